@@ -1,0 +1,56 @@
+# Helpers shared by every target of the suite.
+
+# suite_library(NAME SOURCES...): a program's own code, everything but its main(), so that its tests
+# link the same objects as the program. Forms are looked up in the folder's forms/ subfolders.
+function(suite_library name)
+  add_library(${name} STATIC ${ARGN})
+  file(GLOB_RECURSE forms_dirs LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  set(search ${CMAKE_CURRENT_SOURCE_DIR}/forms)
+  foreach(dir ${forms_dirs})
+    if(IS_DIRECTORY ${dir} AND dir MATCHES "/forms$")
+      list(APPEND search ${dir})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES search)
+  set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS "${search}")
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+  target_link_libraries(${name} PUBLIC platform)
+endfunction()
+
+# suite_program(NAME LIBRARY MAIN): one of the four programs, built to <build>/<name>/<name>.
+function(suite_program name library main)
+  add_executable(${name} ${main})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${name})
+  target_link_libraries(${name} PRIVATE ${library})
+endfunction()
+
+# suite_beside(TARGET FILES...): copies files (or whole folders) next to the program after each build.
+function(suite_beside target)
+  foreach(file ${ARGN})
+    get_filename_component(abs ${file} ABSOLUTE)
+    if(IS_DIRECTORY ${abs})
+      get_filename_component(leaf ${abs} NAME)
+      add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${abs} $<TARGET_FILE_DIR:${target}>/${leaf}
+        VERBATIM)
+    else()
+      add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${abs} $<TARGET_FILE_DIR:${target}>
+        VERBATIM)
+    endif()
+  endforeach()
+endfunction()
+
+# suite_tests(NAME SOURCES... [LIBS libs...]): a GoogleTest executable run by ctest.
+# The test main (platform_testing) makes every test headless, with its own settings and program folder.
+function(suite_tests name)
+  if(NOT SUITE_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} platform_testing)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 120)
+endfunction()

@@ -1,0 +1,24 @@
+#pragma once
+// Program-wide facts that the original platform kept for a program: its folder, its file name and
+// the title its message boxes carry.
+
+#include <QString>
+
+namespace platform {
+
+// The folder the running program lives in ("beside the program"). Tests point it at a folder of their own.
+QString programFolder();
+void setProgramFolder(const QString& folder);
+
+// The program file's name without folder, e.g. "arvolt32".
+QString programFileName();
+
+// The title of the program (VB's App.Title, the class library's Application.Title): the default title of
+// message boxes and input boxes.
+QString appTitle();
+void setAppTitle(const QString& title);
+
+// Path of a file in the program folder.
+QString besideProgram(const QString& fileName);
+
+}  // namespace platform

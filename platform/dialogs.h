@@ -1,0 +1,97 @@
+#pragma once
+// The common dialogs: open, save, colour, font (with colour), print, printer set-up and page set-up.
+// Programs describe a dialog in the terms of the original platform (filter strings "Text|pattern|...",
+// 1-based filter index, default extension, flags) and get the user's choice back in the same struct.
+// They are Qt's own widgets, never native ones; tests replace the provider with a scripted one.
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+
+namespace platform {
+
+struct FileDialog {
+  enum class Mode { Open, Save };
+  Mode mode = Mode::Open;
+  QString title;             // empty: "Open" or "Save As"
+  QString filter;            // "All Files (*.*)|*.*|Text Files (*.txt)|*.txt"
+  int filterIndex = 1;       // in and out, 1-based
+  QString initialDir;
+  QString fileName;          // in: the proposed name (or path); out: the chosen path
+  QStringList fileNames;     // out: every chosen path (one unless multiSelect)
+  QString defaultExt;        // without the dot; added to a typed name that has no extension
+  bool multiSelect = false;
+  bool fileMustExist = false;
+  bool pathMustExist = true;
+  bool overwritePrompt = false;
+  bool readOnlyBox = false;  // offer a read-only check box
+  bool readOnly = false;     // out: the read-only box was ticked
+};
+
+struct ColorDialog {
+  QColor color = Qt::black;  // in: the start colour; out: the chosen one
+  bool fullOpen = false;     // open with the custom-colour part shown
+  QString title;
+};
+
+struct FontDialog {
+  QString name;              // in and out
+  double size = 10;          // points
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikeout = false;
+  QColor color = Qt::black;  // with effects: the text colour
+  bool effects = true;       // offer strike-out, underline and colour
+  bool fixedPitchOnly = false;
+  int minSize = 0;           // 0: no limit
+  int maxSize = 0;
+  QString title;
+};
+
+struct PrintDialog {
+  QPrinter* printer = nullptr;  // the printer to set up; required
+  int fromPage = 0;             // 0: all pages
+  int toPage = 0;
+  int minPage = 1;
+  int maxPage = 9999;
+  int copies = 1;
+  bool allowSelection = false;
+  bool selectionOnly = false;   // out: the user chose to print the selection
+  bool allowPageNumbers = false;
+  bool pageNumbers = false;     // out: the user chose a page range
+};
+
+class DialogProvider {
+ public:
+  virtual ~DialogProvider() = default;
+  virtual bool fileDialog(FileDialog& d) = 0;
+  virtual bool colorDialog(ColorDialog& d) = 0;
+  virtual bool fontDialog(FontDialog& d) = 0;
+  virtual bool printDialog(PrintDialog& d) = 0;
+  virtual bool printerSetupDialog(QPrinter& printer) = 0;
+  virtual bool pageSetupDialog(QPrinter& printer) = 0;
+};
+
+// The provider in use; the default shows Qt's dialogs. Passing nullptr restores the default.
+DialogProvider& dialogs();
+void setDialogProvider(DialogProvider* p);
+
+// Short forms; each returns false when the user cancelled.
+bool runFileDialog(FileDialog& d);
+bool chooseColor(ColorDialog& d);
+bool chooseFont(FontDialog& d);
+bool runPrintDialog(PrintDialog& d);
+bool runPrinterSetup(QPrinter& printer);
+bool runPageSetup(QPrinter& printer);
+
+// "Text|*.a;*.b|Other|*.c" as Qt name filters ("Text (*.a *.b)", "Other (*.c)"); "*.*" matches every file.
+QStringList qtNameFilters(const QString& filter);
+// The patterns of the 1-based filter entry (e.g. {"*.htm", "*.html"}); empty when out of range.
+QStringList filterPatterns(const QString& filter, int index);
+// Adds ".ext" to a path whose file name has no extension.
+QString withDefaultExtension(const QString& path, const QString& defaultExt);
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#include "platform/launcher.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace platform {
+namespace {
+
+class ProcessLauncher final : public Launcher {
+ public:
+  bool start(const LaunchRequest& r, QString* error) override {
+    if (r.program.trimmed().isEmpty()) {
+      if (error) *error = QStringLiteral("No program was given to start.");
+      return false;
+    }
+    QString program = r.program;
+    const QFileInfo info(program);
+    if (!program.contains(QLatin1Char('/'))) {
+      const QString found = QStandardPaths::findExecutable(program);
+      if (found.isEmpty()) {
+        if (error) *error = QStringLiteral("Cannot find the program \"%1\".").arg(program);
+        return false;
+      }
+      program = found;
+    } else if (!info.exists()) {
+      if (error) *error = QStringLiteral("Cannot find the program \"%1\".").arg(program);
+      return false;
+    } else if (!info.isExecutable() || info.isDir()) {
+      if (error) *error = QStringLiteral("\"%1\" is not a program that can be started.").arg(program);
+      return false;
+    }
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(r.arguments);
+    if (!r.workingDirectory.isEmpty()) process.setWorkingDirectory(r.workingDirectory);
+    process.setStandardInputFile(QProcess::nullDevice());
+    if (!process.startDetached()) {
+      if (error) *error = QStringLiteral("Cannot start \"%1\": %2").arg(program, process.errorString());
+      return false;
+    }
+    return true;
+  }
+
+  bool openUrl(const QUrl& url, QString* error) override {
+    if (QDesktopServices::openUrl(url)) return true;
+    if (error) *error = QStringLiteral("Cannot open \"%1\".").arg(url.toDisplayString());
+    return false;
+  }
+};
+
+Launcher*& current() {
+  static Launcher* l = nullptr;
+  return l;
+}
+
+}  // namespace
+
+Launcher& launcher() {
+  static ProcessLauncher real;
+  return current() ? *current() : real;
+}
+void setLauncher(Launcher* l) { current() = l; }
+
+bool launch(const QString& program, const QStringList& arguments, QString* error, const QString& workingDirectory) {
+  return launcher().start({program, arguments, workingDirectory}, error);
+}
+
+bool openUrl(const QUrl& url, QString* error) { return launcher().openUrl(url, error); }
+
+QStringList splitCommandLine(const QString& commandLine) {
+  QStringList out;
+  QString current;
+  bool quoted = false;
+  bool any = false;
+  for (QChar c : commandLine) {
+    if (c == QLatin1Char('"')) {
+      quoted = !quoted;
+      any = true;
+    } else if (c.isSpace() && !quoted) {
+      if (any) out << current;
+      current.clear();
+      any = false;
+    } else {
+      current += c;
+      any = true;
+    }
+  }
+  if (any) out << current;
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,115 @@
+#pragma once
+// A test's stand-in for the user: it answers the program's questions and dialogs in the order the test
+// wrote them down, records every launch and help request, and fails the test on any question nobody
+// expected (naming its text) and on any expected one that never came.
+
+#include <QColor>
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <deque>
+#include <functional>
+
+#include "platform/dialogs.h"
+#include "platform/help.h"
+#include "platform/launcher.h"
+#include "platform/modal.h"
+#include "platform/prompts.h"
+
+namespace platform::testing {
+
+class Script final : public Prompter, public DialogProvider, public ModalRunner, public Launcher, public HelpViewer {
+ public:
+  // --- what the test expects, in order ---
+  // A message box with exactly this text, answered with the button `result` (vbYes, mrOk, ...).
+  Script& answer(const QString& text, int result = vbOK);
+  // An input box with exactly this prompt: OK with the value, or cancelled.
+  Script& answerInput(const QString& text, const QString& value);
+  Script& cancelInput(const QString& text);
+  // The next file dialog (open or save): chooses the path, or is cancelled. `check` may look at it.
+  Script& chooseFile(const QString& path, std::function<void(const FileDialog&)> check = {});
+  Script& cancelFileDialog();
+  // The next colour dialog: chooses the colour, or is cancelled.
+  Script& chooseColor(const QColor& color);
+  Script& cancelColorDialog();
+  // The next font dialog: `edit` changes the choice; or it is cancelled.
+  Script& chooseFont(std::function<void(FontDialog&)> edit);
+  Script& cancelFontDialog();
+  // The next print dialog (or printer or page set-up): accepted after `edit`, or cancelled.
+  Script& acceptPrintDialog(std::function<void(PrintDialog&)> edit = {});
+  Script& cancelPrintDialog();
+  Script& acceptPrinterSetup();
+  Script& cancelPrinterSetup();
+  Script& acceptPageSetup();
+  Script& cancelPageSetup();
+  // The next modal window of the program, named by its objectName or its window title: shown, then
+  // `handler` plays the user (fill boxes, click buttons); the window must be closed when it returns.
+  Script& modal(const QString& name, std::function<void(QDialog&)> handler);
+
+  // --- what happened ---
+  QList<Prompt> prompts;             // every message and input box shown
+  QList<FileDialog> fileDialogs;     // every file dialog as the program set it up
+  QList<ColorDialog> colorDialogs;
+  QList<FontDialog> fontDialogs;
+  QList<LaunchRequest> launches;     // every program start and URL open (program "url:" + URL)
+  QList<HelpRequest> helpRequests;
+  QStringList modals;                // every modal window shown (its objectName)
+  bool launchSucceeds = true;        // what the recorded launches report
+  bool helpSucceeds = true;
+
+  // Whether every expectation was met; the text of those that were not.
+  bool finished() const { return pending_.empty(); }
+  QString pendingText() const;
+  void clear();
+
+  // --- the platform interfaces ---
+  PromptAnswer ask(const Prompt& prompt) override;
+  bool fileDialog(FileDialog& d) override;
+  bool colorDialog(ColorDialog& d) override;
+  bool fontDialog(FontDialog& d) override;
+  bool printDialog(PrintDialog& d) override;
+  bool printerSetupDialog(QPrinter& printer) override;
+  bool pageSetupDialog(QPrinter& printer) override;
+  int exec(QDialog& dialog) override;
+  bool start(const LaunchRequest& request, QString* error) override;
+  bool openUrl(const QUrl& url, QString* error) override;
+  bool show(const HelpRequest& request) override;
+
+ private:
+  enum class Kind { Message, Input, File, Color, Font, Print, PrinterSetup, PageSetup, Modal };
+  struct Step {
+    Kind kind;
+    QString text;  // the prompt text or the modal's name
+    std::function<bool(void*)> act;  // answers; returns accept/cancel
+    QString describe() const;
+  };
+  Script& push(Kind kind, QString text, std::function<bool(void*)> act);
+  // Takes the next step when it is of this kind (and text); otherwise fails the test.
+  bool take(Kind kind, const QString& text, const QString& what, Step& out);
+
+  std::deque<Step> pending_;
+};
+
+// The script of the running test (installed for every test by the test main).
+Script& script();
+
+// The folders of the running test, each new and empty: settings ($XDG_CONFIG_HOME), the program folder,
+// the runtime folder ($XDG_RUNTIME_DIR) and a scratch folder for the test's own files.
+struct TestFolders {
+  QString root;
+  QString config;
+  QString program;
+  QString runtime;
+  QString scratch;
+};
+const TestFolders& folders();
+
+// Small file helpers for fixtures.
+QString writeFile(const QString& path, const QByteArray& bytes);  // returns the path
+QString scratchFile(const QString& name, const QByteArray& bytes);  // a file in folders().scratch
+QByteArray readFile(const QString& path);
+
+// Lets queued events and zero timers run.
+void processEvents(int times = 3);
+
+}  // namespace platform::testing

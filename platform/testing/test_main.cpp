@@ -1,0 +1,93 @@
+// The main of every test program: headless Qt, and for each test new folders for settings, program and
+// runtime files, a scripted user for every question and dialog, and PDF output for the printer.
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "platform/app.h"
+#include "platform/printer.h"
+#include "platform/testing/script.h"
+
+namespace platform::testing {
+namespace {
+
+Script* gScript = nullptr;
+TestFolders gFolders;
+std::unique_ptr<QTemporaryDir> gRoot;
+bool gUnfinished = false;
+
+class PerTestSetup final : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const ::testing::TestInfo&) override {
+    gRoot = std::make_unique<QTemporaryDir>();
+    const QDir root(gRoot->path());
+    gFolders.root = root.path();
+    gFolders.config = root.filePath(QStringLiteral("config"));
+    gFolders.program = root.filePath(QStringLiteral("program"));
+    gFolders.runtime = root.filePath(QStringLiteral("runtime"));
+    gFolders.scratch = root.filePath(QStringLiteral("scratch"));
+    for (const QString& f : {gFolders.config, gFolders.program, gFolders.runtime, gFolders.scratch}) QDir().mkpath(f);
+    QFile::setPermissions(gFolders.runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_CONFIG_HOME", gFolders.config.toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", gFolders.runtime.toLocal8Bit());
+    setProgramFolder(gFolders.program);
+    setAppTitle(QString());
+    setPrinterOutputFile(root.filePath(QStringLiteral("printed.pdf")));
+
+    gScript = new Script;
+    setPrompter(gScript);
+    setDialogProvider(gScript);
+    setModalRunner(gScript);
+    setLauncher(gScript);
+    setHelpViewer(gScript);
+  }
+
+  void OnTestEnd(const ::testing::TestInfo& info) override {
+    // Windows the test left behind go before its folders do.
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    processEvents();
+    if (gScript && !gScript->finished()) {
+      std::fprintf(stderr, "%s.%s: these expected questions or dialogs never came: %s\n", info.test_suite_name(),
+                   info.name(), gScript->pendingText().toLocal8Bit().constData());
+      gUnfinished = true;
+    }
+    setPrompter(nullptr);
+    setDialogProvider(nullptr);
+    setModalRunner(nullptr);
+    setLauncher(nullptr);
+    setHelpViewer(nullptr);
+    delete gScript;
+    gScript = nullptr;
+    gRoot.reset();
+  }
+};
+
+}  // namespace
+
+Script& script() {
+  if (!gScript) {
+    std::fprintf(stderr, "platform::testing::script() used outside a test\n");
+    std::abort();
+  }
+  return *gScript;
+}
+
+const TestFolders& folders() { return gFolders; }
+
+}  // namespace platform::testing
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("LC_ALL", "C.UTF-8");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new platform::testing::PerTestSetup);
+  const int rc = RUN_ALL_TESTS();
+  return rc != 0 ? rc : (platform::testing::gUnfinished ? 1 : 0);
+}
