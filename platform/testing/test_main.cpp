@@ -13,6 +13,7 @@
 #include "platform/app.h"
 #include "platform/printer.h"
 #include "platform/testing/script.h"
+#include "platform/textfile.h"
 
 namespace platform::testing {
 namespace {
@@ -39,6 +40,7 @@ class PerTestSetup final : public ::testing::EmptyTestEventListener {
     setProgramFolder(gFolders.program);
     setAppTitle(QString());
     setPrinterOutputFile(root.filePath(QStringLiteral("printed.pdf")));
+    failWritesTo(QString());
 
     gScript = new Script;
     setPrompter(gScript);

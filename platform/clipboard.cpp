@@ -1,0 +1,18 @@
+#include "platform/clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace platform {
+
+QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+
+void setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+bool clipboardHasText() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  return data && data->hasText();
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+// INI files in the shape of the system's profile functions and the class library's TIniFile:
+//
+//   ; a comment
+//   [Section]
+//   Key=Value
+//
+// Section and key names compare without regard to case and keep the case they were first written with.
+// Every read goes to the file and every write replaces it whole and atomically, keeping the other
+// sections and keys, comments, blank lines and their order; so several writers (several objects, or
+// several programs) can share one file without one losing another's sections.
+// Values are trimmed of surrounding blanks on reading, and one pair of surrounding double quotes is
+// removed; a value that needs them to keep its blanks or quotes is written inside double quotes.
+// Files are UTF-8; a file that is not valid UTF-8 is read as Windows-1252.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+class IniFile {
+ public:
+  explicit IniFile(QString path);
+
+  const QString& fileName() const { return path_; }
+
+  QString readString(const QString& section, const QString& key, const QString& fallback = QString()) const;
+  // The class library's ReadInteger: a decimal or "$"/"0x" hexadecimal value, else the fallback.
+  int readInteger(const QString& section, const QString& key, int fallback) const;
+  // The class library's ReadBool: "0" is false, any other number true, anything else the fallback.
+  bool readBool(const QString& section, const QString& key, bool fallback) const;
+
+  // Each returns false, with lastError(), when the file could not be written.
+  bool writeString(const QString& section, const QString& key, const QString& value);
+  bool writeInteger(const QString& section, const QString& key, int value);
+  bool writeBool(const QString& section, const QString& key, bool value);  // "1" / "0"
+
+  // Several keys of one section in one replacement of the file.
+  bool writeStrings(const QString& section, const QList<QPair<QString, QString>>& values);
+
+  QStringList readSections() const;
+  QStringList readSection(const QString& section) const;  // its keys, in file order
+  QList<QPair<QString, QString>> readSectionValues(const QString& section) const;
+  bool sectionExists(const QString& section) const;
+  bool valueExists(const QString& section, const QString& key) const;
+
+  bool eraseSection(const QString& section);
+  bool deleteKey(const QString& section, const QString& key);
+
+  QString lastError() const { return error_; }
+
+ private:
+  QStringList load() const;
+  bool store(const QStringList& lines);
+
+  QString path_;
+  QString error_;
+};
+
+}  // namespace platform

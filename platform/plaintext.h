@@ -1,0 +1,44 @@
+#pragma once
+// Plain text in a QTextDocument with the line ends of the file kept. The programs see their text as one
+// string with CR LF (or LF, or CR) between lines, and positions that count a CR LF as two characters, as
+// the Windows edit controls do; the document holds one block per line. A text whose lines all end alike
+// keeps that line end for the whole document (and for lines typed later); a text of mixed line ends
+// keeps each line's own. Text typed into a new document ends its lines with CR LF.
+
+#include <QString>
+
+class QTextDocument;
+class QTextCursor;
+
+namespace platform {
+
+enum class LineEnd { CRLF, LF, CR };
+
+QString lineEndText(LineEnd e);
+
+// Replaces the document's text; clears its undo history when `keepUndo` is false.
+void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUndo = false);
+// The whole text with each line's own line end.
+QString textWithLineEnds(const QTextDocument& doc);
+// The line end the document gives to lines without one of their own.
+LineEnd documentLineEnd(const QTextDocument& doc);
+void setDocumentLineEnd(QTextDocument& doc, LineEnd e);
+
+// The text between two document positions, with line ends as above.
+QString textBetween(const QTextDocument& doc, int from, int to);
+// The selection of a cursor, with line ends as above.
+QString selectedTextWithLineEnds(const QTextCursor& cursor);
+
+// Positions: "external" counts every line end with its own length (CR LF = 2); "document" positions
+// count one per block break. Out-of-range values are clamped; an external position inside a CR LF
+// maps to the end of its line.
+int toDocumentPosition(const QTextDocument& doc, int externalPos);
+int toExternalPosition(const QTextDocument& doc, int documentPos);
+// The length of the text with line ends as above.
+int externalLength(const QTextDocument& doc);
+
+// Inserts text (lines separated by CR LF, LF or CR) at the cursor, replacing its selection; the
+// inserted line breaks take the document's line end. The cursor ends after the text.
+void insertTextKeepingLineEnds(QTextCursor& cursor, const QString& text);
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
+
+#include <QDialog>
+#include <QPushButton>
+
+#include "platform/app.h"
+#include "platform/errors.h"
+#include "platform/memstatus.h"
+#include "platform/modal.h"
+#include "platform/prompts.h"
+#include "platform/testing/script.h"
+
+namespace platform {
+namespace {
+
+using testing::script;
+
+TEST(Prompts, MsgBoxStylesGiveButtonsIconAndDefault) {
+  struct Case {
+    int style;
+    int buttons;
+    PromptIcon icon;
+    int defaultButton;
+  };
+  const Case cases[] = {
+      {vbOKOnly, mbOK, PromptIcon::None, mrOk},
+      {vbYesNoCancel | vbQuestion, mbYesNoCancel, PromptIcon::Question, mrYes},
+      {vbYesNo | vbExclamation | vbDefaultButton2, mbYes | mbNo, PromptIcon::Exclamation, mrNo},
+      {vbOKCancel | vbCritical, mbOKCancel, PromptIcon::Critical, mrOk},
+      {vbAbortRetryIgnore | vbDefaultButton3, mbAbortRetryIgnore, PromptIcon::None, mrIgnore},
+      {vbRetryCancel | vbInformation, mbRetry | mbCancel, PromptIcon::Information, mrRetry},
+  };
+  for (const Case& c : cases) {
+    const Prompt p = promptFromStyle("t", c.style, "T");
+    EXPECT_EQ(p.buttons, c.buttons) << c.style;
+    EXPECT_EQ(p.icon, c.icon) << c.style;
+    EXPECT_EQ(p.defaultButton, c.defaultButton) << c.style;
+  }
+}
+
+TEST(Prompts, TitlesFollowEachCallingConvention) {
+  setAppTitle("Nimbrel Edit");
+  script().answer("a", vbYes).answer("b").answer("c", mrNo).answer("d").answer("e");
+  EXPECT_EQ(MsgBox("a", vbYesNo), vbYes);
+  MessageBox("b", "", vbOKOnly);
+  EXPECT_EQ(MessageDlg("c", mtConfirmation, mbYesNoCancel), mrNo);
+  ShowMessage("d");
+  MsgBox("e", vbOKOnly, "Own");
+  const auto& p = script().prompts;
+  ASSERT_EQ(p.size(), 5);
+  EXPECT_EQ(p[0].title, "Nimbrel Edit");
+  EXPECT_EQ(p[1].title, "Error");
+  EXPECT_EQ(p[2].title, "Confirm");
+  EXPECT_EQ(p[2].icon, PromptIcon::Question);
+  EXPECT_EQ(p[3].title, "Nimbrel Edit");
+  EXPECT_EQ(p[4].title, "Own");
+}
+
+TEST(Prompts, InputBoxGivesTextOrEmptyOnCancel) {
+  script().answerInput("Name?", "abc").cancelInput("Name?");
+  EXPECT_EQ(InputBox("Name?", "", "x"), "abc");
+  EXPECT_EQ(InputBox("Name?", "", "x"), "");
+  QString value = "keep";
+  script().cancelInput("Value");
+  EXPECT_FALSE(InputQuery("Cap", "Value", value));
+  EXPECT_EQ(value, "keep");
+}
+
+TEST(Script, AnUnexpectedQuestionFailsTheTestWithItsText) {
+  EXPECT_NONFATAL_FAILURE(MsgBox("Nobody expects this"), "Nobody expects this");
+  script().answer("Expected");
+  EXPECT_NONFATAL_FAILURE(MsgBox("Something else"), "Expected");
+  script().clear();
+}
+
+TEST(Script, ModalWindowsAreAnsweredByName) {
+  QDialog d;
+  d.setObjectName("frmFind");
+  auto* ok = new QPushButton("OK", &d);
+  QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+  script().modal("frmFind", [](QDialog& dialog) { dialog.findChild<QPushButton*>()->click(); });
+  EXPECT_EQ(execModal(d), QDialog::Accepted);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_NONFATAL_FAILURE(execModal(d), "frmFind");
+}
+
+TEST(Errors, ResumeNextAndTheDefaultHandler) {
+  int steps = 0;
+  EXPECT_FALSE(resumeNext([&] { ++steps; throw std::runtime_error("x"); }));
+  EXPECT_TRUE(resumeNext([&] { ++steps; }));
+  EXPECT_EQ(steps, 2);
+  setAppTitle("Arvolt32");
+  script().answer("File not found.");
+  EXPECT_FALSE(runHandler([] { throw Exception("File not found"); }));
+  EXPECT_EQ(script().prompts.at(0).title, "Arvolt32");
+  EXPECT_EQ(script().prompts.at(0).icon, PromptIcon::Critical);
+  EXPECT_EQ(exceptionMessage(Exception("Ends with a stop.")), "Ends with a stop.");
+}
+
+TEST(MemoryStatus, ReadFromMeminfo) {
+  const MemoryStatus s = memoryStatusFromMeminfo(
+      "MemTotal:       16384 kB\nMemFree:   1000 kB\nMemAvailable:    4096 kB\nSwapTotal: 0 kB\nSwapFree: 0 kB\n");
+  EXPECT_EQ(s.totalPhys, 16384u * 1024);
+  EXPECT_EQ(s.availPhys, 4096u * 1024);
+  EXPECT_EQ(s.memoryLoad, 75);
+  EXPECT_GT(GlobalMemoryStatus().totalPhys, 0u);
+}
+
+}  // namespace
+}  // namespace platform

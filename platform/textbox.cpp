@@ -1,0 +1,86 @@
+#include "platform/textbox.h"
+
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "platform/plaintext.h"
+
+namespace platform {
+
+TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
+  setTabChangesFocus(false);
+  connect(document(), &QTextDocument::contentsChanged, this, &TextBox::Change);
+}
+
+QString TextBox::Text() const { return textWithLineEnds(*document()); }
+
+void TextBox::setText(const QString& text) {
+  setTextKeepingLineEnds(*document(), text);
+  moveCursor(QTextCursor::Start);
+}
+
+int TextBox::SelStart() const { return toExternalPosition(*document(), textCursor().selectionStart()); }
+
+void TextBox::setSelStart(int start) {
+  QTextCursor c = textCursor();
+  c.setPosition(toDocumentPosition(*document(), start));
+  setTextCursor(c);
+}
+
+int TextBox::SelLength() const {
+  const QTextCursor c = textCursor();
+  return toExternalPosition(*document(), c.selectionEnd()) - toExternalPosition(*document(), c.selectionStart());
+}
+
+void TextBox::setSelLength(int length) {
+  QTextCursor c = textCursor();
+  const int start = toExternalPosition(*document(), c.selectionStart());
+  c.setPosition(toDocumentPosition(*document(), start));
+  c.setPosition(toDocumentPosition(*document(), start + std::max(0, length)), QTextCursor::KeepAnchor);
+  setTextCursor(c);
+}
+
+QString TextBox::SelText() const { return selectedTextWithLineEnds(textCursor()); }
+
+void TextBox::setSelText(const QString& text) {
+  QTextCursor c = textCursor();
+  insertTextKeepingLineEnds(c, text);
+  setTextCursor(c);
+}
+
+int TextBox::TextLength() const { return externalLength(*document()); }
+
+int TextBox::LineCount() const {
+  if (!WordWrap()) return document()->blockCount();
+  int lines = 0;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+    const QTextLayout* layout = b.layout();
+    lines += layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
+  }
+  return lines;
+}
+
+bool TextBox::WordWrap() const { return lineWrapMode() != QPlainTextEdit::NoWrap; }
+
+void TextBox::setWordWrap(bool wrap) {
+  setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+}
+
+QColor TextBox::BackColor() const { return palette().color(QPalette::Base); }
+
+void TextBox::setBackColor(const QColor& c) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, c);
+  setPalette(p);
+}
+
+QColor TextBox::ForeColor() const { return palette().color(QPalette::Text); }
+
+void TextBox::setForeColor(const QColor& c) {
+  QPalette p = palette();
+  p.setColor(QPalette::Text, c);
+  setPalette(p);
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// Text files as the programs keep them: single-byte Windows-1252 text (the programs' ANSI code page), or
+// UTF-8 when the file is valid UTF-8 with non-ASCII bytes in it. Reading then writing gives back the same
+// bytes. Writing is atomic: the new text goes to a temporary file that replaces the old one only when it
+// was written whole, so a failed write leaves the old file as it was.
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+enum class TextEncoding { Windows1252, Utf8 };
+
+// Windows-1252, every byte to one character and back (the five unassigned bytes map to U+0081, U+008D,
+// U+008F, U+0090 and U+009D).
+QString decodeWindows1252(const QByteArray& bytes);
+// false in *ok when a character has no Windows-1252 byte (it is written as "?").
+QByteArray encodeWindows1252(const QString& text, bool* ok = nullptr);
+bool isValidUtf8(const QByteArray& bytes);
+
+// UTF-8 when the bytes are valid UTF-8 and not all ASCII; Windows-1252 otherwise.
+TextEncoding detectEncoding(const QByteArray& bytes);
+QString decodeText(const QByteArray& bytes, TextEncoding* encoding = nullptr);
+// Encodes in the given encoding; a text that Windows-1252 cannot hold whole is written as UTF-8, and
+// *used says which encoding was written.
+QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* used = nullptr);
+
+// Reads a whole file; false with a reason in *error when it cannot be read.
+bool readFileBytes(const QString& path, QByteArray& bytes, QString* error = nullptr);
+bool readTextFile(const QString& path, QString& text, TextEncoding* encoding = nullptr, QString* error = nullptr);
+
+// Replaces the file atomically; false with a reason in *error when it could not be written (the old file
+// is then untouched).
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+bool writeTextFile(const QString& path, const QString& text, TextEncoding encoding = TextEncoding::Windows1252,
+                   QString* error = nullptr, TextEncoding* used = nullptr);
+
+// Makes every atomic write to this path fail (as a full disk would) until cleared with an empty path;
+// lets tests show that a failed save loses nothing. Also used by the INI files.
+void failWritesTo(const QString& path);
+
+}  // namespace platform
