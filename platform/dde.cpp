@@ -382,25 +382,26 @@ DdeServer::Answer DdeServer::handle(const std::shared_ptr<Conversation>& c, cons
 }
 
 void DdeServer::reply(const std::shared_ptr<Conversation>& c, const Answer& answer) {
-  if (c->closed || !c->socket || c->socket->state() != QLocalSocket::ConnectedState) return;
-  QJsonObject message{{QStringLiteral("ok"), answer.ok}};
-  if (!answer.ok) {
-    message.insert(QStringLiteral("error"), answer.text);
-  } else if (answer.withData) {
-    message.insert(QStringLiteral("data"), answer.text);
+  if (c->closed || !c->socket) return;
+  QPointer<QLocalSocket> socket = c->socket;
+  if (socket->state() == QLocalSocket::ConnectedState) {
+    QJsonObject message{{QStringLiteral("ok"), answer.ok}};
+    if (!answer.ok) {
+      message.insert(QStringLiteral("error"), answer.text);
+    } else if (answer.withData) {
+      message.insert(QStringLiteral("data"), answer.text);
+    }
+    socket->write(encodeLine(message));
+    socket->flush();
   }
-  c->socket->write(encodeLine(message));
-  c->socket->flush();
-  if (answer.thenClose) {
-    c->closed = true;
-    QPointer<QLocalSocket> socket = c->socket;
+  if (answer.thenClose && socket && !c->closed) {
+    // The socket closes once the answer is written, then goes.
     c->socket = nullptr;
+    dropConversation(c);
     socket->disconnect(this);
-    // Closes once the answer is written, then goes.
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     socket->disconnectFromServer();
     if (socket && socket->state() == QLocalSocket::UnconnectedState) socket->deleteLater();
-    std::erase(conversations_, c);
   }
 }
 

@@ -156,7 +156,7 @@ class DdeServer final : public QObject {
 };
 
 // A client conversation (the class library's TDdeClientConv). Every call returns false (or no value) on
-// failure and leaves the reason in errorString(). Needs a running QCoreApplication.
+// failure and leaves the reason in errorString(). Needs a QCoreApplication (or QApplication).
 class DdeClientConv {
  public:
   DdeClientConv();
