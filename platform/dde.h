@@ -1,0 +1,221 @@
+#pragma once
+// Conversations between programs of the same user: a server offers a service with topics and items,
+// a client opens a conversation with one topic of a service and pokes data into an item, requests an
+// item's text or asks the topic to execute a command.
+//
+// A service is a Unix-domain socket named after the service in lower case, in a folder that belongs to
+// the user alone (ddeFolder()). A conversation is one connection; every message, both ways, is one line
+// of UTF-8 JSON:
+//   -> {"op":"connect","topic":"av_files"}              <- {"ok":true}  or {"ok":false,"error":"..."}
+//   -> {"op":"poke","item":"av_command","data":"LIST"}  <- {"ok":true}
+//   -> {"op":"request","item":"av_command"}             <- {"ok":true,"data":"..."}
+//   -> {"op":"execute","data":"[CreateGroup(X)]\r\n"}   <- {"ok":true}
+//
+// Both sides run on the Qt event loop of the calling thread. The server handles one message at a time: a
+// poke or execute answers after its handler has ended (also when the handler waits for the user), and
+// messages that arrive meanwhile wait for it. The client waits for each answer by running the event loop
+// (user input excluded) with a time-out, so a server in the same thread goes on answering.
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QEventLoop;
+class QLocalServer;
+class QLocalSocket;
+
+namespace platform {
+
+// The folder that holds the service sockets: $XDG_RUNTIME_DIR/dde, or /tmp/dde-<uid> when that variable
+// is unset (or not an absolute path).
+QString ddeFolder();
+// The socket of a service: ddeFolder() + "/" + the service name in lower case.
+QString ddeSocketPath(const QString& service);
+// Why a service name cannot name a socket (empty, ".", "..", a "/", a control character); empty when it can.
+QString ddeServiceNameProblem(const QString& service);
+// Creates ddeFolder() with mode 0700 when it is missing, then checks it as below. False with the reason.
+bool prepareDdeFolder(QString* error = nullptr);
+// Checks that the folder is a real folder (not a link), owned by this user, that no one else may enter or
+// read (no group or other permission bits). False with the reason; a missing folder is a problem too.
+bool checkDdeFolder(const QString& folder, QString* error = nullptr);
+
+class DdeServer;
+class DdeServerTopic;
+
+// An item of a topic (the class library's TDdeServerItem). Its value is a text; a request answers it as
+// it stands; a poke replaces it with the poked data and then calls the poke handler, which may set the
+// value that a following request reads.
+class DdeServerItem {
+ public:
+  using PokeHandler = std::function<void(const QString& data)>;
+
+  const QString& name() const { return name_; }
+  const QString& text() const { return text_; }
+  void setText(const QString& text) { text_ = text; }
+  // The value as lines: split at CR LF, LF or CR; a final line break starts no further line.
+  QStringList lines() const;
+  // Sets the value to the lines joined with CR LF (no line break after the last).
+  void setLines(const QStringList& lines);
+
+  // Called after a poke has set the value; the client's poke answers when the handler returns.
+  void setOnPoke(PokeHandler handler) { onPoke_ = std::move(handler); }
+
+  DdeServerItem(const DdeServerItem&) = delete;
+  DdeServerItem& operator=(const DdeServerItem&) = delete;
+
+ private:
+  friend class DdeServerTopic;
+  friend class DdeServer;
+  DdeServerItem(const QString& name, const QString& text) : name_(name), text_(text) {}
+
+  QString name_;
+  QString text_;
+  PokeHandler onPoke_;
+};
+
+// A topic of a service (the class library's TDdeServerConv): its items and its execute handler.
+class DdeServerTopic {
+ public:
+  // Returns whether the command was carried out; a false answer reaches the client as a refusal.
+  using ExecuteHandler = std::function<bool(const QString& command)>;
+
+  const QString& name() const { return name_; }
+  // Adds an item (names compare without regard to case); an item of that name already there is returned
+  // as it is.
+  DdeServerItem* addItem(const QString& name, const QString& text = QString());
+  DdeServerItem* item(const QString& name) const;  // nullptr when there is none
+
+  // Called with the execute data as it came (brackets and line breaks included). Without a handler every
+  // execute is refused.
+  void setOnExecute(ExecuteHandler handler) { onExecute_ = std::move(handler); }
+
+  DdeServerTopic(const DdeServerTopic&) = delete;
+  DdeServerTopic& operator=(const DdeServerTopic&) = delete;
+  ~DdeServerTopic();
+
+ private:
+  friend class DdeServer;
+  explicit DdeServerTopic(const QString& name) : name_(name) {}
+
+  QString name_;
+  std::vector<std::unique_ptr<DdeServerItem>> items_;
+  ExecuteHandler onExecute_;
+};
+
+// A service with its topics. Topics and items may be added before or after start(). Do not destroy the
+// server from inside one of its handlers (use deleteLater()).
+class DdeServer final : public QObject {
+  Q_OBJECT
+ public:
+  explicit DdeServer(const QString& service, QObject* parent = nullptr);
+  ~DdeServer() override;
+
+  const QString& service() const { return service_; }
+  QString socketPath() const { return ddeSocketPath(service_); }
+
+  // Adds a topic (names compare without regard to case); a topic of that name already there is returned.
+  DdeServerTopic* addTopic(const QString& name);
+  DdeServerTopic* topic(const QString& name) const;  // nullptr when there is none
+
+  // Starts answering. Fails, with errorString() saying why, when the service name is unusable, the
+  // folder is not the user's alone or cannot be made, a server of this service is already running, or
+  // something other than a socket is in the way. A socket left behind by a server that ended without
+  // closing it (no one answers on it) is replaced.
+  bool start();
+  // Stops answering and closes every conversation; the socket file goes.
+  void stop();
+  bool isRunning() const;
+  QString errorString() const { return error_; }
+
+  // The number of open conversations (for tests and diagnostics).
+  int conversationCount() const;
+
+ private:
+  struct Conversation;
+  struct Answer;
+  void onNewConnection();
+  void onReadyRead(const std::shared_ptr<Conversation>& c);
+  void onDisconnected(const std::shared_ptr<Conversation>& c);
+  void dropConversation(const std::shared_ptr<Conversation>& c);
+  // Handles the waiting messages, one at a time, in turn between the conversations.
+  void drain();
+  Answer handle(const std::shared_ptr<Conversation>& c, const QByteArray& line);
+  void reply(const std::shared_ptr<Conversation>& c, const Answer& answer);
+
+  QString service_;
+  QString error_;
+  QLocalServer* listener_ = nullptr;
+  std::vector<std::unique_ptr<DdeServerTopic>> topics_;
+  std::vector<std::shared_ptr<Conversation>> conversations_;
+  bool busy_ = false;  // a message is being handled (its handler may run a nested event loop)
+};
+
+// A client conversation (the class library's TDdeClientConv). Every call returns false (or no value) on
+// failure and leaves the reason in errorString(). Needs a QCoreApplication (or QApplication).
+class DdeClientConv {
+ public:
+  DdeClientConv();
+  ~DdeClientConv();
+  DdeClientConv(const DdeClientConv&) = delete;
+  DdeClientConv& operator=(const DdeClientConv&) = delete;
+
+  // How long to wait for the server to accept the conversation, and for the answer to each poke, request
+  // and execute (defaults: 5 and 10 seconds). A transaction that times out closes the conversation.
+  void setTimeouts(int connectMs, int transactionMs);
+  int connectTimeout() const { return connectMs_; }
+  int transactionTimeout() const { return transactionMs_; }
+
+  // The program started, with these arguments, when no server answers on open(); open() then tries again
+  // until `waitMs` have passed (default 3 seconds). An empty program starts nothing. The program is started
+  // through platform::launch (an argument list, never a shell).
+  void setServiceApplication(const QString& program, const QStringList& arguments = {}, int waitMs = 3000);
+
+  // Opens a conversation with the topic of the service (closing one that is open). Fails at once when no
+  // server runs for the service, and when the server refuses the topic.
+  bool open(const QString& service, const QString& topic);
+  void close();
+  bool isOpen() const;
+  const QString& service() const { return service_; }
+  const QString& topic() const { return topic_; }
+
+  bool poke(const QString& item, const QString& data);
+  // The item's text; no value on failure.
+  std::optional<QString> request(const QString& item);
+  bool execute(const QString& command);
+
+  QString errorString() const { return error_; }
+
+ private:
+  enum class Outcome { Done, Failed, Destroyed };
+  // Runs the event loop (no user input) until the socket has news or `ms` pass. Failed: close() was called
+  // meanwhile; Destroyed: this object is gone (touch nothing).
+  Outcome wait(int ms);
+  Outcome tryConnect(const QString& path);
+  bool transact(const QJsonObject& message, QJsonObject* answer, int timeoutMs);
+  // One poke, request or execute on the open conversation: the answer when the server carried it out.
+  std::optional<QJsonObject> call(const QJsonObject& message, const QString& what);
+  bool fail(const QString& error);
+  void dropSocket();
+
+  QString service_;
+  QString topic_;
+  QString error_;
+  QString serviceProgram_;
+  QStringList serviceArguments_;
+  int serviceWaitMs_ = 3000;
+  int connectMs_ = 5000;
+  int transactionMs_ = 10000;
+  std::unique_ptr<QLocalSocket> socket_;
+  QByteArray buffer_;
+  bool open_ = false;
+  QEventLoop* waiting_ = nullptr;    // the loop of the transaction in progress
+  bool closeRequested_ = false;      // close() came while a transaction was waiting
+  std::shared_ptr<bool> alive_;      // false once destroyed (checked after a wait)
+};
+
+}  // namespace platform

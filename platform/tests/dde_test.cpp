@@ -1,0 +1,587 @@
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTimer>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "platform/dde.h"
+#include "platform/testing/script.h"
+
+namespace platform {
+namespace {
+
+using testing::folders;
+using testing::script;
+
+// Runs the event loop for `ms`, as a modal window in a handler would.
+void pump(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// Runs the event loop until `done` holds or `ms` pass; returns whether it holds.
+template <typename F>
+bool pumpUntil(F done, int ms = 5000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < ms) pump(5);
+  return done();
+}
+
+int fileMode(const QString& path) {
+  struct stat st;
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+  return int(st.st_mode & 07777);
+}
+
+// A socket file with no one behind it, as a server that crashed leaves it.
+void makeStaleSocket(const QString& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  const QByteArray encoded = QFile::encodeName(path);
+  std::strncpy(addr.sun_path, encoded.constData(), sizeof(addr.sun_path) - 1);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0) << std::strerror(errno);
+  ::close(fd);
+}
+
+QByteArray line(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n'; }
+
+// The command server's shape: service "TestSrv", topic "av_files", item "av_command"; pokes and commands
+// are recorded.
+struct Served {
+  DdeServer server{QStringLiteral("TestSrv")};
+  DdeServerTopic* topic = server.addTopic(QStringLiteral("av_files"));
+  DdeServerItem* item = topic->addItem(QStringLiteral("av_command"), QStringLiteral("Awaiting Commands "));
+  QStringList pokes;
+  QStringList commands;
+
+  Served() {
+    item->setOnPoke([this](const QString& data) { pokes << data; });
+    topic->setOnExecute([this](const QString& command) {
+      commands << command;
+      return true;
+    });
+    EXPECT_TRUE(server.start()) << server.errorString().toStdString();
+  }
+};
+
+DdeClientConv& openedClient(DdeClientConv& client, const QString& service = QStringLiteral("testsrv"),
+                            const QString& topic = QStringLiteral("av_files")) {
+  EXPECT_TRUE(client.open(service, topic)) << client.errorString().toStdString();
+  return client;
+}
+
+// --- round trips ---
+
+TEST(Dde, PokeAnswersAfterItsHandlerSoARequestReadsTheFinalValue) {
+  Served s;
+  QStringList linesDuringHandler;
+  s.item->setOnPoke([&](const QString& data) {
+    s.pokes << data;
+    linesDuringHandler = s.item->lines();  // the item holds the poked text while the handler runs
+    pump(30);                              // as a question to the user would
+    s.item->setLines({QStringLiteral("/w/a.htm,0"), QStringLiteral(",1")});
+  });
+
+  DdeClientConv client;
+  openedClient(client, QStringLiteral("testsrv"), QStringLiteral("AV_Files"));
+  EXPECT_EQ(client.request(QStringLiteral("av_command")), QStringLiteral("Awaiting Commands "));
+  ASSERT_TRUE(client.poke(QStringLiteral("AV_COMMAND"), QStringLiteral("LIST\r\nsecond line")))
+      << client.errorString().toStdString();
+  EXPECT_EQ(s.pokes, QStringList{QStringLiteral("LIST\r\nsecond line")});
+  EXPECT_EQ(linesDuringHandler, (QStringList{QStringLiteral("LIST"), QStringLiteral("second line")}));
+  EXPECT_EQ(client.request(QStringLiteral("av_command")), QStringLiteral("/w/a.htm,0\r\n,1"));
+
+  ASSERT_TRUE(client.execute(QStringLiteral("[CreateGroup(Arvolt32)]\r\n")));
+  EXPECT_EQ(s.commands, QStringList{QStringLiteral("[CreateGroup(Arvolt32)]\r\n")});
+  EXPECT_TRUE(client.isOpen());
+}
+
+TEST(Dde, TextOfAnyKindCrossesUnchanged) {
+  Served s;
+  DdeServerItem* echo = s.topic->addItem(QStringLiteral("echo"));
+  DdeClientConv client;
+  openedClient(client);
+  const QString texts[] = {QString(), QStringLiteral("quote \" backslash \\ tab \t"),
+                           QStringLiteral("lines\r\nand\nbare\rbreaks\r\n"), QStringLiteral("äß€ \U0001F600"),
+                           QStringLiteral("{\"op\":\"execute\",\"data\":\"x\"}\n{\"op\":\"poke\"}"),
+                           QString(100000, QLatin1Char('x'))};
+  for (const QString& text : texts) {
+    ASSERT_TRUE(client.poke(QStringLiteral("echo"), text)) << client.errorString().toStdString();
+    EXPECT_EQ(echo->text(), text);
+    EXPECT_EQ(client.request(QStringLiteral("echo")), text);
+  }
+}
+
+TEST(Dde, ItemLines) {
+  DdeServer server(QStringLiteral("x"));
+  DdeServerItem* item = server.addTopic(QStringLiteral("t"))->addItem(QStringLiteral("i"));
+  const struct {
+    QString text;
+    QStringList lines;
+  } cases[] = {
+      {QString(), {}},
+      {QStringLiteral("one"), {QStringLiteral("one")}},
+      {QStringLiteral("one\r\n"), {QStringLiteral("one")}},
+      {QStringLiteral("a\r\nb\nc\rd"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}},
+      {QStringLiteral("\r\nb"), {QString(), QStringLiteral("b")}},
+  };
+  for (const auto& c : cases) {
+    item->setText(c.text);
+    EXPECT_EQ(item->lines(), c.lines) << c.text.toStdString();
+  }
+  item->setLines({QStringLiteral("a"), QStringLiteral("b")});
+  EXPECT_EQ(item->text(), QStringLiteral("a\r\nb"));
+}
+
+TEST(Dde, RefusalsAreReportedAndKeepTheConversation) {
+  Served s;
+  s.server.addTopic(QStringLiteral("silent"));  // no execute handler
+  DdeServerItem* failing = s.topic->addItem(QStringLiteral("failing"));
+  failing->setOnPoke([](const QString&) { throw std::runtime_error("disk full"); });
+
+  DdeClientConv client;
+  EXPECT_FALSE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST")));
+  EXPECT_TRUE(client.errorString().contains(QStringLiteral("No DDE conversation is open")));
+
+  EXPECT_FALSE(client.open(QStringLiteral("testsrv"), QStringLiteral("nope")));
+  EXPECT_TRUE(client.errorString().contains(QStringLiteral("unknown topic \"nope\""))) << client.errorString().toStdString();
+  EXPECT_FALSE(client.isOpen());
+
+  openedClient(client);
+  EXPECT_FALSE(client.poke(QStringLiteral("nothing"), QStringLiteral("x")));
+  EXPECT_TRUE(client.errorString().contains(QStringLiteral("unknown item \"nothing\"")));
+  EXPECT_FALSE(client.request(QStringLiteral("nothing")).has_value());
+  EXPECT_FALSE(client.poke(QStringLiteral("failing"), QStringLiteral("x")));
+  EXPECT_TRUE(client.errorString().contains(QStringLiteral("disk full")));
+  s.topic->setOnExecute([](const QString&) { return false; });
+  EXPECT_FALSE(client.execute(QStringLiteral("[Bad()]")));
+  EXPECT_TRUE(client.errorString().contains(QStringLiteral("not carried out")));
+  // Still open and answering.
+  EXPECT_TRUE(client.isOpen());
+  EXPECT_EQ(client.request(QStringLiteral("av_command")), QStringLiteral("Awaiting Commands "));
+
+  ASSERT_TRUE(client.open(QStringLiteral("testsrv"), QStringLiteral("silent")));
+  EXPECT_FALSE(client.execute(QStringLiteral("[CreateGroup(X)]")));
+  EXPECT_TRUE(client.errorString().contains(QStringLiteral("carries out no commands")));
+}
+
+TEST(Dde, ServerAnswersMalformedMessagesAndClosesThem) {
+  Served s;
+  const struct {
+    QByteArray send;
+    QString error;
+  } cases[] = {
+      {"not json\n", QStringLiteral("not a JSON object")},
+      {"{\"op\":\"request\",\"item\":\"av_command\"}\n", QStringLiteral("no topic is connected")},
+      {"{\"op\":\"advise\"}\n", QStringLiteral("unknown operation")},
+      {"{\"op\":\"connect\"}\n", QStringLiteral("names no topic")},
+  };
+  for (const auto& c : cases) {
+    QLocalSocket raw;
+    raw.connectToServer(s.server.socketPath());
+    ASSERT_TRUE(raw.waitForConnected(1000));
+    raw.write(c.send);
+    raw.flush();
+    ASSERT_TRUE(pumpUntil([&] { return raw.canReadLine(); })) << c.send.toStdString();
+    const QJsonObject answer = QJsonDocument::fromJson(raw.readLine()).object();
+    EXPECT_EQ(answer.value(QLatin1String("ok")), false);
+    EXPECT_TRUE(answer.value(QLatin1String("error")).toString().contains(c.error)) << c.send.toStdString();
+    EXPECT_TRUE(pumpUntil([&] { return raw.state() == QLocalSocket::UnconnectedState; })) << c.send.toStdString();
+  }
+  EXPECT_TRUE(pumpUntil([&] { return s.server.conversationCount() == 0; }));
+  DdeClientConv client;
+  EXPECT_TRUE(openedClient(client).request(QStringLiteral("av_command")).has_value());
+}
+
+// --- one message at a time ---
+
+TEST(Dde, MessagesWaitWhileAHandlerRuns) {
+  Served s;
+  // Two conversations driven by hand, so that the test sees when each answer comes.
+  QLocalSocket poker, other;
+  for (QLocalSocket* raw : {&poker, &other}) {
+    raw->connectToServer(s.server.socketPath());
+    ASSERT_TRUE(raw->waitForConnected(1000));
+    raw->write(line({{"op", "connect"}, {"topic", "av_files"}}));
+    ASSERT_TRUE(pumpUntil([&] { return raw->canReadLine(); }));
+    raw->readLine();
+  }
+
+  bool answeredDuringHandler = true;
+  s.item->setOnPoke([&](const QString&) {
+    s.item->setText(QStringLiteral("FALSE"));
+    other.write(line({{"op", "request"}, {"item", "av_command"}}));
+    other.flush();
+    pump(100);  // as a question to the user would
+    answeredDuringHandler = poker.bytesAvailable() > 0 || other.bytesAvailable() > 0;
+    s.item->setText(QStringLiteral("TRUE"));
+  });
+  poker.write(line({{"op", "poke"}, {"item", "av_command"}, {"data", "OPEN,/a.htm"}}));
+  poker.flush();
+  ASSERT_TRUE(pumpUntil([&] { return poker.canReadLine() && other.canReadLine(); }));
+  EXPECT_FALSE(answeredDuringHandler);
+  EXPECT_EQ(QJsonDocument::fromJson(poker.readLine()).object(), (QJsonObject{{"ok", true}}));
+  EXPECT_EQ(QJsonDocument::fromJson(other.readLine()).object(), (QJsonObject{{"ok", true}, {"data", "TRUE"}}));
+}
+
+TEST(Dde, ClientThatLeavesDoesNotStopTheServer) {
+  Served s;
+  // A client that pokes and goes without waiting: the poke is still carried out.
+  {
+    QLocalSocket raw;
+    raw.connectToServer(s.server.socketPath());
+    ASSERT_TRUE(raw.waitForConnected(1000));
+    raw.write(line({{"op", "connect"}, {"topic", "av_files"}}) +
+              line({{"op", "poke"}, {"item", "av_command"}, {"data", "INSERT,gone"}}));
+    raw.flush();
+    raw.disconnectFromServer();
+  }
+  EXPECT_TRUE(pumpUntil([&] { return s.pokes.size() == 1; }));
+  EXPECT_EQ(s.pokes.value(0), QStringLiteral("INSERT,gone"));
+
+  // A client that goes while its poke's handler runs.
+  auto raw = std::make_unique<QLocalSocket>();
+  raw->connectToServer(s.server.socketPath());
+  ASSERT_TRUE(raw->waitForConnected(1000));
+  s.item->setOnPoke([&](const QString& data) {
+    s.pokes << data;
+    raw.reset();
+    pump(30);
+  });
+  raw->write(line({{"op", "connect"}, {"topic", "av_files"}}) +
+             line({{"op", "poke"}, {"item", "av_command"}, {"data", "CLOSE,x"}}));
+  raw->flush();
+  EXPECT_TRUE(pumpUntil([&] { return s.pokes.size() == 2; }));
+  EXPECT_TRUE(pumpUntil([&] { return s.server.conversationCount() == 0; }));
+
+  DdeClientConv client;
+  EXPECT_EQ(openedClient(client).request(QStringLiteral("av_command")), QStringLiteral("CLOSE,x"));
+}
+
+TEST(Dde, ClientClosedOrDestroyedWhileWaiting) {
+  Served s;
+  DdeClientConv client;
+  openedClient(client);
+  s.item->setOnPoke([&](const QString&) { client.close(); });
+  EXPECT_FALSE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST")));
+  EXPECT_TRUE(client.errorString().contains(QStringLiteral("was closed"))) << client.errorString().toStdString();
+  EXPECT_FALSE(client.isOpen());
+  ASSERT_TRUE(client.open(QStringLiteral("testsrv"), QStringLiteral("av_files")));
+
+  auto* doomed = new DdeClientConv;
+  openedClient(*doomed);
+  s.item->setOnPoke([&](const QString&) { delete doomed; });
+  EXPECT_FALSE(doomed->poke(QStringLiteral("av_command"), QStringLiteral("LIST")));
+  EXPECT_EQ(s.server.isRunning(), true);
+}
+
+// --- failures without a server ---
+
+TEST(Dde, NoServerFailsAtOnce) {
+  const struct {
+    const char* name;
+    std::function<void()> setUp;
+  } cases[] = {
+      {"no folder", [] {}},
+      {"no socket", [] { ASSERT_TRUE(prepareDdeFolder()); }},
+      {"stale socket",
+       [] {
+         ASSERT_TRUE(prepareDdeFolder());
+         makeStaleSocket(ddeSocketPath(QStringLiteral("nobody")));
+       }},
+  };
+  for (const auto& c : cases) {
+    QDir(ddeFolder()).removeRecursively();
+    c.setUp();
+    DdeClientConv client;
+    client.setTimeouts(60000, 60000);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(client.open(QStringLiteral("Nobody"), QStringLiteral("av_files"))) << c.name;
+    EXPECT_LT(clock.elapsed(), 10000) << c.name << ": waited for the time-out";
+    EXPECT_EQ(client.errorString(), QStringLiteral("No DDE server is running for the service \"Nobody\".")) << c.name;
+    EXPECT_FALSE(client.isOpen());
+  }
+}
+
+TEST(Dde, SilentServerTimesOut) {
+  ASSERT_TRUE(prepareDdeFolder());
+  QLocalServer mute;
+  ASSERT_TRUE(mute.listen(ddeSocketPath(QStringLiteral("mute"))));
+  QList<QLocalSocket*> accepted;
+  bool answerConnect = false;
+  QObject::connect(&mute, &QLocalServer::newConnection, [&] {
+    QLocalSocket* socket = mute.nextPendingConnection();
+    accepted << socket;
+    if (answerConnect) {
+      QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+        if (socket->readLine().contains("\"connect\"")) socket->write("{\"ok\":true}\n");
+      });
+    }
+  });
+
+  DdeClientConv client;
+  client.setTimeouts(200, 200);
+  EXPECT_FALSE(client.open(QStringLiteral("mute"), QStringLiteral("t")));
+  EXPECT_EQ(client.errorString(), QStringLiteral("The DDE service \"mute\" did not answer within 200 ms."));
+
+  answerConnect = true;
+  ASSERT_TRUE(client.open(QStringLiteral("mute"), QStringLiteral("t"))) << client.errorString().toStdString();
+  EXPECT_FALSE(client.poke(QStringLiteral("i"), QStringLiteral("d")));
+  EXPECT_TRUE(client.errorString().contains(QStringLiteral("did not answer within 200 ms")));
+  EXPECT_FALSE(client.isOpen());  // a late answer must not be taken for the next one
+  EXPECT_FALSE(client.request(QStringLiteral("i")).has_value());
+}
+
+TEST(Dde, ServiceApplicationIsStartedWhenNoServerAnswers) {
+  // It comes up a little after the start.
+  std::unique_ptr<Served> later;
+  QTimer::singleShot(150, [&] { later = std::make_unique<Served>(); });
+  DdeClientConv client;
+  client.setServiceApplication(QStringLiteral("/opt/testsrv/testsrv"), {QStringLiteral("-quiet")}, 5000);
+  ASSERT_TRUE(client.open(QStringLiteral("TestSrv"), QStringLiteral("av_files"))) << client.errorString().toStdString();
+  ASSERT_EQ(script().launches.size(), 1);
+  EXPECT_EQ(script().launches[0].program, QStringLiteral("/opt/testsrv/testsrv"));
+  EXPECT_EQ(script().launches[0].arguments, QStringList{QStringLiteral("-quiet")});
+  client.close();
+  later.reset();
+
+  // It never comes up: the open fails after the wait.
+  client.setServiceApplication(QStringLiteral("testsrv"), {}, 200);
+  EXPECT_FALSE(client.open(QStringLiteral("TestSrv"), QStringLiteral("av_files")));
+  EXPECT_EQ(script().launches.size(), 2);
+
+  // It cannot be started.
+  script().launchSucceeds = false;
+  EXPECT_FALSE(client.open(QStringLiteral("TestSrv"), QStringLiteral("av_files")));
+  EXPECT_TRUE(client.errorString().contains(QStringLiteral("refused to start"))) << client.errorString().toStdString();
+
+  // A server that answers is not started again.
+  Served s;
+  EXPECT_TRUE(client.open(QStringLiteral("TestSrv"), QStringLiteral("av_files")));
+  EXPECT_EQ(script().launches.size(), 3);
+}
+
+// --- folder, names, sockets ---
+
+TEST(Dde, FolderFollowsTheRuntimeFolder) {
+  EXPECT_EQ(ddeFolder(), folders().runtime + QStringLiteral("/dde"));
+  EXPECT_EQ(ddeSocketPath(QStringLiteral("ArVolt32")), folders().runtime + QStringLiteral("/dde/arvolt32"));
+  const QString tmp = QStringLiteral("/tmp/dde-%1").arg(::getuid());
+  qunsetenv("XDG_RUNTIME_DIR");
+  EXPECT_EQ(ddeFolder(), tmp);
+  qputenv("XDG_RUNTIME_DIR", "relative/dir");
+  EXPECT_EQ(ddeFolder(), tmp);
+  qputenv("XDG_RUNTIME_DIR", folders().runtime.toLocal8Bit());
+}
+
+TEST(Dde, ServerMakesAPrivateFolder) {
+  ASSERT_FALSE(QFileInfo::exists(ddeFolder()));
+  Served s;
+  EXPECT_EQ(fileMode(ddeFolder()), 0700);
+  EXPECT_TRUE(QFileInfo(ddeSocketPath(QStringLiteral("testsrv"))).exists());
+  s.server.stop();
+  EXPECT_FALSE(QFileInfo::exists(ddeSocketPath(QStringLiteral("testsrv"))));
+}
+
+TEST(Dde, FolderOthersCanUseIsRefused) {
+  const QString dir = ddeFolder();
+  const QString elsewhere = folders().scratch + QStringLiteral("/private");
+  const struct {
+    const char* name;
+    std::function<void()> setUp;
+    const char* reason;
+    bool needsRoot;
+  } cases[] = {
+      {"mode 0755", [&] { QDir().mkdir(dir); ::chmod(QFile::encodeName(dir), 0755); }, "open to other users (mode 0755)", false},
+      {"mode 0770", [&] { QDir().mkdir(dir); ::chmod(QFile::encodeName(dir), 0770); }, "open to other users (mode 0770)", false},
+      {"mode 0701", [&] { QDir().mkdir(dir); ::chmod(QFile::encodeName(dir), 0701); }, "open to other users (mode 0701)", false},
+      {"a link",
+       [&] {
+         QDir().mkdir(elsewhere);
+         ::chmod(QFile::encodeName(elsewhere), 0700);
+         QFile::link(elsewhere, dir);
+       },
+       "is a symbolic link", false},
+      {"a file", [&] { testing::writeFile(dir, "x"); }, "is not a folder", false},
+      {"another user's",
+       [&] {
+         QDir().mkdir(dir);
+         ::chmod(QFile::encodeName(dir), 0700);
+         ASSERT_EQ(::chown(QFile::encodeName(dir), 65534, 65534), 0);
+       },
+       "belongs to another user", true},
+  };
+  for (const auto& c : cases) {
+    if (c.needsRoot && ::geteuid() != 0) continue;  // only root can give a folder away
+    QFile::remove(dir);
+    QDir(dir).removeRecursively();
+    QDir(elsewhere).removeRecursively();
+    c.setUp();
+    const int modeBefore = fileMode(dir);
+
+    DdeServer server(QStringLiteral("TestSrv"));
+    server.addTopic(QStringLiteral("av_files"));
+    EXPECT_FALSE(server.start()) << c.name;
+    EXPECT_FALSE(server.isRunning());
+    EXPECT_TRUE(server.errorString().contains(dir)) << c.name << ": " << server.errorString().toStdString();
+    EXPECT_TRUE(server.errorString().contains(QLatin1String(c.reason))) << c.name << ": " << server.errorString().toStdString();
+    EXPECT_EQ(fileMode(dir), modeBefore) << c.name << ": the folder was changed";
+    EXPECT_FALSE(QFileInfo::exists(dir + QStringLiteral("/testsrv"))) << c.name;
+
+    DdeClientConv client;
+    EXPECT_FALSE(client.open(QStringLiteral("TestSrv"), QStringLiteral("av_files"))) << c.name;
+    EXPECT_TRUE(client.errorString().contains(QLatin1String(c.reason))) << c.name << ": " << client.errorString().toStdString();
+  }
+}
+
+TEST(Dde, ServiceNamesIgnoreCase) {
+  Served s;  // "TestSrv"
+  EXPECT_TRUE(QFileInfo(ddeFolder() + QStringLiteral("/testsrv")).exists());
+  for (const QString& name : {QStringLiteral("TESTSRV"), QStringLiteral("testsrv"), QStringLiteral("tEsTsRv")}) {
+    DdeClientConv client;
+    EXPECT_TRUE(client.open(name, QStringLiteral("av_files"))) << name.toStdString();
+  }
+
+  DdeServer second(QStringLiteral("TESTSRV"));
+  EXPECT_FALSE(second.start());
+  EXPECT_EQ(second.errorString(),
+            QStringLiteral("Cannot start the DDE service \"TESTSRV\": a server of this service is already running."));
+  // The first goes on answering.
+  DdeClientConv client;
+  EXPECT_EQ(openedClient(client).request(QStringLiteral("av_command")), QStringLiteral("Awaiting Commands "));
+}
+
+TEST(Dde, StaleSocketIsReplacedButNothingElse) {
+  ASSERT_TRUE(prepareDdeFolder());
+  makeStaleSocket(ddeSocketPath(QStringLiteral("testsrv")));
+  {
+    Served s;
+    ASSERT_TRUE(s.server.isRunning());
+    DdeClientConv client;
+    EXPECT_TRUE(openedClient(client).execute(QStringLiteral("[ShowGroup(X,1)]\r\n")));
+    EXPECT_EQ(s.commands.size(), 1);
+  }
+
+  const QString path = ddeSocketPath(QStringLiteral("keep"));
+  testing::writeFile(path, "not a socket");
+  DdeServer server(QStringLiteral("keep"));
+  EXPECT_FALSE(server.start());
+  EXPECT_TRUE(server.errorString().contains(QStringLiteral("not a socket"))) << server.errorString().toStdString();
+  EXPECT_EQ(testing::readFile(path), QByteArray("not a socket"));
+}
+
+TEST(Dde, UnusableServiceNamesAreRefused) {
+  for (const QString& name : {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("../runtime"),
+                              QStringLiteral("a/b"), QStringLiteral("a\nb"), QString(200, QLatin1Char('s'))}) {
+    DdeServer server(name);
+    EXPECT_FALSE(server.start()) << name.toStdString();
+    DdeClientConv client;
+    EXPECT_FALSE(client.open(name, QStringLiteral("t"))) << name.toStdString();
+    EXPECT_FALSE(client.errorString().isEmpty());
+  }
+}
+
+TEST(Dde, StopEndsTheConversations) {
+  Served s;
+  DdeClientConv client;
+  openedClient(client);
+  s.server.stop();
+  EXPECT_FALSE(s.server.isRunning());
+  EXPECT_FALSE(client.request(QStringLiteral("av_command")).has_value());
+  EXPECT_TRUE(client.errorString().contains(QStringLiteral("closed the conversation"))) << client.errorString().toStdString();
+  // It can start again.
+  ASSERT_TRUE(s.server.start()) << s.server.errorString().toStdString();
+  EXPECT_TRUE(openedClient(client).request(QStringLiteral("av_command")).has_value());
+}
+
+// --- the command-line client against this process's server ---
+
+struct ToolRun {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+ToolRun runDdeclient(const QStringList& arguments) {
+  QProcess process;
+  QEventLoop loop;
+  QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+  QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+  process.start(QStringLiteral(DDECLIENT_PATH), arguments);
+  // The server answers on this thread, so the test keeps the event loop running while the tool works.
+  if (process.state() != QProcess::NotRunning) loop.exec();
+  ToolRun run;
+  if (process.state() != QProcess::NotRunning) {
+    process.kill();
+    process.waitForFinished(1000);
+    run.err = QStringLiteral("ddeclient did not finish");
+    return run;
+  }
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+TEST(Dde, CommandLineClient) {
+  Served s;
+  s.item->setOnPoke([&](const QString& data) {
+    s.pokes << data;
+    s.item->setText(data.startsWith(QLatin1String("OPEN")) ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+  });
+  const QString a = QStringLiteral("TestSrv"), t = QStringLiteral("av_files"), i = QStringLiteral("av_command");
+  const struct {
+    QStringList args;
+    int exitCode;
+    QString out;
+    QString errContains;
+  } cases[] = {
+      {{a, t, "request", i}, 0, "Awaiting Commands \n", ""},
+      {{a, t, "poke", i, "OPEN,/w/ä b.htm"}, 0, "", ""},
+      {{a, t, "request", i}, 0, "TRUE\n", ""},
+      {{"--timeout", "5", "TESTSRV", t, "execute", "[CreateGroup(Arvolt32)]\r\n"}, 0, "", ""},
+      {{a, "nope", "request", i}, 1, "", "unknown topic \"nope\""},
+      {{a, t, "request", "nothing"}, 1, "", "unknown item \"nothing\""},
+      {{"nobody", t, "request", i}, 1, "", "No DDE server is running for the service \"nobody\"."},
+      {{a, t, "request"}, 2, "", "usage:"},
+      {{a, t, "poke", i}, 2, "", "usage:"},
+      {{a, t, "advise", i}, 2, "", "unknown operation"},
+      {{"--timeout", "x", a, t, "request", i}, 2, "", "usage:"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = runDdeclient(c.args);
+    const std::string what = c.args.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(run.exitCode, c.exitCode) << what << ": " << run.err.toStdString();
+    EXPECT_EQ(run.out, c.out) << what;
+    if (c.errContains.isEmpty()) {
+      EXPECT_TRUE(run.err.isEmpty()) << what << ": " << run.err.toStdString();
+    } else {
+      EXPECT_TRUE(run.err.contains(c.errContains)) << what << ": " << run.err.toStdString();
+    }
+  }
+  EXPECT_EQ(s.pokes, QStringList{QStringLiteral("OPEN,/w/ä b.htm")});
+  EXPECT_EQ(s.commands, QStringList{QStringLiteral("[CreateGroup(Arvolt32)]\r\n")});
+}
+
+}  // namespace
+}  // namespace platform
