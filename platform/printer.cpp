@@ -150,7 +150,7 @@ struct VBPrinter::Impl {
     bool ok = true;
     if (painter) ok = painter->end();
     painter.reset();
-    printer.setOutputFileName(chosen);
+    if (!drawing.isEmpty()) printer.setOutputFileName(chosen);
     return ok;
   }
 
