@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <memory>
+#include <utility>
 
 #include "platform/plaintext.h"
 #include "platform/printer.h"
@@ -60,7 +62,6 @@ int keyAscii(const QKeyEvent* e) {
   }
   const QString t = e->text();
   if (t.size() == 1 && t.at(0).unicode() >= 0x20 && t.at(0).unicode() != 0x7F) return t.at(0).unicode();
-  if (t.size() == 2 && t.at(0).isHighSurrogate()) return 0;  // outside the control's character codes
   return 0;
 }
 
