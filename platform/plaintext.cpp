@@ -174,6 +174,28 @@ int toExternalPosition(const QTextDocument& doc, int pos) {
 
 int externalLength(const QTextDocument& doc) { return toExternalPosition(doc, doc.characterCount() - 1); }
 
+int externalSelStart(const QTextCursor& cursor) {
+  return cursor.document() ? toExternalPosition(*cursor.document(), cursor.selectionStart()) : 0;
+}
+
+int externalSelLength(const QTextCursor& cursor) {
+  if (!cursor.document()) return 0;
+  const QTextDocument& doc = *cursor.document();
+  return toExternalPosition(doc, cursor.selectionEnd()) - toExternalPosition(doc, cursor.selectionStart());
+}
+
+void setExternalSelStart(QTextCursor& cursor, int start) {
+  if (cursor.document()) cursor.setPosition(toDocumentPosition(*cursor.document(), start));
+}
+
+void setExternalSelLength(QTextCursor& cursor, int length) {
+  if (!cursor.document()) return;
+  const QTextDocument& doc = *cursor.document();
+  const int start = externalSelStart(cursor);
+  cursor.setPosition(toDocumentPosition(doc, start));
+  cursor.setPosition(toDocumentPosition(doc, start + std::max(0, length)), QTextCursor::KeepAnchor);
+}
+
 void insertTextKeepingLineEnds(QTextCursor& cursor, const QString& text) {
   QTextDocument* doc = cursor.document();
   if (!doc) return;

@@ -37,6 +37,13 @@ int toExternalPosition(const QTextDocument& doc, int documentPos);
 // The length of the text with line ends as above.
 int externalLength(const QTextDocument& doc);
 
+// The selection of a cursor in external positions (SelStart, SelLength), and setting it from them:
+// setting the start collapses the selection to a caret there; setting the length extends from the start.
+int externalSelStart(const QTextCursor& cursor);
+int externalSelLength(const QTextCursor& cursor);
+void setExternalSelStart(QTextCursor& cursor, int start);
+void setExternalSelLength(QTextCursor& cursor, int length);
+
 // Inserts text (lines separated by CR LF, LF or CR) at the cursor, replacing its selection; the
 // inserted line breaks take the document's line end. The cursor ends after the text.
 void insertTextKeepingLineEnds(QTextCursor& cursor, const QString& text);

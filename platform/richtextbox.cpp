@@ -300,27 +300,22 @@ void RichTextBox::setTextRTF(const QString& rtf) {
 
 // --- selection ---
 
-int RichTextBox::SelStart() const { return toExternalPosition(*document(), textCursor().selectionStart()); }
+int RichTextBox::SelStart() const { return externalSelStart(textCursor()); }
 
 void RichTextBox::setSelStart(int start) {
   programChange([&] {
     QTextCursor c = textCursor();
-    c.setPosition(toDocumentPosition(*document(), start));
+    setExternalSelStart(c, start);
     setTextCursor(c);
   });
 }
 
-int RichTextBox::SelLength() const {
-  const QTextCursor c = textCursor();
-  return toExternalPosition(*document(), c.selectionEnd()) - toExternalPosition(*document(), c.selectionStart());
-}
+int RichTextBox::SelLength() const { return externalSelLength(textCursor()); }
 
 void RichTextBox::setSelLength(int length) {
   programChange([&] {
     QTextCursor c = textCursor();
-    const int start = toExternalPosition(*document(), c.selectionStart());
-    c.setPosition(toDocumentPosition(*document(), start));
-    c.setPosition(toDocumentPosition(*document(), start + std::max(0, length)), QTextCursor::KeepAnchor);
+    setExternalSelLength(c, length);
     setTextCursor(c);
   });
 }

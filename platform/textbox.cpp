@@ -19,24 +19,19 @@ void TextBox::setText(const QString& text) {
   moveCursor(QTextCursor::Start);
 }
 
-int TextBox::SelStart() const { return toExternalPosition(*document(), textCursor().selectionStart()); }
+int TextBox::SelStart() const { return externalSelStart(textCursor()); }
 
 void TextBox::setSelStart(int start) {
   QTextCursor c = textCursor();
-  c.setPosition(toDocumentPosition(*document(), start));
+  setExternalSelStart(c, start);
   setTextCursor(c);
 }
 
-int TextBox::SelLength() const {
-  const QTextCursor c = textCursor();
-  return toExternalPosition(*document(), c.selectionEnd()) - toExternalPosition(*document(), c.selectionStart());
-}
+int TextBox::SelLength() const { return externalSelLength(textCursor()); }
 
 void TextBox::setSelLength(int length) {
   QTextCursor c = textCursor();
-  const int start = toExternalPosition(*document(), c.selectionStart());
-  c.setPosition(toDocumentPosition(*document(), start));
-  c.setPosition(toDocumentPosition(*document(), start + std::max(0, length)), QTextCursor::KeepAnchor);
+  setExternalSelLength(c, length);
   setTextCursor(c);
 }
 
