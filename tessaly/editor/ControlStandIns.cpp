@@ -84,7 +84,10 @@ void RichTextBox::setSelFontSize(double points) {
   f.setFontPointSize(points);
   mergeFormat(f);
 }
-bool RichTextBox::SelBold() const { return currentCharFormat().fontWeight() >= QFont::Bold; }
+bool RichTextBox::SelBold() const {
+  const QTextCharFormat f = currentCharFormat();
+  return f.hasProperty(QTextFormat::FontWeight) ? f.fontWeight() >= QFont::Bold : font().bold();
+}
 void RichTextBox::setSelBold(bool on) {
   QTextCharFormat f;
   f.setFontWeight(on ? QFont::Bold : QFont::Normal);
