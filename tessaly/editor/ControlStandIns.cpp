@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/plaintext.h"
+#include "platform/printer.h"
 #include "platform/twips.h"
 
 namespace tessaly::standin {
@@ -180,8 +181,7 @@ bool CommonDialog::ShowSave() { return file(true); }
 
 bool CommonDialog::ShowPrinter() {
   platform::PrintDialog d;
-  static QPrinter printer;
-  d.printer = &printer;
+  d.printer = &platform::Printer().qprinter();
   d.allowSelection = true;
   d.selectionOnly = Flags & 0x1;
   if (!platform::runPrintDialog(d)) return cancelled();

@@ -8,3 +8,9 @@ namespace tessaly {
 using RichTextBox = standin::RichTextBox;
 using CommonDialog = standin::CommonDialog;
 }  // namespace tessaly
+
+namespace tessaly {
+// Runs one of the dialog control's Show methods: true when the user chose, false when they cancelled,
+// whether the control reported the cancel as error 32755 or not.
+bool Shown(CommonDialog& dialog, bool (CommonDialog::*show)());
+}  // namespace tessaly

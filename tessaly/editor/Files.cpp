@@ -37,13 +37,7 @@ QString askForFileToOpen(const QString& filter) {
   dialog.DefaultExt = QStringLiteral(".htm");
   dialog.Flags = kOpenFlags;
   dialog.FileName.clear();
-  try {
-    if (!dialog.ShowOpen()) return {};
-  } catch (const platform::VBError& e) {
-    if (e.number() == platform::kErrCancel) return {};
-    throw;
-  }
-  return dialog.FileName;
+  return Shown(dialog, &CommonDialog::ShowOpen) ? dialog.FileName : QString();
 }
 
 }  // namespace
@@ -118,13 +112,7 @@ QString SaveAsDialog(const QString& proposedName) {
   dialog.FileName = proposedName;
   dialog.Filter = kOpenFilter;
   dialog.Flags = kSaveFlags;
-  try {
-    if (!dialog.ShowSave()) return {};
-  } catch (const platform::VBError& e) {
-    if (e.number() == platform::kErrCancel) return {};
-    throw;
-  }
-  return dialog.FileName;
+  return Shown(dialog, &CommonDialog::ShowSave) ? dialog.FileName : QString();
 }
 
 bool SaveDocumentFile(const QString& path, frmNotePad* form) {
