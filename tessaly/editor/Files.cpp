@@ -77,11 +77,11 @@ frmNotePad* OpenDocumentFile(const QString& path) {
     form->Tag = QString::number(s);
     bool loaded = true;
     if (IsRichTextPath(path)) {
-      loaded = form->RichTextBox1->setTextRTF(bytes);
+      loaded = form->RichTextBox1->LoadFile(path, RichTextBox::rtfRTF);
     } else {
       platform::TextEncoding encoding = platform::TextEncoding::Windows1252;
       const QString text = platform::decodeText(bytes, &encoding);
-      form->Encoding = encoding;
+      form->RichTextBox1->setEncoding(encoding);
       form->RichTextBox1->setText(text);
     }
     if (!loaded) {
@@ -123,13 +123,14 @@ bool SaveDocumentFile(const QString& path, frmNotePad* form) {
   if (!form) return false;
   QString error;
   bool saved = false;
+  RichTextBox* box = form->RichTextBox1;
   if (!IsRichTextPath(path)) {
     WaitCursor wait;
-    platform::TextEncoding used = form->Encoding;
-    saved = platform::writeTextFile(path, PlainFileText(form->RichTextBox1->Text()), form->Encoding, &error, &used);
-    if (saved) form->Encoding = used;
+    platform::TextEncoding used = box->encoding();
+    saved = platform::writeTextFile(path, PlainFileText(box->Text()), box->encoding(), &error, &used);
+    if (saved) box->setEncoding(used);
   } else {
-    saved = platform::writeFileAtomically(path, form->RichTextBox1->TextRTF(), &error);
+    saved = box->SaveFile(path, RichTextBox::rtfRTF, &error);
   }
   if (!saved) {
     platform::MsgBox(error.isEmpty() ? QStringLiteral("The file could not be written.") : error,

@@ -41,7 +41,6 @@ std::optional<bool> fontFlag(const QString& text) {
 frmNotePad::frmNotePad(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::frmNotePad>()) {
   ui->setupUi(this);
   RichTextBox1 = ui->RichTextBox1;
-  RichTextBox1->setContextMenuPolicy(Qt::NoContextMenu);  // a right click shows the Edit menu instead
   // The frame shows these menus in its own menu bar while this window is active.
   ui->menubar->hide();
 
@@ -149,7 +148,7 @@ void frmNotePad::Form_Resize() {
   // The editor fills the window; lines wrap at 95 per cent of its width.
   const double left = platform::pixelsToTwips(RichTextBox1->x());
   const double width = platform::pixelsToTwips(RichTextBox1->width());
-  RichTextBox1->setRightMargin(float(left + 0.95 * width));
+  RichTextBox1->setRightMargin(int(float(left + 0.95 * width)));
 }
 
 void frmNotePad::resizeEvent(QResizeEvent* event) {

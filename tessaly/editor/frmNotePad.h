@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "editor/Controls.h"
-#include "platform/textfile.h"
 
 class QMenu;
 
@@ -41,9 +40,6 @@ class frmNotePad : public QMainWindow {
   // The seven Font texts: face name, size, bold, italic, strikethrough, underline, colour.
   std::array<QString, 7> FontSettings;
   std::array<QString, 7> FontDefaults;
-
-  // The encoding of the document's plain-text file (kept for its saves).
-  platform::TextEncoding Encoding = platform::TextEncoding::Windows1252;
 
   // The recent-file entries 0 (a separator) to 5.
   std::array<QAction*, 6> mnuRecentFile{};
