@@ -175,6 +175,9 @@ QList<frmNotePad*> frmMDI::openChildren() const {
 void frmMDI::addChild(frmNotePad* child) {
   QMdiSubWindow* sub = ui->mdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  // A new child window takes three quarters of the frame's inner area, as the system gives it.
+  const QSize area = ui->mdiArea->viewport()->size();
+  if (area.width() > 100 && area.height() > 100) sub->resize(area.width() * 3 / 4, area.height() * 3 / 4);
   sub->hide();
 }
 

@@ -1,4 +1,5 @@
 // The frame: start-up, its File and Options menus, the menu bar a child takes over, and quitting.
+#include <QApplication>
 #include <QSignalSpy>
 #include <QToolBar>
 
@@ -154,6 +155,24 @@ TEST_F(TessalyFrame, ExitFromAChildWithTwoChangedDocumentsAsksTwice) {
   EXPECT_EQ(readFile(second), QByteArray("two"));
   EXPECT_FALSE(DocumentStates[1].Changed);
   EXPECT_TRUE(DocumentStates[2].Changed);
+}
+
+}  // namespace
+}  // namespace tessaly::testing
+
+namespace tessaly::testing {
+namespace {
+
+TEST_F(TessalyFrame, TheActiveChildsShortcutsWorkFromTheFramesMenuBar) {
+  start();
+  QApplication::setActiveWindow(frame.get());
+  editor()->setFocus();
+  QTest::keyClick(editor(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled:2"));
+  EXPECT_EQ(frame->mdiArea()->currentSubWindow()->windowTitle(), QStringLiteral("Untitled:2"));
+  QTest::keyClick(editor(), Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled"));
+  EXPECT_EQ(frame->openChildren().size(), 1);
 }
 
 }  // namespace

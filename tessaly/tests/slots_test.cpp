@@ -2,6 +2,7 @@
 #include <QToolBar>
 
 #include "TessalyFixture.h"
+#include "editor/ToolForms.h"
 #include "platform/errors.h"
 
 namespace tessaly::testing {
@@ -57,9 +58,14 @@ TEST_F(TessalySlots, ClosingEveryWindowKeepsTheSlotsAndLeavesOnlyNewAndOpen) {
     b->setEnabled(true);
   }
   frame->Toolbar2()->addAction(QStringLiteral("Body"));
+  QPointer<QWidget> findForm = LoadToolForm<QWidget>(QStringLiteral("frmFind"));
+  ShowToolForm(findForm);
   active()->mnuFileNew_Click();
   slotWindow(2)->closeWindow();
+  EXPECT_TRUE(findForm && findForm->isVisible());  // one document is still open
   slotWindow(1)->closeWindow();
+  EXPECT_TRUE(!findForm || !findForm->isVisible());
+  EXPECT_EQ(FindToolForm(QStringLiteral("frmFind")), nullptr);
   EXPECT_EQ(Documents.count(), 2);
   EXPECT_TRUE(DocumentStates[1].Deleted && DocumentStates[2].Deleted);
   EXPECT_FALSE(AnyDocumentOpen());
