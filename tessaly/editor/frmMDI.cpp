@@ -240,7 +240,8 @@ bool frmMDI::queryUnloadChildren() {
   const QList<frmNotePad*> children = openChildren();
   for (frmNotePad* child : children) {
     bool cancel = false;
-    child->Form_QueryUnload(cancel, 4);
+    // A prompt that fails keeps its window, and so the program, open.
+    if (!platform::runHandler([&] { child->Form_QueryUnload(cancel, vbFormMDIForm); })) cancel = true;
     if (cancel) return false;
   }
   return true;

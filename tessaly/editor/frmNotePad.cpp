@@ -194,7 +194,7 @@ void frmNotePad::closeEvent(QCloseEvent* event) {
   }
   if (!asked_) {
     bool cancel = false;
-    if (!platform::runHandler([&] { Form_QueryUnload(cancel, 0); })) cancel = true;
+    if (!platform::runHandler([&] { Form_QueryUnload(cancel, vbFormControlMenu); })) cancel = true;
     if (cancel) {
       event->ignore();
       return;

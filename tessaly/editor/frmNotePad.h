@@ -17,6 +17,9 @@ class frmNotePad;
 
 namespace tessaly {
 
+// Why a window is asked to close (the UnloadMode of its close prompt).
+enum UnloadMode { vbFormControlMenu = 0, vbFormCode = 1, vbFormMDIForm = 4 };
+
 class frmNotePad : public QMainWindow {
   Q_OBJECT
  public:
