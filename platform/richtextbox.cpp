@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <memory>
+#include <utility>
 
 #include "platform/plaintext.h"
 #include "platform/printer.h"
@@ -60,7 +62,6 @@ int keyAscii(const QKeyEvent* e) {
   }
   const QString t = e->text();
   if (t.size() == 1 && t.at(0).unicode() >= 0x20 && t.at(0).unicode() != 0x7F) return t.at(0).unicode();
-  if (t.size() == 2 && t.at(0).isHighSurrogate()) return 0;  // outside the control's character codes
   return 0;
 }
 
@@ -175,11 +176,24 @@ class RichTextBox::Batch {
     const QTextCursor c = box_->textCursor();
     box_->lastAnchor_ = c.anchor();
     box_->lastPosition_ = c.position();
+    box_->lastRevision_ = ++box_->revision_;
     if (changed) Q_EMIT box_->Change();
     Q_EMIT box_->SelChange();
   }
   Batch(const Batch&) = delete;
   Batch& operator=(const Batch&) = delete;
+
+ private:
+  RichTextBox* box_;
+};
+
+// Formatting set by the program: Change fires, SelChange does not.
+class RichTextBox::Formatting {
+ public:
+  explicit Formatting(RichTextBox* box) : box_(box) { ++box_->formatting_; }
+  ~Formatting() { --box_->formatting_; }
+  Formatting(const Formatting&) = delete;
+  Formatting& operator=(const Formatting&) = delete;
 
  private:
   RichTextBox* box_;
@@ -203,14 +217,24 @@ void RichTextBox::onContentsChanged() {
     return;
   }
   Q_EMIT Change();
+  // An edit of the user's (typing, deleting, undo) is reported as a selection change even where the caret
+  // stays, as the caret's place in the text has changed; the program's formatting is not.
+  if (formatting_ > 0) return;
+  ++revision_;
+  reportSelection();
 }
 
 void RichTextBox::onCursorMoved() {
   if (batch_ > 0) return;
+  reportSelection();
+}
+
+void RichTextBox::reportSelection() {
   const QTextCursor c = textCursor();
-  if (c.anchor() == lastAnchor_ && c.position() == lastPosition_) return;
+  if (c.anchor() == lastAnchor_ && c.position() == lastPosition_ && revision_ == lastRevision_) return;
   lastAnchor_ = c.anchor();
   lastPosition_ = c.position();
+  lastRevision_ = revision_;
   Q_EMIT SelChange();
 }
 
@@ -346,6 +370,7 @@ QTextCharFormat RichTextBox::selectionFormat() const {
 QFont RichTextBox::selectionFont() const { return selectionFormat().font().resolve(document()->defaultFont()); }
 
 void RichTextBox::mergeFormat(const QTextCharFormat& format) {
+  Formatting formatting(this);
   QTextCursor c = textCursor();
   if (c.hasSelection()) {
     c.mergeCharFormat(format);
@@ -571,6 +596,7 @@ void RichTextBox::setRightMargin(int twips) {
 QFont RichTextBox::Font() const { return document()->defaultFont(); }
 
 void RichTextBox::setFont(const QFont& font) {
+  Formatting formatting(this);
   QTextEdit::setFont(font);
   document()->setDefaultFont(font);
   QTextCharFormat f;

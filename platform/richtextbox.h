@@ -8,7 +8,8 @@
 // count a CR LF as two characters, so that a position taken from Text selects the same characters.
 //
 // Events: Change when the text or its formatting changes; SelChange when the selection or the caret
-// moves, also when the program sets the text or the selection (once per property set); KeyDown,
+// moves or the user changes the text (typing, deleting, pasting, undo), and when the program sets the
+// text or the selection (once per property set), but not for formatting the program sets; KeyDown,
 // KeyPress and KeyUp before the control acts on a key, where a handler that sets the key code to 0
 // swallows the key; MouseDown with the button and the place in twips.
 //
@@ -154,6 +155,7 @@ class RichTextBox : public QTextEdit {
 
  private:
   class Batch;
+  class Formatting;
   void programChange(const std::function<void()>& change);
   void mergeFormat(const QTextCharFormat& format);
   QTextCharFormat selectionFormat() const;
@@ -162,6 +164,7 @@ class RichTextBox : public QTextEdit {
   void applyPalette();
   void onContentsChanged();
   void onCursorMoved();
+  void reportSelection();
   // Inserts typed or pasted text within MaxLength; false when nothing could be inserted.
   bool insertUserText(const QString& text);
 
@@ -171,8 +174,11 @@ class RichTextBox : public QTextEdit {
   int maxLength_ = 0;
   int batch_ = 0;              // programmatic changes under way: the events wait for their end
   bool changedInBatch_ = false;
-  int lastAnchor_ = -1;        // the selection SelChange last reported
+  int formatting_ = 0;         // the program is setting formats
+  int revision_ = 0;           // counts the changes of the text
+  int lastAnchor_ = -1;        // the selection and text SelChange last reported
   int lastPosition_ = -1;
+  int lastRevision_ = 0;
   mutable QString text_;       // Text, kept until the document changes
   mutable bool textValid_ = false;
 };

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QPrinter>
 
 #include "platform/commondialog.h"
 #include "platform/errors.h"
 #include "platform/testing/script.h"
+#include "platform/vbcolor.h"
 
 namespace platform {
 namespace {
@@ -106,6 +109,19 @@ TEST(CommonDialog, ColourDialogStartsOnTheLastColourOnlyWhenAsked) {
   EXPECT_EQ(script().colorDialogs[0].color, QColor(Qt::black));
   EXPECT_EQ(script().colorDialogs[1].color, QColor(0xAB, 0xCD, 0xEF));
   EXPECT_EQ(dlg.Color, QColor(Qt::red));
+}
+
+TEST(CommonDialog, ColourNumbersPutRedInTheLowestByte) {
+  const std::pair<QColor, qint32> cases[] = {
+      {QColor(0, 0, 0), 0}, {QColor(255, 0, 0), 255}, {QColor(0, 0, 255), 255 * 65536},
+      {QColor(0xAB, 0xCD, 0xEF), 0xEFCDAB}, {QColor(255, 255, 255), 0xFFFFFF},
+  };
+  for (const auto& [color, number] : cases) {
+    EXPECT_EQ(vbColor(color), number) << color.name().toStdString();
+    EXPECT_EQ(fromVBColor(number), color) << number;
+  }
+  EXPECT_EQ(fromVBColor(0x80000008), QGuiApplication::palette().color(QPalette::Text));  // window text
+  EXPECT_EQ(fromVBColor(0x80000005), QGuiApplication::palette().color(QPalette::Base));  // window
 }
 
 TEST(CommonDialog, FontDialogTakesEffectsOnlyWhenOffered) {

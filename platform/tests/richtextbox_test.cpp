@@ -100,6 +100,18 @@ TEST(RichTextBox, SelChangeAndChangeFireForTheUsersEditing) {
   EXPECT_GE(change.count(), 2);
   QTest::keyClick(&box, Qt::Key_Return, Qt::ShiftModifier);  // a line of its own, not a soft break
   EXPECT_EQ(box.Text(), "abcde\r\n");
+  // Deleting after the caret leaves it in place, and is a change all the same.
+  QTest::keyClick(&box, Qt::Key_Home, Qt::ControlModifier);
+  const qsizetype home = sel.count();
+  QTest::keyClick(&box, Qt::Key_Delete);
+  EXPECT_EQ(box.Text(), "bcde\r\n");
+  EXPECT_EQ(sel.count(), home + 1);
+  // Formatting set by the program is not.
+  box.setSelLength(2);
+  const qsizetype selected = sel.count();
+  box.setSelColor(Qt::red);
+  box.setSelBold(true);
+  EXPECT_EQ(sel.count(), selected);
 }
 
 TEST(RichTextBox, FindHonoursItsOptionsAndRange) {
