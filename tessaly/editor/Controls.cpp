@@ -1,0 +1,16 @@
+#include "editor/Controls.h"
+
+#include "platform/errors.h"
+
+namespace tessaly {
+
+bool Shown(CommonDialog& dialog, bool (CommonDialog::*show)()) {
+  try {
+    return (dialog.*show)();
+  } catch (const platform::VBError& e) {
+    if (e.number() == platform::kErrCancel) return false;
+    throw;
+  }
+}
+
+}  // namespace tessaly

@@ -1,0 +1,54 @@
+#include "editor/EditCommands.h"
+
+#include "editor/frmMDI.h"
+#include "platform/errors.h"
+#include "platform/printer.h"
+#include "platform/prompts.h"
+
+namespace tessaly {
+
+void EditCut() {
+  if (RichTextBox* editor = ActiveEditor()) editor->cut();
+}
+
+void EditCopy() {
+  if (RichTextBox* editor = ActiveEditor()) editor->copy();
+}
+
+void EditPaste() {
+  if (RichTextBox* editor = ActiveEditor()) editor->paste();
+}
+
+void EditUndo() {
+  if (RichTextBox* editor = ActiveEditor()) editor->undo();
+}
+
+void PrintActiveEditor() {
+  frmMDI* frame = frmMDI::instance();
+  RichTextBox* editor = ActiveEditor();
+  if (!frame || !editor) return;
+  CommonDialog& dialog = frame->CommonDialog1;
+  dialog.CancelError = true;
+  dialog.Flags = 0x108;  // return a device context, no page numbers
+  const bool hasSelection = editor->SelLength() != 0;
+  if (hasSelection) dialog.Flags += 0x1;  // "Selection" chosen
+  if (!Shown(dialog, &CommonDialog::ShowPrinter)) return;
+  const bool selectionChosen = dialog.Flags & 0x1;
+
+  platform::VBPrinter& printer = platform::Printer();
+  platform::resumeNext([&] { printer.Print(); });  // starts the document
+  platform::resumeNext([&] {
+    if (selectionChosen || !hasSelection) {
+      editor->SelPrint(printer);
+    } else {
+      // "All" with text selected: the whole text, printed from a copy so the selection stays.
+      RichTextBox whole;
+      whole.setTextRTF(editor->TextRTF());
+      whole.SelPrint(printer);
+    }
+  });
+  if (!printer.EndDoc())
+    platform::MsgBox(printer.lastError(), platform::vbOKOnly | platform::vbExclamation);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,159 @@
+#include "editor/Files.h"
+
+#include <QApplication>
+
+#include "editor/Documents.h"
+#include "editor/RecentFiles.h"
+#include "editor/Settings.h"
+#include "editor/TagColoring.h"
+#include "editor/Toolbars.h"
+#include "editor/frmMDI.h"
+#include "editor/frmNotePad.h"
+#include "platform/errors.h"
+#include "platform/prompts.h"
+#include "platform/textfile.h"
+
+namespace tessaly {
+namespace {
+
+// The hourglass for as long as it lives.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+void cantOpen(const QString& path) { platform::MsgBox(QStringLiteral("Can't open file ") + path, platform::vbOKOnly); }
+
+// The open dialog on the frame's control: the chosen path, or empty text on Cancel.
+QString askForFileToOpen(const QString& filter) {
+  frmMDI* frame = frmMDI::instance();
+  if (!frame) return {};
+  CommonDialog& dialog = frame->CommonDialog1;
+  dialog.CancelError = true;
+  dialog.Filter = filter;
+  dialog.DefaultExt = QStringLiteral(".htm");
+  dialog.Flags = kOpenFlags;
+  dialog.FileName.clear();
+  return Shown(dialog, &CommonDialog::ShowOpen) ? dialog.FileName : QString();
+}
+
+}  // namespace
+
+bool IsRichTextPath(const QString& path) { return path.endsWith(QLatin1String("rtf"), Qt::CaseSensitive); }
+
+QString PlainFileText(const QString& text) {
+  if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) return text;
+  return text + QStringLiteral("\r\n");
+}
+
+void OpenDocumentDialog() {
+  const QString path = askForFileToOpen(kOpenFilter);
+  if (path.isEmpty()) return;
+  frmNotePad* opened = nullptr;
+  platform::resumeNext([&] { opened = OpenDocumentFile(path); });
+  platform::resumeNext([&] { UpdateRecentFiles(path); });
+  // A file that did not open leaves the document that is active untouched.
+  if (opened) platform::resumeNext([] {
+      if (IsTrue(ReadSetting(QStringLiteral("ColorTags")))) ColorAllTags();
+    });
+}
+
+frmNotePad* OpenDocumentFile(const QString& path) {
+  if (path.isEmpty()) return nullptr;
+  QByteArray bytes;
+  if (!platform::readFileBytes(path, bytes)) {
+    cantOpen(path);
+    return nullptr;
+  }
+  frmMDI* frame = frmMDI::instance();
+  frmNotePad* form = nullptr;
+  {
+    WaitCursor wait;
+    const int s = FindFreeSlot();
+    form = new frmNotePad;
+    form->Tag = QString::number(s);
+    bool loaded = true;
+    if (IsRichTextPath(path)) {
+      loaded = form->RichTextBox1->LoadFile(path, RichTextBox::rtfRTF);
+    } else {
+      platform::TextEncoding encoding = platform::TextEncoding::Windows1252;
+      const QString text = platform::decodeText(bytes, &encoding);
+      form->RichTextBox1->setEncoding(encoding);
+      form->RichTextBox1->setText(text);
+    }
+    if (!loaded) {
+      // A rich text file that cannot be read opens no window bound to its path: the slot is free again.
+      DocumentStates[s].Deleted = true;
+      delete form;
+      form = nullptr;
+    } else {
+      Documents[s] = form;
+      if (frame) frame->addChild(form);
+      form->setCaption(path);
+      DocumentStates[s].Changed = false;
+      if (frame) frame->showChild(form);
+    }
+  }
+  if (!form) {
+    cantOpen(path);
+    return nullptr;
+  }
+  platform::resumeNext([] { EnableToolbarButtons(); });
+  return form;
+}
+
+QString SaveAsDialog(const QString& proposedName) {
+  frmMDI* frame = frmMDI::instance();
+  if (!frame) return {};
+  CommonDialog& dialog = frame->CommonDialog1;
+  dialog.FileName = proposedName;
+  dialog.Filter = kOpenFilter;
+  dialog.Flags = kSaveFlags;
+  return Shown(dialog, &CommonDialog::ShowSave) ? dialog.FileName : QString();
+}
+
+bool SaveDocumentFile(const QString& path, frmNotePad* form) {
+  if (!form) {
+    frmMDI* frame = frmMDI::instance();
+    form = frame ? frame->ActiveForm() : nullptr;
+  }
+  if (!form) return false;
+  QString error;
+  bool saved = false;
+  RichTextBox* box = form->RichTextBox1;
+  if (!IsRichTextPath(path)) {
+    WaitCursor wait;
+    platform::TextEncoding used = box->encoding();
+    saved = platform::writeTextFile(path, PlainFileText(box->Text()), box->encoding(), &error, &used);
+    if (saved) box->setEncoding(used);
+  } else {
+    saved = box->SaveFile(path, RichTextBox::rtfRTF, &error);
+  }
+  if (!saved) {
+    platform::MsgBox(error.isEmpty() ? QStringLiteral("The file could not be written.") : error,
+                     platform::vbOKOnly | platform::vbExclamation);
+    return false;
+  }
+  form->setCaption(path);
+  if (DocumentState* state = StateOf(form)) state->Changed = false;
+  return true;
+}
+
+void InsertFileDialog() {
+  const QString path = askForFileToOpen(kInsertFilter);
+  if (path.isEmpty()) return;
+  QByteArray bytes;
+  if (!platform::readFileBytes(path, bytes)) {
+    // Nothing partial goes in: the selection stays as it was.
+    cantOpen(path);
+    return;
+  }
+  frmMDI* frame = frmMDI::instance();
+  frmNotePad* form = frame ? frame->ActiveForm() : nullptr;
+  if (form) form->RichTextBox1->setSelText(platform::decodeText(bytes));
+}
+
+}  // namespace tessaly

@@ -1,0 +1,43 @@
+#pragma once
+// Moving documents between disk and the child editors. A path whose last three characters are "rtf"
+// (lower case, dot or not) is read and written as rich text; every other path as plain text, written as
+// the editor's text followed by one CR LF (none is added when the text already ends with a line break).
+// Every dialog here is shown on the frame's CommonDialog1.
+
+#include <QString>
+
+namespace tessaly {
+
+class frmNotePad;
+
+inline const QString kOpenFilter = QStringLiteral(
+    "HTML Files (*.htm; *.html)|*.htm; *.*htm; *.html; *.*html|Text Files (*.txt)|*.txt|Rich Text Files "
+    "(*.rtf)|*.rtf|All Files (*.*)|*.*");
+inline const QString kInsertFilter =
+    QStringLiteral("HTML Files (*.htm; *.html)|*.htm; *.html|Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
+// Windows file-dialog flags: hide read-only box 0x4, path must exist 0x800, file must exist 0x1000,
+// ask before overwriting 0x2, ask before creating 0x2000.
+constexpr int kOpenFlags = 0x1804;
+constexpr int kSaveFlags = 0x2806;
+
+bool IsRichTextPath(const QString& path);
+// The bytes-to-be text of a plain document: its text followed by CR LF unless it already ends in a
+// line break.
+QString PlainFileText(const QString& text);
+
+// File, Open: the open dialog, the chosen file in a new window, the recent-file list and, with
+// "ColorTags" on, the new document's tags coloured.
+void OpenDocumentDialog();
+// Opens the file in a new child window and returns it; reports "Can't open file <path>" and returns
+// nullptr when it cannot be read (no slot is taken, no window made).
+frmNotePad* OpenDocumentFile(const QString& path);
+// The save dialog proposing a file name: the chosen path, or empty text on Cancel. Writes nothing.
+QString SaveAsDialog(const QString& proposedName);
+// Writes the document of `form` (the active child when nullptr) to the path. On success the window is
+// captioned with the path and its document counts as unchanged; on failure the reason is shown and
+// the window, its document and the file on disk stay as they were. Returns whether it was saved.
+bool SaveDocumentFile(const QString& path, frmNotePad* form = nullptr);
+// Insert, File: the open dialog, then the whole chosen file in place of the active editor's selection.
+void InsertFileDialog();
+
+}  // namespace tessaly

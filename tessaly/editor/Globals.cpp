@@ -1,0 +1,7 @@
+#include "editor/Globals.h"
+
+namespace tessaly {
+
+bool UseLowercaseTags = false;
+
+}  // namespace tessaly

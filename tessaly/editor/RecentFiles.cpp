@@ -1,0 +1,85 @@
+#include "editor/RecentFiles.h"
+
+#include <QAction>
+
+#include "editor/Documents.h"
+#include "editor/Files.h"
+#include "editor/Settings.h"
+#include "editor/TagColoring.h"
+#include "editor/frmMDI.h"
+#include "editor/frmNotePad.h"
+#include "platform/errors.h"
+
+namespace tessaly {
+namespace {
+
+const QString kSection = QStringLiteral("Recent Files");
+constexpr int kListed = 4;
+
+QString key(int i) { return QStringLiteral("RecentFile") + QString::number(i); }
+
+// An entry shows the path itself; the path is kept beside the caption.
+void fill(QAction* entry, const QString& path) {
+  QString caption = path;
+  caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+  entry->setText(caption);
+  entry->setData(path);
+  entry->setVisible(true);
+}
+
+}  // namespace
+
+void SaveRecentFile(const QString& path) {
+  for (int i = kListed - 1; i >= 1; --i) {
+    const QString value = ReadSetting(kSection, key(i));
+    if (!value.isEmpty()) StoreSetting(kSection, key(i + 1), value);
+  }
+  StoreSetting(kSection, key(1), path);
+}
+
+bool IsRecentFile(const QString& path) {
+  frmMDI* frame = frmMDI::instance();
+  if (!frame) return false;
+  for (int k = 0; k < kListed; ++k) {
+    const QAction* entry = frame->mnuRecentFile[size_t(k)];
+    if (entry->isVisible() && entry->data().toString() == path) return true;
+  }
+  return false;
+}
+
+void UpdateRecentFiles(const QString& path) {
+  if (!IsRecentFile(path)) SaveRecentFile(path);
+  LoadRecentFiles();
+}
+
+void LoadRecentFiles() {
+  if (ReadSetting(kSection, key(1)).isEmpty()) return;
+  QStringList paths;
+  for (const auto& [name, value] : ReadSectionSettings(kSection)) {
+    Q_UNUSED(name);
+    if (!value.isEmpty() && paths.size() < kListed) paths << value;
+  }
+  frmMDI* frame = frmMDI::instance();
+  for (int k = 0; k < paths.size(); ++k) {
+    if (frame) fill(frame->mnuRecentFile[size_t(k)], paths[k]);
+    for (int s = 1; s <= Documents.count(); ++s) {
+      frmNotePad* form = Documents[s];
+      if (!form || DocumentStates[s].Deleted) continue;
+      form->mnuRecentFile[0]->setVisible(true);
+      fill(form->mnuRecentFile[size_t(k + 1)], paths[k]);
+    }
+  }
+}
+
+void OpenRecentFile(const QString& path) {
+  frmNotePad* opened = nullptr;
+  platform::resumeNext([&] { opened = OpenDocumentFile(path); });
+  platform::resumeNext([] { LoadRecentFiles(); });
+  // A file that did not open leaves the document that is active untouched.
+  if (opened) platform::resumeNext([] {
+      RichTextBox* editor = ActiveEditor();
+      if (editor && !editor->Text().isEmpty() && IsTrue(ReadSetting(QStringLiteral("ColorTags")))) ColorAllTags();
+    });
+}
+
+}  // namespace tessaly

@@ -1,0 +1,60 @@
+#include "editor/ToolForms.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+
+#include "platform/errors.h"
+
+namespace tessaly {
+namespace {
+
+QMap<QString, QPointer<QWidget>>& loaded() {
+  static QMap<QString, QPointer<QWidget>> forms;
+  return forms;
+}
+
+const QStringList kUnloadOrder = {
+    QStringLiteral("frmAbout"),   QStringLiteral("frmBody"),    QStringLiteral("frmCharacterSet"),
+    QStringLiteral("frmFind"),    QStringLiteral("frmFont"),    QStringLiteral("frmFrames"),
+    QStringLiteral("frmImage"),   QStringLiteral("frmLinks"),   QStringLiteral("frmLists"),
+    QStringLiteral("frmMetaName"), QStringLiteral("frmReplace"), QStringLiteral("frmRGB"),
+    QStringLiteral("frmRules"),   QStringLiteral("frmSound"),   QStringLiteral("frmTables"),
+};
+
+void unload(const QString& name) {
+  QPointer<QWidget> form = loaded().take(name);
+  if (!form) return;
+  platform::resumeNext([&] { form->close(); });
+  if (form) form->deleteLater();
+}
+
+}  // namespace
+
+QWidget* FindToolForm(const QString& name) {
+  auto it = loaded().find(name);
+  if (it == loaded().end()) return nullptr;
+  if (!it.value()) {
+    loaded().erase(it);
+    return nullptr;
+  }
+  return it.value();
+}
+
+void RegisterToolForm(QWidget* form) { loaded().insert(form->objectName(), form); }
+
+void ShowToolForm(QWidget* form) {
+  form->show();
+  form->raise();
+  form->activateWindow();
+}
+
+void UnloadToolForms() {
+  for (const QString& name : kUnloadOrder) unload(name);
+  for (const QString& name : loaded().keys()) unload(name);
+}
+
+// The about box is not in yet: this does nothing.
+void ShowAboutForm() {}
+
+}  // namespace tessaly

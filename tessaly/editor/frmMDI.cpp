@@ -1,0 +1,300 @@
+#include "editor/frmMDI.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolBar>
+#include <cmath>
+#include <optional>
+
+#include "editor/Documents.h"
+#include "editor/Files.h"
+#include "editor/Globals.h"
+#include "editor/MenuBinding.h"
+#include "editor/RecentFiles.h"
+#include "editor/Search.h"
+#include "editor/Settings.h"
+#include "editor/Toolbars.h"
+#include "editor/frmNotePad.h"
+#include "platform/app.h"
+#include "platform/errors.h"
+#include "platform/twips.h"
+#include "ui_frmMDI.h"
+
+namespace tessaly {
+namespace {
+
+frmMDI* gFrame = nullptr;
+
+// A stored size or place: the number, or nothing when the text is empty or not a number.
+std::optional<double> storedTwips(const QString& key) {
+  const QString text = ReadSetting(key).trimmed();
+  if (text.isEmpty()) return std::nullopt;
+  bool ok = false;
+  const float value = text.toFloat(&ok);
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  return double(value);
+}
+
+// The decimal text of a single-precision number, as the settings keep sizes.
+QString singleText(double value) { return QString::number(float(value), 'g', 7); }
+
+int pixelsOf(double twips) { return int(std::lround(twips / platform::kTwipsPerPixel)); }
+
+}  // namespace
+
+QString FrameCaption(int major, int minor, int revision) {
+  return QStringLiteral("TESSALY, v. ") + QString::number(major) + QLatin1Char('.') + QString::number(minor) +
+         QString::number(revision);
+}
+
+frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::frmMDI>()) {
+  gFrame = this;
+  ui->setupUi(this);
+  height_ = {5172, height()};
+  width_ = {7152, width()};
+
+  // The recent-file entries: index 0 stands for a separator until the list fills it.
+  for (int i = 0; i < int(mnuRecentFile.size()); ++i) {
+    auto* item = new QAction(i == 0 ? QStringLiteral("-") : QStringLiteral("RecentFile%1").arg(i), this);
+    item->setObjectName(QStringLiteral("mnuRecentFile_%1").arg(i));
+    item->setVisible(false);
+    bindMenuItem(item, this, [this, i] { mnuRecentFile_Click(i); });
+    ui->mnuFile->addAction(item);
+    mnuRecentFile[size_t(i)] = item;
+  }
+  frameMenus_ = ui->menubar->actions();
+
+  bindMenuItem(ui->mnuFileNew, this, [this] { mnuFileNew_Click(); });
+  bindMenuItem(ui->mnuFileOpen, this, [this] { mnuFileOpen_Click(); });
+  bindMenuItem(ui->mnuFileExit, this, [this] { mnuFileExit_Click(); });
+  connect(ui->mnuOptions, &QMenu::aboutToShow, this, platform::guarded([this] { mnuOptions_Click(); }));
+  bindMenuItem(ui->mnuOptionsToolbar, this, [this] { mnuOptionsToolbar_Click(); });
+  bindMenuItem(ui->mnuOptionsSpecialButtons, this, [this] { mnuOptionsSpecialButtons_Click(); });
+  bindMenuItem(ui->mnuOptionsStandardButtons, this, [this] { mnuOptionsStandardButtons_Click(); });
+  bindMenuItem(ui->mnuOptionsAutosave, this, [this] { mnuOptionsAutosave_Click(); });
+  connect(ui->mdiArea, &QMdiArea::subWindowActivated, this, [this] { refreshMenuBar(); });
+
+  MDIForm_Load();
+}
+
+frmMDI::~frmMDI() {
+  // Children go first, while the frame is still whole.
+  for (QMdiSubWindow* sub : ui->mdiArea->subWindowList()) delete sub;
+  if (gFrame == this) gFrame = nullptr;
+}
+
+frmMDI* frmMDI::instance() { return gFrame; }
+
+void frmMDI::MDIForm_Load() {
+  platform::setAppTitle(kProgramTitle);
+
+  if (auto v = storedTwips(QStringLiteral("FormHeight"))) setHeight(*v);
+  if (auto v = storedTwips(QStringLiteral("FormWidth"))) setWidth(*v);
+  if (auto v = storedTwips(QStringLiteral("FormTop"))) setTop(*v);
+  if (auto v = storedTwips(QStringLiteral("FormLeft"))) setLeft(*v);
+
+  ui->mnuOptionsAutosave->setChecked(IsTrue(ReadSetting(QStringLiteral("Autosave"))));
+  setWindowTitle(FrameCaption(kVersionMajor, kVersionMinor, kVersionRevision));
+  show();
+  QDir::setCurrent(platform::programFolder());
+
+  CreateDocumentSlots(1);
+  auto* first = new frmNotePad;
+  Documents[1] = first;
+  first->Tag = QStringLiteral("1");
+  addChild(first);
+  showChild(first);
+  DocumentStates[1].Changed = false;
+
+  LoadRecentFiles();
+  SearchDirection = 1;
+}
+
+void frmMDI::MDIForm_Unload() {
+  StoreSetting(QStringLiteral("FormHeight"), singleText(Height()));
+  StoreSetting(QStringLiteral("FormWidth"), singleText(Width()));
+  StoreSetting(QStringLiteral("FormTop"), singleText(Top()));
+  StoreSetting(QStringLiteral("FormLeft"), singleText(Left()));
+  if (!AnyDocumentOpen()) Q_EMIT programEnded();
+}
+
+// --- size and place ---------------------------------------------------------------------------------
+
+double frmMDI::twipsOf(int pixels, const TwipsMemo& memo) const {
+  return pixels == memo.pixels ? memo.twips : double(platform::pixelsToTwips(pixels));
+}
+
+double frmMDI::Height() const { return twipsOf(height(), height_); }
+double frmMDI::Width() const { return twipsOf(width(), width_); }
+double frmMDI::Top() const { return twipsOf(pos().y(), top_); }
+double frmMDI::Left() const { return twipsOf(pos().x(), left_); }
+
+void frmMDI::setHeight(double twips) {
+  resize(width(), std::max(1, pixelsOf(twips)));
+  height_ = {twips, height()};
+}
+void frmMDI::setWidth(double twips) {
+  resize(std::max(1, pixelsOf(twips)), height());
+  width_ = {twips, width()};
+}
+void frmMDI::setTop(double twips) {
+  move(pos().x(), pixelsOf(twips));
+  top_ = {twips, pos().y()};
+}
+void frmMDI::setLeft(double twips) {
+  move(pixelsOf(twips), pos().y());
+  left_ = {twips, pos().x()};
+}
+
+// --- children ---------------------------------------------------------------------------------------
+
+QMdiArea* frmMDI::mdiArea() const { return ui->mdiArea; }
+QToolBar* frmMDI::Toolbar1() const { return ui->Toolbar1; }
+QToolBar* frmMDI::Toolbar2() const { return ui->Toolbar2; }
+QToolBar* frmMDI::Toolbar3() const { return ui->Toolbar3; }
+QAction* frmMDI::mnuOptionsAutosave() const { return ui->mnuOptionsAutosave; }
+
+frmNotePad* frmMDI::ActiveForm() const {
+  QMdiSubWindow* sub = ui->mdiArea->currentSubWindow();
+  auto* form = sub ? qobject_cast<frmNotePad*>(sub->widget()) : nullptr;
+  return form && !form->isUnloaded() ? form : nullptr;
+}
+
+QList<frmNotePad*> frmMDI::openChildren() const {
+  QList<frmNotePad*> children;
+  for (int i = 1; i <= Documents.count(); ++i) {
+    frmNotePad* form = Documents[i];
+    if (form && !DocumentStates[i].Deleted && !form->isUnloaded()) children << form;
+  }
+  return children;
+}
+
+void frmMDI::addChild(frmNotePad* child) {
+  QMdiSubWindow* sub = ui->mdiArea->addSubWindow(child);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  // A new child window takes three quarters of the frame's inner area, as the system gives it.
+  const QSize area = ui->mdiArea->viewport()->size();
+  if (area.width() > 100 && area.height() > 100) sub->resize(area.width() * 3 / 4, area.height() * 3 / 4);
+  sub->hide();
+}
+
+void frmMDI::showChild(frmNotePad* child) {
+  QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+  if (!sub) return;
+  sub->show();
+  ui->mdiArea->setActiveSubWindow(sub);
+  child->RichTextBox1->setFocus();
+  refreshMenuBar();
+}
+
+void frmMDI::childUnloaded(frmNotePad* child) {
+  auto* closing = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+  const QList<QMdiSubWindow*> history = ui->mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+  if (ui->mdiArea->currentSubWindow() == closing || !ActiveForm()) {
+    for (auto it = history.rbegin(); it != history.rend(); ++it) {
+      auto* form = qobject_cast<frmNotePad*>((*it)->widget());
+      if (*it != closing && form && !form->isUnloaded() && (*it)->isVisible()) {
+        ui->mdiArea->setActiveSubWindow(*it);
+        break;
+      }
+    }
+  }
+  refreshMenuBar();
+}
+
+void frmMDI::refreshMenuBar() {
+  QList<QAction*> wanted = frameMenus_;
+  if (frmNotePad* form = ActiveForm()) {
+    wanted.clear();
+    for (QMenu* menu : form->menus()) wanted << menu->menuAction();
+  }
+  if (ui->menubar->actions() == wanted) return;
+  ui->menubar->clear();
+  ui->menubar->addActions(wanted);
+}
+
+void frmMDI::Arrange(int arrangement) {
+  switch (arrangement) {
+    case 0: ui->mdiArea->cascadeSubWindows(); break;
+    case 1: ui->mdiArea->tileSubWindows(); break;
+    case 3: {
+      // Line up the minimised windows along the bottom edge, left to right.
+      int x = 0;
+      for (QMdiSubWindow* sub : ui->mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isMinimized() || !sub->isVisible()) continue;
+        sub->move(x, ui->mdiArea->viewport()->height() - sub->height());
+        x += sub->width();
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+// --- quit -------------------------------------------------------------------------------------------
+
+bool frmMDI::queryUnloadChildren() {
+  const QList<frmNotePad*> children = openChildren();
+  for (frmNotePad* child : children) {
+    bool cancel = false;
+    // A prompt that fails keeps its window, and so the program, open.
+    if (!platform::runHandler([&] { child->Form_QueryUnload(cancel, vbFormMDIForm); })) cancel = true;
+    if (cancel) return false;
+  }
+  return true;
+}
+
+void frmMDI::closeEvent(QCloseEvent* event) {
+  if (unloaded_) {
+    event->accept();
+    return;
+  }
+  if (!queryUnloadChildren()) {
+    event->ignore();
+    return;
+  }
+  for (frmNotePad* child : openChildren()) child->closeWindow(true);
+  MDIForm_Unload();
+  unloaded_ = true;
+  event->accept();
+}
+
+// --- menus ------------------------------------------------------------------------------------------
+
+void frmMDI::mnuFileNew_Click() {
+  EnableToolbarButtons();
+  NewUntitledDocument();
+}
+
+void frmMDI::mnuFileOpen_Click() { platform::resumeNext([] { OpenDocumentDialog(); }); }
+
+void frmMDI::mnuFileExit_Click() { close(); }
+
+void frmMDI::mnuRecentFile_Click(int index) { OpenRecentFile(mnuRecentFile[size_t(index)]->data().toString()); }
+
+void frmMDI::mnuOptions_Click() {
+  ui->mnuOptionsStandardButtons->setChecked(ui->Toolbar1->isVisible());
+  ui->mnuOptionsToolbar->setChecked(ui->Toolbar2->isVisible());
+  ui->mnuOptionsSpecialButtons->setChecked(ui->Toolbar3->isVisible());
+}
+
+void frmMDI::mnuOptionsToolbar_Click() { ToggleFormToolbar(this); }
+void frmMDI::mnuOptionsSpecialButtons_Click() { ToggleSpecialToolbar(this); }
+void frmMDI::mnuOptionsStandardButtons_Click() { ToggleStandardToolbar(this); }
+
+void frmMDI::mnuOptionsAutosave_Click() {
+  const bool on = !ui->mnuOptionsAutosave->isChecked();
+  ui->mnuOptionsAutosave->setChecked(on);
+  StoreSetting(QStringLiteral("Autosave"), BoolText(on));
+}
+
+RichTextBox* ActiveEditor() {
+  frmMDI* frame = frmMDI::instance();
+  frmNotePad* form = frame ? frame->ActiveForm() : nullptr;
+  return form ? form->RichTextBox1 : nullptr;
+}
+
+}  // namespace tessaly

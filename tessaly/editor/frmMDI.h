@@ -1,0 +1,119 @@
+#pragma once
+// The frame: tessaly's start-up window and the multiple-document parent of every child editor window.
+// It carries the three toolbars, the program's shared common dialog control and a menu bar with File
+// and Options; while a child window is active, the child's menu bar takes the place of the frame's.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+#include "editor/Controls.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+namespace Ui {
+class frmMDI;
+}
+
+namespace tessaly {
+
+class frmNotePad;
+
+// The frame's caption for a version: "TESSALY, v. " major "." minor revision ("TESSALY, v. 2.92").
+QString FrameCaption(int major, int minor, int revision);
+
+class frmMDI : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Creating the frame starts the program (MDIForm_Load): it shows itself with one child "Untitled".
+  explicit frmMDI(QWidget* parent = nullptr);
+  ~frmMDI() override;
+
+  // The frame of the running program, or nullptr.
+  static frmMDI* instance();
+
+  // The active child window (ignoring one that is closing), or nullptr.
+  frmNotePad* ActiveForm() const;
+  // The open child windows, in slot order.
+  QList<frmNotePad*> openChildren() const;
+
+  // The program's shared dialog control: properties a caller does not set keep what the last dialog left.
+  CommonDialog CommonDialog1;
+
+  // The frame's recent-file entries 0 to 5 (filled by LoadRecentFiles).
+  std::array<QAction*, 6> mnuRecentFile{};
+  QAction* mnuOptionsAutosave() const;
+
+  QToolBar* Toolbar1() const;
+  QToolBar* Toolbar2() const;
+  QToolBar* Toolbar3() const;
+
+  QMdiArea* mdiArea() const;
+
+  // Size and place in twips, as stored in the settings (Height and Width are the inner size).
+  double Height() const;
+  double Width() const;
+  double Top() const;
+  double Left() const;
+  void setHeight(double twips);
+  void setWidth(double twips);
+  void setTop(double twips);
+  void setLeft(double twips);
+
+  // Child windows: adds a newly loaded child (hidden), shows one as the active child.
+  void addChild(frmNotePad* child);
+  void showChild(frmNotePad* child);
+  // Called by a child once it has unloaded: another child becomes active, or the frame's own menus
+  // return.
+  void childUnloaded(frmNotePad* child);
+  // Puts the active child's menus, or the frame's own, into the menu bar.
+  void refreshMenuBar();
+
+  // Handlers.
+  void mnuFileNew_Click();
+  void mnuFileOpen_Click();
+  void mnuFileExit_Click();
+  void mnuRecentFile_Click(int index);
+  void mnuOptions_Click();
+  void mnuOptionsToolbar_Click();
+  void mnuOptionsSpecialButtons_Click();
+  void mnuOptionsStandardButtons_Click();
+  void mnuOptionsAutosave_Click();
+
+  // Arranging the child windows: 0 cascade, 1 tile, 3 line up the minimised ones.
+  void Arrange(int arrangement);
+
+ Q_SIGNALS:
+  // The frame has unloaded and the program ends.
+  void programEnded();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void MDIForm_Load();
+  void MDIForm_Unload();
+  // Asks every open child whether it may close; false when one refuses.
+  bool queryUnloadChildren();
+
+  struct TwipsMemo {
+    double twips = 0;
+    int pixels = -1;
+  };
+  double twipsOf(int pixels, const TwipsMemo& memo) const;
+
+  std::unique_ptr<Ui::frmMDI> ui;
+  QList<QAction*> frameMenus_;
+  TwipsMemo height_, width_, top_, left_;
+  bool unloaded_ = false;
+};
+
+// The editor of the active child window (the control that has the focus there, its RichTextBox1), or
+// nullptr when no child window is open.
+RichTextBox* ActiveEditor();
+
+}  // namespace tessaly

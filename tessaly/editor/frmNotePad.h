@@ -1,0 +1,111 @@
+#pragma once
+// The child editor window: one per open document, with its rich-text editor RichTextBox1, its own
+// common dialog control (for Window Font) and a complete menu bar that the frame shows while this
+// window is its active child.
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "editor/Controls.h"
+
+class QMenu;
+
+namespace Ui {
+class frmNotePad;
+}
+
+namespace tessaly {
+
+// Why a window is asked to close (the UnloadMode of its close prompt).
+enum UnloadMode { vbFormControlMenu = 0, vbFormCode = 1, vbFormMDIForm = 4 };
+
+class frmNotePad : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Creating the window loads it (Form_Load); its creator then sets Tag, caption and text and shows it.
+  explicit frmNotePad(QWidget* parent = nullptr);
+  ~frmNotePad() override;
+
+  // The slot number as decimal text.
+  QString Tag;
+  // The slot number from Tag, 0 when it holds none.
+  int slot() const;
+
+  QString Caption() const;
+  void setCaption(const QString& caption);
+  // The caption begins with "Untitled": the document was never saved.
+  bool isUntitled() const;
+
+  RichTextBox* RichTextBox1 = nullptr;
+  CommonDialog CommonDialog1;
+
+  // The seven Font texts: face name, size, bold, italic, strikethrough, underline, colour.
+  std::array<QString, 7> FontSettings;
+  std::array<QString, 7> FontDefaults;
+
+  // The recent-file entries 0 (a separator) to 5.
+  std::array<QAction*, 6> mnuRecentFile{};
+
+  // The menus, in menu-bar order (the frame shows them in its menu bar).
+  QList<QMenu*> menus() const;
+  QMenu* mnuEdit() const;
+  QAction* action(const char* name) const;
+
+  // Handlers.
+  void Form_Load();
+  void Form_Resize();
+  // Cancel is set to true to keep the window open.
+  void Form_QueryUnload(bool& Cancel, int UnloadMode);
+  void Form_Unload();
+  void RichTextBox1_SelChange();
+  void RichTextBox1_MouseDown(int Button, int Shift, int X, int Y);
+  void ReadFontSettings();
+
+  void mnuFileNew_Click();
+  void mnuFileOpen_Click();
+  void mnuFileClose_Click();
+  void mnuFileSave_Click();
+  void mnuFileSaveAs_Click();
+  void mnuFilePrint_Click();
+  void mnuFileExit_Click();
+  void mnuRecentFile_Click(int index);
+
+  void mnuEditUndoLast_Click();
+  void mnuEditCut_Click();
+  void mnuEditCopy_Click();
+  void mnuEditPaste_Click();
+  void mnuEditDelete_Click();
+  void mnuEditSelectAll_Click();
+  void mnuEditFind_Click();
+  void mnuEditFindNext_Click();
+  void mnuEditReplace_Click();
+
+  void mnuWindowCascade_Click();
+  void mnuWindowTile_Click();
+  void mnuWindowArrange_Click();
+  void mnuHelpAbout_Click();
+
+  // Closes the window from code: its close prompt runs unless `asked` says the frame asked it already.
+  bool closeWindow(bool asked = false);
+  bool isUnloaded() const { return unloaded_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // The menus whose commands are bound elsewhere (each in its own file).
+  void bindInsertMenu();
+  void bindViewMenu();
+  void bindOptionsMenu();
+  void bindBrowserMenu();
+  void fillWindowList();
+  void applyFontSettings();
+
+  std::unique_ptr<Ui::frmNotePad> ui;
+  bool asked_ = false;
+  bool unloaded_ = false;
+};
+
+}  // namespace tessaly

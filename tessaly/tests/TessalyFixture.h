@@ -1,0 +1,74 @@
+#pragma once
+// A started tessaly for a test: the frame made fresh on an empty (or prepared) settings store, with
+// helpers for the store, files and windows.
+
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "editor/Documents.h"
+#include "editor/Settings.h"
+#include "editor/frmMDI.h"
+#include "editor/frmNotePad.h"
+#include "platform/settings.h"
+#include "platform/testing/script.h"
+
+namespace tessaly::testing {
+
+using platform::testing::folders;
+using platform::testing::readFile;
+using platform::testing::script;
+using platform::testing::scratchFile;
+
+class TessalyTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    frame.reset();
+    platform::testing::processEvents();
+  }
+
+  // Starts the program (settings stored before this are what it reads).
+  frmMDI& start() {
+    frame = std::make_unique<frmMDI>();
+    return *frame;
+  }
+
+  static void store(const QString& section, const QString& key, const QString& value) {
+    platform::SaveSetting(QStringLiteral("tessaly"), section, key, value);
+  }
+  static QString stored(const QString& section, const QString& key) {
+    return platform::GetSetting(QStringLiteral("tessaly"), section, key, QStringLiteral("<none>"));
+  }
+
+  frmNotePad* active() const { return frame->ActiveForm(); }
+  frmNotePad* slotWindow(int s) const { return Documents[s]; }
+  RichTextBox* editor() const { return active()->RichTextBox1; }
+
+  // The titles of the menus the menu bar shows.
+  QStringList menuBarTitles() const {
+    QStringList titles;
+    for (QAction* a : frame->menuBar()->actions()) titles << a->text();
+    return titles;
+  }
+
+  // The captions of the visible recent-file entries.
+  static QStringList shownEntries(const std::array<QAction*, 6>& entries) {
+    QStringList out;
+    for (QAction* a : entries)
+      if (a->isVisible() && !a->isSeparator()) out << a->data().toString();
+    return out;
+  }
+
+  static QString scratchPath(const QString& name) { return QDir(folders().scratch).filePath(name); }
+
+  // Types text at the caret as a user would (marks the document changed).
+  static void type(RichTextBox* box, const QString& text) { QTest::keyClicks(box, text); }
+
+  std::unique_ptr<frmMDI> frame;
+};
+
+}  // namespace tessaly::testing

@@ -1,0 +1,134 @@
+// The child window's File, Edit and Window commands.
+#include <QMdiSubWindow>
+
+#include "TessalyFixture.h"
+#include "editor/EditCommands.h"
+#include "editor/Files.h"
+#include "editor/Search.h"
+#include "platform/clipboard.h"
+
+namespace tessaly::testing {
+namespace {
+
+using TessalyCommands = TessalyTest;
+
+TEST_F(TessalyCommands, SaveOnAnUntitledDocumentAsksForAPathAndCancelKeepsItUntitled) {
+  start();
+  type(editor(), "abc");
+  script().cancelFileDialog();
+  active()->mnuFileSave_Click();
+  EXPECT_EQ(script().fileDialogs.last().fileName, QString());
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled"));
+  EXPECT_TRUE(DocumentStates[1].Changed);
+
+  const QString path = scratchPath("abc.htm");
+  script().chooseFile(path);
+  active()->mnuFileSave_Click();
+  EXPECT_EQ(active()->Caption(), path);
+  EXPECT_FALSE(DocumentStates[1].Changed);
+  EXPECT_EQ(readFile(path), QByteArray("abc\r\n"));
+  // Save does not touch the recent files.
+  EXPECT_EQ(stored("Recent Files", "RecentFile1"), QStringLiteral("<none>"));
+
+  // A titled document is written at once, without a dialog.
+  type(editor(), "d");
+  active()->mnuFileSave_Click();
+  EXPECT_EQ(readFile(path), QByteArray("abcd\r\n"));
+}
+
+TEST_F(TessalyCommands, SaveAsOnATitledDocumentProposesItsPath) {
+  start();
+  const QString path = scratchFile("a.htm", "a");
+  frmNotePad* form = OpenDocumentFile(path);
+  const QString copy = scratchPath("copy.htm");
+  script().chooseFile(copy, [&](const platform::FileDialog& d) { EXPECT_EQ(d.fileName, path); });
+  form->mnuFileSaveAs_Click();
+  EXPECT_EQ(form->Caption(), copy);
+  EXPECT_EQ(readFile(copy), QByteArray("a\r\n"));
+  EXPECT_EQ(shownEntries(form->mnuRecentFile), QStringList{copy});
+
+  script().cancelFileDialog();
+  form->mnuFileSaveAs_Click();
+  EXPECT_EQ(form->Caption(), copy);
+}
+
+TEST_F(TessalyCommands, DeleteRemovesTheSelectionOrTheNextCharacter) {
+  start();
+  type(editor(), "abcdef");
+  active()->mnuEditDelete_Click();  // caret at the end: nothing happens
+  EXPECT_EQ(editor()->Text(), QStringLiteral("abcdef"));
+  editor()->setSelStart(2);
+  active()->mnuEditDelete_Click();
+  EXPECT_EQ(editor()->Text(), QStringLiteral("abdef"));
+  editor()->setSelStart(1);
+  editor()->setSelLength(3);
+  active()->mnuEditDelete_Click();
+  EXPECT_EQ(editor()->Text(), QStringLiteral("af"));
+}
+
+TEST_F(TessalyCommands, DeleteAtTheEndOfALineJoinsTheNextLine) {
+  start();
+  editor()->setText(QStringLiteral("ab\r\ncd"));
+  editor()->setSelStart(2);
+  active()->mnuEditDelete_Click();
+  EXPECT_EQ(editor()->Text(), QStringLiteral("abcd"));
+}
+
+TEST_F(TessalyCommands, SelectAllSelectsTheWholeText) {
+  start();
+  editor()->setText(QStringLiteral("one\r\ntwo"));
+  active()->mnuEditSelectAll_Click();
+  EXPECT_EQ(editor()->SelStart(), 0);
+  EXPECT_EQ(editor()->SelText(), QStringLiteral("one\r\ntwo"));
+}
+
+TEST_F(TessalyCommands, CutCopyPasteAndUndoWorkOnTheActiveEditor) {
+  start();
+  type(editor(), "hello world");
+  editor()->setSelStart(0);
+  editor()->setSelLength(5);
+  active()->mnuEditCopy_Click();
+  EXPECT_EQ(platform::clipboardText(), QStringLiteral("hello"));
+  active()->mnuEditCut_Click();
+  EXPECT_EQ(editor()->Text(), QStringLiteral(" world"));
+  editor()->setSelStart(6);
+  active()->mnuEditPaste_Click();
+  EXPECT_EQ(editor()->Text(), QStringLiteral(" worldhello"));
+  active()->mnuEditUndoLast_Click();
+  EXPECT_EQ(editor()->Text(), QStringLiteral(" world"));
+}
+
+TEST_F(TessalyCommands, FindAndReplaceStartANewSearch) {
+  start();
+  NewSearch = false;
+  active()->mnuEditFind_Click();
+  EXPECT_TRUE(NewSearch);
+  NewSearch = false;
+  active()->mnuEditReplace_Click();
+  EXPECT_TRUE(NewSearch);
+}
+
+TEST_F(TessalyCommands, WindowMenuArrangesAndListsTheChildWindows) {
+  start();
+  frame->mnuFileNew_Click();
+  frame->mnuFileNew_Click();
+  active()->mnuWindowCascade_Click();
+  const QList<QMdiSubWindow*> subs = frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+  EXPECT_LT(subs[0]->pos().x(), subs[1]->pos().x());
+  active()->mnuWindowTile_Click();
+  for (int i = 0; i < subs.size(); ++i)
+    for (int j = i + 1; j < subs.size(); ++j) EXPECT_FALSE(subs[i]->geometry().intersects(subs[j]->geometry()));
+
+  QMenu* windowMenu = active()->menus()[5];
+  Q_EMIT windowMenu->aboutToShow();
+  QStringList listed;
+  for (QAction* a : windowMenu->actions())
+    if (a->isCheckable()) listed << a->text() + (a->isChecked() ? "*" : "");
+  EXPECT_EQ(listed, QStringList({"&1 Untitled", "&2 Untitled:2", "&3 Untitled:3*"}));
+  windowMenu->actions().last()->trigger();  // listed again, the active one
+  windowMenu->actions()[windowMenu->actions().size() - 3]->trigger();
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled"));
+}
+
+}  // namespace
+}  // namespace tessaly::testing

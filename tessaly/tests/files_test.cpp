@@ -1,0 +1,196 @@
+// Opening, saving and inserting files.
+#include "TessalyFixture.h"
+#include "editor/Files.h"
+#include "editor/RecentFiles.h"
+#include "platform/textfile.h"
+
+namespace tessaly::testing {
+namespace {
+
+using TessalyFiles = TessalyTest;
+
+QString question(const QString& caption) {
+  return QStringLiteral("The text in [") + caption + QStringLiteral("] has changed.\r\nDo you want to save the changes?");
+}
+
+TEST_F(TessalyFiles, PlainDocumentOpensChangesSavesAndReopensWhole) {
+  start();
+  const QString path = scratchFile("page.htm", "<HTML>\r\n<BODY>caf\xe9</BODY>\r\n</HTML>");
+  script().chooseFile(path, [](const platform::FileDialog& d) {
+    EXPECT_EQ(d.mode, platform::FileDialog::Mode::Open);
+    EXPECT_EQ(d.filter, kOpenFilter);
+    EXPECT_EQ(d.defaultExt, QStringLiteral("htm"));
+    EXPECT_TRUE(d.fileMustExist);
+    EXPECT_TRUE(d.fileName.isEmpty());
+  });
+  frame->mnuFileOpen_Click();
+  frmNotePad* form = active();
+  ASSERT_EQ(form->Caption(), path);
+  EXPECT_EQ(form->slot(), 2);
+  EXPECT_FALSE(DocumentStates[2].Changed);
+  EXPECT_EQ(form->RichTextBox1->Text(), QStringLiteral("<HTML>\r\n<BODY>caf\u00e9</BODY>\r\n</HTML>"));
+
+  form->RichTextBox1->setSelStart(0);
+  type(form->RichTextBox1, "<!-- x -->");
+  EXPECT_TRUE(DocumentStates[2].Changed);
+  form->mnuFileSave_Click();
+  EXPECT_FALSE(DocumentStates[2].Changed);
+  EXPECT_EQ(readFile(path), QByteArray("<!-- x --><HTML>\r\n<BODY>caf\xe9</BODY>\r\n</HTML>\r\n"));
+
+  // Reopened and saved again, the file keeps exactly one CR LF at its end.
+  form->closeWindow();
+  frmNotePad* again = OpenDocumentFile(path);
+  ASSERT_NE(again, nullptr);
+  again->mnuFileSave_Click();
+  EXPECT_EQ(readFile(path), QByteArray("<!-- x --><HTML>\r\n<BODY>caf\xe9</BODY>\r\n</HTML>\r\n"));
+}
+
+TEST_F(TessalyFiles, PlainTextGetsOneLineBreakAtItsEnd) {
+  const struct {
+    const char* text;
+    const char* written;
+  } cases[] = {
+      {"abc", "abc\r\n"},
+      {"", "\r\n"},
+      {"abc\r\n", "abc\r\n"},
+      {"a\nb\n", "a\nb\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlainFileText(QString::fromLatin1(c.text)), QString::fromLatin1(c.written)) << c.text;
+}
+
+TEST_F(TessalyFiles, Utf8DocumentIsWrittenBackByteForByte) {
+  start();
+  const QByteArray bytes = "<p>\xc3\xa9t\xc3\xa9 \xe2\x82\xac</p>\r\n";
+  const QString path = scratchFile("utf8.htm", bytes);
+  frmNotePad* form = OpenDocumentFile(path);
+  ASSERT_NE(form, nullptr);
+  SaveDocumentFile(path, form);
+  EXPECT_EQ(readFile(path), bytes);
+}
+
+TEST_F(TessalyFiles, OnlyALowerCaseRtfEndingMeansRichText) {
+  EXPECT_TRUE(IsRichTextPath("/a/letter.rtf"));
+  EXPECT_TRUE(IsRichTextPath("/a/artf"));
+  EXPECT_FALSE(IsRichTextPath("/a/LETTER.RTF"));
+  EXPECT_FALSE(IsRichTextPath("/a/letter.Rtf"));
+
+  start();
+  const QByteArray source = "{\\rtf1\\ansi hello}";
+  const QString path = scratchFile("LETTER.RTF", source);
+  frmNotePad* form = OpenDocumentFile(path);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->RichTextBox1->Text(), QString::fromLatin1(source));
+}
+
+TEST_F(TessalyFiles, AnEmptyFileOpensAsAnEmptyWindow) {
+  start();
+  frmNotePad* form = OpenDocumentFile(scratchFile("empty.htm", ""));
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->RichTextBox1->Text().isEmpty());
+  EXPECT_FALSE(DocumentStates[form->slot()].Changed);
+}
+
+TEST_F(TessalyFiles, AFileThatCannotBeReadOpensNoWindowAndLeavesTheActiveDocumentAlone) {
+  store("ColorTags", "ColorTags", "True");
+  start();
+  type(editor(), "mine");
+  frmNotePad* before = active();
+  const QString missing = scratchPath("gone.htm");
+  script().chooseFile(missing).answer("Can't open file " + missing);
+  frame->mnuFileOpen_Click();
+  EXPECT_EQ(active(), before);
+  EXPECT_EQ(Documents.count(), 1);
+  EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 1);
+  EXPECT_EQ(editor()->Text(), QStringLiteral("mine"));
+  EXPECT_TRUE(DocumentStates[1].Changed);
+  EXPECT_EQ(script().prompts.last().title, QStringLiteral("Tessaly"));
+  EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::None);
+  // The chosen path still joins the recent-file list.
+  EXPECT_EQ(shownEntries(frame->mnuRecentFile), QStringList{missing});
+}
+
+TEST_F(TessalyFiles, CancelInTheOpenDialogDoesNothing) {
+  start();
+  script().cancelFileDialog();
+  frame->mnuFileOpen_Click();
+  EXPECT_EQ(Documents.count(), 1);
+  EXPECT_EQ(stored("Recent Files", "RecentFile1"), QStringLiteral("<none>"));
+}
+
+TEST_F(TessalyFiles, AFailedSaveLeavesTheOldFileWholeAndTheDocumentUnsaved) {
+  start();
+  const QString path = scratchFile("keep.htm", "original");
+  frmNotePad* form = OpenDocumentFile(path);
+  form->RichTextBox1->selectAll();
+  type(form->RichTextBox1, "replacement");
+  platform::failWritesTo(path);
+  script().answer("No space left on device");
+  EXPECT_FALSE(SaveDocumentFile(path));
+  EXPECT_EQ(readFile(path), QByteArray("original"));
+  EXPECT_EQ(form->Caption(), path);
+  EXPECT_TRUE(DocumentStates[form->slot()].Changed);
+
+  // A failed Save As keeps the untitled caption and stays out of the recent files.
+  frame->mnuFileNew_Click();
+  const QString other = scratchPath("other.htm");
+  platform::failWritesTo(other);
+  type(editor(), "x");
+  script().chooseFile(other).answer("No space left on device");
+  active()->mnuFileSaveAs_Click();
+  EXPECT_TRUE(active()->isUntitled());
+  EXPECT_FALSE(QFile::exists(other));
+  EXPECT_TRUE(shownEntries(frame->mnuRecentFile).isEmpty());
+}
+
+TEST_F(TessalyFiles, SaveAsTakesTheDefaultExtensionTheLastOpenDialogLeft) {
+  start();
+  script().chooseFile(scratchPath("page"), [](const platform::FileDialog& d) {
+    EXPECT_TRUE(d.defaultExt.isEmpty());
+    EXPECT_EQ(d.filter, kOpenFilter);
+    EXPECT_TRUE(d.overwritePrompt);
+  });
+  active()->mnuFileSaveAs_Click();
+  const QString existing = scratchFile("a.htm", "a");
+  script().chooseFile(existing);
+  active()->mnuFileOpen_Click();
+  script().chooseFile(scratchPath("page2"), [](const platform::FileDialog& d) { EXPECT_EQ(d.defaultExt, "htm"); });
+  active()->mnuFileSaveAs_Click();
+}
+
+TEST_F(TessalyFiles, InsertFileReplacesTheSelection) {
+  start();
+  type(editor(), "one two three");
+  editor()->setSelStart(4);
+  editor()->setSelLength(3);
+  const QString path = scratchFile("part.txt", "2\r\n2");
+  script().chooseFile(path, [](const platform::FileDialog& d) { EXPECT_EQ(d.filter, kInsertFilter); });
+  InsertFileDialog();
+  EXPECT_EQ(editor()->Text(), QStringLiteral("one 2\r\n2 three"));
+  EXPECT_EQ(editor()->SelStart(), 8);
+  EXPECT_EQ(editor()->SelLength(), 0);
+
+  // A file that cannot be read inserts nothing and keeps the selection.
+  editor()->setSelStart(0);
+  editor()->setSelLength(3);
+  const QString missing = scratchPath("missing.txt");
+  script().chooseFile(missing).answer("Can't open file " + missing);
+  InsertFileDialog();
+  EXPECT_EQ(editor()->SelText(), QStringLiteral("one"));
+}
+
+TEST_F(TessalyFiles, SavingAWindowThatIsNotActiveWritesThatWindowsOwnText) {
+  start();
+  const QString a = scratchFile("a.htm", "aaa");
+  const QString b = scratchFile("b.htm", "bbb");
+  frmNotePad* first = OpenDocumentFile(a);
+  type(first->RichTextBox1, "1");
+  OpenDocumentFile(b);
+  ASSERT_NE(active(), first);
+  script().answer(question(a), platform::vbYes);
+  EXPECT_TRUE(first->closeWindow());
+  EXPECT_EQ(readFile(a), QByteArray("1aaa\r\n"));
+  EXPECT_EQ(readFile(b), QByteArray("bbb"));
+}
+
+}  // namespace
+}  // namespace tessaly::testing

@@ -1,0 +1,179 @@
+// The frame: start-up, its File and Options menus, the menu bar a child takes over, and quitting.
+#include <QApplication>
+#include <QSignalSpy>
+#include <QToolBar>
+
+#include "TessalyFixture.h"
+#include "editor/Files.h"
+#include "editor/Search.h"
+#include "platform/app.h"
+
+namespace tessaly::testing {
+namespace {
+
+using TessalyFrame = TessalyTest;
+
+TEST_F(TessalyFrame, FirstStartShowsTheFrameWithOneUntitledChild) {
+  SearchDirection = 0;
+  start();
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->windowTitle(), QStringLiteral("TESSALY, v. 2.92"));
+  EXPECT_EQ(frame->Height(), 5172);
+  EXPECT_EQ(frame->Width(), 7152);
+  EXPECT_FALSE(frame->mnuOptionsAutosave()->isChecked());
+  EXPECT_EQ(platform::appTitle(), QStringLiteral("Tessaly"));
+  EXPECT_EQ(QDir::current(), QDir(platform::programFolder()));
+
+  ASSERT_EQ(Documents.count(), 1);
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active(), slotWindow(1));
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled"));
+  EXPECT_EQ(active()->Tag, QStringLiteral("1"));
+  EXPECT_FALSE(DocumentStates[1].Changed);
+  EXPECT_FALSE(DocumentStates[1].Deleted);
+  EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 1);
+  EXPECT_EQ(SearchDirection, 1);
+  EXPECT_TRUE(shownEntries(frame->mnuRecentFile).isEmpty());
+  EXPECT_TRUE(shownEntries(active()->mnuRecentFile).isEmpty());
+}
+
+TEST_F(TessalyFrame, CaptionJoinsMinorVersionAndRevision) {
+  EXPECT_EQ(FrameCaption(2, 9, 2), QStringLiteral("TESSALY, v. 2.92"));
+  EXPECT_EQ(FrameCaption(1, 0, 12), QStringLiteral("TESSALY, v. 1.012"));
+}
+
+TEST_F(TessalyFrame, AutosaveMarkNeedsTheExactWordTrue) {
+  for (const auto& [value, checked] : {std::pair{"True", true}, {"true", false}, {"False", false}, {"yes", false}}) {
+    store("Autosave", "Autosave", QString::fromLatin1(value));
+    start();
+    EXPECT_EQ(frame->mnuOptionsAutosave()->isChecked(), checked) << value;
+    frame.reset();
+  }
+}
+
+TEST_F(TessalyFrame, RestoresStoredSizeAndPlaceAndSkipsWhatIsNotANumber) {
+  store("FormHeight", "FormHeight", "6000");
+  store("FormWidth", "FormWidth", "9000");
+  store("FormTop", "FormTop", "300");
+  store("FormLeft", "FormLeft", "wide");
+  start();
+  EXPECT_EQ(frame->height(), 400);
+  EXPECT_EQ(frame->width(), 600);
+  EXPECT_EQ(frame->pos().y(), 20);
+  EXPECT_EQ(frame->Height(), 6000);
+  EXPECT_EQ(frame->Top(), 300);
+}
+
+TEST_F(TessalyFrame, QuitStoresSizeAndPlaceAndEndsTheProgram) {
+  start();
+  frame->setLeft(1500);
+  frame->setTop(750);
+  QSignalSpy ended(frame.get(), &frmMDI::programEnded);
+  EXPECT_TRUE(frame->close());
+  EXPECT_EQ(ended.count(), 1);
+  EXPECT_EQ(stored("FormHeight", "FormHeight"), QStringLiteral("5172"));
+  EXPECT_EQ(stored("FormWidth", "FormWidth"), QStringLiteral("7152"));
+  EXPECT_EQ(stored("FormTop", "FormTop"), QStringLiteral("750"));
+  EXPECT_EQ(stored("FormLeft", "FormLeft"), QStringLiteral("1500"));
+  EXPECT_TRUE(DocumentStates[1].Deleted);
+  EXPECT_FALSE(AnyDocumentOpen());
+
+  // A second run restores exactly what the first stored.
+  frame.reset();
+  start();
+  EXPECT_EQ(frame->Height(), 5172);
+  EXPECT_EQ(frame->Left(), 1500);
+}
+
+TEST_F(TessalyFrame, CancelAtAChangedDocumentKeepsEverythingOpenAndStoresNothing) {
+  start();
+  type(editor(), "hello");
+  frmNotePad* first = active();
+  NewUntitledDocument();
+  QSignalSpy ended(frame.get(), &frmMDI::programEnded);
+  script().answer("The text in [Untitled] has changed.\r\nDo you want to save the changes?", platform::vbCancel);
+  EXPECT_FALSE(frame->close());
+  EXPECT_EQ(ended.count(), 0);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->openChildren().size(), 2);
+  EXPECT_FALSE(first->isUnloaded());
+  EXPECT_EQ(first->RichTextBox1->Text(), QStringLiteral("hello"));
+  EXPECT_TRUE(DocumentStates[1].Changed);
+  EXPECT_EQ(stored("FormHeight", "FormHeight"), QStringLiteral("<none>"));
+  EXPECT_EQ(script().prompts.last().title, QStringLiteral("Untitled"));
+}
+
+TEST_F(TessalyFrame, ChildMenuBarTakesThePlaceOfTheFramesWhileAChildIsOpen) {
+  start();
+  const QStringList child = {"&File", "&Edit", "&Insert", "&View", "&Options", "&Window", "&Browser", "&Help"};
+  EXPECT_EQ(menuBarTitles(), child);
+  active()->closeWindow();
+  EXPECT_EQ(frame->ActiveForm(), nullptr);
+  EXPECT_EQ(menuBarTitles(), QStringList({"&File", "&Options"}));
+  frame->mnuFileNew_Click();
+  EXPECT_EQ(menuBarTitles(), child);
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled:1"));
+}
+
+TEST_F(TessalyFrame, OptionsMenuMarksFollowTheToolbarsAndAutosaveIsStored) {
+  start();
+  frame->Toolbar2()->setVisible(false);
+  frame->mnuOptions_Click();
+  auto mark = [&](const char* name) { return frame->findChild<QAction*>(name, Qt::FindDirectChildrenOnly)->isChecked(); };
+  EXPECT_TRUE(mark("mnuOptionsStandardButtons"));
+  EXPECT_FALSE(mark("mnuOptionsToolbar"));
+  EXPECT_TRUE(mark("mnuOptionsSpecialButtons"));
+
+  frame->mnuOptionsToolbar_Click();
+  EXPECT_TRUE(frame->Toolbar2()->isVisible());
+  EXPECT_TRUE(mark("mnuOptionsToolbar"));
+
+  frame->mnuOptionsAutosave()->trigger();
+  EXPECT_TRUE(frame->mnuOptionsAutosave()->isChecked());
+  EXPECT_EQ(stored("Autosave", "Autosave"), QStringLiteral("True"));
+  frame->mnuOptionsAutosave()->trigger();
+  EXPECT_FALSE(frame->mnuOptionsAutosave()->isChecked());
+  EXPECT_EQ(stored("Autosave", "Autosave"), QStringLiteral("False"));
+}
+
+TEST_F(TessalyFrame, ExitFromAChildWithTwoChangedDocumentsAsksTwice) {
+  start();
+  const QString first = scratchFile("one.htm", "one");
+  const QString second = scratchFile("two.htm", "two");
+  active()->closeWindow();
+  for (const QString& path : {first, second}) {
+    frmNotePad* form = OpenDocumentFile(path);
+    type(form->RichTextBox1, "X");
+  }
+  script()
+      .answer("The text in [" + first + "] has changed.\r\nDo you want to save the changes?", platform::vbYes)
+      .answer("The text in [" + second + "] has changed.\r\nDo you want to save the changes?", platform::vbCancel);
+  active()->mnuFileExit_Click();
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->openChildren().size(), 2);
+  EXPECT_EQ(readFile(first), QByteArray("Xone\r\n"));
+  EXPECT_EQ(readFile(second), QByteArray("two"));
+  EXPECT_FALSE(DocumentStates[1].Changed);
+  EXPECT_TRUE(DocumentStates[2].Changed);
+}
+
+}  // namespace
+}  // namespace tessaly::testing
+
+namespace tessaly::testing {
+namespace {
+
+TEST_F(TessalyFrame, TheActiveChildsShortcutsWorkFromTheFramesMenuBar) {
+  start();
+  QApplication::setActiveWindow(frame.get());
+  editor()->setFocus();
+  QTest::keyClick(editor(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled:2"));
+  EXPECT_EQ(frame->mdiArea()->currentSubWindow()->windowTitle(), QStringLiteral("Untitled:2"));
+  QTest::keyClick(editor(), Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled"));
+  EXPECT_EQ(frame->openChildren().size(), 1);
+}
+
+}  // namespace
+}  // namespace tessaly::testing

@@ -1,0 +1,118 @@
+// The recent-file list in the settings and in the File menus of the frame and every child window.
+#include "TessalyFixture.h"
+#include "editor/Files.h"
+#include "editor/RecentFiles.h"
+
+namespace tessaly::testing {
+namespace {
+
+using TessalyRecent = TessalyTest;
+
+QStringList storedList() {
+  QStringList out;
+  for (const auto& [key, value] : ReadSectionSettings(QStringLiteral("Recent Files"))) out << key + "=" + value;
+  return out;
+}
+
+TEST_F(TessalyRecent, FiveOpenedFilesLeaveTheLastFourNewestFirst) {
+  start();
+  QStringList paths;
+  for (int i = 1; i <= 5; ++i) {
+    paths << scratchFile(QStringLiteral("f%1.htm").arg(i), "x");
+    script().chooseFile(paths.last());
+    active()->mnuFileOpen_Click();
+  }
+  const QStringList newestFirst = {paths[4], paths[3], paths[2], paths[1]};
+  EXPECT_EQ(storedList(), QStringList({"RecentFile1=" + paths[4], "RecentFile2=" + paths[3],
+                                       "RecentFile3=" + paths[2], "RecentFile4=" + paths[1]}));
+  EXPECT_EQ(shownEntries(frame->mnuRecentFile), newestFirst);
+  // Every window, the one made at start-up included, lists them below its separator.
+  for (frmNotePad* form : frame->openChildren()) {
+    EXPECT_EQ(shownEntries(form->mnuRecentFile), newestFirst);
+    EXPECT_TRUE(form->mnuRecentFile[0]->isVisible());
+  }
+}
+
+TEST_F(TessalyRecent, AListedPathKeepsItsPlaceAndCaseMatters) {
+  store("Recent Files", "RecentFile1", "/docs/b.htm");
+  store("Recent Files", "RecentFile2", "/docs/a.htm");
+  start();
+  EXPECT_EQ(shownEntries(frame->mnuRecentFile), QStringList({"/docs/b.htm", "/docs/a.htm"}));
+  EXPECT_TRUE(IsRecentFile("/docs/a.htm"));
+  EXPECT_FALSE(IsRecentFile("/docs/A.htm"));
+  UpdateRecentFiles("/docs/a.htm");
+  EXPECT_EQ(shownEntries(frame->mnuRecentFile), QStringList({"/docs/b.htm", "/docs/a.htm"}));
+  UpdateRecentFiles("/docs/A.htm");
+  EXPECT_EQ(shownEntries(frame->mnuRecentFile), QStringList({"/docs/A.htm", "/docs/b.htm", "/docs/a.htm"}));
+}
+
+TEST_F(TessalyRecent, AWindowMadeByNewShowsNoEntriesUntilTheNextRefresh) {
+  store("Recent Files", "RecentFile1", "/docs/a.htm");
+  start();
+  frame->mnuFileNew_Click();
+  EXPECT_TRUE(shownEntries(active()->mnuRecentFile).isEmpty());
+  EXPECT_FALSE(active()->mnuRecentFile[0]->isVisible());
+  EXPECT_EQ(shownEntries(slotWindow(1)->mnuRecentFile), QStringList{"/docs/a.htm"});
+  const QString path = scratchFile("b.htm", "b");
+  script().chooseFile(path);
+  active()->mnuFileOpen_Click();
+  EXPECT_EQ(shownEntries(slotWindow(2)->mnuRecentFile), QStringList({path, "/docs/a.htm"}));
+}
+
+TEST_F(TessalyRecent, AClickOnAnEntryOpensItWithoutMovingIt) {
+  const QString a = scratchFile("a.htm", "aaa");
+  const QString b = scratchFile("b.htm", "bbb");
+  store("Recent Files", "RecentFile1", a);
+  store("Recent Files", "RecentFile2", b);
+  start();
+  active()->mnuRecentFile[2]->trigger();
+  EXPECT_EQ(active()->Caption(), b);
+  EXPECT_EQ(active()->RichTextBox1->Text(), QStringLiteral("bbb"));
+  EXPECT_EQ(shownEntries(frame->mnuRecentFile), QStringList({a, b}));
+  EXPECT_EQ(shownEntries(active()->mnuRecentFile), QStringList({a, b}));
+
+  // From the frame's own menu, with no child open; an entry whose file is gone stays listed.
+  for (frmNotePad* form : frame->openChildren()) form->closeWindow();
+  QFile::remove(a);
+  script().answer("Can't open file " + a);
+  frame->mnuRecentFile[0]->trigger();
+  EXPECT_EQ(frame->ActiveForm(), nullptr);
+  EXPECT_EQ(shownEntries(frame->mnuRecentFile), QStringList({a, b}));
+  frame->mnuRecentFile[1]->trigger();
+  EXPECT_EQ(active()->Caption(), b);
+}
+
+TEST_F(TessalyRecent, SaveAsListsThePathAndCancelLeavesTheListAlone) {
+  start();
+  type(editor(), "x");
+  script().cancelFileDialog();
+  active()->mnuFileSaveAs_Click();
+  EXPECT_TRUE(storedList().isEmpty());
+  const QString path = scratchPath("saved.htm");
+  script().chooseFile(path);
+  active()->mnuFileSaveAs_Click();
+  EXPECT_EQ(storedList(), QStringList{"RecentFile1=" + path});
+  EXPECT_EQ(active()->Caption(), path);
+  EXPECT_EQ(shownEntries(active()->mnuRecentFile), QStringList{path});
+}
+
+TEST_F(TessalyRecent, AnEmptyKeyBetweenFilledOnesIsNotCopied) {
+  store("Recent Files", "RecentFile1", "/one");
+  store("Recent Files", "RecentFile2", "");
+  store("Recent Files", "RecentFile3", "/three");
+  SaveRecentFile("/new");
+  EXPECT_EQ(storedList(),
+            QStringList({"RecentFile1=/new", "RecentFile2=/one", "RecentFile3=/three", "RecentFile4=/three"}));
+}
+
+TEST_F(TessalyRecent, AnAmpersandInAPathIsShownAndOpenedAsItIs) {
+  const QString path = scratchFile("R&D.htm", "rd");
+  store("Recent Files", "RecentFile1", path);
+  start();
+  EXPECT_TRUE(frame->mnuRecentFile[0]->text().endsWith("R&&D.htm"));
+  frame->mnuRecentFile[0]->trigger();
+  EXPECT_EQ(active()->Caption(), path);
+}
+
+}  // namespace
+}  // namespace tessaly::testing
