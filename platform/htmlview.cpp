@@ -235,10 +235,11 @@ struct HtmlView::Impl {
       fetch(url, flags, target);
       return true;
     }
-    Q_EMIT q->navigationFailed(url, url.scheme().isEmpty()
-                                      ? QStringLiteral("\"%1\" is not an address that can be shown.").arg(url.toString())
-                                      : QStringLiteral("Addresses of the kind \"%1:\" cannot be shown here.")
-                                            .arg(url.scheme()));
+    const QString reason =
+        url.scheme().isEmpty()
+            ? QStringLiteral("\"%1\" is not an address that can be shown.").arg(url.toString())
+            : QStringLiteral("Addresses of the kind \"%1:\" cannot be shown here.").arg(url.scheme());
+    Q_EMIT q->navigationFailed(url, reason);
     return false;
   }
 
@@ -310,7 +311,8 @@ struct HtmlView::Impl {
   }
 
   static QString mimeOf(const QNetworkReply* reply) {
-    return reply->header(QNetworkRequest::ContentTypeHeader).toString().section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+    const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    return type.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
   }
 
   // "html", "text" or "picture": how a reply is shown; "" when it is no kind the view shows.
@@ -476,7 +478,7 @@ struct HtmlView::Impl {
 
   bool goTo(int index, bool keepScroll = false, int flags = 0) {
     if (index < 0 || index >= entries.size()) return false;
-    const Entry& e = entries[index];
+    const Entry e = entries[index];  // a copy: the history may change while it is shown
     Target target{index, keepScroll, QString()};
     if (e.fromText) {
       bool cancel = false;
@@ -639,7 +641,9 @@ bool HtmlView::isLoading() const { return d->page != nullptr; }
 
 QUrl HtmlView::url() const { return d->shown ? d->doc.url : QUrl(); }
 
-QString HtmlView::currentFile() const { return d->shown && d->doc.url.isLocalFile() ? d->doc.url.toLocalFile() : QString(); }
+QString HtmlView::currentFile() const {
+  return d->shown && d->doc.url.isLocalFile() ? d->doc.url.toLocalFile() : QString();
+}
 
 QString HtmlView::title() const { return d->title; }
 

@@ -99,7 +99,8 @@ TEST_F(HtmlViewTest, LocalPageShowsItsImageResolvedFromItsFolder) {
   write(QStringLiteral("site/pics/red.png"), encodeImage(redPicture(), "png"));
   const QString page = write(QStringLiteral("site/page.html"),
                              "<html><head><title>Pictures</title></head><body>"
-                             "<p>Before</p><img src=\"pics/red.png\" width=\"70\" height=\"50\"><p>After</p></body></html>");
+                             "<p>Before</p><img src=\"pics/red.png\" width=\"70\" height=\"50\">"
+                             "<p>After</p></body></html>");
   // The page is opened from another folder: the image still resolves against the page's own folder.
   QDir::setCurrent(folders().root);
   QDir(folders().root).mkpath("pics");
@@ -122,7 +123,8 @@ TEST_F(HtmlViewTest, LocalPageShowsItsImageResolvedFromItsFolder) {
 }
 
 TEST_F(HtmlViewTest, LinksToLocalPagesAreFollowedWithBackAndForward) {
-  const QString a = write(QStringLiteral("a.html"), "<p><a href=\"sub/b.html\">to b</a> <a href=\"c.htm\">to c</a></p>");
+  const QString a =
+      write(QStringLiteral("a.html"), "<p><a href=\"sub/b.html\">to b</a> <a href=\"c.htm\">to c</a></p>");
   const QString b = write(QStringLiteral("sub/b.html"), "<title>B</title><p><a href=\"../a.html\">back to a</a></p>");
   const QString c = write(QStringLiteral("c.htm"), "<p>page c</p>");
   ASSERT_TRUE(view.loadFile(a));
@@ -177,6 +179,10 @@ TEST_F(HtmlViewTest, HistoryKeepsAtMostItsCountAndIgnoresIndexesOutsideIt) {
   view.setHistoryIndex(-1);
   EXPECT_EQ(starting.size(), 0);
   EXPECT_EQ(view.currentFile(), pages[2]);
+  view.clearHistory();
+  EXPECT_EQ(view.history(), QStringList({pages[2]}));
+  EXPECT_FALSE(view.canGoBack());
+  EXPECT_FALSE(view.canGoForward());
 }
 
 TEST_F(HtmlViewTest, LinksToOtherKindsOfFileAreReportedNotFollowed) {
@@ -296,8 +302,9 @@ TEST_F(HtmlViewTest, HtmlTextResolvesAgainstItsBaseAndStaysInTheHistory) {
   write(QStringLiteral("site/red.png"), encodeImage(redPicture(), "png"));
   const QString next = write(QStringLiteral("site/next.html"), "<title>Next</title>");
   const QUrl base = QUrl::fromLocalFile(scratchPath("site/draft.html"));
-  view.loadHtml("<title>Draft</title><img src=\"red.png\" width=\"70\" height=\"50\"><p><a href=\"next.html\">next</a></p>",
-                base);
+  view.loadHtml(
+      "<title>Draft</title><img src=\"red.png\" width=\"70\" height=\"50\"><p><a href=\"next.html\">next</a></p>",
+      base);
   EXPECT_EQ(view.title(), "Draft");
   EXPECT_GT(redPixels(view), 3000);
   click(view, "next");
@@ -622,6 +629,22 @@ TEST_F(HtmlViewTest, PrintsTheDocumentInPages) {
 
   EXPECT_FALSE(view.printDocument(printer, pages + 1, 9999, &error));
   EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(HtmlViewTest, PrintedPagesCarryTheDocumentsImages) {
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(QColor(12, 34, 56));
+  write(QStringLiteral("pics/p.png"), encodeImage(picture, "png"));
+  ASSERT_TRUE(view.loadFile(write(QStringLiteral("img.html"), "<p>Picture:</p><img src=\"pics/p.png\">")));
+  QPrinter printer(QPrinter::HighResolution);
+  ASSERT_TRUE(view.printDocument(printer));
+  const QByteArray pdf = testing::readFile(printerOutputFile());
+  EXPECT_TRUE(pdf.contains("/Subtype /Image"));
+  EXPECT_TRUE(pdf.contains("/Width 40")) << "the picture itself, not a stand-in";
+  // Switched off on the screen, off on paper.
+  view.setViewImages(false);
+  ASSERT_TRUE(view.printDocument(printer));
+  EXPECT_FALSE(testing::readFile(printerOutputFile()).contains("/Width 40"));
 }
 
 }  // namespace
