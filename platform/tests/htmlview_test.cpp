@@ -20,7 +20,6 @@
 #include "platform/testing/pdf.h"
 #include "platform/testing/script.h"
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace platform {
 namespace {
