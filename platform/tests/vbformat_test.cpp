@@ -6,7 +6,7 @@
 #include "platform/vbformat.h"
 
 // Failures show the texts, not their bytes.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace platform {
 namespace {
