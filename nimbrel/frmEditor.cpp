@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBlock>
@@ -151,6 +152,9 @@ frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   Timer2.setInterval(1000);
   connect(&Timer2, &QTimer::timeout, this, &frmEditor::Timer2_Timer);
 
+  // A fixed smallest size rather than the layout's, which it would compute again at every showing.
+  layout()->setSizeConstraint(QLayout::SetNoConstraint);
+  setMinimumSize(200, 120);
   // The design size and place, until the stored ones replace them.
   resize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight) + ui->menubar->sizeHint().height());
   move(twipsToPixels(kLeft), twipsToPixels(kTop));
