@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
 
 #include "platform/clipboard.h"
@@ -182,6 +183,37 @@ TEST(NimbrelWindow, ButtonsFollowTheText) {
   EXPECT_TRUE(w->ToolButton[5]->isEnabled());
   EXPECT_TRUE(w->ToolButton[6]->isEnabled());
   for (int b = 1; b <= 13; ++b) EXPECT_FALSE(w->ToolButton[b]->icon().isNull()) << b;
+}
+
+}  // namespace
+}  // namespace nimbrel::testing
+
+namespace nimbrel::testing {
+namespace {
+
+TEST(NimbrelKeys, ShortcutsReachTheirCommandsFromTheTextBox) {
+  const QString path = scratchFile("keys.dat", "a=%E9&b=%21");
+  auto w = makeEditor();
+  w->OpenNow(path);
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  platform::TextBox* box = w->ActiveBox();
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_F6);
+  EXPECT_EQ(text(*w), QString::fromUtf8("a=é\r\nb=!"));
+  QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(readFile(path), "a=\xE9\r\nb=!");
+  // Del deletes as the text box does; Shift+Del is Clear All.
+  QTest::keyClick(box, Qt::Key_Delete);
+  EXPECT_EQ(text(*w), QString::fromUtf8("=é\r\nb=!"));
+  QTest::keyClick(box, Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(text(*w), "");
+  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(text(*w), QString::fromUtf8("=é\r\nb=!"));
+  script().answer("The text in the file has changed.\nDo you wish to save the changes?", platform::vbNo);
+  QTest::keyClick(box, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(text(*w), "");
 }
 
 }  // namespace
