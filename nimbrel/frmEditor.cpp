@@ -629,7 +629,8 @@ void frmEditor::about() {
 // --- timers and balloon help ----------------------------------------------------------------------
 
 void frmEditor::Timer1_Timer() {
-  if (!balloons()) {
+  // No balloon while another program (or another window of this one) has the keyboard.
+  if (!balloons() || !isActiveWindow()) {
     ShowBalloonFor(nullptr);
     return;
   }
