@@ -2,7 +2,6 @@
 
 #include "icons.h"
 #include "nimbrel.h"
-#include "platform/twips.h"
 #include "platform/vbformat.h"
 #include "ui_Form6.h"
 
@@ -10,9 +9,7 @@ namespace nimbrel {
 
 Form6::Form6(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Form6>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
-  if (parent) move(parent->geometry().topLeft() + platform::twipsPoint(2490 - 870, 1515 - 1185));
+  SetUpDialog(*this, parent, 2490, 1515);
   ui->Picture1->setPixmap(WindowIcon().pixmap(32, 32));
   // "Nimbrel Edit", the trade mark sign (character 153 of Windows-1252), two blanks and the version.
   ui->Label1->setText(kAppTitle + QChar(0x2122) + QStringLiteral("  V1.6"));

@@ -1,16 +1,16 @@
 #include "PCANCEL.h"
 
-#include "platform/twips.h"
+#include "nimbrel.h"
 #include "ui_PCANCEL.h"
 
 namespace nimbrel {
 
 PCANCEL::PCANCEL(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::PCANCEL>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
-  setFixedSize(size());
+  SetUpDialog(*this, parent, 2160, 2730);
+  // Printing stops only through Cancel.
+  setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
   setWindowModality(Qt::ApplicationModal);
-  if (parent) move(parent->geometry().topLeft() + platform::twipsPoint(2160 - 870, 2730 - 1185));
   connect(ui->Command1, &QPushButton::clicked, this, &PCANCEL::Command1_Click);
 }
 

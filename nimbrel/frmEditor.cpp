@@ -214,13 +214,23 @@ bool frmEditor::OpenNow(const QString& path) {
   platform::TextEncoding encoding = platform::TextEncoding::Windows1252;
   const QString text = platform::decodeText(bytes, &encoding);
   setTextSilently(ActiveBox(), text);
-  currentFile_ = info.absoluteFilePath();
   encoding_ = encoding;
   changed_ = false;
-  setCaption();
-  enterRecentFile(currentFile_);
-  updateCommandStates();
+  belongTo(info.absoluteFilePath());
   return true;
+}
+
+void frmEditor::belongTo(const QString& path) {
+  currentFile_ = path;
+  setCaption();
+  enterRecentFile(path);
+  updateCommandStates();
+}
+
+bool frmEditor::hasTextToSave() const {
+  if (TextLength() > 0) return true;
+  MsgBox(QStringLiteral("No text has been entered to save!"), platform::vbExclamation);
+  return false;
 }
 
 bool frmEditor::SaveNow() { return saveTo(currentFile_); }
@@ -240,31 +250,22 @@ bool frmEditor::saveTo(const QString& path) {
     MsgBox(QStringLiteral("Error occurred trying to close file, please retry."), platform::vbCritical);
     return false;
   }
-  currentFile_ = path;
   if (wholeText) {
     changed_ = false;
     encoding_ = used;
   }
-  setCaption();
-  enterRecentFile(path);
-  updateCommandStates();
+  belongTo(path);
   return true;
 }
 
 bool frmEditor::saveCommand() {
-  if (TextLength() == 0) {
-    MsgBox(QStringLiteral("No text has been entered to save!"), platform::vbExclamation);
-    return false;
-  }
+  if (!hasTextToSave()) return false;
   if (currentFile_.isEmpty()) return saveAsCommand();
   return SaveNow();
 }
 
 bool frmEditor::saveAsCommand() {
-  if (TextLength() == 0) {
-    MsgBox(QStringLiteral("No text has been entered to save!"), platform::vbExclamation);
-    return false;
-  }
+  if (!hasTextToSave()) return false;
   platform::FileDialog d;
   d.mode = platform::FileDialog::Mode::Save;
   d.title = QStringLiteral("Nimbrel Edit: Save File");

@@ -110,6 +110,10 @@ class frmEditor : public QMainWindow {
   bool saveAsCommand();
   // Writes the text (or the selection) to `path`; on success `path` becomes the current file.
   bool saveTo(const QString& path);
+  // The text now belongs to this file: the caption, the recent files.
+  void belongTo(const QString& path);
+  // False, saying so, for an empty text.
+  bool hasTextToSave() const;
   void newCommand();
   void openCommand();
   void printCommand();

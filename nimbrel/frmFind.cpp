@@ -1,16 +1,14 @@
 #include "frmFind.h"
 
 #include "frmEditor.h"
-#include "platform/twips.h"
+#include "nimbrel.h"
 #include "ui_frmFind.h"
 
 namespace nimbrel {
 
 frmFind::frmFind(frmEditor* editor) : QDialog(editor), ui(std::make_unique<Ui::frmFind>()), editor_(editor) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
-  move(editor->geometry().topLeft() + platform::twipsPoint(2070, 2730) - platform::twipsPoint(870, 1185));
+  SetUpDialog(*this, editor, 2070, 2730);
   optDirection = {ui->optDirection_0, ui->optDirection_1};
   connect(ui->cmdFind, &QPushButton::clicked, this, &frmFind::cmdFind_Click);
   connect(ui->cmdcancel, &QPushButton::clicked, this, &frmFind::cmdcancel_Click);

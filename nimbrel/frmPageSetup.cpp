@@ -3,16 +3,14 @@
 #include <QKeyEvent>
 
 #include "platform/prompts.h"
-#include "platform/twips.h"
+#include "nimbrel.h"
 #include "ui_frmPageSetup.h"
 
 namespace nimbrel {
 
 frmPageSetup::frmPageSetup(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmPageSetup>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
-  if (parent) move(parent->geometry().topLeft() + platform::twipsPoint(915 - 870, 1440 - 1185));
+  SetUpDialog(*this, parent, 915, 1440);
   for (QLineEdit* box : {ui->txtLeft, ui->txtRight, ui->txtTop, ui->txtBottom}) box->installEventFilter(this);
   connect(ui->cmdOK, &QPushButton::clicked, this, &frmPageSetup::cmdOK_Click);
   connect(ui->cmdCancel, &QPushButton::clicked, this, &frmPageSetup::cmdCancel_Click);

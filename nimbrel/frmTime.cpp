@@ -5,7 +5,6 @@
 #include "clock.h"
 #include "icons.h"
 #include "nimbrel.h"
-#include "platform/twips.h"
 #include "platform/vbformat.h"
 #include "ui_frmTime.h"
 
@@ -17,10 +16,8 @@ const QString kKey = QStringLiteral("Format");
 
 frmTime::frmTime(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmTime>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  SetUpDialog(*this, parent, 1695, 1800);
   setWindowIcon(WindowIcon());
-  setFixedSize(size());
-  if (parent) move(parent->geometry().topLeft() + platform::twipsPoint(1695 - 870, 1800 - 1185));
   connect(ui->Command1, &QPushButton::clicked, this, &frmTime::Command1_Click);
   connect(ui->Command2, &QPushButton::clicked, this, &frmTime::Command2_Click);
   connect(ui->Command3, &QPushButton::clicked, this, &frmTime::Command3_Click);

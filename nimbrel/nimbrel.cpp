@@ -1,6 +1,9 @@
 #include "nimbrel.h"
 
+#include <QDialog>
+
 #include "platform/settings.h"
+#include "platform/twips.h"
 
 namespace nimbrel {
 
@@ -20,6 +23,14 @@ std::optional<QColor> ColorFromNumberText(const QString& text) {
   const qint64 n = text.trimmed().toLongLong(&ok);
   if (!ok || n < 0 || n > 0xFFFFFF) return std::nullopt;
   return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF));
+}
+
+void SetUpDialog(QDialog& dialog, QWidget* owner, int leftTwips, int topTwips) {
+  dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint);
+  dialog.setFixedSize(dialog.size());
+  // The main window's design place is 870, 1185.
+  if (owner) dialog.move(owner->geometry().topLeft() + platform::twipsPoint(leftTwips - 870, topTwips - 1185));
 }
 
 }  // namespace nimbrel

@@ -3,6 +3,9 @@
 
 #include <QColor>
 #include <QString>
+
+class QDialog;
+class QWidget;
 #include <optional>
 
 namespace nimbrel {
@@ -18,5 +21,9 @@ void StoreSetting(const QString& section, const QString& key, const QString& val
 QString ColorNumberText(const QColor& color);
 // The colour of such a number; nothing for a text that is not a number from 0 to &HFFFFFF.
 std::optional<QColor> ColorFromNumberText(const QString& text);
+
+// Makes a window a fixed dialog of its design size, placed where its design puts it (left and top in
+// twips, as placed relative to the main window's design place).
+void SetUpDialog(QDialog& dialog, QWidget* owner, int leftTwips, int topTwips);
 
 }  // namespace nimbrel

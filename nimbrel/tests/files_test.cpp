@@ -219,7 +219,9 @@ TEST(NimbrelFiles, SizeLimitOf65000Bytes) {
     w->OpenNow(path);
     EXPECT_EQ(w->TextLength(), c.loads ? c.size : 6) << c.size;
     EXPECT_EQ(w->windowTitle(), c.loads ? QFileInfo(path).fileName().prepend("Nimbrel Edit: ") : "Nimbrel Edit: keep.txt");
-    if (!c.loads) EXPECT_EQ(script().prompts.last().title, "Nimbrel Edit");
+    if (!c.loads) {
+      EXPECT_EQ(script().prompts.last().title, "Nimbrel Edit");
+    }
   }
 }
 
