@@ -108,6 +108,7 @@ struct VBPrinter::Impl {
   QString lastError;
   QString drawing;  // the file the open document is drawn into
   QString target;   // the output file of the open document; "" for the printer
+  QString chosen;   // the printer's own output file (a print dialog's "print to file"), kept meanwhile
 
   double ppt() const { return printer.resolution() / double(kTwipsPerInch); }
 
@@ -117,7 +118,8 @@ struct VBPrinter::Impl {
     if (started) return painter != nullptr;
     started = true;
     error.clear();
-    target = printerOutputFile();
+    chosen = printer.outputFileName();
+    target = printerOutputFile().isEmpty() ? chosen : printerOutputFile();
     const QString folder = target.isEmpty() ? QDir::tempPath() : QFileInfo(target).absolutePath();
     // The name must not end in ".pdf": the printer keeps its own engine and only writes to the file.
     QTemporaryFile file(folder + QStringLiteral("/.printing-XXXXXX.part"));
@@ -135,7 +137,7 @@ struct VBPrinter::Impl {
       painter.reset();
       QFile::remove(drawing);
       drawing.clear();
-      printer.setOutputFileName(QString());
+      printer.setOutputFileName(chosen);
       error = QStringLiteral("Cannot start printing.");
       return false;
     }
@@ -148,7 +150,7 @@ struct VBPrinter::Impl {
     bool ok = true;
     if (painter) ok = painter->end();
     painter.reset();
-    printer.setOutputFileName(QString());
+    if (!drawing.isEmpty()) printer.setOutputFileName(chosen);
     return ok;
   }
 

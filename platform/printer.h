@@ -67,7 +67,9 @@ class VBPrinter {
   // The printer and the painter that draws on the current page (starting the document when needed),
   // for the editors' own printing of their text. The painter draws in device pixels of the printer
   // (pixelsPerTwip() to a twip) from the top left corner of the printable area; it is nullptr when the
-  // document cannot be opened. Printer settings (qprinter()) apply to documents started afterwards.
+  // document cannot be opened. Printer settings (qprinter()) apply to documents started afterwards;
+  // an output file set on qprinter() (a print dialog's "print to file") is used when
+  // setPrinterOutputFile has set none.
   QPrinter& qprinter();
   QPainter* painter();
   double pixelsPerTwip() const;

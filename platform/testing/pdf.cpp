@@ -313,6 +313,9 @@ PdfDocument readPdf(const QString& path) {
         const uint code = (uchar(bytes[i]) << 8) | uchar(bytes[i + 1]);
         QString t = font ? font->toText.value(code) : QString();
         if (t == QLatin1String("\t")) t = QStringLiteral(" ");
+        // Ligature glyphs ("fi", "fl", ...) read as their letters.
+        if (t.size() == 1 && t.at(0).unicode() >= 0xFB00 && t.at(0).unicode() <= 0xFB06)
+          t = t.normalized(QString::NormalizationForm_KC);
         text += t;
       }
       if (current < 0) {

@@ -6,13 +6,11 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
-#include <ostream>
 
 #include "platform/help.h"
 #include "platform/helpwindow.h"
 #include "platform/testing/script.h"
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace platform {
 namespace {

@@ -9,14 +9,11 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <gtest/gtest.h>
-#include <ostream>
 
 #include "platform/printer.h"
 #include "platform/testing/pdf.h"
 #include "platform/testing/script.h"
 
-// Failures show the texts, not their bytes.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace platform {
 namespace {
@@ -177,6 +174,17 @@ TEST_F(PrinterTest, UnwritableOutputIsReportedAndTheNextDocumentPrints) {
   p.Print("found");
   ASSERT_TRUE(p.EndDoc()) << p.lastError().toStdString();
   EXPECT_EQ(printed().pageText(0), "found");
+}
+
+TEST_F(PrinterTest, AFileChosenInAPrintDialogReceivesThePages) {
+  const QString chosen = folders().scratch + "/chosen.pdf";
+  setPrinterOutputFile(QString());
+  p.qprinter().setOutputFileName(chosen);
+  p.Print("to the chosen file");
+  ASSERT_TRUE(p.EndDoc()) << p.lastError().toStdString();
+  EXPECT_EQ(readPdf(chosen).pageText(0), "to the chosen file");
+  EXPECT_EQ(p.qprinter().outputFileName(), chosen);
+  p.qprinter().setOutputFileName(QString());
 }
 
 TEST_F(PrinterTest, FontsApplyToPrintAndMeasures) {
