@@ -11,6 +11,7 @@
 #include "frmHelp.h"
 #include "platform/app.h"
 #include "platform/help.h"
+#include "platform/helpwindow.h"
 #include "ui_Form6.h"
 #include "ui_frmHelp.h"
 
@@ -142,6 +143,20 @@ TEST(NimbrelHelp, HelpCommandsOpenTheHelpFileBesideTheProgram) {
   EXPECT_EQ(script().helpRequests[0].command, platform::HelpCommand::Finder);
   EXPECT_EQ(script().helpRequests[1].command, platform::HelpCommand::HelpOnHelp);
   EXPECT_EQ(script().helpRequests[2].command, platform::HelpCommand::Finder);
+}
+
+TEST(NimbrelHelp, TheHelpFileHasATopicForEveryCommandGroup) {
+  const QString file = QStringLiteral(NIMBREL_HELP_FILE);
+  platform::setHelpViewer(nullptr);  // the real help window
+  ASSERT_TRUE(platform::WinHelp(file, platform::HelpCommand::Finder));
+  platform::HelpWindow* window = platform::HelpWindow::find(file);
+  ASSERT_NE(window, nullptr);
+  QList<int> contexts;
+  for (const auto& topic : window->topics()) contexts << topic.context;
+  EXPECT_EQ(contexts, (QList<int>{10, 20, 30, 40, 50, 60, 70, 80}));
+  EXPECT_TRUE(platform::WinHelp(file, platform::HelpCommand::Key, 0, "clean"));
+  platform::WinHelp(file, platform::HelpCommand::Quit);
+  platform::setHelpViewer(&script());
 }
 
 }  // namespace
