@@ -214,6 +214,10 @@ TEST(NimbrelKeys, ShortcutsReachTheirCommandsFromTheTextBox) {
   script().answer("The text in the file has changed.\nDo you wish to save the changes?", platform::vbNo);
   QTest::keyClick(box, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(text(*w), "");
+  QTest::keyClick(box, Qt::Key_F1);
+  ASSERT_EQ(script().helpRequests.size(), 1);
+  EXPECT_EQ(script().helpRequests[0].command, platform::HelpCommand::Contents);
+  EXPECT_TRUE(script().helpRequests[0].helpFile.endsWith("/Nimbrel.hlp"));
 }
 
 }  // namespace
