@@ -1,0 +1,35 @@
+#pragma once
+// The about box: the program's name and version, the computer's memory (refreshed every 500 ms) and the
+// maker's notices.
+
+#include <QDialog>
+#include <QStringList>
+#include <QTimer>
+#include <memory>
+
+#include "platform/memstatus.h"
+
+namespace Ui {
+class Form6;
+}
+
+namespace nimbrel {
+
+class Form6 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit Form6(QWidget* parent = nullptr);
+  ~Form6() override;
+
+  // The two memory lines for a memory status.
+  static QStringList MemoryLines(const platform::MemoryStatus& status);
+
+  void Command1_Click();
+  void Timer1_Timer();
+
+  std::unique_ptr<Ui::Form6> ui;
+  QTimer Timer1;
+};
+
+}  // namespace nimbrel

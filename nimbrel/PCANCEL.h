@@ -1,0 +1,31 @@
+#pragma once
+// The window shown while the text prints: "Printing..." and a Cancel button that stops the print.
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class PCANCEL;
+}
+
+namespace nimbrel {
+
+class PCANCEL : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit PCANCEL(QWidget* parent = nullptr);
+  ~PCANCEL() override;
+
+  bool cancelled() const { return cancelled_; }
+  void Command1_Click();
+  // Closing the window asks for the same as its Cancel button.
+  void reject() override;
+
+  std::unique_ptr<Ui::PCANCEL> ui;
+
+ private:
+  bool cancelled_ = false;
+};
+
+}  // namespace nimbrel

@@ -1,0 +1,781 @@
+#include "frmEditor.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include "Form6.h"
+#include "PCANCEL.h"
+#include "cleaner.h"
+#include "clock.h"
+#include "fileinfo.h"
+#include "frmFind.h"
+#include "frmHelp.h"
+#include "frmPageSetup.h"
+#include "frmTime.h"
+#include "icons.h"
+#include "nimbrel.h"
+#include "platform/app.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/help.h"
+#include "platform/modal.h"
+#include "platform/plaintext.h"
+#include "platform/printer.h"
+#include "platform/prompts.h"
+#include "platform/textbox.h"
+#include "platform/twips.h"
+#include "platform/vbformat.h"
+#include "printing.h"
+#include "recentfiles.h"
+#include "ui_frmEditor.h"
+
+namespace nimbrel {
+
+using platform::MsgBox;
+using platform::twipsToPixels;
+
+namespace {
+
+constexpr qint64 kMaxFileSize = 65000;
+const QString kFileFilter = QStringLiteral("All Files (*.*)|*.*|Form Files (*.dat)|*.dat|Text Files (*.txt)|*.txt");
+const QString kHelpFile = QStringLiteral("Nimbrel.hlp");
+
+// The toolbar: the tip the balloon shows for each button (indexed by the button's number).
+const char* const kToolTips[14] = {nullptr,        " New ",   " Open File ", " Save File ", " Print ",
+                                   " Cut ",        " Copy ",  " Paste ",     " Find ",      " Find Next ",
+                                   " Font ",       " Exit ",  " Clean ",     " Help "};
+
+// The window's design: client area, place and the status line's height, in twips.
+constexpr int kClientWidth = 8010;
+constexpr int kClientHeight = 5415;
+constexpr int kLeft = 870;
+constexpr int kTop = 1185;
+
+QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+
+std::optional<int> intSetting(const QString& section, const QString& key) {
+  bool ok = false;
+  const int v = Setting(section, key).trimmed().toInt(&ok);
+  return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+}  // namespace
+
+frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::frmEditor>()) {
+  platform::setAppTitle(kAppTitle);
+  ui->setupUi(this);
+  setWindowIcon(WindowIcon());
+
+  mnuFileItem = {ui->mnuFileItem_0, ui->mnuFileItem_1, ui->mnuFileItem_2, ui->mnuFileItem_3, ui->mnuFileItem_4,
+                 ui->mnuFileItem_5, ui->mnuFileItem_6, ui->mnuFileItem_7, ui->mnuFileItem_8};
+  mnuEditItem = {ui->mnuEditItem_0, ui->mnuEditItem_1, ui->mnuEditItem_2,  ui->mnuEditItem_3,
+                 ui->mnuEditItem_4, ui->mnuEditItem_5, ui->mnuEditItem_6,  ui->mnuEditItem_7,
+                 ui->mnuEditItem_8, ui->mnuEditItem_9, ui->mnuEditItem_10, ui->mnuEditItem_11};
+  mnuViewItem = {ui->mnuViewItem_0, nullptr, nullptr, ui->mnuViewItem_3, ui->mnuViewItem_4, ui->mnuViewItem_5,
+                 ui->mnuViewItem_6};
+  mnuHelpItem = {ui->mnuHelpItem_0, ui->mnuHelpItem_1, ui->mnuHelpItem_2, ui->mnuHelpItem_3, ui->mnuHelpItem_4};
+  ToolButton = {nullptr,          ui->ToolButton1,  ui->ToolButton2,  ui->ToolButton3, ui->ToolButton4,
+                ui->ToolButton5,  ui->ToolButton6,  ui->ToolButton7,  ui->ToolButton8, ui->ToolButton9,
+                ui->ToolButton10, ui->ToolButton11, ui->ToolButton12, ui->ToolButton13};
+
+  // The recent files under the File menu's items: a separator line, then one entry per stored path.
+  mnuFileArray[0] = ui->mnuFile->addSeparator();
+  mnuFileArray[0]->setVisible(false);
+  for (int i = 1; i < int(mnuFileArray.size()); ++i) {
+    mnuFileArray[i] = ui->mnuFile->addAction(QString());
+    mnuFileArray[i]->setObjectName(QStringLiteral("mnuFileArray_%1").arg(i));
+    mnuFileArray[i]->setVisible(false);
+    connect(mnuFileArray[i], &QAction::triggered, this, platform::guarded([this, i] { mnuFileArray_Click(i); }));
+  }
+
+  for (int i = 0; i < int(mnuFileItem.size()); ++i)
+    connect(mnuFileItem[i], &QAction::triggered, this, platform::guarded([this, i] { mnuFileItem_Click(i); }));
+  for (int i = 0; i < int(mnuEditItem.size()); ++i)
+    connect(mnuEditItem[i], &QAction::triggered, this, platform::guarded([this, i] { mnuEditItem_Click(i); }));
+  for (int i = 0; i < int(mnuViewItem.size()); ++i)
+    if (mnuViewItem[i])
+      connect(mnuViewItem[i], &QAction::triggered, this, platform::guarded([this, i] { mnuViewItem_Click(i); }));
+  for (int i = 0; i < int(mnuHelpItem.size()); ++i)
+    connect(mnuHelpItem[i], &QAction::triggered, this, platform::guarded([this, i] { mnuHelpItem_Click(i); }));
+  connect(ui->mnuFind, &QAction::triggered, this, platform::guarded([this] { mnuFind_Click(); }));
+  connect(ui->mnuFindNext, &QAction::triggered, this, platform::guarded([this] { mnuFindNext_Click(); }));
+  connect(ui->mnuEdit, &QMenu::aboutToShow, this, [this] {
+    updateCommandStates();
+    const bool clip = platform::clipboardHasText();
+    mnuEditItem[5]->setEnabled(clip);
+    ToolButton[7]->setEnabled(clip);
+  });
+
+  for (int b = 1; b < int(ToolButton.size()); ++b) {
+    ToolButton[b]->setIcon(ToolPicture(b));
+    connect(ToolButton[b], &QToolButton::clicked, this, platform::guarded([this, b] { ToolButton_Click(b); }));
+  }
+
+  // Both text boxes: Arial 9.75 points; txtEdit wraps at its edge, txtEdit1 scrolls sideways.
+  QFont boxFont(QStringLiteral("Arial"));
+  boxFont.setPointSizeF(9.75);
+  for (platform::TextBox* box : {ui->txtEdit, ui->txtEdit1}) {
+    box->setFont(boxFont);
+    box->installEventFilter(this);
+    connect(box, &platform::TextBox::Change, this, [this] {
+      if (loading_) return;
+      changed_ = true;
+      updateCommandStates();
+    });
+    connect(box, &QPlainTextEdit::selectionChanged, this, &frmEditor::updateCommandStates);
+    connect(box, &QPlainTextEdit::undoAvailable, this, &frmEditor::updateCommandStates);
+  }
+  ui->txtEdit->setWordWrap(true);
+  ui->txtEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  ui->txtEdit1->setWordWrap(false);
+  ui->txtEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  ui->txtEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  ui->centralwidget->installEventFilter(this);
+
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(f1, &QShortcut::activated, this, platform::guarded([this] { help(int(platform::HelpCommand::Contents)); }));
+
+  ui->Image1->setPixmap(StatusPicture());
+  Timer1.setInterval(200);
+  connect(&Timer1, &QTimer::timeout, this, &frmEditor::Timer1_Timer);
+  Timer2.setInterval(1000);
+  connect(&Timer2, &QTimer::timeout, this, &frmEditor::Timer2_Timer);
+
+  // A fixed smallest size rather than the layout's, which it would compute again at every showing.
+  layout()->setSizeConstraint(QLayout::SetNoConstraint);
+  setMinimumSize(200, 120);
+  // The design size and place, until the stored ones replace them.
+  resize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight) + ui->menubar->sizeHint().height());
+  move(twipsToPixels(kLeft), twipsToPixels(kTop));
+
+  LoadSettings();
+  rebuildRecentMenu();
+  setCaption();
+  Timer2_Timer();
+  updateCommandStates();
+  layoutControls();
+  Timer1.start();
+  Timer2.start();
+}
+
+frmEditor::~frmEditor() = default;
+
+frmFind* frmEditor::findWindow() const { return findWindow_; }
+frmHelp* frmEditor::balloonWindow() const { return balloon_; }
+
+// --- the document ---------------------------------------------------------------------------------
+
+platform::TextBox* frmEditor::ActiveBox() const { return wordWrap() ? ui->txtEdit : ui->txtEdit1; }
+
+bool frmEditor::wordWrap() const { return mnuViewItem[6]->isChecked(); }
+bool frmEditor::balloons() const { return mnuViewItem[0]->isChecked(); }
+
+int frmEditor::TextLength() const { return ActiveBox()->TextLength(); }
+int frmEditor::TSelLength() const { return ActiveBox()->SelLength(); }
+
+QString frmEditor::fileTitle() const {
+  return currentFile_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(currentFile_).fileName();
+}
+
+void frmEditor::setCaption() {
+  setWindowTitle(currentFile_.isEmpty() ? kAppTitle : kAppTitle + QStringLiteral(": ") + fileTitle());
+}
+
+void frmEditor::setTextSilently(platform::TextBox* box, const QString& text) {
+  loading_ = true;
+  box->setText(text);
+  loading_ = false;
+}
+
+bool frmEditor::OpenNow(const QString& path) {
+  const auto tooLarge = [] {
+    MsgBox(QStringLiteral("File is too large for Nimbrel Editor to load."), platform::vbExclamation, kAppTitle);
+    return false;
+  };
+  const QFileInfo info(path);
+  if (info.isFile() && info.size() > kMaxFileSize) return tooLarge();
+  QByteArray bytes;
+  if (!info.isFile() || !platform::readFileBytes(path, bytes)) {
+    MsgBox(QStringLiteral("Error encountered while trying to open file, please retry."), platform::vbCritical);
+    return false;
+  }
+  if (bytes.size() > kMaxFileSize) return tooLarge();
+  platform::TextEncoding encoding = platform::TextEncoding::Windows1252;
+  const QString text = platform::decodeText(bytes, &encoding);
+  setTextSilently(ActiveBox(), text);
+  encoding_ = encoding;
+  changed_ = false;
+  belongTo(info.absoluteFilePath());
+  return true;
+}
+
+void frmEditor::belongTo(const QString& path) {
+  currentFile_ = path;
+  setCaption();
+  enterRecentFile(path);
+  updateCommandStates();
+}
+
+bool frmEditor::hasTextToSave() const {
+  if (TextLength() > 0) return true;
+  MsgBox(QStringLiteral("No text has been entered to save!"), platform::vbExclamation);
+  return false;
+}
+
+bool frmEditor::SaveNow() { return saveTo(currentFile_); }
+
+bool frmEditor::saveTo(const QString& path) {
+  platform::TextBox* box = ActiveBox();
+  const QString whole = box->Text();
+  QString text = whole;
+  if (box->SelLength() > 0 &&
+      MsgBox(QStringLiteral("Save only selected text?"), platform::vbYesNo | platform::vbQuestion) == platform::vbYes)
+    text = box->SelText();
+  // Only a save of the whole text makes the file hold the document; after a save of the selection the
+  // rest is still only in the window, so the text stays marked changed.
+  const bool wholeText = text == whole;
+  platform::TextEncoding used = encoding_;
+  if (!platform::writeTextFile(path, text, encoding_, nullptr, &used)) {
+    MsgBox(QStringLiteral("Error occurred trying to close file, please retry."), platform::vbCritical);
+    return false;
+  }
+  if (wholeText) {
+    changed_ = false;
+    encoding_ = used;
+  }
+  belongTo(path);
+  return true;
+}
+
+bool frmEditor::saveCommand() {
+  if (!hasTextToSave()) return false;
+  if (currentFile_.isEmpty()) return saveAsCommand();
+  return SaveNow();
+}
+
+bool frmEditor::saveAsCommand() {
+  if (!hasTextToSave()) return false;
+  platform::FileDialog d;
+  d.mode = platform::FileDialog::Mode::Save;
+  d.title = QStringLiteral("Nimbrel Edit: Save File");
+  d.filter = kFileFilter;
+  d.initialDir = Setting(QStringLiteral("FileSave"), QStringLiteral("Path"));
+  d.fileName = currentFile_.isEmpty() ? QString() : QFileInfo(currentFile_).fileName();
+  d.overwritePrompt = true;
+  if (!platform::runFileDialog(d) || d.fileName.isEmpty()) return false;
+  const QFileInfo chosen(d.fileName);
+  StoreSetting(QStringLiteral("FileSave"), QStringLiteral("Path"), chosen.absolutePath());
+  return saveTo(chosen.absoluteFilePath());
+}
+
+bool frmEditor::askToSave() {
+  if (!changed_) return true;
+  const int answer = MsgBox(QStringLiteral("The text in the file has changed.\nDo you wish to save the changes?"),
+                            platform::vbYesNoCancel | platform::vbExclamation);
+  if (answer == platform::vbNo) return true;
+  if (answer != platform::vbYes) return false;
+  // Going on is safe only when the whole text is on disk: a cancelled file dialog, a failed write or a
+  // save of the selection alone stops the command and the text stays.
+  return saveCommand() && !changed_;
+}
+
+void frmEditor::newCommand() {
+  if (!askToSave()) return;
+  setTextSilently(ActiveBox(), QString());
+  currentFile_.clear();
+  encoding_ = platform::TextEncoding::Windows1252;
+  changed_ = false;
+  setCaption();
+  updateCommandStates();
+}
+
+void frmEditor::openCommand() {
+  if (!askToSave()) return;
+  platform::FileDialog d;
+  d.mode = platform::FileDialog::Mode::Open;
+  d.title = QStringLiteral("Nimbrel Edit: Open File");
+  d.filter = kFileFilter;
+  d.initialDir = Setting(QStringLiteral("FileOpen"), QStringLiteral("Path"));
+  d.fileMustExist = true;
+  if (!platform::runFileDialog(d) || d.fileName.isEmpty()) return;
+  const QFileInfo chosen(d.fileName);
+  StoreSetting(QStringLiteral("FileOpen"), QStringLiteral("Path"), chosen.absolutePath());
+  OpenNow(chosen.absoluteFilePath());
+}
+
+void frmEditor::exitCommand() { close(); }
+
+// --- recent files ---------------------------------------------------------------------------------
+
+void frmEditor::enterRecentFile(const QString& path) {
+  recentFiles_ = EnterRecentFile(recentFiles_, path);
+  WriteRecentFiles(recentFiles_);
+  recentFiles_ = ReadRecentFiles();
+  rebuildRecentMenu();
+}
+
+void frmEditor::rebuildRecentMenu() {
+  for (int i = 1; i < int(mnuFileArray.size()); ++i) {
+    const bool used = i <= recentFiles_.size();
+    QString path = used ? recentFiles_.at(i - 1) : QString();
+    mnuFileArray[i]->setText(QStringLiteral("&%1 ").arg(i) + path.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    mnuFileArray[i]->setVisible(used);
+  }
+  mnuFileArray[0]->setVisible(!recentFiles_.isEmpty());
+}
+
+void frmEditor::mnuFileArray_Click(int index) {
+  if (index < 1 || index > recentFiles_.size()) return;
+  const QString path = recentFiles_.at(index - 1);
+  if (!askToSave()) return;
+  OpenNow(path);
+}
+
+// --- menus and toolbar ----------------------------------------------------------------------------
+
+void frmEditor::mnuFileItem_Click(int index) {
+  switch (index) {
+    case 0: newCommand(); break;
+    case 1: openCommand(); break;
+    case 2: saveCommand(); break;
+    case 3: saveAsCommand(); break;
+    case 5: printCommand(); break;
+    case 6: pageSetupCommand(); break;
+    case 8: exitCommand(); break;
+    default: break;
+  }
+}
+
+void frmEditor::mnuEditItem_Click(int index) {
+  platform::TextBox* box = ActiveBox();
+  switch (index) {
+    case 0: box->undo(); break;
+    case 1: {
+      QTextCursor c = box->textCursor();
+      c.removeSelectedText();
+      box->setTextCursor(c);
+      break;
+    }
+    case 3:
+      if (box->SelLength() > 0) {
+        platform::setClipboardText(box->SelText());
+        box->setSelText(QString());
+      }
+      break;
+    case 4:
+      if (box->SelLength() > 0) platform::setClipboardText(box->SelText());
+      break;
+    case 5:
+      if (platform::clipboardHasText()) box->setSelText(platform::clipboardText());
+      break;
+    case 7: box->selectAll(); break;
+    case 8: {
+      QTextCursor c(box->document());
+      c.select(QTextCursor::Document);
+      c.removeSelectedText();
+      break;
+    }
+    case 10: timeDateCommand(); break;
+    case 11: Clean(); break;
+    default: break;
+  }
+  box->setFocus();
+}
+
+void frmEditor::mnuViewItem_Click(int index) {
+  switch (index) {
+    case 0:  // the balloon goes at the timer's next tick
+      break;
+    case 3: fontsCommand(); break;
+    case 4: colorCommand(); break;
+    case 6: setWordWrap(mnuViewItem[6]->isChecked()); break;
+    default: break;
+  }
+}
+
+void frmEditor::mnuHelpItem_Click(int index) {
+  switch (index) {
+    case 0: help(int(platform::HelpCommand::Finder)); break;
+    case 1: help(int(platform::HelpCommand::HelpOnHelp)); break;
+    case 3: fileInformation(); break;
+    case 4: about(); break;
+    default: break;
+  }
+}
+
+void frmEditor::ToolButton_Click(int button) {
+  switch (button) {
+    case 1: mnuFileItem_Click(0); break;
+    case 2: mnuFileItem_Click(1); break;
+    case 3: mnuFileItem_Click(2); break;
+    case 4: mnuFileItem_Click(5); break;
+    case 5: mnuEditItem_Click(3); break;
+    case 6: mnuEditItem_Click(4); break;
+    case 7: mnuEditItem_Click(5); break;
+    case 8: mnuFind_Click(); break;
+    case 9: mnuFindNext_Click(); break;
+    case 10: mnuViewItem_Click(3); break;
+    case 11: mnuFileItem_Click(8); break;
+    case 12: mnuEditItem_Click(11); break;
+    case 13: mnuHelpItem_Click(0); break;
+    default: break;
+  }
+}
+
+void frmEditor::updateCommandStates() {
+  const platform::TextBox* box = ActiveBox();
+  const bool selection = box->textCursor().hasSelection();
+  const bool hasText = !box->document()->isEmpty();
+  for (QAction* a : {mnuEditItem[1], mnuEditItem[3], mnuEditItem[4]}) a->setEnabled(selection);
+  ToolButton[5]->setEnabled(selection);
+  ToolButton[6]->setEnabled(selection);
+  mnuEditItem[0]->setEnabled(box->document()->isUndoAvailable());
+  for (QAction* a : {mnuFileItem[5], ui->mnuFind, ui->mnuFindNext}) a->setEnabled(hasText);
+  ToolButton[4]->setEnabled(hasText);
+  ToolButton[8]->setEnabled(hasText);
+  ToolButton[9]->setEnabled(hasText);
+}
+
+// --- find -----------------------------------------------------------------------------------------
+
+void frmEditor::mnuFind_Click() {
+  if (!findWindow_) findWindow_ = new frmFind(this);
+  findWindow_->ShowFor(lastSearch_);
+}
+
+void frmEditor::mnuFindNext_Click() {
+  if (!lastSearch_ || lastSearch_->text.isEmpty()) {
+    mnuFind_Click();
+    return;
+  }
+  FindText(*lastSearch_);
+}
+
+bool frmEditor::FindText(const Search& search) {
+  if (search.text.isEmpty()) return false;
+  lastSearch_ = search;
+  platform::TextBox* box = ActiveBox();
+  const QString text = box->Text();
+  const Qt::CaseSensitivity cs = search.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  qsizetype at = -1;
+  if (search.down) {
+    at = text.indexOf(search.text, box->SelStart() + box->SelLength(), cs);
+  } else {
+    const qsizetype from = qsizetype(box->SelStart()) - search.text.size();
+    if (from >= 0) at = text.lastIndexOf(search.text, from, cs);
+  }
+  if (at < 0) {
+    MsgBox(QStringLiteral("Cannot find \"%1\"").arg(search.text), platform::vbInformation);
+    return false;
+  }
+  box->setSelStart(int(at));
+  box->setSelLength(int(search.text.size()));
+  box->ensureCursorVisible();
+  return true;
+}
+
+int frmEditor::FindAndReplace(const QString& sFind, const QString& sReplace) {
+  if (sFind.isEmpty()) return 0;
+  platform::TextBox* box = ActiveBox();
+  const QString text = box->Text();
+  QString result;
+  int count = 0;
+  qsizetype from = 0;
+  for (qsizetype at = text.indexOf(sFind); at >= 0; at = text.indexOf(sFind, from)) {
+    if (count == 0) result.reserve(text.size());
+    result += QStringView(text).mid(from, at - from);
+    result += sReplace;
+    from = at + sFind.size();
+    ++count;
+  }
+  if (count == 0) return 0;
+  result += QStringView(text).mid(from);
+  platform::setTextKeepingLineEnds(*box->document(), result, /*keepUndo=*/true);
+  return count;
+}
+
+void frmEditor::Clean() {
+  platform::TextBox* box = ActiveBox();
+  // One edit block: a single Undo gives back the text as it was before Clean.
+  QTextCursor block(box->document());
+  block.beginEditBlock();
+  for (const CleanStep& step : CleanSteps()) FindAndReplace(step.find, step.replace);
+  block.endEditBlock();
+  box->moveCursor(QTextCursor::Start);
+}
+
+// --- page set-up, printing, date and time ---------------------------------------------------------
+
+void frmEditor::pageSetupCommand() {
+  frmPageSetup window(this);
+  window.setValues(pageSetup_ ? *pageSetup_ : StoredPageSetup());
+  if (platform::execModal(window) == QDialog::Accepted) pageSetup_ = window.values();
+  else if (window.saved()) pageSetup_ = window.savedValues();
+}
+
+void frmEditor::printCommand() {
+  PrintJob job;
+  job.text = ActiveBox()->Text();
+  job.fileTitle = fileTitle();
+  job.settings = pageSetup_ ? PrintSettingsOf(*pageSetup_) : StoredPrintSettings();
+  job.font = ActiveBox()->font();
+  job.now = Now();
+  PCANCEL cancelWindow(this);
+  cancelWindow.show();
+  QString error;
+  const PrintResult result = PrintText(platform::Printer(), job, [&cancelWindow] {
+    QCoreApplication::processEvents();
+    return !cancelWindow.cancelled();
+  }, &error);
+  cancelWindow.close();
+  if (result == PrintResult::Failed)
+    MsgBox(QStringLiteral("The text could not be printed.\n") + error, platform::vbCritical);
+}
+
+void frmEditor::timeDateCommand() {
+  frmTime window(this);
+  if (platform::execModal(window) != QDialog::Accepted) return;
+  const QString chosen = window.chosenText();
+  if (!chosen.isEmpty()) ActiveBox()->setSelText(chosen);
+}
+
+// --- options --------------------------------------------------------------------------------------
+
+void frmEditor::applyFont(const QFont& font) {
+  ui->txtEdit->setFont(font);
+  ui->txtEdit1->setFont(font);
+}
+
+void frmEditor::applyColors(const QColor& back, const QColor& fore) {
+  for (platform::TextBox* box : {ui->txtEdit, ui->txtEdit1}) {
+    box->setBackColor(back);
+    box->setForeColor(fore);
+  }
+}
+
+void frmEditor::fontsCommand() {
+  const platform::TextBox* box = ActiveBox();
+  QFont font = box->font();
+  platform::FontDialog d;
+  d.name = font.family();
+  d.size = font.pointSizeF() > 0 ? font.pointSizeF() : 9.75;
+  d.bold = font.bold();
+  d.italic = font.italic();
+  d.color = box->ForeColor();
+  d.effects = true;
+  if (!platform::chooseFont(d)) return;
+  if (!d.name.isEmpty()) font.setFamily(d.name);
+  if (d.size > 0) font.setPointSizeF(d.size);
+  font.setBold(d.bold);
+  applyFont(font);
+  applyColors(box->BackColor(), d.color);
+}
+
+void frmEditor::colorCommand() {
+  const platform::TextBox* box = ActiveBox();
+  platform::ColorDialog d;
+  d.color = box->BackColor();
+  if (!platform::chooseColor(d)) return;
+  applyColors(d.color, box->ForeColor());
+}
+
+void frmEditor::setWordWrap(bool on) {
+  mnuViewItem[6]->setChecked(on);
+  platform::TextBox* to = on ? ui->txtEdit : ui->txtEdit1;
+  platform::TextBox* from = on ? ui->txtEdit1 : ui->txtEdit;
+  if (!from->isHidden() || to->isHidden()) {
+    const int start = from->SelStart();
+    const int length = from->SelLength();
+    setTextSilently(to, from->Text());
+    to->setSelStart(start);
+    to->setSelLength(length);
+    setTextSilently(from, QString());
+    from->setVisible(false);
+    to->setVisible(true);
+    to->setFocus();
+  }
+  layoutControls();
+  updateCommandStates();
+}
+
+// --- help and information -------------------------------------------------------------------------
+
+void frmEditor::help(int command) {
+  const QString file = platform::besideProgram(kHelpFile);
+  if (!platform::WinHelp(file, platform::HelpCommand(command)))
+    MsgBox(QStringLiteral("Cannot open the help file %1.").arg(file), platform::vbExclamation);
+}
+
+void frmEditor::fileInformation() {
+  MsgBox(FileInformationText(currentFile_, ActiveBox()->LineCount()), platform::vbInformation,
+         QStringLiteral("File Information"));
+}
+
+void frmEditor::about() {
+  Form6 window(this);
+  platform::execModal(window);
+}
+
+// --- timers and balloon help ----------------------------------------------------------------------
+
+void frmEditor::Timer1_Timer() {
+  // No balloon while another program (or another window of this one) has the keyboard.
+  if (!balloons() || !isActiveWindow()) {
+    ShowBalloonFor(nullptr);
+    return;
+  }
+  ShowBalloonFor(QApplication::widgetAt(QCursor::pos()));
+}
+
+void frmEditor::ShowBalloonFor(QWidget* under) {
+  QToolButton* button = nullptr;
+  int number = 0;
+  if (balloons() && under) {
+    for (int b = 1; b < int(ToolButton.size()); ++b)
+      if (ToolButton[b] == under || ToolButton[b]->isAncestorOf(under)) {
+        button = ToolButton[b];
+        number = b;
+      }
+  }
+  if (!button) {
+    if (balloon_) balloon_->hide();
+    balloonButton_ = nullptr;
+    return;
+  }
+  if (button == balloonButton_ && balloon_ && balloon_->isVisible()) return;
+  if (!balloon_) balloon_ = new frmHelp(this);
+  balloon_->ShowTip(QString::fromLatin1(kToolTips[number]), button->mapToGlobal(QPoint(button->width() / 2, button->height() + 2)));
+  balloonButton_ = button;
+}
+
+void frmEditor::Timer2_Timer() {
+  ui->Label3->setText(platform::FormatDate(Now(), QStringLiteral("mmmm d, yyyy")));
+  const bool clip = platform::clipboardHasText();
+  mnuEditItem[5]->setEnabled(clip);
+  ToolButton[7]->setEnabled(clip);
+}
+
+// --- the window -----------------------------------------------------------------------------------
+
+void frmEditor::layoutControls() {
+  const int w = ui->centralwidget->width();
+  const int h = ui->centralwidget->height();
+  const int top = twipsToPixels(480);
+  const int statusTop = h - twipsToPixels(kClientHeight - 5160);
+  ui->Picture1->setGeometry(0, 0, w, twipsToPixels(425));
+  ui->Line1->setGeometry(0, 1, w, 1);
+  ui->Line2->setGeometry(0, 0, w, 1);
+  const QRect boxRect(0, top, w, std::max(0, statusTop - twipsToPixels(5160 - 5055) - top));
+  ui->txtEdit->setGeometry(boxRect);
+  ui->txtEdit1->setGeometry(boxRect);
+  ui->Label4->move(ui->Label4->x(), statusTop);
+  ui->Label3->move(ui->Label3->x(), statusTop);
+  ui->Image1->move(ui->Image1->x(), statusTop);
+}
+
+void frmEditor::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  layoutControls();
+}
+
+bool frmEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui->centralwidget && event->type() == QEvent::Resize) layoutControls();
+  // Shift+Del is Clear All here, not the text box's own cut.
+  if (event->type() == QEvent::ShortcutOverride && (watched == ui->txtEdit || watched == ui->txtEdit1)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ShiftModifier) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void frmEditor::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    event->accept();
+    return;
+  }
+  if (!askToSave()) {
+    event->ignore();
+    return;
+  }
+  SaveSettings();
+  closing_ = true;
+  Timer1.stop();
+  Timer2.stop();
+  if (balloon_) balloon_->hide();
+  if (findWindow_) findWindow_->close();
+  event->accept();
+}
+
+// --- settings -------------------------------------------------------------------------------------
+
+void frmEditor::LoadSettings() {
+  platform::TextBox* box = ActiveBox();
+  QColor back = box->BackColor();
+  QColor fore = box->ForeColor();
+  if (const auto c = ColorFromNumberText(Setting(QStringLiteral("Color"), QStringLiteral("Color")))) back = *c;
+  if (const auto c = ColorFromNumberText(Setting(QStringLiteral("Font"), QStringLiteral("Color")))) fore = *c;
+  applyColors(back, fore);
+
+  QFont font = box->font();
+  const QString name = Setting(QStringLiteral("Font"), QStringLiteral("Name"));
+  if (!name.trimmed().isEmpty()) font.setFamily(name);
+  bool ok = false;
+  const double size = Setting(QStringLiteral("Font"), QStringLiteral("Size")).trimmed().toDouble(&ok);
+  if (ok && size >= 1 && size <= 1638) font.setPointSizeF(size);
+  font.setBold(Setting(QStringLiteral("Font"), QStringLiteral("Bold")) == QLatin1String("True"));
+  applyFont(font);
+
+  if (Setting(QStringLiteral("WordWrap"), QStringLiteral("Wrap")) == QLatin1String("False")) setWordWrap(false);
+  if (Setting(QStringLiteral("Toolbar"), QStringLiteral("Balloons")) == QLatin1String("No"))
+    mnuViewItem[0]->setChecked(false);
+
+  const QString pos = QStringLiteral("WindowPos");
+  const auto height = intSetting(pos, QStringLiteral("Height"));
+  const auto width = intSetting(pos, QStringLiteral("Width"));
+  const auto left = intSetting(pos, QStringLiteral("Left"));
+  const auto top = intSetting(pos, QStringLiteral("Top"));
+  if (height && width && left && top && *width > 0 && *height > 0) {
+    const QRect r(twipsToPixels(*left), twipsToPixels(*top), twipsToPixels(*width), twipsToPixels(*height));
+    // A place on no screen (a screen that is gone) keeps the design place.
+    bool onScreen = false;
+    for (const QScreen* s : QGuiApplication::screens()) onScreen = onScreen || s->virtualGeometry().intersects(r);
+    if (onScreen) setGeometry(r);
+  }
+
+  recentFiles_ = ReadRecentFiles();
+}
+
+void frmEditor::SaveSettings() {
+  const platform::TextBox* box = ActiveBox();
+  const QFont font = box->font();
+  StoreSetting(QStringLiteral("Color"), QStringLiteral("Color"), ColorNumberText(box->BackColor()));
+  StoreSetting(QStringLiteral("Font"), QStringLiteral("Name"), font.family());
+  if (font.pointSizeF() > 0)
+    StoreSetting(QStringLiteral("Font"), QStringLiteral("Size"), QString::number(font.pointSizeF()));
+  StoreSetting(QStringLiteral("Font"), QStringLiteral("Bold"), boolText(font.bold()));
+  StoreSetting(QStringLiteral("Font"), QStringLiteral("Color"), ColorNumberText(box->ForeColor()));
+  StoreSetting(QStringLiteral("WordWrap"), QStringLiteral("Wrap"), boolText(wordWrap()));
+  const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
+  const QString pos = QStringLiteral("WindowPos");
+  StoreSetting(pos, QStringLiteral("Height"), QString::number(platform::pixelsToTwips(r.height())));
+  StoreSetting(pos, QStringLiteral("Width"), QString::number(platform::pixelsToTwips(r.width())));
+  StoreSetting(pos, QStringLiteral("Left"), QString::number(platform::pixelsToTwips(r.x())));
+  StoreSetting(pos, QStringLiteral("Top"), QString::number(platform::pixelsToTwips(r.y())));
+  StoreSetting(QStringLiteral("Toolbar"), QStringLiteral("Balloons"), balloons() ? QStringLiteral("Yes") : QStringLiteral("No"));
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,156 @@
+#pragma once
+// The main window: the text in one of two text boxes (txtEdit wraps its lines, txtEdit1 does not), a
+// toolbar of thirteen picture buttons, a status line and five menus. Every command of the program works
+// on the text of this window.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "pagesetup.h"
+#include "platform/textfile.h"
+
+class QToolButton;
+
+namespace Ui {
+class frmEditor;
+}
+namespace platform {
+class TextBox;
+}
+
+namespace nimbrel {
+
+class frmFind;
+class frmHelp;
+
+// A search as the find window last ran it; Find Next repeats it.
+struct Search {
+  QString text;
+  bool down = true;
+  bool matchCase = false;
+};
+
+class frmEditor : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit frmEditor(QWidget* parent = nullptr);
+  ~frmEditor() override;
+
+  // --- public operations ---
+  // Loads a file into the text (the size limit, the caption, the changed flag, the recent files).
+  bool OpenNow(const QString& path);
+  // Writes the text (or, when the user says so, only the selection) to the current file.
+  bool SaveNow();
+  int TextLength() const;
+  int TSelLength() const;
+  // Replaces every occurrence of sFind in the whole text by sReplace, left to right, matching case;
+  // returns how many were replaced.
+  int FindAndReplace(const QString& sFind, const QString& sReplace);
+
+  // --- the document ---
+  // The visible text box: txtEdit while word wrap is on, txtEdit1 while it is off.
+  platform::TextBox* ActiveBox() const;
+  // The current file's path, "" for an untitled text.
+  QString currentFile() const { return currentFile_; }
+  bool isChanged() const { return changed_; }
+  QStringList recentFiles() const { return recentFiles_; }
+
+  // --- commands ---
+  void mnuFileItem_Click(int index);
+  void mnuFileArray_Click(int index);
+  void mnuEditItem_Click(int index);
+  void mnuFind_Click();
+  void mnuFindNext_Click();
+  void mnuViewItem_Click(int index);
+  void mnuHelpItem_Click(int index);
+  void ToolButton_Click(int button);
+  void Clean();
+  // Searches the text from the selection; a match is selected, none is reported.
+  bool FindText(const Search& search);
+  // The balloon help's timer: shows the tool tip of the button under the mouse, or hides the balloon.
+  void Timer1_Timer();
+  void Timer2_Timer();
+  // The balloon for the widget under the mouse (a toolbar button shows its tip; anything else hides it).
+  void ShowBalloonFor(QWidget* under);
+
+  // Word wrap and balloon help as the Options menu has them.
+  bool wordWrap() const;
+  bool balloons() const;
+
+  frmFind* findWindow() const;
+  frmHelp* balloonWindow() const;
+
+  std::unique_ptr<Ui::frmEditor> ui;
+  // The menu item arrays, indexed as the menus number them (nullptr where no item has the number).
+  std::array<QAction*, 9> mnuFileItem{};
+  std::array<QAction*, 5> mnuFileArray{};
+  std::array<QAction*, 12> mnuEditItem{};
+  std::array<QAction*, 7> mnuViewItem{};
+  std::array<QAction*, 5> mnuHelpItem{};
+  // ToolButton[1] to ToolButton[13].
+  std::array<QToolButton*, 14> ToolButton{};
+  QTimer Timer1;
+  QTimer Timer2;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The save question before New, Open, a recent file and Exit: true when the command may go on, which
+  // after Yes means the whole text really was saved.
+  bool askToSave();
+  bool saveCommand();
+  bool saveAsCommand();
+  // Writes the text (or the selection) to `path`; on success `path` becomes the current file.
+  bool saveTo(const QString& path);
+  // The text now belongs to this file: the caption, the recent files.
+  void belongTo(const QString& path);
+  // False, saying so, for an empty text.
+  bool hasTextToSave() const;
+  void newCommand();
+  void openCommand();
+  void printCommand();
+  void pageSetupCommand();
+  void timeDateCommand();
+  void fontsCommand();
+  void colorCommand();
+  void setWordWrap(bool on);
+  void fileInformation();
+  void about();
+  void help(int command);
+  void exitCommand();
+
+  void setCaption();
+  void enterRecentFile(const QString& path);
+  void rebuildRecentMenu();
+  void layoutControls();
+  void updateCommandStates();
+  void setTextSilently(platform::TextBox* box, const QString& text);
+  void applyFont(const QFont& font);
+  void applyColors(const QColor& back, const QColor& fore);
+  QString fileTitle() const;
+
+  void LoadSettings();
+  void SaveSettings();
+
+  QString currentFile_;
+  bool changed_ = false;
+  bool loading_ = false;
+  bool closing_ = false;
+  platform::TextEncoding encoding_ = platform::TextEncoding::Windows1252;
+  QStringList recentFiles_;
+  std::optional<Search> lastSearch_;
+  std::optional<PageSetupValues> pageSetup_;  // confirmed in the page set-up window in this run
+  QPointer<frmFind> findWindow_;
+  QPointer<frmHelp> balloon_;
+  QToolButton* balloonButton_ = nullptr;
+};
+
+}  // namespace nimbrel

@@ -1,0 +1,43 @@
+#pragma once
+// The find window: the search text, the direction and the case option. It stays open beside the main
+// window; "&Find" searches the main window's text from its selection, Cancel closes it.
+
+#include <QDialog>
+#include <array>
+#include <memory>
+#include <optional>
+
+class QRadioButton;
+
+namespace Ui {
+class frmFind;
+}
+
+namespace nimbrel {
+
+class frmEditor;
+struct Search;
+
+class frmFind : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmFind(frmEditor* editor);
+  ~frmFind() override;
+
+  // Shows the window (bringing it forward when open) with the search text selected.
+  void ShowFor(const std::optional<Search>& last);
+  // The search the window's controls describe.
+  Search CurrentSearch() const;
+
+  void cmdFind_Click();
+  void cmdcancel_Click();
+
+  std::unique_ptr<Ui::frmFind> ui;
+  std::array<QRadioButton*, 2> optDirection{};
+
+ private:
+  frmEditor* editor_;
+};
+
+}  // namespace nimbrel

@@ -1,0 +1,29 @@
+#pragma once
+// The balloon of the balloon help: a small light-yellow window without caption that shows a toolbar
+// button's tip, sized to the text.
+
+#include <QPoint>
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class frmHelp;
+}
+
+namespace nimbrel {
+
+class frmHelp : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmHelp(QWidget* parent = nullptr);
+  ~frmHelp() override;
+
+  // Shows the tip with its top centre at `at` (screen coordinates).
+  void ShowTip(const QString& tip, const QPoint& at);
+  QString tip() const;
+
+  std::unique_ptr<Ui::frmHelp> ui;
+};
+
+}  // namespace nimbrel

@@ -1,0 +1,66 @@
+#include "frmTime.h"
+
+#include <QListWidget>
+
+#include "clock.h"
+#include "icons.h"
+#include "nimbrel.h"
+#include "platform/vbformat.h"
+#include "ui_frmTime.h"
+
+namespace nimbrel {
+namespace {
+const QString kSection = QStringLiteral("Date/Time");
+const QString kKey = QStringLiteral("Format");
+}  // namespace
+
+frmTime::frmTime(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmTime>()) {
+  ui->setupUi(this);
+  SetUpDialog(*this, parent, 1695, 1800);
+  setWindowIcon(WindowIcon());
+  connect(ui->Command1, &QPushButton::clicked, this, &frmTime::Command1_Click);
+  connect(ui->Command2, &QPushButton::clicked, this, &frmTime::Command2_Click);
+  connect(ui->Command3, &QPushButton::clicked, this, &frmTime::Command3_Click);
+  connect(ui->List1, &QListWidget::itemDoubleClicked, this, &frmTime::Command1_Click);
+  Form_Load();
+}
+
+frmTime::~frmTime() = default;
+
+QStringList frmTime::DateTimeLines(const QDateTime& moment) {
+  static const char* const formats[] = {
+      "mmm dd, yyyy  h:mm AMPM", "Long Date",   "dddd, mmm d, yyyy  h:mm AMPM", "dddd, mmm d, yyyy",
+      "mmmm dd, yyyy",           "mmm dd, yyyy", "Medium Date",                  "General Date",
+      "yy/mm/dd",                "h:mm AMPM",    "Medium Time",                  "Long Time",
+      "h:mm:s",                  "Short Time",
+  };
+  QStringList lines;
+  for (const char* f : formats) lines << platform::FormatDate(moment, QString::fromLatin1(f));
+  return lines;
+}
+
+void frmTime::Form_Load() {
+  ui->List1->addItems(DateTimeLines(Now()));
+  bool ok = false;
+  const int stored = Setting(kSection, kKey).trimmed().toInt(&ok);
+  if (ok && stored >= 0 && stored < ui->List1->count()) ui->List1->setCurrentRow(stored);
+}
+
+void frmTime::Command1_Click() {
+  const QList<QListWidgetItem*> selected = ui->List1->selectedItems();
+  chosen_ = selected.isEmpty() ? QString() : selected.first()->text();
+  accept();
+}
+
+void frmTime::Command2_Click() {
+  chosen_.clear();
+  reject();
+}
+
+void frmTime::Command3_Click() {
+  const QList<QListWidgetItem*> selected = ui->List1->selectedItems();
+  if (selected.isEmpty()) return;
+  StoreSetting(kSection, kKey, QString::number(ui->List1->row(selected.first())));
+}
+
+}  // namespace nimbrel

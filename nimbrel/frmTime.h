@@ -1,0 +1,40 @@
+#pragma once
+// The date and time window: the current date and time in fourteen forms; "OK" hands the selected one to
+// the main window, "&Default" stores its position as the form to select next time.
+
+#include <QDateTime>
+#include <QDialog>
+#include <QStringList>
+#include <memory>
+
+namespace Ui {
+class frmTime;
+}
+
+namespace nimbrel {
+
+class frmTime : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmTime(QWidget* parent = nullptr);
+  ~frmTime() override;
+
+  // The fourteen lines for a moment, in the list's order.
+  static QStringList DateTimeLines(const QDateTime& moment);
+
+  // The line chosen with "OK"; "" when no line was selected.
+  QString chosenText() const { return chosen_; }
+
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+
+  std::unique_ptr<Ui::frmTime> ui;
+
+ private:
+  void Form_Load();
+  QString chosen_;
+};
+
+}  // namespace nimbrel

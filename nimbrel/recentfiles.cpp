@@ -1,0 +1,31 @@
+#include "recentfiles.h"
+
+#include "nimbrel.h"
+
+namespace nimbrel {
+namespace {
+const QString kSection = QStringLiteral("Recent Files");
+QString keyOf(int i) { return QStringLiteral("File%1").arg(i + 1); }
+}  // namespace
+
+QStringList ReadRecentFiles() {
+  QStringList list;
+  for (int i = 0; i < kRecentFileCount; ++i) {
+    const QString path = Setting(kSection, keyOf(i));
+    if (!path.isEmpty()) list << path;
+  }
+  return list;
+}
+
+QStringList EnterRecentFile(QStringList list, const QString& path) {
+  list.removeAll(path);
+  list.prepend(path);
+  while (list.size() > kRecentFileCount) list.removeLast();
+  return list;
+}
+
+void WriteRecentFiles(const QStringList& list) {
+  for (int i = 0; i < kRecentFileCount; ++i) StoreSetting(kSection, keyOf(i), i < list.size() ? list.at(i) : QString());
+}
+
+}  // namespace nimbrel

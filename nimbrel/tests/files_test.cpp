@@ -1,0 +1,287 @@
+// File commands: the save question, Save and Save As, the size limit and the recent files.
+#include "fixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/prompts.h"
+#include "platform/settings.h"
+#include "platform/textfile.h"
+
+namespace nimbrel::testing {
+namespace {
+
+const QString kSaveQuestion = "The text in the file has changed.\nDo you wish to save the changes?";
+const QString kWriteError = "Error occurred trying to close file, please retry.";
+
+QString setting(const QString& section, const QString& key) {
+  return platform::GetSetting("Nimbrel Edit", section, key);
+}
+
+// A named, changed document: "old.txt" holds "old" on disk, the window holds "old text".
+struct ChangedDocument {
+  QString path = scratchFile("old.txt", "old");
+  std::unique_ptr<frmEditor> w = makeEditor();
+  ChangedDocument() {
+    EXPECT_TRUE(w->OpenNow(path));
+    w->ActiveBox()->moveCursor(QTextCursor::End);
+    type(*w, " text");
+    EXPECT_TRUE(w->isChanged());
+  }
+};
+
+TEST(NimbrelFiles, SaveQuestionBeforeNew) {
+  struct Case {
+    int answer;
+    QByteArray onDisk;
+    QString textAfter;
+    bool changedAfter;
+  };
+  const Case cases[] = {
+      {platform::vbYes, "old text", "", false},
+      {platform::vbNo, "old", "", false},
+      {platform::vbCancel, "old", "old text", true},
+  };
+  for (const Case& c : cases) {
+    ChangedDocument d;
+    script().answer(kSaveQuestion, c.answer);
+    d.w->mnuFileItem[0]->trigger();
+    EXPECT_EQ(readFile(d.path), c.onDisk) << c.answer;
+    EXPECT_EQ(text(*d.w), c.textAfter) << c.answer;
+    EXPECT_EQ(d.w->isChanged(), c.changedAfter) << c.answer;
+    EXPECT_EQ(d.w->windowTitle(), c.answer == platform::vbCancel ? "Nimbrel Edit: old.txt" : "Nimbrel Edit");
+  }
+  EXPECT_EQ(script().prompts.size(), 3);
+  EXPECT_EQ(script().prompts.at(0).title, "Nimbrel Edit");
+  EXPECT_EQ(script().prompts.at(0).buttons, platform::mbYesNoCancel);
+}
+
+TEST(NimbrelFiles, NewAfterAnUnchangedTextAsksNothing) {
+  auto w = makeEditor();
+  w->OpenNow(scratchFile("a.txt", "abc"));
+  w->mnuFileItem[0]->trigger();
+  EXPECT_EQ(text(*w), "");
+  EXPECT_TRUE(script().prompts.isEmpty());
+}
+
+TEST(NimbrelFiles, CancelledSaveAsAfterYesStopsTheCommand) {
+  // New, Open, a recent file and Exit go on only when the save really happened.
+  const QString other = scratchFile("other.txt", "other");
+  for (int command = 0; command < 4; ++command) {
+    auto w = makeEditor();
+    w->OpenNow(other);  // the recent files now hold other.txt
+    w->mnuFileItem[0]->trigger();
+    type(*w, "typed");
+    w->show();
+    script().answer(kSaveQuestion, platform::vbYes).cancelFileDialog();
+    switch (command) {
+      case 0: w->mnuFileItem[0]->trigger(); break;  // New
+      case 1: w->mnuFileItem[1]->trigger(); break;  // Open: no open dialog follows
+      case 2: w->mnuFileArray[1]->trigger(); break;  // the recent file
+      case 3: w->mnuFileItem[8]->trigger(); break;  // Exit
+    }
+    EXPECT_EQ(text(*w), "typed") << command;
+    EXPECT_TRUE(w->isChanged()) << command;
+    EXPECT_TRUE(w->isVisible()) << command;
+    EXPECT_TRUE(script().finished()) << command;
+    EXPECT_EQ(script().fileDialogs.size(), 1) << command;
+    script().fileDialogs.clear();
+  }
+}
+
+TEST(NimbrelFiles, FailedWriteAfterYesStopsTheCommandAndKeepsTheFile) {
+  for (int command = 0; command < 2; ++command) {
+    ChangedDocument d;
+    d.w->show();
+    platform::failWritesTo(d.path);
+    script().answer(kSaveQuestion, platform::vbYes).answer(kWriteError);
+    d.w->mnuFileItem[command == 0 ? 1 : 8]->trigger();  // Open, Exit
+    EXPECT_EQ(readFile(d.path), "old");
+    EXPECT_EQ(text(*d.w), "old text");
+    EXPECT_TRUE(d.w->isChanged());
+    EXPECT_TRUE(d.w->isVisible());
+    EXPECT_TRUE(script().fileDialogs.isEmpty());
+    platform::failWritesTo(QString());
+  }
+}
+
+TEST(NimbrelFiles, SavingOnlyTheSelectionKeepsTheTextChanged) {
+  ChangedDocument d;
+  select(*d.w, 4, 4);  // "text"
+  script().answer("Save only selected text?", platform::vbYes);
+  d.w->mnuFileItem[2]->trigger();
+  EXPECT_EQ(readFile(d.path), "text");
+  EXPECT_TRUE(d.w->isChanged());
+  EXPECT_EQ(d.w->windowTitle(), "Nimbrel Edit: old.txt");
+
+  // Leaving still asks; after Yes the selection-only save is not the whole text, so New stops too.
+  script().answer(kSaveQuestion, platform::vbYes).answer("Save only selected text?", platform::vbYes);
+  d.w->mnuFileItem[0]->trigger();
+  EXPECT_EQ(text(*d.w), "old text");
+  script().answer(kSaveQuestion, platform::vbYes).answer("Save only selected text?", platform::vbNo);
+  d.w->mnuFileItem[0]->trigger();
+  EXPECT_EQ(readFile(d.path), "old text");
+  EXPECT_EQ(text(*d.w), "");
+  EXPECT_FALSE(d.w->isChanged());
+}
+
+TEST(NimbrelFiles, SavingASelectionThatIsTheWholeTextSavesTheDocument) {
+  ChangedDocument d;
+  d.w->mnuEditItem[7]->trigger();  // Select All
+  script().answer("Save only selected text?", platform::vbYes);
+  d.w->mnuFileItem[2]->trigger();
+  EXPECT_EQ(readFile(d.path), "old text");
+  EXPECT_FALSE(d.w->isChanged());
+}
+
+TEST(NimbrelFiles, EmptyTextIsNotSaved) {
+  auto w = makeEditor();
+  for (int item : {2, 3}) {
+    script().answer("No text has been entered to save!");
+    w->mnuFileItem[item]->trigger();
+  }
+  EXPECT_TRUE(script().fileDialogs.isEmpty());
+  EXPECT_TRUE(QDir(folders().scratch).isEmpty());
+}
+
+TEST(NimbrelFiles, SaveOfAnUntitledTextAsksForANameAndRemembersTheFolder) {
+  auto w = makeEditor();
+  type(*w, "hello\r\nworld");
+  const QString path = QDir(folders().scratch).filePath("sub/new.dat");
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  script().chooseFile(path, [](const platform::FileDialog& d) {
+    EXPECT_EQ(d.mode, platform::FileDialog::Mode::Save);
+    EXPECT_EQ(d.title, "Nimbrel Edit: Save File");
+    EXPECT_EQ(d.filter, "All Files (*.*)|*.*|Form Files (*.dat)|*.dat|Text Files (*.txt)|*.txt");
+  });
+  w->mnuFileItem[2]->trigger();
+  EXPECT_EQ(readFile(path), "hello\r\nworld");
+  EXPECT_EQ(w->windowTitle(), "Nimbrel Edit: new.dat");
+  EXPECT_FALSE(w->isChanged());
+  EXPECT_EQ(setting("FileSave", "Path"), QFileInfo(path).absolutePath());
+  EXPECT_EQ(setting("Recent Files", "File1"), path);
+
+  // The next Save As starts in that folder.
+  script().cancelFileDialog();
+  w->mnuFileItem[3]->trigger();
+  EXPECT_EQ(script().fileDialogs.last().initialDir, QFileInfo(path).absolutePath());
+}
+
+TEST(NimbrelFiles, FailedSaveAsLeavesTheDocumentAsItWas) {
+  auto w = makeEditor();
+  type(*w, "keep me");
+  const QString path = QDir(folders().scratch).filePath("x.txt");
+  platform::failWritesTo(path);
+  script().chooseFile(path).answer(kWriteError);
+  w->mnuFileItem[3]->trigger();
+  EXPECT_TRUE(w->isChanged());
+  EXPECT_EQ(w->currentFile(), "");
+  EXPECT_EQ(w->windowTitle(), "Nimbrel Edit");
+  EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST(NimbrelFiles, OpenUsesTheDialogAndRemembersTheFolder) {
+  const QString path = scratchFile("docs/page.txt", "line 1\nline 2\n");
+  platform::SaveSetting("Nimbrel Edit", "FileOpen", "Path", "/start/here");
+  auto w = makeEditor();
+  script().chooseFile(path, [](const platform::FileDialog& d) {
+    EXPECT_EQ(d.mode, platform::FileDialog::Mode::Open);
+    EXPECT_EQ(d.title, "Nimbrel Edit: Open File");
+    EXPECT_EQ(d.initialDir, "/start/here");
+    EXPECT_EQ(d.filter, "All Files (*.*)|*.*|Form Files (*.dat)|*.dat|Text Files (*.txt)|*.txt");
+  });
+  w->mnuFileItem[1]->trigger();
+  EXPECT_EQ(text(*w), "line 1\nline 2\n");
+  EXPECT_EQ(w->windowTitle(), "Nimbrel Edit: page.txt");
+  EXPECT_FALSE(w->isChanged());
+  EXPECT_EQ(setting("FileOpen", "Path"), QFileInfo(path).absolutePath());
+
+  // Open then save changes no byte, line ends and Windows-1252 letters included.
+  const QByteArray bytes("caf\xE9\r\nna\xEFve\nend");
+  const QString other = scratchFile("other.txt", bytes);
+  w->OpenNow(other);
+  EXPECT_EQ(text(*w), QString::fromUtf8("café\r\nnaïve\nend"));
+  w->mnuFileItem[2]->trigger();
+  EXPECT_EQ(readFile(other), bytes);
+}
+
+TEST(NimbrelFiles, SizeLimitOf65000Bytes) {
+  struct Case {
+    int size;
+    bool loads;
+  };
+  for (const Case& c : {Case{60000, true}, Case{65000, true}, Case{65001, false}, Case{70000, false}}) {
+    auto w = makeEditor();
+    type(*w, "before");
+    w->OpenNow(scratchFile("keep.txt", "before"));  // unchanged, named
+    const QString path = scratchFile(QString("big%1.txt").arg(c.size), QByteArray(c.size, 'x'));
+    if (!c.loads) script().answer("File is too large for Nimbrel Editor to load.");
+    w->OpenNow(path);
+    EXPECT_EQ(w->TextLength(), c.loads ? c.size : 6) << c.size;
+    EXPECT_EQ(w->windowTitle(), c.loads ? QFileInfo(path).fileName().prepend("Nimbrel Edit: ") : "Nimbrel Edit: keep.txt");
+    if (!c.loads) {
+      EXPECT_EQ(script().prompts.last().title, "Nimbrel Edit");
+    }
+  }
+}
+
+TEST(NimbrelFiles, UnreadableFileLeavesTheText) {
+  auto w = makeEditor();
+  type(*w, "mine");
+  script().answer("Error encountered while trying to open file, please retry.");
+  EXPECT_FALSE(w->OpenNow(QDir(folders().scratch).filePath("missing.txt")));
+  EXPECT_EQ(text(*w), "mine");
+}
+
+TEST(NimbrelFiles, RecentFilesNewestFirstFourAtMost) {
+  QStringList paths;
+  for (int i = 1; i <= 5; ++i) paths << scratchFile(QString("f%1.txt").arg(i), QByteArray::number(i));
+  {
+    auto w = makeEditor();
+    EXPECT_FALSE(w->mnuFileArray[0]->isVisible());
+    for (const QString& p : paths) w->OpenNow(p);
+    for (int i = 1; i <= 4; ++i) {
+      EXPECT_EQ(w->mnuFileArray[i]->text(), QString("&%1 ").arg(i) + paths.at(5 - i));
+      EXPECT_TRUE(w->mnuFileArray[i]->isVisible());
+      EXPECT_EQ(setting("Recent Files", QString("File%1").arg(i)), paths.at(5 - i));
+    }
+    EXPECT_TRUE(w->mnuFileArray[0]->isVisible());
+
+    // Opening a listed file moves it to the top instead of listing it twice.
+    w->mnuFileArray[3]->trigger();  // f3
+    EXPECT_EQ(text(*w), "3");
+    EXPECT_EQ(w->recentFiles(), (QStringList{paths[2], paths[4], paths[3], paths[1]}));
+  }
+  // The next start shows the same list.
+  auto w = makeEditor();
+  EXPECT_EQ(w->recentFiles(), (QStringList{paths[2], paths[4], paths[3], paths[1]}));
+  EXPECT_EQ(w->mnuFileArray[1]->text(), "&1 " + paths[2]);
+  EXPECT_TRUE(w->mnuFileArray[4]->isVisible());
+}
+
+TEST(NimbrelFiles, RecentFileEntryAsksFirstAndShowsAmpersandsAsTyped) {
+  const QString path = scratchFile("a&b.txt", "ab");
+  auto w = makeEditor();
+  w->OpenNow(path);
+  EXPECT_EQ(w->mnuFileArray[1]->text(), "&1 " + QString(path).replace("&", "&&"));
+  w->mnuFileItem[0]->trigger();
+  type(*w, "new");
+  script().answer(kSaveQuestion, platform::vbNo);
+  w->mnuFileArray[1]->trigger();
+  EXPECT_EQ(text(*w), "ab");
+}
+
+TEST(NimbrelFiles, ExitClosesAfterTheSaveQuestion) {
+  auto w = makeEditor();
+  w->show();
+  type(*w, "x");
+  script().answer(kSaveQuestion, platform::vbCancel);
+  w->mnuFileItem[8]->trigger();
+  EXPECT_TRUE(w->isVisible());
+  script().answer(kSaveQuestion, platform::vbNo);
+  w->ToolButton[11]->click();
+  EXPECT_FALSE(w->isVisible());
+}
+
+}  // namespace
+}  // namespace nimbrel::testing

@@ -1,0 +1,94 @@
+// Find, Find Next and the find window.
+#include "fixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "frmFind.h"
+#include "ui_frmFind.h"
+
+namespace nimbrel::testing {
+namespace {
+
+struct Selection {
+  int start;
+  int length;
+  bool operator==(const Selection&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Selection& s) { return os << s.start << "+" << s.length; }
+
+Selection selection(const frmEditor& w) { return {w.ActiveBox()->SelStart(), w.TSelLength()}; }
+
+TEST(NimbrelFind, DownUpAndCase) {
+  auto w = makeEditor();
+  w->ActiveBox()->setText("abc\r\nABC abc");
+  struct Step {
+    Search search;
+    Selection expected;
+  };
+  const Step steps[] = {
+      {{"ABC", true, false}, {0, 3}},  // case ignored: abc
+      {{"ABC", true, false}, {5, 3}},  // the following one, not the same again
+      {{"ABC", true, false}, {9, 3}},
+      {{"abc", false, true}, {0, 3}},  // up, matching case: skips ABC
+      {{"ABC", true, true}, {5, 3}},
+  };
+  for (const Step& s : steps) {
+    EXPECT_TRUE(w->FindText(s.search));
+    EXPECT_EQ(selection(*w), s.expected) << s.search.text.toStdString();
+  }
+}
+
+TEST(NimbrelFind, NoMatchSaysSoAndKeepsTheSelection) {
+  auto w = makeEditor();
+  w->ActiveBox()->setText("word here");
+  select(*w, 5, 4);
+  script().answer("Cannot find \"word\"");
+  EXPECT_FALSE(w->FindText({"word", true, false}));
+  EXPECT_EQ(selection(*w), (Selection{5, 4}));
+  script().answer("Cannot find \"here\"");
+  EXPECT_FALSE(w->FindText({"here", false, false}));  // up from the start of the selection
+  EXPECT_EQ(selection(*w), (Selection{5, 4}));
+}
+
+TEST(NimbrelFind, FindWindowAndFindNext) {
+  auto w = makeEditor();
+  w->ActiveBox()->setText("one Two two TWO");
+  // Find Next before any search opens the find window.
+  w->mnuFindNext_Click();
+  frmFind* f = w->findWindow();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->windowTitle(), "Find");
+  EXPECT_TRUE(f->optDirection[1]->isChecked());
+  EXPECT_FALSE(f->ui->chkCase->isChecked());
+
+  f->ui->txtEdit->setText("two");
+  f->ui->chkCase->setChecked(true);
+  f->ui->cmdFind->click();
+  EXPECT_EQ(selection(*w), (Selection{8, 3}));
+  EXPECT_TRUE(f->isVisible());
+  f->ui->cmdcancel->click();
+  EXPECT_FALSE(f->isVisible());
+
+  // Find Next repeats the search with its case option: no further lower-case "two".
+  script().answer("Cannot find \"two\"");
+  w->ui->mnuFindNext->trigger();
+  EXPECT_EQ(selection(*w), (Selection{8, 3}));
+
+  // Upwards, case ignored.
+  w->ui->mnuFind->trigger();
+  EXPECT_EQ(f->ui->txtEdit->text(), "two");
+  f->optDirection[0]->setChecked(true);
+  f->ui->chkCase->setChecked(false);
+  f->ui->cmdFind->click();
+  EXPECT_EQ(selection(*w), (Selection{4, 3}));
+  script().answer("Cannot find \"two\"");
+  w->ToolButton[9]->click();  // toolbar Find Next: nothing above "Two"
+  EXPECT_EQ(selection(*w), (Selection{4, 3}));
+}
+
+}  // namespace
+}  // namespace nimbrel::testing

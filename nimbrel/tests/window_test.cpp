@@ -1,0 +1,224 @@
+// The main window: its first start, the settings kept at exit, word wrap and the editing commands.
+#include "fixture.h"
+
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+#include "platform/clipboard.h"
+#include "platform/settings.h"
+#include "platform/twips.h"
+
+namespace nimbrel::testing {
+namespace {
+
+QString setting(const QString& section, const QString& key) {
+  return platform::GetSetting("Nimbrel Edit", section, key);
+}
+
+TEST(NimbrelWindow, FirstStartShowsTheDesign) {
+  auto w = makeEditor();
+  w->show();
+  platform::testing::processEvents();
+  EXPECT_EQ(w->windowTitle(), "Nimbrel Edit");
+  EXPECT_EQ(w->pos(), platform::twipsPoint(870, 1185));
+  EXPECT_EQ(w->ui->centralwidget->size(), platform::twipsSize(8010, 5415));
+  EXPECT_TRUE(w->wordWrap());
+  EXPECT_TRUE(w->balloons());
+  EXPECT_EQ(w->ActiveBox(), w->ui->txtEdit);
+  EXPECT_TRUE(w->ui->txtEdit1->isHidden());
+  EXPECT_EQ(w->ActiveBox()->font().family(), "Arial");
+  EXPECT_EQ(w->ActiveBox()->font().pointSizeF(), 9.75);
+  EXPECT_EQ(w->ui->Label4->text(), "For Help, press F1");
+  EXPECT_TRUE(w->recentFiles().isEmpty());
+  EXPECT_FALSE(w->mnuFileArray[0]->isVisible());
+  // The menus, as the user sees them.
+  QStringList file;
+  for (QAction* a : w->ui->mnuFile->actions())
+    if (a->isVisible()) file << (a->isSeparator() ? "-" : a->text() + "\t" + a->shortcut().toString());
+  EXPECT_EQ(file, (QStringList{"&New\tCtrl+N", "&Open\tCtrl+O", "&Save\tCtrl+S", "Save &As\t", "-", "&Print\tCtrl+P",
+                               "Page Set&up\t", "-", "E&xit\t"}));
+  QStringList edit;
+  for (QAction* a : w->ui->mnuEdit->actions())
+    edit << (a->isSeparator() ? "-" : a->text() + "\t" + a->shortcut().toString());
+  EXPECT_EQ(edit, (QStringList{"&Undo\tCtrl+Z", "&Delete\tDel", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+Ins",
+                               "&Paste\tShift+Ins", "-", "Select &All\tCtrl+A", "Clea&r All\tShift+Del", "-",
+                               "&Time/Date\tF5", "Clea&n\tF6"}));
+  EXPECT_EQ(w->ui->mnuFind->shortcut(), QKeySequence("Ctrl+F"));
+  EXPECT_EQ(w->ui->mnuFindNext->shortcut(), QKeySequence("F3"));
+  EXPECT_EQ(w->ui->mnuHelpItem_4->text(), "&About Nimbrel Edit");
+}
+
+TEST(NimbrelWindow, SettingsWrittenAtExitAreRestoredAtStart) {
+  {
+    auto w = makeEditor();
+    w->show();
+    script().chooseFont([](platform::FontDialog& d) {
+      EXPECT_EQ(d.name, "Arial");
+      d.name = "DejaVu Serif";
+      d.size = 12;
+      d.bold = true;
+      d.color = QColor(0x12, 0x34, 0x56);
+    });
+    w->mnuViewItem[3]->trigger();
+    script().chooseColor(QColor(0xFF, 0xFF, 0xC0));
+    w->mnuViewItem[4]->trigger();
+    w->mnuViewItem[6]->trigger();  // word wrap off
+    w->mnuViewItem[0]->trigger();  // balloons off
+    w->setGeometry(platform::twipsRect(1500, 1200, 9000, 6000));
+    w->mnuFileItem[8]->trigger();  // Exit
+    EXPECT_FALSE(w->isVisible());
+  }
+  EXPECT_EQ(setting("Color", "Color"), QString::number(0xC0FFFF));
+  EXPECT_EQ(setting("Font", "Name"), "DejaVu Serif");
+  EXPECT_EQ(setting("Font", "Size"), "12");
+  EXPECT_EQ(setting("Font", "Bold"), "True");
+  EXPECT_EQ(setting("Font", "Color"), QString::number(0x563412));
+  EXPECT_EQ(setting("WordWrap", "Wrap"), "False");
+  EXPECT_EQ(setting("Toolbar", "Balloons"), "No");
+  EXPECT_EQ(setting("WindowPos", "Left"), "1500");
+  EXPECT_EQ(setting("WindowPos", "Top"), "1200");
+  EXPECT_EQ(setting("WindowPos", "Width"), "9000");
+  EXPECT_EQ(setting("WindowPos", "Height"), "6000");
+
+  auto w = makeEditor();
+  EXPECT_FALSE(w->wordWrap());
+  EXPECT_EQ(w->ActiveBox(), w->ui->txtEdit1);
+  EXPECT_FALSE(w->balloons());
+  EXPECT_EQ(w->ActiveBox()->font().family(), "DejaVu Serif");
+  EXPECT_EQ(w->ActiveBox()->font().pointSizeF(), 12);
+  EXPECT_TRUE(w->ActiveBox()->font().bold());
+  EXPECT_EQ(w->ActiveBox()->ForeColor(), QColor(0x12, 0x34, 0x56));
+  EXPECT_EQ(w->ActiveBox()->BackColor(), QColor(0xFF, 0xFF, 0xC0));
+  EXPECT_EQ(w->geometry(), platform::twipsRect(1500, 1200, 9000, 6000));
+
+  // And back: "True", "Yes", "False" for a plain font.
+  w->show();
+  w->mnuViewItem[6]->trigger();
+  w->mnuViewItem[0]->trigger();
+  script().chooseFont([](platform::FontDialog& d) { d.bold = false; });
+  w->mnuViewItem[3]->trigger();
+  w->close();
+  EXPECT_EQ(setting("WordWrap", "Wrap"), "True");
+  EXPECT_EQ(setting("Toolbar", "Balloons"), "Yes");
+  EXPECT_EQ(setting("Font", "Bold"), "False");
+}
+
+TEST(NimbrelWindow, ClosingACancelledWindowWritesNothing) {
+  auto w = makeEditor();
+  w->show();
+  type(*w, "x");
+  script().answer("The text in the file has changed.\nDo you wish to save the changes?", platform::vbCancel);
+  EXPECT_FALSE(w->close());
+  EXPECT_TRUE(platform::GetAllSettings("Nimbrel Edit", "WordWrap").isEmpty());
+}
+
+TEST(NimbrelWindow, DamagedSettingsKeepTheDesignValues) {
+  for (const auto& [section, key, value] : {std::tuple{"Color", "Color", "blue"}, {"Font", "Size", "-3"},
+                                            {"Font", "Color", "99999999"}, {"WindowPos", "Left", "x"},
+                                            {"WindowPos", "Top", "10"}, {"WindowPos", "Width", "0"},
+                                            {"WindowPos", "Height", "100"}, {"WordWrap", "Wrap", "maybe"}})
+    platform::SaveSetting("Nimbrel Edit", section, key, value);
+  auto w = makeEditor();
+  EXPECT_EQ(w->ActiveBox()->font().pointSizeF(), 9.75);
+  EXPECT_EQ(w->pos(), platform::twipsPoint(870, 1185));
+  EXPECT_TRUE(w->wordWrap());
+}
+
+TEST(NimbrelWindow, WordWrapMovesTheTextUnchanged) {
+  auto w = makeEditor();
+  const QString original = "first line\nsecond\r\nthird " + QString(300, 'z');
+  w->OpenNow(scratchFile("mixed.txt", original.toLatin1()));
+  select(*w, 6, 4);
+  w->mnuViewItem[6]->trigger();
+  EXPECT_EQ(w->ActiveBox(), w->ui->txtEdit1);
+  EXPECT_FALSE(w->ui->txtEdit1->isHidden());
+  EXPECT_TRUE(w->ui->txtEdit->isHidden());
+  EXPECT_EQ(text(*w), original);
+  EXPECT_EQ(w->ActiveBox()->SelText(), "line");
+  EXPECT_FALSE(w->isChanged());
+  w->mnuViewItem[6]->trigger();
+  EXPECT_EQ(w->ActiveBox(), w->ui->txtEdit);
+  EXPECT_EQ(text(*w), original);
+  EXPECT_FALSE(w->isChanged());
+  script().answer("Save only selected text?", platform::vbNo);
+  w->mnuFileItem[2]->trigger();
+  EXPECT_EQ(readFile(w->currentFile()), original.toLatin1());
+}
+
+TEST(NimbrelWindow, EditingCommands) {
+  auto w = makeEditor();
+  w->ActiveBox()->setText("alpha beta gamma");
+  select(*w, 6, 5);  // "beta "
+  w->mnuEditItem[4]->trigger();  // Copy
+  EXPECT_EQ(platform::clipboardText(), "beta ");
+  w->mnuEditItem[3]->trigger();  // Cut
+  EXPECT_EQ(text(*w), "alpha gamma");
+  w->ActiveBox()->moveCursor(QTextCursor::End);
+  w->Timer2_Timer();
+  EXPECT_TRUE(w->ToolButton[7]->isEnabled());
+  w->mnuEditItem[5]->trigger();  // Paste
+  EXPECT_EQ(text(*w), "alpha gammabeta ");
+  select(*w, 0, 6);
+  w->mnuEditItem[1]->trigger();  // Delete
+  EXPECT_EQ(text(*w), "gammabeta ");
+  w->mnuEditItem[0]->trigger();  // Undo
+  EXPECT_EQ(text(*w), "alpha gammabeta ");
+  w->mnuEditItem[7]->trigger();  // Select All
+  EXPECT_EQ(w->TSelLength(), w->TextLength());
+  w->mnuEditItem[8]->trigger();  // Clear All
+  EXPECT_EQ(text(*w), "");
+  EXPECT_TRUE(w->isChanged());
+  w->mnuEditItem[0]->trigger();
+  EXPECT_EQ(text(*w), "alpha gammabeta ");
+}
+
+TEST(NimbrelWindow, ButtonsFollowTheText) {
+  auto w = makeEditor();
+  for (int b : {4, 5, 6, 8, 9}) EXPECT_FALSE(w->ToolButton[b]->isEnabled()) << b;
+  type(*w, "some text");
+  for (int b : {4, 8, 9}) EXPECT_TRUE(w->ToolButton[b]->isEnabled()) << b;
+  EXPECT_FALSE(w->ToolButton[5]->isEnabled());
+  select(*w, 0, 4);
+  EXPECT_TRUE(w->ToolButton[5]->isEnabled());
+  EXPECT_TRUE(w->ToolButton[6]->isEnabled());
+  for (int b = 1; b <= 13; ++b) EXPECT_FALSE(w->ToolButton[b]->icon().isNull()) << b;
+}
+
+}  // namespace
+}  // namespace nimbrel::testing
+
+namespace nimbrel::testing {
+namespace {
+
+TEST(NimbrelKeys, ShortcutsReachTheirCommandsFromTheTextBox) {
+  const QString path = scratchFile("keys.dat", "a=%E9&b=%21");
+  auto w = makeEditor();
+  w->OpenNow(path);
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  platform::TextBox* box = w->ActiveBox();
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_F6);
+  EXPECT_EQ(text(*w), QString::fromUtf8("a=é\r\nb=!"));
+  QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(readFile(path), "a=\xE9\r\nb=!");
+  // Del deletes as the text box does; Shift+Del is Clear All.
+  QTest::keyClick(box, Qt::Key_Delete);
+  EXPECT_EQ(text(*w), QString::fromUtf8("=é\r\nb=!"));
+  QTest::keyClick(box, Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(text(*w), "");
+  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(text(*w), QString::fromUtf8("=é\r\nb=!"));
+  script().answer("The text in the file has changed.\nDo you wish to save the changes?", platform::vbNo);
+  QTest::keyClick(box, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(text(*w), "");
+  QTest::keyClick(box, Qt::Key_F1);
+  ASSERT_EQ(script().helpRequests.size(), 1);
+  EXPECT_EQ(script().helpRequests[0].command, platform::HelpCommand::Contents);
+  EXPECT_TRUE(script().helpRequests[0].helpFile.endsWith("/Nimbrel.hlp"));
+}
+
+}  // namespace
+}  // namespace nimbrel::testing
