@@ -36,6 +36,10 @@ QStringList frmTime::DateTimeLines(const QDateTime& moment) {
   };
   QStringList lines;
   for (const char* f : formats) lines << platform::FormatDate(moment, QString::fromLatin1(f));
+  // The list shows "h:mm:s" on the twelve-hour clock, as its neighbours do (14:07:09 reads 2:07:9).
+  const QTime t = moment.time();
+  const int hour12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
+  lines[12] = QStringLiteral("%1:%2:%3").arg(hour12).arg(t.minute(), 2, 10, QLatin1Char('0')).arg(t.second());
   return lines;
 }
 

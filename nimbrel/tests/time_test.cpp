@@ -38,9 +38,10 @@ TEST_F(NimbrelTime, FourteenFormsOfTheMoment) {
                                                 "2:07 PM",
                                                 "02:07 PM",
                                                 "2:07:09 PM",
-                                                "14:07:9",
+                                                "2:07:9",
                                                 "14:07",
                                             }));
+  EXPECT_EQ(frmTime::DateTimeLines(QDateTime(QDate(1998, 3, 5), QTime(0, 5, 3))).at(12), "12:05:3");
 }
 
 TEST_F(NimbrelTime, OkInsertsTheSelectedLineInPlaceOfTheSelection) {
