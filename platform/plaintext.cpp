@@ -32,6 +32,52 @@ int lineEndLength(LineEnd e) { return e == LineEnd::CRLF ? 2 : 1; }
 // Extra characters a uniform document's line end adds to each block break.
 int extraPerBreak(const QTextDocument& doc) { return lineEndLength(documentLineEnd(doc)) - 1; }
 
+// The line ends of a whole document: the common one, and each line's own when they are mixed.
+struct LineEndState {
+  LineEnd common = LineEnd::CRLF;
+  bool mixed = false;
+  std::vector<LineEnd> ends;  // one per line break, only when mixed
+};
+
+LineEndState captureLineEnds(const QTextDocument& doc) {
+  LineEndState s;
+  s.common = documentLineEnd(doc);
+  s.mixed = isMixed(doc);
+  if (s.mixed)
+    for (QTextBlock b = doc.begin(); b.isValid() && b.next().isValid(); b = b.next()) s.ends.push_back(blockLineEnd(doc, b));
+  return s;
+}
+
+void applyLineEnds(QTextDocument& doc, const LineEndState& s) {
+  setDocumentLineEnd(doc, s.common);
+  doc.setProperty(kMixedProperty, s.mixed);
+  if (!s.mixed) return;
+  QTextBlock block = doc.begin();
+  for (LineEnd e : s.ends) {
+    if (!block.isValid()) break;
+    block.setUserData(e != s.common ? new LineEndData(e) : nullptr);
+    block = block.next();
+  }
+}
+
+// Puts back the line ends of a whole-text replacement when it is undone (placed before the text change
+// in its edit block, so it runs after the old text is back) or redone (placed after it).
+class LineEndsUndo final : public QAbstractUndoItem {
+ public:
+  LineEndsUndo(QTextDocument& doc, LineEndState state, bool onUndo) : doc_(doc), state_(std::move(state)), onUndo_(onUndo) {}
+  void undo() override {
+    if (onUndo_) applyLineEnds(doc_, state_);
+  }
+  void redo() override {
+    if (!onUndo_) applyLineEnds(doc_, state_);
+  }
+
+ private:
+  QTextDocument& doc_;
+  LineEndState state_;
+  bool onUndo_;
+};
+
 }  // namespace
 
 QString lineEndText(LineEnd e) {
@@ -79,26 +125,29 @@ void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUn
   else if (counts[2] > counts[0] && counts[2] > counts[1]) common = LineEnd::CR;
   const int kinds = (counts[0] > 0) + (counts[1] > 0) + (counts[2] > 0);
 
-  const bool undo = doc.isUndoRedoEnabled();
-  if (!keepUndo) doc.setUndoRedoEnabled(false);
-  if (keepUndo) {
-    QTextCursor c(&doc);
-    c.select(QTextCursor::Document);
-    c.insertText(lines);
-  } else {
+  const LineEndState before = captureLineEnds(doc);
+  LineEndState after;
+  after.common = common;
+  after.mixed = kinds > 1;
+  if (after.mixed) after.ends = std::move(ends);
+
+  if (!keepUndo) {
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
     doc.setPlainText(lines);
+    doc.setUndoRedoEnabled(undo);
+    applyLineEnds(doc, after);
+    return;
   }
-  if (!keepUndo) doc.setUndoRedoEnabled(undo);
-  setDocumentLineEnd(doc, common);
-  doc.setProperty(kMixedProperty, kinds > 1);
-  if (kinds > 1) {
-    QTextBlock block = doc.begin();
-    for (LineEnd e : ends) {
-      if (!block.isValid()) break;
-      if (e != common) block.setUserData(new LineEndData(e));
-      block = block.next();
-    }
-  }
+  // One step of the undo history: the text and its line ends go back and forth together.
+  QTextCursor c(&doc);
+  c.beginEditBlock();
+  doc.appendUndoItem(new LineEndsUndo(doc, before, /*onUndo=*/true));
+  c.select(QTextCursor::Document);
+  c.insertText(lines);
+  applyLineEnds(doc, after);
+  doc.appendUndoItem(new LineEndsUndo(doc, after, /*onUndo=*/false));
+  c.endEditBlock();
 }
 
 QString textWithLineEnds(const QTextDocument& doc) {

@@ -75,3 +75,23 @@ TEST(PlainText, InsertedLinesTakeTheDocumentsLineEnd) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(PlainText, UndoAndRedoOfAWholeTextReplacementKeepTheLineEnds) {
+  for (const QString& before : {QString("a=1\nb=2\n"), QString("mixed\r\nlf\ncr\r")}) {
+    QTextDocument doc;
+    setTextKeepingLineEnds(doc, before);
+    const QString after = "x\r\ny&z\r\n";
+    setTextKeepingLineEnds(doc, after, /*keepUndo=*/true);
+    EXPECT_EQ(textWithLineEnds(doc), after);
+    doc.undo();
+    EXPECT_EQ(textWithLineEnds(doc), before);
+    doc.redo();
+    EXPECT_EQ(textWithLineEnds(doc), after);
+  }
+}
+
+}  // namespace
+}  // namespace platform
