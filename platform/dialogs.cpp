@@ -152,6 +152,8 @@ class QtDialogs final : public DialogProvider {
     dialog.setOptions(options);
     dialog.setMinMax(d.minPage, d.maxPage);
     if (d.fromPage > 0) dialog.setFromTo(d.fromPage, d.toPage);
+    if (d.allowSelection && d.selectionOnly) dialog.setPrintRange(QAbstractPrintDialog::Selection);
+    else if (d.allowPageNumbers && d.pageNumbers) dialog.setPrintRange(QAbstractPrintDialog::PageRange);
     if (dialog.exec() != QDialog::Accepted) return false;
     d.selectionOnly = dialog.printRange() == QAbstractPrintDialog::Selection;
     d.pageNumbers = dialog.printRange() == QAbstractPrintDialog::PageRange;

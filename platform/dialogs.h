@@ -59,9 +59,9 @@ struct PrintDialog {
   int maxPage = 9999;
   int copies = 1;
   bool allowSelection = false;
-  bool selectionOnly = false;   // out: the user chose to print the selection
+  bool selectionOnly = false;   // in: the dialog opens with "Selection" chosen; out: the user chose it
   bool allowPageNumbers = false;
-  bool pageNumbers = false;     // out: the user chose a page range
+  bool pageNumbers = false;     // in: opens with a page range chosen; out: the user chose a page range
 };
 
 class DialogProvider {

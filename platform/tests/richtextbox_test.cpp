@@ -1,0 +1,421 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "platform/printer.h"
+#include "platform/richtextbox.h"
+#include "platform/testing/pdf.h"
+#include "platform/testing/script.h"
+#include "platform/textfile.h"
+
+namespace platform {
+namespace {
+
+using testing::readFile;
+using testing::readPdf;
+using testing::scratchFile;
+
+TEST(RichTextBox, PositionsCountCrLfAsTwoCharacters) {
+  RichTextBox box;
+  box.setText("ab\r\ncd\r\nef");
+  EXPECT_EQ(box.TextLength(), 10);
+  box.setSelStart(4);
+  box.setSelLength(4);
+  EXPECT_EQ(box.SelText(), "cd\r\n");
+  EXPECT_EQ(box.SelStart(), 4);
+  EXPECT_EQ(box.SelLength(), 4);
+  box.setSelText("X\r\nY");
+  EXPECT_EQ(box.Text(), "ab\r\nX\r\nYef");
+  EXPECT_EQ(box.SelStart(), 8);
+  EXPECT_EQ(box.SelLength(), 0);
+  // A position from Text finds the same characters.
+  const QString text = box.Text();
+  box.setSelStart(int(text.indexOf("Ye")));
+  box.setSelLength(2);
+  EXPECT_EQ(box.SelText(), "Ye");
+}
+
+TEST(RichTextBox, InsertedPairsPutTheCaretWhereCountingSays) {
+  // Tag pairs as the programs insert them (CR LF or bare LF between lines), then the caret moved back
+  // by the closing part: it must land on the empty line either way.
+  const struct {
+    QString inserted;
+    int back;
+  } cases[] = {{"<THEAD>\n\n</THEAD>", 9}, {"<THEAD>\r\n\r\n</THEAD>", 10}, {"<B></B>", 4}};
+  for (const auto& c : cases) {
+    RichTextBox box;
+    box.setText("x\r\n");
+    box.setSelStart(box.TextLength());
+    box.setSelText(c.inserted);
+    EXPECT_EQ(box.Text(), "x\r\n" + c.inserted);
+    EXPECT_EQ(box.SelStart(), box.TextLength());
+    box.setSelStart(box.SelStart() - c.back);
+    box.setSelText("|");
+    const QString expected = QString(c.inserted).insert(c.inserted.size() - c.back, '|');
+    EXPECT_EQ(box.Text(), "x\r\n" + expected) << c.inserted.toStdString();
+  }
+}
+
+TEST(RichTextBox, SelChangeFiresOnceForEveryProgramChange) {
+  RichTextBox box;
+  QSignalSpy sel(&box, &RichTextBox::SelChange);
+  QSignalSpy change(&box, &RichTextBox::Change);
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"set text", [&] { box.setText("one two three"); }},
+      {"set text again", [&] { box.setText("one two three"); }},
+      {"caret", [&] { box.setSelStart(4); }},
+      {"same caret", [&] { box.setSelStart(4); }},
+      {"length", [&] { box.setSelLength(3); }},
+      {"replace", [&] { box.setSelText("2"); }},
+      {"find", [&] { box.Find("three"); }},
+  };
+  for (const auto& [what, step] : steps) {
+    const qsizetype before = sel.count();
+    step();
+    EXPECT_EQ(sel.count(), before + 1) << what;
+  }
+  EXPECT_EQ(box.Text(), "one 2 three");
+  EXPECT_EQ(change.count(), 3);  // the two texts and the replacement; moving the caret changes nothing
+}
+
+TEST(RichTextBox, SelChangeAndChangeFireForTheUsersEditing) {
+  RichTextBox box;
+  box.setText("abc");
+  QSignalSpy sel(&box, &RichTextBox::SelChange);
+  QSignalSpy change(&box, &RichTextBox::Change);
+  QTest::keyClick(&box, Qt::Key_End);
+  EXPECT_GE(sel.count(), 1);
+  const qsizetype moved = sel.count();
+  QTest::keyClicks(&box, "de");
+  EXPECT_EQ(box.Text(), "abcde");
+  EXPECT_GT(sel.count(), moved);
+  EXPECT_GE(change.count(), 2);
+  QTest::keyClick(&box, Qt::Key_Return, Qt::ShiftModifier);  // a line of its own, not a soft break
+  EXPECT_EQ(box.Text(), "abcde\r\n");
+  // Deleting after the caret leaves it in place, and is a change all the same.
+  QTest::keyClick(&box, Qt::Key_Home, Qt::ControlModifier);
+  const qsizetype home = sel.count();
+  QTest::keyClick(&box, Qt::Key_Delete);
+  EXPECT_EQ(box.Text(), "bcde\r\n");
+  EXPECT_EQ(sel.count(), home + 1);
+  // Formatting set by the program is not.
+  box.setSelLength(2);
+  const qsizetype selected = sel.count();
+  box.setSelColor(Qt::red);
+  box.setSelBold(true);
+  EXPECT_EQ(sel.count(), selected);
+}
+
+TEST(RichTextBox, FindHonoursItsOptionsAndRange) {
+  RichTextBox box;
+  box.setText("The cat\r\nconcatenated CAT cat.");
+  //           0123456 78 9...
+  const int cat = 4, concat = 12, upper = 22, last = 26;
+  const struct {
+    const char* what;
+    int start, end, options, expected;
+  } cases[] = {
+      {"from the start", 0, -1, 0, cat},
+      {"any case", 5, -1, 0, concat},
+      {"whole words", 5, -1, RichTextBox::rtfWholeWord, upper},
+      {"whole words, case", 5, -1, RichTextBox::rtfWholeWord | RichTextBox::rtfMatchCase, last},
+      {"case inside words", 5, -1, RichTextBox::rtfMatchCase, concat},
+      {"at the start position", concat, -1, 0, concat},
+      {"match must end before end", 5, concat + 2, 0, -1},
+      {"match ending at end", 5, concat + 3, 0, concat},
+      {"start past the text", 99, -1, 0, -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(box.Find("cat", c.start, c.end, c.options), c.expected) << c.what;
+
+  // Found: selected. Not found: the selection stays. No highlight: the selection stays too.
+  EXPECT_EQ(box.Find("CAT", 0, -1, RichTextBox::rtfMatchCase), upper);
+  EXPECT_EQ(box.SelStart(), upper);
+  EXPECT_EQ(box.SelLength(), 3);
+  EXPECT_EQ(box.Find("dog", 0), -1);
+  EXPECT_EQ(box.SelStart(), upper);
+  EXPECT_EQ(box.SelLength(), 3);
+  EXPECT_EQ(box.Find("the", 0, -1, RichTextBox::rtfNoHighlight), 0);
+  EXPECT_EQ(box.SelStart(), upper);
+
+  // Without a start: inside the selection when there is one, else the whole text.
+  box.setSelStart(concat + 1);
+  box.setSelLength(last - concat - 1);
+  EXPECT_EQ(box.Find("cat"), upper);
+  box.setSelStart(box.TextLength());
+  EXPECT_EQ(box.Find("the"), 0);
+  // A text with a line break in it.
+  EXPECT_EQ(box.Find("CAT\r\ncon", 0), cat);
+  EXPECT_EQ(box.SelText(), "cat\r\ncon");
+}
+
+TEST(RichTextBox, ReplacingEveryMatchFromBehindTheLastOneEnds) {
+  // The way the programs replace all: find from just behind the last replacement.
+  RichTextBox box;
+  box.setText("aaaa");
+  int count = 0;
+  for (int at = box.Find("a"); at >= 0; at = box.Find("a", box.SelStart() + 1)) {
+    box.setSelText("b");
+    ++count;
+  }
+  EXPECT_EQ(box.Text(), "baba");
+  EXPECT_EQ(count, 2);
+}
+
+TEST(RichTextBox, TextFilesLoadAndSaveByteForByte) {
+  const QByteArray files[] = {
+      QByteArray("caf\xE9 \x80 5\r\nmixed\nends\rhere\r\n"),               // Windows-1252
+      QByteArray("caf\xC3\xA9 \xE2\x82\xAC \xE2\x86\x92\nunix\n"),         // UTF-8
+      QByteArray(""),
+  };
+  int n = 0;
+  for (const QByteArray& bytes : files) {
+    const QString in = scratchFile(QStringLiteral("in%1.htm").arg(n), bytes);
+    const QString out = testing::folders().scratch + QStringLiteral("/out%1.htm").arg(n++);
+    RichTextBox box;
+    QString error;
+    ASSERT_TRUE(box.LoadFile(in, RichTextBox::rtfText, &error)) << error.toStdString();
+    ASSERT_TRUE(box.SaveFile(out, RichTextBox::rtfText, &error)) << error.toStdString();
+    EXPECT_EQ(readFile(out), bytes);
+  }
+  RichTextBox box;
+  box.LoadFile(scratchFile("first.htm", "caf\xC3\xA9"), RichTextBox::rtfText);
+  EXPECT_EQ(box.Text(), QString::fromUtf8("caf\xC3\xA9"));
+  EXPECT_EQ(box.encoding(), TextEncoding::Utf8);
+}
+
+TEST(RichTextBox, FailedLoadAndSaveLoseNothing) {
+  RichTextBox box;
+  box.setText("kept");
+  QString error;
+  EXPECT_FALSE(box.LoadFile(testing::folders().scratch + "/missing.htm", RichTextBox::rtfText, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(box.LoadFile(scratchFile("plain.rtf", "not rich text"), RichTextBox::rtfRTF, &error));
+  EXPECT_EQ(error, "Invalid file format");
+  EXPECT_EQ(box.Text(), "kept");
+
+  const QString path = scratchFile("old.htm", "old contents");
+  failWritesTo(path);
+  EXPECT_FALSE(box.SaveFile(path, RichTextBox::rtfText, &error));
+  EXPECT_FALSE(box.SaveFile(path, RichTextBox::rtfRTF, &error));
+  EXPECT_EQ(readFile(path), "old contents");
+}
+
+TEST(RichTextBox, ColoursAndFontsSurviveAnRtfFile) {
+  RichTextBox box;
+  box.setText("<p>plain</p>\r\nnext");
+  // Colour the tags as the tag colouring does: select each, set its colour.
+  for (const QString tag : {"<p>", "</p>"}) {
+    box.setSelStart(int(box.Text().indexOf(tag)));
+    box.setSelLength(int(tag.size()));
+    box.setSelColor(QColor(255, 0, 0));
+  }
+  box.setSelStart(3);
+  box.setSelLength(5);
+  box.setSelFontName("Courier New");
+  box.setSelFontSize(14);
+  box.setSelBold(true);
+  box.setSelItalic(true);
+  box.setSelUnderline(true);
+  box.setSelStrikeThru(true);
+
+  const QString path = testing::folders().scratch + "/page.rtf";
+  QString error;
+  ASSERT_TRUE(box.SaveFile(path, RichTextBox::rtfRTF, &error)) << error.toStdString();
+  RichTextBox back;
+  ASSERT_TRUE(back.LoadFile(path, RichTextBox::rtfRTF, &error)) << error.toStdString();
+  EXPECT_EQ(back.Text(), "<p>plain</p>\r\nnext");
+  EXPECT_EQ(back.TextRTF(), box.TextRTF());
+
+  back.setSelStart(0);
+  back.setSelLength(3);
+  EXPECT_EQ(back.SelColor(), QColor(255, 0, 0));
+  back.setSelStart(8);
+  back.setSelLength(4);
+  EXPECT_EQ(back.SelColor(), QColor(255, 0, 0));
+  back.setSelStart(3);
+  back.setSelLength(5);
+  EXPECT_EQ(back.SelText(), "plain");
+  EXPECT_EQ(back.SelFontName(), "Courier New");
+  EXPECT_EQ(back.SelFontSize(), 14);
+  EXPECT_TRUE(back.SelBold());
+  EXPECT_TRUE(back.SelItalic());
+  EXPECT_TRUE(back.SelUnderline());
+  EXPECT_TRUE(back.SelStrikeThru());
+  EXPECT_EQ(back.SelColor(), back.palette().color(QPalette::Text));
+  back.setSelStart(back.TextLength() - 2);
+  back.setSelLength(2);
+  EXPECT_FALSE(back.SelBold());
+  EXPECT_NE(back.SelFontName(), "Courier New");
+}
+
+TEST(RichTextBox, InsertionPointFormatHoldsInAnEmptyTextAndForNewText) {
+  RichTextBox box;
+  box.setSelFontName("Courier New");
+  box.setSelFontSize(8);
+  box.setSelBold(true);
+  box.setSelStart(0);  // the caret moving does not lose it
+  EXPECT_EQ(box.SelFontName(), "Courier New");
+  box.setText("loaded text");
+  box.setSelStart(5);
+  box.setSelLength(4);
+  EXPECT_EQ(box.SelFontName(), "Courier New");
+  EXPECT_EQ(box.SelFontSize(), 8);
+  EXPECT_TRUE(box.SelBold());
+  box.setSelStart(box.TextLength());
+  QTest::keyClicks(&box, "x");
+  box.setSelStart(box.TextLength() - 1);
+  box.setSelLength(1);
+  EXPECT_EQ(box.SelText(), "x");
+  EXPECT_EQ(box.SelFontName(), "Courier New");
+}
+
+TEST(RichTextBox, PasteInsertsPlainTextOnly) {
+  RichTextBox box;
+  box.setText("[]");
+  box.setSelStart(1);
+  auto* data = new QMimeData;
+  data->setHtml("<b style=\"color:red\">bold</b><br>line");
+  data->setText("bold\r\nline");
+  QGuiApplication::clipboard()->setMimeData(data);
+  box.paste();
+  EXPECT_EQ(box.Text(), "[bold\r\nline]");
+  EXPECT_EQ(box.SelStart(), 11);
+  box.setSelStart(1);
+  box.setSelLength(4);
+  EXPECT_FALSE(box.SelBold());
+  EXPECT_EQ(box.SelColor(), box.palette().color(QPalette::Text));
+  // Copying gives the text with its line ends.
+  box.setSelLength(8);
+  box.copy();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "bold\r\nli");
+  EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasHtml());
+}
+
+TEST(RichTextBox, KeyHandlersSeeAndCanSwallowKeys) {
+  RichTextBox box;
+  QList<int> pressed, down;
+  bool swallowDigits = true;
+  QObject::connect(&box, &RichTextBox::KeyPress, [&](int& ascii) {
+    pressed << ascii;
+    if (swallowDigits && ascii >= '0' && ascii <= '9') ascii = 0;
+    if (ascii == 'a') ascii = 'A';
+  });
+  QObject::connect(&box, &RichTextBox::KeyDown, [&](int& code, int shift) {
+    down << code * 10 + shift;
+    if (code == 46) code = 0;  // Delete swallowed
+  });
+  QTest::keyClicks(&box, "a1b");
+  EXPECT_EQ(box.Text(), "Ab");
+  QTest::keyClick(&box, Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(pressed.last(), 2);  // Ctrl+B is character 2
+  QTest::keyClick(&box, Qt::Key_Home);
+  QTest::keyClick(&box, Qt::Key_Delete);
+  EXPECT_EQ(box.Text(), "Ab");
+  EXPECT_TRUE(down.contains(360));  // Home
+  EXPECT_TRUE(down.contains(662));  // B with Ctrl
+  EXPECT_TRUE(down.contains(460));  // Delete
+}
+
+TEST(RichTextBox, MenuShortcutsComeBeforeTheControlsKeys) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* box = new RichTextBox(&window);
+  layout->addWidget(box);
+  QAction deleteAll("Delete All", &window);
+  deleteAll.setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+  window.addAction(&deleteAll);
+  int ran = 0;
+  QObject::connect(&deleteAll, &QAction::triggered, [&] { ++ran; });
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  box->setFocus();
+  box->setText("text");
+  box->setSelStart(0);
+  box->setSelLength(2);
+  QTest::keyClick(box, Qt::Key_Delete, Qt::ShiftModifier);  // Cut for the text control itself
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(box->Text(), "text");
+}
+
+TEST(RichTextBox, LockedAndMaxLengthLimitOnlyTheUser) {
+  RichTextBox box;
+  box.setLocked(true);
+  QTest::keyClicks(&box, "typed");
+  EXPECT_EQ(box.Text(), "");
+  box.setText("by program");
+  EXPECT_EQ(box.Text(), "by program");
+  box.setLocked(false);
+
+  box.setMaxLength(12);
+  box.setSelStart(box.TextLength());
+  QTest::keyClicks(&box, "!!!");
+  EXPECT_EQ(box.Text(), "by program!!");
+  box.setText("1234567890");
+  box.setSelStart(10);
+  QGuiApplication::clipboard()->setText("\r\nxyz");
+  box.paste();
+  EXPECT_EQ(box.Text(), "1234567890\r\n");  // never half a line end
+  box.setText("a much longer text than the limit");  // the program is not limited
+  EXPECT_EQ(box.TextLength(), 33);
+}
+
+TEST(RichTextBox, SelPrintPrintsTheSelectionOrTheWholeText) {
+  RichTextBox box;
+  box.setText("one line\r\nsecond line\r\nthird line");
+  box.setSelStart(10);
+  box.setSelLength(11);
+  {
+    QPrinter printer;
+    ASSERT_TRUE(box.SelPrint(printer));
+  }
+  const testing::PdfDocument doc = readPdf(printerOutputFile());
+  ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+  EXPECT_EQ(doc.pageText(0).toStdString(), "second line");
+
+  box.setSelStart(0);
+  {
+    QPrinter printer;
+    ASSERT_TRUE(box.SelPrint(printer));
+  }
+  EXPECT_EQ(readPdf(printerOutputFile()).pageText(0).toStdString(), "one line\nsecond line\nthird line");
+}
+
+TEST(RichTextBox, SelPrintOnThePrinterObjectGoesOnFromCurrentYOverPages) {
+  RichTextBox box;
+  QStringList lines;
+  for (int i = 1; i <= 150; ++i) lines << QStringLiteral("line %1").arg(i);
+  box.setText(lines.join("\r\n"));
+  VBPrinter& p = Printer();
+  p.Print("heading");
+  const double top = p.CurrentY;
+  ASSERT_TRUE(box.SelPrint(p));
+  EXPECT_GT(p.Page(), 1);
+  EXPECT_GT(p.CurrentY, 0);
+  ASSERT_TRUE(p.EndDoc());
+  const testing::PdfDocument doc = readPdf(printerOutputFile());
+  ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+  ASSERT_GE(doc.pageCount(), 2);
+  const testing::PdfText* heading = doc.find("heading");
+  const testing::PdfText* first = doc.find("line 1");
+  ASSERT_TRUE(heading && first);
+  EXPECT_EQ(first->page, 0);
+  EXPECT_GT(first->y, heading->y + top / 20 * 0.5);  // below the heading
+  const testing::PdfText* lastLine = doc.find("line 150");
+  ASSERT_TRUE(lastLine);
+  EXPECT_EQ(lastLine->page, doc.pageCount() - 1);
+  QStringList all;
+  for (int i = 0; i < doc.pageCount(); ++i) all << doc.pageText(i);
+  EXPECT_EQ(all.join("\n").toStdString(), ("heading\n" + lines.join("\n")).toStdString());
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,31 @@
+#include "platform/vbcolor.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace platform {
+
+QColor fromVBColor(qint64 number) {
+  const quint32 n = quint32(number);
+  if (!(n & 0x80000000u)) return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF));
+  const QPalette p = QGuiApplication::palette();
+  switch (n & 0xFF) {
+    case 1: return p.color(QPalette::Window);           // desktop
+    case 4: return p.color(QPalette::Window);           // menu bar
+    case 5: return p.color(QPalette::Base);             // window background
+    case 7: return p.color(QPalette::WindowText);       // menu text
+    case 8: return p.color(QPalette::Text);             // window text
+    case 13: return p.color(QPalette::Highlight);
+    case 14: return p.color(QPalette::HighlightedText);
+    case 15: return p.color(QPalette::Button);          // button face
+    case 16: return p.color(QPalette::Dark);            // button shadow
+    case 17: return p.color(QPalette::Disabled, QPalette::Text);  // grey text
+    case 18: return p.color(QPalette::ButtonText);
+    case 20: return p.color(QPalette::Light);           // button highlight
+    case 23: return p.color(QPalette::ToolTipText);
+    case 24: return p.color(QPalette::ToolTipBase);
+    default: return p.color(QPalette::Text);
+  }
+}
+
+}  // namespace platform
