@@ -334,6 +334,10 @@ void Form1::Form_Resize() {
   if (height <= 0 || width <= 0) return;
   RichText1->resize(width, height);
   rt2->resize(width, height);
+  // Lines wrap 300 twips before the editor's right edge.
+  const int margin = std::max(1, platform::pixelsToTwips(width) - 300);
+  RichText1->setRightMargin(margin);
+  rt2->setRightMargin(margin);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -512,8 +516,21 @@ void Form1::mnuexportrtf_Click() {
 }
 
 void Form1::mnuprint_Click() {
+  // The whole text goes out as one job, on as many pages as it needs, followed by a line end.
   platform::VBPrinter& printer = platform::Printer();
-  printer.Print(RichText1->Text());
+  const int start = RichText1->SelStart();
+  const int length = RichText1->SelLength();
+  RichText1->setSelStart(start);
+  const bool printed = RichText1->SelPrint(printer);
+  RichText1->setSelStart(start);
+  RichText1->setSelLength(length);
+  if (!printed) {
+    const QString why = printer.lastError();
+    printer.KillDoc();
+    report(QStringLiteral("Unable to print the document.\n%1").arg(why));
+    return;
+  }
+  printer.Print();
   if (!printer.EndDoc()) report(QStringLiteral("Unable to print the document.\n%1").arg(printer.lastError()));
 }
 

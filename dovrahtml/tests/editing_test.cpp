@@ -1,11 +1,13 @@
 // The Edit menu's clipboard and deletion commands, Options > Font, import, export to RTF and print.
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTextCursor>
 
 #include "DovrahFixture.h"
 #include "platform/clipboard.h"
 #include "platform/printer.h"
+#include "platform/testing/pdf.h"
 #include "platform/textfile.h"
 
 namespace dovrahtml::testing {
@@ -138,12 +140,29 @@ TEST_F(DovrahEditing, ExportWritesRtfAndNamesTheDocumentInItsMessage) {
   EXPECT_FALSE(QFileInfo::exists(failing));
 }
 
-TEST_F(DovrahEditing, PrintSendsTheTextAsOneJobEvenWhenEmpty) {
+TEST_F(DovrahEditing, PrintSendsTheWholeTextOnAsManyPagesAsItNeeds) {
   const QString pdf = platform::printerOutputFile();
+  QStringList lines;
+  for (int i = 1; i <= 150; ++i) lines << QStringLiteral("line %1").arg(i);
+  setText(lines.join(QStringLiteral("\r\n")), 1, 4);
+  form().mnuprint_Click();
+  EXPECT_FALSE(platform::Printer().isPrinting());
+  const platform::testing::PdfDocument printed = platform::testing::readPdf(pdf);
+  ASSERT_TRUE(printed.ok) << printed.error.toStdString();
+  EXPECT_GE(printed.pageCount(), 2);
+  QString all;
+  for (int p = 0; p < printed.pageCount(); ++p) all += printed.pageText(p) + QLatin1Char('\n');
+  EXPECT_TRUE(all.startsWith(QStringLiteral("line 1\nline 2\n")));
+  EXPECT_TRUE(all.contains(QStringLiteral("\nline 150\n")));
+  // The selection is left as it was.
+  EXPECT_EQ(editor().SelStart(), 1);
+  EXPECT_EQ(editor().SelLength(), 4);
+
+  // An empty document still makes a print job.
+  QFile::remove(pdf);
   setText(QString());
   form().mnuprint_Click();
   EXPECT_TRUE(QFileInfo::exists(pdf));
-  EXPECT_FALSE(platform::Printer().isPrinting());
 }
 
 }  // namespace

@@ -328,7 +328,7 @@ TEST_F(DovrahTags, CaretLandsRightInADocumentWithCrLfLines) {
 
 TEST_F(DovrahTags, CtrlBPopsUpTheTagMenu) {
   editor().setFocus();
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_B, Qt::ControlModifier, QString(QChar(2)));
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_B, Qt::ControlModifier);
   QApplication::sendEvent(&editor(), &press);
   platform::testing::processEvents();
   EXPECT_TRUE(form().mnucommands->isVisible());
