@@ -28,7 +28,6 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/help.h"
 #include "platform/printer.h"
 #include "platform/prompts.h"
 #include "platform/richtextbox.h"
@@ -314,8 +313,9 @@ void Form1::InsertText(const QString& text, int back, bool focus) {
 }
 
 void Form1::ShowHelp(int context) {
-  if (!platform::WinHelp(state_.HelpFilePath, platform::HelpCommand::Context, context))
-    report(QStringLiteral("Unable to open the help file \"%1\".").arg(state_.HelpFilePath));
+  Dlog1.HelpContext = context;
+  Dlog1.HelpCommand = platform::cdlHelpContext;
+  if (!Dlog1.ShowHelp()) report(QStringLiteral("Unable to open the help file \"%1\".").arg(Dlog1.HelpFile));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -548,10 +548,10 @@ void Form1::mnucopy_Click() { platform::setClipboardText(RichText1->SelText()); 
 void Form1::mnupastefrom_Click() { RichText1->setSelText(platform::clipboardText()); }
 
 void Form1::mnudel_Click() {
-  // Its key, Del, comes to this command before the editor sees it; with nothing selected it deletes the
-  // character behind the caret, as the key does in any editor.
+  // Its key, Del, comes to this command before the editor sees it; with nothing selected and the editor
+  // in use it deletes the character behind the caret, as the key does in any editor.
   if (RichText1->SelLength() == 0) {
-    if (RichText1->SelStart() >= RichText1->TextLength()) return;
+    if (!RichText1->hasFocus() || RichText1->SelStart() >= RichText1->TextLength()) return;
     QTextCursor c = RichText1->textCursor();
     c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
     RichText1->setTextCursor(c);

@@ -14,6 +14,8 @@
 #include <array>
 #include <memory>
 
+#include "platform/commondialog.h"
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -47,6 +49,10 @@ class Form1 : public QMainWindow {
   QMenu* mnucommands = nullptr;
   QMenu* mnuss = nullptr;
   QMenu* mnuwiz = nullptr;
+  // The common dialog of the main window; its help file is the "Help Location" setting. Help for a
+  // context: Dlog1.HelpContext = n; Dlog1.HelpCommand = platform::cdlHelpContext; Dlog1.ShowHelp(), as
+  // ShowHelp(n) does.
+  platform::CommonDialog Dlog1;
   // The recent-file entries of the File menu and the separator above Exit.
   std::array<QAction*, 4> history{};
   QAction* historynull = nullptr;

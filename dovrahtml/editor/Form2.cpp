@@ -1,5 +1,6 @@
 #include "editor/Form2.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QTimer>
 #include <limits>
@@ -28,6 +29,8 @@ Form2::Form2(StartupModule& module) : QWidget(nullptr), ui(std::make_unique<Ui::
 }
 
 Form2::~Form2() = default;
+
+void Form2::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void Form2::Timer1_Timer() {
   int& ticks = module_.state.IntroTicks;

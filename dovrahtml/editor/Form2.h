@@ -27,6 +27,10 @@ class Form2 : public QWidget {
 
   std::unique_ptr<Ui::Form2> ui;
 
+ protected:
+  // The window has no close box; it hides itself when its time is up.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   StartupModule& module_;
 };

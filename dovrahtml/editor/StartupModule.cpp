@@ -110,6 +110,7 @@ void StartupModule::StartUp() {
   }
   // The settings window is loaded, hidden, with its controls set from the store.
   settingsWindow();
+  main.Dlog1.HelpFile = state.HelpFilePath;
 }
 
 void StartupModule::LoadStartupSettings() {
@@ -117,6 +118,7 @@ void StartupModule::LoadStartupSettings() {
   readStartingTextSettings();
   state.HelpFilePath = readStartup(QStringLiteral("Help Location"), defaultHelpFile());
   if (settings1_) settings1_->setFromState();
+  form1().Dlog1.HelpFile = state.HelpFilePath;
 }
 
 void StartupModule::SaveStartupSettings() {
@@ -127,6 +129,7 @@ void StartupModule::SaveStartupSettings() {
   writeStartup(QStringLiteral("StyleOrHTML"), w.Option1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   writeStartup(QStringLiteral("Help Location"), w.Text1->text());
   state.HelpFilePath = readStartup(QStringLiteral("Help Location"), defaultHelpFile());
+  form1().Dlog1.HelpFile = state.HelpFilePath;
   LoadStartupSettings();
 }
 

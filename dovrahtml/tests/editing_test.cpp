@@ -50,8 +50,13 @@ TEST_F(DovrahEditing, CopyPasteAndDelete) {
   editor().setSelLength(2);
   form().mnudel_Click();
   EXPECT_EQ(editor().Text(), QStringLiteral("aab"));
-  // Its key, Del, with nothing selected deletes the character behind the caret; at the end nothing.
+  // Its key, Del, with nothing selected deletes the character behind the caret when the editor is in
+  // use; at the end, or from elsewhere in the window, nothing.
   editor().setSelStart(0);
+  form().mnudel_Click();
+  EXPECT_EQ(editor().Text(), QStringLiteral("aab"));
+  activate();
+  editor().setFocus();
   form().mnudel_Click();
   EXPECT_EQ(editor().Text(), QStringLiteral("ab"));
   editor().setSelStart(2);

@@ -32,6 +32,7 @@ TEST_F(DovrahStartup, FirstRunWritesDefaultsShowsIntroductionThenMainWindow) {
   EXPECT_EQ(state().FileState, 1);
   EXPECT_EQ(state().ChangeState, 0);
   EXPECT_EQ(state().HelpFilePath, help);
+  EXPECT_EQ(form().Dlog1.HelpFile, help);
   EXPECT_EQ(form().windowTitle(), QStringLiteral("Veskar 4.01 - Untitled.htm"));
   // The settings window is loaded, hidden, with the stored values.
   ASSERT_TRUE(module->isLoaded("settings1"));
