@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -378,8 +379,11 @@ void buildTagButtons(QTabWidget& tabs, StartupModule& module) {
       f.setItalic(b.style == TagButton::Style::Italic || b.style == TagButton::Style::BoldItalic);
       f.setUnderline(b.style == TagButton::Style::Underline);
       button->setFont(f);
+      // Every caption fits; the buttons share what width is left.
+      button->setMinimumWidth(QFontMetrics(f).horizontalAdvance(QString(b.caption).remove(QLatin1Char('&'))) + 12);
+      button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
       if (b.row < 0) {
-        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
         grid->addWidget(button, 0, firstColumn, 2, 1);
         ++firstColumn;
         columns[0] = columns[1] = firstColumn;
@@ -391,7 +395,7 @@ void buildTagButtons(QTabWidget& tabs, StartupModule& module) {
       QObject::connect(button, &QPushButton::clicked, w,
                        platform::guarded([&module, action] { runTagAction(module, action); }));
     }
-    grid->setColumnStretch(std::max(columns[0], columns[1]), 1);
+    for (int c = firstColumn; c < std::max(columns[0], columns[1]); ++c) grid->setColumnStretch(c, 1);
     grid->setRowStretch(2, 1);
     tabs.addTab(w, page.caption);
   }

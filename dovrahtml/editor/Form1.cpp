@@ -132,7 +132,7 @@ const ToolbarButton kToolbar[] = {
     {12, "Dovra Simple Web Browser", "Web", "internet-web-browser", QStyle::SP_DriveNetIcon},
     {13, "Preview Document", "Preview", "document-print-preview", QStyle::SP_FileDialogInfoView},
     {14, nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-    {15, "Help me, please", "Help", "help-contents", QStyle::SP_DialogHelpButton},
+    {15, "Help me, please", "Help", "help-contents", QStyle::SP_MessageBoxQuestion},
 };
 
 }  // namespace
