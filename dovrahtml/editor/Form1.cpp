@@ -48,30 +48,27 @@ const QString kImportFilter = QStringLiteral(
     "Text File (*.txt)|*.txt|HTML File (*.htm,*.html,*.shtml)|*.htm;*.html;*.shtml|Any file (*.*)|*.*");
 const QString kExportFilter = QStringLiteral("RTF File (*.rtf)|*.rtf|Any file... *.*|*.*");
 
-platform::FileDialog openDialog(const QString& title, const QString& filter, const QString& ext) {
+// The file dialogs of the main window: the first filter selected, the file name empty; an open dialog
+// wants an existing file, a save dialog asks before overwriting; neither offers a read-only box.
+platform::FileDialog fileDialog(platform::FileDialog::Mode mode, const QString& title, const QString& filter,
+                                const QString& ext) {
   platform::FileDialog d;
-  d.mode = platform::FileDialog::Mode::Open;
+  d.mode = mode;
   d.title = title;
   d.filter = filter;
   d.filterIndex = 1;
   d.defaultExt = ext;
-  d.fileMustExist = true;
+  d.fileMustExist = mode == platform::FileDialog::Mode::Open;
   d.pathMustExist = true;
+  d.overwritePrompt = mode == platform::FileDialog::Mode::Save;
   d.readOnlyBox = false;
   return d;
 }
-
+platform::FileDialog openDialog(const QString& title, const QString& filter, const QString& ext) {
+  return fileDialog(platform::FileDialog::Mode::Open, title, filter, ext);
+}
 platform::FileDialog saveDialog(const QString& title, const QString& filter, const QString& ext) {
-  platform::FileDialog d;
-  d.mode = platform::FileDialog::Mode::Save;
-  d.title = title;
-  d.filter = filter;
-  d.filterIndex = 1;
-  d.defaultExt = ext;
-  d.pathMustExist = true;
-  d.overwritePrompt = true;
-  d.readOnlyBox = false;
-  return d;
+  return fileDialog(platform::FileDialog::Mode::Save, title, filter, ext);
 }
 
 // The name the dialog returned ("" when cancelled); a save dialog's name of one blank counts as
