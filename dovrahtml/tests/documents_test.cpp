@@ -8,6 +8,7 @@
 #include "editor/ReadyMadeText.h"
 #include "platform/clipboard.h"
 #include "platform/textfile.h"
+#include "platform/twips.h"
 
 namespace dovrahtml::testing {
 namespace {
@@ -185,6 +186,11 @@ TEST_F(DovrahDocuments, ClosingTheWindowAsksOnlyForAChangedDocument) {
 }
 
 TEST_F(DovrahDocuments, ExitOfAnUnchangedDocumentEndsAtOnce) {
+  // Resizing the window re-wraps the text; it changes nothing.
+  setText(QStringLiteral("a long line of text that wraps at the right margin of the editor"));
+  form().resize(form().width() - 200, form().height() + 50);
+  platform::testing::processEvents();
+  EXPECT_EQ(editor().RightMargin(), platform::pixelsToTwips(editor().width()) - 300);
   form().mnuexit_Click();
   EXPECT_TRUE(module->ended());
 }

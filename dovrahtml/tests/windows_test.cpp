@@ -125,6 +125,29 @@ TEST_F(DovrahWindows, HelpCommandsOpenTheirContexts) {
   form().ShowHelp(10);
 }
 
+TEST_F(DovrahWindows, ToolbarButtonsCarryTheirTipsAndCommands) {
+  const char* tips[] = {"New Document", "Open Dcoument", "Save Document", "Print Document", nullptr, "Cut", "Copy",
+                        "Paste", nullptr, "Find text", nullptr, "Dovra Simple Web Browser", "Preview Document",
+                        nullptr, "Help me, please"};
+  for (int i = 1; i <= 15; ++i) {
+    SCOPED_TRACE(i);
+    QAction* b = form().toolbarButton(i);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->isSeparator(), tips[i - 1] == nullptr);
+    if (tips[i - 1]) EXPECT_EQ(b->toolTip(), QLatin1String(tips[i - 1]));
+  }
+  form().toolbarButton(10)->trigger();
+  EXPECT_TRUE(module->isLoaded("find1"));
+  module->dialogs().add(QStringLiteral("webbrowse"), [](StartupModule& m) { return new QWidget(&m.form1(), Qt::Tool); });
+  form().toolbarButton(12)->trigger();
+  EXPECT_NE(module->dialogs().window(QStringLiteral("webbrowse")), nullptr);
+  setText(QStringLiteral("abc"), 0, 3);
+  form().toolbarButton(6)->trigger();
+  EXPECT_EQ(editor().Text(), QString());
+  form().toolbarButton(8)->trigger();
+  EXPECT_EQ(editor().Text(), QStringLiteral("abc"));
+}
+
 TEST_F(DovrahWindows, InternalViewerSavesFirstAndShowsTheFileFreshEachTime) {
   const QString path = namedDocument(QStringLiteral("view.htm"), "old", QStringLiteral("<P>first page</P>"));
   form().mnuintview_Click();
