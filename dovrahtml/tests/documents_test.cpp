@@ -3,9 +3,17 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTextDocument>
 
 #include "DovrahFixture.h"
 #include "editor/ReadyMadeText.h"
+#include "editor/find1.h"
+#include "editor/replace1.h"
+#include "platform/plaintext.h"
+#include "platform/rtf.h"
+#include "ui_find1.h"
+#include "ui_replace1.h"
 #include "platform/clipboard.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
@@ -98,6 +106,32 @@ TEST_F(DovrahDocuments, OpenEditSaveKeepsEveryOtherByte) {
   EXPECT_TRUE(form().mnusave_Click());
   EXPECT_EQ(readFile(path), QByteArray("<HTML>\r\n<P><BODY>caf\xE9 & cr\xE8me</BODY>\r\n</HTML>\r\n"));
   EXPECT_EQ(state().ChangeState, 0);
+}
+
+// A whole session on a real file: open, find, replace, type, save, export to RTF.
+TEST_F(DovrahDocuments, OpenFindReplaceSaveAndExportARealFile) {
+  const QString path = scratchFile(QStringLiteral("site.htm"), "<P>Old news</P>\r\n<P>old news again \xA9</P>\r\n");
+  open(path);
+  Ui::replace1& r = *module->replaceWindow().ui;
+  r.Text1->setText(QStringLiteral("old"));
+  r.Text2->setText(QStringLiteral("new"));
+  script().answer(QStringLiteral("Finished replacing word \"old\" with word \"new\"."));
+  module->replaceWindow().Command3_Click();
+  Ui::find1& f = *module->findWindow().ui;
+  f.Text1->setText(QStringLiteral("again"));
+  module->findWindow().Command1_Click();
+  editor().setSelText(QStringLiteral("today"));
+  EXPECT_EQ(state().ChangeState, 2);
+  form().mnusave_Click();
+  EXPECT_EQ(readFile(path), QByteArray("<P>new news</P>\r\n<P>new news today \xA9</P>\r\n"));
+  EXPECT_EQ(state().ChangeState, 0);
+
+  const QString rtfPath = scratch(QStringLiteral("site.rtf"));
+  script().chooseFile(rtfPath).answer(QStringLiteral("Export of file \"%1\" to RTF has finished.").arg(path));
+  form().mnuexportrtf_Click();
+  QTextDocument exported;
+  ASSERT_TRUE(platform::readRtf(readFile(rtfPath), exported));
+  EXPECT_EQ(platform::textWithLineEnds(exported), editor().Text());
 }
 
 TEST_F(DovrahDocuments, AFileThatCannotBeOpenedLeavesTheDocumentAsItWas) {
