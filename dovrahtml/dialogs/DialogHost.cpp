@@ -1,0 +1,50 @@
+#include "dialogs/DialogHost.h"
+
+namespace dovrahtml {
+
+DialogHost::DialogHost(StartupModule& module) : module_(module) {}
+
+DialogHost::~DialogHost() {
+  for (auto& [name, window] : windows_) delete window.data();
+}
+
+void DialogHost::add(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
+
+bool DialogHost::has(const QString& name) const { return factories_.count(name) != 0; }
+
+QStringList DialogHost::names() const {
+  QStringList out;
+  for (const auto& [name, factory] : factories_) out << name;
+  return out;
+}
+
+QWidget* DialogHost::show(const QString& name) {
+  requests_ << name;
+  QWidget* w = window(name);
+  if (!w) {
+    const auto it = factories_.find(name);
+    if (it == factories_.end() || !it->second) return nullptr;
+    w = it->second(module_);
+    if (!w) return nullptr;
+    if (w->objectName().isEmpty()) w->setObjectName(name);
+    // The close box unloads the window; hiding keeps it.
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    windows_[name] = w;
+  }
+  w->show();
+  w->raise();
+  w->activateWindow();
+  return w;
+}
+
+QWidget* DialogHost::window(const QString& name) const {
+  const auto it = windows_.find(name);
+  return it == windows_.end() ? nullptr : it->second.data();
+}
+
+void DialogHost::hideAll() {
+  for (auto& [name, window] : windows_)
+    if (window) window->hide();
+}
+
+}  // namespace dovrahtml

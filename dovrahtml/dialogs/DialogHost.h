@@ -1,0 +1,59 @@
+#pragma once
+// The tag, style-sheet and tool windows of the main window, shown by name ("tbl1", "body1", "color1").
+// Every such window is shown without blocking the main window: it is made on its first showing and
+// then kept, so that hiding it keeps its fields for the next showing; showing a visible one brings it
+// to the front; closing it with its close box discards it, and the next showing makes it anew with its
+// start values. The windows hide themselves when they are done (hide(), never close()).
+//
+// Which windows exist is said in one place, registerDialogs() (Dialogs.cpp): a window that is not
+// registered there yet is not shown, and its menu entry or button does nothing.
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+namespace dovrahtml {
+
+class StartupModule;
+
+class DialogHost {
+ public:
+  // Makes the window; its parent should be the main window (module.form1()) with the Qt::Tool or
+  // Qt::Dialog flag, so that it stays above the main window without blocking it.
+  using Factory = std::function<QWidget*(StartupModule& module)>;
+
+  explicit DialogHost(StartupModule& module);
+  ~DialogHost();
+  DialogHost(const DialogHost&) = delete;
+  DialogHost& operator=(const DialogHost&) = delete;
+
+  // Says how the window of this name is made (a later registration replaces an earlier one).
+  void add(const QString& name, Factory factory);
+  bool has(const QString& name) const;
+  QStringList names() const;
+
+  // Shows the window of this name as said above and returns it; nullptr when no such window is
+  // registered. Every request is recorded in requests(), shown or not.
+  QWidget* show(const QString& name);
+  // The window when it is loaded (made and not discarded), else nullptr.
+  QWidget* window(const QString& name) const;
+  // The names asked for by show(), in order.
+  const QStringList& requests() const { return requests_; }
+
+  // Hides every loaded window (at the end of the program).
+  void hideAll();
+
+ private:
+  StartupModule& module_;
+  std::map<QString, Factory> factories_;
+  std::map<QString, QPointer<QWidget>> windows_;
+  QStringList requests_;
+};
+
+// Registers every tag, style-sheet and tool window of the program with the host.
+void registerDialogs(DialogHost& host);
+
+}  // namespace dovrahtml

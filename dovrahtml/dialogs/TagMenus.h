@@ -1,0 +1,73 @@
+#pragma once
+// The HTML Tags menu ("&HTML Tags...", also the editor's Ctrl+B pop-up) and the five pages of tag
+// buttons on the main window. Every entry and button either inserts a fixed text by the insertion rule
+// (replace the selection, optionally move the caret back N characters of the inserted text, optionally
+// give the editor the focus) or shows a tag window by name (DialogHost).
+
+#include <QString>
+#include <vector>
+
+class QMenu;
+class QTabWidget;
+
+namespace dovrahtml {
+
+class StartupModule;
+
+struct TagAction {
+  enum class Kind { Nothing, Insert, Show };
+  Kind kind = Kind::Nothing;
+  QString text;    // Insert: the text
+  int back = 0;    // Insert: characters the caret moves back from the end of the text (LF counts one)
+  bool focus = false;  // Insert: the editor gets the keyboard focus afterwards
+  QString window;  // Show: the name of the window
+
+  static TagAction insert(const QString& text, int back = 0, bool focus = false);
+  // The opening tag and the closing tag, the caret between them, the focus to the editor.
+  static TagAction pair(const QString& tag);
+  static TagAction show(const QString& window);
+};
+
+// One node of the menu: an entry (with its action), a submenu (with children) or a separator ("-").
+struct TagMenuNode {
+  QString control;
+  QString caption;
+  TagAction action;
+  std::vector<TagMenuNode> children;
+  bool isSubmenu() const { return !children.empty(); }
+  bool isSeparator() const { return caption == QLatin1String("-"); }
+};
+
+// A tag button: either it does what the menu entry `sameAs` does, or its own action.
+struct TagButton {
+  QString control;   // "Command14(0)"
+  QString caption;
+  QString sameAs;    // control name of a menu entry, or empty
+  TagAction own;
+  int row = 0;       // 0 top row, 1 bottom row, -1 both rows (a tall button at the left)
+  enum class Style { Plain, Bold, Italic, Underline, BoldItalic };
+  Style style = Style::Plain;
+};
+
+struct TagPage {
+  QString caption;
+  std::vector<TagButton> buttons;
+};
+
+// The entries of "&HTML Tags...", in menu order.
+const std::vector<TagMenuNode>& tagMenu();
+// The pages of the tag-button tabs, in tab order.
+const std::vector<TagPage>& tagPages();
+// The menu entry with this control name, or nullptr.
+const TagMenuNode* findTagEntry(const QString& control);
+// What a button does: its own action or that of the entry it stands for.
+TagAction buttonAction(const TagButton& button);
+
+// Runs an action on the program's main window.
+void runTagAction(StartupModule& module, const TagAction& action);
+
+// Fills the menu (objectName of each action and submenu: its control name) and the tab control.
+void buildTagMenu(QMenu& menu, StartupModule& module);
+void buildTagButtons(QTabWidget& tabs, StartupModule& module);
+
+}  // namespace dovrahtml

@@ -1,0 +1,670 @@
+#include "editor/Form1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+
+#include "dialogs/TagMenus.h"
+#include "editor/Form2.h"
+#include "editor/HtmlView.h"
+#include "editor/ReadyMadeText.h"
+#include "editor/StartupModule.h"
+#include "editor/find1.h"
+#include "editor/intview.h"
+#include "editor/preview1.h"
+#include "editor/replace1.h"
+#include "editor/settings1.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/printer.h"
+#include "platform/prompts.h"
+#include "platform/richtextbox.h"
+#include "platform/twips.h"
+#include "ui_Form1.h"
+
+namespace dovrahtml {
+
+namespace {
+
+const QString kOpenFilter = QStringLiteral(
+    "HTML files (*.htm, *.html)|*.htm;*.html|SSI HTML Document(*.shtml)|*.shtml|Templates(*.tlp)|*.tlp|"
+    "Javascripts (*.js)|*.js|Any file... *.*|*.*");
+const QString kSaveFilter = QStringLiteral(
+    "HTML files (*.htm, *.html)|*.htm;*.html|SSI+ HTML Files (*.shtml)|*.shtml|Template (*.tlp)|*.tlp|"
+    "Javascripts (*.js)|*.js|Any file... *.*|*.*");
+const QString kImportFilter = QStringLiteral(
+    "Text File (*.txt)|*.txt|HTML File (*.htm,*.html,*.shtml)|*.htm;*.html;*.shtml|Any file (*.*)|*.*");
+const QString kExportFilter = QStringLiteral("RTF File (*.rtf)|*.rtf|Any file... *.*|*.*");
+
+// The file dialogs of the main window: the first filter selected, the file name empty; an open dialog
+// wants an existing file, a save dialog asks before overwriting; neither offers a read-only box.
+platform::FileDialog fileDialog(platform::FileDialog::Mode mode, const QString& title, const QString& filter,
+                                const QString& ext) {
+  platform::FileDialog d;
+  d.mode = mode;
+  d.title = title;
+  d.filter = filter;
+  d.filterIndex = 1;
+  d.defaultExt = ext;
+  d.fileMustExist = mode == platform::FileDialog::Mode::Open;
+  d.pathMustExist = true;
+  d.overwritePrompt = mode == platform::FileDialog::Mode::Save;
+  d.readOnlyBox = false;
+  return d;
+}
+platform::FileDialog openDialog(const QString& title, const QString& filter, const QString& ext) {
+  return fileDialog(platform::FileDialog::Mode::Open, title, filter, ext);
+}
+platform::FileDialog saveDialog(const QString& title, const QString& filter, const QString& ext) {
+  return fileDialog(platform::FileDialog::Mode::Save, title, filter, ext);
+}
+
+// The name the dialog returned ("" when cancelled); a save dialog's name of one blank counts as
+// cancelled, any other name without an extension gets the default one.
+QString runDialog(platform::FileDialog& d) {
+  if (!platform::dialogs().fileDialog(d)) return QString();
+  const QString name = d.fileName;
+  if (d.mode == platform::FileDialog::Mode::Save) {
+    if (name.isEmpty() || name == QLatin1String(" ")) return QString();
+    return platform::withDefaultExtension(name, d.defaultExt);
+  }
+  return name;
+}
+
+void report(const QString& text) { platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, kTitle); }
+
+// Line breaks of a text as the editor takes them: CR LF, LF or CR each make one break.
+struct BreakCount {
+  int breaks = 0;
+  int others = 0;
+};
+BreakCount countBreaks(const QString& text) {
+  BreakCount c;
+  for (int i = 0; i < text.size(); ++i) {
+    const QChar ch = text.at(i);
+    if (ch == QLatin1Char('\r')) {
+      if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) ++i;
+      ++c.breaks;
+    } else if (ch == QLatin1Char('\n')) {
+      ++c.breaks;
+    } else {
+      ++c.others;
+    }
+  }
+  return c;
+}
+
+struct ToolbarButton {
+  int index;
+  const char* tooltip;
+  const char* text;
+  const char* themeIcon;
+  QStyle::StandardPixmap fallback;
+};
+
+const ToolbarButton kToolbar[] = {
+    {1, "New Document", "New", "document-new", QStyle::SP_FileIcon},
+    {2, "Open Dcoument", "Open", "document-open", QStyle::SP_DialogOpenButton},
+    {3, "Save Document", "Save", "document-save", QStyle::SP_DialogSaveButton},
+    {4, "Print Document", "Print", "document-print", QStyle::SP_ComputerIcon},
+    {5, nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
+    {6, "Cut", "Cut", "edit-cut", QStyle::SP_CustomBase},
+    {7, "Copy", "Copy", "edit-copy", QStyle::SP_CustomBase},
+    {8, "Paste", "Paste", "edit-paste", QStyle::SP_CustomBase},
+    {9, nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
+    {10, "Find text", "Find", "edit-find", QStyle::SP_FileDialogContentsView},
+    {11, nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
+    {12, "Dovra Simple Web Browser", "Web", "internet-web-browser", QStyle::SP_DriveNetIcon},
+    {13, "Preview Document", "Preview", "document-print-preview", QStyle::SP_FileDialogInfoView},
+    {14, nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
+    {15, "Help me, please", "Help", "help-contents", QStyle::SP_MessageBoxQuestion},
+};
+
+}  // namespace
+
+Form1::Form1(StartupModule& module, QWidget* parent)
+    : QMainWindow(parent), module_(module), state_(module.state), ui(std::make_unique<Ui::Form1>()) {
+  ui->setupUi(this);
+  RichText1 = ui->RichText1;
+  rt2 = ui->rt2;
+  rt2->setVisible(false);
+  SSTab1 = ui->SSTab1;
+  mnucommands = ui->mnucommands;
+  mnuss = ui->mnuss;
+  mnuwiz = ui->mnuwiz;
+  history = {ui->history1, ui->history2, ui->history3, ui->history4};
+  historynull = ui->historynull;
+  historynull->setSeparator(true);
+  historynull->setVisible(false);
+
+  buildTagMenu(*mnucommands, module_);
+  buildTagButtons(*SSTab1, module_);
+  buildToolbar();
+  buildStatusBar();
+  bindMenus();
+
+  connect(RichText1, &platform::RichTextBox::KeyDown, this, [this](int&, int) { RichText1_KeyDown(); });
+  connect(RichText1, &platform::RichTextBox::KeyPress, this, [this](int& keyAscii) { RichText1_KeyPress(keyAscii); });
+  // Any change of the text marks the document changed; the font command's formatting does not.
+  connect(RichText1, &platform::RichTextBox::Change, this, [this] {
+    if (!formatting_) state_.ChangeState = 2;
+  });
+  Form_Load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::Form_Load() {
+  state_.CurrentFile = kUntitled;
+  UpdateCaption();
+  state_.FileState = 1;
+}
+
+void Form1::bindMenus() {
+  using platform::guarded;
+  auto on = [this](QAction* a, auto handler) { connect(a, &QAction::triggered, this, guarded(handler)); };
+  on(ui->mnunewready, [this] { mnunewready_Click(); });
+  on(ui->mnunew, [this] { mnunew_Click(); });
+  on(ui->mnuhtmldocwiz, [this] { mnuhtmldocwiz_Click(); });
+  on(ui->mnuopen, [this] { mnuopen_Click(); });
+  on(ui->mnusave, [this] { mnusave_Click(); });
+  on(ui->mnusaveas, [this] { mnusaveas_Click(); });
+  on(ui->mnuprint, [this] { mnuprint_Click(); });
+  on(ui->mnuimtext, [this] { mnuimtext_Click(); });
+  on(ui->mnuexportrtf, [this] { mnuexportrtf_Click(); });
+  for (int i = 0; i < 4; ++i) on(history[i], [this, i] { history_Click(i + 1); });
+  on(ui->mnuexit, [this] { mnuexit_Click(); });
+
+  on(ui->mnucut, [this] { mnucut_Click(); });
+  on(ui->mnucopy, [this] { mnucopy_Click(); });
+  on(ui->mnupastefrom, [this] { mnupastefrom_Click(); });
+  on(ui->mnudel, [this] { mnudel_Click(); });
+  on(ui->mnudelall, [this] { mnudelall_Click(); });
+  on(ui->mnuselALL, [this] { mnuselALL_Click(); });
+  on(ui->mnufind, [this] { mnufind_Click(); });
+  on(ui->mnufindnext, [this] { mnufindnext_Click(); });
+  on(ui->mnureplace, [this] { mnureplace_Click(); });
+
+  on(ui->mnuhtmlwiz2, [this] { mnuhtmlwiz2_Click(); });
+  on(ui->mnucolorpicker, [this] { mnucolorpicker_Click(); });
+  on(ui->mnusp, [this] { module_.dialogs().show(QStringLiteral("special1")); });
+  on(ui->mnueasy, [this] { module_.dialogs().show(QStringLiteral("easy1")); });
+  on(ui->mnufindwiz, [this] { module_.dialogs().show(QStringLiteral("browse1")); });
+  on(ui->mnuwebbrowse, [this] { mnuwebbrowse_Click(); });
+
+  on(ui->mnupref, [this] { mnupref_Click(); });
+  on(ui->mnurichfont, [this] { mnurichfont_Click(); });
+
+  on(ui->mnuintview, [this] { mnuintview_Click(); });
+  on(ui->mnupreview, [this] { mnupreview_Click(); });
+  on(ui->mnupreviewdde, [this] { mnupreviewdde_Click(); });
+  on(ui->mnuviewhelp, [this] { ShowHelp(150); });
+
+  on(ui->mnuhelpitem, [this] { ShowHelp(10); });
+  on(ui->mnuhelpnew, [this] { mnuhelpnew_Click(); });
+  on(ui->mnuaboutdovra, [this] { ShowHelp(20); });
+  on(ui->mnulicence, [this] { ShowHelp(40); });
+}
+
+void Form1::buildToolbar() {
+  for (const ToolbarButton& b : kToolbar) {
+    if (!b.tooltip) {
+      toolbarButtons_[b.index] = ui->Toolbar1->addSeparator();
+      continue;
+    }
+    QIcon icon = QIcon::fromTheme(QLatin1String(b.themeIcon));
+    if (icon.isNull() && b.fallback != QStyle::SP_CustomBase) icon = style()->standardIcon(b.fallback);
+    QAction* a = ui->Toolbar1->addAction(icon, QLatin1String(b.text));
+    a->setToolTip(QLatin1String(b.tooltip));
+    a->setObjectName(QStringLiteral("Toolbar1_%1").arg(b.index));
+    const int index = b.index;
+    connect(a, &QAction::triggered, this, platform::guarded([this, index] { Toolbar1_ButtonClick(index); }));
+    toolbarButtons_[b.index] = a;
+  }
+}
+
+QAction* Form1::toolbarButton(int index) const {
+  return index >= 1 && index <= 15 ? toolbarButtons_[index] : nullptr;
+}
+
+void Form1::Toolbar1_ButtonClick(int index) {
+  switch (index) {
+    case 1: mnunewready_Click(); break;
+    case 2: mnuopen_Click(); break;
+    case 3: mnusave_Click(); break;
+    case 4: mnuprint_Click(); break;
+    case 6: mnucut_Click(); break;
+    case 7: mnucopy_Click(); break;
+    case 8: mnupastefrom_Click(); break;
+    case 10: mnufind_Click(); break;
+    case 12: mnuwebbrowse_Click(); break;
+    case 13: mnuintview_Click(); break;
+    case 15: ShowHelp(10); break;
+    default: break;
+  }
+}
+
+void Form1::buildStatusBar() {
+  QStatusBar* bar = ui->Bar1;
+  bar->setFixedHeight(platform::twipsToPixels(330));
+  bar->setSizeGripEnabled(false);
+  auto panel = [bar](const QString& text, int stretch) {
+    auto* l = new QLabel(text, bar);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    bar->addPermanentWidget(l, stretch);
+    return l;
+  };
+  panel(QStringLiteral("Veskar 4.01"), 1);
+  panel(QStringLiteral("INS"), 0);
+  panel(QStringLiteral("NUM"), 0);
+  panel(QStringLiteral("CAPS"), 0);
+  timePanel_ = panel(QString(), 0);
+  clock_ = new QTimer(this);
+  clock_->setInterval(1000);
+  connect(clock_, &QTimer::timeout, this, [this] { updateStatusBar(); });
+  clock_->start();
+  updateStatusBar();
+}
+
+void Form1::updateStatusBar() {
+  timePanel_->setText(QTime::currentTime().toString(QStringLiteral("h:mm AP")));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The editor
+
+void Form1::RichText1_KeyDown() { state_.ChangeState = 2; }
+
+void Form1::RichText1_KeyPress(int keyAscii) {
+  if (keyAscii == 2) showTagPopup();
+}
+
+void Form1::showTagPopup() { mnucommands->popup(QCursor::pos()); }
+
+void Form1::InsertText(const QString& text, int back, bool focus) {
+  const int begin = RichText1->SelStart();
+  RichText1->setSelText(text);
+  if (back > 0) {
+    // The caret goes `back` characters of the text before its end; the editor may keep a line break
+    // as more than one character, so the place is measured in the editor's own positions.
+    const int end = RichText1->SelStart();
+    const BreakCount all = countBreaks(text);
+    const BreakCount head = countBreaks(text.left(std::max<qsizetype>(0, text.size() - back)));
+    const int perBreak = all.breaks > 0 ? (end - begin - all.others) / all.breaks : 1;
+    RichText1->setSelStart(begin + head.others + head.breaks * perBreak);
+  }
+  if (focus) RichText1->setFocus();
+}
+
+void Form1::ShowHelp(int context) {
+  Dlog1.HelpContext = context;
+  Dlog1.HelpCommand = platform::cdlHelpContext;
+  if (!Dlog1.ShowHelp()) report(QStringLiteral("Unable to open the help file \"%1\".").arg(Dlog1.HelpFile));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Window
+
+void Form1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  Form_Resize();
+}
+
+void Form1::Form_Resize() {
+  // The editors fill the window below the tag buttons; a window too low for them keeps their size.
+  const QWidget* area = centralWidget();
+  const int height = area->height() - RichText1->y();
+  const int width = area->width() - RichText1->x();
+  if (height <= 0 || width <= 0) return;
+  RichText1->resize(width, height);
+  rt2->resize(width, height);
+  // Lines wrap 300 twips before the editor's right edge.
+  const int margin = std::max(1, platform::pixelsToTwips(width) - 300);
+  RichText1->setRightMargin(margin);
+  rt2->setRightMargin(margin);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  if (module_.ended()) {
+    event->accept();
+    return;
+  }
+  if (state_.ChangeState == 2) {
+    const int r = platform::MsgBox(QStringLiteral("File has changed. Do you wish to save it before closing?"),
+                                   platform::vbYesNoCancel, kTitle);
+    if (r == platform::vbCancel || (r == platform::vbYes && !mnusave_Click())) {
+      event->ignore();
+      return;
+    }
+  }
+  event->accept();
+  module_.End();
+}
+
+void Form1::UpdateCaption() { setWindowTitle(kCaptionPrefix + state_.CurrentFile); }
+
+// ---------------------------------------------------------------------------------------------------
+// Documents
+
+bool Form1::LoadDocument(const QString& path) {
+  QString error;
+  if (!RichText1->LoadFile(path, platform::RichTextBox::rtfText, &error)) {
+    report(QStringLiteral("Unable to open the file \"%1\".\n%2").arg(path, error));
+    return false;
+  }
+  return true;
+}
+
+bool Form1::SaveDocument(const QString& path) {
+  QString error;
+  if (!RichText1->SaveFile(path, platform::RichTextBox::rtfText, &error)) {
+    report(QStringLiteral("Unable to save the file \"%1\".\n%2").arg(path, error));
+    return false;
+  }
+  return true;
+}
+
+bool Form1::SavePrompt(const QString& question, bool focusOnCancel) {
+  if (state_.ChangeState != 2) return true;
+  const int r = platform::MsgBox(question, platform::vbYesNoCancel, kTitle);
+  if (r == platform::vbCancel || (r == platform::vbYes && !mnusave_Click())) {
+    if (focusOnCancel) RichText1->setFocus();
+    return false;
+  }
+  return true;
+}
+
+void Form1::mnunew_Click() {
+  if (!SavePrompt(QStringLiteral("Document has changed, do you wish to save it?"), true)) return;
+  RichText1->setText(QString());
+  RichText1->setEncoding(platform::TextEncoding::Windows1252);
+  state_.CurrentFile = kUntitled;
+  UpdateCaption();
+  state_.FileState = 1;
+  state_.ChangeState = 0;
+  RichText1->setFocus();
+}
+
+void Form1::mnunewready_Click() {
+  if (!SavePrompt(QStringLiteral("Document has changed, do you wish to save it?"), true)) return;
+  RichText1->setText(QString());
+  RichText1->setEncoding(platform::TextEncoding::Windows1252);
+  state_.CurrentFile = kUntitled;
+  state_.FileState = 1;
+  UpdateCaption();
+  state_.ChangeState = 0;
+  module_.readStartingTextSettings();
+  if (state_.StartText == 1) InsertText(ReadyMadeText(state_.StartTextKind, state_.IncludeMetas));
+  state_.ChangeState = 0;
+  RichText1->setFocus();
+}
+
+void Form1::mnuhtmldocwiz_Click() { mnuhtmlwiz2_Click(); }
+
+void Form1::mnuopen_Click() {
+  if (!SavePrompt(QStringLiteral("Document has changed. Do you wish to save it?"), true)) return;
+  platform::FileDialog d = openDialog(QStringLiteral("Open HTML document"), kOpenFilter, QStringLiteral("htm"));
+  state_.LastDialogFile = runDialog(d);
+  if (state_.LastDialogFile.isEmpty()) {
+    RichText1->setFocus();
+    return;
+  }
+  const QString path = state_.LastDialogFile;
+  if (!LoadDocument(path)) {
+    RichText1->setFocus();
+    return;
+  }
+  state_.CurrentFile = path;
+  UpdateCaption();
+  state_.FileState = 2;
+  state_.ChangeState = 0;
+  RichText1->setFocus();
+  module_.AddToHistory(state_.CurrentFile);
+  module_.LoadHistoryMenu();
+}
+
+bool Form1::mnusave_Click() {
+  if (state_.FileState == 1) return mnusaveas_Click();
+  if (!SaveDocument(state_.CurrentFile)) return false;
+  state_.ChangeState = 0;
+  return true;
+}
+
+bool Form1::mnusaveas_Click() {
+  platform::FileDialog d = saveDialog(QStringLiteral("Save HTML document As..."), kSaveFilter, QStringLiteral("htm"));
+  const QString name = runDialog(d);
+  if (name.isEmpty()) return false;
+  state_.LastDialogFile = name;
+  if (!SaveDocument(name)) return false;
+  state_.CurrentFile = name;
+  UpdateCaption();
+  state_.FileState = 2;
+  state_.ChangeState = 0;
+  module_.AddToHistory(state_.CurrentFile);
+  module_.LoadHistoryMenu();
+  return true;
+}
+
+void Form1::history_Click(int entry) {
+  if (entry < 1 || entry > 4) return;
+  // The path the entry showed when it was chosen, even when the save below moves the entries.
+  const QString path = history[entry - 1]->data().toString();
+  if (!SavePrompt(QStringLiteral("Document has changed. Do you wish to save it?"), false)) return;
+  if (!LoadDocument(path)) return;
+  state_.CurrentFile = path;
+  UpdateCaption();
+  state_.FileState = 2;
+  state_.ChangeState = 0;
+  module_.AddToHistory(state_.CurrentFile);
+  module_.LoadHistoryMenu();
+}
+
+void Form1::mnuexit_Click() {
+  if (state_.ChangeState == 2) {
+    const int r = platform::MsgBox(QStringLiteral("File has changed. Do you wish to save it before closing?"),
+                                   platform::vbYesNoCancel, kTitle);
+    if (r == platform::vbCancel) return;
+    if (r == platform::vbYes && !mnusave_Click()) return;
+  }
+  module_.End();
+}
+
+void Form1::mnuimtext_Click() {
+  platform::FileDialog d = openDialog(QStringLiteral("Import Text File..."), kImportFilter, QStringLiteral("txt"));
+  state_.LastDialogFile = runDialog(d);
+  if (!state_.LastDialogFile.isEmpty()) {
+    QString error;
+    if (rt2->LoadFile(state_.LastDialogFile, platform::RichTextBox::rtfText, &error)) {
+      InsertText(rt2->Text());
+      state_.ChangeState = 2;
+    } else {
+      report(QStringLiteral("Unable to open the file \"%1\".\n%2").arg(state_.LastDialogFile, error));
+    }
+  }
+  RichText1->setFocus();
+}
+
+void Form1::mnuexportrtf_Click() {
+  platform::FileDialog d =
+      saveDialog(QStringLiteral("Export HTML Document to RTF..."), kExportFilter, QStringLiteral("rtf"));
+  const QString name = runDialog(d);
+  if (name.isEmpty()) return;
+  state_.LastDialogFile = name;
+  QString error;
+  if (!RichText1->SaveFile(name, platform::RichTextBox::rtfRTF, &error)) {
+    report(QStringLiteral("Unable to export to the file \"%1\".\n%2").arg(name, error));
+    return;
+  }
+  platform::MsgBox(QStringLiteral("Export of file \"%1\" to RTF has finished.").arg(state_.CurrentFile),
+                   platform::vbOKOnly, kTitle);
+}
+
+void Form1::mnuprint_Click() {
+  // The whole text goes out as one job, on as many pages as it needs, followed by a line end.
+  platform::VBPrinter& printer = platform::Printer();
+  const int start = RichText1->SelStart();
+  const int length = RichText1->SelLength();
+  RichText1->setSelStart(start);
+  const bool printed = RichText1->SelPrint(printer);
+  RichText1->setSelStart(start);
+  RichText1->setSelLength(length);
+  if (!printed) {
+    const QString why = printer.lastError();
+    printer.KillDoc();
+    report(QStringLiteral("Unable to print the document.\n%1").arg(why));
+    return;
+  }
+  printer.Print();
+  if (!printer.EndDoc()) report(QStringLiteral("Unable to print the document.\n%1").arg(printer.lastError()));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Edit menu
+
+void Form1::mnucut_Click() {
+  if (RichText1->SelLength() == 0) return;
+  platform::setClipboardText(RichText1->SelText());
+  RichText1->setSelText(QString());
+}
+
+void Form1::mnucopy_Click() { platform::setClipboardText(RichText1->SelText()); }
+
+void Form1::mnupastefrom_Click() { RichText1->setSelText(platform::clipboardText()); }
+
+void Form1::mnudel_Click() {
+  // Its key, Del, comes to this command before the editor sees it; with nothing selected and the editor
+  // in use it deletes the character behind the caret, as the key does in any editor.
+  if (RichText1->SelLength() == 0) {
+    if (!RichText1->hasFocus() || RichText1->SelStart() >= RichText1->TextLength()) return;
+    QTextCursor c = RichText1->textCursor();
+    c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    RichText1->setTextCursor(c);
+  }
+  RichText1->setSelText(QString());
+}
+
+void Form1::mnuselALL_Click() {
+  RichText1->setSelStart(0);
+  RichText1->setSelLength(RichText1->TextLength());
+}
+
+void Form1::mnudelall_Click() {
+  mnuselALL_Click();
+  RichText1->setSelText(QString());
+}
+
+void Form1::mnufind_Click() {
+  find1& w = module_.findWindow();
+  w.show();
+  w.raise();
+  w.activateWindow();
+}
+
+void Form1::mnufindnext_Click() { module_.findWindow().FindNext(); }
+
+void Form1::mnureplace_Click() {
+  replace1& w = module_.replaceWindow();
+  w.show();
+  w.raise();
+  w.activateWindow();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Options
+
+void Form1::mnupref_Click() {
+  module_.LoadStartupSettings();
+  settings1& w = module_.settingsWindow();
+  w.show();
+  w.raise();
+  w.activateWindow();
+}
+
+void Form1::mnurichfont_Click() {
+  platform::FontDialog d;
+  d.name = fontName_.isEmpty() ? RichText1->font().family() : fontName_;
+  d.size = fontSize_ > 0 ? fontSize_ : RichText1->font().pointSizeF();
+  d.effects = false;
+  if (!platform::chooseFont(d)) return;
+  fontName_ = d.name;
+  fontSize_ = d.size;
+  // The whole text takes the font; the selection the user had is given back.
+  const int start = RichText1->SelStart();
+  const int length = RichText1->SelLength();
+  formatting_ = true;
+  mnuselALL_Click();
+  RichText1->setSelFontName(d.name);
+  RichText1->setSelFontSize(d.size);
+  RichText1->setSelStart(start);
+  RichText1->setSelLength(length);
+  formatting_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Previews
+
+void Form1::mnuintview_Click() {
+  if (!mnusave_Click()) return;
+  intview& v = module_.viewer();
+  v.setWindowTitle(QStringLiteral("Internal Viewer - Viewing ") + state_.CurrentFile);
+  v.w31->Navigate(state_.CurrentFile);
+  v.showMaximized();
+  v.raise();
+  v.activateWindow();
+}
+
+void Form1::mnupreview_Click() {
+  if (!mnusave_Click()) return;
+  HtmlView& ole = module_.oleWindow();
+  ole.setWindowTitle(QStringLiteral("Preview - ") + state_.CurrentFile);
+  ole.Navigate(state_.CurrentFile);
+  ole.show();
+  ole.raise();
+  ole.activateWindow();
+}
+
+void Form1::mnupreviewdde_Click() {
+  if (!mnusave_Click()) return;
+  preview1& w = module_.previewWindow();
+  w.show();
+  w.raise();
+  w.activateWindow();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Help and tools
+
+void Form1::mnuhelpnew_Click() {
+  state_.IntroTicks = 0;
+  Form2& w = module_.form2();
+  w.show();
+  w.raise();
+}
+
+void Form1::mnuhtmlwiz2_Click() {
+  if (!SavePrompt(QStringLiteral("File has changed. Do you wish to save it before using Veskar Wizard?"), false))
+    return;
+  module_.dialogs().show(QStringLiteral("htmlwiz1"));
+}
+
+void Form1::mnuwebbrowse_Click() { module_.dialogs().show(QStringLiteral("webbrowse")); }
+
+void Form1::mnucolorpicker_Click() {
+  state_.ColorTarget = RichText1->SelText();
+  module_.dialogs().show(QStringLiteral("color1"));
+}
+
+}  // namespace dovrahtml

@@ -1,0 +1,149 @@
+#pragma once
+// The main window: the editor RichText1 holding the one document, the menus, the toolbar, the tag-button
+// tabs and the status bar, and the document commands (new, open, save, save as, import, export, print,
+// exit) with their save questions.
+//
+// The insertion interface that every menu entry, tag button and tag window writes through:
+//   InsertText(text, back, focus)  replace the selection, move the caret back, give the editor the focus
+//   RichText1->SelText(), SelStart(), setSelStart(), setFocus()
+// Every change of the text marks the document changed (ChangeState 2); so does a key going down in the
+// editor.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+#include "platform/commondialog.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QTimer;
+
+namespace platform {
+class RichTextBox;
+}
+
+namespace Ui {
+class Form1;
+}
+
+namespace dovrahtml {
+
+class StartupModule;
+struct ProgramState;
+
+class Form1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit Form1(StartupModule& module, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // The document and the hidden scratch editor of the import.
+  platform::RichTextBox* RichText1 = nullptr;
+  platform::RichTextBox* rt2 = nullptr;
+  QTabWidget* SSTab1 = nullptr;
+  // The menus that hold the tag, style-sheet and tool commands.
+  QMenu* mnucommands = nullptr;
+  QMenu* mnuss = nullptr;
+  QMenu* mnuwiz = nullptr;
+  // The common dialog of the main window; its help file is the "Help Location" setting. Help for a
+  // context: Dlog1.HelpContext = n; Dlog1.HelpCommand = platform::cdlHelpContext; Dlog1.ShowHelp(), as
+  // ShowHelp(n) does.
+  platform::CommonDialog Dlog1;
+  // The recent-file entries of the File menu and the separator above Exit.
+  std::array<QAction*, 4> history{};
+  QAction* historynull = nullptr;
+
+  // --- the insertion interface ---
+  // Replaces the selection with `text` (with nothing selected it goes in at the caret); with back > 0
+  // the caret then stands `back` characters of the text before its end (a line feed counts one,
+  // whatever the editor keeps for it); with focus the editor gets the keyboard focus.
+  void InsertText(const QString& text, int back = 0, bool focus = false);
+  // Opens the help file at a context number (10, 20, 40, 80, 150, 160).
+  void ShowHelp(int context);
+
+  // --- document operations ---
+  // Loads a file as the editor's whole text; false (and a message) when it cannot be read, the
+  // document then unchanged.
+  bool LoadDocument(const QString& path);
+  // Saves the editor's text as plain text; false (and a message) when it cannot be written.
+  bool SaveDocument(const QString& path);
+  // "Veskar 4.01 - " and CurrentFile.
+  void UpdateCaption();
+  // The save question of New, Open, the recent files, Exit and the wizard: true to go on. Yes saves
+  // and goes on only when the save happened.
+  bool SavePrompt(const QString& question, bool focusOnCancel);
+
+  // --- commands ---
+  void mnunew_Click();
+  void mnunewready_Click();
+  void mnuhtmldocwiz_Click();
+  void mnuopen_Click();
+  // File > Save; true when the document was written (false when Save As was cancelled or the write
+  // failed).
+  bool mnusave_Click();
+  bool mnusaveas_Click();
+  void mnuprint_Click();
+  void mnuimtext_Click();
+  void mnuexportrtf_Click();
+  void history_Click(int entry);  // 1 to 4
+  void mnuexit_Click();
+
+  void mnucut_Click();
+  void mnucopy_Click();
+  void mnupastefrom_Click();
+  void mnudel_Click();
+  void mnudelall_Click();
+  void mnuselALL_Click();
+  void mnufind_Click();
+  void mnufindnext_Click();
+  void mnureplace_Click();
+
+  void mnupref_Click();
+  void mnurichfont_Click();
+
+  void mnuintview_Click();
+  void mnupreview_Click();
+  void mnupreviewdde_Click();
+
+  void mnuhelpnew_Click();
+
+  void mnuhtmlwiz2_Click();
+  void mnuwebbrowse_Click();
+  void mnucolorpicker_Click();
+
+  void Toolbar1_ButtonClick(int index);  // 1 to 15
+  QAction* toolbarButton(int index) const;
+
+  // The pop-up of the HTML Tags menu (Ctrl+B in the editor).
+  void showTagPopup();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Form_Load();
+  void Form_Resize();
+  void RichText1_KeyDown();
+  void RichText1_KeyPress(int keyAscii);
+  void bindMenus();
+  void buildToolbar();
+  void buildStatusBar();
+  void updateStatusBar();
+
+  StartupModule& module_;
+  ProgramState& state_;
+  std::unique_ptr<Ui::Form1> ui;
+  std::array<QAction*, 16> toolbarButtons_{};
+  QLabel* timePanel_ = nullptr;
+  QTimer* clock_ = nullptr;
+  bool formatting_ = false;
+  QString fontName_;
+  double fontSize_ = 0;
+};
+
+}  // namespace dovrahtml

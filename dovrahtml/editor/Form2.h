@@ -1,0 +1,38 @@
+#pragma once
+// The introduction window: the product's name for five seconds at start (when the settings ask for
+// it) and on Help > About This Program; then it hides itself and shows the main window.
+
+#include <QWidget>
+#include <memory>
+
+class QTimer;
+
+namespace Ui {
+class Form2;
+}
+
+namespace dovrahtml {
+
+class StartupModule;
+
+class Form2 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form2(StartupModule& module);
+  ~Form2() override;
+
+  // One tick of the timer (every 1000 ms from the window's load on).
+  void Timer1_Timer();
+  QTimer* Timer1 = nullptr;
+
+  std::unique_ptr<Ui::Form2> ui;
+
+ protected:
+  // The window has no close box; it hides itself when its time is up.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  StartupModule& module_;
+};
+
+}  // namespace dovrahtml

@@ -1,0 +1,36 @@
+#include "editor/preview1.h"
+
+#include "editor/StartupModule.h"
+#include "platform/errors.h"
+#include "platform/launcher.h"
+#include "platform/prompts.h"
+#include "ui_preview1.h"
+
+namespace dovrahtml {
+
+preview1::preview1(StartupModule& module, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::preview1>()), module_(module) {
+  ui->setupUi(this);
+  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(size());
+  connect(ui->Command1, &QPushButton::clicked, this, platform::guarded([this] { Command1_Click(); }));
+  connect(ui->Command2, &QPushButton::clicked, this, platform::guarded([this] { Command2_Click(); }));
+}
+
+preview1::~preview1() = default;
+
+void preview1::Command1_Click() {
+  const QString program = ui->Text1->text();
+  if (program.isEmpty()) {
+    platform::MsgBox(QStringLiteral("Unable to open browser"), platform::vbOKOnly, kTitle);
+    return;
+  }
+  // The viewer gets the document's path as one argument, whatever blanks it holds.
+  QString error;
+  if (!platform::launch(program, {module_.state.CurrentFile}, &error))
+    platform::MsgBox(QStringLiteral("Unable to open browser") + QLatin1Char('\n') + error, platform::vbOKOnly, kTitle);
+}
+
+void preview1::Command2_Click() { hide(); }
+
+}  // namespace dovrahtml

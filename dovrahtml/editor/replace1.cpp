@@ -1,0 +1,99 @@
+#include "editor/replace1.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "editor/Form1.h"
+#include "editor/StartupModule.h"
+#include "editor/find1.h"
+#include "platform/errors.h"
+#include "platform/prompts.h"
+#include "platform/richtextbox.h"
+#include "ui_replace1.h"
+
+namespace dovrahtml {
+
+replace1::replace1(StartupModule& module, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::replace1>()), module_(module) {
+  ui->setupUi(this);
+  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  connect(ui->Command1, &QPushButton::clicked, this, platform::guarded([this] { Command1_Click(); }));
+  connect(ui->Command2, &QPushButton::clicked, this, platform::guarded([this] { Command2_Click(); }));
+  connect(ui->Command3, &QPushButton::clicked, this, platform::guarded([this] { Command3_Click(); }));
+  connect(ui->Command4, &QPushButton::clicked, this, platform::guarded([this] { Command4_Click(); }));
+}
+
+replace1::~replace1() = default;
+
+int replace1::options() const { return searchOptions(ui->Check1->isChecked(), ui->Check2->isChecked()); }
+
+bool replace1::checkTexts() {
+  if (ui->Text1->text().isEmpty()) {
+    platform::MsgBox(QStringLiteral("No word to search for."), platform::vbOKOnly, kTitle);
+    return false;
+  }
+  if (ui->Text2->text().isEmpty()) {
+    platform::MsgBox(QStringLiteral("No word to replace with."), platform::vbOKOnly, kTitle);
+    return false;
+  }
+  return true;
+}
+
+void replace1::replaceOne(int start) {
+  platform::RichTextBox& editor = *module_.form1().RichText1;
+  if (editor.Find(ui->Text1->text(), start, -1, options()) >= 0) {
+    editor.setSelText(ui->Text2->text());
+    ui->Option2->setChecked(true);
+  } else {
+    platform::MsgBox(notFoundMessage(ui->Text1->text()), platform::vbOKOnly, kTitle);
+  }
+}
+
+void replace1::Command1_Click() {
+  if (!checkTexts()) return;
+  platform::RichTextBox& editor = *module_.form1().RichText1;
+  int start = 0;
+  if (!ui->Option1->isChecked()) {
+    if (editor.SelLength() > 0) editor.setSelStart(editor.SelStart() + 1);
+    start = editor.SelStart();
+  }
+  replaceOne(start);
+}
+
+void replace1::Command2_Click() {
+  if (!checkTexts()) return;
+  replaceOne(module_.form1().RichText1->SelStart() + 1);
+}
+
+void replace1::Command3_Click() {
+  if (!checkTexts()) return;
+  platform::RichTextBox& editor = *module_.form1().RichText1;
+  const QString search = ui->Text1->text();
+  const QString replacement = ui->Text2->text();
+  const int opts = options();
+  // Every search would start at the top of the text. No occurrence stands before the last one
+  // replaced, so a search that begins one search text's length before it finds the same; when the
+  // replacement itself holds an occurrence, the search goes on behind each replacement instead, so
+  // that the command ends. The guard ends it in any case.
+  bool forwardOnly = containsMatch(replacement, search, opts);
+  long guard = 2L * editor.TextLength() + 16;
+  QTextCursor block(editor.document());
+  block.beginEditBlock();
+  int from = 0;
+  while (true) {
+    const int at = editor.Find(search, from, -1, opts);
+    if (at < 0) break;
+    const int matched = editor.SelLength();
+    editor.setSelText(replacement);
+    editor.setSelLength(0);
+    if (!forwardOnly && --guard < 0) forwardOnly = true;
+    from = forwardOnly ? editor.SelStart() : std::max(0, at - matched);
+  }
+  block.endEditBlock();
+  platform::MsgBox(QStringLiteral("Finished replacing word \"%1\" with word \"%2\".").arg(search, replacement),
+                   platform::vbOKOnly, kTitle);
+}
+
+void replace1::Command4_Click() { hide(); }
+
+}  // namespace dovrahtml

@@ -1,0 +1,36 @@
+#pragma once
+// The Replace window (Edit > Replace): replace one occurrence from the top or the caret, the next one,
+// or all of them.
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class replace1;
+}
+
+namespace dovrahtml {
+
+class StartupModule;
+
+class replace1 : public QDialog {
+  Q_OBJECT
+ public:
+  replace1(StartupModule& module, QWidget* parent);
+  ~replace1() override;
+
+  void Command1_Click();  // "&Replace"
+  void Command2_Click();  // "Replace &Next"
+  void Command3_Click();  // "Replace &All"
+  void Command4_Click();  // "&Close"
+
+  std::unique_ptr<Ui::replace1> ui;
+
+ private:
+  bool checkTexts();
+  void replaceOne(int start);
+  int options() const;
+  StartupModule& module_;
+};
+
+}  // namespace dovrahtml

@@ -1,0 +1,73 @@
+#include "editor/settings1.h"
+
+#include "editor/Form1.h"
+#include "editor/StartupModule.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "ui_settings1.h"
+
+namespace dovrahtml {
+
+settings1::settings1(StartupModule& module, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::settings1>()), module_(module) {
+  ui->setupUi(this);
+  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(size());
+  Check1 = ui->Check1;
+  Check2 = ui->Check2;
+  Check3 = ui->Check3;
+  Option1 = ui->Option1;
+  Option2 = ui->Option2;
+  Text1 = ui->Text1;
+  connect(ui->Command1, &QPushButton::clicked, this, platform::guarded([this] { Command1_Click(); }));
+  connect(ui->Command2, &QPushButton::clicked, this, platform::guarded([this] { Command2_Click(); }));
+  connect(ui->Command3, &QPushButton::clicked, this, platform::guarded([this] { Command3_Click(); }));
+  connect(ui->Command4, &QPushButton::clicked, this, platform::guarded([this] { Command4_Click(); }));
+  connect(ui->Command6, &QPushButton::clicked, this, platform::guarded([this] { Command6_Click(); }));
+  // Loading the window reads the store.
+  module_.LoadStartupSettings();
+}
+
+settings1::~settings1() = default;
+
+void settings1::setFromState() {
+  const ProgramState& s = module_.state;
+  Check1->setChecked(s.ShowIntro == 1);
+  Check2->setChecked(s.StartText == 1);
+  if (s.StartTextKind == 1) Option1->setChecked(true);
+  else Option2->setChecked(true);
+  Check3->setChecked(s.IncludeMetas == 1);
+  Text1->setText(s.HelpFilePath);
+}
+
+void settings1::Command1_Click() {
+  platform::FileDialog d;
+  d.mode = platform::FileDialog::Mode::Open;
+  d.title = QStringLiteral("Find Help File...");
+  d.filter = QStringLiteral("Veskar Help File|dovrahtml.hlp|Any Help File (*.hlp)|*.hlp");
+  d.filterIndex = 1;
+  d.fileMustExist = true;
+  d.pathMustExist = true;
+  d.readOnlyBox = false;
+  if (!platform::dialogs().fileDialog(d) || d.fileName.isEmpty()) return;
+  Text1->setText(d.fileName);
+}
+
+void settings1::Command2_Click() {
+  module_.SaveStartupSettings();
+  hide();
+}
+
+void settings1::Command3_Click() {
+  hide();
+  module_.LoadStartupSettings();
+}
+
+void settings1::Command4_Click() { module_.form1().ShowHelp(80); }
+
+void settings1::Command6_Click() { module_.LoadStartupSettings(); }
+
+// Esc and the close box act as "&Cancel".
+void settings1::reject() { Command3_Click(); }
+
+}  // namespace dovrahtml

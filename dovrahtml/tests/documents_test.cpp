@@ -1,0 +1,321 @@
+// The document commands of the main window: when the document counts as changed, the save questions,
+// New, Open, Save, Save As, Exit and closing the window, the recent-file list and the ready-made text.
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTextDocument>
+
+#include "DovrahFixture.h"
+#include "editor/ReadyMadeText.h"
+#include "editor/find1.h"
+#include "editor/replace1.h"
+#include "platform/plaintext.h"
+#include "platform/rtf.h"
+#include "ui_find1.h"
+#include "ui_replace1.h"
+#include "platform/clipboard.h"
+#include "platform/textfile.h"
+#include "platform/twips.h"
+
+namespace dovrahtml::testing {
+namespace {
+
+using platform::testing::readFile;
+using platform::testing::scratchFile;
+
+const QString kNewQuestion = QStringLiteral("Document has changed, do you wish to save it?");
+const QString kOpenQuestion = QStringLiteral("Document has changed. Do you wish to save it?");
+const QString kCloseQuestion = QStringLiteral("File has changed. Do you wish to save it before closing?");
+
+class DovrahDocuments : public DovrahFixture {
+ protected:
+  void SetUp() override { start(); }
+  void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = QString()) {
+    QKeyEvent e(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(&editor(), &e);
+  }
+  // Opens a file through File > Open.
+  void open(const QString& path) {
+    script().chooseFile(path);
+    form().mnuopen_Click();
+  }
+  QStringList visibleHistory() {
+    QStringList out;
+    for (QAction* a : form().history)
+      if (a->isVisible()) out << a->text();
+    return out;
+  }
+};
+
+TEST_F(DovrahDocuments, AKeyPressMarksTheDocumentChangedSoNewAsks) {
+  press(Qt::Key_Right);
+  EXPECT_EQ(state().ChangeState, 2);
+  script().answer(kNewQuestion, platform::vbNo);
+  form().mnunew_Click();
+  EXPECT_EQ(state().ChangeState, 0);
+  // Unchanged: no question.
+  form().mnunew_Click();
+}
+
+TEST_F(DovrahDocuments, EveryChangeOfTheTextMarksTheDocumentChanged) {
+  struct Case {
+    const char* name;
+    std::function<void(Form1&)> act;
+  };
+  const Case cases[] = {
+      {"cut", [](Form1& f) { f.mnucut_Click(); }},
+      {"paste", [](Form1& f) { f.mnupastefrom_Click(); }},
+      {"delete", [](Form1& f) { f.mnudel_Click(); }},
+      {"delete all", [](Form1& f) { f.mnudelall_Click(); }},
+      {"insertion", [](Form1& f) { f.InsertText(QStringLiteral("<P>")); }},
+  };
+  platform::setClipboardText(QStringLiteral("pasted"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setText(QStringLiteral("some text"), 0, 4);
+    c.act(form());
+    EXPECT_EQ(state().ChangeState, 2);
+  }
+  // Selecting, copying and the font leave it unchanged.
+  setText(QStringLiteral("some text"), 0, 4);
+  form().mnucopy_Click();
+  form().mnuselALL_Click();
+  script().chooseFont([](platform::FontDialog& d) { d.size = 14; });
+  form().mnurichfont_Click();
+  EXPECT_EQ(state().ChangeState, 0);
+}
+
+TEST_F(DovrahDocuments, OpenEditSaveKeepsEveryOtherByte) {
+  const QByteArray original = "<HTML>\r\n<BODY>caf\xE9 & cr\xE8me</BODY>\r\n</HTML>\r\n";
+  const QString path = scratchFile(QStringLiteral("page.htm"), original);
+  open(path);
+  EXPECT_EQ(state().CurrentFile, path);
+  EXPECT_EQ(state().FileState, 2);
+  EXPECT_EQ(state().ChangeState, 0);
+  EXPECT_EQ(form().windowTitle(), QStringLiteral("Veskar 4.01 - ") + path);
+  const platform::FileDialog& d = script().fileDialogs.last();
+  EXPECT_EQ(d.title, QStringLiteral("Open HTML document"));
+  EXPECT_EQ(d.filter, QStringLiteral("HTML files (*.htm, *.html)|*.htm;*.html|SSI HTML Document(*.shtml)|*.shtml|"
+                                     "Templates(*.tlp)|*.tlp|Javascripts (*.js)|*.js|Any file... *.*|*.*"));
+  EXPECT_EQ(d.defaultExt, QStringLiteral("htm"));
+  EXPECT_TRUE(d.fileMustExist);
+
+  editor().setSelStart(8);
+  editor().setSelText(QStringLiteral("<P>"));
+  EXPECT_TRUE(form().mnusave_Click());
+  EXPECT_EQ(readFile(path), QByteArray("<HTML>\r\n<P><BODY>caf\xE9 & cr\xE8me</BODY>\r\n</HTML>\r\n"));
+  EXPECT_EQ(state().ChangeState, 0);
+}
+
+// A whole session on a real file: open, find, replace, type, save, export to RTF.
+TEST_F(DovrahDocuments, OpenFindReplaceSaveAndExportARealFile) {
+  const QString path = scratchFile(QStringLiteral("site.htm"), "<P>Old news</P>\r\n<P>old news again \xA9</P>\r\n");
+  open(path);
+  Ui::replace1& r = *module->replaceWindow().ui;
+  r.Text1->setText(QStringLiteral("old"));
+  r.Text2->setText(QStringLiteral("new"));
+  script().answer(QStringLiteral("Finished replacing word \"old\" with word \"new\"."));
+  module->replaceWindow().Command3_Click();
+  Ui::find1& f = *module->findWindow().ui;
+  f.Text1->setText(QStringLiteral("again"));
+  module->findWindow().Command1_Click();
+  editor().setSelText(QStringLiteral("today"));
+  EXPECT_EQ(state().ChangeState, 2);
+  form().mnusave_Click();
+  EXPECT_EQ(readFile(path), QByteArray("<P>new news</P>\r\n<P>new news today \xA9</P>\r\n"));
+  EXPECT_EQ(state().ChangeState, 0);
+
+  const QString rtfPath = scratch(QStringLiteral("site.rtf"));
+  script().chooseFile(rtfPath).answer(QStringLiteral("Export of file \"%1\" to RTF has finished.").arg(path));
+  form().mnuexportrtf_Click();
+  QTextDocument exported;
+  ASSERT_TRUE(platform::readRtf(readFile(rtfPath), exported));
+  EXPECT_EQ(platform::textWithLineEnds(exported), editor().Text());
+}
+
+TEST_F(DovrahDocuments, AFileThatCannotBeOpenedLeavesTheDocumentAsItWas) {
+  setText(QStringLiteral("my work"));
+  const QString missing = scratch(QStringLiteral("missing.htm"));
+  script().chooseFile(missing).answer(
+      QStringLiteral("Unable to open the file \"%1\".\nNo such file or directory").arg(missing));
+  form().mnuopen_Click();
+  EXPECT_EQ(editor().Text(), QStringLiteral("my work"));
+  EXPECT_EQ(state().CurrentFile, QStringLiteral("Untitled.htm"));
+  EXPECT_EQ(state().FileState, 1);
+  EXPECT_EQ(history(QStringLiteral("0Exists")), QStringLiteral("<none>"));
+}
+
+TEST_F(DovrahDocuments, OpenCancelledInItsQuestionChangesNothingAndFocusesTheEditor) {
+  activate();
+  setText(QStringLiteral("draft"));
+  state().ChangeState = 2;
+  form().SSTab1->setFocus();
+  script().answer(kOpenQuestion, platform::vbCancel);
+  form().mnuopen_Click();
+  EXPECT_EQ(editor().Text(), QStringLiteral("draft"));
+  EXPECT_EQ(state().ChangeState, 2);
+  EXPECT_TRUE(editor().hasFocus());
+}
+
+TEST_F(DovrahDocuments, SaveAsNamesTheDocumentAndAddsTheExtension) {
+  setText(QStringLiteral("text"));
+  // One blank counts as cancelled.
+  script().chooseFile(QStringLiteral(" "));
+  EXPECT_FALSE(form().mnusave_Click());
+  EXPECT_EQ(state().FileState, 1);
+
+  const QString typed = scratch(QStringLiteral("named"));
+  script().chooseFile(typed, [](const platform::FileDialog& d) {
+    EXPECT_EQ(d.title, QStringLiteral("Save HTML document As..."));
+    EXPECT_EQ(d.filter, QStringLiteral("HTML files (*.htm, *.html)|*.htm;*.html|SSI+ HTML Files (*.shtml)|*.shtml|"
+                                       "Template (*.tlp)|*.tlp|Javascripts (*.js)|*.js|Any file... *.*|*.*"));
+    EXPECT_TRUE(d.overwritePrompt);
+  });
+  EXPECT_TRUE(form().mnusave_Click());
+  EXPECT_EQ(state().CurrentFile, typed + QStringLiteral(".htm"));
+  EXPECT_EQ(readFile(typed + QStringLiteral(".htm")), QByteArray("text"));
+  EXPECT_EQ(state().FileState, 2);
+  EXPECT_EQ(visibleHistory(), QStringList{typed + QStringLiteral(".htm")});
+}
+
+// A save question answered Yes whose Save As is cancelled, or whose write fails, stops the command.
+TEST_F(DovrahDocuments, AFailedOrCancelledSaveInAQuestionStopsTheCommand) {
+  setText(QStringLiteral("precious"));
+  state().ChangeState = 2;
+  script().answer(kCloseQuestion, platform::vbYes).cancelFileDialog();
+  form().mnuexit_Click();
+  EXPECT_FALSE(module->ended());
+
+  script().answer(kNewQuestion, platform::vbYes).cancelFileDialog();
+  form().mnunewready_Click();
+  EXPECT_EQ(editor().Text(), QStringLiteral("precious"));
+
+  // A named document whose file cannot be written: the file on disk stays whole.
+  const QString path = scratchFile(QStringLiteral("kept.htm"), "old contents");
+  state().CurrentFile = path;
+  state().FileState = 2;
+  platform::failWritesTo(path);
+  script()
+      .answer(kCloseQuestion, platform::vbYes)
+      .answer(QStringLiteral("Unable to save the file \"%1\".\nNo space left on device").arg(path));
+  form().close();
+  EXPECT_FALSE(module->ended());
+  EXPECT_TRUE(form().isVisible());
+  EXPECT_EQ(readFile(path), QByteArray("old contents"));
+  EXPECT_EQ(state().ChangeState, 2);
+  platform::failWritesTo(QString());
+}
+
+TEST_F(DovrahDocuments, ClosingTheWindowAsksOnlyForAChangedDocument) {
+  state().ChangeState = 2;
+  script().answer(kCloseQuestion, platform::vbCancel);
+  form().close();
+  EXPECT_TRUE(form().isVisible());
+  EXPECT_FALSE(module->ended());
+  script().answer(kCloseQuestion, platform::vbNo);
+  form().close();
+  EXPECT_TRUE(module->ended());
+  EXPECT_FALSE(form().isVisible());
+}
+
+TEST_F(DovrahDocuments, ExitOfAnUnchangedDocumentEndsAtOnce) {
+  // Resizing the window re-wraps the text; it changes nothing.
+  setText(QStringLiteral("a long line of text that wraps at the right margin of the editor"));
+  form().resize(form().width() - 200, form().height() + 50);
+  platform::testing::processEvents();
+  EXPECT_EQ(editor().RightMargin(), platform::pixelsToTwips(editor().width()) - 300);
+  form().mnuexit_Click();
+  EXPECT_TRUE(module->ended());
+}
+
+TEST_F(DovrahDocuments, RecentFilesKeepTheLastFourNewestFirst) {
+  QStringList paths;
+  for (int i = 1; i <= 5; ++i) paths << scratchFile(QStringLiteral("f%1.htm").arg(i), QByteArray::number(i));
+  open(paths[0]);
+  EXPECT_EQ(history(QStringLiteral("0Exists")), QStringLiteral("1"));
+  EXPECT_EQ(history(QStringLiteral("1Exists")), QStringLiteral("1"));
+  EXPECT_EQ(history(QStringLiteral("1text")), paths[0]);
+  EXPECT_TRUE(form().historynull->isVisible());
+  EXPECT_EQ(visibleHistory(), QStringList{paths[0]});
+  for (int i = 1; i < 5; ++i) open(paths[i]);
+  const QStringList newest = {paths[4], paths[3], paths[2], paths[1]};
+  EXPECT_EQ(visibleHistory(), newest);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(history(QStringLiteral("%1text").arg(i)), newest[i - 1]);
+
+  // The list survives the run; choosing an entry opens it and puts it on top again (duplicates kept).
+  module.reset();
+  run();
+  EXPECT_EQ(visibleHistory(), newest);
+  form().history[2]->trigger();
+  EXPECT_EQ(state().CurrentFile, paths[2]);
+  EXPECT_EQ(editor().Text(), QStringLiteral("3"));
+  EXPECT_EQ(state().FileState, 2);
+  EXPECT_EQ(visibleHistory(), QStringList({paths[2], paths[4], paths[3], paths[2]}));
+}
+
+TEST_F(DovrahDocuments, RecentFileEntriesAskFirstAndKeepTheDocumentWhenTheFileIsGone) {
+  const QString gone = scratch(QStringLiteral("gone.htm"));
+  module->AddToHistory(gone);
+  module->LoadHistoryMenu();
+  setText(QStringLiteral("work"));
+  state().ChangeState = 2;
+  script().answer(kOpenQuestion, platform::vbCancel);
+  form().history[0]->trigger();
+  script()
+      .answer(kOpenQuestion, platform::vbNo)
+      .answer(QStringLiteral("Unable to open the file \"%1\".\nNo such file or directory").arg(gone));
+  form().history[0]->trigger();
+  EXPECT_EQ(editor().Text(), QStringLiteral("work"));
+  EXPECT_EQ(state().CurrentFile, QStringLiteral("Untitled.htm"));
+}
+
+TEST_F(DovrahDocuments, AStartedListWithoutEntriesShowsOnlyTheSeparator) {
+  platform::SaveSetting(kSettingsApp, QStringLiteral("History List"), QStringLiteral("0Exists"), QStringLiteral("1"));
+  module.reset();
+  run();
+  EXPECT_TRUE(form().historynull->isVisible());
+  EXPECT_TRUE(visibleHistory().isEmpty());
+}
+
+TEST_F(DovrahDocuments, ReadyMadeTextOfEachKind) {
+  const QString head = QStringLiteral("<HTML>\n<HEAD>\n<TITLE>Title</TITLE>\n");
+  const QString metas = QStringLiteral(
+      "<META NAME=\"AUTHOR\" CONTENT=\"Author's name\">\n<META NAME=\"DESCRIPTION\" CONTENT=\"Description of page.\">\n"
+      "<META NAME=\"KEYWORDS\" CONTENT=\"Keywords\">\n<META NAME=\"GENERATOR\" CONTENT=\"Veskar 4.01\">\n");
+  const QString doctype = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\">\n");
+  const QString style = QStringLiteral(
+      "<STYLE TYPE=\"text/css\"><!--\nBODY { background : white }\nA:Link {Color : blue }\n--></STYLE>\n");
+  const QString tail = QStringLiteral("<BODY>\n\n\n</BODY>\n</HTML>");
+  EXPECT_EQ(ReadyMadeText(1, 0), doctype + head + QStringLiteral("</HEAD>\n") + tail);
+  EXPECT_EQ(ReadyMadeText(1, 1), doctype + head + metas + QStringLiteral("</HEAD>\n") + tail);
+  EXPECT_EQ(ReadyMadeText(0, 0), head + QStringLiteral("</HEAD>\n") + style + tail);
+  EXPECT_EQ(ReadyMadeText(2, 1), head + metas + QStringLiteral("</HEAD>\n") + style + tail);
+  EXPECT_EQ(ReadyMadeText(1, -1), ReadyMadeText(1, 0));
+  EXPECT_EQ(ReadyMadeText(1, 0).count(QLatin1Char('\n')) + 1, 10);
+  EXPECT_EQ(ReadyMadeText(0, 1).count(QLatin1Char('\n')) + 1, 17);
+}
+
+TEST_F(DovrahDocuments, NewReadyMadeDocumentFollowsTheStoredSettingsAtOnce) {
+  setStartup(QStringLiteral("StartingText"), QStringLiteral("1"));
+  setStartup(QStringLiteral("StyleOrHTML"), QStringLiteral("0"));
+  setStartup(QStringLiteral("METAs"), QStringLiteral("1"));
+  open(scratchFile(QStringLiteral("a.htm"), "a"));
+  form().mnunewready_Click();
+  EXPECT_EQ(text(), ReadyMadeText(0, 1));
+  EXPECT_EQ(caret(), ReadyMadeText(0, 1).size());
+  EXPECT_EQ(state().CurrentFile, QStringLiteral("Untitled.htm"));
+  EXPECT_EQ(state().FileState, 1);
+  EXPECT_EQ(state().ChangeState, 0);
+  EXPECT_EQ(form().windowTitle(), QStringLiteral("Veskar 4.01 - Untitled.htm"));
+
+  setStartup(QStringLiteral("StartingText"), QStringLiteral("0"));
+  form().mnunewready_Click();
+  EXPECT_EQ(editor().Text(), QString());
+  // Unchanged: closing asks nothing.
+  form().close();
+  EXPECT_TRUE(module->ended());
+}
+
+}  // namespace
+}  // namespace dovrahtml::testing

@@ -1,0 +1,174 @@
+// The Edit menu's clipboard and deletion commands, Options > Font, import, export to RTF and print.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextCursor>
+
+#include "DovrahFixture.h"
+#include "platform/clipboard.h"
+#include "platform/printer.h"
+#include "platform/testing/pdf.h"
+#include "platform/textfile.h"
+
+namespace dovrahtml::testing {
+namespace {
+
+using platform::testing::readFile;
+using platform::testing::scratchFile;
+
+class DovrahEditing : public DovrahFixture {
+ protected:
+  void SetUp() override { start(); }
+};
+
+TEST_F(DovrahEditing, CutRemovesTheSelectionAndDoesNothingWithoutOne) {
+  setText(QStringLiteral("one two three"), 4, 4);
+  form().mnucut_Click();
+  EXPECT_EQ(platform::clipboardText(), QStringLiteral("two "));
+  EXPECT_EQ(editor().Text(), QStringLiteral("one three"));
+  EXPECT_EQ(editor().SelStart(), 4);
+
+  platform::setClipboardText(QStringLiteral("kept"));
+  setText(QStringLiteral("one"), 1);
+  form().mnucut_Click();
+  EXPECT_EQ(platform::clipboardText(), QStringLiteral("kept"));
+  EXPECT_EQ(editor().Text(), QStringLiteral("one"));
+  EXPECT_EQ(state().ChangeState, 0);
+}
+
+TEST_F(DovrahEditing, CopyPasteAndDelete) {
+  setText(QStringLiteral("abc"), 1);
+  form().mnucopy_Click();  // nothing selected: the clipboard holds an empty text
+  EXPECT_EQ(platform::clipboardText(), QString());
+  setText(QStringLiteral("abc"), 0, 2);
+  form().mnucopy_Click();
+  EXPECT_EQ(platform::clipboardText(), QStringLiteral("ab"));
+  editor().setSelStart(3);
+  form().mnupastefrom_Click();
+  EXPECT_EQ(editor().Text(), QStringLiteral("abcab"));
+  editor().setSelStart(1);
+  editor().setSelLength(2);
+  form().mnudel_Click();
+  EXPECT_EQ(editor().Text(), QStringLiteral("aab"));
+  // Its key, Del, with nothing selected deletes the character behind the caret when the editor is in
+  // use; at the end, or from elsewhere in the window, nothing.
+  editor().setSelStart(0);
+  form().mnudel_Click();
+  EXPECT_EQ(editor().Text(), QStringLiteral("aab"));
+  activate();
+  editor().setFocus();
+  form().mnudel_Click();
+  EXPECT_EQ(editor().Text(), QStringLiteral("ab"));
+  editor().setSelStart(2);
+  form().mnudel_Click();
+  EXPECT_EQ(editor().Text(), QStringLiteral("ab"));
+  form().mnuselALL_Click();
+  EXPECT_EQ(editor().SelLength(), 2);
+  form().mnudelall_Click();
+  EXPECT_EQ(editor().Text(), QString());
+}
+
+TEST_F(DovrahEditing, FontAppliesToTheWholeTextAndGivesTheSelectionBack) {
+  setText(QStringLiteral("first line\r\nsecond line"), 3, 4);
+  script().chooseFont([](platform::FontDialog& d) {
+    EXPECT_FALSE(d.effects);
+    d.name = QStringLiteral("DejaVu Serif");
+    d.size = 15;
+  });
+  form().mnurichfont_Click();
+  EXPECT_EQ(editor().SelStart(), 3);
+  EXPECT_EQ(editor().SelLength(), 4);
+  for (int pos : {1, 15}) {
+    QTextCursor c(editor().document());
+    c.setPosition(pos);
+    EXPECT_EQ(c.charFormat().fontPointSize(), 15) << pos;
+    EXPECT_EQ(c.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Serif")) << pos;
+  }
+  EXPECT_EQ(state().ChangeState, 0);
+  // A cancelled dialog changes nothing.
+  script().cancelFontDialog();
+  form().mnurichfont_Click();
+  EXPECT_EQ(editor().SelLength(), 4);
+}
+
+TEST_F(DovrahEditing, ImportInsertsTheFileAtTheCaretAndMarksTheDocumentChanged) {
+  const QString doc = scratchFile(QStringLiteral("doc.htm"), "<P></P>");
+  script().chooseFile(doc);
+  form().mnuopen_Click();
+  editor().setSelStart(3);
+  const QString imported = scratchFile(QStringLiteral("notes.txt"), "line one\r\nline two");
+  script().chooseFile(imported, [](const platform::FileDialog& d) {
+    EXPECT_EQ(d.title, QStringLiteral("Import Text File..."));
+    EXPECT_EQ(d.filter, QStringLiteral("Text File (*.txt)|*.txt|HTML File (*.htm,*.html,*.shtml)|*.htm;*.html;*.shtml|"
+                                       "Any file (*.*)|*.*"));
+    EXPECT_EQ(d.defaultExt, QStringLiteral("txt"));
+  });
+  form().mnuimtext_Click();
+  EXPECT_EQ(text(), QStringLiteral("<P>line one\nline two</P>"));
+  EXPECT_EQ(state().ChangeState, 2);
+  EXPECT_EQ(state().CurrentFile, doc);
+  EXPECT_EQ(state().LastDialogFile, imported);
+  // A cancelled dialog imports nothing.
+  script().cancelFileDialog();
+  form().mnuimtext_Click();
+  EXPECT_EQ(state().LastDialogFile, QString());
+}
+
+TEST_F(DovrahEditing, ExportWritesRtfAndNamesTheDocumentInItsMessage) {
+  setText(QStringLiteral("<P>caf\u00e9</P>\r\n"));
+  state().ChangeState = 2;
+  const QString target = scratch(QStringLiteral("out"));
+  script()
+      .chooseFile(target,
+                  [](const platform::FileDialog& d) {
+                    EXPECT_EQ(d.title, QStringLiteral("Export HTML Document to RTF..."));
+                    EXPECT_EQ(d.filter, QStringLiteral("RTF File (*.rtf)|*.rtf|Any file... *.*|*.*"));
+                    EXPECT_TRUE(d.overwritePrompt);
+                  })
+      .answer(QStringLiteral("Export of file \"Untitled.htm\" to RTF has finished."));
+  form().mnuexportrtf_Click();
+  const QByteArray rtf = readFile(target + QStringLiteral(".rtf"));
+  EXPECT_TRUE(rtf.startsWith("{\\rtf"));
+  EXPECT_TRUE(rtf.contains("<P>caf"));
+  EXPECT_EQ(state().CurrentFile, QStringLiteral("Untitled.htm"));
+  EXPECT_EQ(state().ChangeState, 2);
+
+  // One blank counts as cancelled; a write that fails is reported, not announced as finished.
+  script().chooseFile(QStringLiteral(" "));
+  form().mnuexportrtf_Click();
+  const QString failing = scratch(QStringLiteral("full.rtf"));
+  platform::failWritesTo(failing);
+  script()
+      .chooseFile(failing)
+      .answer(QStringLiteral("Unable to export to the file \"%1\".\nNo space left on device").arg(failing));
+  form().mnuexportrtf_Click();
+  EXPECT_FALSE(QFileInfo::exists(failing));
+}
+
+TEST_F(DovrahEditing, PrintSendsTheWholeTextOnAsManyPagesAsItNeeds) {
+  const QString pdf = platform::printerOutputFile();
+  QStringList lines;
+  for (int i = 1; i <= 150; ++i) lines << QStringLiteral("line %1").arg(i);
+  setText(lines.join(QStringLiteral("\r\n")), 1, 4);
+  form().mnuprint_Click();
+  EXPECT_FALSE(platform::Printer().isPrinting());
+  const platform::testing::PdfDocument printed = platform::testing::readPdf(pdf);
+  ASSERT_TRUE(printed.ok) << printed.error.toStdString();
+  EXPECT_GE(printed.pageCount(), 2);
+  QString all;
+  for (int p = 0; p < printed.pageCount(); ++p) all += printed.pageText(p) + QLatin1Char('\n');
+  EXPECT_TRUE(all.startsWith(QStringLiteral("line 1\nline 2\n")));
+  EXPECT_TRUE(all.contains(QStringLiteral("\nline 150\n")));
+  // The selection is left as it was.
+  EXPECT_EQ(editor().SelStart(), 1);
+  EXPECT_EQ(editor().SelLength(), 4);
+
+  // An empty document still makes a print job.
+  QFile::remove(pdf);
+  setText(QString());
+  form().mnuprint_Click();
+  EXPECT_TRUE(QFileInfo::exists(pdf));
+}
+
+}  // namespace
+}  // namespace dovrahtml::testing

@@ -1,0 +1,227 @@
+// The settings window, the introduction window, the previews and the help commands.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolBar>
+
+#include "DovrahFixture.h"
+#include "editor/Form2.h"
+#include "editor/HtmlView.h"
+#include "editor/intview.h"
+#include "editor/preview1.h"
+#include "editor/settings1.h"
+#include "ui_preview1.h"
+
+namespace dovrahtml::testing {
+namespace {
+
+using platform::testing::scratchFile;
+
+class DovrahWindows : public DovrahFixture {
+ protected:
+  void SetUp() override { start(); }
+  settings1& prefs() { return module->settingsWindow(); }
+  // A named, changed document on disk.
+  QString namedDocument(const QString& name, const QByteArray& onDisk, const QString& inEditor) {
+    const QString path = scratchFile(name, onDisk);
+    setText(inEditor);
+    state().CurrentFile = path;
+    state().FileState = 2;
+    state().ChangeState = 2;
+    return path;
+  }
+};
+
+TEST_F(DovrahWindows, SettingsAreStoredOnlyBySaveAndCancelOrResetPutThemBack) {
+  form().mnupref_Click();
+  EXPECT_TRUE(prefs().isVisible());
+  EXPECT_FALSE(prefs().Check1->isChecked());  // the fixture's store: no introduction
+  EXPECT_TRUE(prefs().Option1->isChecked());
+
+  prefs().Check1->setChecked(true);
+  prefs().Command6_Click();  // Reset Values
+  EXPECT_FALSE(prefs().Check1->isChecked());
+  EXPECT_TRUE(prefs().isVisible());
+
+  // Find Help File puts the chosen file in the box; Cancel leaves the stored path.
+  const QString stored = startup(QStringLiteral("Help Location"));
+  script().chooseFile(QStringLiteral("/elsewhere/dovrahtml.hlp"), [](const platform::FileDialog& d) {
+    EXPECT_EQ(d.title, QStringLiteral("Find Help File..."));
+    EXPECT_EQ(d.filter, QStringLiteral("Veskar Help File|dovrahtml.hlp|Any Help File (*.hlp)|*.hlp"));
+    EXPECT_TRUE(d.fileMustExist);
+  });
+  prefs().Command1_Click();
+  EXPECT_EQ(prefs().Text1->text(), QStringLiteral("/elsewhere/dovrahtml.hlp"));
+  prefs().Command3_Click();
+  EXPECT_FALSE(prefs().isVisible());
+  EXPECT_EQ(prefs().Text1->text(), stored);
+  EXPECT_EQ(startup(QStringLiteral("Help Location")), stored);
+
+  form().mnupref_Click();
+  prefs().Check1->setChecked(true);
+  prefs().Check2->setChecked(true);
+  prefs().Check3->setChecked(true);
+  prefs().Option2->setChecked(true);
+  prefs().Text1->setText(QStringLiteral("/new/help.hlp"));
+  prefs().Command2_Click();
+  EXPECT_FALSE(prefs().isVisible());
+  EXPECT_EQ(startup(QStringLiteral("ShowIntroduction")), QStringLiteral("1"));
+  EXPECT_EQ(startup(QStringLiteral("StartingText")), QStringLiteral("1"));
+  EXPECT_EQ(startup(QStringLiteral("METAs")), QStringLiteral("1"));
+  EXPECT_EQ(startup(QStringLiteral("StyleOrHTML")), QStringLiteral("0"));
+  EXPECT_EQ(state().HelpFilePath, QStringLiteral("/new/help.hlp"));
+  // The help file takes effect at once.
+  form().ShowHelp(10);
+  ASSERT_EQ(script().helpRequests.size(), 1);
+  EXPECT_EQ(script().helpRequests[0].helpFile, QStringLiteral("/new/help.hlp"));
+}
+
+TEST_F(DovrahWindows, AboutShowsTheIntroductionForFiveTicksThenBringsTheMainWindowBack) {
+  EXPECT_FALSE(module->isLoaded("Form2"));
+  state().IntroTicks = 30;
+  form().mnuhelpnew_Click();
+  Form2& intro = module->form2();
+  EXPECT_TRUE(intro.isVisible());
+  EXPECT_EQ(state().IntroTicks, 0);
+  EXPECT_EQ(intro.Timer1->interval(), 1000);
+  for (int i = 0; i < 4; ++i) intro.Timer1_Timer();
+  EXPECT_TRUE(intro.isVisible());
+  intro.Timer1_Timer();
+  EXPECT_FALSE(intro.isVisible());
+  EXPECT_TRUE(form().isVisible());
+  // The count never runs past its 16-bit range, however long the program runs.
+  state().IntroTicks = 32767;
+  intro.Timer1_Timer();
+  EXPECT_EQ(state().IntroTicks, 32767);
+  EXPECT_FALSE(intro.isVisible());
+}
+
+TEST_F(DovrahWindows, HelpCommandsOpenTheirContexts) {
+  struct Case {
+    QAction* action;
+    int context;
+  };
+  auto action = [this](const char* name) { return form().findChild<QAction*>(QLatin1String(name)); };
+  const Case cases[] = {{action("mnuhelpitem"), 10}, {action("mnuaboutdovra"), 20}, {action("mnulicence"), 40},
+                        {action("mnuviewhelp"), 150}, {form().toolbarButton(15), 10}};
+  for (const Case& c : cases) {
+    ASSERT_NE(c.action, nullptr);
+    c.action->trigger();
+  }
+  prefs().Command4_Click();
+  ASSERT_EQ(script().helpRequests.size(), 6);
+  const int contexts[] = {10, 20, 40, 150, 10, 80};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(script().helpRequests[i].context, contexts[i]);
+    EXPECT_EQ(script().helpRequests[i].command, platform::HelpCommand::Context);
+    EXPECT_EQ(script().helpRequests[i].helpFile, state().HelpFilePath);
+  }
+  // A help file that cannot be read is reported.
+  script().helpSucceeds = false;
+  script().answer(QStringLiteral("Unable to open the help file \"%1\".").arg(state().HelpFilePath));
+  form().ShowHelp(10);
+}
+
+TEST_F(DovrahWindows, ToolbarButtonsCarryTheirTipsAndCommands) {
+  const char* tips[] = {"New Document", "Open Dcoument", "Save Document", "Print Document", nullptr, "Cut", "Copy",
+                        "Paste", nullptr, "Find text", nullptr, "Dovra Simple Web Browser", "Preview Document",
+                        nullptr, "Help me, please"};
+  for (int i = 1; i <= 15; ++i) {
+    SCOPED_TRACE(i);
+    QAction* b = form().toolbarButton(i);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->isSeparator(), tips[i - 1] == nullptr);
+    if (tips[i - 1]) EXPECT_EQ(b->toolTip(), QLatin1String(tips[i - 1]));
+  }
+  form().toolbarButton(10)->trigger();
+  EXPECT_TRUE(module->isLoaded("find1"));
+  module->dialogs().add(QStringLiteral("webbrowse"), [](StartupModule& m) { return new QWidget(&m.form1(), Qt::Tool); });
+  form().toolbarButton(12)->trigger();
+  EXPECT_NE(module->dialogs().window(QStringLiteral("webbrowse")), nullptr);
+  setText(QStringLiteral("abc"), 0, 3);
+  form().toolbarButton(6)->trigger();
+  EXPECT_EQ(editor().Text(), QString());
+  form().toolbarButton(8)->trigger();
+  EXPECT_EQ(editor().Text(), QStringLiteral("abc"));
+}
+
+TEST_F(DovrahWindows, InternalViewerSavesFirstAndShowsTheFileFreshEachTime) {
+  const QString path = namedDocument(QStringLiteral("view.htm"), "old", QStringLiteral("<P>first page</P>"));
+  form().mnuintview_Click();
+  EXPECT_EQ(platform::testing::readFile(path), QByteArray("<P>first page</P>"));
+  EXPECT_EQ(state().ChangeState, 0);
+  intview& v = module->viewer();
+  EXPECT_TRUE(v.isVisible());
+  EXPECT_EQ(v.windowTitle(), QStringLiteral("Internal Viewer - Viewing ") + path);
+  EXPECT_EQ(v.w31->toPlainText(), QStringLiteral("first page"));
+
+  editor().setText(QStringLiteral("<P>second page</P>"));
+  form().mnuintview_Click();
+  EXPECT_EQ(v.w31->toPlainText(), QStringLiteral("second page"));
+  // Refresh reads the file again; Exit hides the viewer.
+  platform::testing::writeFile(path, "<P>third page</P>");
+  v.toolbarButton(1)->trigger();
+  EXPECT_EQ(v.w31->toPlainText(), QStringLiteral("third page"));
+  v.toolbarButton(3)->trigger();
+  EXPECT_FALSE(v.isVisible());
+  // The close box discards it; the next use loads it again.
+  form().mnuintview_Click();
+  module->viewer().close();
+  platform::testing::processEvents();
+  EXPECT_FALSE(module->isLoaded("intview"));
+}
+
+TEST_F(DovrahWindows, APreviewOfAnUntitledDocumentWhoseSaveAsIsCancelledDoesNotRun) {
+  setText(QStringLiteral("<P>x</P>"));
+  script().cancelFileDialog().cancelFileDialog().cancelFileDialog();
+  form().mnuintview_Click();
+  form().mnupreview_Click();
+  form().mnupreviewdde_Click();
+  EXPECT_FALSE(module->isLoaded("intview"));
+  EXPECT_FALSE(module->isLoaded("OLE1"));
+  EXPECT_FALSE(module->isLoaded("preview1"));
+}
+
+TEST_F(DovrahWindows, OutsidePreviewShowsTheSavedFileInAWindowOfItsOwn) {
+  const QString path = namedDocument(QStringLiteral("ole.htm"), "", QStringLiteral("<H1>Heading</H1>"));
+  form().mnupreview_Click();
+  EXPECT_EQ(platform::testing::readFile(path), QByteArray("<H1>Heading</H1>"));
+  HtmlView& ole = module->oleWindow();
+  EXPECT_TRUE(ole.isVisible());
+  EXPECT_TRUE(ole.isWindow());
+  EXPECT_EQ(ole.toPlainText(), QStringLiteral("Heading"));
+  EXPECT_EQ(ole.LocationPath(), path);
+}
+
+TEST_F(DovrahWindows, ExternalViewerGetsTheDocumentPathAsOneArgument) {
+  const QString path = namedDocument(QStringLiteral("with blanks in name.htm"), "", QStringLiteral("<P>v</P>"));
+  form().mnupreviewdde_Click();
+  EXPECT_EQ(platform::testing::readFile(path), QByteArray("<P>v</P>"));
+  preview1& w = module->previewWindow();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.ui->Text1->text(), QStringLiteral("c:\\program files\\quick view plus\\program\\qvp32.exe"));
+  w.ui->Text1->setText(QStringLiteral("/opt/viewer/bin/view"));
+  w.Command1_Click();
+  ASSERT_EQ(script().launches.size(), 1);
+  EXPECT_EQ(script().launches[0].program, QStringLiteral("/opt/viewer/bin/view"));
+  EXPECT_EQ(script().launches[0].arguments, QStringList{path});
+  EXPECT_TRUE(w.isVisible());
+
+  // An empty path starts nothing; a viewer that cannot start is reported.
+  w.ui->Text1->clear();
+  script().answer(QStringLiteral("Unable to open browser"));
+  w.Command1_Click();
+  EXPECT_EQ(script().launches.size(), 1);
+  w.ui->Text1->setText(QStringLiteral("/opt/viewer/bin/view"));
+  script().launchSucceeds = false;
+  script().answer(QStringLiteral("Unable to open browser\nThe test refused to start \"/opt/viewer/bin/view\"."));
+  w.Command1_Click();
+  w.Command2_Click();
+  EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
+}  // namespace dovrahtml::testing
