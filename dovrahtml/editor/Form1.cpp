@@ -17,7 +17,7 @@
 
 #include "dialogs/TagMenus.h"
 #include "editor/Form2.h"
-#include "editor/HtmlView.h"
+#include "platform/htmlview.h"
 #include "editor/ReadyMadeText.h"
 #include "editor/StartupModule.h"
 #include "editor/find1.h"
@@ -620,7 +620,7 @@ void Form1::mnuintview_Click() {
   if (!mnusave_Click()) return;
   intview& v = module_.viewer();
   v.setWindowTitle(QStringLiteral("Internal Viewer - Viewing ") + state_.CurrentFile);
-  v.w31->Navigate(state_.CurrentFile);
+  v.w31->navigate(state_.CurrentFile, platform::HtmlView::NoReadFromCache | platform::HtmlView::NoWriteToCache);
   v.showMaximized();
   v.raise();
   v.activateWindow();
@@ -628,9 +628,9 @@ void Form1::mnuintview_Click() {
 
 void Form1::mnupreview_Click() {
   if (!mnusave_Click()) return;
-  HtmlView& ole = module_.oleWindow();
+  platform::HtmlView& ole = module_.oleWindow();
   ole.setWindowTitle(QStringLiteral("Preview - ") + state_.CurrentFile);
-  ole.Navigate(state_.CurrentFile);
+  ole.navigate(state_.CurrentFile, platform::HtmlView::NoReadFromCache | platform::HtmlView::NoWriteToCache);
   ole.show();
   ole.raise();
   ole.activateWindow();

@@ -9,7 +9,7 @@
 
 #include "editor/Form1.h"
 #include "editor/Form2.h"
-#include "editor/HtmlView.h"
+#include "platform/htmlview.h"
 #include "editor/ReadyMadeText.h"
 #include "editor/find1.h"
 #include "editor/intview.h"
@@ -218,9 +218,9 @@ preview1& StartupModule::previewWindow() {
   return *preview1_;
 }
 
-HtmlView& StartupModule::oleWindow() {
+platform::HtmlView& StartupModule::oleWindow() {
   if (!ole_) {
-    ole_ = new HtmlView(&form1());
+    ole_ = new platform::HtmlView(&form1());
     ole_->setObjectName(QStringLiteral("OLE1"));
     ole_->setWindowFlag(Qt::Window);
     ole_->setAttribute(Qt::WA_DeleteOnClose);

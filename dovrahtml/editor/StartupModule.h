@@ -14,6 +14,10 @@
 
 #include "dialogs/DialogHost.h"
 
+namespace platform {
+class HtmlView;
+}  // namespace platform
+
 namespace dovrahtml {
 
 class Form1;
@@ -23,7 +27,6 @@ class find1;
 class replace1;
 class intview;
 class preview1;
-class HtmlView;
 
 // The title of every message box and the start of the main window's caption.
 inline const QString kTitle = QStringLiteral("Veskar");
@@ -95,7 +98,7 @@ class StartupModule {
   intview& viewer();
   preview1& previewWindow();
   // The window of the preview through the outside HTML class (its own window, like the OLE object's).
-  HtmlView& oleWindow();
+  platform::HtmlView& oleWindow();
   bool isLoaded(const char* window) const;  // "Form1", "Form2", "settings1", ...
   // Closing the internal viewer discards it; the next use loads it again.
   void discardViewer();
@@ -117,7 +120,7 @@ class StartupModule {
   std::unique_ptr<replace1> replace1_;
   QPointer<intview> intview_;
   std::unique_ptr<preview1> preview1_;
-  QPointer<HtmlView> ole_;
+  QPointer<platform::HtmlView> ole_;
   DialogHost dialogs_;
 };
 

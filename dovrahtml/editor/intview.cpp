@@ -4,7 +4,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "editor/HtmlView.h"
+#include "platform/htmlview.h"
 #include "platform/errors.h"
 #include "ui_intview.h"
 
@@ -37,10 +37,10 @@ QAction* intview::toolbarButton(int index) const { return index >= 1 && index <=
 
 void intview::Toolbar1_ButtonClick(int index) {
   switch (index) {
-    case 1: w31->Refresh(); break;
-    case 2: w31->Stop(); break;
+    case 1: w31->reload(); break;
+    case 2: w31->stop(); break;
     case 3:
-      w31->Stop();
+      w31->stop();
       hide();
       break;
     default: break;
@@ -48,7 +48,7 @@ void intview::Toolbar1_ButtonClick(int index) {
 }
 
 void intview::closeEvent(QCloseEvent* event) {
-  w31->Stop();
+  w31->stop();
   event->accept();
 }
 

@@ -11,9 +11,11 @@ namespace Ui {
 class intview;
 }
 
-namespace dovrahtml {
-
+namespace platform {
 class HtmlView;
+}  // namespace platform
+
+namespace dovrahtml {
 
 class intview : public QMainWindow {
   Q_OBJECT
@@ -21,7 +23,7 @@ class intview : public QMainWindow {
   explicit intview(QWidget* parent = nullptr);
   ~intview() override;
 
-  HtmlView* w31 = nullptr;
+  platform::HtmlView* w31 = nullptr;
   // Button 1 refreshes, 2 stops loading, 3 stops and hides the window.
   void Toolbar1_ButtonClick(int index);
   QAction* toolbarButton(int index) const;

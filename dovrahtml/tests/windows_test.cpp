@@ -9,7 +9,7 @@
 
 #include "DovrahFixture.h"
 #include "editor/Form2.h"
-#include "editor/HtmlView.h"
+#include "platform/htmlview.h"
 #include "editor/intview.h"
 #include "editor/preview1.h"
 #include "editor/settings1.h"
@@ -189,11 +189,11 @@ TEST_F(DovrahWindows, OutsidePreviewShowsTheSavedFileInAWindowOfItsOwn) {
   const QString path = namedDocument(QStringLiteral("ole.htm"), "", QStringLiteral("<H1>Heading</H1>"));
   form().mnupreview_Click();
   EXPECT_EQ(platform::testing::readFile(path), QByteArray("<H1>Heading</H1>"));
-  HtmlView& ole = module->oleWindow();
+  platform::HtmlView& ole = module->oleWindow();
   EXPECT_TRUE(ole.isVisible());
   EXPECT_TRUE(ole.isWindow());
   EXPECT_EQ(ole.toPlainText(), QStringLiteral("Heading"));
-  EXPECT_EQ(ole.LocationPath(), path);
+  EXPECT_EQ(ole.currentFile(), path);
 }
 
 TEST_F(DovrahWindows, ExternalViewerGetsTheDocumentPathAsOneArgument) {
