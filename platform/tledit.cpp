@@ -43,6 +43,9 @@ constexpr int kEndsInComment = 1;
 constexpr int kStartsInComment = 2;
 constexpr int kColoured = 4;
 
+// Lines from which a text counts as long: laying it out again is felt.
+constexpr int kLongText = 20000;
+
 struct Token {
   int start;
   int length;
@@ -239,6 +242,9 @@ TLEdit::TLEdit(QWidget* parent) : QPlainTextEdit(parent) {
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
     if (OnHorzScroll) OnHorzScroll();
   });
+  relayoutTimer_.setSingleShot(true);
+  relayoutTimer_.setInterval(200);
+  connect(&relayoutTimer_, &QTimer::timeout, this, &TLEdit::relayoutForWidth);
   blockCount_ = document()->blockCount();
   updateTabStops();
 }
@@ -378,14 +384,23 @@ void TLEdit::paintEvent(QPaintEvent* e) {
 }
 
 void TLEdit::resizeEvent(QResizeEvent* e) {
-  // Without word wrap the text width plays no part in the layout; passing the old width keeps the
-  // base class from laying out every line of a long text again.
-  if (!WordWrap() && e->oldSize().width() != e->size().width() && e->oldSize().isValid()) {
+  // A new width makes the base class lay out every line again (and give each a layout object). Without
+  // word wrap the width plays no part in the layout, so the old width is passed on. With word wrap a long
+  // text gets its new width once the resizing has stopped.
+  const bool widthChanged = e->oldSize().isValid() && e->oldSize().width() != e->size().width();
+  if (widthChanged && (!WordWrap() || document()->blockCount() > kLongText)) {
     QResizeEvent sameWidth(e->size(), QSize(e->size().width(), e->oldSize().height()));
     QPlainTextEdit::resizeEvent(&sameWidth);
+    if (WordWrap()) relayoutTimer_.start();
     return;
   }
   QPlainTextEdit::resizeEvent(e);
+}
+
+void TLEdit::relayoutForWidth() {
+  if (!WordWrap()) return;
+  QResizeEvent newWidth(size(), QSize(0, size().height()));
+  QPlainTextEdit::resizeEvent(&newWidth);
 }
 
 // --- selection ---
@@ -408,9 +423,11 @@ void TLEdit::FetchSelection() {
 }
 
 void TLEdit::ApplySelection() {
+  beginQuiet();
   QTextCursor c = cursorAt(StartLine, StartPos);
   c.setPosition(cursorAt(EndLine, EndPos).position(), QTextCursor::KeepAnchor);
   setTextCursor(c);
+  endQuiet(true);
 }
 
 int TLEdit::SelLength() const {
