@@ -916,10 +916,7 @@ void TLEdit::FindNext() {
 
 bool TLEdit::Print() {
   QPrinter printer;
-  if (!printerOutputFile().isEmpty()) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(printerOutputFile());
-  }
+  preparePrinter(printer);
   PrintDialog d;
   d.printer = &printer;
   d.allowSelection = textCursor().hasSelection();
