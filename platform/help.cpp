@@ -1,21 +1,23 @@
 #include "platform/help.h"
 
+#include "platform/helpwindow.h"
+
 namespace platform {
 namespace {
 HelpViewer*& current() {
   static HelpViewer* v = nullptr;
   return v;
 }
-// Placeholder until the help window exists: reports that nothing was shown.
-class NoHelp final : public HelpViewer {
+// The real viewer: the help windows.
+class WindowHelpViewer final : public HelpViewer {
  public:
-  bool show(const HelpRequest&) override { return false; }
+  bool show(const HelpRequest& request) override { return HelpWindow::request(request); }
 };
 }  // namespace
 
 HelpViewer& helpViewer() {
-  static NoHelp none;
-  return current() ? *current() : none;
+  static WindowHelpViewer windows;
+  return current() ? *current() : windows;
 }
 void setHelpViewer(HelpViewer* v) { current() = v; }
 

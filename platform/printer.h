@@ -47,17 +47,29 @@ class VBPrinter {
   void PrintInline(const QString& text);
   void Line(double x1, double y1, double x2, double y2);
 
-  int Page() const;        // the number of the page being written, from 1
-  void NewPage();
-  bool EndDoc();           // ends the document; false when it could not be printed
-  void KillDoc();          // drops the document: nothing not yet sent is printed
+  // A document starts with the first output (Print, PrintInline, Line, NewPage, painter()) or with
+  // BeginDoc. Its pages are kept until EndDoc sends them all: to the output file, which is replaced in
+  // one step, or to the printer. KillDoc drops them: no page reaches paper and an earlier output file
+  // stays as it was. A document that cannot be opened (the output folder cannot be written, ...) is
+  // reported by EndDoc. A document still open when the program's event loop ends is sent.
+  int Page() const;        // the number of the page being written, from 1 (1 again after EndDoc/KillDoc)
+  void NewPage();          // the next page; CurrentX and CurrentY go back to 0
+  bool BeginDoc();         // the class library's BeginDoc: starts a document now; false when it cannot
+  bool EndDoc();           // ends the document; false when it could not be printed (lastError says why,
+                           // e.g. no output file is set and no printer is installed); true when nothing
+                           // was printed
+  void KillDoc();          // drops the document (the class library's Abort)
   bool isPrinting() const; // a document has been started and not ended
 
-  QString DeviceName() const;
-  QString lastError() const;
+  QString DeviceName() const;  // the output file when one is set, else the printer's name
+  QString lastError() const;   // why the last EndDoc or BeginDoc failed; "" after a success
 
   // The printer and the painter that draws on the current page (starting the document when needed),
-  // for the editors' own printing of their text.
+  // for the editors' own printing of their text. The painter draws in device pixels of the printer
+  // (pixelsPerTwip() to a twip) from the top left corner of the printable area; it is nullptr when the
+  // document cannot be opened. Printer settings (qprinter()) apply to documents started afterwards;
+  // an output file set on qprinter() (a print dialog's "print to file") is used when
+  // setPrinterOutputFile has set none.
   QPrinter& qprinter();
   QPainter* painter();
   double pixelsPerTwip() const;
@@ -74,7 +86,11 @@ VBPrinter& Printer();
 // (tests use this). Applies to documents started afterwards.
 void setPrinterOutputFile(const QString& pdfPath);
 QString printerOutputFile();
-// Makes a QPrinter print where the setting above says (used for every printer the programs create).
+// Makes a QPrinter print where the setting above says (used for every printer the programs create):
+// with an output file set, a PDF there; otherwise the printer stays as it is.
 void preparePrinter(QPrinter& printer);
+// Whether printed pages can go anywhere: an output file is set or a printer is installed. Otherwise
+// false, with the reason in *error ("No printer is installed. ...").
+bool printerReady(QString* error = nullptr);
 
 }  // namespace platform

@@ -220,11 +220,11 @@ class DateFormatter {
   }
 
   // "AM/PM" and "A/P" are written in the case the format gives them; "AMPM" is the system's text.
-  QString amPmText(const QString& spec) const {
+  QString amPmText(const QString& marker) const {
     const bool pm = v_.time().hour() >= 12;
-    if (spec.size() == 4) return pm ? kPm : kAm;
-    const int slash = int(spec.indexOf(QLatin1Char('/')));
-    return pm ? spec.mid(slash + 1) : spec.left(slash);
+    if (marker.size() == 4) return pm ? kPm : kAm;
+    const int slash = int(marker.indexOf(QLatin1Char('/')));
+    return pm ? marker.mid(slash + 1) : marker.left(slash);
   }
 
   QString days(int k) const {

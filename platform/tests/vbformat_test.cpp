@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <stdexcept>
 
 #include "platform/vbformat.h"
 
-// Failures show the texts, not their bytes.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace platform {
 namespace {

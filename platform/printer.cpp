@@ -1,0 +1,351 @@
+#include "platform/printer.h"
+
+#include "platform/twips.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <QVarLengthArray>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+QString& outputFile() {
+  static QString f;
+  return f;
+}
+
+const QString kNoPrinter = QStringLiteral("No printer is installed. Install a printer and try again.");
+
+// Sends a finished PDF file to a printer through the system's print service (CUPS), which is loaded
+// when first needed: it is there wherever Qt finds printers at all.
+bool sendToPrintService(const QString& file, const QPrinter& printer, QString* error) {
+  struct Option {
+    char* name;
+    char* value;
+  };
+  using PrintFile = int (*)(const char*, const char*, const char*, int, Option*);
+  using LastError = const char* (*)();
+  static void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+  const auto printFile = library ? reinterpret_cast<PrintFile>(dlsym(library, "cupsPrintFile")) : nullptr;
+  const auto lastError = library ? reinterpret_cast<LastError>(dlsym(library, "cupsLastErrorString")) : nullptr;
+  if (!printFile) {
+    *error = QStringLiteral("The print service is not available.");
+    return false;
+  }
+
+  std::vector<std::pair<QByteArray, QByteArray>> options;
+  const QPageLayout layout = printer.pageLayout();
+  if (!layout.pageSize().key().isEmpty()) options.push_back({"media", layout.pageSize().key().toUtf8()});
+  if (printer.copyCount() > 1) {
+    options.push_back({"copies", QByteArray::number(printer.copyCount())});
+    if (printer.collateCopies()) options.push_back({"Collate", "True"});
+  }
+  switch (printer.duplex()) {
+    case QPrinter::DuplexNone: options.push_back({"sides", "one-sided"}); break;
+    case QPrinter::DuplexShortSide: options.push_back({"sides", "two-sided-short-edge"}); break;
+    case QPrinter::DuplexLongSide:
+    case QPrinter::DuplexAuto: options.push_back({"sides", "two-sided-long-edge"}); break;
+  }
+  if (layout.orientation() == QPageLayout::Landscape) options.push_back({"landscape", ""});
+  QVarLengthArray<Option, 8> raw;
+  for (auto& o : options) raw.append(Option{o.first.data(), o.second.data()});
+
+  // A printer instance ("name/instance") prints on its printer.
+  const QByteArray name = printer.printerName().section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+  const QByteArray title = printer.docName().toLocal8Bit();
+  const int job = printFile(name.constData(), QFile::encodeName(file).constData(), title.constData(),
+                            int(raw.size()), raw.data());
+  if (job == 0) {
+    *error = QStringLiteral("Cannot print on \"%1\": %2")
+                 .arg(printer.printerName(), lastError ? QString::fromLocal8Bit(lastError()) : QString());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void setPrinterOutputFile(const QString& pdfPath) { outputFile() = pdfPath; }
+QString printerOutputFile() { return outputFile(); }
+
+void preparePrinter(QPrinter& printer) {
+  const QString file = printerOutputFile();
+  if (file.isEmpty()) return;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(file);
+}
+
+bool printerReady(QString* error) {
+  if (!printerOutputFile().isEmpty() || !QPrinterInfo::availablePrinterNames().isEmpty()) return true;
+  if (error) *error = kNoPrinter;
+  return false;
+}
+
+// A document is drawn into a file of its own (a PDF, whatever the printer): EndDoc then moves it to
+// the output file or sends it to the printer, and KillDoc deletes it, so that a dropped document never
+// reaches paper and never replaces an earlier output file.
+struct VBPrinter::Impl {
+  QPrinter printer{QPrinter::HighResolution};
+  std::unique_ptr<QPainter> painter;
+  QFont font{QStringLiteral("Arial"), 10};
+  int page = 1;
+  bool started = false;  // a document was begun (even when it could not be opened)
+  QString error;         // why the open document cannot be printed; reported by EndDoc
+  QString lastError;
+  QString drawing;  // the file the open document is drawn into
+  QString target;   // the output file of the open document; "" for the printer
+  QString chosen;   // the printer's own output file (a print dialog's "print to file"), kept meanwhile
+
+  double ppt() const { return printer.resolution() / double(kTwipsPerInch); }
+
+  QFontMetricsF metrics() const { return QFontMetricsF(font, &printer); }
+
+  bool begin() {
+    if (started) return painter != nullptr;
+    started = true;
+    error.clear();
+    chosen = printer.outputFileName();
+    target = printerOutputFile().isEmpty() ? chosen : printerOutputFile();
+    const QString folder = target.isEmpty() ? QDir::tempPath() : QFileInfo(target).absolutePath();
+    // The name must not end in ".pdf": the printer keeps its own engine and only writes to the file.
+    QTemporaryFile file(folder + QStringLiteral("/.printing-XXXXXX.part"));
+    file.setAutoRemove(false);
+    if (!file.open()) {
+      error = QStringLiteral("Cannot print to \"%1\": %2").arg(QDir::toNativeSeparators(target.isEmpty() ? folder : target),
+                                                                file.errorString());
+      return false;
+    }
+    drawing = file.fileName();
+    file.close();
+    printer.setOutputFileName(drawing);
+    painter = std::make_unique<QPainter>();
+    if (!painter->begin(&printer)) {
+      painter.reset();
+      QFile::remove(drawing);
+      drawing.clear();
+      printer.setOutputFileName(chosen);
+      error = QStringLiteral("Cannot start printing.");
+      return false;
+    }
+    painter->setFont(font);
+    return true;
+  }
+
+  // Ends the drawing; the file stays for the caller.
+  bool finishDrawing() {
+    bool ok = true;
+    if (painter) ok = painter->end();
+    painter.reset();
+    if (!drawing.isEmpty()) printer.setOutputFileName(chosen);
+    return ok;
+  }
+
+  void clear(VBPrinter& p) {
+    if (!drawing.isEmpty()) QFile::remove(drawing);
+    drawing.clear();
+    target.clear();
+    started = false;
+    error.clear();
+    page = 1;
+    p.CurrentX = 0;
+    p.CurrentY = 0;
+  }
+
+  void drawText(double xTwips, double yTwips, const QString& text) {
+    if (!painter || text.isEmpty()) return;
+    const double k = ppt();
+    painter->drawText(QPointF(xTwips * k, yTwips * k + QFontMetricsF(font, painter->device()).ascent()), text);
+  }
+};
+
+VBPrinter::VBPrinter() : d(std::make_unique<Impl>()) {}
+
+VBPrinter::~VBPrinter() {
+  // A document still open when the program ends without its loop (the loop's end sends it) is
+  // dropped; painting needs the application, which may be gone by now.
+  if (d->painter) {
+    if (QCoreApplication::instance()) d->painter->end();
+    else (void)d->painter.release();
+  }
+  if (!d->drawing.isEmpty()) QFile::remove(d->drawing);
+}
+
+int VBPrinter::Width() const {
+  return qRound(d->printer.pageLayout().fullRectPixels(d->printer.resolution()).width() / d->ppt());
+}
+int VBPrinter::Height() const {
+  return qRound(d->printer.pageLayout().fullRectPixels(d->printer.resolution()).height() / d->ppt());
+}
+int VBPrinter::ScaleWidth() const {
+  return qRound(d->printer.pageLayout().paintRectPixels(d->printer.resolution()).width() / d->ppt());
+}
+int VBPrinter::ScaleHeight() const {
+  return qRound(d->printer.pageLayout().paintRectPixels(d->printer.resolution()).height() / d->ppt());
+}
+
+QFont VBPrinter::Font() const { return d->font; }
+void VBPrinter::setFont(const QFont& font) {
+  d->font = font;
+  if (d->painter) d->painter->setFont(font);
+}
+void VBPrinter::setFontName(const QString& name) {
+  QFont f = d->font;
+  f.setFamily(name);
+  setFont(f);
+}
+void VBPrinter::setFontSize(double points) {
+  QFont f = d->font;
+  if (points > 0) f.setPointSizeF(points);
+  setFont(f);
+}
+void VBPrinter::setFontBold(bool bold) {
+  QFont f = d->font;
+  f.setBold(bold);
+  setFont(f);
+}
+void VBPrinter::setFontItalic(bool italic) {
+  QFont f = d->font;
+  f.setItalic(italic);
+  setFont(f);
+}
+
+namespace {
+QStringList printLines(const QString& text) {
+  QString t = text;
+  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t.split(QLatin1Char('\n'));
+}
+}  // namespace
+
+int VBPrinter::TextWidth(const QString& text) const {
+  const QFontMetricsF m = d->metrics();
+  double widest = 0;
+  for (const QString& line : printLines(text)) widest = std::max(widest, m.horizontalAdvance(line));
+  return qRound(widest / d->ppt());
+}
+
+int VBPrinter::TextHeight(const QString& text) const {
+  return qRound(printLines(text).size() * d->metrics().lineSpacing() / d->ppt());
+}
+
+void VBPrinter::Print(const QString& text) {
+  d->begin();
+  const int lineHeight = TextHeight();
+  for (const QString& line : printLines(text)) {
+    d->drawText(CurrentX, CurrentY, line);
+    CurrentX = 0;
+    CurrentY += lineHeight;
+  }
+}
+
+void VBPrinter::PrintInline(const QString& text) {
+  const QStringList lines = printLines(text);
+  if (lines.size() > 1) Print(QStringList(lines.mid(0, lines.size() - 1)).join(QLatin1Char('\n')));
+  const QString& last = lines.last();
+  d->begin();
+  d->drawText(CurrentX, CurrentY, last);
+  CurrentX += TextWidth(last);
+}
+
+void VBPrinter::Line(double x1, double y1, double x2, double y2) {
+  if (d->begin()) {
+    const double k = d->ppt();
+    d->painter->save();
+    d->painter->setPen(QPen(Qt::black, 0));
+    d->painter->drawLine(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k));
+    d->painter->restore();
+  }
+  CurrentX = x2;
+  CurrentY = y2;
+}
+
+int VBPrinter::Page() const { return d->page; }
+
+void VBPrinter::NewPage() {
+  if (d->begin() && !d->printer.newPage()) d->error = QStringLiteral("Cannot start a new page.");
+  ++d->page;
+  CurrentX = 0;
+  CurrentY = 0;
+}
+
+bool VBPrinter::BeginDoc() {
+  if (d->started && !d->painter) return false;
+  const bool ok = d->begin();
+  if (!ok) d->lastError = d->error;
+  return ok;
+}
+
+bool VBPrinter::EndDoc() {
+  if (!d->started) return true;  // nothing was printed: nothing to send
+  QString error = d->error;
+  const bool drawn = d->finishDrawing();
+  if (error.isEmpty() && !drawn) error = QStringLiteral("Cannot write the printed pages.");
+  if (error.isEmpty()) {
+    if (!d->target.isEmpty()) {
+      // Replaces an earlier output file in one step.
+      if (std::rename(QFile::encodeName(d->drawing).constData(), QFile::encodeName(d->target).constData()) == 0)
+        d->drawing.clear();
+      else
+        error = QStringLiteral("Cannot write \"%1\": %2")
+                    .arg(QDir::toNativeSeparators(d->target), QString::fromLocal8Bit(std::strerror(errno)));
+    } else if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+      error = kNoPrinter;
+    } else {
+      sendToPrintService(d->drawing, d->printer, &error);
+    }
+  }
+  d->lastError = error;
+  d->clear(*this);
+  return error.isEmpty();
+}
+
+void VBPrinter::KillDoc() {
+  d->finishDrawing();
+  d->clear(*this);
+}
+
+bool VBPrinter::isPrinting() const { return d->started; }
+
+QString VBPrinter::DeviceName() const {
+  if (!printerOutputFile().isEmpty()) return printerOutputFile();
+  const QString name = d->printer.printerName();
+  return name.isEmpty() ? QPrinterInfo::defaultPrinterName() : name;
+}
+
+QString VBPrinter::lastError() const { return d->lastError; }
+
+QPrinter& VBPrinter::qprinter() { return d->printer; }
+
+QPainter* VBPrinter::painter() { return d->begin() ? d->painter.get() : nullptr; }
+
+double VBPrinter::pixelsPerTwip() const { return d->ppt(); }
+
+VBPrinter& Printer() {
+  static VBPrinter printer;
+  // The document still open when the program's loop ends is sent, as the forms run time does.
+  static bool hooked = false;
+  if (!hooked && QCoreApplication::instance()) {
+    hooked = true;
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+      if (Printer().isPrinting()) Printer().EndDoc();
+    });
+  }
+  return printer;
+}
+
+}  // namespace platform
