@@ -1,0 +1,619 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "platform/clipboard.h"
+#include "platform/printer.h"
+#include "platform/testing/script.h"
+#include "platform/textfile.h"
+#include "platform/tledit.h"
+
+namespace platform {
+namespace {
+
+using testing::readFile;
+using testing::script;
+using testing::scratchFile;
+
+const QColor kTag(0, 128, 0);
+const QColor kUnknownTag(128, 0, 0);
+const QColor kComment(0, 0, 255);
+const QColor kEntity(255, 0, 255);
+const QColor kText(0, 0, 0);
+
+// Colours as the editor window's callback gives them: known tags, unknown tags, comments, the rest.
+void colourLikeTheEditorWindow(TLEdit& edit) {
+  edit.OnControlHighlight = [](int kind, const QString& token, QColor& text, QColor&) {
+    text = kText;
+    if (kind == TLEdit::tkMarkup && token.startsWith('<')) {
+      const QString name = token.mid(1).toUpper();
+      text = QStringList{"P", "B", "A", "IMG", "TABLE"}.contains(name) ? kTag : kUnknownTag;
+    } else if (kind == TLEdit::tkComment) {
+      text = kComment;
+    } else if (kind == TLEdit::tkEntity) {
+      text = kEntity;
+    }
+  };
+  edit.setHighlight(true);
+}
+
+// The text colour the block shows at a position (the font colour when no format covers it).
+QColor colourAt(const TLEdit& edit, int line, int pos) {
+  const QTextBlock b = edit.document()->findBlockByNumber(line - 1);
+  for (const QTextLayout::FormatRange& r : b.layout()->formats())
+    if (r.start <= pos && pos < r.start + r.length) return r.format.foreground().color();
+  return edit.FontColor();
+}
+
+bool hasFormats(const TLEdit& edit, int line) {
+  return !edit.document()->findBlockByNumber(line - 1).layout()->formats().isEmpty();
+}
+
+void paint(TLEdit& edit) { edit.viewport()->repaint(); }
+
+void showAndPaint(TLEdit& edit, QSize size = QSize(400, 300)) {
+  edit.resize(size);
+  edit.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+  paint(edit);
+}
+
+// The point in the viewport over the character at (line, pos).
+QPoint pointOf(TLEdit& edit, int line, int pos) {
+  QTextCursor c(edit.document()->findBlockByNumber(line - 1));
+  c.setPosition(c.block().position() + pos);
+  const QRect left = edit.cursorRect(c);
+  c.setPosition(c.position() + 1);
+  const QRect right = edit.cursorRect(c);
+  return QPoint((left.left() + right.left()) / 2, left.center().y());
+}
+
+struct WordClick {
+  int kind = -1;
+  QString word;
+  int position = -1;
+  int count = 0;
+};
+
+WordClick doubleClick(TLEdit& edit, int line, int pos) {
+  WordClick got;
+  edit.OnWordClick = [&got](int kind, const QString& word, int position) {
+    got.kind = kind;
+    got.word = word;
+    got.position = position;
+    ++got.count;
+  };
+  QTest::mouseDClick(edit.viewport(), Qt::LeftButton, Qt::NoModifier, pointOf(edit, line, pos));
+  edit.OnWordClick = nullptr;
+  return got;
+}
+
+// --- the operations of the table, on CR LF and LF files ---
+
+class TLEditLineEnds : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TLEditLineEnds, LinesSelectionAndReplacement) {
+  const QByteArray eol = GetParam();
+  const QString nl = QString::fromLatin1(eol);
+  const QString path = scratchFile("doc.htm", "<html>" + eol + "<body>" + eol + eol + "text here" + eol + "</html>");
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(path));
+  EXPECT_FALSE(edit.Modified());
+  EXPECT_EQ(edit.LineCount(), 5);
+  EXPECT_EQ(edit.LineText(2), "<body>");
+  EXPECT_EQ(edit.LineLength(4), 9);
+  EXPECT_EQ(edit.LineLength(3), 0);
+  EXPECT_EQ(edit.LineLength(9), 0);
+  EXPECT_EQ(edit.LineText(0), "");
+
+  // After loading the caret stands at the start.
+  edit.FetchSelection();
+  EXPECT_EQ(std::tuple(edit.StartLine, edit.StartPos, edit.EndLine, edit.EndPos), std::tuple(1, 0, 1, 0));
+
+  // A selection made backwards keeps its anchor as the start.
+  edit.StartLine = 4;
+  edit.StartPos = 4;
+  edit.EndLine = 2;
+  edit.EndPos = 2;
+  edit.ApplySelection();
+  edit.StartLine = edit.EndLine = edit.StartPos = edit.EndPos = 0;
+  edit.FetchSelection();
+  EXPECT_EQ(std::tuple(edit.StartLine, edit.StartPos, edit.EndLine, edit.EndPos), std::tuple(4, 4, 2, 2));
+  EXPECT_EQ(edit.GetSelText(), "ody>" + nl + nl + "text");
+  EXPECT_EQ(edit.SelLength(), 8 + 2 * eol.size());
+  ASSERT_TRUE(edit.SelTextBlock().has_value());
+  EXPECT_EQ(*edit.SelTextBlock(), "ody>" + nl + nl + "text");
+
+  // Replacing: the caret ends behind the new text; its line break takes the document's line end.
+  edit.SetSelText("X\r\nY");
+  EXPECT_TRUE(edit.Modified());
+  edit.FetchSelection();
+  EXPECT_EQ(std::tuple(edit.StartLine, edit.StartPos, edit.EndLine, edit.EndPos), std::tuple(3, 1, 3, 1));
+  EXPECT_EQ(edit.SelLength(), 0);
+  EXPECT_FALSE(edit.SelTextBlock().has_value());
+  EXPECT_EQ(edit.Text(), "<html>" + nl + "<bX" + nl + "Y here" + nl + "</html>");
+
+  // Out-of-range places are clamped.
+  edit.InsertAt(99, 99, "!");
+  EXPECT_EQ(edit.LineText(4), "</html>!");
+  edit.InsertAt(0, -5, "^");
+  EXPECT_EQ(edit.LineText(1), "^<html>");
+  edit.StartLine = 3;
+  edit.StartPos = 50;
+  edit.EndLine = 3;
+  edit.EndPos = 50;
+  edit.ApplySelection();
+  edit.FetchSelection();
+  EXPECT_EQ(edit.StartPos, 6);
+}
+
+TEST_P(TLEditLineEnds, EmptySelectionReadsAndSelectsTheRestOfTheLine) {
+  const QByteArray eol = GetParam();
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(scratchFile("a.htm", "<img src=a.gif" + eol + "next")));
+  edit.StartLine = edit.EndLine = 1;
+  edit.StartPos = edit.EndPos = 4;
+  edit.ApplySelection();
+  EXPECT_EQ(edit.GetSelText(), " src=a.gif");
+  edit.FetchSelection();
+  EXPECT_EQ(std::tuple(edit.StartLine, edit.StartPos, edit.EndLine, edit.EndPos), std::tuple(1, 4, 1, 14));
+  EXPECT_EQ(edit.SelLength(), 10);
+}
+
+TEST_P(TLEditLineEnds, UndoRedoAndModified) {
+  const QByteArray eol = GetParam();
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(scratchFile("a.htm", "one" + eol + "two")));
+  edit.InsertAt(2, 3, "!");
+  EXPECT_TRUE(edit.Modified());
+  edit.Undo();
+  EXPECT_EQ(edit.Text(), QString::fromLatin1("one" + eol + "two"));
+  EXPECT_FALSE(edit.Modified());
+  edit.Redo();
+  EXPECT_EQ(edit.LineText(2), "two!");
+  EXPECT_TRUE(edit.Modified());
+  edit.setModified(false);
+  EXPECT_FALSE(edit.Modified());
+}
+
+TEST_P(TLEditLineEnds, ClipboardKeepsTheLineEnds) {
+  const QByteArray eol = GetParam();
+  const QString nl = QString::fromLatin1(eol);
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(scratchFile("a.htm", "ab" + eol + "cd" + eol + "ef")));
+  edit.StartLine = 1;
+  edit.StartPos = 1;
+  edit.EndLine = 2;
+  edit.EndPos = 1;
+  edit.ApplySelection();
+  edit.CopyToClipboard();
+  EXPECT_EQ(clipboardText(), "b" + nl + "c");
+  edit.CutToClipboard();
+  EXPECT_EQ(edit.Text(), "ad" + nl + "ef");
+  edit.InsertAt(2, 2, "");
+  edit.PasteFromClipboard();
+  EXPECT_EQ(edit.Text(), "ad" + nl + "efb" + nl + "c");
+  edit.SelectAll();
+  EXPECT_EQ(edit.SelLength(), 6 + 2 * eol.size());
+  edit.ClearSelection();
+  EXPECT_EQ(edit.Text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(CrLfAndLf, TLEditLineEnds, ::testing::Values("\r\n", "\n"));
+
+// --- files ---
+
+TEST(TLEditFiles, OpenThenSaveGivesTheSameBytes) {
+  const QByteArray cases[] = {
+      "<p>caf\xE9</p>\r\n<p>na\xEFve</p>\r\n",          // Windows-1252
+      "<p>caf\xC3\xA9 \xE2\x82\xAC</p>\n",              // UTF-8
+      "mixed\r\nline\nends\rhere",                     // each line's own end
+      "",                                              // empty
+      "\x80\x81\x8D\x8F\x90\x9D\xFF no line end",      // every byte comes back
+  };
+  int n = 0;
+  for (const QByteArray& bytes : cases) {
+    const QString in = scratchFile(QString("in%1.htm").arg(n), bytes);
+    const QString out = scratchFile(QString("out%1.htm").arg(n), "old");
+    ++n;
+    TLEdit edit;
+    ASSERT_TRUE(edit.LoadFromFile(in));
+    ASSERT_TRUE(edit.SaveToFile(out)) << edit.LastError().toStdString();
+    EXPECT_EQ(readFile(out), bytes);
+  }
+}
+
+TEST(TLEditFiles, MacAndUnixStyleSave) {
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(scratchFile("a.htm", "a\r\nb\nc\r")));
+  const QString out = scratchFile("out.htm", "");
+  edit.UnixStyleSave = true;
+  ASSERT_TRUE(edit.SaveToFile(out));
+  EXPECT_EQ(readFile(out), "a\nb\nc\n");
+  edit.MacStyleSave = true;  // Mac wins when both are set
+  ASSERT_TRUE(edit.SaveToFile(out));
+  EXPECT_EQ(readFile(out), "a\rb\rc\r");
+  EXPECT_EQ(edit.Text(), "a\r\nb\nc\r");  // the text keeps its own line ends
+}
+
+TEST(TLEditFiles, TextTypedIntoANewDocumentIsSavedWithCrLfAndFallsBackToUtf8) {
+  TLEdit edit;
+  edit.SetSelText("<p>\r\n");
+  edit.SetSelText(QString::fromUtf8("\xE2\x82\xAC and \xE2\x9C\x93"));  // the check mark has no Windows-1252 byte
+  const QString out = scratchFile("new.htm", "");
+  ASSERT_TRUE(edit.SaveToFile(out));
+  EXPECT_EQ(readFile(out), "<p>\r\n\xE2\x82\xAC and \xE2\x9C\x93");
+  EXPECT_EQ(edit.Encoding(), TextEncoding::Utf8);
+}
+
+TEST(TLEditFiles, FailedSaveLosesNothing) {
+  const QString path = scratchFile("doc.htm", "old text\r\n");
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(path));
+  edit.InsertAt(1, 0, "new ");
+  failWritesTo(path);
+  EXPECT_FALSE(edit.SaveToFile(path));
+  EXPECT_FALSE(edit.LastError().isEmpty());
+  EXPECT_EQ(readFile(path), "old text\r\n");
+  EXPECT_TRUE(edit.Modified());
+  EXPECT_EQ(edit.Text(), "new old text\r\n");
+  failWritesTo(QString());
+  ASSERT_TRUE(edit.SaveToFile(path));
+  EXPECT_EQ(readFile(path), "new old text\r\n");
+}
+
+TEST(TLEditFiles, UnreadableFileOrNoNameChangesNothing) {
+  TLEdit edit;
+  edit.SetSelText("kept");
+  EXPECT_FALSE(edit.LoadFromFile(testing::folders().scratch + "/missing.htm"));
+  EXPECT_FALSE(edit.LastError().isEmpty());
+  EXPECT_FALSE(edit.LoadFromFile(""));
+  EXPECT_FALSE(edit.LoadFromFile("<<untitled>>"));
+  EXPECT_FALSE(edit.SaveToFile("<<untitled>>"));
+  EXPECT_FALSE(QFile::exists("<<untitled>>"));
+  EXPECT_EQ(edit.Text(), "kept");
+  EXPECT_TRUE(edit.Modified());
+}
+
+// --- events ---
+
+TEST(TLEditEvents, OnChangeComesOncePerProgramChangeAndAfterLoadingWithModifiedClear) {
+  TLEdit edit;
+  int changes = 0;
+  bool modifiedSeen = true;
+  edit.OnChange = [&] {
+    ++changes;
+    modifiedSeen = edit.Modified();
+  };
+  ASSERT_TRUE(edit.LoadFromFile(scratchFile("a.htm", "a\r\nb\r\nc")));
+  EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(modifiedSeen);
+  changes = 0;
+  edit.SetSelText("x\r\ny");
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(modifiedSeen);
+  changes = 0;
+  edit.StartLine = edit.EndLine = 3;
+  edit.StartPos = edit.EndPos = 1;
+  edit.ApplySelection();
+  EXPECT_EQ(changes, 1);  // the caret moved
+}
+
+TEST(TLEditEvents, KeyPressCanSuppressOrReplaceATypedCharacter) {
+  TLEdit edit;
+  edit.OnKeyPress = [&edit](QChar& key) {
+    if (key.unicode() == 233) {  // as the entity translation does
+      edit.SetSelText("&eacute;");
+      key = QChar();
+    } else if (key == 'a') {
+      key = 'A';
+    }
+  };
+  edit.show();
+  // Typed as the keyboard sends them (QTest knows only ASCII keys).
+  for (const QChar c : QString::fromUtf8("ba\xC3\xA9z")) {
+    QKeyEvent press(QEvent::KeyPress, c.isLetter() && c.unicode() < 128 ? Qt::Key_A + (c.toUpper().unicode() - 'A') : 0,
+                    Qt::NoModifier, QString(c));
+    QApplication::sendEvent(&edit, &press);
+  }
+  EXPECT_EQ(edit.Text(), "bA&eacute;z");
+}
+
+TEST(TLEditEvents, InsertKeyTogglesOverwrite) {
+  TLEdit edit;
+  int modeChanges = 0;
+  edit.OnChangeMode = [&] { ++modeChanges; };
+  edit.SetSelText("abc");
+  edit.InsertAt(1, 0, "");
+  edit.show();
+  EXPECT_EQ(edit.InsertMode(), 1);
+  QTest::keyClick(&edit, Qt::Key_Insert);
+  EXPECT_EQ(edit.InsertMode(), 0);
+  EXPECT_EQ(modeChanges, 1);
+  QTest::keyClicks(&edit, "X");
+  EXPECT_EQ(edit.Text(), "Xbc");
+  QTest::keyClick(&edit, Qt::Key_Insert);
+  EXPECT_EQ(edit.InsertMode(), 1);
+  EXPECT_EQ(modeChanges, 2);
+}
+
+TEST(TLEditEvents, AutoIndentCopiesTheLeadingBlanks) {
+  TLEdit edit;
+  edit.SetSelText("  \t<li>x");
+  edit.show();
+  QTest::keyClick(&edit, Qt::Key_Return);
+  edit.setAutoIndent(true);
+  QTest::keyClicks(&edit, "  y");
+  QTest::keyClick(&edit, Qt::Key_Return);
+  QTest::keyClicks(&edit, "z");
+  EXPECT_EQ(edit.Text(), "  \t<li>x\r\n  y\r\n  z");
+}
+
+TEST(TLEditEvents, ReadOnlyStopsTheUserButNotTheProgram) {
+  TLEdit edit;
+  edit.SetSelText("abc");
+  edit.setReadOnly(true);
+  EXPECT_TRUE(edit.ReadOnly());
+  edit.show();
+  QTest::keyClicks(&edit, "zz");
+  setClipboardText("pasted");
+  edit.SelectAll();
+  edit.PasteFromClipboard();
+  edit.CutToClipboard();
+  edit.ClearSelection();
+  EXPECT_EQ(edit.Text(), "abc");
+  edit.SetSelText("set");
+  EXPECT_EQ(edit.Text(), "set");
+}
+
+// --- word click ---
+
+TEST(TLEditWordClick, ReportsTheWordAsTheControlDefinesIt) {
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(scratchFile("a.htm",
+                                            "<a href=\"x.htm\">link</a> &amp; text_1\r\n"
+                                            "<!DOCTYPE html><!-- note\r\n"
+                                            "still note --> <IMG SRC=a.gif")));
+  showAndPaint(edit, QSize(700, 200));
+  struct Case {
+    int line, pos;
+    int kind;
+    const char* word;
+    int position;
+  } cases[] = {
+      {1, 0, TLEdit::tkMarkup, "<a", 0},        // on the "<"
+      {1, 1, TLEdit::tkMarkup, "<a", 0},        // on the name
+      {1, 3, TLEdit::tkText, "href", 3},        // an attribute is ordinary text
+      {1, 20, TLEdit::tkMarkup, "</a", 20},     // a closing tag
+      {1, 25, TLEdit::tkEntity, "&amp;", 25},
+      {1, 33, TLEdit::tkText, "text_1", 31},
+      {2, 3, TLEdit::tkMarkup, "<!DOCTYPE", 0},
+      {2, 22, TLEdit::tkComment, "note", 20},
+      {3, 2, TLEdit::tkComment, "still", 0},    // a comment begun on the line above
+      {3, 16, TLEdit::tkMarkup, "<IMG", 15},
+  };
+  for (const Case& c : cases) {
+    const WordClick got = doubleClick(edit, c.line, c.pos);
+    EXPECT_EQ(got.count, 1) << c.line << ":" << c.pos;
+    EXPECT_EQ(got.kind, c.kind) << c.line << ":" << c.pos;
+    EXPECT_EQ(got.word, c.word) << c.line << ":" << c.pos;
+    EXPECT_EQ(got.position, c.position) << c.line << ":" << c.pos;
+    // The selection lies on the word, on its line.
+    edit.FetchSelection();
+    EXPECT_EQ(std::tuple(edit.StartLine, edit.StartPos, edit.EndLine, edit.EndPos),
+              std::tuple(c.line, c.position, c.line, c.position + QString(c.word).size()));
+  }
+  // A blank reports no word.
+  EXPECT_EQ(doubleClick(edit, 1, 24).count, 0);
+}
+
+TEST(TLEditWordClick, TheEditorWindowsTagEditStepsWork) {
+  // The steps the editor window takes on a double-clicked tag: the caret behind the name, then the
+  // attribute text up to the first ">" (or the line's end) selected and replaced.
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(scratchFile("a.htm", "x <img src=a.gif alt=x> text\r\n<IMG SRC=b.gif\r\n")));
+  showAndPaint(edit);
+  edit.OnWordClick = [&edit](int kind, const QString& word, int position) {
+    ASSERT_EQ(kind, TLEdit::tkMarkup);
+    edit.FetchSelection();
+    edit.StartPos = position + int(word.size());
+    edit.EndPos = edit.StartPos;
+    edit.ApplySelection();
+    QString rest;
+    bool needClose = false;
+    if (edit.LineLength(edit.StartLine) == edit.EndPos) needClose = true;
+    else rest = edit.GetSelText();
+    if (!rest.contains('>')) needClose = true;
+    else rest = rest.left(rest.indexOf('>'));
+    edit.EndPos = edit.StartPos + int(rest.size());
+    edit.ApplySelection();
+    edit.SetSelText(rest.toUpper() + (needClose ? ">" : ""));
+  };
+  QTest::mouseDClick(edit.viewport(), Qt::LeftButton, Qt::NoModifier, pointOf(edit, 1, 4));
+  QTest::mouseDClick(edit.viewport(), Qt::LeftButton, Qt::NoModifier, pointOf(edit, 2, 2));
+  EXPECT_EQ(edit.Text(), "x <img SRC=A.GIF ALT=X> text\r\n<IMG SRC=B.GIF>\r\n");
+}
+
+// --- colouring ---
+
+TEST(TLEditColouring, TagsAndACommentOverLines) {
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(scratchFile("a.htm",
+                                            "<p>x</p><foo>\r\n"
+                                            "a <!-- one\r\n"
+                                            "two\r\n"
+                                            "three --> <B>y</B> &amp;\r\n")));
+  colourLikeTheEditorWindow(edit);
+  showAndPaint(edit);
+  EXPECT_EQ(colourAt(edit, 1, 0), kTag);
+  EXPECT_EQ(colourAt(edit, 1, 1), kTag);
+  EXPECT_EQ(colourAt(edit, 1, 3), kText);
+  EXPECT_EQ(colourAt(edit, 1, 4), kUnknownTag);  // "</p" is in neither table
+  EXPECT_EQ(colourAt(edit, 1, 9), kUnknownTag);  // "<foo"
+  EXPECT_EQ(colourAt(edit, 2, 0), kText);
+  EXPECT_EQ(colourAt(edit, 2, 2), kComment);
+  EXPECT_EQ(colourAt(edit, 2, 9), kComment);
+  EXPECT_EQ(colourAt(edit, 3, 0), kComment);
+  EXPECT_EQ(colourAt(edit, 4, 8), kComment);     // the closing "-->"
+  EXPECT_EQ(colourAt(edit, 4, 10), kTag);        // "<B"
+  EXPECT_EQ(colourAt(edit, 4, 13), kText);
+  EXPECT_EQ(colourAt(edit, 4, 19), kEntity);
+
+  // Closing the comment on its first line takes the colour from the lines below.
+  edit.InsertAt(2, 10, " -->");
+  paint(edit);
+  EXPECT_EQ(colourAt(edit, 2, 2), kComment);
+  EXPECT_EQ(colourAt(edit, 3, 0), kText);
+  EXPECT_EQ(colourAt(edit, 4, 0), kText);
+  edit.Undo();
+  paint(edit);
+  EXPECT_EQ(colourAt(edit, 3, 0), kComment);
+
+  // Colouring off leaves every line in the font colour; on again colours again.
+  edit.setHighlight(false);
+  paint(edit);
+  for (int line = 1; line <= 4; ++line) EXPECT_FALSE(hasFormats(edit, line)) << line;
+  edit.setHighlight(true);
+  paint(edit);
+  EXPECT_EQ(colourAt(edit, 1, 0), kTag);
+  // Without a callback nothing is coloured.
+  edit.OnControlHighlight = nullptr;
+  edit.setHighlight(true);
+  paint(edit);
+  EXPECT_FALSE(hasFormats(edit, 1));
+}
+
+TEST(TLEditColouring, OnlyThePaintedLinesAreColouredAndCommentsReachFarLines) {
+  QByteArray text = "<p>start\r\n<!-- opened\r\n";
+  for (int i = 0; i < 20000; ++i) text += "<b>line</b>\r\n";
+  text += "closed --> <b>after</b>\r\n<p>end";
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(scratchFile("big.htm", text)));
+  colourLikeTheEditorWindow(edit);
+  showAndPaint(edit);
+  EXPECT_EQ(colourAt(edit, 1, 0), kTag);
+  EXPECT_EQ(colourAt(edit, 3, 0), kComment);
+  EXPECT_FALSE(hasFormats(edit, 10000));
+  EXPECT_FALSE(hasFormats(edit, edit.LineCount()));
+
+  edit.moveCursor(QTextCursor::End);
+  paint(edit);
+  const int last = edit.LineCount();
+  EXPECT_EQ(colourAt(edit, last, 0), kTag);
+  EXPECT_EQ(colourAt(edit, last - 1, 0), kComment);
+  EXPECT_EQ(colourAt(edit, last - 1, 11), kTag);
+  EXPECT_EQ(colourAt(edit, last - 2, 0), kComment);
+  EXPECT_FALSE(hasFormats(edit, 10000));
+
+  // Removing the comment's opening near the top recolours the lines shown at the end.
+  edit.StartLine = edit.EndLine = 2;
+  edit.StartPos = 0;
+  edit.EndPos = 4;
+  edit.ApplySelection();
+  edit.SetSelText("");
+  edit.moveCursor(QTextCursor::End);
+  paint(edit);
+  EXPECT_EQ(colourAt(edit, last - 2, 0), kTag);
+  EXPECT_EQ(colourAt(edit, last - 1, 0), kText);
+}
+
+TEST(TLEditColouring, TypingAtTheEndColoursTheNewTag) {
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(scratchFile("a.htm", "<p>a\r\n")));
+  colourLikeTheEditorWindow(edit);
+  showAndPaint(edit);
+  edit.moveCursor(QTextCursor::End);
+  QTest::keyClicks(&edit, "x <table");
+  paint(edit);
+  EXPECT_EQ(colourAt(edit, 2, 0), kText);
+  EXPECT_EQ(colourAt(edit, 2, 2), kTag);
+  QTest::keyClicks(&edit, "x");
+  paint(edit);
+  EXPECT_EQ(colourAt(edit, 2, 2), kUnknownTag);
+}
+
+// --- dialogs and printing ---
+
+TEST(TLEditDialogs, FindAndReplace) {
+  TLEdit edit;
+  edit.SetSelText("one Two two\r\nthree two");
+  edit.InsertAt(1, 0, "");
+  script().modal("TLEditFindDialog", [](QDialog& d) {
+    d.findChild<QLineEdit*>("FindText")->setText("two");
+    d.findChild<QCheckBox*>("MatchCase")->setChecked(true);
+    d.findChild<QPushButton*>("FindNextButton")->click();
+    d.reject();
+  });
+  edit.Find();
+  edit.FetchSelection();
+  EXPECT_EQ(std::tuple(edit.StartLine, edit.StartPos, edit.EndLine, edit.EndPos), std::tuple(1, 8, 1, 11));
+  edit.FindNext();
+  edit.FetchSelection();
+  EXPECT_EQ(std::tuple(edit.StartLine, edit.StartPos, edit.EndPos), std::tuple(2, 6, 9));
+  script().answer("Search string 'two' not found", mrOk);
+  edit.FindNext();
+
+  script().modal("TLEditReplaceDialog", [](QDialog& d) {
+    d.findChild<QLineEdit*>("FindText")->setText("two");
+    d.findChild<QLineEdit*>("ReplaceText")->setText("2");
+    d.findChild<QCheckBox*>("MatchCase")->setChecked(false);
+    d.findChild<QPushButton*>("ReplaceAllButton")->click();
+    d.reject();
+  });
+  edit.Replace();
+  EXPECT_EQ(edit.Text(), "one 2 2\r\nthree 2");
+  edit.Undo();
+  EXPECT_EQ(edit.Text(), "one Two two\r\nthree two");
+}
+
+TEST(TLEditDialogs, PrintAndFont) {
+  TLEdit edit;
+  edit.SetSelText("<p>printed</p>\r\nsecond line");
+  script().acceptPrintDialog();
+  EXPECT_TRUE(edit.Print());
+  EXPECT_TRUE(QFile::exists(printerOutputFile()));
+  script().cancelPrintDialog();
+  EXPECT_FALSE(edit.Print());
+
+  script().chooseFont([](FontDialog& d) {
+    d.name = "DejaVu Sans Mono";
+    d.size = 14;
+    d.color = QColor(10, 20, 30);
+  });
+  EXPECT_TRUE(edit.ChooseFont());
+  EXPECT_EQ(edit.font().pointSizeF(), 14);
+  EXPECT_EQ(edit.FontColor(), QColor(10, 20, 30));
+}
+
+TEST(TLEditProperties, WrapTabsScrollAndColours) {
+  TLEdit edit;
+  edit.setWordWrap(true);
+  EXPECT_TRUE(edit.WordWrap());
+  edit.setWordWrap(false);
+  EXPECT_FALSE(edit.WordWrap());
+  edit.setTabStopSize(3);
+  EXPECT_EQ(edit.TabStopSize(), 3);
+  EXPECT_DOUBLE_EQ(edit.tabStopDistance(), 3 * QFontMetricsF(edit.font()).horizontalAdvance(' '));
+  edit.setBackgroundColor(Qt::yellow);
+  EXPECT_EQ(edit.BackgroundColor(), QColor(Qt::yellow));
+
+  int scrolls = 0;
+  edit.OnHorzScroll = [&] { ++scrolls; };
+  edit.SetSelText(QString(400, 'x'));
+  showAndPaint(edit, QSize(200, 100));
+  edit.setFirstVisiblePos(20);
+  EXPECT_EQ(edit.FirstVisiblePos(), 20);
+  EXPECT_GT(scrolls, 0);
+}
+
+}  // namespace
+}  // namespace platform

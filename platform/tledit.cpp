@@ -1,0 +1,931 @@
+#include "platform/tledit.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSyntaxHighlighter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/modal.h"
+#include "platform/plaintext.h"
+#include "platform/printer.h"
+#include "platform/prompts.h"
+
+namespace platform {
+namespace {
+
+// A block's user state: what the colouring knows of the line. -1: nothing (new or changed text).
+constexpr int kEndsInComment = 1;
+constexpr int kStartsInComment = 2;
+constexpr int kColoured = 4;
+
+struct Token {
+  int start;
+  int length;
+  int kind;
+};
+
+bool isNameStart(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
+
+bool isNameChar(QChar c) {
+  const char16_t u = c.unicode();
+  return isNameStart(c) || (u >= '0' && u <= '9') || u == '-' || u == '_' || u == ':' || u == '.';
+}
+
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+
+int findCommentEnd(const QChar* s, int n, int from) {
+  for (int i = from; i + 2 < n; ++i)
+    if (s[i] == QLatin1Char('-') && s[i + 1] == QLatin1Char('-') && s[i + 2] == QLatin1Char('>')) return i;
+  return -1;
+}
+
+// Splits one line into tokens. `inComment` says whether the line starts inside a comment and, on return,
+// whether it ends inside one. With `out` null only the comment state is followed.
+void tokenize(const QChar* s, int n, bool& inComment, std::vector<Token>* out) {
+  auto push = [out](int start, int length, int kind) {
+    if (out && length > 0) out->push_back({start, length, kind});
+  };
+  int i = 0;
+  if (inComment) {
+    const int end = findCommentEnd(s, n, 0);
+    if (end < 0) {
+      push(0, n, TLEdit::tkComment);
+      return;
+    }
+    push(0, end + 3, TLEdit::tkComment);
+    i = end + 3;
+    inComment = false;
+  }
+  int textStart = -1;
+  auto flushText = [&](int end) {
+    if (textStart >= 0) push(textStart, end - textStart, TLEdit::tkText);
+    textStart = -1;
+  };
+  bool inTag = false;
+  QChar quote;
+  while (i < n) {
+    const QChar c = s[i];
+    if (inTag) {
+      if (!quote.isNull()) {
+        if (c == quote) quote = QChar();
+        if (textStart < 0) textStart = i;
+        ++i;
+        continue;
+      }
+      if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+        quote = c;
+        if (textStart < 0) textStart = i;
+        ++i;
+        continue;
+      }
+      if (c == QLatin1Char('>')) {
+        flushText(i);
+        push(i, 1, TLEdit::tkTagEnd);
+        inTag = false;
+        ++i;
+        continue;
+      }
+    }
+    if (c == QLatin1Char('<')) {
+      if (i + 3 < n && s[i + 1] == QLatin1Char('!') && s[i + 2] == QLatin1Char('-') && s[i + 3] == QLatin1Char('-')) {
+        flushText(i);
+        inTag = false;
+        const int end = findCommentEnd(s, n, i + 4);
+        if (end < 0) {
+          push(i, n - i, TLEdit::tkComment);
+          inComment = true;
+          return;
+        }
+        push(i, end + 3 - i, TLEdit::tkComment);
+        i = end + 3;
+        continue;
+      }
+      int k = i + 1;
+      if (k < n && (s[k] == QLatin1Char('/') || s[k] == QLatin1Char('!'))) ++k;
+      if (k < n && isNameStart(s[k])) {
+        int m = k + 1;
+        while (m < n && isNameChar(s[m])) ++m;
+        flushText(i);
+        push(i, m - i, TLEdit::tkMarkup);
+        inTag = true;
+        quote = QChar();
+        i = m;
+        continue;
+      }
+    } else if (c == QLatin1Char('&')) {
+      int m = i + 1;
+      if (m < n && s[m] == QLatin1Char('#')) ++m;
+      const int nameStart = m;
+      while (m < n && m - i <= 12 && s[m].isLetterOrNumber()) ++m;
+      if (m > nameStart && m < n && s[m] == QLatin1Char(';')) {
+        flushText(i);
+        push(i, m + 1 - i, TLEdit::tkEntity);
+        i = m + 1;
+        continue;
+      }
+    }
+    if (textStart < 0) textStart = i;
+    ++i;
+  }
+  flushText(n);
+}
+
+QTextBlock blockOfLine(const QTextDocument& doc, int line) {
+  return doc.findBlockByNumber(std::clamp(line, 1, doc.blockCount()) - 1);
+}
+
+}  // namespace
+
+// Colours one line at a time, when the control asks (TLEdit::colourBlock); it is not bound to the
+// document's changes, so a large text is never coloured as a whole. It keeps no block user data (the line
+// ends live there) and never changes a block's state (the control keeps it).
+class TLEditHighlighter final : public QSyntaxHighlighter {
+ public:
+  explicit TLEditHighlighter(TLEdit* edit) : QSyntaxHighlighter(edit->document()), edit_(edit) {}
+  TLEdit* edit_;
+
+ protected:
+  void highlightBlock(const QString& text) override {
+    if (!edit_ || !edit_->colouringActive()) return;
+    const int state = currentBlockState();
+    bool inComment = state >= 0 && (state & kStartsInComment);
+    tokens_.clear();
+    tokenize(text.constData(), int(text.size()), inComment, &tokens_);
+    const QColor fontColor = edit_->FontColor();
+    const QColor backColor = edit_->BackgroundColor();
+    for (const Token& t : tokens_) {
+      QColor fg = fontColor;
+      QColor bg = backColor;
+      edit_->OnControlHighlight(t.kind, text.mid(t.start, t.length), fg, bg);
+      if (fg == fontColor && bg == backColor) continue;
+      setFormat(t.start, t.length, formatFor(fg, bg, backColor));
+    }
+  }
+
+ private:
+  const QTextCharFormat& formatFor(const QColor& fg, const QColor& bg, const QColor& backColor) {
+    const quint64 key = (quint64(fg.rgba()) << 32) | bg.rgba();
+    auto it = formats_.find(key);
+    if (it == formats_.end()) {
+      QTextCharFormat f;
+      f.setForeground(fg);
+      if (bg != backColor) f.setBackground(bg);
+      it = formats_.insert(key, f);
+    }
+    return *it;
+  }
+
+  std::vector<Token> tokens_;
+  QHash<quint64, QTextCharFormat> formats_;
+};
+
+TLEdit::TLEdit(QWidget* parent) : QPlainTextEdit(parent) {
+  setTabChangesFocus(false);
+  // Always shown, so that the text width does not change when a long text arrives (which would lay out
+  // every line again).
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  highlighter_ = new TLEditHighlighter(this);
+  // The highlighter colours only the lines the control hands it.
+  QObject::disconnect(document(), &QTextDocument::contentsChange, highlighter_, nullptr);
+  connect(document(), &QTextDocument::contentsChange, this, &TLEdit::onContentsChange);
+  connect(document(), &QTextDocument::contentsChanged, this, [this] {
+    if (!colouring_) notifyChange();
+  });
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+    if (!colouring_) notifyChange();
+  });
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    if (OnHorzScroll) OnHorzScroll();
+  });
+  blockCount_ = document()->blockCount();
+  updateTabStops();
+}
+
+TLEdit::~TLEdit() {
+  // The highlighter belongs to the document and goes with it; it must not call back into this object.
+  if (highlighter_) highlighter_->edit_ = nullptr;
+}
+
+// --- change notification ---
+
+void TLEdit::notifyChange() {
+  if (quiet_) {
+    pendingChange_ = true;
+    return;
+  }
+  if (OnChange) OnChange();
+}
+
+void TLEdit::endQuiet(bool changed) {
+  if (--quiet_ > 0) {
+    pendingChange_ = pendingChange_ || changed;
+    return;
+  }
+  const bool notify = pendingChange_ || changed;
+  pendingChange_ = false;
+  if (notify) notifyChange();
+}
+
+// --- lazy colouring ---
+
+void TLEdit::onContentsChange(int from, int removed, int added) {
+  if (colouring_) return;
+  QTextDocument* doc = document();
+  const int count = doc->blockCount();
+  const int delta = count - blockCount_;
+  blockCount_ = count;
+  if (loading_) {
+    statesValidTo_ = 0;
+    anyColoured_ = false;
+    return;
+  }
+  if (removed == 0 && added == 0) return;
+  QTextBlock first = doc->findBlock(from);
+  if (!first.isValid()) first = doc->lastBlock();
+  QTextBlock last = doc->findBlock(from + added);
+  if (!last.isValid()) last = doc->lastBlock();
+  for (QTextBlock b = first; b.isValid(); b = b.next()) {
+    b.setUserState(-1);
+    if (b == last) break;
+  }
+  const int k = first.blockNumber();
+  const int kEnd = last.blockNumber();
+  if (statesValidTo_ <= k) return;
+  // The blocks behind the change moved by delta; they stay right when the changed lines end in the same
+  // comment state as before.
+  const int validBehind = std::max(k, statesValidTo_ + delta);
+  statesValidTo_ = k;
+  ensureStates(kEnd);
+  const QTextBlock next = last.next();
+  if (validBehind > kEnd + 1 && next.isValid()) {
+    const int nextState = next.userState();
+    const bool endsIn = last.userState() & kEndsInComment;
+    if (nextState >= 0 && bool(nextState & kStartsInComment) == endsIn) statesValidTo_ = validBehind;
+  }
+}
+
+void TLEdit::ensureStates(int last) {
+  QTextDocument* doc = document();
+  last = std::min(last, doc->blockCount() - 1);
+  if (last < statesValidTo_) return;
+  QTextBlock b = doc->findBlockByNumber(statesValidTo_);
+  bool inComment = false;
+  if (statesValidTo_ > 0) {
+    const int prev = b.previous().userState();
+    inComment = prev >= 0 && (prev & kEndsInComment);
+  }
+  for (int n = statesValidTo_; b.isValid() && n <= last; b = b.next(), ++n) {
+    const int start = inComment ? kStartsInComment : 0;
+    const QString text = b.text();
+    tokenize(text.constData(), int(text.size()), inComment, nullptr);
+    const int state = start | (inComment ? kEndsInComment : 0);
+    const int old = b.userState();
+    if (old < 0 || (old & (kStartsInComment | kEndsInComment)) != state) b.setUserState(state);
+  }
+  statesValidTo_ = last + 1;
+}
+
+void TLEdit::colourBlock(const QTextBlock& block) {
+  ensureStates(block.blockNumber());
+  QTextBlock b = block;
+  const int state = b.userState();
+  if (state >= 0 && (state & kColoured)) return;
+  b.setUserState(std::max(state, 0) | kColoured);
+  anyColoured_ = true;
+  ++colouring_;
+  highlighter_->rehighlightBlock(b);
+  --colouring_;
+}
+
+void TLEdit::dropColouring(bool clearFormats) {
+  if (!anyColoured_) return;
+  anyColoured_ = false;
+  ++colouring_;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+    const int state = b.userState();
+    if (state < 0 || !(state & kColoured)) continue;
+    b.setUserState(state & ~kColoured);
+    if (clearFormats) highlighter_->rehighlightBlock(b);  // colouring is off: the block loses its formats
+  }
+  --colouring_;
+}
+
+void TLEdit::setHighlight(bool on) {
+  highlight_ = on;
+  dropColouring(!colouringActive());
+  viewport()->update();
+}
+
+void TLEdit::Rehighlight() {
+  dropColouring(!colouringActive());
+  viewport()->update();
+}
+
+void TLEdit::paintEvent(QPaintEvent* e) {
+  if (colouringActive()) {
+    const int bottom = viewport()->height();
+    const QPointF offset = contentOffset();
+    for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+      if (blockBoundingGeometry(b).translated(offset).top() > bottom) break;
+      if (b.isVisible()) colourBlock(b);
+    }
+  } else if (anyColoured_) {
+    dropColouring(true);
+  }
+  QPlainTextEdit::paintEvent(e);
+}
+
+void TLEdit::resizeEvent(QResizeEvent* e) {
+  // Without word wrap the text width plays no part in the layout; passing the old width keeps the
+  // base class from laying out every line of a long text again.
+  if (!WordWrap() && e->oldSize().width() != e->size().width() && e->oldSize().isValid()) {
+    QResizeEvent sameWidth(e->size(), QSize(e->size().width(), e->oldSize().height()));
+    QPlainTextEdit::resizeEvent(&sameWidth);
+    return;
+  }
+  QPlainTextEdit::resizeEvent(e);
+}
+
+// --- selection ---
+
+QTextCursor TLEdit::cursorAt(int line, int pos) const {
+  const QTextBlock b = blockOfLine(*document(), line);
+  QTextCursor c(b);
+  c.setPosition(b.position() + std::clamp(pos, 0, b.length() - 1));
+  return c;
+}
+
+void TLEdit::FetchSelection() {
+  const QTextCursor c = textCursor();
+  const QTextBlock a = document()->findBlock(c.anchor());
+  const QTextBlock p = c.block();
+  StartLine = a.blockNumber() + 1;
+  StartPos = c.anchor() - a.position();
+  EndLine = p.blockNumber() + 1;
+  EndPos = c.position() - p.position();
+}
+
+void TLEdit::ApplySelection() {
+  QTextCursor c = cursorAt(StartLine, StartPos);
+  c.setPosition(cursorAt(EndLine, EndPos).position(), QTextCursor::KeepAnchor);
+  setTextCursor(c);
+}
+
+int TLEdit::SelLength() const {
+  const QTextCursor c = textCursor();
+  if (!c.hasSelection()) return 0;
+  return toExternalPosition(*document(), c.selectionEnd()) - toExternalPosition(*document(), c.selectionStart());
+}
+
+QString TLEdit::GetSelText() {
+  QTextCursor c = textCursor();
+  if (!c.hasSelection()) {
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    setTextCursor(c);
+  }
+  return selectedTextWithLineEnds(c);
+}
+
+std::optional<QString> TLEdit::SelTextBlock() const {
+  const QTextCursor c = textCursor();
+  if (!c.hasSelection()) return std::nullopt;
+  return selectedTextWithLineEnds(c);
+}
+
+void TLEdit::ReplaceSelFromBlock(const QString& block) { SetSelText(block); }
+
+void TLEdit::SetSelText(const QString& text) {
+  beginQuiet();
+  QTextCursor c = textCursor();
+  insertTextKeepingLineEnds(c, text);
+  setTextCursor(c);
+  endQuiet(true);
+}
+
+void TLEdit::InsertAt(int line, int pos, const QString& text) {
+  beginQuiet();
+  setTextCursor(cursorAt(line, pos));
+  SetSelText(text);
+  endQuiet(true);
+}
+
+// --- lines and text ---
+
+int TLEdit::LineCount() const { return document()->blockCount(); }
+
+int TLEdit::LineLength(int line) const {
+  if (line < 1 || line > LineCount()) return 0;
+  return document()->findBlockByNumber(line - 1).length() - 1;
+}
+
+QString TLEdit::LineText(int line) const {
+  if (line < 1 || line > LineCount()) return {};
+  return document()->findBlockByNumber(line - 1).text();
+}
+
+QString TLEdit::Text() const { return textWithLineEnds(*document()); }
+
+// --- files ---
+
+namespace {
+bool isNoFileName(const QString& name) { return name.isEmpty() || name == QLatin1String("<<untitled>>"); }
+}  // namespace
+
+bool TLEdit::LoadFromFile(const QString& name) {
+  lastError_.clear();
+  if (isNoFileName(name)) return false;
+  QString text;
+  TextEncoding encoding = TextEncoding::Windows1252;
+  if (!readTextFile(name, text, &encoding, &lastError_)) return false;
+  beginQuiet();
+  loading_ = true;
+  setTextKeepingLineEnds(*document(), text);
+  loading_ = false;
+  text = QString();
+  statesValidTo_ = 0;
+  blockCount_ = document()->blockCount();
+  encoding_ = encoding;
+  setTextCursor(QTextCursor(document()));
+  document()->setModified(false);
+  endQuiet(true);
+  return true;
+}
+
+bool TLEdit::SaveToFile(const QString& name) {
+  lastError_.clear();
+  if (isNoFileName(name)) return false;
+  QString text;
+  if (MacStyleSave || UnixStyleSave) {
+    const QString end = MacStyleSave ? QStringLiteral("\r") : QStringLiteral("\n");
+    text.reserve(document()->characterCount() + document()->blockCount());
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+      text += b.text();
+      if (b.next().isValid()) text += end;
+    }
+  } else {
+    text = Text();
+  }
+  TextEncoding used = encoding_;
+  if (!writeTextFile(name, text, encoding_, &lastError_, &used)) return false;
+  encoding_ = used;
+  return true;
+}
+
+bool TLEdit::Modified() const { return document()->isModified(); }
+
+void TLEdit::setModified(bool modified) { document()->setModified(modified); }
+
+// --- editing commands ---
+
+void TLEdit::CopyToClipboard() {
+  const QTextCursor c = textCursor();
+  if (c.hasSelection()) setClipboardText(selectedTextWithLineEnds(c));
+}
+
+void TLEdit::CutToClipboard() {
+  if (isReadOnly() || !textCursor().hasSelection()) return;
+  CopyToClipboard();
+  ClearSelection();
+}
+
+void TLEdit::PasteFromClipboard() {
+  if (isReadOnly() || !clipboardHasText()) return;
+  SetSelText(clipboardText());
+}
+
+void TLEdit::ClearSelection() {
+  if (isReadOnly()) return;
+  QTextCursor c = textCursor();
+  if (!c.hasSelection()) return;
+  c.removeSelectedText();
+  setTextCursor(c);
+}
+
+void TLEdit::SelectAll() { selectAll(); }
+
+void TLEdit::Undo() {
+  if (!isReadOnly()) undo();
+}
+
+void TLEdit::Redo() {
+  if (!isReadOnly()) redo();
+}
+
+QMimeData* TLEdit::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  data->setText(selectedTextWithLineEnds(textCursor()));
+  return data;
+}
+
+void TLEdit::insertFromMimeData(const QMimeData* source) {
+  if (isReadOnly() || !source || !source->hasText()) return;
+  SetSelText(source->text());
+  ensureCursorVisible();
+}
+
+// --- keys and mouse ---
+
+void TLEdit::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Insert && e->modifiers() == Qt::NoModifier) {
+    setInsertMode(InsertMode() ? 0 : 1);
+    e->accept();
+    return;
+  }
+  if (isReadOnly()) {
+    QPlainTextEdit::keyPressEvent(e);
+    return;
+  }
+  const QString typed = e->text();
+  const bool isChar = typed.size() == 1 && typed.at(0).isPrint() &&
+                      !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (isChar && OnKeyPress) {
+    QChar key = typed.at(0);
+    OnKeyPress(key);
+    if (key.isNull()) {
+      e->accept();
+      return;
+    }
+    if (key != typed.at(0)) {
+      QKeyEvent replaced(e->type(), e->key(), e->modifiers(), QString(key), e->isAutoRepeat(), e->count());
+      QPlainTextEdit::keyPressEvent(&replaced);
+      return;
+    }
+  }
+  const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+                     !(e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier));
+  if (enter && autoIndent_) {
+    QTextCursor c = textCursor();
+    const QString line = c.block().text();
+    int n = 0;
+    while (n < line.size() && n < c.positionInBlock() && (line.at(n) == QLatin1Char(' ') || line.at(n) == QLatin1Char('\t')))
+      ++n;
+    beginQuiet();
+    c.beginEditBlock();
+    c.insertBlock();
+    c.insertText(line.left(n));
+    c.endEditBlock();
+    setTextCursor(c);
+    ensureCursorVisible();
+    endQuiet(true);
+    e->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(e);
+}
+
+void TLEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) {
+    QPlainTextEdit::mouseDoubleClickEvent(e);
+    return;
+  }
+  const QPoint at = e->position().toPoint();
+  const QTextCursor hit = cursorForPosition(at);
+  const QTextBlock block = hit.block();
+  const QString text = block.text();
+  // The character under the mouse: the caret position found is the nearest gap between characters.
+  int col = hit.positionInBlock();
+  if (col > 0 && at.x() < cursorRect(hit).left()) --col;
+  if (col >= text.size()) {
+    QPlainTextEdit::mouseDoubleClickEvent(e);
+    return;
+  }
+  ensureStates(block.blockNumber());
+  const int state = block.userState();
+  bool inComment = state >= 0 && (state & kStartsInComment);
+  std::vector<Token> tokens;
+  tokenize(text.constData(), int(text.size()), inComment, &tokens);
+  const auto t = std::find_if(tokens.begin(), tokens.end(),
+                              [col](const Token& t) { return t.start <= col && col < t.start + t.length; });
+  if (t == tokens.end()) {
+    QPlainTextEdit::mouseDoubleClickEvent(e);
+    return;
+  }
+  int start = t->start;
+  int end = t->start + t->length;
+  if (t->kind == tkText || t->kind == tkComment) {
+    if (!isWordChar(text.at(col))) {
+      QPlainTextEdit::mouseDoubleClickEvent(e);
+      return;
+    }
+    start = col;
+    while (start > t->start && isWordChar(text.at(start - 1))) --start;
+    end = col + 1;
+    while (end < t->start + t->length && isWordChar(text.at(end))) ++end;
+  }
+  e->accept();
+  QTextCursor c(block);
+  c.setPosition(block.position() + start);
+  c.setPosition(block.position() + end, QTextCursor::KeepAnchor);
+  setTextCursor(c);
+  if (OnWordClick) OnWordClick(t->kind, text.mid(start, end - start), start);
+}
+
+void TLEdit::changeEvent(QEvent* e) {
+  QPlainTextEdit::changeEvent(e);
+  if (e->type() == QEvent::FontChange) updateTabStops();
+}
+
+// --- properties ---
+
+bool TLEdit::WordWrap() const { return lineWrapMode() != QPlainTextEdit::NoWrap; }
+
+void TLEdit::setWordWrap(bool wrap) {
+  if (wrap != WordWrap()) setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TLEdit::setTabStopSize(int characters) {
+  tabStopSize_ = std::max(1, characters);
+  updateTabStops();
+}
+
+void TLEdit::updateTabStops() {
+  setTabStopDistance(tabStopSize_ * QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' ')));
+}
+
+int TLEdit::FirstVisiblePos() const {
+  return horizontalScrollBar()->value() / std::max(1, fontMetrics().averageCharWidth());
+}
+
+void TLEdit::setFirstVisiblePos(int column) {
+  horizontalScrollBar()->setValue(std::max(0, column) * std::max(1, fontMetrics().averageCharWidth()));
+}
+
+int TLEdit::InsertMode() const { return overwriteMode() ? 0 : 1; }
+
+void TLEdit::setInsertMode(int mode) {
+  const bool overwrite = mode == 0;
+  if (overwrite == overwriteMode()) return;
+  setOverwriteMode(overwrite);
+  if (OnChangeMode) OnChangeMode();
+}
+
+QColor TLEdit::FontColor() const { return palette().color(QPalette::Text); }
+
+void TLEdit::setFontColor(const QColor& c) {
+  QPalette p = palette();
+  p.setColor(QPalette::Text, c);
+  setPalette(p);
+  Rehighlight();
+}
+
+QColor TLEdit::BackgroundColor() const { return palette().color(QPalette::Base); }
+
+void TLEdit::setBackgroundColor(const QColor& c) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, c);
+  setPalette(p);
+  Rehighlight();
+}
+
+// --- find and replace ---
+
+namespace {
+
+// The control's find and replace dialog. It stays open while the user searches; its buttons act on the
+// control at once.
+class SearchDialog final : public QDialog {
+ public:
+  SearchDialog(bool replace, QWidget* parent) : QDialog(parent) {
+    setObjectName(replace ? QStringLiteral("TLEditReplaceDialog") : QStringLiteral("TLEditFindDialog"));
+    setWindowTitle(replace ? QStringLiteral("Replace") : QStringLiteral("Find"));
+    auto* grid = new QGridLayout;
+    findText = new QLineEdit;
+    findText->setObjectName(QStringLiteral("FindText"));
+    auto* findLabel = new QLabel(QStringLiteral("Fi&nd what:"));
+    findLabel->setBuddy(findText);
+    grid->addWidget(findLabel, 0, 0);
+    grid->addWidget(findText, 0, 1);
+    if (replace) {
+      replaceText = new QLineEdit;
+      replaceText->setObjectName(QStringLiteral("ReplaceText"));
+      auto* replaceLabel = new QLabel(QStringLiteral("Re&place with:"));
+      replaceLabel->setBuddy(replaceText);
+      grid->addWidget(replaceLabel, 1, 0);
+      grid->addWidget(replaceText, 1, 1);
+    }
+    wholeWord = new QCheckBox(QStringLiteral("Match &whole word only"));
+    wholeWord->setObjectName(QStringLiteral("WholeWord"));
+    matchCase = new QCheckBox(QStringLiteral("Match &case"));
+    matchCase->setObjectName(QStringLiteral("MatchCase"));
+    grid->addWidget(wholeWord, 2, 0, 1, 2);
+    grid->addWidget(matchCase, 3, 0, 1, 2);
+    if (!replace) {
+      up = new QRadioButton(QStringLiteral("&Up"));
+      up->setObjectName(QStringLiteral("Up"));
+      down = new QRadioButton(QStringLiteral("&Down"));
+      down->setObjectName(QStringLiteral("Down"));
+      down->setChecked(true);
+      auto* direction = new QHBoxLayout;
+      direction->addWidget(up);
+      direction->addWidget(down);
+      grid->addLayout(direction, 4, 0, 1, 2);
+    }
+    auto* buttons = new QVBoxLayout;
+    findNext = addButton(buttons, QStringLiteral("&Find Next"), QStringLiteral("FindNextButton"));
+    findNext->setDefault(true);
+    if (replace) {
+      replaceOne = addButton(buttons, QStringLiteral("&Replace"), QStringLiteral("ReplaceButton"));
+      replaceAll = addButton(buttons, QStringLiteral("Replace &All"), QStringLiteral("ReplaceAllButton"));
+    }
+    QPushButton* cancel = addButton(buttons, QStringLiteral("Cancel"), QStringLiteral("CancelButton"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addStretch();
+    auto* top = new QHBoxLayout(this);
+    top->addLayout(grid);
+    top->addLayout(buttons);
+  }
+
+  QLineEdit* findText = nullptr;
+  QLineEdit* replaceText = nullptr;
+  QCheckBox* wholeWord = nullptr;
+  QCheckBox* matchCase = nullptr;
+  QRadioButton* up = nullptr;
+  QRadioButton* down = nullptr;
+  QPushButton* findNext = nullptr;
+  QPushButton* replaceOne = nullptr;
+  QPushButton* replaceAll = nullptr;
+
+ private:
+  QPushButton* addButton(QVBoxLayout* layout, const QString& caption, const QString& name) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    layout->addWidget(b);
+    return b;
+  }
+};
+
+QTextDocument::FindFlags findFlags(bool matchCase, bool wholeWord, bool down) {
+  QTextDocument::FindFlags flags;
+  if (matchCase) flags |= QTextDocument::FindCaseSensitively;
+  if (wholeWord) flags |= QTextDocument::FindWholeWords;
+  if (!down) flags |= QTextDocument::FindBackward;
+  return flags;
+}
+
+void reportNotFound(const QString& text) {
+  MessageDlg(QStringLiteral("Search string '%1' not found").arg(text), mtInformation, mbOK);
+}
+
+}  // namespace
+
+bool TLEdit::findNext(const Search& s, bool quiet) {
+  if (s.text.isEmpty()) return false;
+  const QTextCursor found = document()->find(s.text, textCursor(), findFlags(s.matchCase, s.wholeWord, s.down));
+  if (found.isNull()) {
+    if (!quiet) reportNotFound(s.text);
+    return false;
+  }
+  setTextCursor(found);
+  return true;
+}
+
+int TLEdit::replaceAll(const Search& s) {
+  if (s.text.isEmpty()) return 0;
+  const auto flags = findFlags(s.matchCase, s.wholeWord, true);
+  int count = 0;
+  beginQuiet();
+  QTextCursor edit(document());
+  edit.beginEditBlock();
+  QTextCursor at(document());
+  for (;;) {
+    QTextCursor found = document()->find(s.text, at, flags);
+    if (found.isNull()) break;
+    insertTextKeepingLineEnds(found, s.replacement);
+    at = found;
+    ++count;
+  }
+  edit.endEditBlock();
+  endQuiet(count > 0);
+  return count;
+}
+
+void TLEdit::runSearchDialog(bool replace) {
+  SearchDialog dialog(replace, this);
+  if (lastSearch_) {
+    dialog.findText->setText(lastSearch_->text);
+    dialog.matchCase->setChecked(lastSearch_->matchCase);
+    dialog.wholeWord->setChecked(lastSearch_->wholeWord);
+    if (dialog.replaceText) dialog.replaceText->setText(lastSearch_->replacement);
+    if (dialog.up) dialog.up->setChecked(!lastSearch_->down);
+  }
+  const QTextCursor c = textCursor();
+  if (c.hasSelection() && c.selectionStart() >= c.block().position() &&
+      c.selectionEnd() <= c.block().position() + c.block().length() - 1)
+    dialog.findText->setText(c.selectedText());
+  auto current = [&dialog] {
+    Search s;
+    s.text = dialog.findText->text();
+    if (dialog.replaceText) s.replacement = dialog.replaceText->text();
+    s.matchCase = dialog.matchCase->isChecked();
+    s.wholeWord = dialog.wholeWord->isChecked();
+    s.down = !dialog.up || !dialog.up->isChecked();
+    return s;
+  };
+  connect(dialog.findNext, &QPushButton::clicked, &dialog, [this, current] {
+    lastSearch_ = current();
+    findNext(*lastSearch_, false);
+  });
+  if (replace) {
+    connect(dialog.replaceOne, &QPushButton::clicked, &dialog, [this, current] {
+      lastSearch_ = current();
+      const Search& s = *lastSearch_;
+      QTextCursor sel = textCursor();
+      const Qt::CaseSensitivity cs = s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+      if (sel.hasSelection() && sel.selectedText().compare(s.text, cs) == 0) SetSelText(s.replacement);
+      findNext(s, false);
+    });
+    connect(dialog.replaceAll, &QPushButton::clicked, &dialog, [this, current] {
+      lastSearch_ = current();
+      if (replaceAll(*lastSearch_) == 0) reportNotFound(lastSearch_->text);
+    });
+  }
+  execModal(dialog);
+}
+
+void TLEdit::Find() { runSearchDialog(false); }
+
+void TLEdit::Replace() { runSearchDialog(true); }
+
+void TLEdit::FindNext() {
+  if (!lastSearch_ || lastSearch_->text.isEmpty()) {
+    Find();
+    return;
+  }
+  findNext(*lastSearch_, false);
+}
+
+// --- printing and font ---
+
+bool TLEdit::Print() {
+  QPrinter printer;
+  if (!printerOutputFile().isEmpty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printerOutputFile());
+  }
+  PrintDialog d;
+  d.printer = &printer;
+  d.allowSelection = textCursor().hasSelection();
+  if (!runPrintDialog(d)) return false;
+  QTextDocument copy;
+  copy.setDefaultFont(font());
+  QTextOption option = copy.defaultTextOption();
+  option.setTabStopDistance(tabStopDistance());
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  copy.setDefaultTextOption(option);
+  copy.setPlainText(d.selectionOnly ? textCursor().selectedText() : document()->toPlainText());
+  copy.print(&printer);
+  return printer.printerState() != QPrinter::Error;
+}
+
+bool TLEdit::ChooseFont() {
+  const QFont f = font();
+  FontDialog d;
+  d.name = f.family();
+  d.size = f.pointSizeF() > 0 ? f.pointSizeF() : 10;
+  d.bold = f.bold();
+  d.italic = f.italic();
+  d.underline = f.underline();
+  d.strikeout = f.strikeOut();
+  d.color = FontColor();
+  d.effects = true;
+  if (!chooseFont(d)) return false;
+  QFont chosen(d.name);
+  chosen.setPointSizeF(d.size);
+  chosen.setBold(d.bold);
+  chosen.setItalic(d.italic);
+  chosen.setUnderline(d.underline);
+  chosen.setStrikeOut(d.strikeout);
+  setFont(chosen);
+  setFontColor(d.color);
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,198 @@
+#pragma once
+// The HTML editor control of arvolt32 (TLEdit): plain text with the file's own line ends, addressed by
+// line (from 1) and position within the line (from 0); the selection as the four values StartLine,
+// StartPos, EndLine, EndPos that FetchSelection reads and ApplySelection applies; colouring of tags and
+// comments through the OnControlHighlight callback; a double click that reports the word under the mouse
+// as the control defines words ("<IMG" with its "<" for a markup word); files read and written through
+// platform/textfile.h (Windows-1252 or UTF-8 kept, atomic save).
+//
+// Large documents: colouring is lazy. Only the lines being painted (and the lines a double click looks at)
+// are coloured; the comment state each line starts with is found by a fast scan that runs only as far as
+// the lines shown. A window-width change in NoWrap mode does not lay out the whole document again.
+
+#include <QColor>
+#include <QPlainTextEdit>
+#include <functional>
+#include <optional>
+
+#include "platform/textfile.h"
+
+namespace platform {
+
+class TLEditHighlighter;
+
+class TLEdit : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  // Token kinds reported to OnControlHighlight and OnWordClick.
+  enum TokenKind : int {
+    tkText = 0,          // ordinary text
+    tkMarkup = 1,        // a markup word with its "<": "<IMG", "</B", "<!DOCTYPE"
+    tkEntity = 8193,     // a character entity: "&amp;", "&#160;"
+    tkComment = 24577,   // "<!--" ... "-->", over several lines when it runs on
+    tkTagEnd = 32768,    // the ">" that closes a tag opened by a markup word on its line
+  };
+
+  explicit TLEdit(QWidget* parent = nullptr);
+  ~TLEdit() override;
+
+  // --- selection by line (from 1) and position (from 0) ---
+  // The two ends: Start is where the selection was begun (the anchor), End where the caret is, so a
+  // selection made backwards has its Start after its End. Setting them changes nothing until ApplySelection.
+  int StartLine = 1;
+  int StartPos = 0;
+  int EndLine = 1;
+  int EndPos = 0;
+  void FetchSelection();
+  // Lines are clamped to 1..LineCount, positions to the line's length.
+  void ApplySelection();
+
+  // Selected characters, a line end counting with its own length (CR LF = 2).
+  int SelLength() const;
+  // The selected text with its line ends; with nothing selected the selection is first extended from
+  // the caret to the end of its line (and applied), so the result is the rest of the line.
+  QString GetSelText();
+  // A copy of the selected text; none when nothing is selected.
+  std::optional<QString> SelTextBlock() const;
+  // Replaces the selection by a text (as SetSelText).
+  void ReplaceSelFromBlock(const QString& block);
+  // Replaces the selection by the text, or inserts it at the caret; the caret ends behind it. Line breaks
+  // in the text (CR LF, LF or CR) are kept as given in a CR LF document; a document whose lines all end
+  // in LF (or CR) gives them its own line end.
+  void SetSelText(const QString& text);
+  // An empty selection at the clamped line and position, then SetSelText(text).
+  void InsertAt(int line, int pos, const QString& text);
+
+  // --- lines and text ---
+  int LineCount() const;
+  int LineLength(int line) const;   // 0 outside 1..LineCount
+  QString LineText(int line) const; // empty outside 1..LineCount
+  QString Text() const;             // the whole text with its line ends
+
+  // --- files ---
+  // Replace the text by a file's contents (Windows-1252, or UTF-8 when the file is UTF-8; line ends kept);
+  // clears the undo history and Modified, puts the caret at the start. Returns false, with LastError(),
+  // when the file cannot be read; the text is then unchanged. An empty name or "<<untitled>>" does nothing
+  // and returns false.
+  bool LoadFromFile(const QString& name);
+  // Writes the text atomically: with CR line ends when MacStyleSave is on, LF when UnixStyleSave is on,
+  // else with the text's own line ends; in the encoding it was read in (a new text: Windows-1252, or UTF-8
+  // when it holds characters Windows-1252 lacks). Returns false, with LastError(), when the file could not
+  // be written; the old file is then untouched. Modified is not changed: the caller clears it.
+  bool SaveToFile(const QString& name);
+  QString LastError() const { return lastError_; }
+  TextEncoding Encoding() const { return encoding_; }
+
+  bool Modified() const;
+  void setModified(bool modified);
+  // Read-only stops the user's editing (typing, cut, paste, delete, undo); the program's own changes
+  // (SetSelText and the like) still apply. Set with setReadOnly().
+  bool ReadOnly() const { return isReadOnly(); }
+
+  // --- editing commands ---
+  void CutToClipboard();
+  void CopyToClipboard();
+  void PasteFromClipboard();
+  void ClearSelection();  // deletes the selection
+  void SelectAll();
+  void Undo();
+  void Redo();
+
+  // --- the control's own dialogs and printing ---
+  void Find();      // the find dialog; it searches while it is open
+  void FindNext();  // repeats the last search (the find dialog when there was none)
+  void Replace();   // the replace dialog
+  bool Print();     // the print dialog, then the text; false when cancelled or failed
+  bool ChooseFont();// the font dialog (with colour), started on the control's font and colour
+
+  // --- properties ---
+  bool WordWrap() const;
+  void setWordWrap(bool wrap);
+  bool AutoIndent() const { return autoIndent_; }
+  void setAutoIndent(bool on) { autoIndent_ = on; }
+  // Colouring on or off. Setting it (also to the value it has) colours again with the current
+  // OnControlHighlight; without a handler nothing is coloured.
+  bool Highlight() const { return highlight_; }
+  void setHighlight(bool on);
+  int TabStopSize() const { return tabStopSize_; }  // in characters
+  void setTabStopSize(int characters);
+  bool MacStyleSave = false;
+  bool UnixStyleSave = false;
+  int FirstVisiblePos() const;  // first visible column
+  void setFirstVisiblePos(int column);
+  int InsertMode() const;  // 1 insert, 0 overwrite
+  void setInsertMode(int mode);
+  QColor FontColor() const;
+  void setFontColor(const QColor& c);
+  QColor BackgroundColor() const;
+  void setBackgroundColor(const QColor& c);
+  // The colouring rule text; kept as given. The rule the control applies is HTML's: markup words, tag
+  // ends, entities and comments as in TokenKind.
+  QString Syntax;
+
+  // --- events ---
+  std::function<void()> OnChange;      // after every change of the text or of the caret
+  std::function<void()> OnChangeMode;  // after insert/overwrite mode changed
+  std::function<void()> OnHorzScroll;  // after the horizontal scroll position changed
+  // Before a typed character is inserted; setting the key to 0 suppresses it, another key replaces it.
+  std::function<void(QChar& key)> OnKeyPress;
+  // A word was double-clicked: its kind, its text and the position of its first character in its line.
+  // The selection then lies on the word.
+  std::function<void(int kind, const QString& word, int position)> OnWordClick;
+  // Asked for the colours of each token while colouring: the handler sets the text and background colour
+  // (they arrive as the font colour and the background colour).
+  std::function<void(int kind, const QString& token, QColor& textColor, QColor& backColor)> OnControlHighlight;
+
+  // Colours again every line as it is next painted (after the callback's colours changed).
+  void Rehighlight();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  QMimeData* createMimeDataFromSelection() const override;
+  void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  friend class TLEditHighlighter;
+  struct Search {
+    QString text;
+    QString replacement;
+    bool matchCase = false;
+    bool wholeWord = false;
+    bool down = true;
+  };
+
+  bool colouringActive() const { return highlight_ && static_cast<bool>(OnControlHighlight); }
+  void ensureStates(int blockNumber);
+  void colourBlock(const QTextBlock& block);
+  void dropColouring(bool clearFormats);
+  void onContentsChange(int from, int removed, int added);
+  void notifyChange();
+  void beginQuiet() { ++quiet_; }
+  void endQuiet(bool changed);
+  void updateTabStops();
+  QTextCursor cursorAt(int line, int pos) const;
+  bool findNext(const Search& s, bool quiet);
+  int replaceAll(const Search& s);
+  void runSearchDialog(bool replace);
+
+  TLEditHighlighter* highlighter_ = nullptr;
+  bool highlight_ = true;
+  bool autoIndent_ = false;
+  int tabStopSize_ = 8;
+  int statesValidTo_ = 0;  // the comment states of the blocks before this one are known
+  int blockCount_ = 1;
+  int colouring_ = 0;      // document changes made by colouring, not by editing
+  bool loading_ = false;
+  bool anyColoured_ = false;
+  int quiet_ = 0;          // changes made inside one operation that reports once
+  bool pendingChange_ = false;
+  TextEncoding encoding_ = TextEncoding::Windows1252;
+  QString lastError_;
+  std::optional<Search> lastSearch_;
+};
+
+}  // namespace platform
