@@ -171,8 +171,4 @@ void TSettings::Save() {
   write(QStringLiteral("Options"), o);
 }
 
-void TSettings::Edit() {
-  // The Properties dialog edits these fields; it is built on its own and hooked in here.
-}
-
 }  // namespace arvolt32

@@ -156,3 +156,45 @@ TEST(ArvoltPalette, FailedSaveLeavesTheOldFileWhole) {
 
 }  // namespace
 }  // namespace arvolt32
+
+#include "app/PaletteTable.h"
+#include "fixture.h"
+
+namespace arvolt32 {
+namespace {
+
+TEST(ArvoltPalette, ShippedPaletteIsWrittenFromItsTable) {
+  QString table;
+  ASSERT_TRUE(platform::readTextFile(testing::dataFile("palette.txt"), table));
+  TObjectlist list;
+  ReadPaletteTable(table, list);
+  EXPECT_EQ(list.WriteToStream(), readFile(testing::dataFile("arvolt.dat")))
+      << "data/arvolt.dat is out of date: arvolt32_mkpalette data/palette.txt data/arvolt.dat";
+  int perPage[5] = {};
+  for (int i = 0; i < list.Count(); ++i) {
+    ASSERT_GE(list[i]->Group, 0);
+    ASSERT_LE(list[i]->Group, 4);
+    ++perPage[list[i]->Group];
+  }
+  for (int page = 0; page < 5; ++page) EXPECT_GE(perPage[page], 5) << page;
+}
+
+TEST(ArvoltPalette, TableLines) {
+  TObjectlist list;
+  ReadPaletteTable("# note\n\nTEXT | B | E |\nCUSTOM | Date | S | dd/mm/yy\nDOC | Sig | C | a|b\\r\\n\\\\\n", list);
+  ASSERT_EQ(list.Count(), 3);
+  EXPECT_EQ(list[0]->Group, 1);
+  EXPECT_TRUE(list[0]->EndTag);
+  EXPECT_FALSE(list[0]->Break);
+  EXPECT_TRUE(list[1]->Spare);
+  EXPECT_EQ(list[1]->Code, "dd/mm/yy");
+  EXPECT_TRUE(list[2]->Custom);
+  EXPECT_EQ(list[2]->Code, "a|b\r\n\\");
+  for (const char* bad : {"PAGE | x | - |", "DOC | x | Q |", "DOC | x", "DOC |  | - |", "DOC | x | C | \\q"}) {
+    TObjectlist l;
+    EXPECT_THROW(ReadPaletteTable(bad, l), platform::Exception) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace arvolt32
