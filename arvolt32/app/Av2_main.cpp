@@ -1,5 +1,7 @@
 #include "app/Av2_main.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -57,12 +59,30 @@ QIcon letterGlyph(const QString& text, const QColor& color = Qt::black) {
 
 }  // namespace
 
+QIcon ProgramIcon() {
+  QPixmap pm(32, 32);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(0, 96, 160));
+  p.setPen(Qt::NoPen);
+  p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
+  QFont f = QApplication::font();
+  f.setBold(true);
+  f.setPixelSize(15);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("</>"));
+  return QIcon(pm);
+}
+
 TFrameForm::TFrameForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TFrameForm>()) {
   FrameForm = this;
   ui->setupUi(this);
   setObjectName(QStringLiteral("FrameForm"));
   ui->MDIArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   ui->MainMenu1->setNativeMenuBar(false);
+  setWindowIcon(ProgramIcon());
   buildStatusBar();
   buildPopUps();
   setGlyphs();
@@ -170,6 +190,7 @@ void TFrameForm::bindHandlers() {
   on(ui->cmdSave, [this] { SaveSBClick(); });
   on(ui->cmdSaveAs, [this] { cmdSaveAsClick(); });
   on(ui->cmdSaveAll, [this] { SaveAll(); });
+  on(ui->cmdClose, [this] { cmdCloseClick(); });
   on(ui->cmdCloseAll, [this] { CloseAll(); });
   on(ui->cmdRefreshIntViewer, [this] { ReloadSBClick(); });
   onSender(ui->cmdRefreshExtViewer1, &TFrameForm::BrowserBtnClick);
@@ -475,10 +496,9 @@ TEditForm* TFrameForm::ActiveEditor() const {
 }
 
 QList<QMdiSubWindow*> TFrameForm::MDIChildren() const {
-  QList<QMdiSubWindow*> out;
-  const QList<QMdiSubWindow*> stacking = ui->MDIArea->subWindowList(QMdiArea::StackingOrder);
-  for (auto it = stacking.rbegin(); it != stacking.rend(); ++it)
-    if (!(*it)->testAttribute(Qt::WA_DeleteOnClose) || (*it)->isVisibleTo(ui->MDIArea) || !(*it)->isHidden()) out << *it;
+  // The front window first; a closed child has already left the area's list.
+  QList<QMdiSubWindow*> out = ui->MDIArea->subWindowList(QMdiArea::StackingOrder);
+  std::reverse(out.begin(), out.end());
   return out;
 }
 
@@ -502,7 +522,7 @@ TEditForm* createEditor(TFrameForm* frame) {
   auto* editor = new TEditForm;
   QMdiSubWindow* child = frame->ui->MDIArea->addSubWindow(editor);
   child->setAttribute(Qt::WA_DeleteOnClose);
-  child->setWindowIcon(frame->windowIcon());
+  child->setWindowIcon(ProgramIcon());
   QObject::connect(editor, &TEditForm::modifiedChanged, frame, [frame] { frame->UpdateFileItems(); });
   QObject::connect(child, &QObject::destroyed, frame, [frame] {
     QMetaObject::invokeMethod(frame, [frame] { frame->UpdateFileItems(); }, Qt::QueuedConnection);
@@ -601,6 +621,11 @@ void TFrameForm::CloseAll() {
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (qobject_cast<TEditForm*>((*it)->widget())) (*it)->close();
   EnableTagButtons(false);
+}
+
+void TFrameForm::cmdCloseClick() {
+  // Closes the active document's window, asking about unsaved changes as the window does.
+  if (ActiveEditor()) ActiveMDIChild()->close();
 }
 
 void TFrameForm::MRUManager1Click(const QString& Name) { OpenFile(Name); }

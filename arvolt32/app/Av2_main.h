@@ -4,6 +4,7 @@
 // (FSettings) and the palette items (FTagList), and offers the document commands, the window tab list
 // and the arrangement of its child windows.
 
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -119,6 +120,7 @@ class TFrameForm : public QMainWindow {
   void SaveSBClick();
   void cmdSaveAsClick();
   void SaveAll();
+  void cmdCloseClick();
   void CloseAll();
   void MRUManager1Click(const QString& Name);
   void cmdPrintSetUpClick();
@@ -169,6 +171,9 @@ class TFrameForm : public QMainWindow {
   platform::TFormPlacement* FormPlacement1 = nullptr;  // owned by the frame
   platform::TMRUManager* MRUManager1 = nullptr;
 };
+
+// The program's icon.
+QIcon ProgramIcon();
 
 // The one frame of the program.
 extern TFrameForm* FrameForm;

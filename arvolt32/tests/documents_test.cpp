@@ -163,6 +163,20 @@ TEST_F(ArvoltDocuments, SaveAllAndCloseAll) {
   EXPECT_EQ(frame->MDIList->count(), 1);
 }
 
+TEST_F(ArvoltDocuments, CloseClosesTheActiveDocumentAfterItsQuestion) {
+  const QString a = scratchFile("a.htm", "a");
+  TEditForm* e = frame->OpenFile(a);
+  e->LEdit()->SetSelText("x");
+  script().answer("Save Changes to '" + a + "'?", platform::mrCancel);
+  frame->ui->cmdClose->trigger();
+  EXPECT_EQ(frame->Editors().size(), 1);
+  script().answer("Save Changes to '" + a + "'?", platform::mrNo);
+  frame->ui->cmdClose->trigger();
+  processEvents();
+  EXPECT_TRUE(frame->Editors().isEmpty());
+  EXPECT_EQ(readFile(a), "a");
+}
+
 TEST_F(ArvoltDocuments, TabsFollowTheWindows) {
   TEditForm* n = frame->NewFile();
   processEvents();
