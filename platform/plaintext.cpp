@@ -52,14 +52,17 @@ void setDocumentLineEnd(QTextDocument& doc, LineEnd e) { doc.setProperty(kLineEn
 
 void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUndo) {
   std::vector<LineEnd> ends;
-  QString lines;
-  lines.reserve(text.size());
+  // Written straight into a buffer of the text's size: documents run to megabytes.
+  QString lines(text.size(), Qt::Uninitialized);
+  QChar* out = lines.data();
+  const QChar* in = text.constData();
+  qsizetype written = 0;
   int counts[3] = {0, 0, 0};
   const int n = text.size();
   for (int i = 0; i < n; ++i) {
-    const QChar c = text.at(i);
+    const QChar c = in[i];
     if (c == QLatin1Char('\r')) {
-      if (i + 1 < n && text.at(i + 1) == QLatin1Char('\n')) {
+      if (i + 1 < n && in[i + 1] == QLatin1Char('\n')) {
         ++i;
         ends.push_back(LineEnd::CRLF);
       } else {
@@ -68,12 +71,13 @@ void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUn
     } else if (c == QLatin1Char('\n')) {
       ends.push_back(LineEnd::LF);
     } else {
-      lines += c;
+      out[written++] = c;
       continue;
     }
     ++counts[static_cast<int>(ends.back())];
-    lines += QChar::ParagraphSeparator;
+    out[written++] = QChar::ParagraphSeparator;
   }
+  lines.truncate(written);
   LineEnd common = LineEnd::CRLF;
   if (counts[1] > counts[0] && counts[1] >= counts[2]) common = LineEnd::LF;
   else if (counts[2] > counts[0] && counts[2] > counts[1]) common = LineEnd::CR;

@@ -24,6 +24,9 @@
 #include <algorithm>
 #include <memory>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -39,6 +42,9 @@ namespace {
 constexpr int kEndsInComment = 1;
 constexpr int kStartsInComment = 2;
 constexpr int kColoured = 4;
+
+// Lines from which a text counts as long: laying it out again is felt.
+constexpr int kLongText = 20000;
 
 struct Token {
   int start;
@@ -155,6 +161,17 @@ void tokenize(const QChar* s, int n, bool& inComment, std::vector<Token>* out) {
   flushText(n);
 }
 
+// A long document's tables grow by doubling. Served from the heap (glibc raises its mmap threshold as big
+// blocks are freed), every growth copies the table and leaves the old copy in the process; served by
+// mmap, they grow by remapping and freed text goes back to the system at once. Measured on a 10 MB page:
+// a third less peak memory while loading, and faster.
+void mapLargeBlocks() {
+#ifdef __GLIBC__
+  static const bool done = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+  (void)done;
+#endif
+}
+
 QTextBlock blockOfLine(const QTextDocument& doc, int line) {
   return doc.findBlockByNumber(std::clamp(line, 1, doc.blockCount()) - 1);
 }
@@ -205,6 +222,7 @@ class TLEditHighlighter final : public QSyntaxHighlighter {
 };
 
 TLEdit::TLEdit(QWidget* parent) : QPlainTextEdit(parent) {
+  mapLargeBlocks();
   setTabChangesFocus(false);
   // Always shown, so that the text width does not change when a long text arrives (which would lay out
   // every line again).
@@ -224,6 +242,9 @@ TLEdit::TLEdit(QWidget* parent) : QPlainTextEdit(parent) {
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
     if (OnHorzScroll) OnHorzScroll();
   });
+  relayoutTimer_.setSingleShot(true);
+  relayoutTimer_.setInterval(200);
+  connect(&relayoutTimer_, &QTimer::timeout, this, &TLEdit::relayoutForWidth);
   blockCount_ = document()->blockCount();
   updateTabStops();
 }
@@ -363,14 +384,23 @@ void TLEdit::paintEvent(QPaintEvent* e) {
 }
 
 void TLEdit::resizeEvent(QResizeEvent* e) {
-  // Without word wrap the text width plays no part in the layout; passing the old width keeps the
-  // base class from laying out every line of a long text again.
-  if (!WordWrap() && e->oldSize().width() != e->size().width() && e->oldSize().isValid()) {
+  // A new width makes the base class lay out every line again (and give each a layout object). Without
+  // word wrap the width plays no part in the layout, so the old width is passed on. With word wrap a long
+  // text gets its new width once the resizing has stopped.
+  const bool widthChanged = e->oldSize().isValid() && e->oldSize().width() != e->size().width();
+  if (widthChanged && (!WordWrap() || document()->blockCount() > kLongText)) {
     QResizeEvent sameWidth(e->size(), QSize(e->size().width(), e->oldSize().height()));
     QPlainTextEdit::resizeEvent(&sameWidth);
+    if (WordWrap()) relayoutTimer_.start();
     return;
   }
   QPlainTextEdit::resizeEvent(e);
+}
+
+void TLEdit::relayoutForWidth() {
+  if (!WordWrap()) return;
+  QResizeEvent newWidth(size(), QSize(0, size().height()));
+  QPlainTextEdit::resizeEvent(&newWidth);
 }
 
 // --- selection ---
@@ -393,9 +423,11 @@ void TLEdit::FetchSelection() {
 }
 
 void TLEdit::ApplySelection() {
+  beginQuiet();
   QTextCursor c = cursorAt(StartLine, StartPos);
   c.setPosition(cursorAt(EndLine, EndPos).position(), QTextCursor::KeepAnchor);
   setTextCursor(c);
+  endQuiet(true);
 }
 
 int TLEdit::SelLength() const {

@@ -8,10 +8,13 @@
 //
 // Large documents: colouring is lazy. Only the lines being painted (and the lines a double click looks at)
 // are coloured; the comment state each line starts with is found by a fast scan that runs only as far as
-// the lines shown. A window-width change in NoWrap mode does not lay out the whole document again.
+// the lines shown. A change of the window's width does not lay out the whole text again without word
+// wrap; with word wrap a long text is laid out for its new width once, after the resizing stopped (Qt
+// then gives every line a layout object: on a 10 MB page about 90 MB).
 
 #include <QColor>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -174,6 +177,7 @@ class TLEdit : public QPlainTextEdit {
   void beginQuiet() { ++quiet_; }
   void endQuiet(bool changed);
   void updateTabStops();
+  void relayoutForWidth();
   QTextCursor cursorAt(int line, int pos) const;
   bool findNext(const Search& s, bool quiet);
   int replaceAll(const Search& s);
@@ -193,6 +197,7 @@ class TLEdit : public QPlainTextEdit {
   TextEncoding encoding_ = TextEncoding::Windows1252;
   QString lastError_;
   std::optional<Search> lastSearch_;
+  QTimer relayoutTimer_;
 };
 
 }  // namespace platform

@@ -615,5 +615,20 @@ TEST(TLEditProperties, WrapTabsScrollAndColours) {
   EXPECT_GT(scrolls, 0);
 }
 
+TEST(TLEditProperties, ALongWrappedTextTakesItsNewWidthOnceResizingStops) {
+  QByteArray text = QByteArray("word ").repeated(60) + "\r\n";
+  for (int i = 0; i < 25000; ++i) text += "<p>x\r\n";
+  TLEdit edit;
+  edit.setWordWrap(true);
+  ASSERT_TRUE(edit.LoadFromFile(scratchFile("long.htm", text)));
+  showAndPaint(edit, QSize(600, 200));
+  auto firstLineRows = [&edit] { return edit.document()->firstBlock().layout()->lineCount(); };
+  const int wide = firstLineRows();
+  edit.resize(300, 200);
+  QTest::qWait(400);
+  paint(edit);
+  EXPECT_GT(firstLineRows(), wide);
+}
+
 }  // namespace
 }  // namespace platform
