@@ -815,9 +815,9 @@ void TFrameForm::FileListBox1DblClick() {
 }
 
 void TFrameForm::ExploreResize() {
-  const int h = ui->Explore->height() / 2;
-  const int total = ui->Splitter1->height();
-  ui->Splitter1->setSizes({std::max(0, h - ui->Panel1->height()), std::max(0, total - (h - ui->Panel1->height()))});
+  // The folder list takes half the pane's height; the file list the rest of the splitter.
+  const int folders = ui->Explore->height() / 2;
+  ui->Splitter1->setSizes({folders, std::max(0, ui->Splitter1->height() - folders)});
 }
 
 bool TFrameForm::eventFilter(QObject* watched, QEvent* event) {

@@ -1,7 +1,9 @@
 #include "app/Settings.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
+#include <variant>
 
 #include "app/H_utils.h"
 #include "platform/inifile.h"
@@ -13,31 +15,64 @@ namespace {
 // The system's profile functions read a string into a buffer of 1024 characters.
 constexpr int kStringBuffer = 1023;
 
-class Reader {
- public:
-  explicit Reader(const QString& path) : ini_(path) {}
-  QString str(const QString& section, const QString& key, const QString& fallback) const {
-    return ini_.readString(section, key, fallback).left(kStringBuffer);
-  }
-  int num(const QString& section, const QString& key, int fallback) const {
-    if (!ini_.valueExists(section, key)) return fallback;
-    return SettingsNumber(str(section, key, QString()), fallback);
-  }
-  bool flag(const QString& section, const QString& key, bool fallback) const {
-    return num(section, key, fallback ? 1 : 0) != 0;
-  }
-
- private:
-  platform::IniFile ini_;
+// One key of the file and the field it stores. The table's order is the order in which the keys are
+// read and written.
+struct Key {
+  const char* section;
+  const char* key;
+  std::variant<bool& (*)(TSettingsValues&), int& (*)(TSettingsValues&), QString& (*)(TSettingsValues&)> field;
+  int maxLength = kStringBuffer;  // strings: cut to this many characters when read
 };
 
-class Section {
- public:
-  void str(const QString& key, const QString& value) { values << qMakePair(key, value); }
-  void num(const QString& key, int value) { values << qMakePair(key, QString::number(value)); }
-  void flag(const QString& key, bool value) { values << qMakePair(key, value ? QStringLiteral("1") : QStringLiteral("0")); }
-  QList<QPair<QString, QString>> values;
+#define ARVOLT_FIELD(expr) [](TSettingsValues& v) -> auto& { return v.expr; }
+
+const Key kKeys[] = {
+    {"Window", "MainTB", ARVOLT_FIELD(MainTB)},
+    {"Window", "FormatTB", ARVOLT_FIELD(FormatTB)},
+    {"Window", "Explore", ARVOLT_FIELD(Explore)},
+    {"Window", "HTMLTB", ARVOLT_FIELD(HTMLTB)},
+    {"Window", "Status", ARVOLT_FIELD(Status)},
+    {"ExtBrowser", "UseDDE", ARVOLT_FIELD(UseDDE)},
+    {"ExtBrowser", "Browser", ARVOLT_FIELD(Browser)},
+    {"ExtBrowser", "UseDDE2", ARVOLT_FIELD(UseDDE2)},
+    {"ExtBrowser", "Browser2", ARVOLT_FIELD(Browser2)},
+    {"Dialog", "DocExt", ARVOLT_FIELD(DocExt)},
+    {"Dialog", "DocFilter", ARVOLT_FIELD(DocFilter)},
+    {"Dialog", "ImgExt", ARVOLT_FIELD(ImgExt)},
+    {"Dialog", "ImgFilter", ARVOLT_FIELD(ImgFilter)},
+    {"Edit", "Font", ARVOLT_FIELD(Font.Name)},
+    {"Edit", "FontSize", ARVOLT_FIELD(Font.Size)},
+    {"Edit", "FontColor", ARVOLT_FIELD(Font.Color)},
+    {"Edit", "Syntax", ARVOLT_FIELD(Syntax)},
+    {"Edit", "Comment", ARVOLT_FIELD(Comment)},
+    {"Edit", "BG", ARVOLT_FIELD(BG)},
+    {"Edit", "HTab", ARVOLT_FIELD(HTab)},
+    {"Edit", "SyntaxC", ARVOLT_FIELD(SyntaxC)},
+    {"Edit", "Mac", ARVOLT_FIELD(Mac)},
+    {"Edit", "Unix", ARVOLT_FIELD(Unix)},
+    {"Edit", "CreateBAK", ARVOLT_FIELD(CreateBAK)},
+    {"Edit", "LowerCase", ARVOLT_FIELD(LowerCase)},
+    {"Edit", "WordWrap", ARVOLT_FIELD(WordWrap)},
+    {"Edit", "DefaultDir", ARVOLT_FIELD(DefaultDir)},
+    {"Edit", "AutoIndent", ARVOLT_FIELD(AutoIndent)},
+    {"Browser", "BG", ARVOLT_FIELD(BrowserBGColor)},
+    {"Browser", "FontColor", ARVOLT_FIELD(BrowserFontColor)},
+    {"Browser", "Font", ARVOLT_FIELD(BrowserFont), TSettings::MaxFontName},
+    {"Browser", "FontSize", ARVOLT_FIELD(BrowserFontSize)},
+    {"Browser", "HotSpot", ARVOLT_FIELD(HotSpot)},
+    {"Browser", "PreFont", ARVOLT_FIELD(PreFont), TSettings::MaxFontName},
+    {"Options", "Raw", ARVOLT_FIELD(Raw)},
+    {"Options", "Temp", ARVOLT_FIELD(Temp)},
 };
+
+#undef ARVOLT_FIELD
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
@@ -62,113 +97,54 @@ int SettingsNumber(const QString& text, int fallback) {
 TSettings::TSettings(const QString& iniPath) : iniPath_(iniPath.isEmpty() ? SettingsIniPath() : iniPath) { Load(); }
 
 void TSettings::Load() {
-  const Reader r(iniPath_);
-  const QString W = QStringLiteral("Window"), X = QStringLiteral("ExtBrowser"), D = QStringLiteral("Dialog"),
-                E = QStringLiteral("Edit"), B = QStringLiteral("Browser"), O = QStringLiteral("Options");
-  MainTB = r.flag(W, QStringLiteral("MainTB"), true);
-  FormatTB = r.flag(W, QStringLiteral("FormatTB"), true);
-  Explore = r.flag(W, QStringLiteral("Explore"), true);
-  HTMLTB = r.flag(W, QStringLiteral("HTMLTB"), true);
-  Status = r.flag(W, QStringLiteral("Status"), true);
-
-  UseDDE = r.flag(X, QStringLiteral("UseDDE"), true);
-  Browser = r.str(X, QStringLiteral("Browser"), QString());
-  UseDDE2 = r.flag(X, QStringLiteral("UseDDE2"), true);
-  Browser2 = r.str(X, QStringLiteral("Browser2"), QString());
-
-  DocExt = r.str(D, QStringLiteral("DocExt"), QStringLiteral("html"));
-  DocFilter = r.str(D, QStringLiteral("DocFilter"),
-                    QStringLiteral("HTML files (*.html)|*.html|HTM Files (*.htm)|*.htm|All Files|*.*"));
-  ImgExt = r.str(D, QStringLiteral("ImgExt"), QStringLiteral("jpg"));
-  ImgFilter = r.str(D, QStringLiteral("ImgFilter"),
-                    QStringLiteral("JPeg Images (*.jpg)|*.jpg|Gif Images (*.gif)|*.gif|All Images|*.*"));
-
-  Font.Name = r.str(E, QStringLiteral("Font"), QStringLiteral("System"));
-  Font.Size = r.num(E, QStringLiteral("FontSize"), 10);
-  Font.Color = r.num(E, QStringLiteral("FontColor"), clBlack);
-  Syntax = r.num(E, QStringLiteral("Syntax"), clGreen);
-  Comment = r.num(E, QStringLiteral("Comment"), clBlue);
-  BG = r.num(E, QStringLiteral("BG"), clWhite);
-  HTab = r.num(E, QStringLiteral("HTab"), 3);
-  SyntaxC = r.flag(E, QStringLiteral("SyntaxC"), true);
-  Mac = r.flag(E, QStringLiteral("Mac"), false);
-  Unix = r.flag(E, QStringLiteral("Unix"), false);
-  CreateBAK = r.flag(E, QStringLiteral("CreateBAK"), true);
-  LowerCase = r.flag(E, QStringLiteral("LowerCase"), true);
-  WordWrap = r.flag(E, QStringLiteral("WordWrap"), true);
-  DefaultDir = r.str(E, QStringLiteral("DefaultDir"), QString());
-  AutoIndent = r.flag(E, QStringLiteral("AutoIndent"), false);
-
-  BrowserBGColor = r.num(B, QStringLiteral("BG"), clBtnFace);
-  BrowserFontColor = r.num(B, QStringLiteral("FontColor"), clBlack);
-  BrowserFont = r.str(B, QStringLiteral("Font"), QStringLiteral("Arial")).left(MaxFontName);
-  BrowserFontSize = r.num(B, QStringLiteral("FontSize"), 8);
-  HotSpot = r.num(B, QStringLiteral("HotSpot"), clBlue);
-  PreFont = r.str(B, QStringLiteral("PreFont"), QStringLiteral("Courier")).left(MaxFontName);
-
-  Raw = r.flag(O, QStringLiteral("Raw"), true);
-  Temp = r.flag(O, QStringLiteral("Temp"), true);
+  static_cast<TSettingsValues&>(*this) = TSettingsValues();
+  const platform::IniFile ini(iniPath_);
+  QString section;
+  QHash<QString, QString> values;  // the section's keys in lower case
+  for (const Key& k : kKeys) {
+    if (section != QLatin1String(k.section)) {
+      section = QLatin1String(k.section);
+      values.clear();
+      for (const auto& [key, value] : ini.readSectionValues(section))
+        if (!values.contains(key.toLower())) values.insert(key.toLower(), value);
+    }
+    const auto found = values.constFind(QString::fromLatin1(k.key).toLower());
+    if (found == values.constEnd()) continue;  // the default stays
+    const QString text = found->left(kStringBuffer);
+    std::visit(Overloaded{
+                   [&](bool& (*f)(TSettingsValues&)) { f(*this) = SettingsNumber(text, f(*this) ? 1 : 0) != 0; },
+                   [&](int& (*f)(TSettingsValues&)) { f(*this) = SettingsNumber(text, f(*this)); },
+                   [&](QString& (*f)(TSettingsValues&)) { f(*this) = text.left(k.maxLength); },
+               },
+               k.field);
+  }
 }
 
 void TSettings::Save() {
   platform::IniFile ini(iniPath_);
-  const auto write = [&](const QString& name, const Section& s) {
-    if (!ini.writeStrings(name, s.values))
+  // One replacement of the file per section, in the table's order.
+  QString section;
+  QList<QPair<QString, QString>> values;
+  const auto flush = [&] {
+    if (values.isEmpty()) return;
+    if (!ini.writeStrings(section, values))
       throw EIniFileException(QStringLiteral("Unable to write to %1").arg(iniPath_));
+    values.clear();
   };
-  Section w;
-  w.flag(QStringLiteral("MainTB"), MainTB);
-  w.flag(QStringLiteral("FormatTB"), FormatTB);
-  w.flag(QStringLiteral("Explore"), Explore);
-  w.flag(QStringLiteral("HTMLTB"), HTMLTB);
-  w.flag(QStringLiteral("Status"), Status);
-  write(QStringLiteral("Window"), w);
-
-  Section x;
-  x.flag(QStringLiteral("UseDDE"), UseDDE);
-  x.str(QStringLiteral("Browser"), Browser);
-  x.flag(QStringLiteral("UseDDE2"), UseDDE2);
-  x.str(QStringLiteral("Browser2"), Browser2);
-  write(QStringLiteral("ExtBrowser"), x);
-
-  Section d;
-  d.str(QStringLiteral("DocExt"), DocExt);
-  d.str(QStringLiteral("DocFilter"), DocFilter);
-  d.str(QStringLiteral("ImgExt"), ImgExt);
-  d.str(QStringLiteral("ImgFilter"), ImgFilter);
-  write(QStringLiteral("Dialog"), d);
-
-  Section e;
-  e.str(QStringLiteral("Font"), Font.Name);
-  e.num(QStringLiteral("FontSize"), Font.Size);
-  e.num(QStringLiteral("FontColor"), Font.Color);
-  e.num(QStringLiteral("Syntax"), Syntax);
-  e.num(QStringLiteral("Comment"), Comment);
-  e.num(QStringLiteral("BG"), BG);
-  e.num(QStringLiteral("HTab"), HTab);
-  e.flag(QStringLiteral("SyntaxC"), SyntaxC);
-  e.flag(QStringLiteral("Mac"), Mac);
-  e.flag(QStringLiteral("Unix"), Unix);
-  e.flag(QStringLiteral("CreateBAK"), CreateBAK);
-  e.flag(QStringLiteral("LowerCase"), LowerCase);
-  e.flag(QStringLiteral("WordWrap"), WordWrap);
-  e.str(QStringLiteral("DefaultDir"), DefaultDir);
-  e.flag(QStringLiteral("AutoIndent"), AutoIndent);
-  write(QStringLiteral("Edit"), e);
-
-  Section b;
-  b.num(QStringLiteral("BG"), BrowserBGColor);
-  b.num(QStringLiteral("FontColor"), BrowserFontColor);
-  b.str(QStringLiteral("Font"), BrowserFont);
-  b.num(QStringLiteral("FontSize"), BrowserFontSize);
-  b.num(QStringLiteral("HotSpot"), HotSpot);
-  b.str(QStringLiteral("PreFont"), PreFont);
-  write(QStringLiteral("Browser"), b);
-
-  Section o;
-  o.flag(QStringLiteral("Raw"), Raw);
-  o.flag(QStringLiteral("Temp"), Temp);
-  write(QStringLiteral("Options"), o);
+  for (const Key& k : kKeys) {
+    if (section != QLatin1String(k.section)) {
+      flush();
+      section = QLatin1String(k.section);
+    }
+    const QString text = std::visit(Overloaded{
+                                        [&](bool& (*f)(TSettingsValues&)) { return QString(f(*this) ? "1" : "0"); },
+                                        [&](int& (*f)(TSettingsValues&)) { return QString::number(f(*this)); },
+                                        [&](QString& (*f)(TSettingsValues&)) { return f(*this); },
+                                    },
+                                    k.field);
+    values << qMakePair(QLatin1String(k.key), text);
+  }
+  flush();
 }
 
 }  // namespace arvolt32

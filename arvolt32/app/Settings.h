@@ -16,21 +16,8 @@ class EIniFileException : public platform::Exception {
   using platform::Exception::Exception;
 };
 
-class TSettings {
- public:
-  // Reads the settings from `iniPath` (SettingsIniPath when empty).
-  explicit TSettings(const QString& iniPath = QString());
-  TSettings(const TSettings&) = delete;
-  TSettings& operator=(const TSettings&) = delete;
-
-  void Load();
-  // Writes every key; raises EIniFileException when the file cannot be written.
-  void Save();
-  // The Properties dialog on these settings (built with the dialog).
-  void Edit();
-
-  const QString& iniPath() const { return iniPath_; }
-
+// The values, with their first-run defaults.
+struct TSettingsValues {
   // [Window]
   bool MainTB = true;
   bool FormatTB = true;
@@ -72,6 +59,23 @@ class TSettings {
   QString ImgFilter = QStringLiteral("JPeg Images (*.jpg)|*.jpg|Gif Images (*.gif)|*.gif|All Images|*.*");
   // [Edit]
   bool AutoIndent = false;
+};
+
+class TSettings : public TSettingsValues {
+ public:
+  // Reads the settings from `iniPath` (SettingsIniPath when empty).
+  explicit TSettings(const QString& iniPath = QString());
+  TSettings(const TSettings&) = delete;
+  TSettings& operator=(const TSettings&) = delete;
+
+  // Reads every key; a missing key or file gives the key's default.
+  void Load();
+  // Writes every key; raises EIniFileException when the file cannot be written.
+  void Save();
+  // The Properties dialog on these settings (built with the dialog).
+  void Edit();
+
+  const QString& iniPath() const { return iniPath_; }
 
   static constexpr int MaxFontName = 31;
 

@@ -26,15 +26,7 @@ using platform::testing::script;
 using platform::testing::scratchFile;
 using testing::startArvolt;
 
-class ArvoltDocuments : public ::testing::Test {
- protected:
-  void SetUp() override { frame = startArvolt(); }
-  void TearDown() override {
-    for (TEditForm* e : frame->Editors()) e->LEdit()->setModified(false);
-    frame.reset();
-  }
-  std::unique_ptr<TFrameForm> frame;
-};
+class ArvoltDocuments : public testing::FrameTest {};
 
 TEST_F(ArvoltDocuments, OpeningAnOpenDocumentBringsItToTheFront) {
   const QString a = scratchFile("a.htm", "A");

@@ -36,13 +36,8 @@ const QByteArray kSkeleton =
     "</BODY>\r\n"
     "</HTML>\r\n";
 
-class ArvoltEditor : public ::testing::Test {
+class ArvoltEditor : public testing::FrameTest {
  protected:
-  void SetUp() override { frame = startArvolt(); }
-  void TearDown() override {
-    for (TEditForm* e : frame->Editors()) e->LEdit()->setModified(false);
-    frame.reset();
-  }
   void typeAtEnd(TEditForm* e, const QString& text) {
     platform::TLEdit* l = e->LEdit();
     l->StartLine = l->EndLine = l->LineCount();
@@ -50,7 +45,6 @@ class ArvoltEditor : public ::testing::Test {
     l->ApplySelection();
     l->SetSelText(text);
   }
-  std::unique_ptr<TFrameForm> frame;
 };
 
 TEST_F(ArvoltEditor, NewDocumentWithoutTemplate) {

@@ -2,14 +2,18 @@
 // Helpers of the arvolt32 tests: the shipped data files copied into the test's program folder, and the
 // program started as main() starts it, with its frame shown on the headless screen.
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
+#include "app/Av2_edit.h"
 #include "app/Av2_main.h"
 #include "platform/app.h"
 #include "platform/testing/script.h"
+#include "platform/tledit.h"
 
 namespace arvolt32::testing {
 
@@ -31,5 +35,16 @@ inline std::unique_ptr<TFrameForm> startArvolt(const QStringList& arguments = {}
   platform::testing::processEvents();
   return frame;
 }
+
+// A test with the program started; its documents are dropped unsaved at the end.
+class FrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override { frame = startArvolt(); }
+  void TearDown() override {
+    for (TEditForm* e : frame->Editors()) e->LEdit()->setModified(false);
+    frame.reset();
+  }
+  std::unique_ptr<TFrameForm> frame;
+};
 
 }  // namespace arvolt32::testing
