@@ -90,6 +90,24 @@ TEST(ArvoltFrame, APaletteThatCannotBeWrittenStillLetsTheSettingsBeWritten) {
   EXPECT_TRUE(platform::IniFile(SettingsIniPath()).sectionExists("Edit"));
 }
 
+TEST(ArvoltFrame, QuittingAsksAboutChangedDocumentsAndCancelKeepsTheProgram) {
+  auto frame = startArvolt();
+  TEditForm* e = frame->NewFile();
+  processEvents();
+  script().answer("Save Changes to 'Untitled'?", platform::mrCancel);
+  frame->ui->cmdExit->trigger();
+  processEvents();
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->Editors(), QList<TEditForm*>{e});
+  EXPECT_FALSE(platform::IniFile(SettingsIniPath()).sectionExists("Options"));  // the settings are not written yet
+  script().answer("Save Changes to 'Untitled'?", platform::mrNo);
+  frame->ui->cmdExit->trigger();
+  processEvents();
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_TRUE(frame->Editors().isEmpty());
+  EXPECT_TRUE(platform::IniFile(SettingsIniPath()).sectionExists("Options"));
+}
+
 TEST(ArvoltFrame, HiddenPanelsStayHiddenAtTheNextStart) {
   {
     auto frame = startArvolt();
