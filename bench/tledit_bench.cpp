@@ -1,7 +1,8 @@
 // The editor control on a 10 MB HTML file: opening it with colouring (load and first paint), and one
 // keystroke at its end (the key, the change event as the editor window handles it, and the repaint).
 // Counters: the resident memory the open document adds, and the peak while opening, in MB and as a
-// multiple of the file size.
+// multiple of the file size. BM_QtDocumentFloor puts the same lines into a bare QTextDocument: the part
+// of the opening time that is Qt's text storage alone.
 //
 //   build/bench/tledit_bench [--benchmark_filter=...]
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextBlock>
 #include <fstream>
 #include <memory>
@@ -136,6 +138,24 @@ void BM_OpenColoured(benchmark::State& state) {
   state.counters["peak_x_file"] = peakMb * 1024 * 1024 / kFileSize;
 }
 BENCHMARK(BM_OpenColoured)->ArgName("prose")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// For comparison: the same text put into a bare QTextDocument (no editor, no file, no colouring), the
+// part of opening that Qt's text storage takes whatever is built on it.
+void BM_QtDocumentFloor(benchmark::State& state) {
+  QString lines = QString::fromLatin1(htmlText(int(state.range(0))));
+  lines.replace(QLatin1String("\r\n"), QString(QChar::ParagraphSeparator));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setUndoRedoEnabled(false);
+    state.ResumeTiming();
+    doc->setPlainText(lines);
+    state.PauseTiming();
+    doc.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_QtDocumentFloor)->ArgName("prose")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_KeystrokeAtEnd(benchmark::State& state) {
   const Fixture file(int(state.range(0)));

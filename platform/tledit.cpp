@@ -720,18 +720,16 @@ void TLEdit::setInsertMode(int mode) {
 
 QColor TLEdit::FontColor() const { return palette().color(QPalette::Text); }
 
-void TLEdit::setFontColor(const QColor& c) {
-  QPalette p = palette();
-  p.setColor(QPalette::Text, c);
-  setPalette(p);
-  Rehighlight();
-}
+void TLEdit::setFontColor(const QColor& c) { setPaletteColor(QPalette::Text, c); }
 
 QColor TLEdit::BackgroundColor() const { return palette().color(QPalette::Base); }
 
-void TLEdit::setBackgroundColor(const QColor& c) {
+void TLEdit::setBackgroundColor(const QColor& c) { setPaletteColor(QPalette::Base, c); }
+
+// The colours the callback starts from change with it: the lines are coloured again.
+void TLEdit::setPaletteColor(QPalette::ColorRole role, const QColor& c) {
   QPalette p = palette();
-  p.setColor(QPalette::Base, c);
+  p.setColor(role, c);
   setPalette(p);
   Rehighlight();
 }

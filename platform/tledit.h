@@ -177,6 +177,7 @@ class TLEdit : public QPlainTextEdit {
   void beginQuiet() { ++quiet_; }
   void endQuiet(bool changed);
   void updateTabStops();
+  void setPaletteColor(QPalette::ColorRole role, const QColor& c);
   void relayoutForWidth();
   QTextCursor cursorAt(int line, int pos) const;
   bool findNext(const Search& s, bool quiet);
