@@ -48,11 +48,19 @@ QByteArray makeDocument() {
   return out;
 }
 
-long residentBytes() {
-  QFile f(QStringLiteral("/proc/self/statm"));
+// The process's resident memory now, and its peak since the last resetPeak(), in bytes.
+long statusBytes(const char* key) {
+  QFile f(QStringLiteral("/proc/self/status"));
   if (!f.open(QIODevice::ReadOnly)) return 0;
-  const QList<QByteArray> parts = f.readAll().split(' ');
-  return parts.size() > 1 ? parts[1].toLong() * 4096 : 0;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.startsWith(key)) return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLong() * 1024;
+  return 0;
+}
+long residentBytes() { return statusBytes("VmRSS:"); }
+long peakBytes() { return statusBytes("VmHWM:"); }
+void resetPeak() {
+  QFile f(QStringLiteral("/proc/self/clear_refs"));
+  if (f.open(QIODevice::WriteOnly)) f.write("5");
 }
 
 struct Fixture {
@@ -100,12 +108,15 @@ Fixture& fixture() {
 void BM_OpenDocument(benchmark::State& state) {
   Fixture& f = fixture();
   long added = 0;
+  long peak = 0;
   for (auto _ : state) {
     const long before = residentBytes();
+    resetPeak();
     const auto t0 = std::chrono::steady_clock::now();
     f.open();
     const auto t1 = std::chrono::steady_clock::now();
     added = residentBytes() - before;
+    peak = peakBytes() - before;
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     state.PauseTiming();
     f.closeAll();
@@ -114,6 +125,7 @@ void BM_OpenDocument(benchmark::State& state) {
   const double size = double(QFileInfo(f.document).size());
   state.counters["file_MB"] = size / (1024 * 1024);
   state.counters["memory_x_file"] = double(added) / size;
+  state.counters["peak_x_file"] = double(peak) / size;
 }
 BENCHMARK(BM_OpenDocument)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
