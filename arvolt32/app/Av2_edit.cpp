@@ -1,0 +1,411 @@
+#include "app/Av2_edit.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTextDocument>
+
+#include "app/Av2_main.h"
+#include "app/H_utils.h"
+#include "app/Settings.h"
+#include "platform/app.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/formplacement.h"
+#include "platform/prompts.h"
+#include "platform/tledit.h"
+#include "platform/textfile.h"
+#include "ui_Av2_edit.h"
+#include "ui_Av2_main.h"
+
+namespace arvolt32 {
+namespace {
+
+// The colouring rule text of the editor control, handed over unchanged.
+const QString kSyntaxRule = QStringLiteral("2\"\"2\"\"0001&1;2</1>");
+
+// The settings of the frame; the defaults when the window lives without one (tests of the window alone).
+const TSettings& settings() {
+  if (FrameForm && FrameForm->FSettings) return *FrameForm->FSettings;
+  static const TSettings defaults(QStringLiteral("/nonexistent/arvolt32.ini"));
+  return defaults;
+}
+
+// The file name with its extension replaced by ".BAK" (appended when the name has none).
+QString backupName(const QString& name) {
+  const int slash = name.lastIndexOf(QLatin1Char('/'));
+  const int dot = name.lastIndexOf(QLatin1Char('.'));
+  return (dot > slash ? name.left(dot) : name) + QStringLiteral(".BAK");
+}
+
+}  // namespace
+
+TEditForm::TEditForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TEditForm>()) {
+  ui->setupUi(this);
+  // The Edit and Text menus show in the frame's menu bar while the window is active.
+  ui->MainMenu1->setNativeMenuBar(false);
+  ui->MainMenu1->hide();
+  setWindowTitle(QStringLiteral("Untitled"));
+
+  using platform::guarded;
+  const auto on = [this](QAction* a, auto handler) { connect(a, &QAction::triggered, this, guarded(handler)); };
+  on(ui->Undo1, [this] { Undo1Click(); });
+  on(ui->Undo2, [this] { Undo1Click(); });
+  on(ui->Redo1, [this] { Redo1Click(); });
+  on(ui->Redo2, [this] { Redo1Click(); });
+  on(ui->Cut1, [this] { CutToClipboard(); });
+  on(ui->Cut2, [this] { CutToClipboard(); });
+  on(ui->Copy1, [this] { CopyToClipboard(); });
+  on(ui->Copy2, [this] { CopyToClipboard(); });
+  on(ui->Paste1, [this] { PasteFromClipboard(); });
+  on(ui->Paste2, [this] { PasteFromClipboard(); });
+  on(ui->Delete1, [this] { Delete(); });
+  on(ui->Delete2, [this] { Delete(); });
+  on(ui->Find1, [this] { Find1Click(); });
+  on(ui->Find2, [this] { Find1Click(); });
+  on(ui->FindNext1, [this] { FindNext1Click(); });
+  on(ui->FindNext2, [this] { FindNext1Click(); });
+  on(ui->Replace1, [this] { Replace1Click(); });
+  on(ui->Replace2, [this] { Replace1Click(); });
+  on(ui->SelectAll1, [this] { SelectAll(); });
+  on(ui->SelectAll2, [this] { SelectAll(); });
+  on(ui->AutoIndent1, [this] { AutoIndent1Click(); });
+  on(ui->WordWrap1, [this] { WordWrap1Click(); });
+  connect(ui->SyntaxHighlight1, &QAction::triggered, this, guarded([this] {
+            // Either item flips the pop-up item's check, and the colouring follows it.
+            ui->syntaxHL->setChecked(!ui->syntaxHL->isChecked());
+            syntaxHLClick();
+          }));
+  on(ui->syntaxHL, [this] { syntaxHLClick(); });
+  on(ui->StripHTMLTags1, [this] { StripHTMLClick(); });
+  on(ui->StripHTML, [this] { StripHTMLClick(); });
+  on(ui->EditImageMap1, [this] { EditImageMap1Click(); });
+  on(ui->EditImageMap2, [this] { EditImageMap1Click(); });
+  on(ui->SyncBrowser1, [this] { SyncBrowser1Click(); });
+  on(ui->SyncBrowser2, [this] { SyncBrowser1Click(); });
+  on(ui->ChangeFont1, [this] { ChangeFont1Click(); });
+  on(ui->ChangeFont2, [this] { ChangeFont1Click(); });
+  on(ui->Lowercase1, [this] { Lowercase1Click(); });
+  on(ui->Uppercase1, [this] { Uppercase1Click(); });
+  on(ui->CheckSpelling1, [this] { CheckSpelling1Click(); });
+  for (QAction* a : {ui->Bold1, ui->Italic1, ui->Underline1}) {
+    connect(a, &QAction::triggered, this, guarded([this, a] { InsSym(a); }));
+    // Their short cuts work while the editor has the focus.
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    ui->LEdit->addAction(a);
+  }
+  connect(ui->Edit1, &QMenu::aboutToShow, this, guarded([this] { UpdateEditItems(); }));
+  connect(ui->Text1, &QMenu::aboutToShow, this, guarded([this] { UpdateEditItems(); }));
+  connect(ui->LEdit, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { platform::runHandler([&] { SetPopUpItems(at); }); });
+  connect(ui->ScrollBar1, &QScrollBar::valueChanged, this,
+          [this](int v) { platform::runHandler([&] { ScrollBar1Change(v); }); });
+  connect(ui->LEdit->document(), &QTextDocument::modificationChanged, this, &TEditForm::modifiedChanged);
+
+  platform::TLEdit* e = ui->LEdit;
+  e->Syntax = kSyntaxRule;
+  e->setTabStopSize(3);
+  e->OnChange = [this] { platform::runHandler([this] { LEditChange(); }); };
+  e->OnChangeMode = [this] { platform::runHandler([this] { LEditChangeMode(); }); };
+  e->OnHorzScroll = [this] { platform::runHandler([this] { LEditHorzScroll(); }); };
+  e->OnWordClick = [this](int kind, const QString& word, int position) {
+    platform::runHandler([&] { LEditWordClick32(kind, word, position); });
+  };
+  FormCreate();
+}
+
+TEditForm::~TEditForm() { FormDestroy(); }
+
+platform::TLEdit* TEditForm::LEdit() const { return ui->LEdit; }
+QMenu* TEditForm::EditMenu() const { return ui->Edit1; }
+QMenu* TEditForm::TextMenu() const { return ui->Text1; }
+
+// ---------------------------------------------------------------- life of the window
+
+void TEditForm::FormCreate() {
+  // The window's place and size are kept in section "Editor" of the settings file.
+  FormStorage1 = new platform::TFormStorage(this);
+  FormStorage1->setIniFileName(SettingsIniPath());
+  FormStorage1->setIniSection(QStringLiteral("Editor"));
+  FTagBuffer.clear();
+  if (!settings().Raw) LEdit()->OnKeyPress = [this](QChar& key) { LEditKeyPress(key); };
+  FirstShown = false;
+  LEdit()->setWordWrap(settings().WordWrap);
+  ui->ScrollBar1->setEnabled(!settings().WordWrap);
+  LEditChange();
+  LEditChangeMode();
+  SetTag(ui->Bold1, PlainB);
+  SetTag(ui->Italic1, PlainI);
+  SetTag(ui->Underline1, PlainU);
+}
+
+void TEditForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  platform::runHandler([this] { FormShow(); });
+}
+
+void TEditForm::FormShow() {
+  if (FirstShown) return;
+  const TSettings& s = settings();
+  SyntaxColor = s.Syntax;
+  CommentColor = s.Comment;
+  TextColor = s.Font.Color;
+  platform::TLEdit* e = LEdit();
+  e->setFont(ToQFont(s.Font));
+  e->setFontColor(ColorToQColor(clMaroon));
+  e->setAutoIndent(s.AutoIndent);
+  e->setBackgroundColor(ColorToQColor(s.BG));
+  e->setTabStopSize(s.HTab);
+  e->MacStyleSave = s.Mac;
+  e->UnixStyleSave = s.Unix;
+  ui->syntaxHL->setChecked(s.SyntaxC);
+  syntaxHLClick();
+  FirstShown = true;
+}
+
+void TEditForm::FormActivate() {
+  if (!FrameForm) return;
+  auto* f = FrameForm;
+  f->ui->ReloadSB->setToolTip(QStringLiteral("Refresh HTML Viewer"));
+  f->ui->ReloadSB->setStatusTip(QStringLiteral("Refresh HTML Viewer"));
+  f->ui->ReloadSB->setEnabled(true);
+  f->ui->BrowserBtn->setEnabled(true);
+  f->ui->BrowserBtn2->setEnabled(true);
+  f->EnableTagButtons(true);
+  f->AddOrRenameTab(this);
+}
+
+void TEditForm::closeEvent(QCloseEvent* event) {
+  bool canClose = true;
+  platform::runHandler([&] { canClose = FormCloseQuery(); });
+  if (!canClose) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  platform::runHandler([this] { FormClose(); });
+}
+
+bool TEditForm::FormCloseQuery() {
+  if (!IsModified() || IsReadOnly()) return true;
+  const int answer = platform::MessageDlg(QStringLiteral("Save Changes to '%1'?").arg(Caption()),
+                                          platform::mtConfirmation, platform::mbYesNoCancel);
+  if (answer == platform::mrCancel) return false;
+  // Yes closes the window only when the document was really saved.
+  if (answer == platform::mrYes) return Save1Click();
+  return true;
+}
+
+void TEditForm::FormClose() {
+  if (!FrameForm) return;
+  QWidget* own = parentWidget();
+  bool others = false;
+  for (QMdiSubWindow* w : FrameForm->MDIChildren())
+    if (w != own) others = true;
+  if (!others) FrameForm->EnableTagButtons(false);
+  FrameForm->RemoveTab(this);
+}
+
+void TEditForm::FormDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (FrameForm) {
+    if (FrameForm->GetViewerEditor() == this) FrameForm->SetViewerEditor(nullptr);
+    FrameForm->RemoveTab(this);
+  }
+}
+
+// ---------------------------------------------------------------- documents
+
+void TEditForm::New() {
+  const QString templ = platform::besideProgram(QStringLiteral("template.htm"));
+  if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    child->show();
+    if (QMdiArea* area = child->mdiArea()) area->setActiveSubWindow(child);
+    child->raise();
+  } else {
+    show();
+  }
+  if (QFileInfo(templ).isFile()) {
+    if (!LEdit()->LoadFromFile(templ))
+      throw platform::Exception(QStringLiteral("Cannot open file %1. %2").arg(templ, LEdit()->LastError()));
+    return;
+  }
+  platform::TLEdit* e = LEdit();
+  const QString crlf = QStringLiteral("\r\n");
+  e->SetSelText(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN//3.0\">"));
+  e->SetSelText(QStringLiteral("<HTML>") + crlf);
+  e->SetSelText(QStringLiteral("<HEAD><TITLE> Put_Your_Title_Here </TITLE></HEAD>") + crlf);
+  e->SetSelText(QStringLiteral("<BODY>") + crlf);
+  e->SetSelText(crlf + crlf);
+  e->SetSelText(QStringLiteral("<HR>") + crlf);
+  e->SetSelText(QStringLiteral("</BODY>") + crlf);
+  e->SetSelText(QStringLiteral("</HTML>") + crlf);
+  e->StartLine = e->EndLine = 5;
+  e->StartPos = e->EndPos = 0;
+  e->ApplySelection();
+}
+
+bool TEditForm::Open(const QString& Name) {
+  // The window takes the file's name only once the file loaded.
+  if (!LEdit()->LoadFromFile(Name)) {
+    platform::MessageDlg(QStringLiteral("Cannot open file %1.\n%2").arg(Name, LEdit()->LastError()), platform::mtError,
+                         platform::mbOK);
+    return false;
+  }
+  SetFileName(Name);
+  LEdit()->setModified(false);
+  ui->StateP->clear();
+  return true;
+}
+
+void TEditForm::SetFileName(const QString& Name) {
+  FileName = Name;
+  setWindowTitle(Name.isEmpty() ? QStringLiteral("Untitled") : Name);
+  if (FrameForm) FrameForm->AddOrRenameTab(this);
+}
+
+bool TEditForm::IsModified() const { return LEdit()->Modified(); }
+bool TEditForm::IsReadOnly() const { return LEdit()->ReadOnly(); }
+
+void TEditForm::MakeBackup(const QString& Name) {
+  // The previous version is copied (not moved) to the backup name, so that the document file stays whole
+  // whatever happens to the write that follows. Failures are passed over: there may be no file yet.
+  QByteArray old;
+  if (!platform::readFileBytes(Name, old)) return;
+  platform::writeFileAtomically(backupName(Name), old);
+}
+
+bool TEditForm::Save1Click() {
+  if (FileName.isEmpty() || IsReadOnly()) return SaveAs1Click();
+  if (settings().CreateBAK) MakeBackup(FileName);
+  // The text goes to a temporary file that replaces the document only when it was written whole.
+  if (!LEdit()->SaveToFile(FileName)) {
+    platform::MessageDlg(QStringLiteral("Cannot save file %1.\n%2").arg(FileName, LEdit()->LastError()),
+                         platform::mtError, platform::mbOK);
+    return false;
+  }
+  LEdit()->setModified(false);
+  ui->StateP->clear();
+  if (FrameForm) FrameForm->AddRecentFile(FileName);
+  return true;
+}
+
+bool TEditForm::SaveAs1Click() {
+  platform::FileDialog d;
+  d.mode = platform::FileDialog::Mode::Save;
+  d.fileName = FileName;
+  d.defaultExt = settings().DocExt;
+  d.filter = settings().DocFilter;
+  d.readOnlyBox = false;
+  d.overwritePrompt = true;
+  if (!platform::runFileDialog(d)) return false;
+  const QString old = FileName;
+  SetFileName(d.fileName);
+  if (Save1Click()) return true;
+  // A document that was not written keeps the name it had.
+  SetFileName(old);
+  return false;
+}
+
+// ---------------------------------------------------------------- editing commands
+
+void TEditForm::CutToClipboard() { LEdit()->CutToClipboard(); }
+void TEditForm::CopyToClipboard() { LEdit()->CopyToClipboard(); }
+void TEditForm::PasteFromClipboard() { LEdit()->PasteFromClipboard(); }
+void TEditForm::Delete() { LEdit()->ClearSelection(); }
+void TEditForm::SelectAll() { LEdit()->SelectAll(); }
+void TEditForm::Undo1Click() { LEdit()->Undo(); }
+void TEditForm::Redo1Click() { LEdit()->Redo(); }
+void TEditForm::Find1Click() { LEdit()->Find(); }
+void TEditForm::FindNext1Click() { LEdit()->FindNext(); }
+void TEditForm::Replace1Click() { LEdit()->Replace(); }
+void TEditForm::Print1Click() { LEdit()->Print(); }
+void TEditForm::ChangeFont1Click() { LEdit()->ChooseFont(); }
+
+void TEditForm::InsertText(const QString& Text) { LEdit()->SetSelText(Text); }
+
+void TEditForm::ChDirToDocument() {
+  const QFileInfo info(FileName);
+  if (!FileName.isEmpty() && info.isFile()) QDir::setCurrent(info.absolutePath());
+  else QDir::setCurrent(platform::programFolder());
+}
+
+void TEditForm::UpdateEditItems() {
+  ui->WordWrap1->setChecked(LEdit()->WordWrap());
+  ui->AutoIndent1->setChecked(LEdit()->AutoIndent());
+  ui->SyntaxHighlight1->setChecked(LEdit()->Highlight());
+  const bool selected = LEdit()->SelLength() != 0;
+  for (QAction* a : {ui->StripHTML, ui->StripHTMLTags1, ui->EditImageMap2, ui->Lowercase1, ui->Uppercase1})
+    a->setEnabled(selected);
+  ui->EditImageMap1->setEnabled(ui->StripHTML->isEnabled());
+}
+
+void TEditForm::SetPopUpItems(const QPoint& at) {
+  UpdateEditItems();
+  ui->MemoPopUp->popup(LEdit()->viewport()->mapToGlobal(at));
+}
+
+void TEditForm::AutoIndent1Click() { LEdit()->setAutoIndent(ui->AutoIndent1->isChecked()); }
+
+void TEditForm::WordWrap1Click() {
+  LEdit()->setWordWrap(ui->WordWrap1->isChecked());
+  ui->ScrollBar1->setEnabled(!ui->WordWrap1->isChecked());
+}
+
+void TEditForm::syntaxHLClick() {
+  platform::TLEdit* e = LEdit();
+  if (ui->syntaxHL->isChecked()) {
+    e->OnControlHighlight = [this](int kind, const QString& token, QColor& text, QColor& back) {
+      TColor t = QColorToColor(text), b = QColorToColor(back);
+      LEditControlHighlight32(kind, token, t, b);
+      text = ColorToQColor(t);
+      back = ColorToQColor(b);
+    };
+  } else {
+    e->OnControlHighlight = nullptr;
+  }
+  e->setHighlight(ui->syntaxHL->isChecked());
+}
+
+void TEditForm::LEditControlHighlight32(int Kind, const QString& Token, TColor& TextCol, TColor& BkCol) {
+  Q_UNUSED(BkCol);  // the control's background stays
+  TextCol = TextColor;
+  if (Kind == platform::TLEdit::tkMarkup && Token.startsWith(QLatin1Char('<'))) {
+    const QString name = Token.mid(1, 19);
+    TextCol = FindTagName(name) >= 0 || FindPlainTagName(name) >= 0 ? SyntaxColor : clMaroon;
+  } else if (Kind == platform::TLEdit::tkTagEnd) {
+    TextCol = SyntaxColor;
+  } else if (Kind == platform::TLEdit::tkComment) {
+    TextCol = CommentColor;
+  } else if (Kind == platform::TLEdit::tkEntity) {
+    TextCol = clMaroon;
+  }
+}
+
+// ---------------------------------------------------------------- status line
+
+void TEditForm::LEditChange() {
+  platform::TLEdit* e = LEdit();
+  e->FetchSelection();
+  ui->CursPosP->setText(QStringLiteral("%1 : %2").arg(e->StartLine).arg(e->StartPos));
+  if (IsModified()) ui->StateP->setText(QStringLiteral("MOD"));
+  SyncScrollStep();
+}
+
+void TEditForm::LEditChangeMode() {
+  ui->ModeP->setText(LEdit()->InsertMode() == 0 ? QStringLiteral("Overwrite") : QStringLiteral("Insert"));
+}
+
+void TEditForm::LEditHorzScroll() { ui->ScrollBar1->setValue(LEdit()->FirstVisiblePos()); }
+
+void TEditForm::ScrollBar1Change(int position) {
+  if (LEdit()->FirstVisiblePos() != position) LEdit()->setFirstVisiblePos(position);
+}
+
+}  // namespace arvolt32

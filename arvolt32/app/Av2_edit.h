@@ -1,0 +1,135 @@
+#pragma once
+// The editor window: one HTML document in an editor control (LEdit), a child window of the frame. It
+// keeps the document's file name and saves it (with an optional ".BAK" copy), asks before a changed
+// document closes, shows the caret position, the changed mark and the insert mode, scrolls sideways
+// with its own scroll bar, carries the Edit and Text menus that the frame shows while it is active and
+// a pop-up menu, and applies the editor settings when it is first shown.
+
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+#include "app/Graphics.h"
+#include "app/TagTables.h"
+
+namespace Ui {
+class TEditForm;
+}
+namespace platform {
+class TLEdit;
+class TFormStorage;
+}  // namespace platform
+class QMenu;
+
+namespace arvolt32 {
+
+class TEditForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  // FormCreate runs here.
+  explicit TEditForm(QWidget* parent = nullptr);
+  ~TEditForm() override;
+
+  // A new document: "template.htm" of the program's folder, or the built-in skeleton.
+  void New();
+  // Loads the file and names the window after it (only once it loaded); false, with a message shown,
+  // when it cannot be read.
+  bool Open(const QString& Name);
+  void SetFileName(const QString& Name);
+  // Each time the window becomes the frame's active child.
+  void FormActivate();
+
+  // Save and Save As; true when the document was written.
+  bool Save1Click();
+  bool SaveAs1Click();
+
+  bool IsModified() const;
+  bool IsReadOnly() const;
+  QString Caption() const { return windowTitle(); }
+
+  void CutToClipboard();
+  void CopyToClipboard();
+  void PasteFromClipboard();
+  void Delete();
+  void SelectAll();
+  void CheckSpelling1Click();
+  void Print1Click();
+
+  // Insertion primitives and tag commands used by the palettes and the frame's tag buttons.
+  void InsertText(const QString& Text);
+  void WrapSelection(const QString& Open, const QString& Close, bool NewLine);
+  void WrapSelectionPlain(const QString& Name, bool Break);
+  void ChDirToDocument();
+  void InsParSym(QObject* Sender);
+  void InsSym(QObject* Sender);
+  void InsSymSingle(QObject* Sender);
+  void TableWizard();
+  void ListWizardUL();
+  void ListWizardOL();
+  void ImageMapWizard();
+
+  // The colouring of the editor control: the text and background colours of one token.
+  void LEditControlHighlight32(int Kind, const QString& Token, TColor& TextCol, TColor& BkCol);
+  void LEditWordClick32(int Kind, const QString& Word, int Position);
+
+  QString FileName;
+  TagBuffer FTagBuffer;  // the buffer the tag buttons hand to a tag editor entry
+  bool FirstShown = false;
+  TColor SyntaxColor = clGreen;
+  TColor CommentColor = clBlue;
+  TColor TextColor = clBlack;
+
+  platform::TLEdit* LEdit() const;
+  const std::unique_ptr<Ui::TEditForm> ui;
+
+  // The window's menus the frame shows while the window is active.
+  QMenu* EditMenu() const;
+  QMenu* TextMenu() const;
+
+ Q_SIGNALS:
+  // The modified flag changed (the frame keeps its Save items current).
+  void modifiedChanged(bool modified);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormShow();
+  bool FormCloseQuery();
+  void FormClose();
+  void FormDestroy();
+  void MakeBackup(const QString& Name);
+
+  void LEditChange();
+  void LEditChangeMode();
+  void LEditHorzScroll();
+  void ScrollBar1Change(int position);
+  void UpdateEditItems();
+  void AutoIndent1Click();
+  void WordWrap1Click();
+  void syntaxHLClick();
+  void ChangeFont1Click();
+  void Undo1Click();
+  void Redo1Click();
+  void Find1Click();
+  void FindNext1Click();
+  void Replace1Click();
+  void StripHTMLClick();
+  void EditImageMap1Click();
+  void SyncBrowser1Click();
+  void Lowercase1Click();
+  void Uppercase1Click();
+  void SetPopUpItems(const QPoint& at);
+  // Entity translation of typed characters (with the Raw setting off).
+  void LEditKeyPress(QChar& Key);
+  // The preview's scrolling along with the editor.
+  void SyncScrollStep();
+
+  platform::TFormStorage* FormStorage1 = nullptr;  // owned by the window
+  bool destroyed_ = false;
+  bool lastModified_ = false;
+};
+
+}  // namespace arvolt32

@@ -1,0 +1,850 @@
+#include "app/Av2_main.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/Av2_edit.h"
+#include "app/H_utils.h"
+#include "app/Seams.h"
+#include "app/TagTables.h"
+#include "platform/app.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/formplacement.h"
+#include "platform/help.h"
+#include "platform/printer.h"
+#include "platform/prompts.h"
+#include "ui_Av2_main.h"
+
+namespace arvolt32 {
+
+TFrameForm* FrameForm = nullptr;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Arvolt32 v2.4a");
+const QString kPaletteFile = QStringLiteral("arvolt.dat");
+
+// A small glyph for a button: a standard picture of the style, or a few letters.
+QIcon letterGlyph(const QString& text, const QColor& color = Qt::black) {
+  QPixmap pm(16, 16);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QFont f = QApplication::font();
+  f.setBold(true);
+  f.setPixelSize(text.size() > 2 ? 7 : (text.size() > 1 ? 9 : 12));
+  p.setFont(f);
+  p.setPen(color);
+  p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, text);
+  return QIcon(pm);
+}
+
+}  // namespace
+
+QIcon ProgramIcon() {
+  QPixmap pm(32, 32);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(0, 96, 160));
+  p.setPen(Qt::NoPen);
+  p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
+  QFont f = QApplication::font();
+  f.setBold(true);
+  f.setPixelSize(15);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("</>"));
+  return QIcon(pm);
+}
+
+TFrameForm::TFrameForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TFrameForm>()) {
+  FrameForm = this;
+  ui->setupUi(this);
+  setObjectName(QStringLiteral("FrameForm"));
+  ui->MDIArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+  ui->MainMenu1->setNativeMenuBar(false);
+  setWindowIcon(ProgramIcon());
+  buildStatusBar();
+  buildPopUps();
+  setGlyphs();
+  ui->DriveComboBox1->setDirList(ui->DirectoryListBox1);
+  ui->DirectoryListBox1->setDriveCombo(ui->DriveComboBox1);
+  ui->DirectoryListBox1->setFileList(ui->FileListBox1);
+  ui->FilterComboBox1->setFileList(ui->FileListBox1);
+  ui->Explore->installEventFilter(this);
+  bindHandlers();
+}
+
+TFrameForm::~TFrameForm() {
+  if (FCreated && !FDestroyed) FormDestroy();
+  // The child windows go before the frame's own parts.
+  for (QMdiSubWindow* w : ui->MDIArea->subWindowList()) delete w;
+  if (FrameForm == this) FrameForm = nullptr;
+}
+
+void TFrameForm::buildStatusBar() {
+  ui->StatusBar->setFixedHeight(20);
+  MDIList = new QTabBar(ui->StatusBar);
+  MDIList->setObjectName(QStringLiteral("MDIList"));
+  MDIList->setShape(QTabBar::RoundedSouth);
+  MDIList->setDrawBase(false);
+  MDIList->setExpanding(false);
+  MDIList->setUsesScrollButtons(true);
+  auto* bevel = new QFrame(ui->StatusBar);
+  bevel->setObjectName(QStringLiteral("Bevel1"));
+  bevel->setFrameShape(QFrame::VLine);
+  bevel->setFrameShadow(QFrame::Sunken);
+  hintPanel = new QLabel(ui->StatusBar);
+  hintPanel->setObjectName(QStringLiteral("hintPanel"));
+  hintPanel->setFixedWidth(216);
+  hintPanel->setFrameShape(QFrame::Panel);
+  hintPanel->setFrameShadow(QFrame::Sunken);
+  hintPanel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  ui->StatusBar->addWidget(MDIList, 1);
+  ui->StatusBar->addPermanentWidget(bevel);
+  ui->StatusBar->addPermanentWidget(hintPanel);
+}
+
+void TFrameForm::buildPopUps() {
+  const auto menu = [this](const char* name, std::initializer_list<QAction*> items) {
+    auto* m = new QMenu(this);
+    m->setObjectName(QString::fromLatin1(name));
+    for (QAction* a : items) {
+      if (a) m->addAction(a);
+      else m->addSeparator();
+    }
+    return m;
+  };
+  FormPopUp = menu("FormPopUp", {ui->FormSB, ui->InputSB, ui->SelectSB, ui->OptionSB, ui->TextAreaSB});
+  HnPopUp = menu("HnPopUp", {ui->H3SB, ui->H4SB, ui->H5SB, ui->H6SB});
+  TblPopup = menu("TblPopup", {ui->TableSB, ui->THSB, ui->TDSB, ui->TRSB, ui->CaptionSB, nullptr, ui->Wizard1});
+  FramesPopUp = menu("FramesPopUp", {ui->FrameSetSB, ui->FrameSB, ui->NoFramesSB, nullptr, ui->FrameWizard1});
+  PopupImg = menu("PopupImg", {ui->IMGSB, ui->MAPSB, ui->AreaSB, nullptr, ui->MapWizardMI});
+  WizardPopUp = menu("WizardPopUp", {ui->ImageMap1, ui->Table1, ui->Frame1});
+}
+
+void TFrameForm::setGlyphs() {
+  QStyle* s = style();
+  const struct {
+    QAction* action;
+    QStyle::StandardPixmap pixmap;
+  } standard[] = {
+      {ui->NewSB, QStyle::SP_FileIcon},           {ui->openSB, QStyle::SP_DialogOpenButton},
+      {ui->SaveSB, QStyle::SP_DialogSaveButton},  {ui->ReloadSB, QStyle::SP_BrowserReload},
+      {ui->BrowserBtn2, QStyle::SP_ComputerIcon}, {ui->BrowserBtn, QStyle::SP_DriveNetIcon},
+  };
+  for (const auto& g : standard) g.action->setIcon(s->standardIcon(g.pixmap));
+  const struct {
+    QAction* action;
+    const char* text;
+  } letters[] = {
+      {ui->sbCheckSpell, "abc"}, {ui->CopySB, "Cp"},     {ui->CutSB, "Ct"},     {ui->pasteSB, "Pa"},
+      {ui->ListSB, "UL"},        {ui->List1SB, "OL"},    {ui->TablePopSB, "Tb"}, {ui->ASB, "A"},
+      {ui->ImageSB, "Im"},       {ui->FontSB, "F"},      {ui->CommentSB, "!-"}, {ui->CharSB, "&&"},
+      {ui->FramesSB, "Fr"},      {ui->FormPopSB, "Fm"},  {ui->WizardSB, "Wz"},  {ui->TileHSB, "="},
+      {ui->TileVSB, "||"},       {ui->CasCadeSB, "Cs"},  {ui->NTileSB, "-"},    {ui->NTileVBtn, "|"},
+      {ui->PSB, "P"},            {ui->PreSB, "Pre"},     {ui->CenterSB, "C"},   {ui->divsb, "Div"},
+      {ui->H1SB, "H1"},          {ui->H2SB, "H2"},       {ui->HnSB, "Hn"},      {ui->BSB, "B"},
+      {ui->USB, "U"},            {ui->ISB, "I"},         {ui->strikesb, "S"},   {ui->EmSB, "Em"},
+      {ui->CiteSB, "Ci"},        {ui->StrongSB, "St"},   {ui->TTSB, "TT"},      {ui->AddressSB, "Ad"},
+      {ui->blockquotesb, "BQ"},  {ui->kbdsb, "Kb"},      {ui->supsb, "x²"},     {ui->subsb, "x₂"},
+      {ui->bigsb, "A+"},         {ui->smallsb, "a-"},    {ui->blinksb, "Bl"},   {ui->HRSB, "HR"},
+      {ui->BrSB, "BR"},
+  };
+  for (const auto& g : letters) g.action->setIcon(letterGlyph(QString::fromUtf8(g.text).replace("&&", "&")));
+}
+
+void TFrameForm::bindHandlers() {
+  using platform::guarded;
+  const auto on = [this](QAction* a, auto handler) { connect(a, &QAction::triggered, this, guarded(handler)); };
+  const auto onSender = [this](QAction* a, void (TFrameForm::*handler)(QObject*)) {
+    connect(a, &QAction::triggered, this, guarded([this, a, handler] { (this->*handler)(a); }));
+  };
+  const auto popUp = [this](QAction* button, QMenu* menu) {
+    connect(button, &QAction::triggered, this, guarded([this, button, menu] { PopUpUnder(button, menu); }));
+  };
+  // File menu
+  connect(ui->cmdFile, &QMenu::aboutToShow, this, guarded([this] { cmdFileClick(); }));
+  on(ui->cmdNew, [this] { NewChild(); });
+  on(ui->cmdNewFrame, [this] { FramesWizardMIClick(); });
+  on(ui->cmdOpen, [this] { OpenChild(); });
+  on(ui->cmdSave, [this] { SaveSBClick(); });
+  on(ui->cmdSaveAs, [this] { cmdSaveAsClick(); });
+  on(ui->cmdSaveAll, [this] { SaveAll(); });
+  on(ui->cmdClose, [this] { cmdCloseClick(); });
+  on(ui->cmdCloseAll, [this] { CloseAll(); });
+  on(ui->cmdRefreshIntViewer, [this] { ReloadSBClick(); });
+  onSender(ui->cmdRefreshExtViewer1, &TFrameForm::BrowserBtnClick);
+  onSender(ui->cmdRefreshExtViewer2, &TFrameForm::BrowserBtnClick);
+  on(ui->cmdEditHTMLToolBar, [this] { cmdEditHTMLToolBarClick(); });
+  on(ui->cmdProperties, [this] { cmdPropertiesClick(); });
+  on(ui->cmdPrintSetUp, [this] { cmdPrintSetUpClick(); });
+  on(ui->cmdPrint, [this] { cmdPrintClick(); });
+  on(ui->cmdExit, [this] { cmdExitClick(); });
+  on(ui->Open2, [this] { Open2Click(); });
+  // View menu
+  connect(ui->View1, &QMenu::aboutToShow, this, guarded([this] { View1Click(); }));
+  const auto toggle = [this](QAction* item, QWidget* control) {
+    connect(item, &QAction::triggered, this, guarded([control] { control->setVisible(control->isHidden()); }));
+  };
+  toggle(ui->MainToolBar1, ui->MainToolBar);
+  toggle(ui->FormatToolBar1, ui->FormatToolBar);
+  toggle(ui->cmdExplore, ui->Explore);
+  toggle(ui->HTMLToolBar1, ui->HTMLToolBar);
+  toggle(ui->StatusBar1, ui->StatusBar);
+  // Window menu
+  connect(ui->Window1, &QMenu::aboutToShow, this, guarded([this] { FillWindowMenu(); }));
+  onSender(ui->TileVertical1, &TFrameForm::Tile1Click);
+  onSender(ui->Tile1, &TFrameForm::Tile1Click);
+  on(ui->Cascade1, [this] { Cascade1Click(); });
+  on(ui->ArrangeIcons1, [this] { ArrangeIcons1Click(); });
+  on(ui->SplitVertical1, [this] { NTileVBtnClick(); });
+  on(ui->SplitHorizontal1, [this] { NTileSBClick(); });
+  // Help menu
+  on(ui->Contents1, [this] { Contents1Click(); });
+  on(ui->HowtoUseHelp1, [this] { HowtoUseHelp1Click(); });
+  on(ui->About1, [this] { About1Click(); });
+  // Main toolbar
+  on(ui->NewSB, [this] { NewChild(); });
+  on(ui->openSB, [this] { OpenChild(); });
+  on(ui->SaveSB, [this] { SaveSBClick(); });
+  on(ui->ReloadSB, [this] { ReloadSBClick(); });
+  onSender(ui->BrowserBtn2, &TFrameForm::BrowserBtnClick);
+  onSender(ui->BrowserBtn, &TFrameForm::BrowserBtnClick);
+  on(ui->sbCheckSpell, [this] { sbCheckSpellClick(); });
+  on(ui->CopySB, [this] { CopySBClick(); });
+  on(ui->CutSB, [this] { CutSBClick(); });
+  on(ui->pasteSB, [this] { pasteSBClick(); });
+  on(ui->ListSB, [this] { ListSBClick(); });
+  on(ui->List1SB, [this] { List1SBClick(); });
+  popUp(ui->TablePopSB, TblPopup);
+  onSender(ui->ASB, &TFrameForm::insParSym);
+  popUp(ui->ImageSB, PopupImg);
+  onSender(ui->FontSB, &TFrameForm::insParSym);
+  on(ui->CommentSB, [this] { CommentSBClick(); });
+  on(ui->CharSB, [this] { CharSBClick(); });
+  popUp(ui->FramesSB, FramesPopUp);
+  popUp(ui->FormPopSB, FormPopUp);
+  popUp(ui->WizardSB, WizardPopUp);
+  onSender(ui->TileHSB, &TFrameForm::Tile1Click);
+  onSender(ui->TileVSB, &TFrameForm::Tile1Click);
+  on(ui->CasCadeSB, [this] { Cascade1Click(); });
+  on(ui->NTileSB, [this] { NTileSBClick(); });
+  on(ui->NTileVBtn, [this] { NTileVBtnClick(); });
+  // Format toolbar
+  for (QAction* a : {ui->PSB, ui->HRSB}) onSender(a, &TFrameForm::InsSymSingle);
+  for (QAction* a : {ui->PreSB, ui->divsb, ui->H1SB, ui->H2SB}) onSender(a, &TFrameForm::insParSym);
+  popUp(ui->HnSB, HnPopUp);
+  for (QAction* a : {ui->CenterSB, ui->BSB, ui->USB, ui->ISB, ui->strikesb, ui->EmSB, ui->CiteSB, ui->StrongSB, ui->TTSB,
+                     ui->AddressSB, ui->blockquotesb, ui->kbdsb, ui->supsb, ui->subsb, ui->bigsb, ui->smallsb,
+                     ui->blinksb, ui->BrSB})
+    onSender(a, &TFrameForm::InsSym);
+  // Pop-up menus
+  for (QAction* a : {ui->FormSB, ui->SelectSB, ui->OptionSB, ui->TextAreaSB, ui->H3SB, ui->H4SB, ui->H5SB, ui->H6SB,
+                     ui->TableSB, ui->THSB, ui->TDSB, ui->TRSB, ui->CaptionSB, ui->FrameSetSB, ui->MAPSB})
+    onSender(a, &TFrameForm::insParSym);
+  for (QAction* a : {ui->InputSB, ui->FrameSB, ui->IMGSB, ui->AreaSB}) onSender(a, &TFrameForm::InsSymSingle);
+  onSender(ui->NoFramesSB, &TFrameForm::InsSym);
+  on(ui->Wizard1, [this] { Wizard1Click(); });
+  on(ui->Table1, [this] { Wizard1Click(); });
+  on(ui->FrameWizard1, [this] { FramesWizardMIClick(); });
+  on(ui->Frame1, [this] { FramesWizardMIClick(); });
+  on(ui->MapWizardMI, [this] { MapWizardMIClick(); });
+  on(ui->ImageMap1, [this] { MapWizardMIClick(); });
+  // Window tabs, children, explorer
+  connect(MDIList, &QTabBar::currentChanged, this, [this](int i) { platform::runHandler([&] { MDIListChange(i); }); });
+  connect(ui->MDIArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { platform::runHandler([&] { ChildActivated(w); }); });
+  connect(ui->FileListBox1, &QListWidget::itemDoubleClicked, this, guarded([this] { FileListBox1DblClick(); }));
+}
+
+// ---------------------------------------------------------------- creation and destruction
+
+bool TFrameForm::FormCreate() {
+  FHelpFile = platform::besideProgram(QStringLiteral("arvohelp.hlp"));
+  setWindowTitle(platform::appTitle());
+  FTagList = std::make_unique<TObjectlist>();
+  FGroupItems.clear();
+
+  const QString palette = platform::besideProgram(kPaletteFile);
+  if (!QFileInfo(palette).isFile()) {
+    // The program ends at once and writes nothing: not the palette, the settings, the place or the
+    // recent files.
+    platform::ShowMessage(QStringLiteral("Arvolt.dat not found - Please reinstall Arvolt or contact vendor"));
+    return false;
+  }
+  try {
+    FTagList->LoadFromFile(palette);
+  } catch (const std::exception& e) {
+    // The items read so far stay on the palette, but a file that could not be read whole is never
+    // written over at exit: the user's palette would be cut short for good.
+    FPaletteLoadFailed = true;
+    platform::showException(e);
+  }
+
+  FSettings = std::make_unique<TSettings>(SettingsIniPath());
+  FCreated = true;
+  // The frame's place and the recent files live in the settings file too: read when the frame is first
+  // shown, written when it closes.
+  FormPlacement1 = new platform::TFormPlacement(this);
+  FormPlacement1->setIniFileName(SettingsIniPath());
+  FormPlacement1->setIniSection(QStringLiteral("main"));
+  MRUManager1 = new platform::TMRUManager(this);
+  MRUManager1->setIniStorage(FormPlacement1);
+  MRUManager1->setRecentMenu(ui->cmdReOpen);
+  MRUManager1->OnClick = [this](const QString& name) { platform::runHandler([&] { MRUManager1Click(name); }); };
+
+  if (!FSettings->DefaultDir.isEmpty()) {
+    if (QDir::setCurrent(FSettings->DefaultDir)) {
+      ui->DirectoryListBox1->setDirectory(QDir::currentPath());
+    } else {
+      platform::showException(platform::Exception(
+          QStringLiteral("The default folder %1 cannot be opened").arg(FSettings->DefaultDir)));
+    }
+  }
+  ui->MainToolBar->setVisible(FSettings->MainTB);
+  ui->FormatToolBar->setVisible(FSettings->FormatTB);
+  ui->HTMLToolBar->setVisible(FSettings->HTMLTB);
+  ui->StatusBar->setVisible(FSettings->Status);
+  ui->Explore->setVisible(FSettings->Explore);
+  FRowHeight = QFontMetrics(ui->PaintBox1->font()).height() + 3;
+  SelectPaletteGroup(FPaletteTab);
+  ui->FilterComboBox1->setFilter(FSettings->DocFilter);
+  AssignButtonTags();
+  cmdFileClick();
+  return true;
+}
+
+void TFrameForm::FormDestroy() {
+  if (!FCreated || FDestroyed) return;
+  FDestroyed = true;
+  if (!FPaletteLoadFailed) {
+    platform::runHandler([this] { FTagList->SaveToFile(platform::besideProgram(kPaletteFile)); });
+  }
+  FGroupItems.clear();
+  FTagList.reset();
+  FSettings->MainTB = !ui->MainToolBar->isHidden();
+  FSettings->FormatTB = !ui->FormatToolBar->isHidden();
+  FSettings->Explore = !ui->Explore->isHidden();
+  FSettings->HTMLTB = !ui->HTMLToolBar->isHidden();
+  FSettings->Status = !ui->StatusBar->isHidden();
+  platform::runHandler([this] { FSettings->Save(); });
+  FSettings.reset();
+}
+
+void TFrameForm::closeEvent(QCloseEvent* event) {
+  // The children close first, each asking about unsaved changes; one that stays open keeps the frame open.
+  for (QMdiSubWindow* w : MDIChildren()) {
+    if (!w->close()) {
+      event->ignore();
+      return;
+    }
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  event->accept();
+  FormDestroy();
+  Q_EMIT closed();
+}
+
+bool TFrameForm::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip) {
+    ShowAppHint(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+void TFrameForm::ShowAppHint(const QString& hint) {
+  // A hint "short|long" shows its long part on the status line.
+  const int bar = hint.indexOf(QLatin1Char('|'));
+  hintPanel->setText(bar >= 0 ? hint.mid(bar + 1) : hint);
+}
+
+// ---------------------------------------------------------------- buttons and tags
+
+void TFrameForm::EnableTagButtons(bool On) {
+  for (QAction* a : {ui->ListSB,   ui->List1SB,      ui->PSB,      ui->TableSB,  ui->ASB,          ui->ImageSB,
+                     ui->BrSB,     ui->HRSB,         ui->FontSB,   ui->FormPopSB, ui->CharSB,      ui->CommentSB,
+                     ui->AddressSB, ui->TTSB,        ui->CiteSB,   ui->EmSB,     ui->StrongSB,     ui->PreSB,
+                     ui->USB,      ui->ISB,          ui->BSB,      ui->HnSB,     ui->H2SB,         ui->H1SB,
+                     ui->CenterSB, ui->FramesSB,     ui->SaveSB,   ui->CutSB,    ui->CopySB,       ui->sbCheckSpell,
+                     ui->pasteSB,  ui->WizardSB,     ui->TablePopSB, ui->divsb,  ui->strikesb,     ui->blockquotesb,
+                     ui->kbdsb,    ui->supsb,        ui->subsb,    ui->bigsb,    ui->smallsb,      ui->blinksb})
+    a->setEnabled(On);
+}
+
+void TFrameForm::AssignButtonTags() {
+  const struct {
+    QAction* control;
+    int tag;
+  } tags[] = {
+      {ui->ASB, 0},         {ui->AreaSB, 2},      {ui->CaptionSB, 7},  {ui->divsb, 8},       {ui->FontSB, 11},
+      {ui->FormSB, 12},     {ui->FrameSB, 13},    {ui->FrameSetSB, 14}, {ui->H1SB, 15},      {ui->H2SB, 16},
+      {ui->H3SB, 17},       {ui->H4SB, 18},       {ui->H5SB, 19},      {ui->H6SB, 20},       {ui->HRSB, 21},
+      {ui->IMGSB, 22},      {ui->InputSB, 23},    {ui->MAPSB, 27},     {ui->OptionSB, 31},   {ui->PSB, 32},
+      {ui->PreSB, 34},      {ui->SelectSB, 35},   {ui->TableSB, 36},   {ui->TDSB, 37},       {ui->TRSB, 38},
+      {ui->TextAreaSB, 39}, {ui->THSB, 40},       {ui->AddressSB, 0},  {ui->BSB, 1},         {ui->bigsb, 2},
+      {ui->blinksb, 3},     {ui->blockquotesb, 4}, {ui->BrSB, 5},      {ui->CenterSB, 6},    {ui->CiteSB, 7},
+      {ui->EmSB, 13},       {ui->ISB, 16},        {ui->kbdsb, 17},     {ui->NoFramesSB, 21}, {ui->smallsb, 24},
+      {ui->strikesb, 25},   {ui->StrongSB, 26},   {ui->subsb, 27},     {ui->supsb, 28},      {ui->TTSB, 30},
+      {ui->USB, 31},
+  };
+  for (const auto& t : tags) SetTag(t.control, t.tag);
+}
+
+void TFrameForm::PopUpUnder(QAction* button, QMenu* menu) {
+  QWidget* w = nullptr;
+  for (QToolBar* bar : {ui->MainToolBar, ui->FormatToolBar}) {
+    if ((w = bar->widgetForAction(button))) break;
+  }
+  const QPoint at = w ? w->mapToGlobal(QPoint(0, w->height())) : QCursor::pos();
+  menu->popup(at);
+}
+
+void TFrameForm::InsSym(QObject* Sender) {
+  if (TEditForm* e = ActiveEditor()) e->InsSym(Sender);
+}
+void TFrameForm::insParSym(QObject* Sender) {
+  if (TEditForm* e = ActiveEditor()) e->InsParSym(Sender);
+}
+void TFrameForm::InsSymSingle(QObject* Sender) {
+  if (TEditForm* e = ActiveEditor()) e->InsSymSingle(Sender);
+}
+
+void TFrameForm::CommentSBClick() {
+  const QString text = platform::InputBox(QStringLiteral("Comment"), QStringLiteral("Comments"), QString());
+  if (text.isEmpty()) return;
+  if (TEditForm* e = ActiveEditor()) e->InsertText(QStringLiteral("<!-- ") + text + QStringLiteral(" -->"));
+}
+
+void TFrameForm::Wizard1Click() {
+  if (TEditForm* e = ActiveEditor()) e->TableWizard();
+}
+void TFrameForm::ListSBClick() {
+  if (TEditForm* e = ActiveEditor()) e->ListWizardUL();
+}
+void TFrameForm::List1SBClick() {
+  if (TEditForm* e = ActiveEditor()) e->ListWizardOL();
+}
+void TFrameForm::MapWizardMIClick() {
+  if (TEditForm* e = ActiveEditor()) e->ImageMapWizard();
+}
+
+void TFrameForm::cmdEditHTMLToolBarClick() {
+  RunPaletteEditor();
+  // The page is built again, so that it never shows an item the editor deleted.
+  SelectPaletteGroup(FPaletteTab);
+}
+
+void TFrameForm::cmdPropertiesClick() { FSettings->Edit(); }
+
+void TFrameForm::CharSBClick() { ShowCharPalette(); }
+
+void TFrameForm::About1Click() { RunAboutBox(); }
+
+void TFrameForm::Contents1Click() { platform::WinHelp(FHelpFile, platform::HelpCommand::Contents, 0); }
+
+void TFrameForm::HowtoUseHelp1Click() { platform::WinHelp(FHelpFile, platform::HelpCommand::HelpOnHelp, 0); }
+
+void TFrameForm::cmdExitClick() { close(); }
+
+void TFrameForm::View1Click() {
+  ui->FormatToolBar1->setChecked(!ui->FormatToolBar->isHidden());
+  ui->MainToolBar1->setChecked(!ui->MainToolBar->isHidden());
+  ui->HTMLToolBar1->setChecked(!ui->HTMLToolBar->isHidden());
+  ui->StatusBar1->setChecked(!ui->StatusBar->isHidden());
+  ui->cmdExplore->setChecked(!ui->Explore->isHidden());
+}
+
+// ---------------------------------------------------------------- palette page
+
+void TFrameForm::SelectPaletteGroup(int TabIndex) {
+  FPaletteTab = TabIndex;
+  FGroupItems.clear();
+  if (FTagList) {
+    for (int i = 0; i < FTagList->Count(); ++i)
+      if (FTagList->Items(i)->Group == TabIndex - 1) FGroupItems << FTagList->Items(i);
+  }
+  PaintBox1Paint();
+}
+
+// ---------------------------------------------------------------- documents
+
+QMdiSubWindow* TFrameForm::ActiveMDIChild() const { return ui->MDIArea->currentSubWindow(); }
+
+TEditForm* TFrameForm::ActiveEditor() const {
+  QMdiSubWindow* w = ActiveMDIChild();
+  return w ? qobject_cast<TEditForm*>(w->widget()) : nullptr;
+}
+
+QList<QMdiSubWindow*> TFrameForm::MDIChildren() const {
+  // The front window first; a closed child has already left the area's list.
+  QList<QMdiSubWindow*> out = ui->MDIArea->subWindowList(QMdiArea::StackingOrder);
+  std::reverse(out.begin(), out.end());
+  return out;
+}
+
+int TFrameForm::MDIChildCount() const { return int(MDIChildren().size()); }
+
+QList<TEditForm*> TFrameForm::Editors() const {
+  QList<TEditForm*> out;
+  for (QMdiSubWindow* w : MDIChildren())
+    if (auto* e = qobject_cast<TEditForm*>(w->widget())) out << e;
+  return out;
+}
+
+QMdiSubWindow* TFrameForm::ChildWindowOf(TEditForm* Editor) const {
+  for (QMdiSubWindow* w : ui->MDIArea->subWindowList())
+    if (w->widget() == Editor) return w;
+  return nullptr;
+}
+
+namespace {
+TEditForm* createEditor(TFrameForm* frame) {
+  auto* editor = new TEditForm;
+  QMdiSubWindow* child = frame->ui->MDIArea->addSubWindow(editor);
+  child->setAttribute(Qt::WA_DeleteOnClose);
+  child->setWindowIcon(ProgramIcon());
+  QObject::connect(editor, &TEditForm::modifiedChanged, frame, [frame] { frame->UpdateFileItems(); });
+  QObject::connect(child, &QObject::destroyed, frame, [frame] {
+    QMetaObject::invokeMethod(frame, [frame] { frame->UpdateFileItems(); }, Qt::QueuedConnection);
+  });
+  return editor;
+}
+}  // namespace
+
+TEditForm* TFrameForm::NewFile() {
+  TEditForm* editor = createEditor(this);
+  try {
+    editor->New();
+  } catch (...) {
+    // No message and no window.
+    delete ChildWindowOf(editor);
+    return nullptr;
+  }
+  return editor;
+}
+
+void TFrameForm::NewChild() { NewFile(); }
+
+void TFrameForm::OpenChild() {
+  platform::FileDialog d;
+  d.mode = platform::FileDialog::Mode::Open;
+  d.title = QStringLiteral("Select HTML file");
+  d.multiSelect = true;
+  d.fileMustExist = true;
+  d.pathMustExist = true;
+  d.defaultExt = FSettings->DocExt;
+  d.filter = FSettings->DocFilter;
+  if (!platform::runFileDialog(d)) return;
+  const QStringList names = d.fileNames.isEmpty() ? QStringList{d.fileName} : d.fileNames;
+  for (const QString& name : names) OpenFile(name);
+}
+
+TEditForm* TFrameForm::OpenFile(const QString& Name) {
+  const QFileInfo info(Name);
+  if (Name.isEmpty() || !info.isFile()) {
+    platform::ShowMessage(QStringLiteral("Filename %1 not found").arg(Name));
+    return nullptr;
+  }
+  // Windows are found by the full path, compared exactly: this system's file names are case-sensitive.
+  const QString path = info.absoluteFilePath();
+  for (int i = 0; i < MDIList->count(); ++i) {
+    auto* editor = static_cast<TEditForm*>(MDIList->tabData(i).value<QObject*>());
+    if (!editor || editor->FileName != path) continue;
+    if (editor->IsModified() &&
+        platform::MessageDlg(QStringLiteral("Selected File is already open do you want to reload from disk ?"),
+                             platform::mtConfirmation, platform::mbOKCancel) == platform::mrOk)
+      editor->Open(path);
+    MDIList->setCurrentIndex(i);
+    MDIListChange(i);
+    return editor;
+  }
+  TEditForm* editor = createEditor(this);
+  QMdiSubWindow* child = ChildWindowOf(editor);
+  child->show();
+  ui->MDIArea->setActiveSubWindow(child);
+  if (!editor->Open(path)) {
+    // A file that could not be read opens no window bound to its name.
+    delete child;
+    return nullptr;
+  }
+  SetViewerEditor(editor);
+  return editor;
+}
+
+void TFrameForm::SaveSBClick() {
+  if (TEditForm* e = ActiveEditor()) e->Save1Click();
+}
+void TFrameForm::cmdSaveAsClick() {
+  if (TEditForm* e = ActiveEditor()) e->SaveAs1Click();
+}
+void TFrameForm::CutSBClick() {
+  if (TEditForm* e = ActiveEditor()) e->CutToClipboard();
+}
+void TFrameForm::CopySBClick() {
+  if (TEditForm* e = ActiveEditor()) e->CopyToClipboard();
+}
+void TFrameForm::pasteSBClick() {
+  if (TEditForm* e = ActiveEditor()) e->PasteFromClipboard();
+}
+void TFrameForm::sbCheckSpellClick() {
+  if (TEditForm* e = ActiveEditor()) e->CheckSpelling1Click();
+}
+
+void TFrameForm::SaveAll() {
+  const QList<QMdiSubWindow*> children = MDIChildren();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (auto* e = qobject_cast<TEditForm*>((*it)->widget())) e->Save1Click();
+}
+
+void TFrameForm::CloseAll() {
+  const QList<QMdiSubWindow*> children = MDIChildren();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (qobject_cast<TEditForm*>((*it)->widget())) (*it)->close();
+  EnableTagButtons(false);
+}
+
+void TFrameForm::cmdCloseClick() {
+  // Closes the active document's window, asking about unsaved changes as the window does.
+  if (ActiveEditor()) ActiveMDIChild()->close();
+}
+
+void TFrameForm::MRUManager1Click(const QString& Name) { OpenFile(Name); }
+
+void TFrameForm::cmdPrintSetUpClick() { platform::runPrinterSetup(platform::Printer().qprinter()); }
+
+void TFrameForm::cmdPrintClick() {
+  if (TEditForm* e = ActiveEditor()) {
+    e->Print1Click();
+    return;
+  }
+  if (ActiveMDIChild()) PrintPreviewChild(ActiveMDIChild());
+}
+
+void TFrameForm::cmdFileClick() { UpdateFileItems(); }
+
+void TFrameForm::UpdateFileItems() {
+  // Kept current whenever the active window or its changed state changes, so that the short cuts act
+  // on the state of now and not on the state of the last time the menu opened.
+  TEditForm* e = ActiveEditor();
+  if (e) {
+    ui->cmdSaveAll->setEnabled(true);
+    ui->cmdSave->setEnabled(e->IsModified());
+    for (QAction* a : {ui->cmdSaveAs, ui->cmdClose, ui->cmdRefreshIntViewer, ui->cmdRefreshExtViewer1,
+                       ui->cmdRefreshExtViewer2})
+      a->setEnabled(true);
+    ui->cmdRefreshIntViewer->setText(QStringLiteral("Refresh Int Viewer"));
+  } else {
+    ui->cmdSaveAs->setEnabled(false);
+    ui->cmdRefreshIntViewer->setText(QStringLiteral("Refresh Int Viewer"));
+    ui->cmdRefreshIntViewer->setEnabled(false);
+    for (QAction* a : {ui->cmdRefreshExtViewer1, ui->cmdRefreshExtViewer2, ui->cmdSaveAll, ui->cmdSave, ui->cmdClose})
+      a->setEnabled(false);
+  }
+  if (ActiveMDIChild() && !e && IsPreviewChild(ActiveMDIChild())) {
+    ui->cmdRefreshIntViewer->setText(QStringLiteral("Edit Document"));
+    ui->cmdRefreshIntViewer->setEnabled(true);
+  }
+  const bool any = MDIChildCount() > 0;
+  ui->cmdCloseAll->setEnabled(any);
+  ui->cmdPrint->setEnabled(any);
+}
+
+// ---------------------------------------------------------------- window tabs
+
+void TFrameForm::AddOrRenameTab(TEditForm* Editor) {
+  QString text = Editor->Caption();
+  text = text.mid(std::max(text.lastIndexOf(QLatin1Char('/')), text.lastIndexOf(QLatin1Char(':'))) + 1);
+  int at = -1;
+  for (int i = 0; i < MDIList->count(); ++i)
+    if (MDIList->tabData(i).value<QObject*>() == Editor) at = i;
+  const bool old = FTabChanging;
+  FTabChanging = true;
+  if (at < 0) {
+    at = MDIList->addTab(text);
+    MDIList->setTabData(at, QVariant::fromValue<QObject*>(Editor));
+  } else {
+    MDIList->setTabText(at, text);
+  }
+  MDIList->setCurrentIndex(at);
+  FTabChanging = old;
+}
+
+void TFrameForm::RemoveTab(TEditForm* Editor) {
+  const bool old = FTabChanging;
+  FTabChanging = true;
+  for (int i = MDIList->count() - 1; i >= 0; --i)
+    if (MDIList->tabData(i).value<QObject*>() == Editor) MDIList->removeTab(i);
+  FTabChanging = old;
+}
+
+void TFrameForm::MDIListChange(int index) {
+  if (FTabChanging || index < 0) return;
+  auto* editor = qobject_cast<TEditForm*>(MDIList->tabData(index).value<QObject*>());
+  if (QMdiSubWindow* w = editor ? ChildWindowOf(editor) : nullptr) {
+    if (w->isMinimized()) w->showNormal();
+    ui->MDIArea->setActiveSubWindow(w);
+  }
+}
+
+void TFrameForm::ChildActivated(QMdiSubWindow* window) {
+  if (!window) {
+    // The area lost its active child: only the closing of the last child takes the menus away.
+    if (ui->MDIArea->subWindowList().isEmpty()) MergeMenus(nullptr);
+    UpdateFileItems();
+    return;
+  }
+  auto* editor = qobject_cast<TEditForm*>(window->widget());
+  MergeMenus(editor);
+  if (editor) editor->FormActivate();
+  UpdateFileItems();
+}
+
+void TFrameForm::MergeMenus(TEditForm* editor) {
+  // The active editor window's Edit and Text menus stand between File and Browser.
+  if (FMergedEditor == editor) return;
+  if (FMergedEditor) {
+    ui->MainMenu1->removeAction(FMergedEditor->EditMenu()->menuAction());
+    ui->MainMenu1->removeAction(FMergedEditor->TextMenu()->menuAction());
+    disconnect(FMergedEditor, &QObject::destroyed, this, nullptr);
+  }
+  FMergedEditor = editor;
+  if (editor) {
+    ui->MainMenu1->insertAction(ui->Browser1->menuAction(), editor->EditMenu()->menuAction());
+    ui->MainMenu1->insertAction(ui->Browser1->menuAction(), editor->TextMenu()->menuAction());
+    connect(editor, &QObject::destroyed, this, [this] { FMergedEditor = nullptr; });
+  }
+}
+
+void TFrameForm::FillWindowMenu() {
+  for (QAction* a : FWindowItems) {
+    ui->Window1->removeAction(a);
+    a->deleteLater();
+  }
+  FWindowItems.clear();
+  const QList<QMdiSubWindow*> children = ui->MDIArea->subWindowList(QMdiArea::CreationOrder);
+  if (children.isEmpty()) return;
+  FWindowItems << ui->Window1->addSeparator();
+  int n = 0;
+  for (QMdiSubWindow* w : children) {
+    QAction* a = ui->Window1->addAction(QStringLiteral("&%1 %2").arg(++n).arg(w->windowTitle()));
+    a->setCheckable(true);
+    a->setChecked(w == ActiveMDIChild());
+    connect(a, &QAction::triggered, this, [this, w] { ui->MDIArea->setActiveSubWindow(w); });
+    FWindowItems << a;
+  }
+}
+
+// ---------------------------------------------------------------- arranging the children
+
+void TFrameForm::Tile1Click(QObject* Sender) { TileChildren(TagOf(Sender) == 1); }
+
+void TFrameForm::TileChildren(bool vertical) {
+  QList<QMdiSubWindow*> shown;
+  for (QMdiSubWindow* w : ui->MDIArea->subWindowList(QMdiArea::CreationOrder))
+    if (!w->isHidden() && !w->isMinimized()) shown << w;
+  if (shown.isEmpty()) return;
+  const QSize area = ui->MDIArea->viewport()->size();
+  const int n = int(shown.size());
+  for (int i = 0; i < n; ++i) {
+    if (shown[i]->isMaximized()) shown[i]->showNormal();
+    if (vertical) {
+      const int w = area.width() / n;
+      shown[i]->setGeometry(i * w, 0, i == n - 1 ? area.width() - i * w : w, area.height());
+    } else {
+      const int h = area.height() / n;
+      shown[i]->setGeometry(0, i * h, area.width(), i == n - 1 ? area.height() - i * h : h);
+    }
+  }
+}
+
+void TFrameForm::Cascade1Click() { ui->MDIArea->cascadeSubWindows(); }
+
+void TFrameForm::ArrangeIcons1Click() {
+  // The minimised children in a row along the bottom of the area.
+  int x = 0;
+  const int bottom = ui->MDIArea->viewport()->height();
+  for (QMdiSubWindow* w : ui->MDIArea->subWindowList(QMdiArea::CreationOrder)) {
+    if (!w->isMinimized()) continue;
+    w->move(x, bottom - w->height());
+    x += w->width();
+  }
+}
+
+void TFrameForm::NTileSBClick() { SplitChildren(false); }
+void TFrameForm::NTileVBtnClick() { SplitChildren(true); }
+
+void TFrameForm::SplitChildren(bool Vertical) {
+  // The area the children live in: the frame's client area less the visible toolbars, palette,
+  // explorer and status line (a floating toolbar takes nothing).
+  const QSize area = ui->MDIArea->viewport()->size();
+  const int W = area.width(), H = area.height();
+  const int W2 = W / 2, H2 = H / 2;
+  for (QMdiSubWindow* w : ui->MDIArea->subWindowList()) {
+    if (w->isMaximized() || w->isMinimized()) w->showNormal();
+    const bool editor = qobject_cast<TEditForm*>(w->widget()) != nullptr;
+    if (Vertical) w->setGeometry(editor ? QRect(0, 0, W2, H) : QRect(W2, 0, W2, H));
+    else w->setGeometry(editor ? QRect(0, 0, W, H2) : QRect(0, H2, W, H2));
+  }
+}
+
+// ---------------------------------------------------------------- explorer
+
+void TFrameForm::FileListBox1DblClick() {
+  const QString name = ui->FileListBox1->fileName();
+  if (!name.isEmpty()) OpenFile(name);
+}
+
+void TFrameForm::ExploreResize() {
+  // The folder list takes half the pane's height; the file list the rest of the splitter.
+  const int folders = ui->Explore->height() / 2;
+  ui->Splitter1->setSizes({folders, std::max(0, ui->Splitter1->height() - folders)});
+}
+
+bool TFrameForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui->Explore && event->type() == QEvent::Resize) ExploreResize();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- recent files
+
+QStringList TFrameForm::RecentFiles() const { return MRUManager1 ? MRUManager1->Strings() : QStringList(); }
+
+void TFrameForm::AddRecentFile(const QString& Name) {
+  if (MRUManager1) MRUManager1->Add(Name);
+}
+
+// ---------------------------------------------------------------- program start
+
+std::unique_ptr<TFrameForm> StartProgram(const QStringList& arguments) {
+  platform::setAppTitle(kTitle);
+  auto frame = std::make_unique<TFrameForm>();
+  if (!frame->FormCreate()) return nullptr;
+  frame->show();
+  CreateCharPalette();
+  const QString first = arguments.value(0);
+  if (first.toLower() == QLatin1String("/ai")) InstallProgramGroup();
+  if (!first.isEmpty() && QFileInfo(first).isFile()) frame->OpenFile(first);
+  return frame;
+}
+
+}  // namespace arvolt32

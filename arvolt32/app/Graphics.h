@@ -1,0 +1,41 @@
+#pragma once
+// Colours and fonts as the program stores them: the class library's colour value (a 32-bit number
+// 00BBGGRR, or a system colour when the top bit is set) and a font described by face name, size in
+// points, colour and style.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace arvolt32 {
+
+using TColor = qint32;
+
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clMaroon = 0x000080;  // dark red
+constexpr TColor clGreen = 0x008000;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clBtnFace = TColor(0x8000000F);
+constexpr TColor clWindow = TColor(0x80000005);
+constexpr TColor clWindowText = TColor(0x80000008);
+
+// The colour a TColor stands for; system colours come from the application's palette.
+QColor ColorToQColor(TColor color);
+TColor QColorToColor(const QColor& color);
+
+struct TFont {
+  QString Name = QStringLiteral("System");
+  int Size = 10;  // points
+  TColor Color = clBlack;
+  bool Bold = false;
+  bool Italic = false;
+  bool Underline = false;
+  bool StrikeOut = false;
+};
+
+// The Qt font for a stored font. Names this system does not have (the Windows "System" font among them)
+// fall back to the system's fixed-width font at the stored size.
+QFont ToQFont(const TFont& font);
+
+}  // namespace arvolt32

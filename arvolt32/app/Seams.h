@@ -1,0 +1,20 @@
+#pragma once
+// Entry points of the windows and commands that are built on their own: the special-character palette,
+// the palette editor, the about box, the program-group install and the internal preview window. Until
+// their units are in, each does nothing (a preview window never exists, so nothing is one).
+
+class QMdiSubWindow;
+
+namespace arvolt32 {
+
+void CreateCharPalette();  // at start, kept for the program's life
+void ShowCharPalette();    // shown and brought to the front
+void RunPaletteEditor();   // the palette editor, shown modally
+void RunAboutBox();        // the about box, shown modally
+void InstallProgramGroup();  // "/ai" on the command line
+
+// The internal preview window among the frame's children.
+bool IsPreviewChild(QMdiSubWindow* child);
+void PrintPreviewChild(QMdiSubWindow* child);
+
+}  // namespace arvolt32

@@ -1,0 +1,90 @@
+#pragma once
+// The settings of the editor windows, the previews, the file dialogs and a few options, kept in the
+// settings file (SettingsIniPath) in the sections Window, ExtBrowser, Dialog, Edit, Browser and Options.
+// Creating the object reads every key; Save (run when the frame frees it) writes every key back.
+
+#include <QString>
+
+#include "app/Graphics.h"
+#include "platform/errors.h"
+
+namespace arvolt32 {
+
+// The class library's INI write error; its message names the file.
+class EIniFileException : public platform::Exception {
+ public:
+  using platform::Exception::Exception;
+};
+
+// The values, with their first-run defaults.
+struct TSettingsValues {
+  // [Window]
+  bool MainTB = true;
+  bool FormatTB = true;
+  bool Explore = true;
+  bool HTMLTB = true;
+  bool Status = true;
+  // [ExtBrowser]
+  bool UseDDE = true;
+  QString Browser;
+  bool UseDDE2 = true;
+  QString Browser2;
+  // [Edit]
+  bool CreateBAK = true;
+  bool LowerCase = true;
+  bool WordWrap = true;
+  QString DefaultDir;
+  TFont Font;  // Font, FontSize, FontColor
+  TColor Syntax = clGreen;
+  TColor Comment = clBlue;
+  TColor BG = clWhite;
+  int HTab = 3;
+  bool SyntaxC = true;
+  bool Mac = false;
+  bool Unix = false;
+  // [Browser]
+  TColor BrowserBGColor = clBtnFace;
+  TColor BrowserFontColor = clBlack;
+  QString BrowserFont = QStringLiteral("Arial");  // at most 31 characters
+  int BrowserFontSize = 8;
+  TColor HotSpot = clBlue;
+  QString PreFont = QStringLiteral("Courier");  // at most 31 characters
+  // [Options]
+  bool Raw = true;
+  bool Temp = true;
+  // [Dialog]
+  QString DocExt = QStringLiteral("html");
+  QString DocFilter = QStringLiteral("HTML files (*.html)|*.html|HTM Files (*.htm)|*.htm|All Files|*.*");
+  QString ImgExt = QStringLiteral("jpg");
+  QString ImgFilter = QStringLiteral("JPeg Images (*.jpg)|*.jpg|Gif Images (*.gif)|*.gif|All Images|*.*");
+  // [Edit]
+  bool AutoIndent = false;
+};
+
+class TSettings : public TSettingsValues {
+ public:
+  // Reads the settings from `iniPath` (SettingsIniPath when empty).
+  explicit TSettings(const QString& iniPath = QString());
+  TSettings(const TSettings&) = delete;
+  TSettings& operator=(const TSettings&) = delete;
+
+  // Reads every key; a missing key or file gives the key's default.
+  void Load();
+  // Writes every key; raises EIniFileException when the file cannot be written.
+  void Save();
+  // The Properties dialog on these settings (built with the dialog).
+  void Edit();
+
+  const QString& iniPath() const { return iniPath_; }
+
+  static constexpr int MaxFontName = 31;
+
+ private:
+  QString iniPath_;
+};
+
+// The number reading of the settings file: "0x" followed by hexadecimal digits, or the class library's
+// whole-number text (decimal, "$" hexadecimal); anything else gives the fallback.
+int SettingsNumber(const QString& text, int fallback);
+
+}  // namespace arvolt32

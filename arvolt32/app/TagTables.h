@@ -1,0 +1,50 @@
+#pragma once
+// The tag tables: TagNames (the 54 tags with a property dialog), TagEditors (their entries, in the same
+// order) and PlainTagNames (the 37 tags inserted bare). A tag's index in these tables is the number the
+// frame's tag buttons and menu items carry (AssignButtonTags) and the editor window's tag commands use.
+//
+// The entry contract (TTagEditorFunc): Buffer holds the attribute text of the tag being edited (what
+// stood after the tag name up to the closing ">", usually beginning with a blank), or the empty text for
+// a new tag; LowerCase is the LowerCase setting at the moment of the call. The entry shows the tag's
+// property dialog modally and returns true on OK, with the rebuilt attribute text (empty or beginning
+// with one blank) in Buffer, or false on Cancel with Buffer unchanged. The buffer has no length limit.
+
+#include <QString>
+#include <array>
+
+class QObject;
+
+namespace arvolt32 {
+
+using TagBuffer = QString;
+using TTagEditorFunc = bool (*)(TagBuffer& Buffer, bool LowerCase);
+
+constexpr int TagCount = 54;
+constexpr int PlainTagCount = 37;
+
+extern const std::array<QString, TagCount> TagNames;
+extern const std::array<QString, PlainTagCount> PlainTagNames;
+// The entries, filled by the tag dialog units. Tests may put an entry of their own in a slot.
+extern std::array<TTagEditorFunc, TagCount> TagEditors;
+
+// Fixed indexes the tag commands test.
+constexpr int TagFORM = 12;
+constexpr int TagP = 32;
+constexpr int TagTR = 38;
+constexpr int PlainB = 1;
+constexpr int PlainBR = 5;
+constexpr int PlainI = 16;
+constexpr int PlainU = 31;
+constexpr int PlainDBELSE = 35;
+constexpr int PlainDBSET = 36;
+
+// The index of the first TagNames / PlainTagNames entry equal to Name without regard to the case of
+// A to Z, or -1.
+int FindTagName(const QString& Name);
+int FindPlainTagName(const QString& Name);
+
+// The Tag property of a control (a button's action or a menu item): the table index it stands for.
+void SetTag(QObject* control, int tag);
+int TagOf(const QObject* control);
+
+}  // namespace arvolt32

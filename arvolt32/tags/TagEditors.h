@@ -1,0 +1,65 @@
+#pragma once
+// The 54 tag editor entries of the TagEditors table, one per tag with a property dialog, under the entry
+// contract of app/TagTables.h. Each is defined by its tag dialog's unit; an entry whose dialog is not
+// there yet answers as a cancelled dialog (false, buffer unchanged).
+
+#include "app/TagTables.h"
+
+namespace arvolt32 {
+
+bool EditATag(TagBuffer& Buffer, bool LowerCase);
+bool EditAppletTag(TagBuffer& Buffer, bool LowerCase);
+bool EditAreaTag(TagBuffer& Buffer, bool LowerCase);
+bool EditBaseTag(TagBuffer& Buffer, bool LowerCase);
+bool EditBaseFontTag(TagBuffer& Buffer, bool LowerCase);
+bool EditBGSoundTag(TagBuffer& Buffer, bool LowerCase);
+bool EditBodyTag(TagBuffer& Buffer, bool LowerCase);
+bool EditCaptionTag(TagBuffer& Buffer, bool LowerCase);
+bool EditDivTag(TagBuffer& Buffer, bool LowerCase);
+bool EditDocTypeTag(TagBuffer& Buffer, bool LowerCase);
+bool EditEmbedTag(TagBuffer& Buffer, bool LowerCase);
+bool EditFontTag(TagBuffer& Buffer, bool LowerCase);
+bool EditFormTag(TagBuffer& Buffer, bool LowerCase);
+bool EditFrameTag(TagBuffer& Buffer, bool LowerCase);
+bool EditFrameSetTag(TagBuffer& Buffer, bool LowerCase);
+bool EditH1Tag(TagBuffer& Buffer, bool LowerCase);
+bool EditH2Tag(TagBuffer& Buffer, bool LowerCase);
+bool EditH3Tag(TagBuffer& Buffer, bool LowerCase);
+bool EditH4Tag(TagBuffer& Buffer, bool LowerCase);
+bool EditH5Tag(TagBuffer& Buffer, bool LowerCase);
+bool EditH6Tag(TagBuffer& Buffer, bool LowerCase);
+bool EditHRTag(TagBuffer& Buffer, bool LowerCase);
+bool EditImgTag(TagBuffer& Buffer, bool LowerCase);
+bool EditInputTag(TagBuffer& Buffer, bool LowerCase);
+bool EditIsIndexTag(TagBuffer& Buffer, bool LowerCase);
+bool EditLinkTag(TagBuffer& Buffer, bool LowerCase);
+bool EditLITag(TagBuffer& Buffer, bool LowerCase);
+bool EditMapTag(TagBuffer& Buffer, bool LowerCase);
+bool EditMarqueeTag(TagBuffer& Buffer, bool LowerCase);
+bool EditMetaTag(TagBuffer& Buffer, bool LowerCase);
+bool EditOLTag(TagBuffer& Buffer, bool LowerCase);
+bool EditOptionTag(TagBuffer& Buffer, bool LowerCase);
+bool EditPTag(TagBuffer& Buffer, bool LowerCase);
+bool EditParamTag(TagBuffer& Buffer, bool LowerCase);
+bool EditPreTag(TagBuffer& Buffer, bool LowerCase);
+bool EditSelectTag(TagBuffer& Buffer, bool LowerCase);
+bool EditTableTag(TagBuffer& Buffer, bool LowerCase);
+bool EditTDTag(TagBuffer& Buffer, bool LowerCase);
+bool EditTRTag(TagBuffer& Buffer, bool LowerCase);
+bool EditTextAreaTag(TagBuffer& Buffer, bool LowerCase);
+bool EditTHTag(TagBuffer& Buffer, bool LowerCase);
+bool EditULTag(TagBuffer& Buffer, bool LowerCase);
+bool EditDBInsertTag(TagBuffer& Buffer, bool LowerCase);
+bool EditDBUpdateTag(TagBuffer& Buffer, bool LowerCase);
+bool EditDBSqlTag(TagBuffer& Buffer, bool LowerCase);
+bool EditDBTableTag(TagBuffer& Buffer, bool LowerCase);
+bool EditDBColTag(TagBuffer& Buffer, bool LowerCase);
+bool EditDBQueryTag(TagBuffer& Buffer, bool LowerCase);
+bool EditDBIncludeTag(TagBuffer& Buffer, bool LowerCase);
+bool EditDBLocationTag(TagBuffer& Buffer, bool LowerCase);
+bool EditDBOutputTag(TagBuffer& Buffer, bool LowerCase);
+bool EditDBCookieTag(TagBuffer& Buffer, bool LowerCase);
+bool EditDBMailTag(TagBuffer& Buffer, bool LowerCase);
+bool EditDBContentTag(TagBuffer& Buffer, bool LowerCase);
+
+}  // namespace arvolt32

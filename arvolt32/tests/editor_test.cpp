@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScrollBar>
+
+#include "app/Av2_edit.h"
+#include "app/Av2_main.h"
+#include "fixture.h"
+#include "platform/testing/script.h"
+#include "platform/textfile.h"
+#include "platform/tledit.h"
+#include "ui_Av2_edit.h"
+#include "ui_Av2_main.h"
+
+namespace arvolt32 {
+namespace {
+
+using platform::testing::folders;
+using platform::testing::processEvents;
+using platform::testing::readFile;
+using platform::testing::script;
+using platform::testing::scratchFile;
+using platform::testing::writeFile;
+using testing::startArvolt;
+
+const QByteArray kSkeleton =
+    "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN//3.0\"><HTML>\r\n"
+    "<HEAD><TITLE> Put_Your_Title_Here </TITLE></HEAD>\r\n"
+    "<BODY>\r\n"
+    "\r\n"
+    "\r\n"
+    "<HR>\r\n"
+    "</BODY>\r\n"
+    "</HTML>\r\n";
+
+class ArvoltEditor : public testing::FrameTest {
+ protected:
+  void typeAtEnd(TEditForm* e, const QString& text) {
+    platform::TLEdit* l = e->LEdit();
+    l->StartLine = l->EndLine = l->LineCount();
+    l->StartPos = l->EndPos = l->LineLength(l->LineCount());
+    l->ApplySelection();
+    l->SetSelText(text);
+  }
+};
+
+TEST_F(ArvoltEditor, NewDocumentWithoutTemplate) {
+  TEditForm* e = frame->NewFile();
+  processEvents();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->windowTitle(), "Untitled");
+  EXPECT_EQ(e->FileName, "");
+  EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(kSkeleton));
+  EXPECT_EQ(e->LEdit()->LineCount(), 9);
+  EXPECT_EQ(e->ui->CursPosP->text(), "5 : 0");
+  EXPECT_EQ(e->ui->ModeP->text(), "Insert");
+  EXPECT_TRUE(e->IsModified());  // New leaves the flag as its insertions left it
+  EXPECT_EQ(e->ui->StateP->text(), "MOD");
+  EXPECT_EQ(frame->MDIList->tabText(0), "Untitled");
+}
+
+TEST_F(ArvoltEditor, NewDocumentFromTemplateAsksForANameOnFirstSave) {
+  writeFile(platform::besideProgram("template.htm"), "<html>mine</html>\r\n");
+  TEditForm* e = frame->NewFile();
+  processEvents();
+  EXPECT_EQ(e->LEdit()->Text(), "<html>mine</html>\r\n");
+  EXPECT_EQ(e->windowTitle(), "Untitled");
+  const QString target = folders().scratch + "/named.html";
+  script().chooseFile(target, [](const platform::FileDialog& d) {
+    EXPECT_EQ(d.mode, platform::FileDialog::Mode::Save);
+    EXPECT_EQ(d.defaultExt, "html");
+    EXPECT_EQ(d.filter, "HTML files (*.html)|*.html|HTM Files (*.htm)|*.htm|All Files|*.*");
+  });
+  EXPECT_TRUE(e->Save1Click());
+  EXPECT_EQ(readFile(target), "<html>mine</html>\r\n");
+  EXPECT_EQ(e->windowTitle(), target);
+  EXPECT_EQ(frame->MDIList->tabText(0), "named.html");
+  EXPECT_EQ(frame->RecentFiles().value(0), target);
+  EXPECT_FALSE(QFile::exists(folders().scratch + "/named.BAK"));  // no old file, no backup
+}
+
+TEST_F(ArvoltEditor, SaveKeepsThePreviousVersionAsBackup) {
+  const QString path = scratchFile("page.htm", "version 1\r\n");
+  writeFile(folders().scratch + "/page.BAK", "older backup");
+  TEditForm* e = frame->OpenFile(path);
+  typeAtEnd(e, "two");
+  EXPECT_EQ(e->ui->StateP->text(), "MOD");
+  EXPECT_TRUE(e->Save1Click());
+  EXPECT_EQ(readFile(path), "version 1\r\ntwo");
+  EXPECT_EQ(readFile(folders().scratch + "/page.BAK"), "version 1\r\n");
+  EXPECT_EQ(e->ui->StateP->text(), "");
+  EXPECT_FALSE(e->IsModified());
+}
+
+TEST_F(ArvoltEditor, BackupNamesReplaceTheLastExtension) {
+  const struct {
+    const char* file;
+    const char* backup;
+  } cases[] = {{"a.b.htm", "a.b.BAK"}, {"noext", "noext.BAK"}};
+  for (const auto& c : cases) {
+    const QString path = scratchFile(c.file, "x");
+    TEditForm* e = frame->OpenFile(path);
+    typeAtEnd(e, "y");
+    EXPECT_TRUE(e->Save1Click());
+    EXPECT_EQ(readFile(folders().scratch + "/" + c.backup), "x") << c.file;
+  }
+  QDir().mkpath(folders().scratch + "/dir.d");
+  const QString inDotted = scratchFile("dir.d/plain", "z");
+  TEditForm* e = frame->OpenFile(inDotted);
+  typeAtEnd(e, "!");
+  EXPECT_TRUE(e->Save1Click());
+  EXPECT_EQ(readFile(folders().scratch + "/dir.d/plain.BAK"), "z");
+}
+
+TEST_F(ArvoltEditor, WithoutCreateBakNoBackupIsMade) {
+  frame->FSettings->CreateBAK = false;
+  const QString path = scratchFile("page.htm", "v1");
+  TEditForm* e = frame->OpenFile(path);
+  typeAtEnd(e, "+");
+  EXPECT_TRUE(e->Save1Click());
+  EXPECT_FALSE(QFile::exists(folders().scratch + "/page.BAK"));
+}
+
+QString saveError(const QString& path) {
+  return QStringLiteral("Cannot save file %1.\nNo space left on device").arg(path);
+}
+
+TEST_F(ArvoltEditor, AFailedSaveLeavesDocumentAndBackupWhole) {
+  const QString path = scratchFile("page.htm", "on disk\r\n");
+  writeFile(folders().scratch + "/page.BAK", "the previous version");
+  TEditForm* e = frame->OpenFile(path);
+  typeAtEnd(e, "typed");
+  platform::failWritesTo(path);
+  script().answer(saveError(path));
+  EXPECT_FALSE(e->Save1Click());
+  EXPECT_EQ(readFile(path), "on disk\r\n");
+  // The backup copy is made first: it holds the version still on disk, whole.
+  EXPECT_EQ(readFile(folders().scratch + "/page.BAK"), "on disk\r\n");
+  EXPECT_TRUE(e->IsModified());
+  EXPECT_EQ(e->ui->StateP->text(), "MOD");
+  EXPECT_TRUE(frame->RecentFiles().isEmpty());
+  EXPECT_TRUE(e->LEdit()->Text().endsWith("typed"));
+}
+
+TEST_F(ArvoltEditor, AFailedSaveAsKeepsTheOldName) {
+  TEditForm* e = frame->NewFile();
+  processEvents();
+  const QString target = folders().scratch + "/new.html";
+  platform::failWritesTo(target);
+  script().chooseFile(target).answer(saveError(target));
+  EXPECT_FALSE(e->SaveAs1Click());
+  EXPECT_EQ(e->windowTitle(), "Untitled");
+  EXPECT_EQ(e->FileName, "");
+  EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(ArvoltEditor, CloseQuestionAnswers) {
+  struct Case {
+    const char* name;
+    int answer;
+    bool cancelSaveDialog;
+    bool failWrite;
+    bool closes;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"yes saves and closes", platform::mrYes, false, false, true, true},
+      {"no closes unsaved", platform::mrNo, false, false, true, false},
+      {"cancel keeps it", platform::mrCancel, false, false, false, false},
+      {"yes, failed save keeps it", platform::mrYes, false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    const QString path = scratchFile(QString("c%1.htm").arg(c.answer) + (c.failWrite ? "f" : ""), "old");
+    TEditForm* e = frame->OpenFile(path);
+    typeAtEnd(e, "new");
+    QMdiSubWindow* child = frame->ChildWindowOf(e);
+    script().answer(QStringLiteral("Save Changes to '%1'?").arg(path), c.answer);
+    if (c.failWrite) {
+      platform::failWritesTo(path);
+      script().answer(saveError(path));
+    }
+    EXPECT_EQ(child->close(), c.closes) << c.name;
+    processEvents();
+    platform::failWritesTo(QString());
+    EXPECT_EQ(frame->ChildWindowOf(e) != nullptr && frame->Editors().contains(e), !c.closes) << c.name;
+    EXPECT_EQ(readFile(path), c.saved ? QByteArray("oldnew") : QByteArray("old")) << c.name;
+    if (!c.closes) {
+      EXPECT_TRUE(e->IsModified()) << c.name;
+      e->LEdit()->setModified(false);
+      child->close();
+      processEvents();
+    }
+  }
+  const auto& prompts = script().prompts;
+  ASSERT_FALSE(prompts.isEmpty());
+  EXPECT_EQ(prompts[0].title, "Confirm");
+  EXPECT_EQ(prompts[0].buttons, platform::mbYesNoCancel);
+}
+
+TEST_F(ArvoltEditor, YesThenCancelledSaveDialogKeepsAnUntitledWindowOpen) {
+  TEditForm* e = frame->NewFile();
+  processEvents();
+  script().answer("Save Changes to 'Untitled'?", platform::mrYes).cancelFileDialog();
+  EXPECT_FALSE(frame->ChildWindowOf(e)->close());
+  EXPECT_EQ(frame->Editors().size(), 1);
+  EXPECT_TRUE(e->IsModified());
+}
+
+TEST_F(ArvoltEditor, UnchangedWindowClosesWithoutAQuestion) {
+  const QString path = scratchFile("quiet.htm", "x");
+  TEditForm* e = frame->OpenFile(path);
+  EXPECT_TRUE(frame->ChildWindowOf(e)->close());
+  processEvents();
+  EXPECT_TRUE(frame->Editors().isEmpty());
+  EXPECT_EQ(frame->MDIList->count(), 0);
+}
+
+TEST_F(ArvoltEditor, AFileThatCannotBeReadKeepsTheWindowAsItWas) {
+  const QString path = scratchFile("first.htm", "first");
+  TEditForm* e = frame->OpenFile(path);
+  const QString missing = folders().scratch + "/gone.htm";
+  script().answer(QStringLiteral("Cannot open file %1.\n").arg(missing) + "No such file or directory");
+  EXPECT_FALSE(e->Open(missing));
+  EXPECT_EQ(e->FileName, path);
+  EXPECT_EQ(e->windowTitle(), path);
+  EXPECT_EQ(e->LEdit()->Text(), "first");
+}
+
+TEST_F(ArvoltEditor, LineEndsOfTheSettings) {
+  const struct {
+    bool mac, unix_;
+    QByteArray written;
+  } cases[] = {{false, false, "a\r\nb\r\nc"}, {true, false, "a\rb\rc"}, {false, true, "a\nb\nc"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    frame->FSettings->Mac = c.mac;
+    frame->FSettings->Unix = c.unix_;
+    const QString path = scratchFile(QString("le%1.htm").arg(n++), "a\r\nb\r\n");
+    TEditForm* e = frame->OpenFile(path);
+    typeAtEnd(e, "c");
+    EXPECT_TRUE(e->Save1Click());
+    EXPECT_EQ(readFile(path), c.written);
+  }
+}
+
+TEST_F(ArvoltEditor, FirstShowAppliesTheSettings) {
+  frame->FSettings->Syntax = 0x0000FF;
+  frame->FSettings->HTab = 5;
+  frame->FSettings->AutoIndent = true;
+  frame->FSettings->SyntaxC = false;
+  frame->FSettings->WordWrap = false;
+  TEditForm* e = frame->NewFile();
+  processEvents();
+  EXPECT_EQ(e->SyntaxColor, 0x0000FF);
+  EXPECT_EQ(e->LEdit()->TabStopSize(), 5);
+  EXPECT_TRUE(e->LEdit()->AutoIndent());
+  EXPECT_FALSE(e->LEdit()->Highlight());
+  EXPECT_FALSE(e->ui->syntaxHL->isChecked());
+  EXPECT_FALSE(e->LEdit()->WordWrap());
+  EXPECT_TRUE(e->ui->ScrollBar1->isEnabled());
+  EXPECT_EQ(e->LEdit()->FontColor(), QColor(128, 0, 0));
+  // Later changes of the settings do not reach a window already open.
+  frame->FSettings->HTab = 8;
+  e->hide();
+  e->show();
+  EXPECT_EQ(e->LEdit()->TabStopSize(), 5);
+}
+
+TEST_F(ArvoltEditor, TextMenuItems) {
+  TEditForm* e = frame->NewFile();
+  processEvents();
+  // Word wrap on: the sideways scroll bar is off; the menu turns it on.
+  EXPECT_TRUE(e->LEdit()->WordWrap());
+  EXPECT_FALSE(e->ui->ScrollBar1->isEnabled());
+  e->TextMenu()->popup(QPoint(0, 0));
+  processEvents();
+  EXPECT_TRUE(e->ui->WordWrap1->isChecked());
+  EXPECT_FALSE(e->ui->StripHTMLTags1->isEnabled());
+  EXPECT_FALSE(e->ui->Lowercase1->isEnabled());
+  e->TextMenu()->hide();
+  e->ui->WordWrap1->trigger();
+  EXPECT_FALSE(e->LEdit()->WordWrap());
+  EXPECT_TRUE(e->ui->ScrollBar1->isEnabled());
+
+  // Colouring: either item flips the pop-up item's check; the Text menu item shows the control's state.
+  EXPECT_TRUE(e->ui->syntaxHL->isChecked());
+  e->ui->SyntaxHighlight1->trigger();
+  EXPECT_FALSE(e->ui->syntaxHL->isChecked());
+  EXPECT_FALSE(e->LEdit()->Highlight());
+  e->ui->syntaxHL->trigger();
+  EXPECT_TRUE(e->ui->syntaxHL->isChecked());
+  EXPECT_TRUE(e->LEdit()->Highlight());
+
+  e->LEdit()->SelectAll();
+  e->TextMenu()->popup(QPoint(0, 0));
+  processEvents();
+  EXPECT_TRUE(e->ui->StripHTMLTags1->isEnabled());
+  EXPECT_TRUE(e->ui->Uppercase1->isEnabled());
+  EXPECT_TRUE(e->ui->SyntaxHighlight1->isChecked());
+  e->TextMenu()->hide();
+}
+
+TEST_F(ArvoltEditor, HorizontalScrollBarMovesTheText) {
+  frame->FSettings->WordWrap = false;
+  TEditForm* e = frame->NewFile();
+  processEvents();
+  typeAtEnd(e, QString(400, 'x'));
+  e->ui->ScrollBar1->setValue(40);
+  EXPECT_EQ(e->LEdit()->FirstVisiblePos(), 40);
+  e->LEdit()->setFirstVisiblePos(12);
+  processEvents();
+  EXPECT_EQ(e->ui->ScrollBar1->value(), 12);
+}
+
+TEST_F(ArvoltEditor, ColouringOfTokens) {
+  TEditForm* e = frame->NewFile();
+  processEvents();
+  const struct {
+    int kind;
+    const char* token;
+    TColor want;
+  } cases[] = {
+      {1, "<TABLE", clGreen}, {1, "<b", clGreen}, {1, "<FOO", clMaroon}, {1, "</B", clMaroon},
+      {1, "<!DOCTYPE", clGreen}, {1, "TABLE", clBlack}, {24577, "<!-- x -->", clBlue}, {32768, ">", clGreen},
+      {8193, "&amp;", clMaroon}, {0, "text", clBlack},
+  };
+  for (const auto& c : cases) {
+    TColor text = 12345, back = clWhite;
+    e->LEditControlHighlight32(c.kind, c.token, text, back);
+    EXPECT_EQ(text, c.want) << c.token;
+    EXPECT_EQ(back, clWhite);
+  }
+}
+
+}  // namespace
+}  // namespace arvolt32

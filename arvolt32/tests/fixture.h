@@ -1,0 +1,50 @@
+#pragma once
+// Helpers of the arvolt32 tests: the shipped data files copied into the test's program folder, and the
+// program started as main() starts it, with its frame shown on the headless screen.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "app/Av2_edit.h"
+#include "app/Av2_main.h"
+#include "platform/app.h"
+#include "platform/testing/script.h"
+#include "platform/tledit.h"
+
+namespace arvolt32::testing {
+
+inline QString dataFile(const QString& name) { return QStringLiteral(ARVOLT32_DATA_DIR "/") + name; }
+
+// Copies a shipped data file ("arvolt.dat", "arvohelp.hlp") beside the program.
+inline QString installDataFile(const QString& name) {
+  const QString target = platform::besideProgram(name);
+  QFile::remove(target);
+  QFile::copy(dataFile(name), target);
+  QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+  return target;
+}
+
+// The program's start with the shipped palette beside it.
+inline std::unique_ptr<TFrameForm> startArvolt(const QStringList& arguments = {}) {
+  installDataFile(QStringLiteral("arvolt.dat"));
+  auto frame = StartProgram(arguments);
+  platform::testing::processEvents();
+  return frame;
+}
+
+// A test with the program started; its documents are dropped unsaved at the end.
+class FrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override { frame = startArvolt(); }
+  void TearDown() override {
+    for (TEditForm* e : frame->Editors()) e->LEdit()->setModified(false);
+    frame.reset();
+  }
+  std::unique_ptr<TFrameForm> frame;
+};
+
+}  // namespace arvolt32::testing
