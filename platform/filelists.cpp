@@ -1,4 +1,4 @@
-#include "app/FileCtrl.h"
+#include "platform/filelists.h"
 
 #include <QApplication>
 #include <QDir>
@@ -6,7 +6,7 @@
 #include <QStorageInfo>
 #include <QStyle>
 
-namespace arvolt32 {
+namespace platform {
 
 // ---------------------------------------------------------------- drives
 
@@ -183,4 +183,4 @@ void TFilterComboBox::chosen(int) {
   if (fileList_) fileList_->setMask(mask());
 }
 
-}  // namespace arvolt32
+}  // namespace platform

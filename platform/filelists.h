@@ -9,7 +9,7 @@
 #include <QListWidget>
 #include <QString>
 
-namespace arvolt32 {
+namespace platform {
 
 class TFileListBox;
 class TDirectoryListBox;
@@ -87,4 +87,4 @@ class TFilterComboBox : public QComboBox {
   TFileListBox* fileList_ = nullptr;
 };
 
-}  // namespace arvolt32
+}  // namespace platform
