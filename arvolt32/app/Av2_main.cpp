@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include "app/Av2_edit.h"
+#include "app/Av2_html.h"
 #include "app/H_utils.h"
 #include "app/Seams.h"
 #include "app/TagTables.h"
@@ -330,12 +331,14 @@ bool TFrameForm::FormCreate() {
   ui->FilterComboBox1->setFilter(FSettings->DocFilter);
   AssignButtonTags();
   cmdFileClick();
+  StartCommandServer();
   return true;
 }
 
 void TFrameForm::FormDestroy() {
   if (!FCreated || FDestroyed) return;
   FDestroyed = true;
+  StopCommandServer();
   if (!FPaletteLoadFailed) {
     platform::runHandler([this] { FTagList->SaveToFile(platform::besideProgram(kPaletteFile)); });
   }
@@ -715,7 +718,9 @@ void TFrameForm::ChildActivated(QMdiSubWindow* window) {
   }
   auto* editor = qobject_cast<TEditForm*>(window->widget());
   MergeMenus(editor);
+  MergePreviewMenu(window);
   if (editor) editor->FormActivate();
+  else if (auto* preview = qobject_cast<TForm_HTMLView*>(window->widget())) preview->FormActivate();
   UpdateFileItems();
 }
 

@@ -7,11 +7,13 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
 #include "app/HTagDef.h"
 #include "app/Settings.h"
+#include "platform/dde.h"
 
 namespace Ui {
 class TFrameForm;
@@ -52,12 +54,43 @@ class TFrameForm : public QMainWindow {
   void SplitChildren(bool Vertical);
   void SelectPaletteGroup(int TabIndex);
   void AssignButtonTags();
-  // The editor window linked to the internal preview (none until the preview exists).
-  TEditForm* GetViewerEditor() const { return FViewerEditor; }
-  void SetViewerEditor(TEditForm* Editor);
+  // The editor window linked to the internal preview: none when there is no preview, or when the preview
+  // is linked to no editor window.
+  TEditForm* GetViewerEditor() const;
+  // Links the preview (when it exists) to a child window (an editor window, the preview, or none).
+  void SetViewerEditor(QWidget* Window);
+  // ----- previews (external browsers and the internal preview window)
+  // Refreshes external browser 1 or 2 with the active editor window's document.
   void UpdateBrowser(int Number);
+  // Shows a file in the internal preview window (created when there is none); the empty name makes the
+  // preview ask for a file.
   void UpdateIntBrowser(const QString& FileName);
+  // Brings the editor window of the file to the front, or opens the file.
   void UpdateEdit(const QString& FileName);
+  // The file to preview for the active editor window: "arvotmp.htm" beside the document, holding the
+  // editor's text (setting Temp), or the document itself, saved. Empty when there is no editor window or
+  // the save did not happen. Raises when the copy cannot be written.
+  QString PreviewFile();
+  // The program of browser 1 or 2; asks for it when the setting is empty (and keeps the choice).
+  QString BrowserPath(int Number);
+  // The DDE service of browser 1 or 2: its program's file name up to the first ".".
+  QString BrowserServiceName(int Number);
+  void OpenURLByDDE(int Number);
+  void RunBrowser(int Number);
+  // Refresh HTML Viewer / Edit Document (Ctrl+R, the toolbar button, the preview's Edit Document).
+  void ReloadSBClick();
+  void BrowserBtnClick(QObject* Sender);
+  void Open2Click();
+
+  // ----- command server: service ProgramServiceName(the program file), topic "av_files", item
+  // "av_command"
+  platform::DdeServer* CommandServer() const { return FCommandServer; }
+  platform::DdeServerTopic* av_files = nullptr;
+  platform::DdeServerItem* av_command = nullptr;
+  // Carries out the command line poked into av_command and leaves the answer there.
+  void av_commandPokeData();
+  // The first editor window (front first) whose file name is Name exactly, or none.
+  TEditForm* EditorOfFile(const QString& Name) const;
 
   // The active child window when it is an editor window, else none.
   TEditForm* ActiveEditor() const;
@@ -113,6 +146,16 @@ class TFrameForm : public QMainWindow {
   void MergeMenus(TEditForm* editor);
   void FillWindowMenu();
   void TileChildren(bool vertical);
+  // The internal preview window's menu in place of the frame's Browser menu while the preview is active.
+  void MergePreviewMenu(QMdiSubWindow* window);
+  void StartCommandServer();
+  void StopCommandServer();
+  // Shows a child window and makes it the active one.
+  void BringToFront(QMdiSubWindow* window);
+  // Makes the preview file's folder the current one.
+  void EnterFolderOf(const QString& Path);
+  // Starts a browser with the preview file as its one argument; says so when it cannot.
+  bool StartBrowser(const QString& Program, const QString& Path);
 
   // handlers
   void NewChild();
@@ -151,9 +194,6 @@ class TFrameForm : public QMainWindow {
   void List1SBClick();
   void MapWizardMIClick();
   void FramesWizardMIClick();
-  void ReloadSBClick();
-  void BrowserBtnClick(QObject* Sender);
-  void Open2Click();
   void Contents1Click();
   void HowtoUseHelp1Click();
   void About1Click();
@@ -165,8 +205,10 @@ class TFrameForm : public QMainWindow {
   bool FDestroyed = false;
   bool FPaletteLoadFailed = false;
   bool FTabChanging = false;
-  TEditForm* FViewerEditor = nullptr;
   TEditForm* FMergedEditor = nullptr;
+  QPointer<QMenu> FMergedPreviewMenu;
+  platform::DdeServer* FCommandServer = nullptr;  // owned by the frame
+  platform::DdeClientConv DdeClientConv1;         // the browser conversations
   QList<QAction*> FWindowItems;
   platform::TFormPlacement* FormPlacement1 = nullptr;  // owned by the frame
   platform::TMRUManager* MRUManager1 = nullptr;
@@ -177,6 +219,14 @@ QIcon ProgramIcon();
 
 // The one frame of the program.
 extern TFrameForm* FrameForm;
+
+// The DDE service of a program: its file name (without folder) up to the first "." ("arvolt32.exe" and
+// "arvolt32" both give "arvolt32").
+QString ProgramServiceName(const QString& ProgramFile);
+
+// Text := the rest after the first Separator, Field := the text before it; without a separator the whole
+// text is the field and the rest is empty.
+void NextField(QString& Text, const QString& Separator, QString& Field);
 
 // The program's start after the application object exists: the title, the frame and its FormCreate,
 // the first command-line argument ("/ai" installs the program group, an existing file opens). Returns

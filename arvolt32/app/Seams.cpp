@@ -18,23 +18,9 @@ void CreateCharPalette() {}
 void ShowCharPalette() {}
 void RunPaletteEditor() {}
 void RunAboutBox() {}
-void InstallProgramGroup() {}
-bool IsPreviewChild(QMdiSubWindow*) { return false; }
-void PrintPreviewChild(QMdiSubWindow*) {}
 
 // The Properties dialog on the settings.
 void TSettings::Edit() {}
-
-// ---------------------------------------------------------------- previews (frame)
-
-void TFrameForm::ReloadSBClick() {}
-void TFrameForm::BrowserBtnClick(QObject*) {}
-void TFrameForm::Open2Click() {}
-void TFrameForm::UpdateBrowser(int) {}
-void TFrameForm::UpdateIntBrowser(const QString&) {}
-void TFrameForm::UpdateEdit(const QString&) {}
-// The editor window linked to the preview is kept by the preview window; without one there is none.
-void TFrameForm::SetViewerEditor(TEditForm*) {}
 
 // ---------------------------------------------------------------- frame wizard
 

@@ -1,0 +1,321 @@
+#include "app/Av2_html.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+
+#include "app/Av2_main.h"
+#include "app/Graphics.h"
+#include "app/H_utils.h"
+#include "app/Seams.h"
+#include "app/Settings.h"
+#include "app/TagTables.h"
+#include "platform/app.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/formplacement.h"
+#include "platform/help.h"
+#include "platform/htmlview.h"
+#include "platform/launcher.h"
+#include "platform/printer.h"
+#include "platform/prompts.h"
+#include "ui_Av2_html.h"
+#include "ui_Av2_main.h"
+
+namespace arvolt32 {
+
+TForm_HTMLView* Form_HTMLView = nullptr;
+
+namespace {
+
+constexpr int kHelpContext = 95;
+constexpr int kHistoryCount = 6;
+const QString kTempName = QStringLiteral("arvotmp.htm");
+
+// The settings of the frame; the defaults when the window lives without one.
+const TSettings& settings() {
+  if (FrameForm && FrameForm->FSettings) return *FrameForm->FSettings;
+  static const TSettings defaults(QStringLiteral("/nonexistent/arvolt32.ini"));
+  return defaults;
+}
+
+// A text shown as a menu item's caption as it stands ("&" is no mnemonic).
+QString menuCaption(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+bool isProgramFile(const QString& path) {
+  return !path.isEmpty() && QFileInfo(path).suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+TForm_HTMLView::TForm_HTMLView(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm_HTMLView>()) {
+  ui->setupUi(this);
+  Form_HTMLView = this;
+  // The Browser menu shows in the frame's menu bar while the window is active.
+  ui->MainMenu->setNativeMenuBar(false);
+  ui->MainMenu->hide();
+
+  using platform::guarded;
+  const auto on = [this](QAction* a, auto handler) { connect(a, &QAction::triggered, this, guarded(handler)); };
+  on(ui->Open1, [this] { Open1Click(); });
+  on(ui->Print1, [this] { Print1Click(); });
+  on(ui->ShowImages, [this] { ShowImagesClick(); });
+  for (QAction* a : {ui->BackButton, ui->FwdButton, ui->BackButton1, ui->FwdButton1})
+    on(a, [this, a] { FwdBackClick(a); });
+  on(ui->EditDocument2, [this] { EditDocument1Click(); });
+  // Back and Forward keys work while the viewer has the focus, and so does F1.
+  addAction(ui->BackButton);
+  addAction(ui->FwdButton);
+  auto* help = new QAction(this);
+  help->setShortcut(QKeySequence(Qt::Key_F1));
+  help->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(help);
+  on(help, [] {
+    if (FrameForm) platform::WinHelp(FrameForm->HelpFile(), platform::HelpCommand::Context, kHelpContext);
+  });
+
+  platform::HtmlView* v = ui->Viewer;
+  connect(v, &QTextBrowser::historyChanged, this, guarded([this] { HistoryChange(); }));
+  connect(v, &platform::HtmlView::loadingChanged, this,
+          [this](bool busy) { platform::runHandler([&] { ProcessingHandler(busy); }); });
+  connect(v, &platform::HtmlView::linkHovered, this,
+          [this](const QString& address) { platform::runHandler([&] { HotSpotChange(address); }); });
+  connect(v, &platform::HtmlView::linkClicked, this, [this](const QUrl&, const QString& address, bool* handled) {
+    platform::runHandler([&] { HotSpotClick(address, *handled); });
+  });
+  connect(v, &platform::HtmlView::navigationFailed, this, [this](const QUrl&, const QString& reason) {
+    FFailure = reason;
+    // A link or a history entry that cannot be shown is reported on the status line; the document stays.
+    if (!FShowing && FrameForm) FrameForm->hintPanel->setText(reason);
+  });
+  connect(v, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { ui->PopupMenu1->popup(ui->Viewer->viewport()->mapToGlobal(at)); });
+  FormCreate();
+}
+
+TForm_HTMLView::~TForm_HTMLView() {
+  if (Form_HTMLView == this) Form_HTMLView = nullptr;
+}
+
+platform::HtmlView* TForm_HTMLView::Viewer() const { return ui->Viewer; }
+QMenu* TForm_HTMLView::BrowserMenu() const { return ui->HistoryMenuItem; }
+
+void TForm_HTMLView::FormCreate() {
+  FormStorage1 = new platform::TFormStorage(this);
+  FormStorage1->setIniFileName(SettingsIniPath());
+  FormStorage1->setIniSection(QStringLiteral("HTMLView"));
+  const TSettings& s = settings();
+  platform::HtmlView* v = ui->Viewer;
+  v->setDefaultFont(QFont(s.BrowserFont, s.BrowserFontSize));
+  v->setDefaultTextColor(ColorToQColor(s.BrowserFontColor));
+  v->setLinkColor(ColorToQColor(s.HotSpot));
+  v->setPreformattedFontFamily(s.PreFont);
+  v->setBackgroundColor(ColorToQColor(s.BrowserBGColor));
+  v->setHistoryMaxCount(kHistoryCount);
+  v->setViewImages(true);
+  ui->HistoryMenuItem->addSeparator();
+  for (int k = 0; k < kHistoryCount; ++k) {
+    QAction* item = ui->HistoryMenuItem->addAction(QString());
+    item->setObjectName(QStringLiteral("HistoryItem%1").arg(k));
+    item->setCheckable(true);
+    item->setVisible(false);
+    SetTag(item, k);
+    connect(item, &QAction::triggered, this, platform::guarded([this, item] { HistoryClick(item); }));
+    HistoryItems << item;
+  }
+  HistoryChange();
+}
+
+// ---------------------------------------------------------------- documents
+
+void TForm_HTMLView::ShowDocument(const QString& FileName) {
+  if (FileName.isEmpty()) {
+    Open1Click();
+    return;
+  }
+  platform::HtmlView* v = ui->Viewer;
+  // Showing the same file again (a refreshed preview) keeps the place the user was reading.
+  const bool again = !v->currentFile().isEmpty() && QFileInfo(v->currentFile()) == QFileInfo(FileName);
+  const int position = v->scrollPosition();
+  FFailure.clear();
+  FShowing = true;
+  const bool shown = v->loadFile(FileName);
+  FShowing = false;
+  if (!shown) {
+    throw platform::Exception(FFailure.isEmpty() ? QStringLiteral("Cannot show %1").arg(FileName) : FFailure);
+  }
+  if (again) v->setScrollPosition(position);
+  setWindowTitle(QFileInfo(FileName).fileName() + QStringLiteral(" [") + v->title() + QLatin1Char(']'));
+  if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    if (child->isMinimized()) child->showNormal();
+    else child->show();
+    if (QMdiArea* area = child->mdiArea()) area->setActiveSubWindow(child);
+    child->raise();
+  } else {
+    show();
+    raise();
+  }
+}
+
+QString TForm_HTMLView::DocumentFile() const { return ShowsTempFile() ? QString() : ui->Viewer->currentFile(); }
+
+bool TForm_HTMLView::ShowsTempFile() const { return ui->Viewer->currentFile().toLower().contains(kTempName); }
+
+// ---------------------------------------------------------------- activation
+
+void TForm_HTMLView::FormActivate() {
+  if (!FrameForm) return;
+  auto* f = FrameForm;
+  f->ui->BrowserBtn->setEnabled(false);
+  f->ui->BrowserBtn2->setEnabled(false);
+  f->ui->ReloadSB->setToolTip(QStringLiteral("Edit HTML Document"));
+  f->ui->ReloadSB->setStatusTip(QStringLiteral("Edit HTML Document"));
+  f->EnableTagButtons(false);
+}
+
+void TForm_HTMLView::EditDocument1Click() {
+  if (FrameForm) FrameForm->ReloadSBClick();
+}
+
+// ---------------------------------------------------------------- history
+
+void TForm_HTMLView::UpdateBackForward(bool popUpToo) {
+  const platform::HtmlView* v = ui->Viewer;
+  // History index 0 is the newest entry: Forward goes towards it, Back away from it.
+  const int index = v->historyIndex();
+  const int count = int(v->history().size());
+  ui->FwdButton->setEnabled(index > 0);
+  ui->BackButton->setEnabled(index >= 0 && index < count - 1);
+  if (popUpToo) {
+    ui->FwdButton1->setEnabled(ui->FwdButton->isEnabled());
+    ui->BackButton1->setEnabled(ui->BackButton->isEnabled());
+  }
+}
+
+void TForm_HTMLView::HistoryChange() {
+  const platform::HtmlView* v = ui->Viewer;
+  UpdateBackForward(true);
+  const QStringList history = v->history();
+  ui->HistoryMenuItem->menuAction()->setVisible(!history.isEmpty());
+  for (int k = 0; k < int(HistoryItems.size()); ++k) {
+    QAction* item = HistoryItems[k];
+    if (k < history.size()) {
+      item->setText(menuCaption(history[k]));
+      item->setVisible(true);
+      item->setChecked(k == v->historyIndex());
+    } else {
+      item->setVisible(false);
+    }
+  }
+  setWindowTitle(v->title());
+}
+
+void TForm_HTMLView::FwdBackClick(QObject* Sender) {
+  const int index = ui->Viewer->historyIndex();
+  ui->Viewer->setHistoryIndex(TagOf(Sender) == 1 ? index + 1 : index - 1);
+  LinkedEditor = nullptr;
+}
+
+void TForm_HTMLView::HistoryClick(QObject* Sender) {
+  ui->Viewer->setHistoryIndex(TagOf(Sender));
+  // The clicked item's check follows the entry shown, not the click.
+  HistoryChange();
+}
+
+void TForm_HTMLView::ProcessingHandler(bool Processing) {
+  if (Processing) {
+    ui->FwdButton->setEnabled(false);
+    ui->BackButton->setEnabled(false);
+  } else {
+    UpdateBackForward(false);
+  }
+}
+
+// ---------------------------------------------------------------- Browser menu
+
+void TForm_HTMLView::ShowImagesClick() {
+  ui->Viewer->setViewImages(!ui->Viewer->viewImages());
+  ui->ShowImages->setChecked(ui->Viewer->viewImages());
+}
+
+void TForm_HTMLView::Open1Click() {
+  platform::FileDialog d;
+  d.mode = platform::FileDialog::Mode::Open;
+  d.title = QStringLiteral("Open HTML document");
+  d.filter = settings().DocFilter;
+  d.defaultExt = settings().DocExt;
+  d.fileMustExist = true;
+  if (!platform::runFileDialog(d)) return;
+  ShowDocument(d.fileName);
+  LinkedEditor = nullptr;
+}
+
+void TForm_HTMLView::Print1Click() {
+  QPrinter printer;
+  platform::preparePrinter(printer);
+  platform::PrintDialog d;
+  d.printer = &printer;
+  d.minPage = 1;
+  d.maxPage = 9999;
+  d.fromPage = 1;
+  d.toPage = 1;
+  d.allowPageNumbers = true;
+  if (!platform::runPrintDialog(d)) return;
+  QString error;
+  const bool printed = d.pageNumbers ? ui->Viewer->printDocument(printer, d.fromPage, d.toPage, &error)
+                                     : ui->Viewer->printDocument(printer, 1, 9999, &error);
+  if (!printed) platform::MessageDlg(error, platform::mtError, platform::mbOK);
+}
+
+// ---------------------------------------------------------------- links
+
+void TForm_HTMLView::HotSpotChange(const QString& Address) {
+  if (FrameForm) FrameForm->hintPanel->setText(Address);
+}
+
+void TForm_HTMLView::HotSpotClick(const QString& Address, bool& Handled) {
+  Handled = false;
+  // Web addresses (a scheme other than file) are left to the viewer; a drive letter or "file:" goes on.
+  const int colon = int(Address.indexOf(QLatin1Char(':')));
+  if (colon >= 2 && !Address.toUpper().contains(QLatin1String("FILE:"))) return;
+
+  // A link to a program may carry arguments after the first blank ("setup.exe /q"), unless the whole link
+  // names an existing program (its path holds blanks). The path is never cut short.
+  platform::HtmlView* v = ui->Viewer;
+  QString Path = v->linkToFilePath(Address);
+  QString Arguments;
+  if (!isProgramFile(Path) || !QFileInfo(Path).isFile()) {
+    const int blank = int(Address.indexOf(QLatin1Char(' ')));
+    Path = v->linkToFilePath(blank < 0 ? Address : Address.left(blank));
+    if (blank >= 0) Arguments = Address.mid(blank);
+  }
+  if (!isProgramFile(Path)) return;
+
+  // A document never starts a program by itself: the user decides, No being the default.
+  Handled = true;
+  const QStringList arguments = platform::splitCommandLine(Arguments);
+  const QString question =
+      arguments.isEmpty()
+          ? QStringLiteral("This link starts the program \"%1\".\nDo you want to start it?").arg(Path)
+          : QStringLiteral("This link starts the program \"%1\" with the arguments \"%2\".\nDo you want to start it?")
+                .arg(Path, Arguments.trimmed());
+  if (platform::MessageBox(question, platform::appTitle(),
+                           platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2) != platform::vbYes)
+    return;
+  QString error;
+  if (!platform::launch(Path, arguments, &error)) platform::MessageDlg(error, platform::mtError, platform::mbOK);
+}
+
+// ---------------------------------------------------------------- the frame's view of the window
+
+bool IsPreviewChild(QMdiSubWindow* child) { return child && qobject_cast<TForm_HTMLView*>(child->widget()); }
+
+void PrintPreviewChild(QMdiSubWindow* child) {
+  if (auto* view = child ? qobject_cast<TForm_HTMLView*>(child->widget()) : nullptr) view->Print1Click();
+}
+
+}  // namespace arvolt32

@@ -1,0 +1,80 @@
+#pragma once
+// The internal preview window: a child window of the frame that shows an HTML document rendered, with a
+// small browser around it (history with Back and Forward, Open, Print, images on or off, the address under
+// the mouse on the frame's status line). It remembers the editor window its document came from, so that
+// Edit Document can return to it. At most one exists; the frame creates it on the first preview.
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QUrl;
+
+namespace Ui {
+class TForm_HTMLView;
+}
+namespace platform {
+class HtmlView;
+class TFormStorage;
+}  // namespace platform
+
+namespace arvolt32 {
+
+class TEditForm;
+
+class TForm_HTMLView : public QMainWindow {
+  Q_OBJECT
+ public:
+  // FormCreate runs here.
+  explicit TForm_HTMLView(QWidget* parent = nullptr);
+  ~TForm_HTMLView() override;
+
+  // Shows the file, names the window after it and its title, and brings the window to the front; the
+  // empty name asks for a file instead (Open1Click). Raises when the file cannot be shown.
+  void ShowDocument(const QString& FileName);
+  // The shown file, or "" when it is the temporary preview file ("arvotmp.htm").
+  QString DocumentFile() const;
+  bool ShowsTempFile() const;
+
+  // Each time the window becomes the frame's active child.
+  void FormActivate();
+
+  // The child window whose document is shown (an editor window, as a rule), or none.
+  QPointer<QWidget> LinkedEditor;
+
+  platform::HtmlView* Viewer() const;
+  QMenu* BrowserMenu() const;  // merged into the frame's menu bar while the window is active
+  QList<QAction*> HistoryItems;
+  const std::unique_ptr<Ui::TForm_HTMLView> ui;
+
+  // handlers
+  void Open1Click();
+  void Print1Click();
+  void ShowImagesClick();
+  void FwdBackClick(QObject* Sender);
+  void HistoryClick(QObject* Sender);
+  void EditDocument1Click();
+  void HistoryChange();
+  void ProcessingHandler(bool Processing);
+  void HotSpotChange(const QString& Address);
+  // Links to programs (".exe") are started here, after the user agreed; Handled tells the viewer to leave
+  // the link alone.
+  void HotSpotClick(const QString& Address, bool& Handled);
+
+ private:
+  void FormCreate();
+  void UpdateBackForward(bool popUpToo);
+
+  platform::TFormStorage* FormStorage1 = nullptr;  // owned by the window
+  QString FFailure;          // why the last navigation failed
+  bool FShowing = false;     // ShowDocument is loading a file
+};
+
+// The preview window while it exists.
+extern TForm_HTMLView* Form_HTMLView;
+
+}  // namespace arvolt32

@@ -1,0 +1,222 @@
+// The frame's previews: the active editor window's document in the two external browsers of the settings
+// (by DDE to a running browser, or by starting the browser with the preview file as its argument) and in
+// the internal preview window, and the way back from the preview to the document's editor window.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/Av2_edit.h"
+#include "app/Av2_html.h"
+#include "app/Av2_main.h"
+#include "app/H_utils.h"
+#include "app/Seams.h"
+#include "app/TagTables.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/launcher.h"
+#include "platform/prompts.h"
+#include "platform/tledit.h"
+#include "ui_Av2_main.h"
+
+namespace arvolt32 {
+namespace {
+
+const QString kTempName = QStringLiteral("arvotmp.htm");
+
+// Closes the conversation however the step that uses it ends.
+struct CloseAfter {
+  platform::DdeClientConv& conv;
+  ~CloseAfter() { conv.close(); }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- the preview file
+
+QString TFrameForm::PreviewFile() {
+  TEditForm* e = ActiveEditor();
+  if (!e) return QString();
+  if (FSettings->Temp) {
+    // A copy of the editor's text beside the document (a new document: in the current folder); the
+    // document itself is neither saved nor marked unchanged.
+    QString folder = e->FileName.isEmpty() ? QDir::currentPath() : QFileInfo(e->FileName).absolutePath();
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    const QString path = folder + kTempName;
+    if (!e->LEdit()->SaveToFile(path))
+      throw platform::Exception(QStringLiteral("Cannot create file %1. %2").arg(path, e->LEdit()->LastError()));
+    return path;
+  }
+  // The document itself, saved; nothing when the save failed or its Save As was cancelled.
+  if (!e->Save1Click()) return QString();
+  return e->FileName;
+}
+
+void TFrameForm::EnterFolderOf(const QString& Path) {
+  const QString folder = QFileInfo(Path).absolutePath();
+  if (!QDir::setCurrent(folder)) throw platform::Exception(QStringLiteral("Cannot change to the folder %1").arg(folder));
+}
+
+// ---------------------------------------------------------------- external browsers
+
+QString TFrameForm::BrowserPath(int Number) {
+  QString* setting = Number == 1 ? &FSettings->Browser : Number == 2 ? &FSettings->Browser2 : nullptr;
+  if (!setting) return QString();
+  if (setting->isEmpty()) {
+    platform::FileDialog d;
+    d.mode = platform::FileDialog::Mode::Open;
+    d.title = QStringLiteral("Select Internet Browser");
+    // Programs of this system carry no extension: every file is offered, the ".exe" filter stays at hand.
+    d.filter = QStringLiteral("Executable (*.exe)|*.exe|All Files (*.*)|*.*");
+    d.filterIndex = 2;
+    d.fileMustExist = true;
+    if (platform::runFileDialog(d)) *setting = d.fileName;
+  }
+  return *setting;
+}
+
+QString TFrameForm::BrowserServiceName(int Number) { return ProgramServiceName(BrowserPath(Number)); }
+
+void TFrameForm::UpdateBrowser(int Number) {
+  if (Number != 1 && Number != 2) return;
+  if (!ActiveEditor()) return;
+  // The browser is asked for once; without one nothing can show the document, and the user hears why.
+  if (BrowserPath(Number).isEmpty()) {
+    platform::ShowMessage(QStringLiteral("No program is set for external browser %1: nothing was started.").arg(Number));
+    return;
+  }
+  const bool dde = Number == 1 ? FSettings->UseDDE : FSettings->UseDDE2;
+  if (dde) OpenURLByDDE(Number);
+  else RunBrowser(Number);
+}
+
+bool TFrameForm::StartBrowser(const QString& Program, const QString& Path) {
+  // The preview file is one argument, whatever blanks its path holds; no shell reads it.
+  QString error;
+  if (platform::launch(Program, {Path}, &error, QFileInfo(Path).absolutePath())) return true;
+  platform::MessageDlg(error, platform::mtError, platform::mbOK);
+  return false;
+}
+
+void TFrameForm::OpenURLByDDE(int Number) {
+  const QString program = BrowserPath(Number);
+  const QString service = BrowserServiceName(Number);
+  // The preview file is written once: a second save would leave the document's backup holding the
+  // version just saved instead of the one before it.
+  const QString path = PreviewFile();
+  if (path.isEmpty()) return;
+  EnterFolderOf(path);
+
+  platform::DdeClientConv& conv = DdeClientConv1;
+  conv.setServiceApplication(QString());
+  if (conv.open(service, QStringLiteral("WWW_OpenURL"))) {
+    CloseAfter closing{conv};
+    conv.request(FileToURL(path) + QStringLiteral(",,-1,1,,,"));  // the answer does not matter
+  } else if (!StartBrowser(program, path)) {
+    // No browser answers on its service: it is started with the preview file, as without DDE.
+    return;
+  }
+  if (conv.open(service, QStringLiteral("WWW_Activate"))) {
+    CloseAfter closing{conv};
+    conv.request(QStringLiteral("0xFFFFFFFF"));
+  }
+}
+
+void TFrameForm::RunBrowser(int Number) {
+  const QString path = PreviewFile();
+  if (path.isEmpty()) return;
+  EnterFolderOf(path);
+  StartBrowser(BrowserPath(Number), path);
+}
+
+void TFrameForm::BrowserBtnClick(QObject* Sender) {
+  if (ActiveEditor()) UpdateBrowser(TagOf(Sender));
+}
+
+// ---------------------------------------------------------------- internal preview
+
+TEditForm* TFrameForm::GetViewerEditor() const {
+  return Form_HTMLView ? qobject_cast<TEditForm*>(Form_HTMLView->LinkedEditor.data()) : nullptr;
+}
+
+void TFrameForm::SetViewerEditor(QWidget* Window) {
+  if (Form_HTMLView) Form_HTMLView->LinkedEditor = Window;
+}
+
+void TFrameForm::UpdateIntBrowser(const QString& FileName) {
+  QMdiSubWindow* active = ActiveMDIChild();
+  if (!Form_HTMLView) {
+    auto* view = new TForm_HTMLView;
+    QMdiSubWindow* child = ui->MDIArea->addSubWindow(view);
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->setWindowIcon(ProgramIcon());
+    child->resize(view->size());
+    child->show();
+    connect(child, &QObject::destroyed, this, [this] {
+      QMetaObject::invokeMethod(this, [this] { UpdateFileItems(); }, Qt::QueuedConnection);
+    });
+  }
+  SetViewerEditor(active ? active->widget() : nullptr);
+  Form_HTMLView->ShowDocument(FileName);
+}
+
+void TFrameForm::BringToFront(QMdiSubWindow* window) {
+  if (!window) return;
+  if (window->isMinimized()) window->showNormal();
+  else window->show();
+  ui->MDIArea->setActiveSubWindow(window);
+  window->raise();
+}
+
+void TFrameForm::UpdateEdit(const QString& FileName) {
+  if (TEditForm* e = EditorOfFile(FileName)) {
+    BringToFront(ChildWindowOf(e));
+    return;
+  }
+  OpenFile(FileName);
+}
+
+void TFrameForm::ReloadSBClick() {
+  QMdiSubWindow* active = ActiveMDIChild();
+  if (ActiveEditor()) {
+    const QString path = PreviewFile();
+    if (!path.isEmpty()) UpdateIntBrowser(path);
+    return;
+  }
+  if (IsPreviewChild(active)) {
+    TForm_HTMLView* view = Form_HTMLView;
+    QWidget* linked = view->LinkedEditor;
+    if (linked && view->ShowsTempFile()) {
+      for (QMdiSubWindow* w : ui->MDIArea->subWindowList())
+        if (w->widget() == linked) BringToFront(w);
+    } else {
+      UpdateEdit(view->DocumentFile());
+    }
+    return;
+  }
+  if (!active) UpdateIntBrowser(QString());
+}
+
+void TFrameForm::Open2Click() { UpdateIntBrowser(QString()); }
+
+void TFrameForm::MergePreviewMenu(QMdiSubWindow* window) {
+  // The preview's Browser menu takes the place of the frame's while the preview is the active child.
+  auto* view = window ? qobject_cast<TForm_HTMLView*>(window->widget()) : nullptr;
+  QMenu* menu = view ? view->BrowserMenu() : nullptr;
+  if (FMergedPreviewMenu == menu) return;
+  if (FMergedPreviewMenu) {
+    ui->MainMenu1->removeAction(FMergedPreviewMenu->menuAction());
+    disconnect(FMergedPreviewMenu, &QObject::destroyed, this, nullptr);
+  }
+  FMergedPreviewMenu = menu;
+  ui->Browser1->menuAction()->setVisible(!menu);
+  if (menu) {
+    ui->MainMenu1->insertAction(ui->Browser1->menuAction(), menu->menuAction());
+    connect(menu, &QObject::destroyed, this, [this] { ui->Browser1->menuAction()->setVisible(true); });
+  }
+}
+
+}  // namespace arvolt32
