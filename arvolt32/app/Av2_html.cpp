@@ -1,5 +1,6 @@
 #include "app/Av2_html.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -99,6 +100,12 @@ TForm_HTMLView::TForm_HTMLView(QWidget* parent) : QMainWindow(parent), ui(std::m
 
 TForm_HTMLView::~TForm_HTMLView() {
   if (Form_HTMLView == this) Form_HTMLView = nullptr;
+}
+
+void TForm_HTMLView::closeEvent(QCloseEvent* event) {
+  // A closed preview is freed: from now on the next preview makes a new window.
+  QMainWindow::closeEvent(event);
+  if (event->isAccepted() && Form_HTMLView == this) Form_HTMLView = nullptr;
 }
 
 platform::HtmlView* TForm_HTMLView::Viewer() const { return ui->Viewer; }

@@ -65,6 +65,9 @@ class TForm_HTMLView : public QMainWindow {
   // the link alone.
   void HotSpotClick(const QString& Address, bool& Handled);
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void FormCreate();
   void UpdateBackForward(bool popUpToo);

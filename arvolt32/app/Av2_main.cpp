@@ -712,7 +712,10 @@ void TFrameForm::MDIListChange(int index) {
 void TFrameForm::ChildActivated(QMdiSubWindow* window) {
   if (!window) {
     // The area lost its active child: only the closing of the last child takes the menus away.
-    if (ui->MDIArea->subWindowList().isEmpty()) MergeMenus(nullptr);
+    if (ui->MDIArea->subWindowList().isEmpty()) {
+      MergeMenus(nullptr);
+      MergePreviewMenu(nullptr);
+    }
     UpdateFileItems();
     return;
   }
