@@ -141,7 +141,10 @@ TEST_F(ArvoltPreview, ShowsTheDocumentWithItsImagesFollowsItsLinksAndLeadsBackTo
   EXPECT_TRUE(view->ui->BackButton->isEnabled());
   EXPECT_FALSE(view->ui->FwdButton->isEnabled());
 
-  view->ui->BackButton->trigger();
+  // Back is F11 while the viewer has the focus.
+  frame->activateWindow();
+  v.setFocus();
+  QTest::keyClick(&v, Qt::Key_F11);
   EXPECT_EQ(v.currentFile(), site + "/arvotmp.htm");
   EXPECT_EQ(frame->GetViewerEditor(), nullptr);  // Back leaves the editor's document
   EXPECT_TRUE(view->ui->FwdButton1->isEnabled());
