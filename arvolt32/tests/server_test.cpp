@@ -16,6 +16,7 @@
 #include "fixture.h"
 #include "platform/app.h"
 #include "platform/dde.h"
+#include "platform/testing/process.h"
 #include "platform/testing/script.h"
 #include "platform/textfile.h"
 #include "platform/tledit.h"
@@ -221,31 +222,8 @@ TEST_F(ArvoltServer, OpenOfAnOpenChangedDocumentAsksBeforeReloading) {
 
 // The built command-line client against the program's server in this process: the test runs the event
 // loop while the tool waits for its answers.
-struct ToolRun {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
-
-ToolRun runDdeclient(const QStringList& arguments) {
-  QProcess process;
-  QEventLoop loop;
-  QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-  QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-  QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-  process.start(QStringLiteral(DDECLIENT_PATH), arguments);
-  if (process.state() != QProcess::NotRunning) loop.exec();
-  ToolRun run;
-  if (process.state() != QProcess::NotRunning) {
-    process.kill();
-    process.waitForFinished(1000);
-    run.err = QStringLiteral("ddeclient did not finish");
-    return run;
-  }
-  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
+platform::testing::ToolRun runDdeclient(const QStringList& arguments) {
+  return platform::testing::runTool(QStringLiteral(DDECLIENT_PATH), arguments);
 }
 
 TEST(ArvoltServerTool, TheCommandLineClientDrivesTheProgram) {
@@ -267,7 +245,7 @@ TEST(ArvoltServerTool, TheCommandLineClientDrivesTheProgram) {
       {{s, t, "request", i}, "FALSE\n"},
   };
   for (const auto& step : steps) {
-    const ToolRun run = runDdeclient(step.args);
+    const auto run = runDdeclient(step.args);
     EXPECT_EQ(run.exitCode, 0) << step.args.join(' ').toStdString() << ": " << run.err.toStdString();
     EXPECT_EQ(run.out, step.out) << step.args.join(' ').toStdString();
   }

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "platform/dde.h"
+#include "platform/testing/process.h"
 #include "platform/testing/script.h"
 
 namespace platform {
@@ -515,32 +516,8 @@ TEST(Dde, StopEndsTheConversations) {
 
 // --- the command-line client against this process's server ---
 
-struct ToolRun {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
-
-ToolRun runDdeclient(const QStringList& arguments) {
-  QProcess process;
-  QEventLoop loop;
-  QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-  QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-  QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-  process.start(QStringLiteral(DDECLIENT_PATH), arguments);
-  // The server answers on this thread, so the test keeps the event loop running while the tool works.
-  if (process.state() != QProcess::NotRunning) loop.exec();
-  ToolRun run;
-  if (process.state() != QProcess::NotRunning) {
-    process.kill();
-    process.waitForFinished(1000);
-    run.err = QStringLiteral("ddeclient did not finish");
-    return run;
-  }
-  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
+testing::ToolRun runDdeclient(const QStringList& arguments) {
+  return testing::runTool(QStringLiteral(DDECLIENT_PATH), arguments);
 }
 
 TEST(Dde, CommandLineClient) {
@@ -569,7 +546,7 @@ TEST(Dde, CommandLineClient) {
       {{"--timeout", "x", a, t, "request", i}, 2, "", "usage:"},
   };
   for (const auto& c : cases) {
-    const ToolRun run = runDdeclient(c.args);
+    const auto run = runDdeclient(c.args);
     const std::string what = c.args.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(run.exitCode, c.exitCode) << what << ": " << run.err.toStdString();
     EXPECT_EQ(run.out, c.out) << what;
