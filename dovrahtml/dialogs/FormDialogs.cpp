@@ -20,6 +20,8 @@ void formss1::Command1_Click() {
 }
 
 formss2::formss2(StartupModule& module) : TagForm(module) {
+  // A click sets the lone option button, as it does any option button; it never clears it.
+  connect(ui.Option1, &QAbstractButton::clicked, this, [this] { ui.Option1->setChecked(true); });
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 

@@ -19,11 +19,22 @@ QString colorCode(int red, int green, int blue) {
 
 namespace {
 
-// A box's number as its slider takes it: the leading digits, at most 255.
+// A box's number as its slider takes it: its leading digits (none: 0), at most 255.
 int boxValue(const QLineEdit* box) {
+  const QString text = box->text();
+  qsizetype digits = 0;
+  while (digits < text.size() && text.at(digits).isDigit() && text.at(digits).unicode() < 128) ++digits;
   bool ok = false;
-  const uint value = box->text().toUInt(&ok);
-  return ok ? int(std::min<uint>(value, 255)) : (box->text().isEmpty() ? 0 : 255);
+  const ulong value = text.left(digits).toULong(&ok);
+  return digits == 0 ? 0 : (ok ? int(std::min<ulong>(value, 255)) : 255);
+}
+
+// Whether the box shows its number as it may stand: digits only, not above 255.
+bool showsItsValue(const QLineEdit* box, int value) {
+  const QString& text = box->text();
+  for (QChar c : text)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return !text.isEmpty() && (value < 255 || text.toULong() == 255);
 }
 
 }  // namespace
@@ -57,7 +68,7 @@ void color1::Text_Change() {
   for (std::size_t i = 0; i < 3; ++i) {
     QLineEdit* box = boxes_[i];
     const int value = boxValue(box);
-    if (box->text().isEmpty() || (value == 255 && box->text().toUInt() != 255)) box->setText(QString::number(value));
+    if (!showsItsValue(box, value)) box->setText(QString::number(value));
     sliders_[i]->setValue(value);
   }
   updating_ = false;
