@@ -15,16 +15,31 @@ class tbl1 : public TagForm<Ui::tbl1> {
   void Command2_Click();
 };
 
-class tbl2 : public TagForm<Ui::tbl2> {
+// A data cell (tbl2) or a header cell (tbl3): the same fields under the same names.
+template <class Form>
+class CellDialog : public TagForm<Form> {
  public:
-  explicit tbl2(StartupModule& module);
   void Command2_Click();
+
+ protected:
+  CellDialog(StartupModule& module, const char* tag, bool keepsWidth);
+  // The "Choose Color" buttons of the boxes BgColor, BorderColor, BorderColorLight and BorderColorDark.
+  void bindColorButtons(QAbstractButton* background, QAbstractButton* border, QAbstractButton* light,
+                        QAbstractButton* dark);
+
+ private:
+  QString tag_;
+  bool keepsWidth_;
 };
 
-class tbl3 : public TagForm<Ui::tbl3> {
+class tbl2 : public CellDialog<Ui::tbl2> {
+ public:
+  explicit tbl2(StartupModule& module);
+};
+
+class tbl3 : public CellDialog<Ui::tbl3> {
  public:
   explicit tbl3(StartupModule& module);
-  void Command2_Click();
 };
 
 // Stays on the screen after "&Ok", emptied, for the next column group.
