@@ -398,6 +398,18 @@ TEST_F(DovrahTagDialogs, CancelAndEscapeHideKeepingTheFieldsTheCloseBoxStartsAfr
   EXPECT_EQ(value(fresh, "Text6"), QStringLiteral("1"));
 }
 
+TEST_F(DovrahTagDialogs, TheCaretLandsRightInADocumentWithCrLfLines) {
+  // A loaded document keeps CR LF; the line feeds of a dialog's text still count one each.
+  editor().setText(QStringLiteral("<BODY>\r\n\r\n</BODY>\r\n"));
+  editor().setSelStart(8);
+  okButton(show(QStringLiteral("tbl4")))->click();
+  EXPECT_EQ(text(), QStringLiteral("<BODY>\n<COLGROUP>\n\n</COLGROUP>\n</BODY>\n"));
+  EXPECT_EQ(caret(), 19);  // the start of the "</COLGROUP>" line
+  okButton(show(QStringLiteral("formss1")))->click();
+  EXPECT_EQ(editor().SelText(), QString());
+  EXPECT_TRUE(text().left(caret()).endsWith(QLatin1String("<FORM>")));
+}
+
 TEST_F(DovrahTagDialogs, AnInsertionMarksTheDocumentChanged) {
   QWidget* w = show(QStringLiteral("div1"));
   okButton(w)->click();
