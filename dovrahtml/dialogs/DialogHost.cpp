@@ -37,6 +37,12 @@ QWidget* DialogHost::show(const QString& name) {
   return w;
 }
 
+QWidget* DialogHost::show(const QString& name, const QString& preset) {
+  QWidget* w = show(name);
+  if (auto* target = dynamic_cast<PresetWindow*>(w)) target->preset(preset);
+  return w;
+}
+
 QWidget* DialogHost::window(const QString& name) const {
   const auto it = windows_.find(name);
   return it == windows_.end() ? nullptr : it->second.data();

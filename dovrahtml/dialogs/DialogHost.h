@@ -19,6 +19,13 @@ namespace dovrahtml {
 
 class StartupModule;
 
+// A window that the entry showing it can give a start value (the headings window: its level).
+class PresetWindow {
+ public:
+  virtual ~PresetWindow() = default;
+  virtual void preset(const QString& value) = 0;
+};
+
 class DialogHost {
  public:
   // Makes the window; its parent should be the main window (module.form1()) with the Qt::Tool or
@@ -38,6 +45,8 @@ class DialogHost {
   // Shows the window of this name as said above and returns it; nullptr when no such window is
   // registered. Every request is recorded in requests(), shown or not.
   QWidget* show(const QString& name);
+  // The same, then gives a window that takes one the start value `preset`.
+  QWidget* show(const QString& name, const QString& preset);
   // The window when it is loaded (made and not discarded), else nullptr.
   QWidget* window(const QString& name) const;
   // The names asked for by show(), in order.

@@ -30,10 +30,11 @@ TagAction TagAction::pair(const QString& tag) {
   return insert(QStringLiteral("<%1>").arg(tag) + closing, int(closing.size()), true);
 }
 
-TagAction TagAction::show(const QString& window) {
+TagAction TagAction::show(const QString& window, const QString& preset) {
   TagAction a;
   a.kind = Kind::Show;
   a.window = window;
+  a.preset = preset;
   return a;
 }
 
@@ -57,7 +58,7 @@ std::vector<TagMenuNode> makeMenu() {
   std::vector<TagMenuNode> headings;
   for (int i = 1; i <= 6; ++i)
     headings.push_back(TagMenuNode{QStringLiteral("mnuhead(%1)").arg(i), QStringLiteral("Head %1...").arg(i),
-                                   A::show(QStringLiteral("Head1")), {}});
+                                   A::show(QStringLiteral("Head1"), QString::number(i)), {}});
   return {
       submenu("mnunotif", "&Structure",
               {
@@ -293,13 +294,13 @@ std::vector<TagPage> makePages() {
            same("Command5", "&Italic", "mnuitalic", 0, S::Italic),
            same("Command6", "&Underline", "mnuunderline", 0, S::Underline),
            own("Command7", "Bo&ldItalic", A::insert(QStringLiteral("<B><I></I></B>"), 8, true), 0, S::BoldItalic),
-           own("Command8", "H&1", A::show(QStringLiteral("Head1")), 1),
-           own("Command9", "H&2", A::show(QStringLiteral("Head1")), 1),
-           own("Command10", "H&3", A::show(QStringLiteral("Head1")), 1),
+           own("Command8", "H&1", A::show(QStringLiteral("Head1"), QStringLiteral("1")), 1),
+           own("Command9", "H&2", A::show(QStringLiteral("Head1"), QStringLiteral("2")), 1),
+           own("Command10", "H&3", A::show(QStringLiteral("Head1"), QStringLiteral("3")), 1),
            // H4 and H5 show the headings window like their neighbours.
-           own("Command12(1)", "H&4", A::show(QStringLiteral("Head1")), 1),
-           own("Command12(0)", "H&5", A::show(QStringLiteral("Head1")), 1),
-           own("Command13", "H&6", A::show(QStringLiteral("Head1")), 1),
+           own("Command12(1)", "H&4", A::show(QStringLiteral("Head1"), QStringLiteral("4")), 1),
+           own("Command12(0)", "H&5", A::show(QStringLiteral("Head1"), QStringLiteral("5")), 1),
+           own("Command13", "H&6", A::show(QStringLiteral("Head1"), QStringLiteral("6")), 1),
        }},
   };
 }
@@ -355,7 +356,10 @@ void runTagAction(StartupModule& module, const TagAction& action) {
   switch (action.kind) {
     case TagAction::Kind::Nothing: break;
     case TagAction::Kind::Insert: module.form1().InsertText(action.text, action.back, action.focus); break;
-    case TagAction::Kind::Show: module.dialogs().show(action.window); break;
+    case TagAction::Kind::Show:
+      if (action.preset.isEmpty()) module.dialogs().show(action.window);
+      else module.dialogs().show(action.window, action.preset);
+      break;
   }
 }
 

@@ -21,11 +21,12 @@ struct TagAction {
   int back = 0;    // Insert: characters the caret moves back from the end of the text (LF counts one)
   bool focus = false;  // Insert: the editor gets the keyboard focus afterwards
   QString window;  // Show: the name of the window
+  QString preset;  // Show: the start value given to the window (the headings window's level), or empty
 
   static TagAction insert(const QString& text, int back = 0, bool focus = false);
   // The opening tag and the closing tag, the caret between them, the focus to the editor.
   static TagAction pair(const QString& tag);
-  static TagAction show(const QString& window);
+  static TagAction show(const QString& window, const QString& preset = {});
 };
 
 // One node of the menu: an entry (with its action), a submenu (with children) or a separator ("-").

@@ -1,0 +1,171 @@
+// The colour picker: its code from the three sliders and boxes, the digits-only boxes, and where "&Ok"
+// puts the code (ColorTarget, and the colour box of the dialog whose "Choose Color" opened it).
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "DovrahFixture.h"
+#include "dialogs/color1.h"
+
+namespace dovrahtml::testing {
+namespace {
+
+TEST(DovrahColorCode, TwoUpperCaseHexDigitsPerValue) {
+  struct Case {
+    int r, g, b;
+    const char* code;
+  };
+  for (const Case& c : {Case{255, 0, 10, "FF000A"}, Case{0, 128, 15, "00800F"}, Case{0, 0, 0, "000000"},
+                        Case{255, 255, 255, "FFFFFF"}, Case{16, 1, 171, "1001AB"}})
+    EXPECT_EQ(colorCode(c.r, c.g, c.b), QLatin1String(c.code)) << c.code;
+}
+
+class DovrahColorPicker : public DovrahFixture {
+ protected:
+  void SetUp() override {
+    start();
+    picker = static_cast<color1*>(module->dialogs().show(QStringLiteral("color1")));
+    ASSERT_NE(picker, nullptr);
+  }
+  QString code() const { return picker->ui.htmllbl->text(); }
+  QColor swatch() const { return picker->ui.collbl->palette().color(QPalette::Window); }
+
+  color1* picker = nullptr;
+};
+
+TEST_F(DovrahColorPicker, StartsBlackAndFollowsTheSliders) {
+  EXPECT_EQ(code(), QStringLiteral("000000"));
+  EXPECT_EQ(swatch(), QColor(0, 0, 0));
+  EXPECT_EQ(picker->ui.Text1->text(), QStringLiteral("0"));
+  picker->ui.HScroll1->setValue(255);
+  picker->ui.HScroll3->setValue(10);
+  EXPECT_EQ(code(), QStringLiteral("FF000A"));
+  EXPECT_EQ(picker->ui.Text1->text(), QStringLiteral("255"));
+  EXPECT_EQ(picker->ui.Text3->text(), QStringLiteral("10"));
+  EXPECT_EQ(swatch(), QColor(255, 0, 10));
+  // The arrows step by one, the track by ten.
+  picker->ui.HScroll2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  picker->ui.HScroll2->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(picker->ui.Text2->text(), QStringLiteral("11"));
+  EXPECT_EQ(code(), QStringLiteral("FF0B0A"));
+  // A drag shows its value when the thumb is let go.
+  EXPECT_FALSE(picker->ui.HScroll1->hasTracking());
+}
+
+TEST_F(DovrahColorPicker, TypedDigitsMoveTheSlidersOtherKeysAreDiscarded) {
+  QLineEdit* green = picker->ui.Text2;
+  green->selectAll();
+  QTest::keyClicks(green, QStringLiteral("12x8 "));
+  EXPECT_EQ(green->text(), QStringLiteral("128"));
+  EXPECT_EQ(picker->ui.HScroll2->value(), 128);
+  EXPECT_EQ(code(), QStringLiteral("008000"));
+  QTest::keyClick(green, Qt::Key_Backspace);
+  EXPECT_EQ(green->text(), QStringLiteral("128"));
+  // Emptying a box puts "0" back at once.
+  green->selectAll();
+  QTest::keyClick(green, Qt::Key_Delete);
+  EXPECT_EQ(green->text(), QStringLiteral("0"));
+  EXPECT_EQ(picker->ui.HScroll2->value(), 0);
+  // Text that is not digits does not get in by other ways either.
+  green->insert(QStringLiteral("b"));
+  EXPECT_EQ(green->text(), QStringLiteral("0"));
+  green->setText(QStringLiteral("4a"));
+  EXPECT_EQ(green->text(), QStringLiteral("4"));
+  EXPECT_EQ(code(), QStringLiteral("000400"));
+}
+
+TEST_F(DovrahColorPicker, ANumberAboveTheSliderRangeBecomes255) {
+  QLineEdit* red = picker->ui.Text1;
+  red->selectAll();
+  QTest::keyClicks(red, QStringLiteral("300"));
+  EXPECT_EQ(red->text(), QStringLiteral("255"));
+  EXPECT_EQ(picker->ui.HScroll1->value(), 255);
+  EXPECT_EQ(code(), QStringLiteral("FF0000"));
+  red->setText(QStringLiteral("99999999999999"));
+  EXPECT_EQ(red->text(), QStringLiteral("255"));
+  EXPECT_EQ(code(), QStringLiteral("FF0000"));
+}
+
+TEST_F(DovrahColorPicker, OkStoresTheCodeCancelKeepsTheTarget) {
+  state().ColorTarget = QStringLiteral("selected");
+  picker->ui.Command1->click();
+  EXPECT_FALSE(picker->isVisible());
+  EXPECT_EQ(std::get<QString>(state().ColorTarget), QStringLiteral("selected"));
+  // A fresh window stores "000000"; the document is not touched.
+  setText(QStringLiteral("abc"), 0, 3);
+  module->dialogs().show(QStringLiteral("color1"));
+  picker->ui.Command2->click();
+  EXPECT_FALSE(picker->isVisible());
+  EXPECT_EQ(std::get<QString>(state().ColorTarget), QStringLiteral("000000"));
+  EXPECT_EQ(text(), QStringLiteral("abc"));
+  // Shown again, it keeps the values last set; after the close box it starts again.
+  module->dialogs().show(QStringLiteral("color1"));
+  picker->ui.HScroll3->setValue(200);
+  picker->hide();
+  module->dialogs().show(QStringLiteral("color1"));
+  picker->ui.Command2->click();
+  EXPECT_EQ(std::get<QString>(state().ColorTarget), QStringLiteral("0000C8"));
+  module->dialogs().show(QStringLiteral("color1"));
+  picker->close();
+  platform::testing::processEvents();
+  auto* fresh = static_cast<color1*>(module->dialogs().show(QStringLiteral("color1")));
+  EXPECT_EQ(fresh->ui.htmllbl->text(), QStringLiteral("000000"));
+}
+
+// Every "Choose Color" button: the code picked goes into the colour box beside it.
+TEST_F(DovrahColorPicker, ChooseColorButtonsFillTheBoxBesideThem) {
+  struct Button {
+    const char* dialog;
+    const char* button;
+    const char* box;
+  };
+  const Button buttons[] = {
+      {"body1", "Command3(0)", "Text2"}, {"body1", "Command3(1)", "Text3"}, {"body1", "Command3(2)", "Text4"},
+      {"body1", "Command3(3)", "Text5"}, {"body1", "Command3(4)", "Text6"}, {"tbl1", "Command3", "Text4"},
+      {"tbl1", "Command4", "Text5"},     {"tbl1", "Command5", "Text6"},     {"tbl2", "Command6", "Text1"},
+      {"tbl2", "Command3", "Text4"},     {"tbl2", "Command4", "Text5"},     {"tbl2", "Command5", "Text6"},
+      {"tbl3", "Command3", "Text1"},     {"tbl3", "Command4", "Text4"},     {"tbl3", "Command5", "Text5"},
+      {"tbl3", "Command6", "Text6"},     {"fontc1", "Command3", "Text1"},   {"mar1", "Command3", "Text1"},
+      {"frame1", "Command1", "Text4"},
+  };
+  picker->hide();
+  int step = 0;
+  for (const Button& b : buttons) {
+    SCOPED_TRACE(std::string(b.dialog) + " " + b.button);
+    QWidget* dialog = module->dialogs().show(QLatin1String(b.dialog));
+    auto* button = dialog->findChild<QPushButton*>(QLatin1String(b.button));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->text() == QLatin1String("Choose Color") || button->text() == QLatin1String("Choose &Color"));
+    button->click();
+    ASSERT_TRUE(picker->isVisible());
+    picker->ui.HScroll1->setValue(++step);
+    picker->ui.Command2->click();
+    const QString expected = colorCode(step, 0, 0);
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QLatin1String(b.box))->text(), expected);
+    EXPECT_EQ(std::get<QString>(state().ColorTarget), expected);
+    dialog->hide();
+  }
+  // A box whose dialog was discarded meanwhile is simply not filled.
+  QWidget* table = module->dialogs().show(QStringLiteral("tbl1"));
+  table->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+  table->close();
+  platform::testing::processEvents();
+  picker->ui.Command2->click();
+  EXPECT_EQ(std::get<QString>(state().ColorTarget), colorCode(step, 0, 0));
+}
+
+TEST_F(DovrahColorPicker, ToolsMenuPicksForTheSelectionWithoutChangingTheDocument) {
+  picker->hide();
+  setText(QStringLiteral("color: 336699"), 7, 6);
+  form().mnucolorpicker_Click();
+  ASSERT_TRUE(picker->isVisible());
+  picker->ui.HScroll2->setValue(255);
+  picker->ui.Command2->click();
+  EXPECT_EQ(std::get<QString>(state().ColorTarget), QStringLiteral("00FF00"));
+  EXPECT_EQ(text(), QStringLiteral("color: 336699"));
+}
+
+}  // namespace
+}  // namespace dovrahtml::testing
