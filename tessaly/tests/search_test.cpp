@@ -4,10 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 
 #include "TessalyFixture.h"
 #include "editor/Search.h"
 #include "editor/ToolForms.h"
+#include "editor/Toolbars.h"
 #include "editor/frmFind.h"
 #include "editor/frmReplace.h"
 
@@ -294,6 +296,26 @@ TEST_F(TessalySearch, UndoLastNeverPutsTheTextIntoAnotherDocument) {
   frame->showChild(first);
   form.cmdUndo->click();
   EXPECT_EQ(first->RichTextBox1->Text(), QStringLiteral("first document"));
+}
+
+TEST_F(TessalySearch, TheStandardToolbarsFindOpensFindAndReplaceAsItIs) {
+  start();
+  QAction* findButton = nullptr;
+  for (QAction* a : frame->Toolbar1()->actions())
+    if (ButtonKey(a) == QLatin1String("Find")) findButton = a;
+  ASSERT_NE(findButton, nullptr);
+  editor()->setText(QStringLiteral("word"));
+  editor()->setSelStart(0);
+  editor()->setSelLength(4);
+  findButton->trigger();
+  auto* form = qobject_cast<frmReplace*>(FindToolForm(QStringLiteral("frmReplace")));
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->Text1->text(), QString());  // nothing filled in
+  EXPECT_EQ(FindToolForm(QStringLiteral("frmFind")), nullptr);
+  form->Text1->setText(QStringLiteral("kept"));
+  findButton->trigger();
+  EXPECT_EQ(form->Text1->text(), QStringLiteral("kept"));
 }
 
 TEST_F(TessalySearch, ClosingTheLastDocumentUnloadsTheSearchWindows) {
