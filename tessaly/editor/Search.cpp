@@ -1,6 +1,7 @@
 #include "editor/Search.h"
 
 #include <QPointer>
+#include <QTextCursor>
 
 #include "editor/TextCase.h"
 #include "editor/frmMDI.h"
@@ -80,6 +81,9 @@ void ReplaceAll() {
   const int options = MatchCase != 0 ? RichTextBox::rtfMatchCase : 0;
   long long count = 0;
   int found = -1;
+  // All the replacements are one edit: the editor lays out its text once, and one Undo takes them back.
+  QTextCursor edit(editor->document());
+  edit.beginEditBlock();
   platform::resumeNext([&] { found = editor->Find(f, -1, -1, options); });
   while (found >= 0) {
     if (!platform::resumeNext([&] { editor->setSelText(w); })) break;
@@ -89,6 +93,7 @@ void ReplaceAll() {
     found = -1;
     platform::resumeNext([&] { found = editor->Find(f, editor->SelStart(), -1, options); });
   }
+  edit.endEditBlock();
   QString message;
   if (count == 0) message = QStringLiteral("Can't find \"") + f + QStringLiteral("\"; try another search");
   else if (count == 1) message = QStringLiteral("1 replacement made");

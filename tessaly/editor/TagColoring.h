@@ -1,8 +1,8 @@
 #pragma once
 // Tag colouring and tag case over the active child's document. A tag, here, is the stretch from the
 // k-th "<" of the text to the k-th ">" of the text, both included; nothing else (quotes, comments) is
-// looked at. The routines work through the editor's selection, so the text stays and only the tags'
-// colour or letter case changes; each leaves the caret at the start of the text with nothing selected
+// looked at. The text stays and only the tags' colour or letter case changes; a run is one edit of the
+// editor (one Undo takes it back). Each leaves the caret at the start of the text with nothing selected
 // and gives the editor the focus.
 
 #include <QString>

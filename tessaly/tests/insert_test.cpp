@@ -153,6 +153,18 @@ TEST_F(TessalyInsert, SpecialToolbarOnAnEmptySelection) {
   EXPECT_EQ(editor()->Text(), QStringLiteral("x<H3></H3><br>"));
 }
 
+TEST_F(TessalyInsert, ShortcutsReachTheActiveWindowsMenu) {
+  start();
+  frame->mnuFileNew_Click();
+  frmNotePad* second = active();
+  QApplication::setActiveWindow(frame.get());
+  editor()->setFocus();
+  QTest::keyClick(editor(), Qt::Key_B, Qt::ControlModifier);
+  QTest::keyClick(editor(), Qt::Key_F2, Qt::ShiftModifier);
+  EXPECT_EQ(second->RichTextBox1->Text(), QStringLiteral("<B></B><H2></H2>"));
+  EXPECT_EQ(slotWindow(1)->RichTextBox1->Text(), QString());
+}
+
 TEST_F(TessalyInsert, TheTagCaseFollowsUseLowercaseTagsOfTheOptionsMenu) {
   start();
   choose("mnuOptionsUseLowercaseTags");

@@ -279,6 +279,17 @@ TEST_F(TessalySearch, UndoLastPutsTheTextBackOnce) {
   EXPECT_EQ(editor()->Text(), QStringLiteral("one two one"));
 }
 
+TEST_F(TessalySearch, EditUndoTakesBackAWholeReplaceAll) {
+  start();
+  editor()->setText(QStringLiteral("a b a b a"));
+  frmReplace& form = openReplace(QStringLiteral("a"), QStringLiteral("c"));
+  script().answer(QStringLiteral("3 replacements made"));
+  form.cmdReplaceAll->click();
+  EXPECT_EQ(editor()->Text(), QStringLiteral("c b c b c"));
+  choose("mnuEditUndoLast");
+  EXPECT_EQ(editor()->Text(), QStringLiteral("a b a b a"));
+}
+
 TEST_F(TessalySearch, UndoLastNeverPutsTheTextIntoAnotherDocument) {
   start();
   editor()->setText(QStringLiteral("first document"));

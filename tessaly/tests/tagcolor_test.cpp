@@ -119,6 +119,16 @@ TEST_F(TessalyTags, CaseConversionChangesEveryLetterInsideTheTagsOnly) {
   }
 }
 
+TEST_F(TessalyTags, OneUndoTakesBackAWholeRun) {
+  start();
+  const QString text = QStringLiteral("<P>one</P>\r\n<B>two</B>");
+  editor()->setText(text);
+  MakeTagsLowercase();
+  EXPECT_EQ(editor()->Text(), QStringLiteral("<p>one</p>\r\n<b>two</b>"));
+  choose("mnuEditUndoLast");
+  EXPECT_EQ(editor()->Text(), text);
+}
+
 TEST_F(TessalyTags, TheOptionsCommandsLeaveTheDocumentChanged) {
   start();
   const QString path = scratchFile("page.htm", "<P>text</P>");
