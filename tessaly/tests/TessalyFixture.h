@@ -7,11 +7,13 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "editor/Documents.h"
 #include "editor/Settings.h"
+#include "editor/Toolbars.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/settings.h"
@@ -78,6 +80,13 @@ class TessalyTest : public ::testing::Test {
     QAction* action = active()->action(item);
     ASSERT_NE(action, nullptr) << item;
     action->trigger();
+  }
+
+  // The button of a toolbar with that key, or nullptr.
+  static QAction* toolbarButton(QToolBar* bar, const QString& key) {
+    for (QAction* a : bar->actions())
+      if (ButtonKey(a) == key) return a;
+    return nullptr;
   }
 
   // Types text at the caret as a user would (marks the document changed).

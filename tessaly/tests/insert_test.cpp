@@ -1,11 +1,9 @@
 // Tags written around or after the selection: the child's Insert menu and the frame's special toolbar,
 // in both tag cases.
 #include <QRegularExpression>
-#include <QToolBar>
 
 #include "TessalyFixture.h"
 #include "editor/Globals.h"
-#include "editor/Toolbars.h"
 #include "platform/vbformat.h"
 
 namespace tessaly::testing {
@@ -118,12 +116,6 @@ const SpecialCase kSpecialCases[] = {
     {"HeadSix", "<H6>word</H6>", "<h6>word</h6>"},
 };
 
-QAction* buttonOf(QToolBar* bar, const QString& key) {
-  for (QAction* a : bar->actions())
-    if (ButtonKey(a) == key) return a;
-  return nullptr;
-}
-
 TEST_F(TessalyInsert, SpecialToolbarButtonsWrapTheSelectionInTheTagCase) {
   start();
   for (const bool lower : {false, true}) {
@@ -131,7 +123,7 @@ TEST_F(TessalyInsert, SpecialToolbarButtonsWrapTheSelectionInTheTagCase) {
       SCOPED_TRACE(std::string(c.key) + (lower ? " lower" : " upper"));
       UseLowercaseTags = lower;
       setTextAndSelect(QStringLiteral("a word b"), 2, 4);
-      QAction* button = buttonOf(frame->Toolbar3(), QString::fromLatin1(c.key));
+      QAction* button = toolbarButton(frame->Toolbar3(), QString::fromLatin1(c.key));
       ASSERT_NE(button, nullptr);
       button->trigger();
       const QString written = QString::fromLatin1(lower ? c.lower : c.upper);
@@ -145,11 +137,11 @@ TEST_F(TessalyInsert, SpecialToolbarOnAnEmptySelection) {
   start();
   UseLowercaseTags = false;
   setTextAndSelect(QStringLiteral("x"), 1, 0);
-  buttonOf(frame->Toolbar3(), "HeadThree")->trigger();
+  toolbarButton(frame->Toolbar3(), "HeadThree")->trigger();
   EXPECT_EQ(editor()->Text(), QStringLiteral("x<H3></H3>"));
   EXPECT_EQ(editor()->SelStart(), 10);
   UseLowercaseTags = true;
-  buttonOf(frame->Toolbar3(), "Break")->trigger();
+  toolbarButton(frame->Toolbar3(), "Break")->trigger();
   EXPECT_EQ(editor()->Text(), QStringLiteral("x<H3></H3><br>"));
 }
 

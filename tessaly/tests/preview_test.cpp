@@ -1,12 +1,9 @@
 // Viewing a document in the chosen browser: from the child's Browser menu and from the form toolbar's
 // View button, and choosing the browsers.
-#include <QToolBar>
-
 #include "TessalyFixture.h"
 #include "dialogs/Choosers.h"
 #include "editor/Files.h"
 #include "editor/Preview.h"
-#include "editor/Toolbars.h"
 #include "platform/textfile.h"
 
 namespace tessaly::testing {
@@ -24,9 +21,9 @@ class TessalyPreview : public TessalyTest {
     TessalyTest::TearDown();
   }
   void viewButton() {
-    for (QAction* a : frame->Toolbar2()->actions())
-      if (ButtonKey(a) == QLatin1String("View")) return a->trigger();
-    FAIL() << "no View button";
+    QAction* view = toolbarButton(frame->Toolbar2(), QStringLiteral("View"));
+    ASSERT_NE(view, nullptr);
+    view->trigger();
   }
 };
 

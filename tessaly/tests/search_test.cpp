@@ -4,12 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolBar>
 
 #include "TessalyFixture.h"
 #include "editor/Search.h"
 #include "editor/ToolForms.h"
-#include "editor/Toolbars.h"
 #include "editor/frmFind.h"
 #include "editor/frmReplace.h"
 
@@ -311,9 +309,7 @@ TEST_F(TessalySearch, UndoLastNeverPutsTheTextIntoAnotherDocument) {
 
 TEST_F(TessalySearch, TheStandardToolbarsFindOpensFindAndReplaceAsItIs) {
   start();
-  QAction* findButton = nullptr;
-  for (QAction* a : frame->Toolbar1()->actions())
-    if (ButtonKey(a) == QLatin1String("Find")) findButton = a;
+  QAction* findButton = toolbarButton(frame->Toolbar1(), QStringLiteral("Find"));
   ASSERT_NE(findButton, nullptr);
   editor()->setText(QStringLiteral("word"));
   editor()->setSelStart(0);
