@@ -1,12 +1,11 @@
 #include "editor/Files.h"
 
-#include <QApplication>
-
 #include "editor/Documents.h"
 #include "editor/RecentFiles.h"
 #include "editor/Settings.h"
 #include "editor/TagColoring.h"
 #include "editor/Toolbars.h"
+#include "editor/WaitCursor.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/errors.h"
@@ -15,15 +14,6 @@
 
 namespace tessaly {
 namespace {
-
-// The hourglass for as long as it lives.
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 void cantOpen(const QString& path) { platform::MsgBox(QStringLiteral("Can't open file ") + path, platform::vbOKOnly); }
 
@@ -47,6 +37,14 @@ bool IsRichTextPath(const QString& path) { return path.endsWith(QLatin1String("r
 QString PlainFileText(const QString& text) {
   if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) return text;
   return text + QStringLiteral("\r\n");
+}
+
+bool WritePlainDocument(RichTextBox* box, const QString& path, QString* error) {
+  WaitCursor wait;
+  platform::TextEncoding used = box->encoding();
+  const bool written = platform::writeTextFile(path, PlainFileText(box->Text()), box->encoding(), error, &used);
+  if (written) box->setEncoding(used);
+  return written;
 }
 
 void OpenDocumentDialog() {
@@ -125,10 +123,7 @@ bool SaveDocumentFile(const QString& path, frmNotePad* form) {
   bool saved = false;
   RichTextBox* box = form->RichTextBox1;
   if (!IsRichTextPath(path)) {
-    WaitCursor wait;
-    platform::TextEncoding used = box->encoding();
-    saved = platform::writeTextFile(path, PlainFileText(box->Text()), box->encoding(), &error, &used);
-    if (saved) box->setEncoding(used);
+    saved = WritePlainDocument(box, path, &error);
   } else {
     saved = box->SaveFile(path, RichTextBox::rtfRTF, &error);
   }

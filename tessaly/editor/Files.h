@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "editor/Controls.h"
+
 namespace tessaly {
 
 class frmNotePad;
@@ -24,6 +26,10 @@ bool IsRichTextPath(const QString& path);
 // The bytes-to-be text of a plain document: its text followed by CR LF unless it already ends in a
 // line break.
 QString PlainFileText(const QString& text);
+
+// Writes the editor's text to the path as a plain document (PlainFileText, in the text's own encoding);
+// false with the reason in *error when it could not be written, the file then staying whole.
+bool WritePlainDocument(RichTextBox* box, const QString& path, QString* error);
 
 // File, Open: the open dialog, the chosen file in a new window, the recent-file list and, with
 // "ColorTags" on, the new document's tags coloured.

@@ -1,5 +1,13 @@
 #include "editor/Search.h"
 
+#include <QPointer>
+#include <QTextCursor>
+
+#include "editor/TextCase.h"
+#include "editor/frmMDI.h"
+#include "platform/errors.h"
+#include "platform/prompts.h"
+
 namespace tessaly {
 
 QString SearchText;
@@ -8,9 +16,111 @@ int SearchDirection = 1;
 int SearchPosition = 0;
 bool NewSearch = false;
 
-// The find and replace windows are not in yet: these do nothing.
-void FindNextMatch() {}
-void ShowFindForm(const QString&, bool) {}
-void ShowReplaceForm(const QString&, bool) {}
+QString ReplaceText;
+QString UndoText;
+bool UndoKept = false;
+QString ReplaceAllFindText;
+QString ReplaceAllWithText;
+
+namespace {
+
+// The editor UndoText was taken from.
+QPointer<RichTextBox> undoEditor;
+
+// The position of the occurrence the search finds, or -1. Positions are those of the editor's Text.
+qsizetype findOccurrence(const QString& wholeText, int selStart) {
+  const int offset = (selStart == SearchPosition && !NewSearch) ? 1 : 0;
+  const qsizetype start = qsizetype(selStart) + offset;
+  QString needle = SearchText;
+  QString text = wholeText;
+  if (MatchCase == 0) {
+    needle = AnsiUpperCase(needle);
+    text = AnsiUpperCase(text);
+  }
+  if (needle.isEmpty()) return -1;  // an empty text is found nowhere
+  if (SearchDirection == 1) return start <= text.size() ? text.indexOf(needle, start) : -1;
+  // Upwards: the beginnings start - 2, start - 3, ..., 0.
+  if (start - 2 < 0) return -1;
+  return text.lastIndexOf(needle, start - 2);
+}
+
+void searchNext(const QString* replacement) {
+  RichTextBox* editor = ActiveEditor();
+  if (!editor) return;
+  platform::resumeNext([&] { editor->setHideSelection(false); });
+  qsizetype found = -1;
+  platform::resumeNext([&] { found = findOccurrence(editor->Text(), editor->SelStart()); });
+  if (found >= 0) {
+    platform::resumeNext([&] {
+      editor->setSelStart(int(found));
+      editor->setSelLength(int(SearchText.size()));
+      if (replacement) editor->setSelText(*replacement);
+    });
+  } else {
+    platform::MsgBox(QStringLiteral("Sorry, can't find \"") + SearchText + QStringLiteral(".\" Try another search ..."),
+                     platform::vbOKOnly);
+  }
+  SearchPosition = editor->SelStart();
+  NewSearch = false;
+}
+
+}  // namespace
+
+void FindNextMatch() { searchNext(nullptr); }
+
+void ReplaceCurrentMatch() {
+  const QString replacement = ReplaceText;
+  searchNext(&replacement);
+}
+
+void ReplaceAll() {
+  RichTextBox* editor = ActiveEditor();
+  if (!editor) return;
+  const QString f = ReplaceAllFindText;
+  const QString w = ReplaceAllWithText;
+  const int options = MatchCase != 0 ? RichTextBox::rtfMatchCase : 0;
+  long long count = 0;
+  int found = -1;
+  // All the replacements are one edit: the editor lays out its text once, and one Undo takes them back.
+  QTextCursor edit(editor->document());
+  edit.beginEditBlock();
+  platform::resumeNext([&] { found = editor->Find(f, -1, -1, options); });
+  while (found >= 0) {
+    if (!platform::resumeNext([&] { editor->setSelText(w); })) break;
+    ++count;
+    // On from the caret, which stands right behind the replacement: every later occurrence is found,
+    // the one that begins there included, and never one inside the replacement itself.
+    found = -1;
+    platform::resumeNext([&] { found = editor->Find(f, editor->SelStart(), -1, options); });
+  }
+  edit.endEditBlock();
+  QString message;
+  if (count == 0) message = QStringLiteral("Can't find \"") + f + QStringLiteral("\"; try another search");
+  else if (count == 1) message = QStringLiteral("1 replacement made");
+  else message = QString::number(count) + QStringLiteral(" replacements made");
+  platform::MsgBox(message, platform::vbOKOnly);
+}
+
+void KeepUndoText() {
+  RichTextBox* editor = ActiveEditor();
+  if (!editor) return;
+  UndoText = editor->Text();
+  UndoKept = true;
+  undoEditor = editor;
+}
+
+void UndoReplace() {
+  RichTextBox* editor = ActiveEditor();
+  if (!editor) return;
+  if (UndoKept && undoEditor && editor != undoEditor) {
+    // The kept text belongs to another document: it is never put into this one, and stays kept for
+    // its own window.
+    return;
+  }
+  if (UndoKept && undoEditor) platform::resumeNext([&] { editor->setText(UndoText); });
+  else platform::resumeNext([&] { editor->setText(editor->Text()); });
+  UndoKept = false;
+  undoEditor = nullptr;
+}
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #include "editor/Settings.h"
 
 #include "platform/settings.h"
+#include "platform/vbcolor.h"
 
 namespace tessaly {
 
@@ -18,9 +19,16 @@ QList<QPair<QString, QString>> ReadSectionSettings(const QString& section) {
 
 bool ColorFromNumberText(const QString& text, QColor* color) {
   bool ok = false;
-  const long long n = text.trimmed().toLongLong(&ok);
-  if (!ok || n < 0 || n > 0xFFFFFF) return false;
-  *color = QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF));
+  long long n = text.trimmed().toLongLong(&ok);
+  if (!ok) return false;
+  if (n >= 0 && n <= 0xFFFFFF) {
+    *color = QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF));
+    return true;
+  }
+  // A system colour: 0x80000000 + its index, also written as a negative 32-bit number.
+  if (n < 0 && n >= -0x80000000LL) n += 0x100000000LL;
+  if (n < 0x80000000LL || n > 0x800000FFLL) return false;
+  *color = platform::fromVBColor(n);
   return true;
 }
 

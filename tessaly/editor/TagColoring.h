@@ -1,13 +1,28 @@
 #pragma once
-// Tag colouring and tag case over the active child's document.
+// Tag colouring and tag case over the active child's document. A tag, here, is the stretch from the
+// k-th "<" of the text to the k-th ">" of the text, both included; nothing else (quotes, comments) is
+// looked at. The text stays and only the tags' colour or letter case changes; a run is one edit of the
+// editor (one Undo takes it back). Each leaves the caret at the start of the text with nothing selected
+// and gives the editor the focus.
+
+#include <QString>
 
 namespace tessaly {
 
 // True while a colouring or case pass runs: the editor's selection changes then leave the document
 // unchanged.
 extern bool ColoringTags;
+// The colour the last ColorAllTags gave the tags, as a decimal colour number.
+extern QString TagColor;
+// The tag colour taken last with Options, Tag Color in this run (decimal colour number), empty when none
+// was: the tag colour when the setting "ColorOfTags" is not stored.
+extern QString LastTagColor;
 
-// Gives every tag of the active child's editor the tag colour.
+// Gives every tag of the active child's editor the tag colour: the stored "ColorOfTags", else
+// LastTagColor, else the editor window's design text colour.
 void ColorAllTags();
+// Replaces every tag of the active child's editor by its lower-case or upper-case form.
+void MakeTagsLowercase();
+void MakeTagsUppercase();
 
 }  // namespace tessaly

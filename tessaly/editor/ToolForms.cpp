@@ -1,5 +1,6 @@
 #include "editor/ToolForms.h"
 
+#include <QCloseEvent>
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
@@ -31,6 +32,22 @@ void unload(const QString& name) {
 
 }  // namespace
 
+ToolForm::ToolForm(QWidget* parent) : QDialog(parent) { setAttribute(Qt::WA_DeleteOnClose); }
+
+void ToolForm::closeEvent(QCloseEvent* event) {
+  event->accept();
+  ForgetToolForm(this);
+}
+
+void ToolForm::reject() { close(); }
+
+void ForgetToolForm(QWidget* form) {
+  for (auto it = loaded().begin(); it != loaded().end();) {
+    if (it.value() == form || !it.value()) it = loaded().erase(it);
+    else ++it;
+  }
+}
+
 QWidget* FindToolForm(const QString& name) {
   auto it = loaded().find(name);
   if (it == loaded().end()) return nullptr;
@@ -53,8 +70,5 @@ void UnloadToolForms() {
   for (const QString& name : kUnloadOrder) unload(name);
   for (const QString& name : loaded().keys()) unload(name);
 }
-
-// The about box is not in yet: this does nothing.
-void ShowAboutForm() {}
 
 }  // namespace tessaly

@@ -3,10 +3,24 @@
 // program, shown without blocking and without an owner window, and all unloaded when the last
 // document closes.
 
+#include <QDialog>
 #include <QString>
 #include <QWidget>
 
 namespace tessaly {
+
+// A tool window or tag dialog: a window of its own, shown without blocking, that unloads (is freed and
+// no longer counts as loaded) when it closes, so that the next showing loads it afresh with its design
+// defaults. Esc closes it unless the form says otherwise.
+class ToolForm : public QDialog {
+  Q_OBJECT
+ public:
+  explicit ToolForm(QWidget* parent = nullptr);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+};
 
 // The loaded window of that name (its objectName), or nullptr.
 QWidget* FindToolForm(const QString& name);
@@ -22,6 +36,9 @@ Form* LoadToolForm(const QString& name) {
   RegisterToolForm(form);
   return form;
 }
+
+// Forgets a window that is unloading: FindToolForm no longer finds it.
+void ForgetToolForm(QWidget* form);
 
 // Shows a tool window without blocking and brings it forward.
 void ShowToolForm(QWidget* form);

@@ -4,9 +4,34 @@
 // the special toolbar; a toolbar's buttons are its actions in order (separators included), the first
 // being index 1.
 
+#include <QString>
+#include <vector>
+
+class QAction;
+class QIcon;
 class QWidget;
 
 namespace tessaly {
+
+// One button of a toolbar: its key (the text its click handler dispatches on; nullptr for a
+// separator), its tooltip and the number of its picture in the toolbar's image list (from 1).
+struct ToolbarButton {
+  const char* key;
+  const char* toolTip;
+  int picture;
+};
+
+// The buttons of the standard (Toolbar1), form (Toolbar2) and special (Toolbar3) toolbars, in order.
+extern const std::vector<ToolbarButton> kStandardButtons;
+extern const std::vector<ToolbarButton> kFormButtons;
+extern const std::vector<ToolbarButton> kSpecialButtons;
+
+// The key of a toolbar button (empty for a separator).
+QString ButtonKey(const QAction* button);
+// The picture number of a button in its toolbar's image list (0 for a separator).
+int ButtonPicture(const QAction* button);
+// The pictures of image list 1, 2 or 3 (ImageList1 to ImageList3), numbered from 1.
+QIcon ToolbarPicture(int imageList, int picture);
 
 // Enables every button of the three toolbars and shows all three.
 void EnableToolbarButtons();

@@ -76,6 +76,7 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::f
   bindMenuItem(ui->mnuOptionsStandardButtons, this, [this] { mnuOptionsStandardButtons_Click(); });
   bindMenuItem(ui->mnuOptionsAutosave, this, [this] { mnuOptionsAutosave_Click(); });
   connect(ui->mdiArea, &QMdiArea::subWindowActivated, this, [this] { refreshMenuBar(); });
+  buildToolbars();
 
   MDIForm_Load();
 }

@@ -83,6 +83,10 @@ class frmMDI : public QMainWindow {
   void mnuOptionsSpecialButtons_Click();
   void mnuOptionsStandardButtons_Click();
   void mnuOptionsAutosave_Click();
+  // The toolbars (frmMDI_Toolbars.cpp): a click hands over the button clicked.
+  void Toolbar1_ButtonClick(QAction* Button);
+  void Toolbar2_ButtonClick(QAction* Button);
+  void Toolbar3_ButtonClick(QAction* Button);
 
   // Arranging the child windows: 0 cascade, 1 tile, 3 line up the minimised ones.
   void Arrange(int arrangement);
@@ -95,6 +99,8 @@ class frmMDI : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Puts the buttons on the three toolbars, all enabled and visible.
+  void buildToolbars();
   void MDIForm_Load();
   void MDIForm_Unload();
   // Asks every open child whether it may close; false when one refuses.

@@ -81,6 +81,60 @@ class frmNotePad : public QMainWindow {
   void mnuEditFindNext_Click();
   void mnuEditReplace_Click();
 
+  // Insert (frmNotePad_Insert.cpp).
+  void mnuInsertBold_Click();
+  void mnuInsertItalic_Click();
+  void mnuInsertUnderline_Click();
+  void mnuInsertParagraph_Click();
+  void mnuInsertHeadingOne_Click();
+  void mnuInsertHeadingTwo_Click();
+  void mnuInsertHeadingThree_Click();
+  void mnuInsertHeadingFour_Click();
+  void mnuInsertHeadingFive_Click();
+  void mnuInsertHeadingSix_Click();
+  void mnuInsertComment_Click();
+  void mnuInsertHeader_Click();
+  void mnuInsertStandardTemplate_Click();
+  void mnuInsertRule_Click();
+  void mnuInsertTimeDate_Click();
+  void mnuInsertFile_Click();
+  void mnuInsertList_Click();
+  void mnuInsertSiteInformation_Click();
+  void mnuInsertSound_Click();
+
+  // View (frmNotePad_View.cpp).
+  void mnuView_Click();
+  void mnuOptionsToolbar_Click();
+  void mnuOptionsSpecialButtons_Click();
+  void mnuOptionsStandardButtons_Click();
+  void mnuViewBody_Click();
+  void mnuViewCharacters_Click();
+  void mnuViewFont_Click();
+  void mnuViewFrames_Click();
+  void mnuViewHex_Click();
+  void mnuViewImage_Click();
+  void mnuViewLinks_Click();
+  void mnuViewLists_Click();
+  void mnuViewRules_Click();
+  void mnuViewSound_Click();
+  void mnuViewTables_Click();
+
+  // Options (frmNotePad_Options.cpp).
+  void mnuOptionsWindowFont_Click();
+  void mnuOptionsChooseTagBracketColor_Click();
+  void mnuOptionsColorTagBracketsOpening_Click();
+  void mnuOptionsColorTagBrackets_Click();
+  void mnuOptionsUseLowercaseTags_Click();
+  void mnuOptionsTagsLowercase_Click();
+  void mnuOptionsTagsUppercase_Click();
+
+  // Browser (frmNotePad_Browser.cpp).
+  void mnuBrowserSelectBrowser1_Click();
+  void mnuBrowserSelectBrowser2_Click();
+  void mnuBrowserView1_Click();
+  void mnuBrowserView2_Click();
+  void mnuBrowserAutosave_Click();
+
   void mnuWindowCascade_Click();
   void mnuWindowTile_Click();
   void mnuWindowArrange_Click();

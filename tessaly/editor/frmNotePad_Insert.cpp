@@ -1,9 +1,80 @@
-// The child window's Insert menu.
+// The child window's Insert menu: tag pairs around the selection, a comment, a page header, a page
+// template, a standard rule, the date and time, a whole file, and three items that show tag dialogs.
+#include <QDateTime>
+
+#include "dialogs/TagDialogs.h"
+#include "editor/Files.h"
+#include "editor/MenuBinding.h"
+#include "editor/TagText.h"
+#include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
+#include "platform/vbformat.h"
+#include "ui_frmNotePad.h"
 
 namespace tessaly {
+namespace {
 
-// The Insert commands are not in yet: their items do nothing.
-void frmNotePad::bindInsertMenu() {}
+// The lines of a page's head, up to the head's end.
+QStringList headLines() {
+  return {QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">"), QStringLiteral("<HTML>"),
+          QStringLiteral("<HEAD>"), QStringLiteral("<TITLE></TITLE>"), QStringLiteral("</HEAD>")};
+}
+
+void appendBlock(const QStringList& lines) { AppendToSelection(InTagCase(lines.join(QStringLiteral("\r\n")))); }
+
+}  // namespace
+
+void frmNotePad::bindInsertMenu() {
+  bindMenuItem(ui->mnuInsertBold, this, [this] { mnuInsertBold_Click(); });
+  bindMenuItem(ui->mnuInsertItalic, this, [this] { mnuInsertItalic_Click(); });
+  bindMenuItem(ui->mnuInsertUnderline, this, [this] { mnuInsertUnderline_Click(); });
+  bindMenuItem(ui->mnuInsertParagraph, this, [this] { mnuInsertParagraph_Click(); });
+  bindMenuItem(ui->mnuInsertHeadingOne, this, [this] { mnuInsertHeadingOne_Click(); });
+  bindMenuItem(ui->mnuInsertHeadingTwo, this, [this] { mnuInsertHeadingTwo_Click(); });
+  bindMenuItem(ui->mnuInsertHeadingThree, this, [this] { mnuInsertHeadingThree_Click(); });
+  bindMenuItem(ui->mnuInsertHeadingFour, this, [this] { mnuInsertHeadingFour_Click(); });
+  bindMenuItem(ui->mnuInsertHeadingFive, this, [this] { mnuInsertHeadingFive_Click(); });
+  bindMenuItem(ui->mnuInsertHeadingSix, this, [this] { mnuInsertHeadingSix_Click(); });
+  bindMenuItem(ui->mnuInsertComment, this, [this] { mnuInsertComment_Click(); });
+  bindMenuItem(ui->mnuInsertHeader, this, [this] { mnuInsertHeader_Click(); });
+  bindMenuItem(ui->mnuInsertStandardTemplate, this, [this] { mnuInsertStandardTemplate_Click(); });
+  bindMenuItem(ui->mnuInsertRule, this, [this] { mnuInsertRule_Click(); });
+  bindMenuItem(ui->mnuInsertTimeDate, this, [this] { mnuInsertTimeDate_Click(); });
+  bindMenuItem(ui->mnuInsertFile, this, [this] { mnuInsertFile_Click(); });
+  bindMenuItem(ui->mnuInsertList, this, [this] { mnuInsertList_Click(); });
+  bindMenuItem(ui->mnuInsertSiteInformation, this, [this] { mnuInsertSiteInformation_Click(); });
+  bindMenuItem(ui->mnuInsertSound, this, [this] { mnuInsertSound_Click(); });
+}
+
+void frmNotePad::mnuInsertBold_Click() { WrapSelectionInTag(QStringLiteral("B")); }
+void frmNotePad::mnuInsertItalic_Click() { WrapSelectionInTag(QStringLiteral("I")); }
+void frmNotePad::mnuInsertUnderline_Click() { WrapSelectionInTag(QStringLiteral("U")); }
+void frmNotePad::mnuInsertParagraph_Click() { WrapSelectionInTag(QStringLiteral("P")); }
+void frmNotePad::mnuInsertHeadingOne_Click() { WrapSelectionInTag(QStringLiteral("H1")); }
+void frmNotePad::mnuInsertHeadingTwo_Click() { WrapSelectionInTag(QStringLiteral("H2")); }
+void frmNotePad::mnuInsertHeadingThree_Click() { WrapSelectionInTag(QStringLiteral("H3")); }
+void frmNotePad::mnuInsertHeadingFour_Click() { WrapSelectionInTag(QStringLiteral("H4")); }
+void frmNotePad::mnuInsertHeadingFive_Click() { WrapSelectionInTag(QStringLiteral("H5")); }
+void frmNotePad::mnuInsertHeadingSix_Click() { WrapSelectionInTag(QStringLiteral("H6")); }
+
+void frmNotePad::mnuInsertComment_Click() { WrapSelection(QStringLiteral("<!-- "), QStringLiteral(" -->")); }
+
+void frmNotePad::mnuInsertHeader_Click() { appendBlock(headLines() << QStringLiteral("</HTML>")); }
+
+void frmNotePad::mnuInsertStandardTemplate_Click() {
+  appendBlock(headLines() << QStringLiteral("<BODY>") << QStringLiteral("</BODY>") << QStringLiteral("</HTML>"));
+}
+
+void frmNotePad::mnuInsertRule_Click() { appendBlock({QStringLiteral("<HR WIDTH=\"95%\" ALIGN=\"CENTER\">")}); }
+
+void frmNotePad::mnuInsertTimeDate_Click() {
+  if (RichTextBox* editor = ActiveEditor()) editor->setSelText(platform::FormatDate(QDateTime::currentDateTime(), QString()));
+}
+
+void frmNotePad::mnuInsertFile_Click() { InsertFileDialog(); }
+
+void frmNotePad::mnuInsertList_Click() { ShowTagDialog(QStringLiteral("frmLists")); }
+void frmNotePad::mnuInsertSiteInformation_Click() { ShowTagDialog(QStringLiteral("frmMetaName")); }
+void frmNotePad::mnuInsertSound_Click() { ShowTagDialog(QStringLiteral("frmSound")); }
 
 }  // namespace tessaly

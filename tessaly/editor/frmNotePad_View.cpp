@@ -1,9 +1,58 @@
-// The child window's View menu: the three toolbar items and the items that show the tag dialogs.
+// The child window's View menu: the three toolbar items, with their check marks set from the toolbars
+// each time the menu opens, and the items that show the tag dialogs.
+#include <QMenu>
+#include <QToolBar>
+
+#include "dialogs/TagDialogs.h"
+#include "editor/MenuBinding.h"
+#include "editor/Toolbars.h"
+#include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
+#include "platform/errors.h"
+#include "ui_frmNotePad.h"
 
 namespace tessaly {
 
-// The View commands are not in yet: their items do nothing.
-void frmNotePad::bindViewMenu() {}
+void frmNotePad::bindViewMenu() {
+  connect(ui->mnuView, &QMenu::aboutToShow, this, platform::guarded([this] { mnuView_Click(); }));
+  bindMenuItem(ui->mnuOptionsToolbar, this, [this] { mnuOptionsToolbar_Click(); });
+  bindMenuItem(ui->mnuOptionsSpecialButtons, this, [this] { mnuOptionsSpecialButtons_Click(); });
+  bindMenuItem(ui->mnuOptionsStandardButtons, this, [this] { mnuOptionsStandardButtons_Click(); });
+  bindMenuItem(ui->mnuViewBody, this, [this] { mnuViewBody_Click(); });
+  bindMenuItem(ui->mnuViewCharacters, this, [this] { mnuViewCharacters_Click(); });
+  bindMenuItem(ui->mnuViewFont, this, [this] { mnuViewFont_Click(); });
+  bindMenuItem(ui->mnuViewFrames, this, [this] { mnuViewFrames_Click(); });
+  bindMenuItem(ui->mnuViewHex, this, [this] { mnuViewHex_Click(); });
+  bindMenuItem(ui->mnuViewImage, this, [this] { mnuViewImage_Click(); });
+  bindMenuItem(ui->mnuViewLinks, this, [this] { mnuViewLinks_Click(); });
+  bindMenuItem(ui->mnuViewLists, this, [this] { mnuViewLists_Click(); });
+  bindMenuItem(ui->mnuViewRules, this, [this] { mnuViewRules_Click(); });
+  bindMenuItem(ui->mnuViewSound, this, [this] { mnuViewSound_Click(); });
+  bindMenuItem(ui->mnuViewTables, this, [this] { mnuViewTables_Click(); });
+}
+
+void frmNotePad::mnuView_Click() {
+  frmMDI* frame = frmMDI::instance();
+  if (!frame) return;
+  ui->mnuOptionsToolbar->setChecked(frame->Toolbar2()->isVisible());
+  ui->mnuOptionsStandardButtons->setChecked(frame->Toolbar1()->isVisible());
+  ui->mnuOptionsSpecialButtons->setChecked(frame->Toolbar3()->isVisible());
+}
+
+void frmNotePad::mnuOptionsToolbar_Click() { ToggleFormToolbar(this); }
+void frmNotePad::mnuOptionsSpecialButtons_Click() { ToggleSpecialToolbar(this); }
+void frmNotePad::mnuOptionsStandardButtons_Click() { ToggleStandardToolbar(this); }
+
+void frmNotePad::mnuViewBody_Click() { ShowTagDialog(QStringLiteral("frmBody")); }
+void frmNotePad::mnuViewCharacters_Click() { ShowTagDialog(QStringLiteral("frmCharacterSet")); }
+void frmNotePad::mnuViewFont_Click() { ShowTagDialog(QStringLiteral("frmFont")); }
+void frmNotePad::mnuViewFrames_Click() { ShowTagDialog(QStringLiteral("frmFrames")); }
+void frmNotePad::mnuViewHex_Click() { ShowTagDialog(QStringLiteral("frmRGB")); }
+void frmNotePad::mnuViewImage_Click() { ShowTagDialog(QStringLiteral("frmImage")); }
+void frmNotePad::mnuViewLinks_Click() { ShowTagDialog(QStringLiteral("frmLinks")); }
+void frmNotePad::mnuViewLists_Click() { ShowTagDialog(QStringLiteral("frmLists")); }
+void frmNotePad::mnuViewRules_Click() { ShowTagDialog(QStringLiteral("frmRules")); }
+void frmNotePad::mnuViewSound_Click() { ShowTagDialog(QStringLiteral("frmSound")); }
+void frmNotePad::mnuViewTables_Click() { ShowTagDialog(QStringLiteral("frmTables")); }
 
 }  // namespace tessaly

@@ -7,11 +7,13 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "editor/Documents.h"
 #include "editor/Settings.h"
+#include "editor/Toolbars.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/settings.h"
@@ -20,6 +22,7 @@
 namespace tessaly::testing {
 
 using platform::testing::folders;
+using platform::testing::processEvents;
 using platform::testing::readFile;
 using platform::testing::script;
 using platform::testing::scratchFile;
@@ -64,6 +67,27 @@ class TessalyTest : public ::testing::Test {
   }
 
   static QString scratchPath(const QString& name) { return QDir(folders().scratch).filePath(name); }
+
+  // Puts text into the active editor and selects a part of it.
+  void setTextAndSelect(const QString& text, int start, int length) const {
+    editor()->setText(text);
+    editor()->setSelStart(start);
+    editor()->setSelLength(length);
+  }
+
+  // Chooses an item of the active child's menus, as a click does.
+  void choose(const char* item) const {
+    QAction* action = active()->action(item);
+    ASSERT_NE(action, nullptr) << item;
+    action->trigger();
+  }
+
+  // The button of a toolbar with that key, or nullptr.
+  static QAction* toolbarButton(QToolBar* bar, const QString& key) {
+    for (QAction* a : bar->actions())
+      if (ButtonKey(a) == key) return a;
+    return nullptr;
+  }
 
   // Types text at the caret as a user would (marks the document changed).
   static void type(RichTextBox* box, const QString& text) { QTest::keyClicks(box, text); }

@@ -1,0 +1,65 @@
+#include "editor/Preview.h"
+
+#include "dialogs/Choosers.h"
+#include "editor/Documents.h"
+#include "editor/Files.h"
+#include "editor/Settings.h"
+#include "editor/frmNotePad.h"
+#include "platform/errors.h"
+#include "platform/launcher.h"
+#include "platform/prompts.h"
+
+namespace tessaly {
+
+QString PreviewPath;
+
+namespace {
+
+void say(const QString& message, int icon = 0) { platform::MsgBox(message, platform::vbOKOnly | icon); }
+
+// Writes the editor's text over the document's own file, as saving a plain document does. A rich-text
+// document is left as it is on disk: writing its plain text there would destroy it, and when it is
+// viewed its file already holds what the editor shows (it was just saved, or it is unchanged).
+bool writePreviewFile(frmNotePad* form, const QString& path, QString* error) {
+  if (IsRichTextPath(path)) return true;
+  return WritePlainDocument(form->RichTextBox1, path, error);
+}
+
+}  // namespace
+
+void ViewInBrowser(frmNotePad* form, bool autosave, const QString& browserSection) {
+  if (!form) return;
+  if (autosave) {
+    const QString path = form->isUntitled() ? SaveAsDialog(QString()) : form->Caption();
+    // A failed save reports itself; the preview goes on.
+    if (!path.isEmpty()) platform::resumeNext([&] { SaveDocumentFile(path, form); });
+  } else {
+    const DocumentState* state = StateOf(form);
+    if (state && state->Changed) {
+      say(QStringLiteral("You must save changes before viewing them"));
+      form->RichTextBox1->setFocus();
+      return;
+    }
+  }
+  PreviewPath = form->Caption();
+  if (PreviewPath.startsWith(QLatin1String("Untitled"))) {
+    say(QStringLiteral("You must save file before viewing"));
+    return;
+  }
+  form->RichTextBox1->setFocus();
+  QString error;
+  if (!writePreviewFile(form, PreviewPath, &error)) {
+    // The browser would show something else than the editor: nothing starts.
+    say(error.isEmpty() ? QStringLiteral("The file could not be written.") : error, platform::vbExclamation);
+    return;
+  }
+  const QString browser = ReadSetting(browserSection, QStringLiteral("BrowserName"), ChosenBrowserPath);
+  if (browser.isEmpty()) {
+    say(QStringLiteral("Please select a browser"));
+    return;
+  }
+  if (!platform::launch(browser, {PreviewPath}, &error))
+    say(error.isEmpty() ? QStringLiteral("The browser could not be started.") : error, platform::vbExclamation);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,24 @@
+#include "editor/TagText.h"
+
+#include "editor/Globals.h"
+#include "editor/TextCase.h"
+#include "editor/frmMDI.h"
+
+namespace tessaly {
+
+QString InTagCase(const QString& text) { return UseLowercaseTags ? AnsiLowerCase(text) : text; }
+
+void WrapSelection(const QString& open, const QString& close) {
+  if (RichTextBox* editor = ActiveEditor()) editor->setSelText(open + editor->SelText() + close);
+}
+
+void WrapSelectionInTag(const QString& word) {
+  const QString tag = InTagCase(word);
+  WrapSelection(QLatin1Char('<') + tag + QLatin1Char('>'), QStringLiteral("</") + tag + QLatin1Char('>'));
+}
+
+void AppendToSelection(const QString& block) {
+  if (RichTextBox* editor = ActiveEditor()) editor->setSelText(editor->SelText() + block);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,20 @@
+#pragma once
+// Writing tags into the active child's editor (ActiveEditor) in the program's tag case: in lower case
+// when UseLowercaseTags is on, otherwise as given (upper case).
+
+#include <QString>
+
+namespace tessaly {
+
+// The text in the tag case: every letter lower case when UseLowercaseTags is on, else unchanged.
+QString InTagCase(const QString& text);
+
+// Replaces the selection with `open`, the selected text and `close`; the caret then stands behind
+// `close` (with nothing selected, the bare pair goes in at the caret).
+void WrapSelection(const QString& open, const QString& close);
+// Wraps the selection in the tag pair of a tag word ("B" gives "<B>" and "</B>"), in the tag case.
+void WrapSelectionInTag(const QString& word);
+// Replaces the selection with the selected text followed by `block`.
+void AppendToSelection(const QString& block);
+
+}  // namespace tessaly

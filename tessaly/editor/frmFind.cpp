@@ -1,0 +1,23 @@
+#include "editor/frmFind.h"
+
+#include "editor/Search.h"
+#include "editor/ToolForms.h"
+#include "ui_frmFind.h"
+
+namespace tessaly {
+
+frmFind::frmFind(QWidget* parent) : SearchForm(parent), ui(std::make_unique<Ui::frmFind>()) {
+  ui->setupUi(this);
+  bindSearchControls(ui->Text1, ui->optDirection_0, ui->optDirection_1, ui->chkCase, ui->cmdFind, ui->cmdCancel);
+  Form_Load();
+}
+
+frmFind::~frmFind() = default;
+
+void ShowFindForm(const QString& findText, bool tickMatchCase) {
+  auto* form = LoadToolForm<frmFind>(QStringLiteral("frmFind"));
+  form->fill(findText, tickMatchCase);
+  ShowToolForm(form);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,25 @@
+#pragma once
+// The find window "Find": one for the whole program, shown without blocking the editor; its Find
+// button searches the active child's document for the text in its box.
+
+#include <memory>
+
+#include "editor/SearchForm.h"
+
+namespace Ui {
+class frmFind;
+}
+
+namespace tessaly {
+
+class frmFind : public SearchForm {
+  Q_OBJECT
+ public:
+  explicit frmFind(QWidget* parent = nullptr);
+  ~frmFind() override;
+
+ private:
+  std::unique_ptr<Ui::frmFind> ui;
+};
+
+}  // namespace tessaly

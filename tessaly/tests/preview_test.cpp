@@ -1,0 +1,199 @@
+// Viewing a document in the chosen browser: from the child's Browser menu and from the form toolbar's
+// View button, and choosing the browsers.
+#include "TessalyFixture.h"
+#include "dialogs/Choosers.h"
+#include "editor/Files.h"
+#include "editor/Preview.h"
+#include "platform/textfile.h"
+
+namespace tessaly::testing {
+namespace {
+
+const QString kSaveFirst = QStringLiteral("You must save file before viewing");
+const QString kSaveChanges = QStringLiteral("You must save changes before viewing them");
+const QString kNoBrowser = QStringLiteral("Please select a browser");
+
+class TessalyPreview : public TessalyTest {
+ protected:
+  void SetUp() override { ClearChooserResults(); }
+  void TearDown() override {
+    ClearChooserResults();
+    TessalyTest::TearDown();
+  }
+  void viewButton() {
+    QAction* view = toolbarButton(frame->Toolbar2(), QStringLiteral("View"));
+    ASSERT_NE(view, nullptr);
+    view->trigger();
+  }
+};
+
+TEST_F(TessalyPreview, AnUntitledDocumentCannotBeViewed) {
+  store("Browser1", "BrowserName", "/usr/bin/browser");
+  start();
+  script().answer(kSaveFirst);
+  choose("mnuBrowserView1");
+  EXPECT_TRUE(script().launches.isEmpty());
+  EXPECT_EQ(script().prompts.last().title, QStringLiteral("Tessaly"));
+}
+
+TEST_F(TessalyPreview, AChangedDocumentMustBeSavedFirstWhenAutosaveIsOff) {
+  store("Browser1", "BrowserName", "/usr/bin/browser");
+  start();
+  const QString path = scratchFile("page.htm", "<p>x</p>");
+  frmNotePad* form = OpenDocumentFile(path);
+  QTest::mouseClick(form->RichTextBox1->viewport(), Qt::LeftButton, {}, QPoint(30, 5));
+  ASSERT_TRUE(DocumentStates[form->slot()].Changed);
+  script().answer(kSaveChanges);
+  choose("mnuBrowserView1");
+  EXPECT_TRUE(script().launches.isEmpty());
+}
+
+TEST_F(TessalyPreview, ASavedDocumentIsWrittenAndItsPathIsTheBrowsersOneArgument) {
+  store("Browser1", "BrowserName", "/opt/web browser/browse");
+  store("Browser2", "BrowserName", "/usr/bin/other");
+  start();
+  const QString path = scratchFile("my page.htm", "<p>x</p>");
+  OpenDocumentFile(path);
+  choose("mnuBrowserView1");
+  ASSERT_EQ(script().launches.size(), 1);
+  EXPECT_EQ(script().launches[0].program, QStringLiteral("/opt/web browser/browse"));
+  EXPECT_EQ(script().launches[0].arguments, QStringList{path});
+  EXPECT_EQ(PreviewPath, path);
+  EXPECT_EQ(readFile(path), QByteArray("<p>x</p>\r\n"));
+
+  choose("mnuBrowserView2");
+  ASSERT_EQ(script().launches.size(), 2);
+  EXPECT_EQ(script().launches[1].program, QStringLiteral("/usr/bin/other"));
+  EXPECT_EQ(script().launches[1].arguments, QStringList{path});
+}
+
+TEST_F(TessalyPreview, WithNoBrowserTheFileIsWrittenAndTheUserIsAskedToChooseOne) {
+  start();
+  const QString path = scratchFile("page.htm", "text");
+  OpenDocumentFile(path);
+  script().answer(kNoBrowser);
+  choose("mnuBrowserView1");
+  EXPECT_TRUE(script().launches.isEmpty());
+  EXPECT_EQ(readFile(path), QByteArray("text\r\n"));
+}
+
+TEST_F(TessalyPreview, AutosaveSavesAnUntitledDocumentFirst) {
+  store("Browser1", "BrowserName", "/usr/bin/browser");
+  start();
+  choose("mnuBrowserAutosave");
+  EXPECT_EQ(stored("Autosave", "Autosave"), QStringLiteral("True"));
+  type(editor(), "typed");
+
+  // Cancelled: nothing is saved and the document cannot be viewed.
+  script().cancelFileDialog().answer(kSaveFirst);
+  choose("mnuBrowserView1");
+  EXPECT_EQ(script().fileDialogs.last().fileName, QString());
+  EXPECT_TRUE(script().launches.isEmpty());
+
+  const QString path = scratchPath("new.htm");
+  script().chooseFile(path);
+  choose("mnuBrowserView1");
+  EXPECT_EQ(active()->Caption(), path);
+  EXPECT_EQ(readFile(path), QByteArray("typed\r\n"));
+  ASSERT_EQ(script().launches.size(), 1);
+  EXPECT_EQ(script().launches[0].arguments, QStringList{path});
+
+  choose("mnuBrowserAutosave");
+  EXPECT_EQ(stored("Autosave", "Autosave"), QStringLiteral("False"));
+}
+
+TEST_F(TessalyPreview, ARichTextDocumentIsNeverWrittenOverWithPlainText) {
+  store("Browser1", "BrowserName", "/usr/bin/browser");
+  start();
+  const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 rich {\\b bold} text\\par}";
+  const QString path = scratchFile("doc.rtf", rtf);
+  frmNotePad* form = OpenDocumentFile(path);
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(form->RichTextBox1->Text().startsWith(QStringLiteral("rich bold text")));
+  choose("mnuBrowserView1");
+  EXPECT_EQ(readFile(path), rtf);
+  ASSERT_EQ(script().launches.size(), 1);
+  EXPECT_EQ(script().launches[0].arguments, QStringList{path});
+}
+
+TEST_F(TessalyPreview, FailuresAreReportedAndStartNothing) {
+  store("Browser1", "BrowserName", "/no/such/browser");
+  start();
+  const QString path = scratchFile("page.htm", "old");
+  OpenDocumentFile(path);
+
+  // The browser does not start: the user is told.
+  script().launchSucceeds = false;
+  script().answer("The test refused to start \"/no/such/browser\".");
+  choose("mnuBrowserView1");
+  EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::Exclamation);
+  script().launchSucceeds = true;
+
+  // The preview file cannot be written: it stays whole and no browser starts.
+  const int launched = script().launches.size();
+  editor()->setText(QStringLiteral("new"));
+  DocumentStates[active()->slot()].Changed = false;
+  platform::failWritesTo(path);
+  script().answer("No space left on device");
+  choose("mnuBrowserView1");
+  EXPECT_EQ(script().launches.size(), launched);
+  EXPECT_EQ(readFile(path), QByteArray("old\r\n"));
+}
+
+TEST_F(TessalyPreview, ChoosingBrowsers) {
+  start();
+  const QString browser = scratchFile("browser.exe", "");
+  script().chooseFile(browser, [](const platform::FileDialog& d) {
+    EXPECT_EQ(d.mode, platform::FileDialog::Mode::Open);
+    EXPECT_EQ(d.filter, QStringLiteral(".exe Files (*.exe)|*.exe"));
+    EXPECT_EQ(d.fileName, QString());
+    EXPECT_TRUE(d.multiSelect);
+  });
+  choose("mnuBrowserSelectBrowser1");
+  EXPECT_EQ(stored("Browser1", "BrowserName"), browser);
+  EXPECT_EQ(stored("BrowserDefault", "BrowserName"), browser);
+  EXPECT_EQ(stored("Browser2", "BrowserName"), QStringLiteral("<none>"));
+
+  // With no alternate browser stored, the browser just chosen is the default of the read.
+  const QString path = scratchFile("page.htm", "x");
+  OpenDocumentFile(path);
+  choose("mnuBrowserView2");
+  ASSERT_EQ(script().launches.size(), 1);
+  EXPECT_EQ(script().launches[0].program, browser);
+
+  // A cancelled chooser stores nothing and empties the result.
+  script().cancelFileDialog();
+  choose("mnuBrowserSelectBrowser2");
+  EXPECT_EQ(stored("Browser2", "BrowserName"), QStringLiteral("<none>"));
+  EXPECT_EQ(ChosenBrowserPath, QString());
+
+  const QString other = scratchFile("other.exe", "");
+  script().chooseFile(other);
+  choose("mnuBrowserSelectBrowser2");
+  EXPECT_EQ(stored("Browser2", "BrowserName"), other);
+  EXPECT_EQ(stored("Browser1", "BrowserName"), browser);
+}
+
+TEST_F(TessalyPreview, TheViewButtonFollowsTheFramesAutosaveItem) {
+  store("Browser1", "BrowserName", "/usr/bin/browser");
+  start();
+  const QString path = scratchFile("page.htm", "abc");
+  OpenDocumentFile(path);
+  type(editor(), "x");
+
+  // The child's own item does not count for the button.
+  choose("mnuBrowserAutosave");
+  script().answer(kSaveChanges);
+  viewButton();
+  EXPECT_TRUE(script().launches.isEmpty());
+
+  frame->mnuOptionsAutosave_Click();
+  viewButton();
+  EXPECT_EQ(readFile(path), QByteArray("xabc\r\n"));
+  EXPECT_FALSE(DocumentStates[active()->slot()].Changed);
+  ASSERT_EQ(script().launches.size(), 1);
+  EXPECT_EQ(script().launches[0].arguments, QStringList{path});
+}
+
+}  // namespace
+}  // namespace tessaly::testing

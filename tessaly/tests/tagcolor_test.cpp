@@ -1,0 +1,192 @@
+// Tag colouring and tag case: which stretches count as tags, the tag colour, and what the Options
+// commands do to the document's changed mark.
+#include "TessalyFixture.h"
+#include "editor/Files.h"
+#include "editor/TagColoring.h"
+#include "platform/vbcolor.h"
+
+namespace tessaly::testing {
+namespace {
+
+using TessalyTags = TessalyTest;
+
+// The colour of each character of the editor: 'x' for the tag colour, '.' for any other; a blank in
+// the mask skips that character (a line end).
+QString colourMask(RichTextBox* box, const QString& mask, const QColor& tag) {
+  QString out;
+  for (int i = 0; i < mask.size(); ++i) {
+    if (mask[i] == QLatin1Char(' ')) {
+      out += QLatin1Char(' ');
+      continue;
+    }
+    box->setSelStart(i);
+    box->setSelLength(1);
+    out += box->SelColor() == tag ? QLatin1Char('x') : QLatin1Char('.');
+  }
+  return out;
+}
+
+struct ColourCase {
+  const char* text;
+  const char* mask;
+};
+
+const ColourCase kColourCases[] = {
+    {"<b>bold</b>", "xxx....xxxx"},
+    // A lone ">" before the first tag shifts the pairing: each "<" meets a ">" before it.
+    {"a > b <i> c </i>", "................"},
+    // A "<" without a ">" of its own joins the next tag.
+    {"<a <b>", "xxxxxx"},
+    {"no tags at all", ".............."},
+    // Only "<" and ">" count: a ">" inside a comment ends the stretch.
+    {"<!-- a > b -->x", "xxxxxxxx......."},
+    {"<p>\r\nx</p>", "xxx  .xxxx"},
+};
+
+TEST_F(TessalyTags, ColorAllTagsColoursTheStretchesFromLessThanToGreaterThan) {
+  store("ColorOfTags", "ColorOfTags", "255");
+  start();
+  for (const ColourCase& c : kColourCases) {
+    SCOPED_TRACE(c.text);
+    editor()->setText(QString::fromLatin1(c.text));
+    editor()->selectAll();
+    editor()->setSelColor(Qt::black);  // nothing left from the case before
+    editor()->setSelStart(3);
+    ColorAllTags();
+    EXPECT_EQ(editor()->SelStart(), 0);
+    EXPECT_EQ(editor()->SelLength(), 0);
+    EXPECT_EQ(editor()->Text(), QString::fromLatin1(c.text));
+    EXPECT_EQ(colourMask(editor(), QString::fromLatin1(c.mask), QColor(255, 0, 0)), QString::fromLatin1(c.mask));
+  }
+  EXPECT_EQ(TagColor, QStringLiteral("255"));
+  EXPECT_FALSE(ColoringTags);
+}
+
+TEST_F(TessalyTags, TheTagColourComesFromTheStoreThenTheLastChoiceThenTheDesign) {
+  start();
+  // Nothing stored, nothing chosen: the editor window's design text colour.
+  LastTagColor.clear();
+  editor()->setText(QStringLiteral("<b>x"));
+  ColorAllTags();
+  const QColor design = active()->palette().color(QPalette::WindowText);
+  EXPECT_EQ(TagColor, QString::number(platform::vbColor(design)));
+
+  // A colour chosen in this run.
+  LastTagColor = QString::number(0xFF0000);  // blue
+  ColorAllTags();
+  editor()->setSelStart(0);
+  editor()->setSelLength(1);
+  EXPECT_EQ(editor()->SelColor(), QColor(0, 0, 255));
+
+  // The stored colour wins.
+  store("ColorOfTags", "ColorOfTags", QString::number(0x00FF00));
+  ColorAllTags();
+  editor()->setSelStart(0);
+  editor()->setSelLength(1);
+  EXPECT_EQ(editor()->SelColor(), QColor(0, 255, 0));
+  LastTagColor.clear();
+}
+
+struct CaseCase {
+  const char* text;
+  const char* lower;
+  const char* upper;
+};
+
+const CaseCase kCaseCases[] = {
+    {"<P ALIGN=Center>Text</P>", "<p align=center>Text</p>", "<P ALIGN=CENTER>Text</P>"},
+    {"a > B <I> C </I>", "a > B <I> C </I>", "a > B <I> C </I>"},
+    {"<A <B>X", "<a <b>X", "<A <B>X"},
+    {"No Tags", "No Tags", "No Tags"},
+    {"<p>\r\n<Br></p>", "<p>\r\n<br></p>", "<P>\r\n<BR></P>"},
+    // Letters of the documents' code page; the micro sign has no capital there.
+    {"<\xC9t\xE9 \xB5>\xC9", "<\xE9t\xE9 \xB5>\xC9", "<\xC9T\xC9 \xB5>\xC9"},
+};
+
+TEST_F(TessalyTags, CaseConversionChangesEveryLetterInsideTheTagsOnly) {
+  start();
+  for (const CaseCase& c : kCaseCases) {
+    SCOPED_TRACE(c.text);
+    editor()->setText(QString::fromLatin1(c.text));
+    editor()->setSelStart(2);
+    MakeTagsLowercase();
+    EXPECT_EQ(editor()->Text(), QString::fromLatin1(c.lower));
+    EXPECT_EQ(editor()->SelStart(), 0);
+    editor()->setText(QString::fromLatin1(c.text));
+    MakeTagsUppercase();
+    EXPECT_EQ(editor()->Text(), QString::fromLatin1(c.upper));
+    EXPECT_EQ(editor()->SelStart(), 0);
+  }
+}
+
+TEST_F(TessalyTags, OneUndoTakesBackAWholeRun) {
+  start();
+  const QString text = QStringLiteral("<P>one</P>\r\n<B>two</B>");
+  editor()->setText(text);
+  MakeTagsLowercase();
+  EXPECT_EQ(editor()->Text(), QStringLiteral("<p>one</p>\r\n<b>two</b>"));
+  choose("mnuEditUndoLast");
+  EXPECT_EQ(editor()->Text(), text);
+}
+
+TEST_F(TessalyTags, TheOptionsCommandsLeaveTheDocumentChanged) {
+  start();
+  const QString path = scratchFile("page.htm", "<P>text</P>");
+  frmNotePad* form = OpenDocumentFile(path);
+  ASSERT_NE(form, nullptr);
+  for (const char* item : {"mnuOptionsTagsLowercase", "mnuOptionsTagsUppercase", "mnuOptionsColorTagBrackets"}) {
+    SCOPED_TRACE(item);
+    DocumentStates[form->slot()].Changed = false;
+    choose(item);
+    EXPECT_TRUE(DocumentStates[form->slot()].Changed);
+  }
+  EXPECT_EQ(editor()->Text(), QStringLiteral("<P>text</P>"));
+  // Closing asks its question.
+  script().answer(QStringLiteral("The text in [%1] has changed.\r\nDo you want to save the changes?").arg(path),
+                  platform::vbNo);
+  EXPECT_TRUE(form->closeWindow());
+}
+
+TEST_F(TessalyTags, ColouringAfterOpeningLeavesTheDocumentUnchanged) {
+  store("ColorTags", "ColorTags", "True");
+  store("ColorOfTags", "ColorOfTags", "255");
+  start();
+  const QString path = scratchFile("page.htm", "<b>bold</b>");
+  script().chooseFile(path);
+  active()->mnuFileOpen_Click();
+  ASSERT_EQ(active()->Caption(), path);
+  EXPECT_FALSE(DocumentStates[active()->slot()].Changed);
+  EXPECT_EQ(colourMask(editor(), "xxx....xxxx", QColor(255, 0, 0)), QStringLiteral("xxx....xxxx"));
+}
+
+TEST_F(TessalyTags, ColorTagsOnOpeningTogglesItsMarkAndTheSetting) {
+  start();
+  frame->mnuFileNew_Click();
+  choose("mnuOptionsColorTagBracketsOpening");
+  EXPECT_TRUE(active()->action("mnuOptionsColorTagBracketsOpening")->isChecked());
+  EXPECT_EQ(stored("ColorTags", "ColorTags"), QStringLiteral("True"));
+  // Only this window's mark changes.
+  EXPECT_FALSE(slotWindow(1)->action("mnuOptionsColorTagBracketsOpening")->isChecked());
+  choose("mnuOptionsColorTagBracketsOpening");
+  EXPECT_FALSE(active()->action("mnuOptionsColorTagBracketsOpening")->isChecked());
+  EXPECT_EQ(stored("ColorTags", "ColorTags"), QStringLiteral("False"));
+}
+
+TEST_F(TessalyTags, TagColorStoresTheChoiceOrTheColourAtTheCaret) {
+  start();
+  LastTagColor.clear();
+  script().chooseColor(QColor(0x12, 0x34, 0x56));
+  choose("mnuOptionsChooseTagBracketColor");
+  EXPECT_EQ(stored("ColorOfTags", "ColorOfTags"), QString::number(0x563412));
+  EXPECT_EQ(LastTagColor, QString::number(0x563412));
+
+  // Cancelled: the colour of the text at the caret, not nothing.
+  editor()->setSelColor(QColor(0, 128, 0));
+  script().cancelColorDialog();
+  choose("mnuOptionsChooseTagBracketColor");
+  EXPECT_EQ(stored("ColorOfTags", "ColorOfTags"), QString::number(128 * 256));
+  LastTagColor.clear();
+}
+
+}  // namespace
+}  // namespace tessaly::testing
