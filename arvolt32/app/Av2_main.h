@@ -21,6 +21,7 @@ class QMenu;
 class QMdiSubWindow;
 class QTabBar;
 class QAction;
+class QPainter;
 
 namespace platform {
 class TFormPlacement;
@@ -91,7 +92,11 @@ class TFrameForm : public QMainWindow {
   QList<THTag*> FGroupItems;
   int FRowHeight = 16;
   int FPressedRow = 0;
-  int FPaletteTab = 1;  // the page shown (1 DOC .. 5 CUSTOM)
+
+  // ----- the tag palette: a click on a row inserts its item into the active editor window
+  void VTab1DownClick();
+  void PaintBox1MouseDown(int Y);
+  void PaintBox1MouseUp();
 
  Q_SIGNALS:
   // The frame closed and wrote its files: the program ends.
@@ -159,6 +164,8 @@ class TFrameForm : public QMainWindow {
   void About1Click();
   void cmdExitClick();
   void PaintBox1Paint();
+  void bindPalette();
+  void PaintPaletteItem(QPainter& Canvas, int Row, bool Pressed);
 
   QString FHelpFile;
   bool FCreated = false;
@@ -166,6 +173,7 @@ class TFrameForm : public QMainWindow {
   bool FPaletteLoadFailed = false;
   bool FTabChanging = false;
   TEditForm* FViewerEditor = nullptr;
+  int FRowDown = -1;  // the row drawn pressed
   TEditForm* FMergedEditor = nullptr;
   QList<QAction*> FWindowItems;
   platform::TFormPlacement* FormPlacement1 = nullptr;  // owned by the frame
@@ -177,6 +185,9 @@ QIcon ProgramIcon();
 
 // The one frame of the program.
 extern TFrameForm* FrameForm;
+
+// The frame's settings; their defaults while there is no frame (a window or dialog used alone).
+const TSettings& FrameSettings();
 
 // The program's start after the application object exists: the title, the frame and its FormCreate,
 // the first command-line argument ("/ai" installs the program group, an existing file opens). Returns
