@@ -52,26 +52,31 @@ void TEditForm::WrapSelectionPlain(const QString& Name, bool Break) {
   wrap(LEdit(), Name, (Break ? QStringLiteral("\r") : QString()) + QStringLiteral("</") + Name + QLatin1Char('>'));
 }
 
-void TEditForm::InsParSym(QObject* Sender) {
-  const int i = TagOf(Sender) & 0xFF;
-  if (i >= TagCount) return;
+namespace {
+// The tag a button or menu item stands for, edited in its property dialog on the window's emptied
+// TagBuffer: true on OK, with the tag's name (cased by the LowerCase setting) and index.
+bool editNewTag(TEditForm& window, QObject* Sender, QString& name, int& index) {
+  index = TagOf(Sender) & 0xFF;
+  if (index >= TagCount) return false;
   const bool lc = lowerCase();
-  const QString name = ApplyTagCase(TagNames[size_t(i)], lc);
-  FTagBuffer.clear();
+  name = ApplyTagCase(TagNames[size_t(index)], lc);
+  window.FTagBuffer.clear();
   // The dialog's file choosers start beside the document, and name files relative to it.
-  ChDirToDocument();
-  if (!TagEditors[size_t(i)](FTagBuffer, lc)) return;
-  WrapSelection(name + FTagBuffer, name, i == TagFORM);
+  window.ChDirToDocument();
+  return TagEditors[size_t(index)](window.FTagBuffer, lc);
+}
+}  // namespace
+
+void TEditForm::InsParSym(QObject* Sender) {
+  QString name;
+  int i = 0;
+  if (editNewTag(*this, Sender, name, i)) WrapSelection(name + FTagBuffer, name, i == TagFORM);
 }
 
 void TEditForm::InsSymSingle(QObject* Sender) {
-  const int i = TagOf(Sender) & 0xFF;
-  if (i >= TagCount) return;
-  const bool lc = lowerCase();
-  const QString name = ApplyTagCase(TagNames[size_t(i)], lc);
-  FTagBuffer.clear();
-  ChDirToDocument();
-  if (!TagEditors[size_t(i)](FTagBuffer, lc)) return;
+  QString name;
+  int i = 0;
+  if (!editNewTag(*this, Sender, name, i)) return;
   if (LEdit()->SelLength() > 0 && (i == TagP || i == TagTR)) WrapSelection(name + FTagBuffer, name, true);
   else InsertText(QLatin1Char('<') + name + FTagBuffer + QLatin1Char('>') + kCrLf);
 }
