@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <set>
+#include <stdexcept>
 
 #include "app/Av2_main.h"
 #include "app/Colredit.h"
@@ -111,6 +112,27 @@ TTagDialog::TTagDialog(TDialogSpec spec) : QDialog(nullptr), spec_(std::move(spe
 TTagDialog::~TTagDialog() = default;
 
 void TTagDialog::FormCreate() {
+  // Every control the table names is on the form: a form and its table that drifted apart fail here, at
+  // once, rather than in a dialog that silently loses an attribute.
+  const auto require = [this](const QString& name) {
+    if (!name.isEmpty() && !Control(name))
+      throw std::logic_error(QStringLiteral("The form %1 has no control %2").arg(objectName(), name).toStdString());
+  };
+  for (const TAttr& a : spec_.Attrs) {
+    require(a.Control);
+    require(a.Percent);
+    require(a.NameFrom);
+  }
+  for (const TButton& b : spec_.Buttons) {
+    require(b.Button);
+    require(b.Target);
+    require(b.WidthTarget);
+    require(b.HeightTarget);
+  }
+  require(spec_.WholeText);
+  require(spec_.FirstFocus);
+  require(spec_.OkButton);
+  require(spec_.CancelButton);
   if (!spec_.Caption.isEmpty()) setWindowTitle(spec_.Caption);
   helpContext_ = spec_.HelpContext;
   if (auto* ok = Control<QPushButton>(spec_.OkButton)) {

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 #include <QMdiSubWindow>
+#include <QLabel>
+#include <QStatusTipEvent>
 #include <QTest>
 
 #include "app/Av2_edit.h"
@@ -16,6 +18,7 @@
 #include "platform/testing/script.h"
 #include "platform/tledit.h"
 #include "platform/vbformat.h"
+#include "tags/TagEditors.h"
 #include "ui_Av2_main.h"
 
 namespace arvolt32 {
@@ -210,6 +213,17 @@ TEST_F(ArvoltTagCommands, HeadingItemsEditTheirOwnTags) {
     i.item->trigger();
   }
   EXPECT_EQ(e->LEdit()->Text(), "<h3><h4><h5><h6></h6></h5></h4></h3>");
+}
+
+TEST_F(ArvoltTagCommands, ADialogsHintsShowOnTheFramesStatusLine) {
+  script().modal("Form_AP", [this](QDialog& d) {
+    QStatusTipEvent tip(control<QPushButton>(d, "Button1")->statusTip());
+    QCoreApplication::sendEvent(control<QPushButton>(d, "Button1"), &tip);
+    EXPECT_EQ(frame->hintPanel->text(), "HREF Builder");
+    pressCancel(d);
+  });
+  TagBuffer buffer;
+  EditATag(buffer, false);
 }
 
 TEST_F(ArvoltTagCommands, ButtonsDoNothingWithoutAnEditorWindow) {
