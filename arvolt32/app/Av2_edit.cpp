@@ -29,12 +29,7 @@ namespace {
 // The colouring rule text of the editor control, handed over unchanged.
 const QString kSyntaxRule = QStringLiteral("2\"\"2\"\"0001&1;2</1>");
 
-// The settings of the frame; the defaults when the window lives without one (tests of the window alone).
-const TSettings& settings() {
-  if (FrameForm && FrameForm->FSettings) return *FrameForm->FSettings;
-  static const TSettings defaults(QStringLiteral("/nonexistent/arvolt32.ini"));
-  return defaults;
-}
+const TSettings& settings() { return FrameSettings(); }
 
 // The file name with its extension replaced by ".BAK" (appended when the name has none).
 QString backupName(const QString& name) {

@@ -38,6 +38,12 @@ namespace arvolt32 {
 
 TFrameForm* FrameForm = nullptr;
 
+const TSettings& FrameSettings() {
+  if (FrameForm && FrameForm->FSettings) return *FrameForm->FSettings;
+  static const TSettings defaults(QStringLiteral("/nonexistent/arvolt32.ini"));
+  return defaults;
+}
+
 namespace {
 
 const QString kTitle = QStringLiteral("Arvolt32 v2.4a");
@@ -93,6 +99,7 @@ TFrameForm::TFrameForm(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
   ui->FilterComboBox1->setFileList(ui->FileListBox1);
   ui->Explore->installEventFilter(this);
   bindHandlers();
+  bindPalette();
 }
 
 TFrameForm::~TFrameForm() {
@@ -327,7 +334,7 @@ bool TFrameForm::FormCreate() {
   ui->StatusBar->setVisible(FSettings->Status);
   ui->Explore->setVisible(FSettings->Explore);
   FRowHeight = QFontMetrics(ui->PaintBox1->font()).height() + 3;
-  SelectPaletteGroup(FPaletteTab);
+  SelectPaletteGroup(ui->VTab1->ItemIndex());
   ui->FilterComboBox1->setFilter(FSettings->DocFilter);
   AssignButtonTags();
   cmdFileClick();
@@ -454,7 +461,7 @@ void TFrameForm::MapWizardMIClick() {
 void TFrameForm::cmdEditHTMLToolBarClick() {
   RunPaletteEditor();
   // The page is built again, so that it never shows an item the editor deleted.
-  SelectPaletteGroup(FPaletteTab);
+  SelectPaletteGroup(ui->VTab1->ItemIndex());
 }
 
 void TFrameForm::cmdPropertiesClick() { FSettings->Edit(); }
@@ -480,7 +487,6 @@ void TFrameForm::View1Click() {
 // ---------------------------------------------------------------- palette page
 
 void TFrameForm::SelectPaletteGroup(int TabIndex) {
-  FPaletteTab = TabIndex;
   FGroupItems.clear();
   if (FTagList) {
     for (int i = 0; i < FTagList->Count(); ++i)

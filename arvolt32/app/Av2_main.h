@@ -23,6 +23,7 @@ class QMenu;
 class QMdiSubWindow;
 class QTabBar;
 class QAction;
+class QPainter;
 
 namespace platform {
 class TFormPlacement;
@@ -124,7 +125,11 @@ class TFrameForm : public QMainWindow {
   QList<THTag*> FGroupItems;
   int FRowHeight = 16;
   int FPressedRow = 0;
-  int FPaletteTab = 1;  // the page shown (1 DOC .. 5 CUSTOM)
+
+  // ----- the tag palette: a click on a row inserts its item into the active editor window
+  void VTab1DownClick();
+  void PaintBox1MouseDown(int Y);
+  void PaintBox1MouseUp();
 
  Q_SIGNALS:
   // The frame closed and wrote its files: the program ends.
@@ -199,12 +204,15 @@ class TFrameForm : public QMainWindow {
   void About1Click();
   void cmdExitClick();
   void PaintBox1Paint();
+  void bindPalette();
+  void PaintPaletteItem(QPainter& Canvas, int Row, bool Pressed);
 
   QString FHelpFile;
   bool FCreated = false;
   bool FDestroyed = false;
   bool FPaletteLoadFailed = false;
   bool FTabChanging = false;
+  int FRowDown = -1;  // the row drawn pressed
   TEditForm* FMergedEditor = nullptr;
   QPointer<QMenu> FMergedPreviewMenu;
   platform::DdeServer* FCommandServer = nullptr;  // owned by the frame
@@ -227,6 +235,9 @@ QString ProgramServiceName(const QString& ProgramFile);
 // Text := the rest after the first Separator, Field := the text before it; without a separator the whole
 // text is the field and the rest is empty.
 void NextField(QString& Text, const QString& Separator, QString& Field);
+
+// The frame's settings; their defaults while there is no frame (a window or dialog used alone).
+const TSettings& FrameSettings();
 
 // The program's start after the application object exists: the title, the frame and its FormCreate,
 // the first command-line argument ("/ai" installs the program group, an existing file opens). Returns

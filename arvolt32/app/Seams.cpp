@@ -14,10 +14,7 @@ namespace arvolt32 {
 
 // ---------------------------------------------------------------- frame windows and dialogs
 
-void CreateCharPalette() {}
-void ShowCharPalette() {}
 void RunPaletteEditor() {}
-void RunAboutBox() {}
 
 // The Properties dialog on the settings.
 void TSettings::Edit() {}
@@ -26,24 +23,12 @@ void TSettings::Edit() {}
 
 void TFrameForm::FramesWizardMIClick() {}
 
-// ---------------------------------------------------------------- palette rows
-
-void TFrameForm::PaintBox1Paint() {
-  ui->PaintBox1->resize(ui->ScrollBox1->viewport()->width(), int(FGroupItems.size()) * FRowHeight);
-}
-
 // ---------------------------------------------------------------- tag commands of the editor window
 
-void TEditForm::WrapSelection(const QString&, const QString&, bool) {}
-void TEditForm::WrapSelectionPlain(const QString&, bool) {}
-void TEditForm::InsParSym(QObject*) {}
-void TEditForm::InsSym(QObject*) {}
-void TEditForm::InsSymSingle(QObject*) {}
 void TEditForm::TableWizard() {}
 void TEditForm::ListWizardUL() {}
 void TEditForm::ListWizardOL() {}
 void TEditForm::ImageMapWizard() {}
-void TEditForm::LEditWordClick32(int, const QString&, int) {}
 void TEditForm::EditImageMap1Click() {}
 
 // ---------------------------------------------------------------- text commands of the editor window

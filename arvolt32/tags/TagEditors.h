@@ -1,7 +1,7 @@
 #pragma once
 // The 54 tag editor entries of the TagEditors table, one per tag with a property dialog, under the entry
-// contract of app/TagTables.h. Each is defined by its tag dialog's unit; an entry whose dialog is not
-// there yet answers as a cancelled dialog (false, buffer unchanged).
+// contract of app/TagTables.h. Each is defined by its tag dialog's unit (tags/H_*.cpp): the dialog's
+// form and its attribute table, run by the family's engine (tags/TagDialog.h).
 
 #include "app/TagTables.h"
 
@@ -61,5 +61,15 @@ bool EditDBOutputTag(TagBuffer& Buffer, bool LowerCase);
 bool EditDBCookieTag(TagBuffer& Buffer, bool LowerCase);
 bool EditDBMailTag(TagBuffer& Buffer, bool LowerCase);
 bool EditDBContentTag(TagBuffer& Buffer, bool LowerCase);
+
+// The bodies of the dialogs that serve several tags: each entry passes its caption (and help context or
+// tag word), which replace the form's.
+bool EditFontLikeTag(const QString& Caption, TagBuffer& Buffer, bool LowerCase, int HelpContext);   // FONT, BASEFONT
+bool EditParagraphTag(const QString& Caption, TagBuffer& Buffer, bool LowerCase, int HelpContext);  // P, H1-H6, DIV
+bool EditCellTag(const QString& Caption, TagBuffer& Buffer, bool LowerCase, int HelpContext);       // TD, TH
+bool EditDBInsertLikeTag(const QString& Caption, TagBuffer& Buffer, bool LowerCase);                // DBINSERT, DBUPDATE
+// DBSQL, DBINCLUDE, DBLOCATION, DBCONTENT: the attribute is the tag word in upper case.
+bool EditDBSqlLikeTag(const QString& Caption, const QString& TagWord, TagBuffer& Buffer, bool LowerCase,
+                      int HelpContext);
 
 }  // namespace arvolt32

@@ -1,0 +1,123 @@
+// The editor window's tag commands: the tag buttons and menu items, which insert a tag (built in its
+// property dialog, or bare) or wrap the selection in a pair of tags, and the double click on a tag name,
+// which opens that tag's property dialog on the tag's own attributes and writes them back.
+
+#include "app/Av2_edit.h"
+#include "app/Av2_main.h"
+#include "app/H_utils.h"
+#include "app/Settings.h"
+#include "app/TagTables.h"
+#include "platform/tledit.h"
+
+namespace arvolt32 {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Puts "<" + Open + ">" before the selection and Closing after it; with no selection both go in at the
+// caret, which ends between them. A selection made backwards or across lines is wrapped the same, and
+// afterwards the wrapped text is selected as a whole.
+void wrap(platform::TLEdit* e, const QString& Open, const QString& Closing) {
+  const bool hadSelection = e->SelLength() > 0;
+  e->FetchSelection();
+  int sl = e->StartLine, sp = e->StartPos, el = e->EndLine, ep = e->EndPos;
+  if (sl > el || (sl == el && sp > ep)) {
+    SwapInts(sl, el);
+    SwapInts(sp, ep);
+  }
+  // The closing tag first, so that the start position stays valid.
+  e->InsertAt(el, ep, Closing);
+  e->FetchSelection();
+  int endLine = e->EndLine, endPos = e->EndPos;
+  const QString opening = QLatin1Char('<') + Open + QLatin1Char('>');
+  e->InsertAt(sl, sp, opening);
+  if (!hadSelection) return;
+  if (endLine == sl) endPos += int(opening.size());
+  e->StartLine = sl;
+  e->StartPos = sp;
+  e->EndLine = endLine;
+  e->EndPos = endPos;
+  e->ApplySelection();
+}
+
+bool lowerCase() { return FrameSettings().LowerCase; }
+
+}  // namespace
+
+void TEditForm::WrapSelection(const QString& Open, const QString& Close, bool NewLine) {
+  wrap(LEdit(), Open, (NewLine ? kCrLf : QString()) + QStringLiteral("</") + Close + QLatin1Char('>'));
+}
+
+void TEditForm::WrapSelectionPlain(const QString& Name, bool Break) {
+  wrap(LEdit(), Name, (Break ? QStringLiteral("\r") : QString()) + QStringLiteral("</") + Name + QLatin1Char('>'));
+}
+
+namespace {
+// The tag a button or menu item stands for, edited in its property dialog on the window's emptied
+// TagBuffer: true on OK, with the tag's name (cased by the LowerCase setting) and index.
+bool editNewTag(TEditForm& window, QObject* Sender, QString& name, int& index) {
+  index = TagOf(Sender) & 0xFF;
+  if (index >= TagCount) return false;
+  const bool lc = lowerCase();
+  name = ApplyTagCase(TagNames[size_t(index)], lc);
+  window.FTagBuffer.clear();
+  // The dialog's file choosers start beside the document, and name files relative to it.
+  window.ChDirToDocument();
+  return TagEditors[size_t(index)](window.FTagBuffer, lc);
+}
+}  // namespace
+
+void TEditForm::InsParSym(QObject* Sender) {
+  QString name;
+  int i = 0;
+  if (editNewTag(*this, Sender, name, i)) WrapSelection(name + FTagBuffer, name, i == TagFORM);
+}
+
+void TEditForm::InsSymSingle(QObject* Sender) {
+  QString name;
+  int i = 0;
+  if (!editNewTag(*this, Sender, name, i)) return;
+  if (LEdit()->SelLength() > 0 && (i == TagP || i == TagTR)) WrapSelection(name + FTagBuffer, name, true);
+  else InsertText(QLatin1Char('<') + name + FTagBuffer + QLatin1Char('>') + kCrLf);
+}
+
+void TEditForm::InsSym(QObject* Sender) {
+  const int i = TagOf(Sender) & 0xFF;
+  if (i >= PlainTagCount) return;
+  const QString name = ApplyTagCase(PlainTagNames[size_t(i)], lowerCase());
+  if (i == PlainBR || i == PlainDBELSE || i == PlainDBSET) InsertText(QLatin1Char('<') + name + QLatin1Char('>') + kCrLf);
+  else WrapSelection(name, name, false);
+}
+
+void TEditForm::LEditWordClick32(int Kind, const QString& Word, int Position) {
+  if (Kind != platform::TLEdit::tkMarkup || !Word.startsWith(QLatin1Char('<'))) return;
+  const int i = FindTagName(Word.mid(1));
+  if (i < 0) return;
+  platform::TLEdit* e = LEdit();
+  // The caret goes right behind the tag name; then the attribute text up to the first ">" of the line
+  // (or the rest of the line, when the tag has no ">" there) is selected.
+  e->FetchSelection();
+  const int line = e->StartLine;
+  e->EndLine = line;
+  e->StartPos = e->EndPos = Position + int(Word.size());
+  e->ApplySelection();
+  QString rest;
+  bool needClose = false;
+  if (e->LineLength(line) == e->EndPos) needClose = true;
+  else rest = e->GetSelText();
+  const int gt = int(rest.indexOf(QLatin1Char('>')));
+  if (gt < 0) needClose = true;
+  else rest.truncate(gt);
+  e->StartLine = e->EndLine = line;
+  e->EndPos = e->StartPos + int(rest.size());
+  e->ApplySelection();
+  ChDirToDocument();
+  TagBuffer buffer = rest;
+  // Cancel leaves the document as it was; OK writes the rebuilt text back whole (and the ">" the tag
+  // lacked). An entry that raises writes nothing: its error goes to the caller.
+  if (!TagEditors[size_t(i)](buffer, lowerCase())) return;
+  if (needClose) buffer += QLatin1Char('>');
+  if (buffer != rest) e->SetSelText(buffer);
+}
+
+}  // namespace arvolt32

@@ -1,0 +1,45 @@
+// The font dialog (TForm_FontP) of the FONT and BASEFONT tags: face (the screen fonts), size and colour.
+
+#include <QComboBox>
+#include <QFontDatabase>
+
+#include "tags/TagDialog.h"
+#include "tags/TagEditors.h"
+#include "ui_H_fontp.h"
+
+namespace arvolt32 {
+namespace {
+
+TDialogSpec Spec() {
+  TDialogSpec s;
+  TAttr size = ItemAttr(QStringLiteral("SIZE"), QStringLiteral("SizeLB"), StripQHash);
+  size.None = QStringLiteral("0");
+  s.Attrs = {ItemAttr(QStringLiteral("FACE"), QStringLiteral("FontLB")), size,
+             ColourAttr(QStringLiteral("COLOR"), QStringLiteral("ColorLB"))};
+  s.OnCreate = [](TTagDialog& d) {
+    auto* fonts = d.Control<QComboBox>(QStringLiteral("FontLB"));
+    QStringList families = QFontDatabase::families();
+    families.sort(Qt::CaseInsensitive);
+    fonts->clear();
+    fonts->addItem(QStringLiteral("(none)"));
+    fonts->addItems(families);
+    fonts->setCurrentIndex(0);
+  };
+  return s;
+}
+
+}  // namespace
+
+bool EditFontLikeTag(const QString& Caption, TagBuffer& Buffer, bool LowerCase, int HelpContext) {
+  return RunSharedTagEditor<Ui::TForm_FontP>(Spec(), Caption, HelpContext, Buffer, LowerCase);
+}
+
+bool EditFontTag(TagBuffer& Buffer, bool LowerCase) {
+  return EditFontLikeTag(QStringLiteral("<Font> Editor"), Buffer, LowerCase, 51);
+}
+
+bool EditBaseFontTag(TagBuffer& Buffer, bool LowerCase) {
+  return EditFontLikeTag(QStringLiteral("<BaseFont> Editor"), Buffer, LowerCase, 34);
+}
+
+}  // namespace arvolt32

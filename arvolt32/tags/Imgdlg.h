@@ -1,0 +1,38 @@
+#pragma once
+// The window of the image picker (TImgDlg_Form, "Select Image File"): drive, folder and file lists, a
+// file-type filter, and a preview of the selected image with its size in pixels. OK stays disabled
+// until a file is chosen.
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TImgDlg_Form;
+}
+
+namespace arvolt32 {
+
+class TImgDlg_Form : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TImgDlg_Form(QWidget* parent = nullptr);
+  ~TImgDlg_Form() override;
+
+  // The selected file with its folder; empty when none is selected.
+  QString SelectedFile() const;
+  int ImageWidth() const { return FWidth; }
+  int ImageHeight() const { return FHeight; }
+
+  void FileListBox1Change();
+  void FileListBox1DblClick();
+  void PreviewCBClick();
+  void Button1Click();
+
+  const std::unique_ptr<Ui::TImgDlg_Form> ui;
+
+ private:
+  int FWidth = 0;
+  int FHeight = 0;
+};
+
+}  // namespace arvolt32

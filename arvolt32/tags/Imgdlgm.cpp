@@ -1,0 +1,28 @@
+#include "tags/Imgdlgm.h"
+
+#include <QDir>
+
+#include "app/H_utils.h"
+#include "platform/modal.h"
+#include "platform/prompts.h"
+#include "tags/Imgdlg.h"
+#include "ui_Imgdlg.h"
+
+namespace arvolt32 {
+
+bool TImgDlg::Execute() {
+  const QString startDir = QDir::currentPath();
+  TImgDlg_Form form;
+  form.ui->FilterComboBox1->setFilter(Filter);
+  if (platform::execModal(form) != platform::mrOk) return false;
+  const QString name = form.SelectedFile();
+  if (name.isEmpty()) return false;
+  const int slash = int(name.lastIndexOf(QLatin1Char('/')));
+  filename = name;
+  relFileName_ = MakeRelativePath(startDir, name.left(slash + 1)) + name.mid(slash + 1);
+  width_ = form.ImageWidth();
+  height_ = form.ImageHeight();
+  return true;
+}
+
+}  // namespace arvolt32

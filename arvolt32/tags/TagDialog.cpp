@@ -1,0 +1,337 @@
+#include "tags/TagDialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QToolButton>
+#include <set>
+#include <stdexcept>
+
+#include "app/Av2_main.h"
+#include "app/Colredit.h"
+#include "app/Settings.h"
+#include "platform/app.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/help.h"
+#include "platform/modal.h"
+#include "platform/prompts.h"
+#include "platform/vbformat.h"
+#include "tags/H_hrefb.h"
+#include "tags/Imgdlgm.h"
+
+namespace arvolt32 {
+namespace {
+
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The list item a value selects: equal in case (when asked) before equal without regard to case.
+int findItem(const QComboBox* list, const QString& value, bool exactFirst) {
+  if (exactFirst) {
+    for (int i = 0; i < list->count(); ++i)
+      if (list->itemText(i) == value) return i;
+  }
+  for (int i = 0; i < list->count(); ++i)
+    if (sameName(list->itemText(i), value)) return i;
+  return -1;
+}
+
+void setText(QWidget* w, const QString& text) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
+  else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(text);
+}
+
+QString textOf(const QWidget* w) {
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+  if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+  return QString();
+}
+
+QString helpFile() { return FrameForm ? FrameForm->HelpFile() : platform::besideProgram(QStringLiteral("arvohelp.hlp")); }
+
+}  // namespace
+
+TAttr TextAttr(const QString& name, const QString& control, const QString& strip) {
+  TAttr a;
+  a.Name = name;
+  a.Control = control;
+  a.Strip = strip;
+  return a;
+}
+
+TAttr ItemAttr(const QString& name, const QString& control, const QString& strip) {
+  TAttr a = TextAttr(name, control, strip);
+  a.Kind = TAttrKind::Item;
+  return a;
+}
+
+TAttr ExactItemAttr(const QString& name, const QString& control, const QString& strip) {
+  TAttr a = TextAttr(name, control, strip);
+  a.Kind = TAttrKind::ItemExact;
+  return a;
+}
+
+TAttr NumberAttr(const QString& name, const QString& control, const QString& strip) {
+  TAttr a = TextAttr(name, control, strip);
+  a.Kind = TAttrKind::Number;
+  return a;
+}
+
+TAttr ColourAttr(const QString& name, const QString& control) {
+  TAttr a = TextAttr(name, control, QStringLiteral("\"#"));
+  a.Kind = TAttrKind::Colour;
+  return a;
+}
+
+TAttr FlagAttr(const QString& name, const QString& control) {
+  TAttr a = TextAttr(name, control, QString());
+  a.Kind = TAttrKind::Flag;
+  return a;
+}
+
+TTagDialog::TTagDialog(TDialogSpec spec) : QDialog(nullptr), spec_(std::move(spec)) {
+  int slots = 0;
+  for (size_t i = 0; i < spec_.Attrs.size(); ++i) {
+    if (spec_.Attrs[i].Slot < 0) spec_.Attrs[i].Slot = int(i);
+    slots = std::max(slots, spec_.Attrs[i].Slot + 1);
+  }
+  FTaken.assign(size_t(slots), 0);
+  if (spec_.WriteOrder.empty()) {
+    for (size_t i = 0; i < spec_.Attrs.size(); ++i) spec_.WriteOrder.push_back(int(i));
+  }
+}
+
+TTagDialog::~TTagDialog() = default;
+
+void TTagDialog::FormCreate() {
+  // Every control the table names is on the form: a form and its table that drifted apart fail here, at
+  // once, rather than in a dialog that silently loses an attribute.
+  const auto require = [this](const QString& name) {
+    if (!name.isEmpty() && !Control(name))
+      throw std::logic_error(QStringLiteral("The form %1 has no control %2").arg(objectName(), name).toStdString());
+  };
+  for (const TAttr& a : spec_.Attrs) {
+    require(a.Control);
+    require(a.Percent);
+    require(a.NameFrom);
+  }
+  for (const TButton& b : spec_.Buttons) {
+    require(b.Button);
+    require(b.Target);
+    require(b.WidthTarget);
+    require(b.HeightTarget);
+  }
+  require(spec_.WholeText);
+  require(spec_.FirstFocus);
+  require(spec_.OkButton);
+  require(spec_.CancelButton);
+  if (!spec_.Caption.isEmpty()) setWindowTitle(spec_.Caption);
+  helpContext_ = spec_.HelpContext;
+  if (auto* ok = Control<QPushButton>(spec_.OkButton)) {
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { OkButtonClick(); });
+  }
+  if (auto* cancel = Control<QPushButton>(spec_.CancelButton))
+    connect(cancel, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+  for (const TButton& b : spec_.Buttons) {
+    auto* button = Control<QAbstractButton>(b.Button);
+    if (!button) continue;
+    if (b.Action == TButtonAction::ImagePicker && !ImgDlg) ImgDlg = new TImgDlg(this);
+    if (auto* tool = qobject_cast<QToolButton*>(button); tool && b.Action != TButtonAction::HrefBuilder) {
+      tool->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+      tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+    connect(button, &QAbstractButton::clicked, this, platform::guarded([this, b] { runButton(b); }));
+  }
+  if (spec_.OnCreate) spec_.OnCreate(*this);
+  if (QWidget* first = Control(spec_.FirstFocus)) first->setFocus();
+  // A fixed dialog frame at the form's size, or larger when this system's fonts need more room.
+  setFixedSize(size().expandedTo(minimumSizeHint()));
+}
+
+void TTagDialog::OkButtonClick() { done(platform::mrOk); }
+void TTagDialog::CancelButtonClick() { done(platform::mrCancel); }
+
+void TTagDialog::ParseAttributes(const QString& Text) {
+  if (!spec_.WholeText.isEmpty()) {
+    setText(Control(spec_.WholeText), Text);
+    return;
+  }
+  FParser.Parse(Text);
+  std::fill(FTaken.begin(), FTaken.end(), 0);
+  for (int i = 1; i <= FParser.Count; ++i) {
+    const QString field = FParser.Field(i);
+    const int eq = field.indexOf(QLatin1Char('='));
+    const QString name = eq >= 0 ? field.left(eq) : field;
+    for (const TAttr& a : spec_.Attrs) {
+      // A value attribute takes a field with "=", a flag a field without; either by its whole name.
+      if ((a.Kind == TAttrKind::Flag) != (eq < 0) || !sameName(name, a.Name)) continue;
+      int& taken = FTaken[size_t(a.Slot)];
+      if (a.Kind == TAttrKind::Flag) {
+        taken = i;
+        if (auto* box = Control<QCheckBox>(a.Control)) box->setChecked(true);
+      } else {
+        fill(a, field, ExtractValue(field, a.Strip, taken, i));
+      }
+      if (a.AfterRead) a.AfterRead(*this);
+      break;
+    }
+  }
+}
+
+void TTagDialog::fill(const TAttr& a, const QString& field, const QString& value) {
+  QWidget* w = Control(a.Control);
+  switch (a.Kind) {
+    case TAttrKind::Text:
+    case TAttrKind::Colour:
+      setText(w, value);
+      break;
+    case TAttrKind::Item:
+    case TAttrKind::ItemExact:
+      if (auto* list = qobject_cast<QComboBox*>(w)) {
+        const int i = findItem(list, value, a.Kind == TAttrKind::ItemExact);
+        list->setCurrentIndex(i);
+        if (i < 0 && list->isEditable()) list->setEditText(QString());
+      }
+      break;
+    case TAttrKind::Number:
+      if (auto* percent = Control<QCheckBox>(a.Percent)) percent->setChecked(field.contains(QLatin1Char('%')));
+      if (auto* box = qobject_cast<QSpinBox*>(w)) box->setValue(platform::StrToInt(value));
+      break;
+    case TAttrKind::Flag:
+      break;
+  }
+}
+
+bool TTagDialog::value(const TAttr& a, QString* out) const {
+  const QWidget* w = Control(a.Control);
+  switch (a.Kind) {
+    case TAttrKind::Text:
+      *out = textOf(w);
+      return a.Always || !out->isEmpty();
+    case TAttrKind::Colour:
+      if (textOf(w).isEmpty()) return false;
+      *out = QLatin1Char('#') + textOf(w);
+      return true;
+    case TAttrKind::Item:
+    case TAttrKind::ItemExact: {
+      const auto* list = qobject_cast<const QComboBox*>(w);
+      if (!list) return false;
+      // An editable list counts only when its text is one of its items.
+      const int i = list->isEditable() ? findItem(list, list->currentText(), true) : list->currentIndex();
+      *out = i >= 0 ? list->itemText(i) : QString();
+      if (a.Always) return true;
+      return i >= 0 && !sameName(*out, a.None);
+    }
+    case TAttrKind::Number: {
+      const auto* box = qobject_cast<const QSpinBox*>(w);
+      if (!box || box->value() <= a.Above) return false;
+      *out = QString::number(box->value());
+      if (const auto* percent = Control<QCheckBox>(a.Percent); percent && percent->isChecked())
+        *out += QLatin1Char('%');
+      return true;
+    }
+    case TAttrKind::Flag: {
+      if (a.WriteIf) return a.WriteIf(*this);
+      const auto* box = qobject_cast<const QCheckBox*>(w);
+      return box && box->isChecked();
+    }
+  }
+  return false;
+}
+
+QString TTagDialog::BuildAttributes() const {
+  if (!spec_.WholeText.isEmpty()) return textOf(Control(spec_.WholeText));
+  QString s;
+  const std::set<int> taken(FTaken.begin(), FTaken.end());
+  for (int i = 1; i <= FParser.Count; ++i)
+    if (!taken.count(i)) s += QLatin1Char(' ') + FParser.Field(i);
+  for (int index : spec_.WriteOrder) {
+    const TAttr& a = spec_.Attrs[size_t(index)];
+    QString v;
+    if (!value(a, &v)) continue;
+    if (a.Kind == TAttrKind::Flag) {
+      s += ApplyTagCase(QLatin1Char(' ') + a.Name, FLowerCase);
+      continue;
+    }
+    const QString head = a.NameFrom.isEmpty() ? ApplyTagCase(QLatin1Char(' ') + a.Name + QStringLiteral("=\""), FLowerCase)
+                                              : QLatin1Char(' ') + textOf(Control(a.NameFrom)) + QStringLiteral("=\"");
+    s += head + v + QLatin1Char('"');
+  }
+  return spec_.LeadingSpace ? LeadingSpace(s) : s;
+}
+
+void TTagDialog::runButton(const TButton& b) {
+  QWidget* target = Control(b.Target);
+  const TSettings& settings = FrameSettings();
+  switch (b.Action) {
+    case TButtonAction::FileButton:
+    case TButtonAction::SoundFile: {
+      platform::FileDialog d;
+      d.mode = platform::FileDialog::Mode::Open;
+      d.initialDir = QDir::currentPath();
+      d.pathMustExist = true;
+      if (b.Action == TButtonAction::FileButton) {
+        d.title = QStringLiteral("Select File");
+        d.filter = settings.DocFilter;
+        d.defaultExt = settings.DocExt;
+      } else {
+        d.title = QStringLiteral("Select Sound File");
+        d.filter = QStringLiteral("Wav Files|*.wav|All Files|*.*");
+      }
+      if (!platform::runFileDialog(d)) return;
+      setText(target, RelativeFileName(d.fileName));
+      break;
+    }
+    case TButtonAction::HrefBuilder: {
+      TForm_RefB builder;
+      if (platform::execModal(builder) == platform::mrOk) setText(target, builder.URL());
+      break;
+    }
+    case TButtonAction::ImagePicker: {
+      ImgDlg->Filter = settings.ImgFilter;
+      ImgDlg->filename.clear();
+      if (!ImgDlg->Execute()) return;
+      setText(target, ImgDlg->RelFileName());
+      if (auto* w = Control<QSpinBox>(b.WidthTarget)) w->setValue(ImgDlg->IWidth());
+      if (auto* h = Control<QSpinBox>(b.HeightTarget)) h->setValue(ImgDlg->IHeight());
+      break;
+    }
+  }
+  if (b.FocusTarget && target) target->setFocus();
+}
+
+bool TTagDialog::event(QEvent* event) {
+  // The long hint of the control under the mouse shows on the frame's status line.
+  if (event->type() == QEvent::StatusTip && FrameForm) {
+    QCoreApplication::sendEvent(FrameForm, event);
+    return true;
+  }
+  return QDialog::event(event);
+}
+
+void TTagDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && helpContext_ > 0) {
+    platform::WinHelp(helpFile(), platform::HelpCommand::Context, helpContext_);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool RunTagEditor(TTagDialog& Dialog, TagBuffer& Buffer, bool LowerCase) {
+  Dialog.FLowerCase = LowerCase;
+  Dialog.ParseAttributes(Buffer);
+  if (platform::execModal(Dialog) != platform::mrOk) return false;
+  Buffer = Dialog.BuildAttributes();
+  return true;
+}
+
+}  // namespace arvolt32

@@ -1,0 +1,186 @@
+#pragma once
+// The tag property dialog family. Every one of the 54 tag editor entries shows a dialog of this family:
+// a form (its .ui file) and an attribute table (TDialogSpec) that says which attribute fills which
+// control, how its value is read and when and how it is written back. One engine reads and rebuilds the
+// attribute text for all of them:
+//
+// Reading (ParseAttributes): the text is split into fields at blanks (not inside double quotes). A field
+// with "=" is taken by the row whose attribute name equals the part before the first "=", compared
+// without regard to case; a field without "=" by the flag row of that name. The value (the text after
+// the first "=", less the row's strip characters wherever they stand) fills the row's control, and the
+// field's number is kept in the row's FTaken slot. A later field of the same name replaces the earlier
+// one, which stays untouched. A field that no row takes is left as it is.
+//
+// Writing (BuildAttributes): first every field that no slot holds, exactly as typed and in its order;
+// then each row in the write order whose control holds a value, as a blank, the name (in lower case when
+// FLowerCase is on), "=" and the value in double quotes, or a blank and the flag's name. A row whose
+// control holds no value writes nothing, so its attribute leaves the tag. Then LeadingSpace, unless the
+// dialog keeps its text as built.
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "app/H_utils.h"
+#include "app/TagTables.h"
+
+namespace arvolt32 {
+
+class TTagDialog;
+class TImgDlg;
+
+// The strip sets: the double quote alone, with "#", with "%", and with both.
+inline const QString StripQ = QStringLiteral("\"");
+inline const QString StripQHash = QStringLiteral("\"#");
+inline const QString StripQPercent = QStringLiteral("\"%");
+inline const QString StripQHashPercent = QStringLiteral("\"#%");
+
+// How an attribute's value goes into and comes out of its control.
+enum class TAttrKind {
+  Text,       // an edit box or the text of an editable list: the value as it stands; written when not empty
+  Item,       // a list: the first item equal to the value without regard to case, else no item; written
+              // (as the list spells it) when an item other than the row's None item is chosen
+  ItemExact,  // as Item, but an item equal in case too is preferred ("A" and "a" are different items)
+  Number,     // a spin box: the value as a whole number (the conversion error when it is none), clamped to
+              // the box's bounds; written when above the row's Above
+  Colour,     // a colour box: the six hex digits; written with "#" in front when not empty
+  Flag,       // a check box: a bare word; ticked when the word is there, written when ticked
+};
+
+struct TAttr {
+  QString Name;              // the attribute's name, upper case ("HREF")
+  TAttrKind Kind = TAttrKind::Text;
+  QString Control;           // the object name of the control
+  QString Strip = QStringLiteral("\"");  // characters removed from the value wherever they stand
+  int Slot = -1;             // the FTaken slot; -1: a slot of its own. Rows of one control share one.
+  bool Always = false;       // written also when the control holds nothing (an empty value)
+  QString None = QStringLiteral("(none)");  // Item: the item that stands for no value
+  int Above = 0;             // Number: written when the value is above this
+  QString Percent;           // Number: a check box for "%": ticked on reading when the value has one,
+                             // and "%" is written after the number while it is ticked
+  QString NameFrom;          // the name written is this list's text, as it stands (not cased)
+  std::function<void(TTagDialog&)> AfterRead;  // runs after the row took a field
+  std::function<bool(const TTagDialog&)> WriteIf;  // Flag: written when this holds (in place of a box)
+};
+
+// Buttons that fetch a value from elsewhere into a box.
+enum class TButtonAction {
+  FileButton,   // a document file ("Select File", the settings' DocFilter and DocExt), relative name
+  SoundFile,    // a sound file ("Select Sound File", wave files), relative name
+  HrefBuilder,  // the address built in the HREF builder
+  ImagePicker,  // an image file from the image picker (the settings' ImgFilter), relative name and size
+};
+
+struct TButton {
+  TButton(QString button, TButtonAction action, QString target)
+      : Button(std::move(button)), Action(action), Target(std::move(target)) {}
+  QString Button;                     // the button's object name
+  TButtonAction Action = TButtonAction::FileButton;
+  QString Target;                     // the box it fills
+  QString WidthTarget, HeightTarget;  // ImagePicker: the boxes that take the image's size
+  bool FocusTarget = true;            // the box gets the focus afterwards
+};
+
+struct TDialogSpec {
+  QString Caption;                   // empty: the form's own
+  int HelpContext = 0;
+  std::vector<TAttr> Attrs;          // in reading order
+  std::vector<int> WriteOrder;       // indexes into Attrs; empty: the reading order
+  bool LeadingSpace = true;          // false: the text is returned as built (each piece with its blank)
+  QString WholeText;                 // a control that takes the whole attribute text unchanged (no parsing)
+  QString FirstFocus;                // the control that has the focus when the dialog opens
+  QString OkButton = QStringLiteral("OkButton");
+  QString CancelButton = QStringLiteral("CancelButton");
+  std::vector<TButton> Buttons;
+  std::function<void(TTagDialog&)> OnCreate;  // further set-up of the form's controls
+};
+
+class TTagDialog : public QDialog {
+  Q_OBJECT
+ public:
+  ~TTagDialog() override;
+
+  const TDialogSpec& Spec() const { return spec_; }
+  int HelpContext() const { return helpContext_; }
+  void SetHelpContext(int context) { helpContext_ = context; }
+
+  // Fills the controls from an attribute text; raises the conversion error of a number that is none.
+  void ParseAttributes(const QString& Text);
+  // The attribute text rebuilt from the fields of the last parse and the controls.
+  QString BuildAttributes() const;
+
+  void OkButtonClick();      // modal result 1
+  void CancelButtonClick();  // modal result 2
+
+  // A control of the form by its object name.
+  template <class W = QWidget>
+  W* Control(const QString& name) const {
+    return name.isEmpty() ? nullptr : findChild<W*>(name);
+  }
+
+  bool FLowerCase = false;
+  TAwkParser FParser;
+  std::vector<int> FTaken;  // one per slot: the field number it was read from, 0 for none
+  TImgDlg* ImgDlg = nullptr;  // the image picker of a dialog with an image button
+
+ protected:
+  explicit TTagDialog(TDialogSpec spec);
+  // After the form's controls exist: buttons bound, caption, help context, first focus, size.
+  void FormCreate();
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void fill(const TAttr& a, const QString& field, const QString& value);
+  bool value(const TAttr& a, QString* out) const;
+  void runButton(const TButton& b);
+
+  TDialogSpec spec_;
+  int helpContext_ = 0;
+};
+
+// A dialog of the family on its form: TTagForm<Ui::TForm_AP> is the anchor dialog.
+template <class Form>
+class TTagForm final : public TTagDialog {
+ public:
+  explicit TTagForm(TDialogSpec spec) : TTagDialog(std::move(spec)) {
+    ui.setupUi(this);
+    FormCreate();
+  }
+  Form ui;
+};
+
+// The entry steps of the family: FLowerCase := LowerCase; ParseAttributes(Buffer) (an error passes on
+// with the dialog not shown and the buffer unchanged); the dialog shown modally; on OK the rebuilt text
+// into Buffer, whatever its length, and true; otherwise the buffer untouched and false.
+bool RunTagEditor(TTagDialog& Dialog, TagBuffer& Buffer, bool LowerCase);
+
+// The entry of a dialog that serves several tags: the caption and help context given replace the form's.
+template <class Form>
+bool RunSharedTagEditor(const TDialogSpec& Spec, const QString& Caption, int HelpContext, TagBuffer& Buffer,
+                        bool LowerCase) {
+  TDialogSpec spec = Spec;
+  spec.Caption = Caption;
+  spec.HelpContext = HelpContext;
+  TTagForm<Form> dialog(std::move(spec));
+  return RunTagEditor(dialog, Buffer, LowerCase);
+}
+
+// The entry of a dialog that serves one tag.
+template <class Form>
+bool RunTagEditor(const TDialogSpec& Spec, TagBuffer& Buffer, bool LowerCase) {
+  TTagForm<Form> dialog(Spec);
+  return RunTagEditor(dialog, Buffer, LowerCase);
+}
+
+// Rows of the tables, in short.
+TAttr TextAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
+TAttr ItemAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
+// A list whose items differ only in case ("A" and "a"): an item equal in case too is chosen first.
+TAttr ExactItemAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
+TAttr NumberAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
+TAttr ColourAttr(const QString& name, const QString& control);
+TAttr FlagAttr(const QString& name, const QString& control);
+
+}  // namespace arvolt32

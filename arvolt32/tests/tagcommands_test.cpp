@@ -1,0 +1,348 @@
+// The editor window's tag commands: the tag buttons and menu items, the double click on a tag name, and
+// the rows of the tag palette.
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QMdiSubWindow>
+#include <QLabel>
+#include <QStatusTipEvent>
+#include <QTest>
+
+#include "app/Av2_edit.h"
+#include "app/Av2_main.h"
+#include "app/PaintBox.h"
+#include "app/Vtab.h"
+#include "dialogs.h"
+#include "fixture.h"
+#include "platform/testing/script.h"
+#include "platform/tledit.h"
+#include "platform/vbformat.h"
+#include "tags/TagEditors.h"
+#include "ui_Av2_main.h"
+
+namespace arvolt32 {
+namespace {
+
+using platform::testing::processEvents;
+using platform::testing::script;
+using platform::testing::scratchFile;
+using namespace arvolt32::testing;
+
+class ArvoltTagCommands : public FrameTest {
+ protected:
+  // An editor window on a document holding `text`.
+  TEditForm* open(const QByteArray& text) {
+    TEditForm* e = frame->OpenFile(scratchFile(QStringLiteral("page%1.htm").arg(++pages_), text));
+    processEvents();
+    return e;
+  }
+  void select(TEditForm* e, int sl, int sp, int el, int ep) {
+    platform::TLEdit* l = e->LEdit();
+    l->StartLine = sl;
+    l->StartPos = sp;
+    l->EndLine = el;
+    l->EndPos = ep;
+    l->ApplySelection();
+  }
+  void caret(TEditForm* e, int line, int pos) { select(e, line, pos, line, pos); }
+  // The selection as "start line:pos-end line:pos", start first.
+  QString selection(TEditForm* e) {
+    platform::TLEdit* l = e->LEdit();
+    l->FetchSelection();
+    return QStringLiteral("%1:%2-%3:%4").arg(l->StartLine).arg(l->StartPos).arg(l->EndLine).arg(l->EndPos);
+  }
+  int pages_ = 0;
+  // The double click on the markup word `word` at `pos` of `line`.
+  void doubleClick(TEditForm* e, int line, int pos, const QString& word) {
+    select(e, line, pos, line, pos + int(word.size()));
+    e->LEditWordClick32(platform::TLEdit::tkMarkup, word, pos);
+  }
+};
+
+TEST_F(ArvoltTagCommands, InsertAnchorButtonBuildsTheTagAroundTheCaret) {
+  TEditForm* e = open("");
+  answerOk("Form_AP", type("LinkEdit", "x.htm"));
+  frame->ui->ASB->trigger();
+  EXPECT_EQ(e->LEdit()->Text(), R"(<a HRef="x.htm"></a>)");
+  EXPECT_EQ(selection(e), "1:16-1:16");
+  // Cancelled, the button inserts nothing.
+  script().modal("Form_AP", pressCancel);
+  frame->ui->ASB->trigger();
+  EXPECT_EQ(e->LEdit()->Text(), R"(<a HRef="x.htm"></a>)");
+}
+
+TEST_F(ArvoltTagCommands, WithLowerCaseOffTagsAreWrittenInUpperCase) {
+  frame->FSettings->LowerCase = false;
+  TEditForm* e = open("word");
+  select(e, 1, 0, 1, 4);
+  answerOk("Form_AP", type("TargetEdit", "main"));
+  frame->ui->ASB->trigger();
+  EXPECT_EQ(e->LEdit()->Text(), R"(<A TARGET="main">word</A>)");
+  EXPECT_EQ(selection(e), "1:0-1:25");
+}
+
+TEST_F(ArvoltTagCommands, DoubleClickOnATagEditsItsAttributes) {
+  TEditForm* e = open(R"(<a href="a.htm" class=x>t</a>)");
+  answerOk("Form_AP", [](QDialog& d) { EXPECT_EQ(control<QLineEdit>(d, "LinkEdit")->text(), "a.htm"); });
+  doubleClick(e, 1, 0, "<a");
+  EXPECT_EQ(e->LEdit()->Text(), R"(<a class=x HRef="a.htm">t</a>)");
+  EXPECT_TRUE(e->IsModified());
+}
+
+TEST_F(ArvoltTagCommands, DoubleClickWithTheMouseOpensTheDialog) {
+  TEditForm* e = open("x <img src=a.gif alt=x> text\r\n");
+  platform::TLEdit* l = e->LEdit();
+  caret(e, 1, 4);
+  const QPoint at = l->cursorRect().center();
+  answerOk("ImageDialog");
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(l->Text(), "x <img src=\"a.gif\" alt=\"x\"> text\r\n");
+}
+
+TEST_F(ArvoltTagCommands, CancelAfterADoubleClickLeavesTheDocumentAsItWas) {
+  const QByteArray text = "<IMG SRC=a.gif\r\n<a href=x>y</a>\r\n";
+  TEditForm* e = open(text);
+  script().modal("ImageDialog", pressCancel);
+  doubleClick(e, 1, 0, "<IMG");
+  EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(text));
+  EXPECT_FALSE(e->IsModified());
+  // OK on the tag that has no ">" closes it.
+  answerOk("ImageDialog");
+  doubleClick(e, 1, 0, "<IMG");
+  EXPECT_EQ(e->LEdit()->Text(), "<IMG src=\"a.gif\">\r\n<a href=x>y</a>\r\n");
+  // A tag name that ends its line gets its ">" too.
+  TEditForm* f = open("<hr\r\n");
+  answerOk("Form_HRP", tick("NoShadeCB", true));
+  doubleClick(f, 1, 0, "<hr");
+  EXPECT_EQ(f->LEdit()->Text(), "<hr noshade>\r\n");
+}
+
+TEST_F(ArvoltTagCommands, OkWithoutAChangeLeavesTheDocumentUnchanged) {
+  TEditForm* e = open(R"(<a HRef="x">t</a>)");
+  answerOk("Form_AP");
+  doubleClick(e, 1, 0, "<a");
+  EXPECT_EQ(e->LEdit()->Text(), R"(<a HRef="x">t</a>)");
+  EXPECT_FALSE(e->IsModified());
+}
+
+TEST_F(ArvoltTagCommands, DoubleClickElsewhereDoesNothing) {
+  const QByteArray text = "<B>x</B> <FOO a=1> </A>";
+  TEditForm* e = open(text);
+  doubleClick(e, 1, 0, "<B");
+  doubleClick(e, 1, 9, "<FOO");
+  doubleClick(e, 1, 19, "</A");
+  e->LEditWordClick32(platform::TLEdit::tkText, "<a", 0);
+  EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(text));
+  EXPECT_TRUE(script().modals.isEmpty());
+}
+
+TEST_F(ArvoltTagCommands, ALongAttributeTextIsWrittenBackWhole) {
+  const QString alt(600, QLatin1Char('a'));
+  TEditForm* e = open(QStringLiteral("<img alt=\"%1\" src=b.gif>").arg(alt).toLatin1());
+  answerOk("ImageDialog", [&](QDialog& d) { EXPECT_EQ(control<QLineEdit>(d, "AltE")->text(), alt); });
+  doubleClick(e, 1, 0, "<img");
+  EXPECT_EQ(e->LEdit()->Text(), QStringLiteral("<img src=\"b.gif\" alt=\"%1\">").arg(alt));
+}
+
+TEST_F(ArvoltTagCommands, AnEntryThatFailsWritesNothing) {
+  const QByteArray text = R"(<pre width="80%">x</pre>)";
+  TEditForm* e = open(text);
+  script().answer("'80%' is not a valid integer value.");
+  e->LEdit()->OnWordClick(platform::TLEdit::tkMarkup, "<pre", 0);
+  EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(text));
+  EXPECT_EQ(selection(e), "1:4-1:16");  // the attribute text stays selected
+}
+
+TEST_F(ArvoltTagCommands, PlainTagsWrapOrGoInAlone) {
+  TEditForm* e = open("one\r\ntwo");
+  // A selection made backwards across lines.
+  select(e, 2, 2, 1, 1);
+  frame->ui->BSB->trigger();
+  EXPECT_EQ(e->LEdit()->Text(), "o<b>ne\r\ntw</b>o");
+  EXPECT_EQ(selection(e), "1:1-2:6");
+  // The Break button replaces the selection.
+  select(e, 1, 0, 1, 1);
+  frame->ui->BrSB->trigger();
+  EXPECT_EQ(e->LEdit()->Text(), "<br>\r\n<b>ne\r\ntw</b>o");
+  // Italic at the caret: the caret ends between the tags.
+  caret(e, 3, 0);
+  frame->ui->ISB->trigger();
+  EXPECT_EQ(e->LEdit()->Text(), "<br>\r\n<b>ne\r\n<i></i>tw</b>o");
+  EXPECT_EQ(selection(e), "3:3-3:3");
+}
+
+TEST_F(ArvoltTagCommands, DialogTagsOfTheButtonsAndMenus) {
+  TEditForm* e = open("text");
+  // The paragraph button wraps a selection with a line break before the closing tag ...
+  select(e, 1, 0, 1, 4);
+  answerOk("Form_PP");
+  frame->ui->PSB->trigger();
+  EXPECT_EQ(e->LEdit()->Text(), "<p>text\r\n</p>");
+  // ... and without one inserts the opening tag and a line break.
+  caret(e, 2, 4);
+  answerOk("Form_PP", pick("AlignLB", 2));
+  frame->ui->PSB->trigger();
+  EXPECT_EQ(e->LEdit()->Text(), "<p>text\r\n</p><p align=\"center\">\r\n");
+  // The form item puts a line break before its closing tag.
+  select(e, 1, 3, 1, 7);
+  answerOk("Form_FormP", type("ActionE", "go.cgi"));
+  frame->ui->FormSB->trigger();
+  EXPECT_EQ(e->LEdit()->Text(), "<p><form action=\"go.cgi\" method=\"\">text\r\n</form>\r\n</p><p align=\"center\">\r\n");
+  // The table item with nothing chosen: the pair with the caret between.
+  TEditForm* t = open("");
+  answerOk("Form_TableP");
+  frame->ui->TableSB->trigger();
+  EXPECT_EQ(t->LEdit()->Text(), "<table></table>");
+  EXPECT_EQ(selection(t), "1:7-1:7");
+  // The horizontal line.
+  answerOk("Form_HRP", spin("SizeSE", 2));
+  frame->ui->HRSB->trigger();
+  EXPECT_EQ(t->LEdit()->Text(), "<table><hr size=\"2\">\r\n</table>");
+}
+
+TEST_F(ArvoltTagCommands, HeadingItemsEditTheirOwnTags) {
+  TEditForm* e = open("");
+  const struct {
+    QAction* item;
+    const char* caption;
+  } items[] = {{frame->ui->H3SB, "<H3> Editor"}, {frame->ui->H4SB, "<H4> Editor"},
+               {frame->ui->H5SB, "<H5> Editor"}, {frame->ui->H6SB, "<H6> Editor"}};
+  for (const auto& i : items) {
+    script().modal(i.caption, pressDefault);
+    i.item->trigger();
+  }
+  EXPECT_EQ(e->LEdit()->Text(), "<h3><h4><h5><h6></h6></h5></h4></h3>");
+}
+
+TEST_F(ArvoltTagCommands, ADialogsHintsShowOnTheFramesStatusLine) {
+  script().modal("Form_AP", [this](QDialog& d) {
+    QStatusTipEvent tip(control<QPushButton>(d, "Button1")->statusTip());
+    QCoreApplication::sendEvent(control<QPushButton>(d, "Button1"), &tip);
+    EXPECT_EQ(frame->hintPanel->text(), "HREF Builder");
+    pressCancel(d);
+  });
+  TagBuffer buffer;
+  EditATag(buffer, false);
+}
+
+TEST_F(ArvoltTagCommands, ButtonsDoNothingWithoutAnEditorWindow) {
+  frame->ui->BSB->trigger();
+  frame->ui->ASB->trigger();
+  EXPECT_TRUE(script().modals.isEmpty());
+}
+
+// ---------------------------------------------------------------- the palette
+
+class ArvoltPaletteRows : public ArvoltTagCommands {
+ protected:
+  // A palette page of the test's own items (group 4, CUSTOM), shown.
+  THTag* item(const QString& name, bool endTag = false, bool brk = false) {
+    auto t = std::make_unique<THTag>();
+    t->Name = name;
+    t->EndTag = endTag;
+    t->Break = brk;
+    t->Group = 4;
+    THTag* p = t.get();
+    frame->FTagList->Add(std::move(t));
+    return p;
+  }
+  void clickRow(THTag* t) {
+    frame->SelectPaletteGroup(5);
+    const int row = int(frame->FGroupItems.indexOf(t));
+    ASSERT_GE(row, 0);
+    frame->PaintBox1MouseDown(row * frame->FRowHeight + 2);
+    frame->PaintBox1MouseUp();
+  }
+};
+
+TEST_F(ArvoltPaletteRows, EveryPageShowsItsRows) {
+  TVTab* tabs = frame->ui->VTab1;
+  EXPECT_EQ(tabs->Items(), QStringList({"DOC", "TEXT", "FORM", "LIST", "CUSTOM"}));
+  EXPECT_EQ(tabs->ItemIndex(), 1);
+  for (int page = 1; page <= 5; ++page) {
+    const int y = (page - 1) * tabs->TabHeight() + tabs->TabHeight() / 2;
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, QPoint(10, y));
+    EXPECT_EQ(tabs->ItemIndex(), page);
+    ASSERT_FALSE(frame->FGroupItems.isEmpty()) << page;
+    for (THTag* t : frame->FGroupItems) EXPECT_EQ(t->Group, page - 1);
+    TPaintBox* box = frame->ui->PaintBox1;
+    EXPECT_EQ(box->height(), frame->FGroupItems.size() * frame->FRowHeight);
+    EXPECT_EQ(box->width(), frame->ui->ScrollBox1->viewport()->width());
+    // Each row shows its name: ink beside the button face inside the row.
+    const QImage image = box->grab().toImage();
+    const QRgb face = box->palette().button().color().rgb();
+    for (int row = 0; row < frame->FGroupItems.size(); ++row) {
+      bool ink = false;
+      for (int y = row * frame->FRowHeight + 3; y < (row + 1) * frame->FRowHeight - 3 && !ink; ++y)
+        for (int x = 4; x < image.width() - 4 && !ink; ++x) ink = image.pixel(x, y) != face;
+      EXPECT_TRUE(ink) << "page " << page << " row " << row;
+    }
+  }
+}
+
+TEST_F(ArvoltPaletteRows, RowsInsertByTheirKind) {
+  TEditForm* e = open("sel");
+  THTag* code = item("Comment", true);
+  code->Custom = true;
+  code->Code = "<!--  -->\r";
+  THTag* date = item("Date");
+  date->Spare = true;
+  date->Code = "dd/mm/yyyy";
+  THTag* bold = item("b", true, true);
+  THTag* hr = item("HR ");
+  THTag* img = item("img");
+  THTag* table = item("TABLE", true, true);
+  THTag* br = item("Br", false, true);
+
+  clickRow(code);
+  EXPECT_EQ(e->LEdit()->Text(), "<!--  -->\rsel");
+  const QString today = platform::FormatDateTime("dd/mm/yyyy", QDateTime::currentDateTime());
+  clickRow(date);
+  EXPECT_EQ(e->LEdit()->Text(), "<!--  -->\r" + today + "sel");
+
+  TEditForm* f = open("word");
+  frame->FSettings->LowerCase = false;
+  select(f, 1, 0, 1, 4);
+  clickRow(bold);  // the name as typed; a bare CR before the closing tag
+  EXPECT_EQ(f->LEdit()->Text(), "<b>word\r</b>");
+  caret(f, 1, 0);
+  clickRow(hr);  // a name that is no tag of the table: bare, with its blank
+  clickRow(br);
+  EXPECT_EQ(f->LEdit()->Text(), "<HR ><Br>\r<b>word\r</b>");
+
+  frame->FSettings->LowerCase = true;
+  TEditForm* g = open("");
+  answerOk("ImageDialog", type("SrcE", "a.gif"));
+  clickRow(img);
+  EXPECT_EQ(g->LEdit()->Text(), "<img  src=\"a.gif\">");
+  script().modal("ImageDialog", pressCancel);
+  clickRow(img);
+  EXPECT_EQ(g->LEdit()->Text(), "<img  src=\"a.gif\">");
+  answerOk("Form_TableP", spin("BorderSE", 1));
+  clickRow(table);
+  EXPECT_EQ(g->LEdit()->Text(), "<img  src=\"a.gif\"><table  border=\"1\">\r\n</table>");
+}
+
+TEST_F(ArvoltPaletteRows, APressedRowIsInsertedWhereverTheMouseIsReleased) {
+  TEditForm* e = open("");
+  THTag* t = item("Custom", false);
+  t->Custom = true;
+  t->Code = "X";
+  frame->SelectPaletteGroup(5);
+  const int row = int(frame->FGroupItems.indexOf(t));
+  TPaintBox* box = frame->ui->PaintBox1;
+  QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, row * frame->FRowHeight + 3));
+  QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(500, 900));
+  EXPECT_EQ(e->LEdit()->Text(), "X");
+  // Without an editor window the row inserts nothing.
+  e->LEdit()->setModified(false);
+  frame->ChildWindowOf(e)->close();
+  processEvents();
+  frame->PaintBox1MouseDown(row * frame->FRowHeight + 3);
+  frame->PaintBox1MouseUp();
+  EXPECT_TRUE(frame->Editors().isEmpty());
+}
+
+}  // namespace
+}  // namespace arvolt32
