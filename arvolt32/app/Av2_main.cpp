@@ -552,6 +552,12 @@ TEditForm* TFrameForm::NewFile() {
   return editor;
 }
 
+TEditForm* TFrameForm::NewEmptyFile() {
+  TEditForm* editor = createEditor(this);
+  BringToFront(ChildWindowOf(editor));
+  return editor;
+}
+
 void TFrameForm::NewChild() { NewFile(); }
 
 void TFrameForm::OpenChild() {

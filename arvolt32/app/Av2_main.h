@@ -50,6 +50,8 @@ class TFrameForm : public QMainWindow {
   void EnableTagButtons(bool On);
   TEditForm* OpenFile(const QString& Name);
   TEditForm* NewFile();
+  // A new editor window with an empty document (no template), in front.
+  TEditForm* NewEmptyFile();
   void AddOrRenameTab(TEditForm* Editor);
   void RemoveTab(TEditForm* Editor);
   void SplitChildren(bool Vertical);

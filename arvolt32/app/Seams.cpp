@@ -19,18 +19,6 @@ void RunPaletteEditor() {}
 // The Properties dialog on the settings.
 void TSettings::Edit() {}
 
-// ---------------------------------------------------------------- frame wizard
-
-void TFrameForm::FramesWizardMIClick() {}
-
-// ---------------------------------------------------------------- tag commands of the editor window
-
-void TEditForm::TableWizard() {}
-void TEditForm::ListWizardUL() {}
-void TEditForm::ListWizardOL() {}
-void TEditForm::ImageMapWizard() {}
-void TEditForm::EditImageMap1Click() {}
-
 // ---------------------------------------------------------------- text commands of the editor window
 
 void TEditForm::StripHTMLClick() {}

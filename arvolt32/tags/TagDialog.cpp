@@ -55,8 +55,6 @@ QString textOf(const QWidget* w) {
   return QString();
 }
 
-QString helpFile() { return FrameForm ? FrameForm->HelpFile() : platform::besideProgram(QStringLiteral("arvohelp.hlp")); }
-
 }  // namespace
 
 TAttr TextAttr(const QString& name, const QString& control, const QString& strip) {
@@ -97,7 +95,7 @@ TAttr FlagAttr(const QString& name, const QString& control) {
   return a;
 }
 
-TTagDialog::TTagDialog(TDialogSpec spec) : QDialog(nullptr), spec_(std::move(spec)) {
+TTagDialog::TTagDialog(TDialogSpec spec) : THelpDialog(nullptr), spec_(std::move(spec)) {
   int slots = 0;
   for (size_t i = 0; i < spec_.Attrs.size(); ++i) {
     if (spec_.Attrs[i].Slot < 0) spec_.Attrs[i].Slot = int(i);
@@ -134,7 +132,7 @@ void TTagDialog::FormCreate() {
   require(spec_.OkButton);
   require(spec_.CancelButton);
   if (!spec_.Caption.isEmpty()) setWindowTitle(spec_.Caption);
-  helpContext_ = spec_.HelpContext;
+  SetHelpContext(spec_.HelpContext);
   if (auto* ok = Control<QPushButton>(spec_.OkButton)) {
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { OkButtonClick(); });
@@ -307,23 +305,6 @@ void TTagDialog::runButton(const TButton& b) {
     }
   }
   if (b.FocusTarget && target) target->setFocus();
-}
-
-bool TTagDialog::event(QEvent* event) {
-  // The long hint of the control under the mouse shows on the frame's status line.
-  if (event->type() == QEvent::StatusTip && FrameForm) {
-    QCoreApplication::sendEvent(FrameForm, event);
-    return true;
-  }
-  return QDialog::event(event);
-}
-
-void TTagDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && helpContext_ > 0) {
-    platform::WinHelp(helpFile(), platform::HelpCommand::Context, helpContext_);
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 bool RunTagEditor(TTagDialog& Dialog, TagBuffer& Buffer, bool LowerCase) {

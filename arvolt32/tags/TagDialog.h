@@ -24,6 +24,7 @@
 
 #include "app/H_utils.h"
 #include "app/TagTables.h"
+#include "tags/HelpDialog.h"
 
 namespace arvolt32 {
 
@@ -96,14 +97,12 @@ struct TDialogSpec {
   std::function<void(TTagDialog&)> OnCreate;  // further set-up of the form's controls
 };
 
-class TTagDialog : public QDialog {
+class TTagDialog : public THelpDialog {
   Q_OBJECT
  public:
   ~TTagDialog() override;
 
   const TDialogSpec& Spec() const { return spec_; }
-  int HelpContext() const { return helpContext_; }
-  void SetHelpContext(int context) { helpContext_ = context; }
 
   // Fills the controls from an attribute text; raises the conversion error of a number that is none.
   void ParseAttributes(const QString& Text);
@@ -128,8 +127,6 @@ class TTagDialog : public QDialog {
   explicit TTagDialog(TDialogSpec spec);
   // After the form's controls exist: buttons bound, caption, help context, first focus, size.
   void FormCreate();
-  bool event(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void fill(const TAttr& a, const QString& field, const QString& value);
@@ -137,7 +134,6 @@ class TTagDialog : public QDialog {
   void runButton(const TButton& b);
 
   TDialogSpec spec_;
-  int helpContext_ = 0;
 };
 
 // A dialog of the family on its form: TTagForm<Ui::TForm_AP> is the anchor dialog.

@@ -1,0 +1,94 @@
+// The wizards of the editor window and the frame: the table, list and image-map writers write into the
+// active editor window's control at the caret; Edit Image Map rewrites a selected map; the frame wizard
+// writes a frameset page into a new, empty editor window.
+
+#include "app/Av2_edit.h"
+#include "app/Av2_main.h"
+#include "platform/modal.h"
+#include "platform/prompts.h"
+#include "platform/tledit.h"
+#include "tags/Av2_imgm.h"
+#include "tags/Framwiz.h"
+#include "tags/H_listd.h"
+#include "tags/H_tbld.h"
+
+namespace arvolt32 {
+
+void TEditForm::TableWizard() {
+  TTableDialog dialog;
+  if (platform::execModal(dialog) == platform::mrOk) WriteTableMarkup(dialog, *LEdit());
+}
+
+void TEditForm::ListWizardUL() {
+  TListDialog dialog;
+  if (platform::execModal(dialog) == platform::mrOk) WriteListMarkup(dialog, *LEdit(), QStringLiteral("UL"));
+}
+
+void TEditForm::ListWizardOL() {
+  TListDialog dialog;
+  if (platform::execModal(dialog) == platform::mrOk) WriteListMarkup(dialog, *LEdit(), QStringLiteral("OL"));
+}
+
+void TEditForm::ImageMapWizard() {
+  // The picture's file chooser starts beside the document, and its name is written relative to it.
+  ChDirToDocument();
+  TForm_Imgm form;
+  if (platform::execModal(form) == platform::mrOk) WriteImageMap(form, *LEdit(), 1);
+}
+
+namespace {
+// A copy with the letters A to Z made lower case (nothing else changes, so positions stay).
+QString lowerAZ(QString text) {
+  for (QChar& c : text)
+    if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
+  return text;
+}
+}  // namespace
+
+void TEditForm::EditImageMap1Click() {
+  platform::TLEdit* e = LEdit();
+  if (e->SelLength() == 0) return;
+  const std::optional<QString> block = e->SelTextBlock();
+  if (!block) return;
+  // The searching is done in a lower-case copy; what the editor is given is cut from the same places of
+  // the text as written, so that the map's name and the addresses keep their case.
+  const QString text = *block;
+  const QString lower = lowerAZ(text);
+  const QString end = QStringLiteral("</map>");
+  const qsizetype close = lower.indexOf(end);
+  if (close < 0) {
+    platform::ShowMessage(QStringLiteral("Ending </MAP> tag missing"));
+    return;
+  }
+  if (close + end.size() != lower.size()) {
+    platform::ShowMessage(QStringLiteral("Highlighted text incorrect - \r\nHighlight text from <MAP> to </MAP>"));
+    return;
+  }
+  if (!lower.startsWith(QLatin1String("<map"))) {
+    platform::ShowMessage(QStringLiteral("Selected text does not start with <MAP> tag"));
+    return;
+  }
+  TForm_Imgm form(this);
+  const qsizetype gt = lower.indexOf(QLatin1Char('>'));
+  if (gt >= 0) ParseMapTag(form, text.mid(4, gt - 4));
+  qsizetype from = 4;
+  for (;;) {
+    const qsizetype area = lower.indexOf(QLatin1String("<area"), from);
+    if (area < 0) break;
+    const qsizetype start = area + 5;
+    const qsizetype stop = lower.indexOf(QLatin1Char('>'), start);
+    if (stop < 0) break;
+    ParseAreaTag(form, text.mid(start, stop - start + 1));
+    from = stop + 1;
+  }
+  if (platform::execModal(form) == platform::mrOk) WriteImageMap(form, *e, 0);
+}
+
+void TFrameForm::FramesWizardMIClick() {
+  TForm_FrameWiz wizard;
+  if (platform::execModal(wizard) != platform::mrOk) return;
+  TEditForm* editor = NewEmptyFile();
+  WriteFrameset(wizard, *editor->LEdit());
+}
+
+}  // namespace arvolt32

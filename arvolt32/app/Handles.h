@@ -1,0 +1,120 @@
+#pragma once
+// Stretch handles (TStretchHandle): a transparent control that surrounds another control with eight
+// small grab squares (four corners, four edge middles). Dragging inside the handle moves the control,
+// dragging a square resizes it, the arrow keys nudge it by one pixel; drags can snap to a grid. While a
+// drag runs only a dotted outline follows the mouse; the control takes its new place at the release.
+// Several attached handles on one parent are a multiple selection: they paint in their second colour,
+// move together and cannot resize.
+//
+// Geometry: while attached, the handle is the control's rectangle widened by 2 pixels on the left and
+// top and by 3 on the right and bottom.
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <functional>
+
+#include "app/Graphics.h"
+#include "platform/errors.h"
+
+class QMenu;
+
+namespace arvolt32 {
+
+// Raised by Attach for a control that is a window of its own.
+class EBadChild : public platform::Exception {
+ public:
+  EBadChild();
+};
+
+class TStretchHandle : public QWidget {
+  Q_OBJECT
+ public:
+  // Hidden, disabled, 24 by 24, attached to nothing. The owner is the first parent; once the handle has
+  // left every parent (Detach), it is freed with its owner.
+  explicit TStretchHandle(QWidget* owner = nullptr);
+  ~TStretchHandle() override;
+
+  // The grab areas.
+  enum Area { Move = 0, TopLeft, TopRight, BottomLeft, BottomRight, TopMiddle, LeftMiddle, BottomMiddle, RightMiddle };
+
+  // ----- properties
+  TColor Color() const { return FColor; }  // the squares' colour as the only attached handle
+  void setColor(TColor c);
+  TColor SecondaryColor() const { return FSecondaryColor; }  // ... while other handles are attached
+  void setSecondaryColor(TColor c);
+  bool Locked = false;  // neither moves nor resizes its control; the cursor shows "no drop"
+  int GridX() const { return FGridX; }  // 1 to 100; 1: no snapping
+  int GridY() const { return FGridY; }
+  void setGridX(int step);
+  void setGridY(int step);
+  bool SnapToGrid() const { return FGridX > 1 || FGridY > 1; }
+  void setSnapToGrid(bool on);  // both steps 8, or both 1
+  Qt::CursorShape DragCursor = Qt::DragMoveCursor;
+  QMenu* PopupMenu = nullptr;  // shown by the right mouse button
+
+  // ----- events, raised after the handle's own work with the coordinates as it adjusted them
+  std::function<void(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseDown;
+  std::function<void(Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseMove;
+  std::function<void(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseUp;
+  std::function<void(int& Key, Qt::KeyboardModifiers Shift)> OnKeyDown;
+
+  // ----- operations
+  // Surrounds Control (none: only detaches); the handle joins Control's parent, shows, comes to the
+  // front and takes the focus. A window raises EBadChild and leaves the handle as it was.
+  void Attach(QWidget* Control);
+  // Forgets the control (which is not touched), unlocks, hides, disables and leaves the parent.
+  void Detach();
+  QWidget* AttachedControl() const { return FControl; }
+  bool IsAttached() const { return FControl != nullptr; }
+  // Whether the parent holds another stretch handle, attached or not.
+  bool HasOtherHandles() const;
+  // Places the handle (and the attached control inside it); a locked handle does not move.
+  void SetBounds(int L, int T, int W, int H);
+  // Moves every other attached handle on the parent (and its control) by DX, DY.
+  void MoveOtherHandles(int DX, int DY);
+
+  // ----- state, for the owner and the tests
+  TColor PaintColor() const { return FPaintColor; }
+  int GrabArea() const { return FArea; }
+  bool Dragging() const { return FDragging; }
+  // The outline shown during a drag, as the handle bounds it stands for (parent coordinates); empty
+  // when none is shown.
+  QRect Outline() const { return FOutline; }
+
+  // The drag arithmetic, in the handle's coordinates.
+  int SnapX(int X) const { return snap(X, FGridX); }
+  int SnapY(int Y) const { return snap(Y, FGridY); }
+  void Clamp(int& X, int& Y) const;
+  // The handle bounds a drag to (X, Y) gives for the current grab area and drag origin.
+  QRect NewBounds(int X, int Y) const;
+  // The grab area under a point of the handle, and the cursor that goes with it.
+  int AreaAt(int X, int Y, Qt::CursorShape* cursor = nullptr) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  static int snap(int v, int step) { return step > 1 ? (v / step) * step - 2 : v; }
+  void ShowOutline(const QRect& Bounds);
+  void ownerGone();
+
+  QPointer<QWidget> FControl;
+  QPointer<QWidget> FOutlineFrame;  // the dotted frame drawn during a drag
+  TColor FColor = clBlack;
+  TColor FSecondaryColor = clGray;
+  TColor FPaintColor = clBlack;
+  int FGridX = 1;
+  int FGridY = 1;
+  bool FDragging = false;
+  QPoint FOrigin;
+  int FArea = Move;
+  QRect FOutline;
+};
+
+}  // namespace arvolt32

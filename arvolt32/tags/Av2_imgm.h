@@ -1,0 +1,162 @@
+#pragma once
+// The image-map editor (TForm_Imgm, window "Image Map Wizard"): shows a picture, lets the user draw
+// rectangular hot spots on it with the mouse, select, move and resize them with a stretch handle, give
+// each a link address, and name the map; WriteImageMap then writes the MAP element with one AREA per hot
+// spot (and, for a new map, the IMG tag that uses it), always in upper case, each line ending in a bare
+// line feed. A map already in the document is read back with ParseMapTag and ParseAreaTag.
+//
+// Coordinates: the picture lies at the top left of the scrolled area; a hot spot's place in the image is
+// its place in the scroll box's client area plus the distance the view has been scrolled.
+
+#include <QImage>
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "tags/HelpDialog.h"
+
+namespace Ui {
+class TForm_Imgm;
+}
+namespace platform {
+class TLEdit;
+}
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace arvolt32 {
+
+class TImgDlg;
+class TStretchHandle;
+
+// One hot spot: a rectangle frame (nothing is filled) with a link address.
+class THotSpot : public QWidget {
+  Q_OBJECT
+ public:
+  explicit THotSpot(QWidget* parent);  // 65 by 65 pixels, no address
+
+  QString HRef;
+  std::function<void(THotSpot* Sender, int X, int Y)> OnMouseDown;
+  std::function<void(THotSpot* Sender, int X, int Y)> OnMouseMove;
+  std::function<void()> OnBoundsChanged;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+// The picture the hot spots are drawn on; the rubber band of a drawing shows over it.
+class TMapImage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TMapImage(QWidget* parent);
+
+  QImage Picture() const { return FPicture; }
+  void SetPicture(const QImage& picture);  // the image takes the picture's size
+  // Draws the rectangle from A to B as if inverted: drawing the same rectangle twice removes it.
+  void DrawRubberBand(const QPoint& A, const QPoint& B);
+  QList<QRect> Bands() const { return FBands; }
+
+  std::function<void(Qt::MouseButton Button, int X, int Y)> OnMouseDown;
+  std::function<void(int X, int Y)> OnMouseMove;
+  std::function<void(Qt::MouseButton Button, int X, int Y)> OnMouseUp;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QImage FPicture;
+  QList<QRect> FBands;
+};
+
+// One AREA of a map: the rectangle in image coordinates and the address.
+struct TMapArea {
+  QRect Rect;
+  QString HRef;
+};
+
+// The pieces of the MAP element (and with WithImage the IMG tag that uses it, its SRC being ImageSrc), in
+// the order they are inserted.
+QStringList ImageMapMarkup(const QString& Name, const QList<TMapArea>& Areas, bool WithImage, const QString& ImageSrc);
+
+class TForm_Imgm : public THelpDialog {
+  Q_OBJECT
+ public:
+  explicit TForm_Imgm(QWidget* parent = nullptr);
+  ~TForm_Imgm() override;
+
+  // The hot spots in the order they were created.
+  QList<THotSpot*> HotSpots() const;
+  // The hot spots' rectangles in image coordinates, with their addresses.
+  QList<TMapArea> Areas() const;
+  // A new hot spot at a place of the scroll box's client area, 65 by 65, with its events bound.
+  THotSpot* CreateHotSpot(const QPoint& ClientPos);
+  // The image's left and top in the scroll box's client area: 0 or negative when the view is scrolled.
+  QPoint ImageOrigin() const;
+  // The scroll box's client area, in which hot spots and the image lie.
+  QWidget* ScrollBoxClient() const;
+
+  void FormCreate();
+  void FormDestroy();
+  void OPenMIClick();
+  void Image1MouseDown(Qt::MouseButton Button, int X, int Y);
+  void Image1MouseMove(int X, int Y);
+  void Image1MouseUp(Qt::MouseButton Button, int X, int Y);
+  void Handle1MouseMove(QObject* Sender, int X, int Y);
+  void HotSpotMouseDown(QObject* Sender);
+  void Exit1Click();
+  void Edit1Click();
+  void DeleteMIClick();
+  void PropertiesMIClick();
+
+  const std::unique_ptr<Ui::TForm_Imgm> ui;
+  TMapImage* Image1 = nullptr;
+  TStretchHandle* Handle1 = nullptr;
+  TImgDlg* ImgDlg = nullptr;
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* File1 = nullptr;
+  QAction* Open1 = nullptr;
+  QAction* Exit1 = nullptr;
+  QMenu* Edit1 = nullptr;
+  QAction* PropertiesMI = nullptr;
+  QAction* DeleteMI = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QAction* EditURL1 = nullptr;
+  QAction* DeleteCoord1 = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void bindHotSpot(THotSpot* spot);
+  // The scrolled area takes the size that holds the image and every hot spot (at least the view's).
+  void FitContent();
+
+  QWidget* FContent = nullptr;
+  QList<QPointer<THotSpot>> FHotSpots;
+  bool FDrawing = false;
+  QPoint FStart;
+  QPoint FLast;
+};
+
+// Writes the map of the closed editor into the editor control: Mode 1 a new map and the IMG tag that uses
+// it, Mode 0 the map alone (replacing the selected one).
+void WriteImageMap(const TForm_Imgm& Form, platform::TLEdit& Editor, int Mode);
+// The text between "<map" and the first ">" after it: the map's name, after the first "=".
+void ParseMapTag(TForm_Imgm& Form, const QString& Text);
+// The text after "<area" up to and including the next ">": one hot spot with its coordinates and address.
+// Raises the conversion error for coordinates that are not whole numbers.
+void ParseAreaTag(TForm_Imgm& Form, const QString& Text);
+
+}  // namespace arvolt32

@@ -1,0 +1,47 @@
+#include "tags/Av2_imgp.h"
+
+#include <QStyle>
+
+#include "app/H_utils.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/modal.h"
+#include "platform/prompts.h"
+#include "tags/H_hrefb.h"
+#include "ui_Av2_imgp.h"
+
+namespace arvolt32 {
+
+TForm_Imgp::TForm_Imgp(QWidget* parent) : THelpDialog(parent), ui(std::make_unique<Ui::TForm_Imgp>()) {
+  ui->setupUi(this);
+  ui->SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+  ui->SpeedButton1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  connect(ui->Button1, &QToolButton::clicked, this, platform::guarded([this] { Button1Click(); }));
+  connect(ui->SpeedButton1, &QToolButton::clicked, this, platform::guarded([this] { SpeedButton1Click(); }));
+  connect(ui->OkButton, &QPushButton::clicked, this, [this] { done(platform::mrOk); });
+  connect(ui->CancelButton, &QPushButton::clicked, this, [this] { done(platform::mrCancel); });
+  setFixedSize(size().expandedTo(minimumSizeHint()));
+}
+
+TForm_Imgp::~TForm_Imgp() = default;
+
+QString TForm_Imgp::HRef() const { return ui->HRefE->text(); }
+void TForm_Imgp::SetHRef(const QString& HRef) { ui->HRefE->setText(HRef); }
+
+void TForm_Imgp::Button1Click() {
+  TForm_RefB builder;
+  if (platform::execModal(builder) == platform::mrOk) ui->HRefE->setText(builder.URL());
+  ui->HRefE->setFocus();
+}
+
+void TForm_Imgp::SpeedButton1Click() {
+  platform::FileDialog d;
+  d.mode = platform::FileDialog::Mode::Open;
+  d.title = QStringLiteral("Select File");
+  d.filter = QStringLiteral("HTML Files (*.htm)|*.htm|All Files|*.*");
+  if (!platform::runFileDialog(d)) return;
+  ui->HRefE->setText(RelativeFileName(d.fileName));
+  ui->HRefE->setFocus();
+}
+
+}  // namespace arvolt32

@@ -1,0 +1,43 @@
+#include "tags/H_listd.h"
+
+#include "platform/prompts.h"
+#include "platform/tledit.h"
+#include "ui_H_listd.h"
+
+namespace arvolt32 {
+
+QStringList ListMarkup(const QStringList& Items, const QString& TagWord) {
+  const QString crlf = QStringLiteral("\r\n");
+  QStringList pieces;
+  pieces << QLatin1Char('<') + TagWord + QLatin1Char('>') + crlf;
+  for (const QString& item : Items) pieces << QStringLiteral("   <LI>") + item + QStringLiteral("</LI>") + crlf;
+  pieces << QStringLiteral("</") + TagWord + QLatin1Char('>') + crlf;
+  return pieces;
+}
+
+TListDialog::TListDialog(QWidget* parent) : THelpDialog(parent), ui(std::make_unique<Ui::TListDialog>()) {
+  ui->setupUi(this);
+  connect(ui->Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+  connect(ui->Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+  FormCreate();
+  ui->ListMemo->setFocus();
+}
+
+TListDialog::~TListDialog() = default;
+
+void TListDialog::FormCreate() { SetHelpContext(100); }
+
+QStringList TListDialog::Items() const {
+  QStringList lines = ui->ListMemo->toPlainText().split(QLatin1Char('\n'));
+  if (lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+void TListDialog::Button3Click() { done(platform::mrOk); }
+void TListDialog::Button4Click() { done(platform::mrCancel); }
+
+void WriteListMarkup(const TListDialog& Dialog, platform::TLEdit& Editor, const QString& TagWord) {
+  for (const QString& piece : ListMarkup(Dialog.Items(), TagWord)) Editor.SetSelText(piece);
+}
+
+}  // namespace arvolt32

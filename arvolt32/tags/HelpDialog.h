@@ -1,0 +1,30 @@
+#pragma once
+// The base of the program's own dialogs: F1 opens the dialog's help context in the program's help file,
+// and the status-line part of a control's hint shows on the frame's status line while the mouse is over
+// the control.
+
+#include <QDialog>
+
+namespace arvolt32 {
+
+// A hint in the class library's form "tooltip|status-line text": the tooltip (a CR is a line break in it)
+// and the status-line text of the control. A hint without "|" is both.
+void SetHint(QWidget* Control, const QString& Hint);
+
+class THelpDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit THelpDialog(QWidget* parent = nullptr) : QDialog(parent) {}
+
+  int HelpContext() const { return helpContext_; }
+  void SetHelpContext(int context) { helpContext_ = context; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  int helpContext_ = 0;
+};
+
+}  // namespace arvolt32
