@@ -77,6 +77,8 @@ void TMapImage::SetPicture(const QImage& picture) {
 }
 
 void TMapImage::DrawRubberBand(const QPoint& A, const QPoint& B) {
+  // A rectangle without width or height draws nothing.
+  if (A.x() == B.x() || A.y() == B.y()) return;
   const QRect band = QRect(A, B).normalized();
   // An inverted rectangle drawn twice is gone.
   if (!FBands.removeOne(band)) FBands << band;
@@ -193,6 +195,7 @@ TForm_Imgm::TForm_Imgm(QWidget* parent) : THelpDialog(parent), ui(std::make_uniq
   Image1->OnMouseUp = [this](Qt::MouseButton b, int x, int y) { platform::runHandler([&] { Image1MouseUp(b, x, y); }); };
   ui->ScrollBox1->setWidget(FContent);
   ui->ScrollBox1->viewport()->installEventFilter(this);
+  Image1->installEventFilter(this);
 
   Handle1 = new TStretchHandle(FContent);
   Handle1->setObjectName(QStringLiteral("Handle1"));
@@ -305,7 +308,8 @@ void TForm_Imgm::FitContent() {
 }
 
 bool TForm_Imgm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui->ScrollBox1->viewport() && event->type() == QEvent::Resize) FitContent();
+  // The scrolled area follows the view's size and the picture's.
+  if ((watched == ui->ScrollBox1->viewport() || watched == Image1) && event->type() == QEvent::Resize) FitContent();
   return THelpDialog::eventFilter(watched, event);
 }
 
@@ -318,7 +322,6 @@ void TForm_Imgm::OPenMIClick() {
   const QImage picture = platform::loadImageFile(ImgDlg->filename);
   if (picture.isNull()) return;
   Image1->SetPicture(picture);
-  FitContent();
 }
 
 void TForm_Imgm::Image1MouseDown(Qt::MouseButton, int X, int Y) {

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "app/TagTables.h"
+#include "platform/filelists.h"
 #include "platform/testing/script.h"
 
 namespace arvolt32::testing {
@@ -80,6 +81,22 @@ inline void answerOk(const QString& name, DialogEdit edit = {}) {
     if (edit) edit(d);
     pressDefault(d);
   });
+}
+
+// Plays the picker: goes to `folder`, shows every file, and chooses `file` (none: OK stays disabled).
+inline void pickImage(QDialog& d, const QString& folder, const QString& file, bool previewOff = false) {
+  auto& form = static_cast<QDialog&>(d);
+  auto* ok = control<QPushButton>(form, "Button1");
+  EXPECT_FALSE(ok->isEnabled());  // until a file is chosen
+  control<platform::TDirectoryListBox>(form, "DirectoryListBox1")->setDirectory(folder);
+  control<platform::TFilterComboBox>(form, "FilterComboBox1")->setCurrentIndex(2);  // all images
+  if (previewOff) control<QCheckBox>(form, "PreviewCB")->click();
+  auto* files = control<platform::TFileListBox>(form, "FileListBox1");
+  const auto found = files->findItems(file, Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1) << file.toStdString();
+  files->setCurrentItem(found[0]);
+  EXPECT_TRUE(ok->isEnabled());
+  ok->click();
 }
 
 }  // namespace arvolt32::testing

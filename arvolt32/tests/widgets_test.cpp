@@ -280,22 +280,6 @@ TEST_F(ArvoltPickers, TheSoundButtonOffersWaveFiles) {
   EXPECT_EQ(buffer, R"( src="Ding.WAV")");
 }
 
-// Plays the picker: goes to `folder`, shows every file, and chooses `file` (none: OK stays disabled).
-void pickImage(QDialog& d, const QString& folder, const QString& file, bool previewOff = false) {
-  auto& form = static_cast<QDialog&>(d);
-  auto* ok = control<QPushButton>(form, "Button1");
-  EXPECT_FALSE(ok->isEnabled());  // until a file is chosen
-  control<platform::TDirectoryListBox>(form, "DirectoryListBox1")->setDirectory(folder);
-  control<platform::TFilterComboBox>(form, "FilterComboBox1")->setCurrentIndex(2);  // all images
-  if (previewOff) control<QCheckBox>(form, "PreviewCB")->click();
-  auto* files = control<platform::TFileListBox>(form, "FileListBox1");
-  const auto found = files->findItems(file, Qt::MatchExactly);
-  ASSERT_EQ(found.size(), 1) << file.toStdString();
-  files->setCurrentItem(found[0]);
-  EXPECT_TRUE(ok->isEnabled());
-  ok->click();
-}
-
 TEST_F(ArvoltPickers, TheImageButtonTakesTheFileAndItsSize) {
   writeImage(root_ + "/Images/Pic.PNG", 3, 2);
   script().modal("ImageDialog", [](QDialog& d) {

@@ -1,0 +1,571 @@
+// The table, list and image-map writers and the frame wizard: their exact texts for given settings, as
+// the frame's commands write them into the editor windows.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QImage>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "app/Av2_edit.h"
+#include "app/Av2_main.h"
+#include "app/Handles.h"
+#include "app/Ustrgrid.h"
+#include "dialogs.h"
+#include "fixture.h"
+#include "platform/testing/script.h"
+#include "platform/tledit.h"
+#include "tags/Av2_imgm.h"
+#include "tags/Framwiz.h"
+#include "tags/H_listd.h"
+#include "tags/H_tbld.h"
+#include "ui_Av2_edit.h"
+#include "ui_Av2_imgm.h"
+#include "ui_Av2_imgp.h"
+#include "ui_Av2_main.h"
+#include "ui_Framwiz.h"
+#include "ui_H_listd.h"
+#include "ui_H_tbld.h"
+
+namespace arvolt32 {
+namespace {
+
+using platform::testing::folders;
+using platform::testing::processEvents;
+using platform::testing::script;
+using platform::testing::scratchFile;
+using namespace arvolt32::testing;
+
+class ArvoltWizards : public FrameTest {
+ protected:
+  // An editor window on a document holding `text`, with the caret at `line`, `pos`.
+  TEditForm* open(const QByteArray& text, int line = 1, int pos = 0, const QString& name = "page.htm") {
+    TEditForm* e = frame->OpenFile(scratchFile(name, text));
+    processEvents();
+    select(e, line, pos, line, pos);
+    return e;
+  }
+  static void select(TEditForm* e, int sl, int sp, int el, int ep) {
+    platform::TLEdit* l = e->LEdit();
+    l->StartLine = sl;
+    l->StartPos = sp;
+    l->EndLine = el;
+    l->EndPos = ep;
+    l->ApplySelection();
+  }
+};
+
+// ---------------------------------------------------------------- table writer
+
+TEST(ArvoltTableMarkup, TextsForTheSettings) {
+  TTableValues plain;
+  plain.Cells = {{""}};
+  TTableValues full;
+  full.Caption = "Prices & <b>sizes</b>";
+  full.Align = "Bottom";
+  full.HeadingCol = true;
+  full.CellSpacing = 2;
+  full.CellPadding = 3;
+  full.Border = false;
+  full.Cells = {{"a", "b"}, {"c", ""}};
+  TTableValues rows = full;
+  rows.HeadingCol = false;
+  rows.HeadingRow = true;
+  rows.Caption.clear();  // no caption line, whatever the alignment says
+  rows.Border = true;
+  TTableValues both = rows;
+  both.HeadingCol = true;
+  both.CellSpacing = 0;
+  both.CellPadding = -4;
+  struct Case {
+    TTableValues values;
+    bool lowerCase;
+    const char* text;
+  } cases[] = {
+      {plain, false, "<TABLE BORDER>\r\n<TR>\r\n   <TD> </TD>\r\n</TR>\r\n</TABLE>\r\n"},
+      {plain, true, "<table border>\r\n<tr>\r\n   <td> </td>\r\n</tr>\r\n</TABLE>\r\n"},
+      {full, false,
+       "<TABLE CELLSPACING=\"2\" CELLPADDING=\"3\">\r\n"
+       "<CAPTION ALIGN=\"Bottom\">Prices & <b>sizes</b> </CAPTION>\r\n"
+       "<TR>\r\n   <TH>a </TH>\r\n   <TH>b </TH>\r\n</TR>\r\n"
+       "<TR>\r\n   <TD>c </TD>\r\n   <TD> </TD>\r\n</TR>\r\n</TABLE>\r\n"},
+      {full, true,
+       "<table cellspacing=\"2\" cellpadding=\"3\">\r\n"
+       "<caption align=\"Bottom\">Prices & <b>sizes</b> </caption>\r\n"
+       "<tr>\r\n   <th>a </th>\r\n   <th>b </th>\r\n</tr>\r\n"
+       "<tr>\r\n   <td>c </td>\r\n   <td> </td>\r\n</tr>\r\n</TABLE>\r\n"},
+      {rows, false,
+       "<TABLE CELLSPACING=\"2\" CELLPADDING=\"3\" BORDER>\r\n"
+       "<TR>\r\n   <TH>a </TH>\r\n   <TD>b </TD>\r\n</TR>\r\n"
+       "<TR>\r\n   <TH>c </TH>\r\n   <TD> </TD>\r\n</TR>\r\n</TABLE>\r\n"},
+      {both, false,
+       "<TABLE BORDER>\r\n"
+       "<TR>\r\n   <TH>a </TH>\r\n   <TH>b </TH>\r\n</TR>\r\n"
+       "<TR>\r\n   <TH>c </TH>\r\n   <TD> </TD>\r\n</TR>\r\n</TABLE>\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TableMarkup(c.values, c.lowerCase).join(QString()), c.text);
+}
+
+TEST_F(ArvoltWizards, TheTableIsWrittenAtTheCaretReplacingTheSelection) {
+  TEditForm* e = open("<BODY>\r\nold\r\n</BODY>\r\n");
+  select(e, 2, 0, 2, 3);
+  frame->FSettings->LowerCase = false;
+  script().modal("TableDialog", [](QDialog& d) {
+    auto& t = static_cast<TTableDialog&>(d);
+    EXPECT_EQ(t.windowTitle(), "Table Editor");
+    EXPECT_EQ(t.HelpContext(), 99);
+    EXPECT_EQ(t.ui->AlignCB->currentText(), "Top");
+    EXPECT_TRUE(t.ui->BorderCB->isChecked());
+    TXStrGrid* grid = t.ui->StringGrid1;
+    EXPECT_EQ(grid->RowCount(), 2);
+    EXPECT_EQ(grid->ColCount(), 2);
+    t.ui->RowsSE->setValue(2);
+    t.ui->ColumnSE->setValue(3);
+    EXPECT_EQ(grid->RowCount(), 3);
+    EXPECT_EQ(grid->ColCount(), 4);
+    t.ui->CaptionEdit->setText("Sizes");
+    t.ui->HeadingCol->click();
+    t.ui->SpinEdit2->setValue(4);
+    grid->setCells(1, 1, "Name");
+    grid->setCells(3, 2, "x");
+    // The last cell is still being typed into when OK is pressed.
+    grid->setCurrentCell(1, 1);
+    QTest::keyClick(grid, 'Q');
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, "ty");
+    t.ui->OKButton->click();
+  });
+  frame->ui->Wizard1->trigger();
+  EXPECT_EQ(e->LEdit()->Text(),
+            "<BODY>\r\n"
+            "<TABLE CELLPADDING=\"4\" BORDER>\r\n"
+            "<CAPTION ALIGN=\"Top\">Sizes </CAPTION>\r\n"
+            "<TR>\r\n   <TH>Name </TH>\r\n   <TH> </TH>\r\n   <TH> </TH>\r\n</TR>\r\n"
+            "<TR>\r\n   <TD> </TD>\r\n   <TD>Qty </TD>\r\n   <TD>x </TD>\r\n</TR>\r\n"
+            "</TABLE>\r\n"
+            "\r\n</BODY>\r\n");
+}
+
+TEST_F(ArvoltWizards, CancelWritesNoTable) {
+  const QByteArray text = "<BODY>\r\n</BODY>\r\n";
+  TEditForm* e = open(text, 2, 0);
+  script().modal("TableDialog", [](QDialog& d) { static_cast<TTableDialog&>(d).ui->CancelButton->click(); });
+  frame->ui->Table1->trigger();
+  EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(text));
+  EXPECT_FALSE(e->IsModified());
+}
+
+TEST_F(ArvoltWizards, HeadingCellsLookLikeButtons) {
+  TTableDialog t;
+  t.ui->RowsSE->setValue(2);
+  t.ui->ColumnSE->setValue(2);
+  t.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+  TXStrGrid* grid = t.ui->StringGrid1;
+  grid->setCurrentCell(-1, -1);
+  grid->clearSelection();
+  const auto colourOf = [grid](int col, int row) {
+    const QRect r = grid->visualItemRect(grid->item(row - 1, col - 1) ? grid->item(row - 1, col - 1) : [&] {
+      grid->setCells(col, row, "");
+      return grid->item(row - 1, col - 1);
+    }());
+    return grid->viewport()->grab().toImage().pixelColor(r.center() + QPoint(r.width() / 4, 0));
+  };
+  const QColor button = t.palette().color(QPalette::Button);
+  const QColor base = grid->palette().color(QPalette::Base);
+  ASSERT_NE(button, base);
+  EXPECT_EQ(colourOf(2, 2), base);
+  t.ui->HeadingRow->click();  // column 1
+  EXPECT_EQ(colourOf(1, 2), button);
+  EXPECT_EQ(colourOf(2, 1), base);
+  t.ui->HeadingCol->click();  // row 1
+  EXPECT_EQ(colourOf(2, 1), button);
+  EXPECT_EQ(colourOf(2, 2), base);
+}
+
+// ---------------------------------------------------------------- list writer
+
+TEST(ArvoltListMarkup, OneItemPerLineOfTheMemo) {
+  struct Case {
+    const char* memo;
+    const char* tag;
+    const char* text;
+  } cases[] = {
+      {"", "UL", "<UL>\r\n</UL>\r\n"},
+      {"One\nTwo", "OL", "<OL>\r\n   <LI>One</LI>\r\n   <LI>Two</LI>\r\n</OL>\r\n"},
+      {"One\n\nTwo\n", "UL", "<UL>\r\n   <LI>One</LI>\r\n   <LI></LI>\r\n   <LI>Two</LI>\r\n</UL>\r\n"},
+      {" <b>x</b> \n\n", "UL", "<UL>\r\n   <LI> <b>x</b> </LI>\r\n   <LI></LI>\r\n</UL>\r\n"},
+  };
+  for (const Case& c : cases) {
+    TListDialog d;
+    d.ui->ListMemo->setPlainText(c.memo);
+    EXPECT_EQ(ListMarkup(d.Items(), c.tag).join(QString()), c.text) << c.memo;
+  }
+}
+
+TEST_F(ArvoltWizards, ListsAreWrittenInUpperCaseWhateverTheSetting) {
+  TEditForm* e = open("x\r\n", 2, 0);
+  ASSERT_TRUE(frame->FSettings->LowerCase);
+  script().modal("ListDialog", [](QDialog& d) {
+    auto& l = static_cast<TListDialog&>(d);
+    EXPECT_EQ(l.windowTitle(), "List Item Editor");
+    EXPECT_EQ(l.HelpContext(), 100);
+    QTest::keyClicks(l.ui->ListMemo, "apples");
+    QTest::keyClick(l.ui->ListMemo, Qt::Key_Return);  // a new line, not OK
+    QTest::keyClicks(l.ui->ListMemo, "pears");
+    l.ui->Button3->click();
+  });
+  frame->ui->ListSB->trigger();
+  script().modal("ListDialog", [](QDialog& d) {
+    static_cast<TListDialog&>(d).ui->ListMemo->setPlainText("last");
+    static_cast<TListDialog&>(d).ui->Button3->click();
+  });
+  frame->ui->List1SB->trigger();
+  script().modal("ListDialog", [](QDialog& d) {
+    static_cast<TListDialog&>(d).ui->ListMemo->setPlainText("never");
+    static_cast<TListDialog&>(d).ui->Button4->click();
+  });
+  frame->ui->List1SB->trigger();
+  EXPECT_EQ(e->LEdit()->Text(),
+            "x\r\n<UL>\r\n   <LI>apples</LI>\r\n   <LI>pears</LI>\r\n</UL>\r\n<OL>\r\n   <LI>last</LI>\r\n</OL>\r\n");
+}
+
+// ---------------------------------------------------------------- frame wizard
+
+// Fills the wizard's three rows the same way for every layout.
+void fillFrames(TForm_FrameWiz& w) {
+  Ui::TForm_FrameWiz& u = *w.ui;
+  u.SrcE1->setText("a.htm");
+  u.NameLB1->setCurrentIndex(3);  // "_top"
+  u.MarginWidthSE1->setValue(5);
+  u.ScrollingLB1->setCurrentIndex(2);  // "no"
+  u.WidthE1->setText("30%");
+  u.HeightE1->setText("20%");
+  u.NameLB2->setEditText("main");  // typed
+  u.MarginHeight2->setValue(4);
+  u.NoResizeCB2->setChecked(true);
+  u.WidthE2->setText("100");
+  u.SrcE3->setText("c.htm");
+  u.ScrollingLB3->setCurrentIndex(3);  // "auto"
+  u.WidthE3->setText("40");
+  u.HeightE3->setText("60");
+}
+
+TEST_F(ArvoltWizards, EachLayoutWritesItsFramesetIntoANewWindow) {
+  const char* const a1 = "<FRAME  SRC=\"a.htm\" NAME=\"_top\" MARGINWIDTH=5 SCROLLING=\"no\">\r\n";
+  const char* const a2 = "<FRAME  SRC=\"\" NAME=\"main\" MARGINHEIGHT=4 NORESIZE>\r\n";
+  const char* const a3 = "<FRAME  SRC=\"c.htm\" SCROLLING=\"auto\">\r\n";
+  const QString end = "<NOFRAMES>\r\nThis document contains frames\r\n</NOFRAMES>\r\n</FRAMESET>\r\n";
+  const QString in3 = "   ", in7 = "       ", in8 = "        ";
+  const QString texts[] = {
+      "<FRAMESET COLS=\"30%,100\">\r\n" + in3 + a1 + in3 + a2 + end,
+      "<FRAMESET ROWS=\"20%,*\">\r\n" + in3 + a1 + in3 + a2 + end,
+      "<FRAMESET ROWS=\"20%,*\">\r\n" + in3 + a1 + "   <FRAMESET COLS=\"100,40\">\r\n" + in7 + a2 + in7 + a3 +
+          "   </FRAMESET>\r\n" + end,
+      "<FRAMESET ROWS=\"*,60\">\r\n   <FRAMESET COLS=\"30%,100\">\r\n" + in8 + a1 + in8 + a2 + "   </FRAMESET>\r\n" +
+          in3 + a3 + end,
+      "<FRAMESET ROWS=\"20%,*,60\">\r\n" + in3 + a1 + in3 + a2 + in3 + a3 + end,
+  };
+  for (int layout = 1; layout <= 5; ++layout) {
+    const int before = int(frame->Editors().size());
+    script().modal("Form_FrameWiz", [layout](QDialog& d) {
+      auto& w = static_cast<TForm_FrameWiz&>(d);
+      fillFrames(w);
+      d.findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(layout))->click();
+      EXPECT_EQ(w.Layout(), layout);
+      w.ui->Button2->click();
+    });
+    frame->ui->cmdNewFrame->trigger();
+    ASSERT_EQ(int(frame->Editors().size()), before + 1);
+    TEditForm* e = frame->ActiveEditor();
+    EXPECT_EQ(e->Caption(), "Untitled");
+    EXPECT_TRUE(e->FileName.isEmpty());
+    EXPECT_EQ(e->LEdit()->Text(), texts[layout - 1]) << "layout " << layout;
+  }
+}
+
+TEST_F(ArvoltWizards, TheDefaultFramesetAndCancel) {
+  frame->FSettings->LowerCase = true;
+  script().modal("Form_FrameWiz", [](QDialog& d) {
+    auto& w = static_cast<TForm_FrameWiz&>(d);
+    EXPECT_EQ(w.HelpContext(), 98);
+    EXPECT_EQ(w.ui->NameLB2->count(), 4);
+    EXPECT_EQ(w.ui->ScrollingLB3->currentText(), "(none)");
+    EXPECT_EQ(w.ui->NameLB1->currentText(), "");
+    EXPECT_FALSE(w.ui->SrcE3->isVisibleTo(&w));  // two frames side by side
+    EXPECT_FALSE(w.ui->HeightE1->isVisibleTo(&w));
+    EXPECT_EQ(w.ui->SrcE2->toolTip(), w.ui->SrcE1->toolTip());
+    EXPECT_EQ(w.ui->HeightE3->statusTip(), "Frame Size");
+    // Text typed into the scrolling list without choosing an item is not written.
+    w.ui->ScrollingLB1->setEditText("yes");
+    w.ui->ScrollingLB2->setCurrentIndex(1);
+    w.ui->ScrollingLB2->setEditText("yesno");
+    w.ui->Button2->click();
+  });
+  frame->ui->FrameWizard1->trigger();
+  ASSERT_TRUE(frame->ActiveEditor());
+  EXPECT_EQ(frame->ActiveEditor()->LEdit()->Text(),
+            "<FRAMESET COLS=\"*,*\">\r\n   <FRAME  SRC=\"\">\r\n   <FRAME  SRC=\"\">\r\n"
+            "<NOFRAMES>\r\nThis document contains frames\r\n</NOFRAMES>\r\n</FRAMESET>\r\n");
+  const int windows = int(frame->Editors().size());
+  script().modal("Form_FrameWiz", [](QDialog& d) { static_cast<TForm_FrameWiz&>(d).ui->Button3->click(); });
+  frame->ui->Frame1->trigger();
+  EXPECT_EQ(int(frame->Editors().size()), windows);
+}
+
+TEST_F(ArvoltWizards, HiddenSizesAreKeptAndEmptyOnesBecomeAStar) {
+  TForm_FrameWiz w;
+  w.ui->SpeedButton5->click();
+  EXPECT_TRUE(w.ui->SrcE3->isVisibleTo(&w));
+  EXPECT_TRUE(w.ui->HeightE3->isVisibleTo(&w));
+  EXPECT_FALSE(w.ui->WidthE3->isVisibleTo(&w));
+  w.ui->HeightE1->setText("10%");
+  w.ui->HeightE2->clear();
+  Q_EMIT w.ui->HeightE2->editingFinished();  // the box is left empty
+  EXPECT_EQ(w.ui->HeightE2->text(), "*");
+  w.ui->SpeedButton1->click();
+  EXPECT_FALSE(w.ui->HeightE1->isVisibleTo(&w));
+  EXPECT_FALSE(w.ui->RowLabel3->isVisibleTo(&w));
+  w.ui->SpeedButton3->click();
+  EXPECT_TRUE(w.ui->WidthE3->isVisibleTo(&w));
+  EXPECT_FALSE(w.ui->HeightE3->isVisibleTo(&w));
+  EXPECT_FALSE(w.ui->WidthE1->isVisibleTo(&w));
+  w.ui->SpeedButton5->click();
+  EXPECT_EQ(FramesetMarkup(w.Values()).value(0), "<FRAMESET ROWS=\"10%,*,*\">\r\n");
+}
+
+TEST_F(ArvoltWizards, TheOpenButtonsFillTheirRowsSourceRelativeToTheCurrentFolder) {
+  QDir::setCurrent(folders().scratch);
+  const QString page = scratchFile("site/Frames/Left.htm", "x");
+  TForm_FrameWiz w;
+  script().chooseFile(page, [](const platform::FileDialog& d) {
+    EXPECT_EQ(d.title, "Select HTML File");
+    EXPECT_EQ(d.filter, "HTML files (*.html)|*.html|HTM Files (*.htm)|*.htm|All Files|*.*");
+    EXPECT_EQ(d.defaultExt, "html");
+  });
+  w.ui->OpenFile2->click();
+  EXPECT_EQ(w.ui->SrcE2->text(), "site/Frames/Left.htm");
+  EXPECT_EQ(w.ui->SrcE1->text(), "");
+  script().cancelFileDialog();
+  w.ui->Openfile3->click();
+  EXPECT_EQ(w.ui->SrcE3->text(), "");
+}
+
+// ---------------------------------------------------------------- image-map editor
+
+// A drag with the mouse on the picture of the image-map editor.
+void drawSpot(TForm_Imgm& f, QPoint from, QPoint to) {
+  QTest::mousePress(f.Image1, Qt::LeftButton, {}, from);
+  QTest::mouseMove(f.Image1, (from + to) / 2);
+  QTest::mouseMove(f.Image1, to);
+  QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, to);
+}
+
+// The mouse moved over a widget with no button down (sent to it: the frame's window may lie on top).
+void hover(QWidget* w, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &move);
+}
+
+QString writeMap(const TForm_Imgm& f, int mode) {
+  platform::TLEdit edit;
+  WriteImageMap(f, edit, mode);
+  return edit.Text();
+}
+
+TEST_F(ArvoltWizards, ANewMapWithItsImageTag) {
+  const QString web = folders().scratch + "/web";
+  QDir().mkpath(web + "/images");
+  QImage picture(200, 150, QImage::Format_RGB32);
+  picture.fill(Qt::yellow);
+  ASSERT_TRUE(picture.save(web + "/images/Pic.png", "PNG"));
+  TEditForm* e = open("<BODY>\r\n</BODY>\r\n", 2, 0, "web/page.htm");
+  frame->FSettings->LowerCase = true;  // the map is upper case whatever the setting
+  script().modal("Form_Imgm", [](QDialog& d) {
+    auto& f = static_cast<TForm_Imgm&>(d);
+    EXPECT_EQ(f.windowTitle(), "Image Map Wizard");
+    EXPECT_EQ(f.HelpContext(), 97);
+    f.Open1->trigger();
+    EXPECT_EQ(f.Image1->size(), QSize(200, 150));
+    drawSpot(f, QPoint(10, 20), QPoint(60, 50));
+    EXPECT_EQ(f.ui->LocationP->text(), "(60, 50)");
+    drawSpot(f, QPoint(110, 90), QPoint(80, 70));  // drawn backwards: the same kind of rectangle
+    ASSERT_EQ(f.HotSpots().size(), 2);
+    EXPECT_TRUE(f.Image1->Bands().isEmpty());  // no rubber band is left behind
+    // Select the first spot and give it its address.
+    QTest::mouseClick(f.HotSpots()[0], Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(f.Handle1->AttachedControl(), f.HotSpots()[0]);
+    f.PropertiesMI->trigger();
+    f.ui->NameE->setText("Map1");
+    f.ui->Button1->click();
+  });
+  script().modal("ImgDlg_Form", [web](QDialog& d) { pickImage(d, web + "/images", "Pic.png"); });
+  script().modal("Form_Imgp", [](QDialog& d) {
+    auto& p = static_cast<QDialog&>(d);
+    control<QLineEdit>(p, "HRefE")->setText("Next Page.htm");
+    pressDefault(p);
+  });
+  frame->ui->MapWizardMI->trigger();
+  EXPECT_EQ(QDir::currentPath(), web);
+  EXPECT_EQ(e->LEdit()->Text(),
+            "<BODY>\r\n"
+            "<MAP NAME=\"Map1\">\n"
+            "   <AREA COORDS=\"10,20,60,50\" HREF=\"Next Page.htm\">\n"
+            "   <AREA COORDS=\"80,70,110,90\" HREF=\"\">\n"
+            "</MAP>\n"
+            "<IMG BORDER=0 USEMAP=\"#Map1\" SRC=\"images/Pic.png\"> \n"
+            "</BODY>\r\n");
+}
+
+TEST_F(ArvoltWizards, CancelWritesNoMap) {
+  const QByteArray text = "<BODY>\r\n</BODY>\r\n";
+  TEditForm* e = open(text, 2, 0);
+  script().modal("Form_Imgm", [](QDialog& d) {
+    auto& f = static_cast<TForm_Imgm&>(d);
+    drawSpot(f, QPoint(10, 10), QPoint(50, 50));
+    f.Exit1->trigger();
+  });
+  frame->ui->ImageMap1->trigger();
+  EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(text));
+}
+
+TEST_F(ArvoltWizards, OnlyADragOfMoreThanFivePixelsEachWayMakesAHotSpot) {
+  TForm_Imgm f;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  QTest::mouseClick(f.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+  drawSpot(f, QPoint(30, 30), QPoint(35, 80));
+  drawSpot(f, QPoint(30, 30), QPoint(90, 25));
+  EXPECT_TRUE(f.HotSpots().isEmpty());
+  drawSpot(f, QPoint(30, 30), QPoint(24, 24));
+  ASSERT_EQ(f.HotSpots().size(), 1);
+  EXPECT_EQ(f.Areas()[0].Rect, QRect(24, 24, 6, 6));
+  // Without a name or a picture: the name is empty, and mode 0 writes no IMG tag.
+  EXPECT_EQ(writeMap(f, 0), "<MAP NAME=\"\">\n   <AREA COORDS=\"24,24,30,30\" HREF=\"\">\n</MAP>");
+}
+
+TEST_F(ArvoltWizards, SpotsDrawnInAScrolledViewAreWrittenInImageCoordinates) {
+  TForm_Imgm f;
+  f.resize(444, 361);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  QImage picture(900, 700, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  f.Image1->SetPicture(picture);
+  processEvents();
+  QScrollBar* bar = f.ui->ScrollBox1->horizontalScrollBar();
+  ASSERT_GE(bar->maximum(), 40);
+  bar->setValue(40);
+  processEvents();
+  EXPECT_EQ(f.ImageOrigin(), QPoint(-40, 0));
+  drawSpot(f, QPoint(100, 50), QPoint(150, 90));
+  ASSERT_EQ(f.HotSpots().size(), 1);
+  EXPECT_EQ(f.HotSpots()[0]->mapTo(f.ScrollBoxClient(), QPoint(0, 0)), QPoint(60, 50));
+  EXPECT_EQ(writeMap(f, 0), "<MAP NAME=\"\">\n   <AREA COORDS=\"100,50,150,90\" HREF=\"\">\n</MAP>");
+  // The mouse over the spot shows its rectangle and address.
+  f.HotSpots()[0]->HRef = "a.htm";
+  hover(f.HotSpots()[0], QPoint(3, 3));
+  EXPECT_EQ(f.ui->LocationP->text(), "100, 50, 150, 90");
+  EXPECT_EQ(f.ui->UrlP->text(), "a.htm");
+}
+
+TEST_F(ArvoltWizards, TheHandleSelectsMovesAndDeletesHotSpots) {
+  TForm_Imgm f;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  drawSpot(f, QPoint(10, 10), QPoint(40, 30));
+  drawSpot(f, QPoint(100, 100), QPoint(150, 120));
+  // Nothing selected: the Edit items are disabled, and Delete and Properties do nothing.
+  Q_EMIT f.Edit1->aboutToShow();
+  EXPECT_FALSE(f.PropertiesMI->isEnabled());
+  EXPECT_FALSE(f.DeleteMI->isEnabled());
+  f.DeleteMIClick();
+  f.PropertiesMIClick();
+  EXPECT_EQ(f.HotSpots().size(), 2);
+  THotSpot* first = f.HotSpots()[0];
+  QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_TRUE(f.Handle1->isVisible());
+  EXPECT_EQ(f.Handle1->PaintColor(), clOlive);
+  EXPECT_EQ(f.Handle1->geometry(), first->geometry().adjusted(-2, -2, 3, 3));
+  Q_EMIT f.Edit1->aboutToShow();
+  EXPECT_TRUE(f.DeleteMI->isEnabled());
+  // The arrow keys and a drag of a corner move and size the selected spot.
+  QTest::keyClick(f.Handle1, Qt::Key_Right);
+  QTest::keyClick(f.Handle1, Qt::Key_Down);
+  QTest::mousePress(f.Handle1, Qt::LeftButton, {}, QPoint(33, 23));  // the bottom-right corner
+  QTest::mouseMove(f.Handle1, QPoint(43, 28));
+  QTest::mouseRelease(f.Handle1, Qt::LeftButton, {}, QPoint(43, 28));
+  EXPECT_EQ(f.Areas()[0].Rect, QRect(11, 11, 40, 25));
+  // Delete takes the selected spot away; the other stays.
+  f.DeleteMI->trigger();
+  ASSERT_EQ(f.HotSpots().size(), 1);
+  EXPECT_FALSE(f.Handle1->IsAttached());
+  EXPECT_EQ(f.Areas()[0].Rect, QRect(100, 100, 50, 20));
+  EXPECT_EQ(f.Handle1->PopupMenu, f.PopupMenu1);
+}
+
+TEST_F(ArvoltWizards, EditImageMapRewritesTheSelectedMap) {
+  const QByteArray map =
+      "<MAP NAME=\"Nav\">\r\n"
+      "   <AREA SHAPE=RECT COORDS=\"1,2,11,22\" HREF=\"Docs/Page.php?id=3&x=Y\">\r\n"
+      "   <area href=b.htm>\r\n"
+      "</MAP>";
+  TEditForm* e = open("<P>\r\n" + map + "\r\nend\r\n");
+  select(e, 2, 0, 5, 6);
+  script().modal("Form_Imgm", [](QDialog& d) {
+    auto& f = static_cast<TForm_Imgm&>(d);
+    EXPECT_EQ(f.parentWidget() != nullptr, true);  // owned by the editor window
+    // The name and the addresses keep their case; an address keeps what follows an "=" in it.
+    EXPECT_EQ(f.ui->NameE->text(), "Nav");
+    ASSERT_EQ(f.HotSpots().size(), 2);
+    EXPECT_EQ(f.Areas()[0].Rect, QRect(1, 2, 10, 20));
+    EXPECT_EQ(f.Areas()[0].HRef, "Docs/Page.php?id=3&x=Y");
+    EXPECT_EQ(f.Areas()[1].Rect, QRect(0, 0, 65, 65));  // no coordinates
+    EXPECT_EQ(f.Areas()[1].HRef, "b.htm");
+    f.ui->Button1->click();
+  });
+  e->ui->EditImageMap1->trigger();
+  EXPECT_EQ(e->LEdit()->Text(),
+            "<P>\r\n"
+            "<MAP NAME=\"Nav\">\n"
+            "   <AREA COORDS=\"1,2,11,22\" HREF=\"Docs/Page.php?id=3&x=Y\">\n"
+            "   <AREA COORDS=\"0,0,65,65\" HREF=\"b.htm\">\n"
+            "</MAP>\r\nend\r\n");
+}
+
+TEST_F(ArvoltWizards, EditImageMapChecksTheSelection) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"<map name=x>\r\n<area href=a>", "Ending </MAP> tag missing"},
+      {"<map name=x></map>\r\n", "Highlighted text incorrect - \r\nHighlight text from <MAP> to </MAP>"},
+      {"<MAP NAME=a></MAP><MAP NAME=b></MAP>", "Highlighted text incorrect - \r\nHighlight text from <MAP> to </MAP>"},
+      {" <map name=x></map>", "Selected text does not start with <MAP> tag"},
+      {"<map name=x><area coords=\"1,2,x,4\"></map>", "'x' is not a valid integer value."},
+  };
+  int page = 0;
+  for (const Case& c : cases) {
+    TEditForm* e = open(c.text, 1, 0, QStringLiteral("bad%1.htm").arg(++page));
+    e->LEdit()->SelectAll();
+    script().answer(c.message);
+    e->ui->EditImageMap2->trigger();
+    EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(c.text));
+    EXPECT_TRUE(script().finished()) << c.text;
+  }
+  // Nothing selected: nothing happens.
+  TEditForm* e = open("<map></map>", 1, 0, "none.htm");
+  e->ui->EditImageMap1->trigger();
+  EXPECT_EQ(e->LEdit()->Text(), "<map></map>");
+}
+
+}  // namespace
+}  // namespace arvolt32
