@@ -317,8 +317,13 @@ bool TForm_Imgm::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm_Imgm::OPenMIClick() {
   ImgDlg->Filter = FrameSettings().ImgFilter;
+  // A cancelled choice keeps the name of the picture shown, which the IMG tag is written with.
+  const QString shown = ImgDlg->filename;
   ImgDlg->filename.clear();
-  if (!ImgDlg->Execute()) return;
+  if (!ImgDlg->Execute()) {
+    ImgDlg->filename = shown;
+    return;
+  }
   const QImage picture = platform::loadImageFile(ImgDlg->filename);
   if (picture.isNull()) return;
   Image1->SetPicture(picture);

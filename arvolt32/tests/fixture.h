@@ -36,6 +36,16 @@ inline std::unique_ptr<TFrameForm> startArvolt(const QStringList& arguments = {}
   return frame;
 }
 
+// Selects from (sl, sp) to (el, ep) in an editor window (lines from 1, positions from 0).
+inline void select(TEditForm* e, int sl, int sp, int el, int ep) {
+  platform::TLEdit* l = e->LEdit();
+  l->StartLine = sl;
+  l->StartPos = sp;
+  l->EndLine = el;
+  l->EndPos = ep;
+  l->ApplySelection();
+}
+
 // A test with the program started; its documents are dropped unsaved at the end.
 class FrameTest : public ::testing::Test {
  protected:

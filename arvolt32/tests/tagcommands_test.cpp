@@ -37,14 +37,7 @@ class ArvoltTagCommands : public FrameTest {
     processEvents();
     return e;
   }
-  void select(TEditForm* e, int sl, int sp, int el, int ep) {
-    platform::TLEdit* l = e->LEdit();
-    l->StartLine = sl;
-    l->StartPos = sp;
-    l->EndLine = el;
-    l->EndPos = ep;
-    l->ApplySelection();
-  }
+  void select(TEditForm* e, int sl, int sp, int el, int ep) { testing::select(e, sl, sp, el, ep); }
   void caret(TEditForm* e, int line, int pos) { select(e, line, pos, line, pos); }
   // The selection as "start line:pos-end line:pos", start first.
   QString selection(TEditForm* e) {

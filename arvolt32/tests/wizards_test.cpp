@@ -52,14 +52,6 @@ class ArvoltWizards : public FrameTest {
     select(e, line, pos, line, pos);
     return e;
   }
-  static void select(TEditForm* e, int sl, int sp, int el, int ep) {
-    platform::TLEdit* l = e->LEdit();
-    l->StartLine = sl;
-    l->StartPos = sp;
-    l->EndLine = el;
-    l->EndPos = ep;
-    l->ApplySelection();
-  }
 };
 
 // ---------------------------------------------------------------- table writer
@@ -404,6 +396,8 @@ TEST_F(ArvoltWizards, ANewMapWithItsImageTag) {
     QTest::mouseClick(f.HotSpots()[0], Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(f.Handle1->AttachedControl(), f.HotSpots()[0]);
     f.PropertiesMI->trigger();
+    // A second Open that is cancelled keeps the picture and its name.
+    f.Open1->trigger();
     f.ui->NameE->setText("Map1");
     f.ui->Button1->click();
   });
@@ -413,6 +407,7 @@ TEST_F(ArvoltWizards, ANewMapWithItsImageTag) {
     control<QLineEdit>(p, "HRefE")->setText("Next Page.htm");
     pressDefault(p);
   });
+  script().modal("ImgDlg_Form", pressCancel);
   frame->ui->MapWizardMI->trigger();
   EXPECT_EQ(QDir::currentPath(), web);
   EXPECT_EQ(e->LEdit()->Text(),
