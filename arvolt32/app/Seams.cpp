@@ -46,14 +46,4 @@ void TEditForm::ImageMapWizard() {}
 void TEditForm::LEditWordClick32(int, const QString&, int) {}
 void TEditForm::EditImageMap1Click() {}
 
-// ---------------------------------------------------------------- text commands of the editor window
-
-void TEditForm::StripHTMLClick() {}
-void TEditForm::SyncBrowser1Click() {}
-void TEditForm::Lowercase1Click() {}
-void TEditForm::Uppercase1Click() {}
-void TEditForm::CheckSpelling1Click() {}
-void TEditForm::LEditKeyPress(QChar&) {}
-void TEditForm::SyncScrollStep() {}
-
 }  // namespace arvolt32
