@@ -19,9 +19,6 @@ void ShowCharPalette() {}
 void RunPaletteEditor() {}
 void RunAboutBox() {}
 
-// The Properties dialog on the settings.
-void TSettings::Edit() {}
-
 // ---------------------------------------------------------------- frame wizard
 
 void TFrameForm::FramesWizardMIClick() {}
