@@ -16,7 +16,6 @@ namespace arvolt32 {
 
 void CreateCharPalette() {}
 void ShowCharPalette() {}
-void RunPaletteEditor() {}
 void RunAboutBox() {}
 
 // ---------------------------------------------------------------- frame wizard
