@@ -117,6 +117,13 @@ TEST_F(ArvoltProperties, ControlsShowTheSettingsAndOkWritesThemBack) {
   properties([&](TFormOptions& d) {
     EXPECT_EQ(d.windowTitle(), "Properties");
     EXPECT_EQ(d.property("HelpContext").toInt(), 23);
+    d.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.ui->DocExtE->setFocus();
+    QTest::keyClick(d.ui->DocExtE, Qt::Key_F1);
+    ASSERT_EQ(script().helpRequests.size(), 1);
+    EXPECT_EQ(script().helpRequests[0].context, 23);
+    EXPECT_EQ(script().helpRequests[0].helpFile, frame->HelpFile());
     for (const BoolBinding& b : kBools) EXPECT_EQ((d.ui.get()->*b.control)->isChecked(), s.*b.setting) << (d.ui.get()->*b.control)->objectName().toStdString();
     for (const TextBinding& t : kTexts) EXPECT_EQ((d.ui.get()->*t.control)->text(), s.*t.setting) << (d.ui.get()->*t.control)->objectName().toStdString();
     for (const Binding& o : kOthers) EXPECT_EQ(o.control(d), o.setting(s)) << o.name;
