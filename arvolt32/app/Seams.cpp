@@ -14,11 +14,6 @@ namespace arvolt32 {
 
 // ---------------------------------------------------------------- frame windows and dialogs
 
-void RunPaletteEditor() {}
-
-// The Properties dialog on the settings.
-void TSettings::Edit() {}
-
 // ---------------------------------------------------------------- frame wizard
 
 void TFrameForm::FramesWizardMIClick() {}
@@ -30,15 +25,5 @@ void TEditForm::ListWizardUL() {}
 void TEditForm::ListWizardOL() {}
 void TEditForm::ImageMapWizard() {}
 void TEditForm::EditImageMap1Click() {}
-
-// ---------------------------------------------------------------- text commands of the editor window
-
-void TEditForm::StripHTMLClick() {}
-void TEditForm::SyncBrowser1Click() {}
-void TEditForm::Lowercase1Click() {}
-void TEditForm::Uppercase1Click() {}
-void TEditForm::CheckSpelling1Click() {}
-void TEditForm::LEditKeyPress(QChar&) {}
-void TEditForm::SyncScrollStep() {}
 
 }  // namespace arvolt32
