@@ -65,6 +65,8 @@ class TagDialog : public QDialog {
   // Called by the form once its controls exist: a fixed tool window of the main window (or an ordinary
   // resizable one), Ok bound to `ok`, Cancel to hiding the window.
   void setUpWindow(Border border, QAbstractButton* okButton, std::function<void()> ok, QAbstractButton* cancelButton);
+  // The window kind alone, for a tool window whose buttons are bound by the form itself.
+  void setUpWindow(Border border);
   // A "Choose Color" button: the colour picker is shown for the box beside the button, into which its
   // "&Ok" writes the chosen code.
   void bindColorButton(QAbstractButton* button, QLineEdit* box);
