@@ -378,25 +378,19 @@ TEST_F(DovrahTools, EasyAnchorsStayOnTheirFolderWhenADriveCannotBeRead) {
 
 TEST_F(DovrahTools, ChoosingADriveShowsTheFolderLastShownOnIt) {
   const QString web = folderWith(QStringLiteral("web"), {QStringLiteral("a.htm")});
+  // A second volume, mounted at a folder of its own.
+  const QString volume = folderWith(QStringLiteral("volume"), {QStringLiteral("v.htm")});
   auto* w = show<easy1>("easy1");
   w->lists().setFolder(web);
   const QString drive = w->ui.Drive1->drive();
-  // Another volume, then back: the folder list returns to where it was on the first one.
-  const int here = w->ui.Drive1->currentIndex();
-  int elsewhere = -1;
-  for (int i = 0; i < w->ui.Drive1->count() && elsewhere < 0; ++i) {
-    const QString root = w->ui.Drive1->itemData(i).toString();
-    if (i != here && QFileInfo(root).isReadable() && !web.startsWith(root == QLatin1String("/") ? root : root + '/'))
-      elsewhere = i;
-  }
-  if (elsewhere >= 0) {
-    chooseDrive(w->ui.Drive1, w->ui.Drive1->itemData(elsewhere).toString());
-    EXPECT_EQ(w->ui.Dir1->directory(), w->ui.Drive1->itemData(elsewhere).toString());
-  } else {
-    w->lists().setFolder(QStringLiteral("/"));
-  }
+  // The first time on a drive: its root.
+  chooseDrive(w->ui.Drive1, volume);
+  EXPECT_EQ(w->ui.Dir1->directory(), volume);
+  EXPECT_EQ(w->ui.File1->files(), QStringList{"v.htm"});
+  // Back on the first drive: the folder shown there last.
   chooseDrive(w->ui.Drive1, drive);
   EXPECT_EQ(w->ui.Dir1->directory(), web);
+  EXPECT_EQ(w->ui.File1->files(), QStringList{"a.htm"});
 }
 
 // -------------------------------------------------------------------------------------- web browser
