@@ -669,7 +669,6 @@ void TDToolBar::Realign() {
   floatSizes_ = BuildFloatSizes(items_, metrics_);
   floatRect_ = BuildFloatRect(floatRect_, floatIndex_, floatSizes_, kCxFrame, captionHeight_,
                               QGuiApplication::primaryScreen()->geometry().size());
-  const QSize before = size();
   horzShape_.setSize(HorzShapeSize(items_, metrics_, BorderedShape()));
   vertShape_.setSize(VertShapeSize(items_, metrics_, BorderedShape()));
   ApplyShape();
@@ -678,7 +677,8 @@ void TDToolBar::Realign() {
     for (int i = 0; i < items_.size(); ++i) itemControls_[i]->move(at[i] + clientOffset());
   }
   arranging_ = false;
-  if (IsDocked(dockStatus_) && currentArea_ && size() != before) currentArea_->Realign();
+  // The area fits its rows to the toolbar's shape.
+  if (IsDocked(dockStatus_) && currentArea_) currentArea_->Realign();
   update();
 }
 

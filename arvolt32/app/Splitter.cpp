@@ -121,13 +121,15 @@ void TSplitter::mousePressEvent(QMouseEvent* e) {
   resizeControl_ = FindControl();
   downPos_ = e->position().toPoint();
   if (!resizeControl_) return;
-  // The room: the parent less MinSize and less every control aligned across the split (this splitter
-  // and the resized control included, shown or not), plus the resized control's own size.
+  // The room: the parent's aligning rectangle less MinSize and less every control aligned across the
+  // split (this splitter and the resized control included, shown or not), plus the resized control's
+  // own size. So the rest keeps at least MinSize.
   const bool h = horizontal();
-  const QRect client = parent->contentsRect();
+  TAlignLayout* layout = TAlignLayout::of(parent);
+  const QRect client = layout ? layout->clientRect() : parent->contentsRect();
   int total = h ? client.width() : client.height();
   total -= minSize_;
-  if (TAlignLayout* layout = TAlignLayout::of(parent)) {
+  if (layout) {
     for (QWidget* c : layout->controls()) {
       const TAlign a = layout->alignOf(c);
       if (h && (a == TAlign::alLeft || a == TAlign::alRight)) total -= c->width();
