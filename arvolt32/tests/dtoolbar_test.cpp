@@ -401,6 +401,50 @@ TEST(ArvoltToolbar, AFloatingToolbarDraggedAtItsEdgeSnapsToAShape) {
   EXPECT_EQ(items[0]->y(), items[2]->y());
 }
 
+TEST(ArvoltToolbar, AToolbarDockedFromItsResizeEdgeIsDraggedNotResized) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop);
+  f.load();
+  doubleClick(a);
+  const QPoint edge(a->width() - 1, a->height() / 2);
+  hover(a, edge);
+  ASSERT_EQ(a->ResizeEdge(), 4);
+  doubleClick(a, edge);
+  ASSERT_EQ(a->DockStatus(), dsTop);
+  EXPECT_EQ(a->ResizeEdge(), 0);
+  const QRect bottom = onScreen(f.area(dsBottom));
+  drag(a, QPoint(2, 15), QPoint(bottom.left() + 100, bottom.top() + 15));
+  EXPECT_EQ(a->DockStatus(), dsBottom);
+  EXPECT_EQ(a->size(), a->HorzShape().size());
+  EXPECT_EQ(a->geometry(), QRect(98, 0, a->width(), 33));
+}
+
+TEST(ArvoltToolbar, TheStyleIsSharedAndTheOldLookHasBordersAndABoxAtTheLeft) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop);
+  TDToolBar* b = f.add("B", dsBottom);
+  f.load();
+  const QSize newLook = a->size();
+  b->setStyle(tsWin31);
+  EXPECT_EQ(a->Style(), tsWin31);
+  EXPECT_TRUE(TDToolBar::Win31Look());
+  EXPECT_FALSE(TDToolBar::NewLook());
+  EXPECT_EQ(a->BarBorder(), 1);
+  EXPECT_EQ(f.area(dsTop)->BorderStyle(), bsSingle);
+  a->Realign();
+  EXPECT_EQ(a->size(), newLook + QSize(2, 2));  // the window border
+  EXPECT_EQ(a->ItemControls()[0]->pos(), QPoint(6 + 1, 4 + 1));
+  // The left caption box closes the floating window; pressed, it shows so.
+  doubleClick(a);
+  QTest::mousePress(a, Qt::LeftButton, {}, centre(a->LeftBox()));
+  EXPECT_TRUE(a->isVisible());
+  QTest::mouseRelease(a, Qt::LeftButton, {}, centre(a->LeftBox()));
+  EXPECT_TRUE(a->isHidden());
+  b->setStyle(tsAutoDetect);
+  EXPECT_TRUE(TDToolBar::NewLook());
+  EXPECT_EQ(f.area(dsBottom)->BorderStyle(), bsNone);
+}
+
 TEST(ArvoltToolbar, TheCloseBoxHidesAFloatingToolbarAndRestoringTheFormShowsIt) {
   ToolbarForm f;
   TDToolBar* a = f.add("A", dsTop);
