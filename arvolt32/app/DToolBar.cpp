@@ -465,33 +465,24 @@ void TDToolBar::writeState() {
 
 // ---------------------------------------------------------------- properties
 
-void TDToolBar::setTBSpace(int value) {
-  if (metrics_.TBSpace == value) return;
-  metrics_.TBSpace = value;
-  resize(width(), 2 * value + metrics_.ControlHeight + (BorderedShape() ? 2 : 0));
+void TDToolBar::setHeightMetric(int TBarMetrics::*field, int value) {
+  if (metrics_.*field == value) return;
+  metrics_.*field = value;
+  resize(width(), 2 * metrics_.TBSpace + metrics_.ControlHeight + (BorderedShape() ? 2 : 0));
   if (loading_) return;
+  // The others take the value and this toolbar's height.
   for (TDToolBar* other : FormToolBars()) {
     if (other == this) continue;
-    other->metrics_.TBSpace = value;
+    other->metrics_.*field = value;
     other->resize(other->width(), height());
     other->Realign();
   }
   Realign();
 }
 
-void TDToolBar::setControlHeight(int value) {
-  if (metrics_.ControlHeight == value) return;
-  metrics_.ControlHeight = value;
-  resize(width(), 2 * metrics_.TBSpace + value + (BorderedShape() ? 2 : 0));
-  if (loading_) return;
-  for (TDToolBar* other : FormToolBars()) {
-    if (other == this) continue;
-    other->metrics_.ControlHeight = value;
-    other->resize(other->width(), height());
-    other->Realign();
-  }
-  Realign();
-}
+void TDToolBar::setTBSpace(int value) { setHeightMetric(&TBarMetrics::TBSpace, value); }
+
+void TDToolBar::setControlHeight(int value) { setHeightMetric(&TBarMetrics::ControlHeight, value); }
 
 void TDToolBar::setLRSpace(int value) {
   if (metrics_.LRSpace == value) return;

@@ -221,6 +221,7 @@ class TDToolBar : public QWidget, public TDockedBar {
   int BarRowStep() const override;
 
   void initialize();
+  void setHeightMetric(int TBarMetrics::*field, int value);
   void copySharedFrom(const TDToolBar* other);
   void determineIniPath();
   void readState();
