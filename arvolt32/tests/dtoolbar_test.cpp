@@ -532,6 +532,58 @@ TEST(ArvoltToolbar, AToolbarMadeAtRunTimeTakesTheFormsSharedSettings) {
   EXPECT_EQ(b->height(), 35);
 }
 
+TEST(ArvoltToolbar, TheCaptionTypeSetsTheFloatingCaptionsHeight) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop);
+  f.load();
+  TFloatOptions* caption = a->Options()->FloatOptions();
+  EXPECT_EQ(a->CaptionHeight(), 11);  // half a window caption, and 2
+  doubleClick(a);
+  const int height = a->height();
+  caption->setCaptionType(ctNone);
+  EXPECT_EQ(a->CaptionHeight(), 0);
+  EXPECT_EQ(a->height(), height - 11);
+  EXPECT_TRUE(a->LeftBox().isEmpty());
+  EXPECT_TRUE(a->RightBox().isEmpty());
+  caption->setCaptionType(ctStandard);
+  EXPECT_EQ(a->CaptionHeight(), 17);
+  QFont font("Arial");
+  font.setPointSize(12);
+  caption->setFont(font);
+  caption->setCaptionType(ctFont);
+  EXPECT_EQ(a->CaptionHeight(), 16);
+  caption->setCaptionType(ctDefault);
+  caption->setParentFont(true);
+  EXPECT_EQ(caption->CaptionType(), ctSmall);
+  EXPECT_EQ(caption->Font(), f.form->font());
+  caption->setFont(font);  // a font of its own again
+  EXPECT_FALSE(caption->ParentFont());
+}
+
+TEST(ArvoltToolbar, DockedItDrawsAnEtchedFrameAndFloatingItsCaption) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop);
+  a->Options()->FloatOptions()->setCaption("Tools");
+  f.load();
+  const QPalette pal = QApplication::palette();
+  QImage docked = a->grab().toImage();
+  EXPECT_EQ(docked.pixel(3, 0), pal.color(QPalette::Dark).rgb());
+  EXPECT_EQ(docked.pixel(3, 1), pal.color(QPalette::Light).rgb());
+  EXPECT_EQ(docked.pixel(a->width() - 2, 10), pal.color(QPalette::Dark).rgb());
+  EXPECT_EQ(docked.pixel(3, 10), pal.color(QPalette::Button).rgb());
+  QImage area = f.area(dsTop)->grab().toImage();
+  EXPECT_EQ(area.pixel(a->width() + 5, 0), pal.color(QPalette::Dark).rgb());
+  EXPECT_EQ(area.pixel(a->width() + 5, 31), pal.color(QPalette::Dark).rgb());
+  doubleClick(a);
+  QImage floating = a->grab().toImage();
+  const int F = TDToolBar::FrameWidth();
+  EXPECT_EQ(floating.pixel(0, 10), pal.color(QPalette::Dark).rgb());  // the outer ring
+  EXPECT_EQ(floating.pixel(a->width() - 1, 10), QColor(Qt::black).rgb());
+  // The caption strip, right of the icon, where the text does not reach.
+  EXPECT_EQ(floating.pixel(a->width() - F - 11 - 6, F + 1), pal.color(QPalette::Highlight).rgb());
+  EXPECT_EQ(floating.pixel(F + 2, F + 12), pal.color(QPalette::Button).rgb());  // under the strip
+}
+
 // ---------------------------------------------------------------- the frame's toolbars
 
 using ArvoltFrameToolbars = testing::FrameTest;
