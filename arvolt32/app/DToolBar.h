@@ -230,7 +230,6 @@ class TDToolBar : public QWidget, public TDockedBar {
   void applyStatus();
   void placeIntoArea(const QRect& screenRect);
   void announceChange();
-  void hideKeepingRecord(bool& wasVisible);
   bool visibleFlag() const;
   void setWindowKind();
   void showBase(bool visible);
