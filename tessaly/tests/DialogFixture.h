@@ -42,7 +42,7 @@ class TessalyDialogTest : public TessalyTest {
     return w;
   }
   void click(const char* button) const {
-    if (auto* b = control<QPushButton>(button)) {
+    if (auto* b = control<QAbstractButton>(button)) {
       EXPECT_TRUE(b->isEnabled()) << button;
       b->click();
     }
