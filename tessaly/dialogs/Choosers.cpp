@@ -57,6 +57,8 @@ QString ColorHexDigits(qint32 number) {
   return hex;
 }
 
+QColor ChosenColor() { return platform::fromVBColor(qint32(ChosenColorNumber.toLongLong())); }
+
 void ChooseColorHex() {
   RunChooser([](CommonDialog& d) { d.Flags = platform::cdlCCRGBInit; }, &CommonDialog::ShowColor,
              [](const CommonDialog& d) {

@@ -4,6 +4,7 @@
 // Every chooser first empties all nine result strings, so an empty result means nothing was chosen
 // (a cancelled dialog leaves all nine empty). A chooser never shows a message.
 
+#include <QColor>
 #include <QString>
 
 #include "editor/Controls.h"
@@ -39,6 +40,9 @@ void ChoosePageFile();
 void ChooseBrowserFile();
 // An open dialog for sounds; the file must exist: ChosenSoundPath, then ChosenSoundName.
 void ChooseSoundFile();
+
+// The colour whose number ChosenColorNumber holds (read as a 32-bit integer colour value).
+QColor ChosenColor();
 
 // The six upper-case hex digits RRGGBB of a colour number (red + 256 * green + 65536 * blue), leading
 // zeros kept, no "#".

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <cmath>
 #include <stdexcept>
@@ -36,6 +37,26 @@ QString Repeated(const QString& piece, double count) {
 void FillList(QComboBox* list, const QStringList& entries, const QString& choice) {
   list->addItems(entries);
   list->setCurrentIndex(choice.isEmpty() ? -1 : int(list->findText(choice)));
+}
+
+QStringList FontSizes() {
+  return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+          QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")};
+}
+
+void ShowFace(QLabel* label, const QString& face) {
+  label->setText(face);
+  QFont font = label->font();
+  font.setFamily(face);
+  label->setFont(font);
+}
+
+void ShowPicture(QLabel* preview, const QPixmap& picture) {
+  const QSize room = preview->contentsRect().size();
+  if (picture.isNull() || (picture.width() <= room.width() && picture.height() <= room.height()))
+    preview->setPixmap(picture);
+  else
+    preview->setPixmap(picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void FocusActiveEditor() {
@@ -91,6 +112,17 @@ void TagDialog::closeEvent(QCloseEvent* event) {
   unloaded_ = true;
   ToolForm::closeEvent(event);
 }
+
+void TagDialog::showEvent(QShowEvent* event) {
+  ToolForm::showEvent(event);
+  if (!sized_) {
+    setFixedSize(size());
+    sized_ = true;
+    if (auto* first = findChild<QWidget*>(property("firstControl").toString())) first->setFocus();
+  }
+}
+
+void TagDialog::reject() { platform::runHandler([this] { cmdCancel_Click(); }); }
 
 void MakeValueBox(QLabel* label) {
   label->setAutoFillBackground(true);

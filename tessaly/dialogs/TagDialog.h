@@ -15,6 +15,7 @@
 class QColor;
 class QComboBox;
 class QLabel;
+class QPixmap;
 class QPushButton;
 class QWidget;
 
@@ -85,11 +86,26 @@ class TagDialog : public ToolForm {
   static void useChooser(void (*chooser)(), const QString& result, const std::function<void()>& use);
 
   void closeEvent(QCloseEvent* event) override;
+  // The window keeps the size its form gives it; the first control of its tab order (the form's
+  // "firstControl") has the focus when it first shows.
+  void showEvent(QShowEvent* event) override;
+  // Esc works as Cancel.
+  void reject() override;
 
  private:
   bool usesChoosers_;
+  bool sized_ = false;
   bool unloaded_ = false;
 };
+
+// The absolute font sizes of the font lists, "1" to "7".
+QStringList FontSizes();
+// A chosen font face in its value box: the name as caption, drawn in that face.
+void ShowFace(QLabel* label, const QString& face);
+
+// Shows a picture in a preview box: at its own size, or scaled down to fit the box when larger; a null
+// picture empties the box.
+void ShowPicture(QLabel* preview, const QPixmap& picture);
 
 // Adds the entries to a list in this order and chooses `choice` (nothing chosen when it is empty).
 void FillList(QComboBox* list, const QStringList& entries, const QString& choice);

@@ -3,7 +3,6 @@
 #include <QPixmap>
 
 #include "dialogs/Choosers.h"
-#include "platform/vbcolor.h"
 #include "ui_frmBody.h"
 
 namespace tessaly {
@@ -31,7 +30,7 @@ void frmBody::Form_Load() { estimate.load(this, ui->cboModemSpeed, ui->lblDownlo
 void frmBody::chooseColor(QLabel* hexLabel, const std::function<void(const QColor&)>& preview) {
   useChooser(ChooseColorHex, ChosenColorNumber, [&] {
     hexLabel->setText(ChosenColorHex);
-    preview(platform::fromVBColor(qint32(ChosenColorNumber.toLongLong())));
+    preview(ChosenColor());
   });
 }
 
@@ -70,7 +69,7 @@ void frmBody::cmdCLink_Click() {
 void frmBody::cmdBackgroundImage_Click() {
   useChooser(ChooseImageFile, ChosenImagePath, [this] {
     // A file that is no picture (or is missing) is still the chosen image; the preview stays empty.
-    ui->Image1->setPixmap(QPixmap(ChosenImagePath));
+    ShowPicture(ui->Image1, QPixmap(ChosenImagePath));
     ui->lblImage->setText(ChosenImageName);
     estimate.fileChosen(ChosenImagePath);
   });

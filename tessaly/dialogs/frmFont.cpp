@@ -1,7 +1,6 @@
 #include "dialogs/frmFont.h"
 
 #include "dialogs/Choosers.h"
-#include "platform/vbcolor.h"
 #include "ui_frmFont.h"
 
 namespace tessaly {
@@ -27,25 +26,17 @@ frmFont::frmFont(QWidget* parent) : TagDialog(true, parent), ui(std::make_unique
 frmFont::~frmFont() = default;
 
 void frmFont::Form_Load() {
-  FillList(ui->cboFontSize,
-           {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-            QStringLiteral("6"), QStringLiteral("7")},
-           QString());
+  FillList(ui->cboFontSize, FontSizes(), QString());
 }
 
 void frmFont::cmdFont_Click() {
-  useChooser(ChooseFontName, ChosenFontName, [this] {
-    ui->lblFontFace->setText(ChosenFontName);
-    QFont face = ui->lblFontFace->font();
-    face.setFamily(ChosenFontName);
-    ui->lblFontFace->setFont(face);
-  });
+  useChooser(ChooseFontName, ChosenFontName, [this] { ShowFace(ui->lblFontFace, ChosenFontName); });
 }
 
 void frmFont::cmdFontColor_Click() {
   useChooser(ChooseColorHex, ChosenColorNumber, [this] {
     ui->lblFontColor->setText(ChosenColorHex);
-    const QColor color = platform::fromVBColor(ChosenColorNumber.toLongLong());
+    const QColor color = ChosenColor();
     SetForeColor(ui->lblFontColor, color);
     SetForeColor(ui->lblFontFace, color);
   });

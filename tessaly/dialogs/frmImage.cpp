@@ -31,7 +31,7 @@ void frmImage::Form_Load() {
 void frmImage::cmdImage_Click() {
   useChooser(ChooseImageFile, ChosenImagePath, [this] {
     const QPixmap picture(ChosenImagePath);
-    ui->Image1->setPixmap(picture);
+    ShowPicture(ui->Image1, picture);
     ui->Picture1->setPixmap(picture);
     ui->txtAltText->setText(ChosenImageName);
     ui->txtSource->setText(ChosenImageName);

@@ -1,7 +1,6 @@
 #include "dialogs/frmRGB.h"
 
 #include "dialogs/Choosers.h"
-#include "platform/vbcolor.h"
 #include "ui_frmRGB.h"
 
 namespace tessaly {
@@ -19,7 +18,7 @@ frmRGB::~frmRGB() = default;
 void frmRGB::cmdSelectColor_Click() {
   useChooser(ChooseColorHex, ChosenColorNumber, [this] {
     ui->lblHexValue->setText(ChosenColorHex);
-    SetBackColor(ui->lblHexValue, platform::fromVBColor(ChosenColorNumber.toLongLong()));
+    SetBackColor(ui->lblHexValue, ChosenColor());
   });
 }
 

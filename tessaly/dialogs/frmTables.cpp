@@ -6,7 +6,6 @@
 #include "editor/Globals.h"
 #include "editor/TagText.h"
 #include "platform/prompts.h"
-#include "platform/vbcolor.h"
 #include "platform/vbformat.h"
 #include "ui_frmTables.h"
 
@@ -43,25 +42,17 @@ void frmTables::Form_Load() {
   FillList(ui->cboAlignData, {AUTO, QStringLiteral("LEFT"), QStringLiteral("CENTER"), QStringLiteral("RIGHT")}, AUTO);
   FillList(ui->cboVerticalAlignCell, {AUTO, QStringLiteral("TOP"), QStringLiteral("MIDDLE"), QStringLiteral("BOTTOM")}, AUTO);
   FillList(ui->cboCellWidth, {AUTO, QStringLiteral("EQUAL")}, AUTO);
-  FillList(ui->cboFontSize,
-           {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-            QStringLiteral("6"), QStringLiteral("7")},
-           QString());
+  FillList(ui->cboFontSize, FontSizes(), QString());
 }
 
 void frmTables::cmdFont_Click() {
-  useChooser(ChooseFontName, ChosenFontName, [this] {
-    ui->lblFont->setText(ChosenFontName);
-    QFont face = ui->lblFont->font();
-    face.setFamily(ChosenFontName);
-    ui->lblFont->setFont(face);
-  });
+  useChooser(ChooseFontName, ChosenFontName, [this] { ShowFace(ui->lblFont, ChosenFontName); });
 }
 
 void frmTables::cmdFontColor_Click() {
   useChooser(ChooseColorHex, ChosenColorNumber, [this] {
     ui->lblFontColor->setText(ChosenColorHex);
-    const QColor color = platform::fromVBColor(qint32(ChosenColorNumber.toLongLong()));
+    const QColor color = ChosenColor();
     SetForeColor(ui->lblFontColor, color);
     SetForeColor(ui->lblFont, color);
   });
@@ -70,7 +61,7 @@ void frmTables::cmdFontColor_Click() {
 void frmTables::cmdTableColor_Click() {
   useChooser(ChooseColorHex, ChosenColorNumber, [this] {
     ui->lblTableColor->setText(ChosenColorHex);
-    const QColor color = platform::fromVBColor(qint32(ChosenColorNumber.toLongLong()));
+    const QColor color = ChosenColor();
     for (QLabel* box : {ui->lblTableColor, ui->lblFont, ui->lblFontColor}) SetBackColor(box, color);
   });
 }

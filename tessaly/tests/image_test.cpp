@@ -59,6 +59,10 @@ TEST_F(TessalyImage, AChosenPictureFillsSourceTextAndSize) {
   EXPECT_EQ(text("lblAlignment"), QStringLiteral("DEFAULT"));
   script().chooseFile(wide);
   click("cmdImage");
+  // A picture wider than the preview is shown scaled down; its size stays its own.
+  EXPECT_EQ(text("txtWidth"), QStringLiteral("300"));
+  EXPECT_LE(control<QLabel>("Image1")->pixmap().width(), control<QLabel>("Image1")->contentsRect().width());
+  EXPECT_GT(control<QLabel>("Image1")->pixmap().width(), 0);
   script().chooseFile(logo);
   click("cmdImage");
   EXPECT_EQ(text("txtSource"), QStringLiteral("logo.gif"));

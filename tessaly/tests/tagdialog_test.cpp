@@ -101,6 +101,36 @@ TEST_F(TessalyTagDialogs, OkWithNoChildWindowOpenWritesNothingAndCloses) {
   EXPECT_TRUE(script().prompts.isEmpty());
 }
 
+TEST_F(TessalyTagDialogs, EachDialogOpensWithTheFocusOnItsFirstControlAndKeepsItsSize) {
+  const std::pair<const char*, const char*> first[] = {
+      {"frmBody", "cmdBackcolor"},  {"frmCharacterSet", "cmdOpenParen"}, {"frmFont", "cmdFont"},
+      {"frmFrames", "Option1"},     {"frmImage", "cmdImage"},            {"frmLinks", "cboHREF"},
+      {"frmLists", "cboListType"},  {"frmMetaName", "txtAuthor"},        {"frmRGB", "cmdSelectColor"},
+      {"frmRules", "txtWidth"},     {"frmSound", "cboBrowser"},          {"frmTables", "cmdTableColor"},
+  };
+  for (const auto& [name, control] : first) {
+    show(name);
+    processEvents();
+    ASSERT_NE(dialog->focusWidget(), nullptr) << name;
+    EXPECT_EQ(dialog->focusWidget()->objectName(), QLatin1String(control)) << name;
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << name;
+    dialog->close();
+  }
+  // The client areas, at 15 twips to a pixel.
+  show("frmFrames");
+  EXPECT_EQ(dialog->size(), QSize(560, 323));
+  show("frmRGB");
+  EXPECT_EQ(dialog->size(), QSize(185, 74));
+}
+
+TEST_F(TessalyTagDialogs, EscWorksAsCancel) {
+  selectWord();
+  show("frmLinks");
+  QTest::keyClick(dialog, Qt::Key_Escape);
+  EXPECT_FALSE(isLoaded("frmLinks"));
+  EXPECT_EQ(editor()->Text(), QStringLiteral("a word b"));
+}
+
 TEST_F(TessalyTagDialogs, ShowingAnOpenDialogKeepsItsEntriesAndANewShowingStartsAfresh) {
   QWidget* links = show("frmLinks");
   type("txtLink", QStringLiteral("page.htm"));
