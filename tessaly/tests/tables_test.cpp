@@ -142,6 +142,41 @@ TEST_F(TessalyTables, CountsAbove100AreConfirmedFirst) {
                                   "</TR>\r\n</TABLE>\r\n");
 }
 
+TEST_F(TessalyTables, ATableTooLargeForMemoryIsNotWrittenAndTheDialogCloses) {
+  selectWord();
+  show("frmTables");
+  type("txtNumberColumns", QStringLiteral("100000"));
+  type("txtNumberRows", QStringLiteral("100000"));
+  script()
+      .answer(QStringLiteral("Do you really want 100000 columns?"), platform::vbOK)
+      .answer(QStringLiteral("Do you really want 100000 rows?"), platform::vbOK);
+  click("cmdOK");
+  EXPECT_FALSE(isLoaded("frmTables"));
+  EXPECT_EQ(writtenOverWord(), QStringLiteral("word"));
+}
+
+TEST_F(TessalyTables, CountsThatAreNoWholeNumbers) {
+  struct Case {
+    QString columns, rows;
+    QString cells;  // what stands between "<TABLE ...>" and "</TABLE>"
+  };
+  const Case cases[] = {
+      {"2.5", "1", "<TR>\r\n" + QStringLiteral("<TD WIDTH=\"50%\"></TD>\r\n").repeated(2) + "</TR>\r\n"},
+      {"abc", "1", "<TR>\r\n</TR>\r\n"},
+      {"2", "-1", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.columns + QLatin1Char('/') + c.rows).toStdString());
+    setTextAndSelect(QString(), 0, 0);
+    show("frmTables");
+    type("txtNumberColumns", c.columns);
+    type("txtNumberRows", c.rows);
+    pick("cboCellWidth", QStringLiteral("EQUAL"));
+    click("cmdOK");
+    EXPECT_EQ(editor()->Text(), "<TABLE WIDTH=\"100%\">\r\n" + c.cells + "</TABLE>\r\n");
+  }
+}
+
 TEST_F(TessalyTables, TheDialogStartsWithItsDefaults) {
   show("frmTables");
   const std::pair<const char*, QStringList> lists[] = {
