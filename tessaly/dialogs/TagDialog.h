@@ -55,8 +55,9 @@ inline QString ColorAttributeIfAny(const QString& word, const QString& digits) {
 // no child window is open.
 void WriteToSelection(Placement placement, const TagText& text);
 
-// `piece` repeated `count` times (none when count is below 1). A text that would not fit in memory is a
-// failing step: it throws std::length_error.
+// `piece` repeated `count` times (none when count is below 1; a fraction counts as the whole number below
+// it). More than 64 million characters, which no page needs and which could take all the memory there
+// is, is a failing step: it throws std::length_error.
 QString Repeated(const QString& piece, double count);
 
 class TagDialog : public ToolForm {

@@ -18,6 +18,7 @@ void enable(std::initializer_list<QWidget*> controls, bool on) {
 frmFrames::frmFrames(QWidget* parent) : TagDialog(true, parent), ui(std::make_unique<Ui::frmFrames>()) {
   ui->setupUi(this);
   for (QLabel* readOut : {ui->Label1, ui->Label2, ui->Label3, ui->Label4}) MakeValueBox(readOut);
+  onPick(ui->cboBorder, [this] { cboBorder_Click(); });
   Form_Load();
   const std::array<QRadioButton*, 4> options = {ui->Option1, ui->Option2, ui->Option3, ui->Option4};
   for (int style = 1; style <= 4; ++style) {
@@ -50,7 +51,6 @@ void frmFrames::Form_Load() {
   ui->Label3->setText(QStringLiteral("0"));
   ui->Label4->setText(QStringLiteral("100"));
   Option_Click(1);
-  onPick(ui->cboBorder, [this] { cboBorder_Click(); });
   FillList(ui->cboBorder, {QStringLiteral("YES"), QStringLiteral("NO")}, QStringLiteral("YES"));
   FillList(ui->cboResize, {QStringLiteral("YES"), QStringLiteral("NO")}, QStringLiteral("YES"));
   FillList(ui->cboScrolling, {QStringLiteral("AUTO"), QStringLiteral("YES"), QStringLiteral("NO")}, QStringLiteral("AUTO"));
