@@ -117,9 +117,12 @@ void TDirectoryListBox::open(QListWidgetItem* item) {
 
 TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent) {}
 
-void TFileListBox::setDirectory(const QString& folder) {
+bool TFileListBox::setDirectory(const QString& folder) {
+  const QFileInfo info(folder);
+  if (!info.isDir() || !info.isReadable() || !info.isExecutable()) return false;
   directory_ = folder;
   update();
+  return true;
 }
 
 void TFileListBox::setMask(const QString& mask) {

@@ -55,7 +55,8 @@ class TFileListBox : public QListWidget {
  public:
   explicit TFileListBox(QWidget* parent = nullptr);
   QString directory() const { return directory_; }
-  void setDirectory(const QString& folder);
+  // Shows the files of the folder; false when it is no folder that can be read (nothing changes then).
+  bool setDirectory(const QString& folder);
   // Patterns separated by ";" ("*.html;*.htm"); "*.*" and "*" match every file.
   void setMask(const QString& mask);
   QString mask() const { return mask_; }

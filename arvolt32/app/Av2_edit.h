@@ -130,6 +130,7 @@ class TEditForm : public QMainWindow {
   platform::TFormStorage* FormStorage1 = nullptr;  // owned by the window
   bool destroyed_ = false;
   bool lastModified_ = false;
+  bool FSyncBrowser = false;  // the checks of SyncBrowser1 and SyncBrowser2
 };
 
 }  // namespace arvolt32

@@ -17,13 +17,15 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTimer>
-#include <QToolBar>
 #include <QToolButton>
 
 #include "app/Av2_edit.h"
+#include "app/AlignLayout.h"
 #include "app/Av2_html.h"
+#include "app/DToolBar.h"
 #include "app/H_utils.h"
 #include "app/Seams.h"
+#include "app/Splitter.h"
 #include "app/TagTables.h"
 #include "platform/app.h"
 #include "platform/dialogs.h"
@@ -91,6 +93,8 @@ TFrameForm::TFrameForm(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
   ui->MainMenu1->setNativeMenuBar(false);
   setWindowIcon(ProgramIcon());
   buildStatusBar();
+  buildClientArea();
+  buildToolBars();
   buildPopUps();
   setGlyphs();
   ui->DriveComboBox1->setDirList(ui->DirectoryListBox1);
@@ -130,6 +134,73 @@ void TFrameForm::buildStatusBar() {
   ui->StatusBar->addWidget(MDIList, 1);
   ui->StatusBar->addPermanentWidget(bevel);
   ui->StatusBar->addPermanentWidget(hintPanel);
+}
+
+void TFrameForm::buildClientArea() {
+  // The client area aligns its controls to its edges: the explorer pane at the left, the palette at the
+  // right, the document windows in the rest; the toolbars' dock areas go inside them.
+  delete ui->centralwidget->layout();
+  auto* client = new TAlignLayout(ui->centralwidget);
+  client->addControl(ui->Explore, TAlign::alLeft);
+  client->addControl(ui->MDIArea, TAlign::alClient);
+  client->addControl(ui->HTMLToolBar, TAlign::alRight);
+  // The explorer pane: drive box, folder list, splitter, file list, filter box.
+  auto* pane = new TAlignLayout(ui->Explore);
+  pane->setContentsMargins(2, 2, 2, 2);
+  pane->addControl(ui->Panel1, TAlign::alTop);
+  pane->addControl(ui->DirectoryListBox1, TAlign::alTop);
+  pane->addControl(ui->Splitter1, TAlign::alTop);
+  ui->Splitter1->setAlign(TAlign::alTop);
+  pane->addControl(ui->FileListBox1, TAlign::alClient);
+  pane->addControl(ui->Panel2, TAlign::alBottom);
+}
+
+void TFrameForm::buildToolBars() {
+  // Speed buttons 25 x 25, 24 pixels apart within a group (so that neighbours touch), groups apart.
+  const auto make = [this](const char* name, const char* caption, TDockStatus status,
+                           std::initializer_list<std::initializer_list<QAction*>> groups) {
+    auto* bar = new TDToolBar(ui->centralwidget);
+    bar->setObjectName(QLatin1String(name));
+    bar->setLRSpace(4);
+    bar->setDockStatus(status);
+    TFloatOptions* floating = bar->Options()->FloatOptions();
+    floating->setCaption(QLatin1String(caption));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    font.setBold(true);
+    floating->setFont(font);
+    int x = 4;
+    for (const auto& group : groups) {
+      for (QAction* action : group) {
+        auto* button = new QToolButton(bar);
+        button->setObjectName(action->objectName());
+        button->setDefaultAction(action);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setIconSize(QSize(16, 16));
+        button->setGeometry(x, 4, 25, 25);
+        x += 24;
+      }
+      x += 8;
+    }
+    return bar;
+  };
+  MainToolBar = make("MainToolBar", "Main Toolbar", dsTop,
+                     {{ui->NewSB, ui->openSB, ui->SaveSB},
+                      {ui->ReloadSB, ui->BrowserBtn2, ui->BrowserBtn},
+                      {ui->sbCheckSpell},
+                      {ui->CopySB, ui->CutSB, ui->pasteSB},
+                      {ui->ListSB, ui->List1SB, ui->TablePopSB, ui->ASB, ui->ImageSB, ui->FontSB, ui->CommentSB,
+                       ui->CharSB, ui->FramesSB, ui->FormPopSB, ui->WizardSB},
+                      {ui->TileHSB, ui->TileVSB, ui->CasCadeSB},
+                      {ui->NTileSB, ui->NTileVBtn}});
+  FormatToolBar = make("FormatToolBar", "Format Toolbar", dsBottom,
+                       {{ui->PSB, ui->PreSB, ui->CenterSB, ui->divsb},
+                        {ui->H1SB, ui->H2SB, ui->HnSB},
+                        {ui->BSB, ui->USB, ui->ISB, ui->strikesb},
+                        {ui->EmSB, ui->CiteSB, ui->StrongSB, ui->TTSB, ui->AddressSB, ui->blockquotesb, ui->kbdsb},
+                        {ui->supsb, ui->subsb, ui->bigsb, ui->smallsb, ui->blinksb},
+                        {ui->HRSB, ui->BrSB}});
 }
 
 void TFrameForm::buildPopUps() {
@@ -214,8 +285,8 @@ void TFrameForm::bindHandlers() {
   const auto toggle = [this](QAction* item, QWidget* control) {
     connect(item, &QAction::triggered, this, guarded([control] { control->setVisible(control->isHidden()); }));
   };
-  toggle(ui->MainToolBar1, ui->MainToolBar);
-  toggle(ui->FormatToolBar1, ui->FormatToolBar);
+  toggle(ui->MainToolBar1, MainToolBar);
+  toggle(ui->FormatToolBar1, FormatToolBar);
   toggle(ui->cmdExplore, ui->Explore);
   toggle(ui->HTMLToolBar1, ui->HTMLToolBar);
   toggle(ui->StatusBar1, ui->StatusBar);
@@ -288,6 +359,9 @@ void TFrameForm::bindHandlers() {
 
 bool TFrameForm::FormCreate() {
   FHelpFile = platform::besideProgram(QStringLiteral("arvohelp.hlp"));
+  // The toolbars keep their places in the settings file.
+  MainToolBar->Options()->setSaveFile(SettingsIniPath());
+  FormatToolBar->Options()->setSaveFile(SettingsIniPath());
   setWindowTitle(platform::appTitle());
   FTagList = std::make_unique<TObjectlist>();
   FGroupItems.clear();
@@ -307,6 +381,10 @@ bool TFrameForm::FormCreate() {
     FPaletteLoadFailed = true;
     platform::showException(e);
   }
+
+  // The toolbars read their saved places and dock or float there; they write them when they go.
+  MainToolBar->Loaded();
+  FormatToolBar->Loaded();
 
   FSettings = std::make_unique<TSettings>(SettingsIniPath());
   FCreated = true;
@@ -328,8 +406,8 @@ bool TFrameForm::FormCreate() {
           QStringLiteral("The default folder %1 cannot be opened").arg(FSettings->DefaultDir)));
     }
   }
-  ui->MainToolBar->setVisible(FSettings->MainTB);
-  ui->FormatToolBar->setVisible(FSettings->FormatTB);
+  MainToolBar->setVisible(FSettings->MainTB);
+  FormatToolBar->setVisible(FSettings->FormatTB);
   ui->HTMLToolBar->setVisible(FSettings->HTMLTB);
   ui->StatusBar->setVisible(FSettings->Status);
   ui->Explore->setVisible(FSettings->Explore);
@@ -351,8 +429,8 @@ void TFrameForm::FormDestroy() {
   }
   FGroupItems.clear();
   FTagList.reset();
-  FSettings->MainTB = !ui->MainToolBar->isHidden();
-  FSettings->FormatTB = !ui->FormatToolBar->isHidden();
+  FSettings->MainTB = !MainToolBar->isHidden();
+  FSettings->FormatTB = !FormatToolBar->isHidden();
   FSettings->Explore = !ui->Explore->isHidden();
   FSettings->HTMLTB = !ui->HTMLToolBar->isHidden();
   FSettings->Status = !ui->StatusBar->isHidden();
@@ -422,9 +500,9 @@ void TFrameForm::AssignButtonTags() {
 
 void TFrameForm::PopUpUnder(QAction* button, QMenu* menu) {
   QWidget* w = nullptr;
-  for (QToolBar* bar : {ui->MainToolBar, ui->FormatToolBar}) {
-    if ((w = bar->widgetForAction(button))) break;
-  }
+  for (TDToolBar* bar : {MainToolBar, FormatToolBar})
+    for (QToolButton* b : bar->findChildren<QToolButton*>())
+      if (b->defaultAction() == button) w = b;
   const QPoint at = w ? w->mapToGlobal(QPoint(0, w->height())) : QCursor::pos();
   menu->popup(at);
 }
@@ -477,8 +555,8 @@ void TFrameForm::HowtoUseHelp1Click() { platform::WinHelp(FHelpFile, platform::H
 void TFrameForm::cmdExitClick() { close(); }
 
 void TFrameForm::View1Click() {
-  ui->FormatToolBar1->setChecked(!ui->FormatToolBar->isHidden());
-  ui->MainToolBar1->setChecked(!ui->MainToolBar->isHidden());
+  ui->FormatToolBar1->setChecked(!FormatToolBar->isHidden());
+  ui->MainToolBar1->setChecked(!MainToolBar->isHidden());
   ui->HTMLToolBar1->setChecked(!ui->HTMLToolBar->isHidden());
   ui->StatusBar1->setChecked(!ui->StatusBar->isHidden());
   ui->cmdExplore->setChecked(!ui->Explore->isHidden());
@@ -835,9 +913,9 @@ void TFrameForm::FileListBox1DblClick() {
 }
 
 void TFrameForm::ExploreResize() {
-  // The folder list takes half the pane's height; the file list the rest of the splitter.
-  const int folders = ui->Explore->height() / 2;
-  ui->Splitter1->setSizes({folders, std::max(0, ui->Splitter1->height() - folders)});
+  // The folder list takes half the pane's height; the splitter and the file list follow it.
+  ui->DirectoryListBox1->resize(ui->DirectoryListBox1->width(), ui->Explore->height() / 2);
+  if (TAlignLayout* pane = TAlignLayout::of(ui->Explore)) pane->Realign();
 }
 
 bool TFrameForm::eventFilter(QObject* watched, QEvent* event) {

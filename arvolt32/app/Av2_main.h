@@ -33,6 +33,7 @@ class TMRUManager;
 namespace arvolt32 {
 
 class TEditForm;
+class TDToolBar;
 
 class TFrameForm : public QMainWindow {
   Q_OBJECT
@@ -113,6 +114,9 @@ class TFrameForm : public QMainWindow {
   void UpdateFileItems();
 
   const std::unique_ptr<Ui::TFrameForm> ui;
+  // The two dockable toolbars, children of the client area (then of its dock areas).
+  TDToolBar* MainToolBar = nullptr;
+  TDToolBar* FormatToolBar = nullptr;
   QTabBar* MDIList = nullptr;
   QLabel* hintPanel = nullptr;
   QMenu* FormPopUp = nullptr;
@@ -144,6 +148,8 @@ class TFrameForm : public QMainWindow {
 
  private:
   void bindHandlers();
+  void buildClientArea();
+  void buildToolBars();
   void buildPopUps();
   void buildStatusBar();
   void setGlyphs();

@@ -11,7 +11,7 @@
 #include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTest>
-#include <QToolBar>
+#include "app/DToolBar.h"
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
@@ -129,9 +129,9 @@ TEST(ArvoltFrame, HiddenPanelsStayHiddenAtTheNextStart) {
   auto frame = startArvolt();
   EXPECT_TRUE(frame->ui->HTMLToolBar->isHidden());
   EXPECT_TRUE(frame->ui->Explore->isHidden());
-  EXPECT_TRUE(frame->ui->MainToolBar->isHidden());
+  EXPECT_TRUE(frame->MainToolBar->isHidden());
   EXPECT_TRUE(frame->ui->StatusBar->isHidden());
-  EXPECT_FALSE(frame->ui->FormatToolBar->isHidden());
+  EXPECT_FALSE(frame->FormatToolBar->isHidden());
   frame->ui->View1->popup(QPoint(0, 0));
   processEvents();
   EXPECT_FALSE(frame->ui->HTMLToolBar1->isChecked());

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QTimer>
 #include <sys/stat.h>
 

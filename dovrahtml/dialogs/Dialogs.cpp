@@ -9,7 +9,13 @@
 #include "dialogs/ListDialogs.h"
 #include "dialogs/SsiDialogs.h"
 #include "dialogs/TableDialogs.h"
+#include "dialogs/StyleDialogs.h"
+#include "dialogs/browse1.h"
 #include "dialogs/color1.h"
+#include "dialogs/easy1.h"
+#include "dialogs/htmlwiz1.h"
+#include "dialogs/special1.h"
+#include "dialogs/webbrowse.h"
 
 namespace dovrahtml {
 
@@ -69,8 +75,17 @@ void registerDialogs(DialogHost& host) {
   add<multicol1>(host, "multicol1");
   add<spacer1>(host, "spacer1");
   add<fontc1>(host, "fontc1");
+  // Style sheets
+  for (const StyleForm& form : styleForms())
+    host.add(form.name, [&form](StartupModule& m) -> QWidget* { return new StyleDialog(m, form); });
+  add<Stcolor>(host, "Stcolor");
   // Tools
   add<color1>(host, "color1");
+  add<htmlwiz1>(host, "htmlwiz1");
+  add<browse1>(host, "browse1");
+  add<special1>(host, "special1");
+  add<easy1>(host, "easy1");
+  add<webbrowse>(host, "webbrowse");
 }
 
 }  // namespace dovrahtml

@@ -33,12 +33,7 @@ void Head1::Command2_Click() {
 void Head1::preset(const QString& level) { ui.Combo2->setEditText(level); }
 
 body1::body1(StartupModule& module) : TagForm(module) {
-  Command3 = {ui.Command3_0, ui.Command3_1, ui.Command3_2, ui.Command3_3, ui.Command3_4};
-  const std::array<QLineEdit*, 5> boxes = {ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6};
-  for (std::size_t i = 0; i < Command3.size(); ++i) {
-    Command3[i]->setObjectName(QStringLiteral("Command3(%1)").arg(i));
-    bindColorButton(Command3[i], boxes[i]);
-  }
+  Command3 = bindBodyColorButtons();
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 

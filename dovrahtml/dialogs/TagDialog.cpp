@@ -79,6 +79,12 @@ TagDialog::TagDialog(StartupModule& module) : QDialog(&module.form1()), module_(
 
 void TagDialog::setUpWindow(Border border, QAbstractButton* okButton, std::function<void()> ok,
                             QAbstractButton* cancelButton) {
+  setUpWindow(border);
+  connect(okButton, &QAbstractButton::clicked, this, platform::guarded(std::move(ok)));
+  connect(cancelButton, &QAbstractButton::clicked, this, [this] { hide(); });
+}
+
+void TagDialog::setUpWindow(Border border) {
   if (border == Border::Fixed) {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(size());
@@ -86,8 +92,6 @@ void TagDialog::setUpWindow(Border border, QAbstractButton* okButton, std::funct
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
   }
-  connect(okButton, &QAbstractButton::clicked, this, platform::guarded(std::move(ok)));
-  connect(cancelButton, &QAbstractButton::clicked, this, [this] { hide(); });
 }
 
 void TagDialog::bindColorButton(QAbstractButton* button, QLineEdit* box) {

@@ -10,7 +10,9 @@
 // Values go in exactly as typed: nothing is trimmed, escaped or checked.
 
 #include <QDialog>
+#include <QPushButton>
 #include <QString>
+#include <array>
 #include <functional>
 #include <initializer_list>
 
@@ -65,6 +67,8 @@ class TagDialog : public QDialog {
   // Called by the form once its controls exist: a fixed tool window of the main window (or an ordinary
   // resizable one), Ok bound to `ok`, Cancel to hiding the window.
   void setUpWindow(Border border, QAbstractButton* okButton, std::function<void()> ok, QAbstractButton* cancelButton);
+  // The window kind alone, for a tool window whose buttons are bound by the form itself.
+  void setUpWindow(Border border);
   // A "Choose Color" button: the colour picker is shown for the box beside the button, into which its
   // "&Ok" writes the chosen code.
   void bindColorButton(QAbstractButton* button, QLineEdit* box);
@@ -91,6 +95,20 @@ class TagForm : public TagDialog {
 
  protected:
   explicit TagForm(StartupModule& module) : TagDialog(module) { ui.setupUi(this); }
+
+  // The "Choose Color" buttons of a BODY tag's five colours, the control array Command3(0) to
+  // Command3(4) of forms that have one, each bound to its box: Text2 (background), Text3 (text), Text4
+  // (link), Text5 (visited link), Text6 (active link).
+  std::array<QPushButton*, 5> bindBodyColorButtons() {
+    const std::array<QPushButton*, 5> buttons = {ui.Command3_0, ui.Command3_1, ui.Command3_2, ui.Command3_3,
+                                                 ui.Command3_4};
+    const std::array<QLineEdit*, 5> boxes = {ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      buttons[i]->setObjectName(QStringLiteral("Command3(%1)").arg(i));
+      bindColorButton(buttons[i], boxes[i]);
+    }
+    return buttons;
+  }
 };
 
 }  // namespace dovrahtml

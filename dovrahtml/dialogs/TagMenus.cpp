@@ -313,7 +313,9 @@ const TagMenuNode* findIn(const std::vector<TagMenuNode>& nodes, const QString& 
   return nullptr;
 }
 
-void addNodes(QMenu& menu, const std::vector<TagMenuNode>& nodes, StartupModule& module) {
+}  // namespace
+
+void buildMenu(QMenu& menu, const std::vector<TagMenuNode>& nodes, StartupModule& module) {
   for (const TagMenuNode& n : nodes) {
     if (n.isSeparator()) {
       menu.addSeparator()->setObjectName(n.control);
@@ -321,7 +323,7 @@ void addNodes(QMenu& menu, const std::vector<TagMenuNode>& nodes, StartupModule&
       QMenu* sub = menu.addMenu(n.caption);
       sub->setObjectName(n.control);
       sub->menuAction()->setObjectName(n.control);
-      addNodes(*sub, n.children, module);
+      buildMenu(*sub, n.children, module);
     } else {
       QAction* a = menu.addAction(n.caption);
       a->setObjectName(n.control);
@@ -331,8 +333,6 @@ void addNodes(QMenu& menu, const std::vector<TagMenuNode>& nodes, StartupModule&
     }
   }
 }
-
-}  // namespace
 
 const std::vector<TagMenuNode>& tagMenu() {
   static const std::vector<TagMenuNode> menu = makeMenu();
@@ -363,7 +363,7 @@ void runTagAction(StartupModule& module, const TagAction& action) {
   }
 }
 
-void buildTagMenu(QMenu& menu, StartupModule& module) { addNodes(menu, tagMenu(), module); }
+void buildTagMenu(QMenu& menu, StartupModule& module) { buildMenu(menu, tagMenu(), module); }
 
 void buildTagButtons(QTabWidget& tabs, StartupModule& module) {
   for (const TagPage& page : tagPages()) {

@@ -67,7 +67,9 @@ TagAction buttonAction(const TagButton& button);
 // Runs an action on the program's main window.
 void runTagAction(StartupModule& module, const TagAction& action);
 
-// Fills the menu (objectName of each action and submenu: its control name) and the tab control.
+// Fills a menu from a table (objectName of each action and submenu: its control name).
+void buildMenu(QMenu& menu, const std::vector<TagMenuNode>& nodes, StartupModule& module);
+// Fills the HTML Tags menu and the tab control.
 void buildTagMenu(QMenu& menu, StartupModule& module);
 void buildTagButtons(QTabWidget& tabs, StartupModule& module);
 

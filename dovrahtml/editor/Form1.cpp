@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "dialogs/StyleMenu.h"
 #include "dialogs/TagMenus.h"
 #include "editor/Form2.h"
 #include "platform/htmlview.h"
@@ -150,6 +151,7 @@ Form1::Form1(StartupModule& module, QWidget* parent)
   historynull->setVisible(false);
 
   buildTagMenu(*mnucommands, module_);
+  buildStyleMenu(*mnuss, module_);
   buildTagButtons(*SSTab1, module_);
   buildToolbar();
   buildStatusBar();
@@ -655,8 +657,15 @@ void Form1::mnuhelpnew_Click() {
 }
 
 void Form1::mnuhtmlwiz2_Click() {
-  if (!SavePrompt(QStringLiteral("File has changed. Do you wish to save it before using Veskar Wizard?"), false))
-    return;
+  // The wizard writes into the document as it stands, so a save that was cancelled or failed (and said
+  // so) does not keep it from opening.
+  if (state_.ChangeState == 2) {
+    const int r = platform::MsgBox(
+        QStringLiteral("File has changed. Do you wish to save it before using Veskar Wizard?"), platform::vbYesNoCancel,
+        kTitle);
+    if (r == platform::vbCancel) return;
+    if (r == platform::vbYes) mnusave_Click();
+  }
   module_.dialogs().show(QStringLiteral("htmlwiz1"));
 }
 

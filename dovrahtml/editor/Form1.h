@@ -73,7 +73,7 @@ class Form1 : public QMainWindow {
   bool SaveDocument(const QString& path);
   // "Veskar 4.01 - " and CurrentFile.
   void UpdateCaption();
-  // The save question of New, Open, the recent files, Exit and the wizard: true to go on. Yes saves
+  // The save question of New, Open and the recent files: true to go on. Yes saves
   // and goes on only when the save happened.
   bool SavePrompt(const QString& question, bool focusOnCancel);
 

@@ -372,8 +372,8 @@ TEST_F(DovrahTags, TagWindowsAreKeptWhenHiddenAndMadeAnewAfterTheCloseBox) {
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(second->text().isEmpty());
   EXPECT_EQ(made, 2);
-  // A window nobody has built yet shows nothing, and its entry changes nothing.
-  EXPECT_EQ(module->dialogs().show(QStringLiteral("htmlwiz1")), nullptr);
+  // A window nobody has registered shows nothing.
+  EXPECT_EQ(module->dialogs().show(QStringLiteral("nosuchwindow")), nullptr);
 }
 
 TEST_F(DovrahTags, ColorPickerTakesTheSelectedText) {
@@ -393,10 +393,13 @@ TEST_F(DovrahTags, WizardAsksToSaveAChangedDocumentFirst) {
   script().answer(question, platform::vbCancel);
   form().mnuhtmlwiz2_Click();
   EXPECT_EQ(module->dialogs().window(QStringLiteral("htmlwiz1")), nullptr);
-  // Yes with a cancelled Save As does not go on either.
+  // Yes with a cancelled Save As still shows the wizard, which writes into the unsaved document.
   script().answer(question, platform::vbYes).cancelFileDialog();
   form().mnuhtmlwiz2_Click();
-  EXPECT_EQ(module->dialogs().window(QStringLiteral("htmlwiz1")), nullptr);
+  ASSERT_NE(module->dialogs().window(QStringLiteral("htmlwiz1")), nullptr);
+  EXPECT_EQ(state().ChangeState, 2);
+  module->dialogs().window(QStringLiteral("htmlwiz1"))->close();
+  platform::testing::processEvents();
   script().answer(question, platform::vbNo);
   form().mnuhtmldocwiz_Click();
   ASSERT_NE(module->dialogs().window(QStringLiteral("htmlwiz1")), nullptr);

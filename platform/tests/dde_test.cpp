@@ -7,7 +7,6 @@
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QProcess>
 #include <QTimer>
 #include <cstring>
 #include <gtest/gtest.h>

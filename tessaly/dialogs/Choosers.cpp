@@ -48,6 +48,67 @@ void ChooseTagColor() {
   });
 }
 
+QString ColorHexDigits(qint32 number) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  // Digit k is bits 4k..4k+3; each byte is written high digit first, red, green, blue.
+  auto digit = [number](int k) { return QLatin1Char(kDigits[(quint32(number) >> (4 * k)) & 15]); };
+  QString hex;
+  for (int k : {1, 0, 3, 2, 5, 4}) hex += digit(k);
+  return hex;
+}
+
+QColor ChosenColor() { return platform::fromVBColor(qint32(ChosenColorNumber.toLongLong())); }
+
+void ChooseColorHex() {
+  RunChooser([](CommonDialog& d) { d.Flags = platform::cdlCCRGBInit; }, &CommonDialog::ShowColor,
+             [](const CommonDialog& d) {
+               ChosenColorNumber = QString::number(platform::vbColor(d.Color));
+               ChosenColorHex = ColorHexDigits(ChosenColorNumber.toInt());
+             });
+}
+
+void ChooseFontName() {
+  RunChooser([](CommonDialog& d) { d.Flags = platform::cdlCFBoth; }, &CommonDialog::ShowFont,
+             [](const CommonDialog& d) { ChosenFontName = d.FontName; });
+}
+
+void ChooseImageFile() {
+  RunChooser(
+      [](CommonDialog& d) {
+        d.Filter = kImageFilter;
+        d.FileName.clear();
+      },
+      &CommonDialog::ShowOpen,
+      [](const CommonDialog& d) {
+        ChosenImagePath = d.FileName;
+        ChosenImageName = d.FileTitle;
+      });
+}
+
+void ChoosePageFile() {
+  RunChooser(
+      [](CommonDialog& d) {
+        d.Filter = kPageFilter;
+        d.Flags = 0x1804;
+        d.FileName.clear();
+      },
+      &CommonDialog::ShowOpen, [](const CommonDialog& d) { ChosenPageName = d.FileTitle; });
+}
+
+void ChooseSoundFile() {
+  RunChooser(
+      [](CommonDialog& d) {
+        d.Filter = kSoundFilter;
+        d.Flags = 0x83A04;
+        d.FileName.clear();
+      },
+      &CommonDialog::ShowOpen,
+      [](const CommonDialog& d) {
+        ChosenSoundPath = d.FileName;
+        ChosenSoundName = d.FileTitle;
+      });
+}
+
 void ChooseBrowserFile() {
   RunChooser(
       [](CommonDialog& d) {

@@ -4,6 +4,7 @@
 // Every chooser first empties all nine result strings, so an empty result means nothing was chosen
 // (a cancelled dialog leaves all nine empty). A chooser never shows a message.
 
+#include <QColor>
 #include <QString>
 
 #include "editor/Controls.h"
@@ -26,11 +27,32 @@ void ClearChooserResults();
 
 // The colour dialog (with the flags the shared control last had): ChosenColorNumber.
 void ChooseTagColor();
+// The colour dialog, started on the colour last chosen: ChosenColorNumber, then ChosenColorHex.
+void ChooseColorHex();
+// The font dialog with screen and printer fonts: ChosenFontName.
+void ChooseFontName();
+// An open dialog for images (with the flags the shared control last had): ChosenImagePath, then
+// ChosenImageName.
+void ChooseImageFile();
+// An open dialog for pages; the file must exist: ChosenPageName.
+void ChoosePageFile();
 // An open dialog for programs: ChosenBrowserPath.
 void ChooseBrowserFile();
+// An open dialog for sounds; the file must exist: ChosenSoundPath, then ChosenSoundName.
+void ChooseSoundFile();
 
-// The filter of the browser chooser, exactly as the dialog gets it.
+// The colour whose number ChosenColorNumber holds (read as a 32-bit integer colour value).
+QColor ChosenColor();
+
+// The six upper-case hex digits RRGGBB of a colour number (red + 256 * green + 65536 * blue), leading
+// zeros kept, no "#".
+QString ColorHexDigits(qint32 number);
+
+// The filters of the file choosers, exactly as the dialog gets them.
+inline const QString kImageFilter = QStringLiteral("Image files (*.gif; *.jpg)|*.gif; *.jpg");
+inline const QString kPageFilter = QStringLiteral("HTML files (*.htm; *.html)|*.htm; *.html|All files (*.*)|*.*");
 inline const QString kProgramFilter = QStringLiteral(".exe Files (*.exe)|*.exe");
+inline const QString kSoundFilter = QStringLiteral("Sound files (*.mid; *.wav)|*.mid; *.wav|All files (*.*)|*.*");
 
 // The common steps of every chooser on the frame's CommonDialog1: cancel reporting on, the results
 // emptied, then `setUp` (the dialog's properties), `show` (one of the Show methods) and `collect` (the

@@ -1,8 +1,47 @@
 #include "dialogs/TagDialogs.h"
 
-namespace tessaly {
+#include <functional>
+#include <utility>
 
-// The tag dialogs are not in yet: showing one does nothing.
-void ShowTagDialog(const QString& name) { Q_UNUSED(name); }
+#include "dialogs/frmBody.h"
+#include "dialogs/frmCharacterSet.h"
+#include "dialogs/frmFont.h"
+#include "dialogs/frmFrames.h"
+#include "dialogs/frmImage.h"
+#include "dialogs/frmLinks.h"
+#include "dialogs/frmLists.h"
+#include "dialogs/frmMetaName.h"
+#include "dialogs/frmRGB.h"
+#include "dialogs/frmRules.h"
+#include "dialogs/frmSound.h"
+#include "dialogs/frmTables.h"
+#include "editor/ToolForms.h"
+
+namespace tessaly {
+namespace {
+
+template <class Form>
+std::pair<const char*, std::function<QWidget*()>> entry(const char* name) {
+  return {name, [name] { return LoadToolForm<Form>(QLatin1String(name)); }};
+}
+
+}  // namespace
+
+void ShowTagDialog(const QString& name) {
+  static const std::pair<const char*, std::function<QWidget*()>> kDialogs[] = {
+      entry<frmBody>("frmBody"),         entry<frmCharacterSet>("frmCharacterSet"),
+      entry<frmFont>("frmFont"),         entry<frmFrames>("frmFrames"),
+      entry<frmImage>("frmImage"),       entry<frmLinks>("frmLinks"),
+      entry<frmLists>("frmLists"),       entry<frmMetaName>("frmMetaName"),
+      entry<frmRGB>("frmRGB"),           entry<frmRules>("frmRules"),
+      entry<frmSound>("frmSound"),       entry<frmTables>("frmTables"),
+  };
+  for (const auto& [formName, load] : kDialogs) {
+    if (name == QLatin1String(formName)) {
+      ShowToolForm(load());
+      return;
+    }
+  }
+}
 
 }  // namespace tessaly

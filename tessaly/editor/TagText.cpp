@@ -21,4 +21,8 @@ void AppendToSelection(const QString& block) {
   if (RichTextBox* editor = ActiveEditor()) editor->setSelText(editor->SelText() + block);
 }
 
+void ReplaceSelection(const QString& text) {
+  if (RichTextBox* editor = ActiveEditor()) editor->setSelText(text);
+}
+
 }  // namespace tessaly

@@ -16,5 +16,7 @@ void WrapSelection(const QString& open, const QString& close);
 void WrapSelectionInTag(const QString& word);
 // Replaces the selection with the selected text followed by `block`.
 void AppendToSelection(const QString& block);
+// Replaces the selection with `text`.
+void ReplaceSelection(const QString& text);
 
 }  // namespace tessaly

@@ -1,0 +1,59 @@
+#pragma once
+// The palette editor ("ToolBar Editor"): lists the palette items by page, and adds, changes, tests and
+// deletes them. It works on the frame's item list itself: a change confirmed with the item panel's Ok
+// is made to the item at once, a deletion frees the item at once.
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TToolEd;
+}
+
+namespace arvolt32 {
+
+class THTag;
+class TObjectlist;
+
+class TToolEd : public QDialog {
+  Q_OBJECT
+ public:
+  // FormCreate runs here.
+  explicit TToolEd(TObjectlist* TagList, QWidget* parent = nullptr);
+  ~TToolEd() override;
+
+  // Lists the items of a group (0 to 4), every item for a group above 4, and always the items whose
+  // group is negative.
+  void FillToolList(int Group);
+  void ShowTagItem(THTag* Item);
+  // Browsing (false) or editing the item panel (true).
+  void EditBtns(bool Editing);
+  // The text the Test button shows for the panel as it stands.
+  QString TestText() const;
+
+  // handlers
+  void TabSet1Change(int NewTab);
+  void ToolLBClick();
+  void EditBtnClick();
+  void AddbtnClick();
+  void OkBtnClick();
+  void CancelBtnClick();
+  void DeleteBtnClick();
+  void TestbtnClick();
+
+  TObjectlist* const TagList;
+  THTag* CurrentItem = nullptr;
+  bool Adding = false;
+  bool Editing = false;
+  const std::unique_ptr<Ui::TToolEd> ui;
+
+ public Q_SLOTS:
+  // The editor closes (its Ok, its Cancel or the close box): an edit not confirmed is dropped, and an
+  // item added but not confirmed is taken out again.
+  void done(int result) override;
+
+ private:
+  void FormCreate();
+};
+
+}  // namespace arvolt32

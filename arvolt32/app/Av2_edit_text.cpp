@@ -1,0 +1,94 @@
+// The editor window's commands on its text as text: stripping tags from the selection, changing the
+// case of its letters, entities for typed accented letters, the internal preview scrolling along with
+// the caret line, and the spelling check.
+
+#include <QAction>
+#include <cmath>
+
+#include "app/Av2_edit.h"
+#include "app/Av2_html.h"
+#include "app/Av2_main.h"
+#include "app/ESLE16.h"
+#include "app/EntityNames.h"
+#include "platform/htmlview.h"
+#include "platform/tledit.h"
+#include "ui_Av2_edit.h"
+
+namespace arvolt32 {
+namespace {
+
+// The text with the letters A to Z made lower case (or a to z upper case); every other character stays.
+QString changeAsciiCase(QString text, bool upper) {
+  const char16_t from = upper ? u'a' : u'A';
+  for (QChar& c : text)
+    if (c.unicode() >= from && c.unicode() <= from + 25) c = QChar(char16_t(c.unicode() ^ 0x20));
+  return text;
+}
+
+}  // namespace
+
+void TEditForm::StripHTMLClick() {
+  platform::TLEdit* e = LEdit();
+  const std::optional<QString> block = e->SelTextBlock();
+  if (!block) return;
+  QString text = *block;
+  for (qsizetype open = text.indexOf(QLatin1Char('<')); open >= 0; open = text.indexOf(QLatin1Char('<'))) {
+    const qsizetype close = text.indexOf(QLatin1Char('>'), open + 1);
+    // A tag left open: the selection stays as it was.
+    if (close < 0) return;
+    text.remove(open, close - open + 1);
+  }
+  e->ReplaceSelFromBlock(text);
+}
+
+void TEditForm::Lowercase1Click() {
+  if (const std::optional<QString> block = LEdit()->SelTextBlock())
+    LEdit()->ReplaceSelFromBlock(changeAsciiCase(*block, false));
+}
+
+void TEditForm::Uppercase1Click() {
+  if (const std::optional<QString> block = LEdit()->SelTextBlock())
+    LEdit()->ReplaceSelFromBlock(changeAsciiCase(*block, true));
+}
+
+void TEditForm::LEditKeyPress(QChar& Key) {
+  const int code = Key.unicode();
+  if (code < 192 || code > 255) return;
+  // The multiplication and division signs have no entity: nothing goes in.
+  const QString& entity = EntityNames[size_t(code - 185)];
+  if (!entity.isEmpty()) LEdit()->SetSelText(entity);
+  Key = QChar(0);
+}
+
+void TEditForm::SyncBrowser1Click() {
+  FSyncBrowser = !FSyncBrowser;
+  ui->SyncBrowser1->setChecked(FSyncBrowser);
+  ui->SyncBrowser2->setChecked(FSyncBrowser);
+}
+
+void TEditForm::SyncScrollStep() {
+  if (!FSyncBrowser || !FrameForm || FrameForm->GetViewerEditor() != this || !Form_HTMLView) return;
+  platform::HtmlView* viewer = Form_HTMLView->Viewer();
+  const double range = viewer->scrollRange();
+  const int lines = LEdit()->LineCount();
+  // Halves go to the even number (the current rounding mode).
+  viewer->setScrollPosition(int(std::nearbyint(LEdit()->StartLine * (range / lines))));
+}
+
+void TEditForm::CheckSpelling1Click() {
+  auto* dialog = findChild<TLEditSpellDlg*>(QStringLiteral("LEditSpellDlg1"), Qt::FindDirectChildrenOnly);
+  if (!dialog) {
+    dialog = new TLEditSpellDlg(this);
+    dialog->setObjectName(QStringLiteral("LEditSpellDlg1"));
+    dialog->SuggestAutomatically = true;
+    dialog->MaxSuggestions = 10;
+    dialog->ConfirmAdd = true;
+    dialog->DictionaryPath = QStringLiteral("APPLICATIONPATH");
+    dialog->Language = QStringLiteral("en_US");
+    dialog->UserDictionary = QStringLiteral("CUSTOM.DIC");
+    dialog->HTMLSupport = true;
+  }
+  dialog->SpellCheck(LEdit());
+}
+
+}  // namespace arvolt32

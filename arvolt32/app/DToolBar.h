@@ -1,0 +1,334 @@
+#pragma once
+// The dockable toolbar TDToolBar and its dock areas TMDocklist.
+//
+// A toolbar is a panel of buttons laid out in rows of touching groups. It lives docked in one of the
+// four dock areas along the edges of its form (the widget it was put on, whose children are aligned by
+// a TAlignLayout), or floating in a small frameless window of its own that draws its caption and close
+// box. The user drags it by its own surface between the areas and out of them, double-clicks it to
+// float or dock it again, and resizes a floating one by its edges between the shapes it computed.
+// Its place (side, row, column, floating position and shape) is kept in an INI file, in the section
+// "<form class>.<toolbar name>", written when it is destroyed and read when it initializes.
+//
+// All toolbars of one form share their spacing, look and save file: setting one sets it on the others.
+// The arithmetic is in DToolBarLayout.h.
+
+#include <QFont>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "app/DToolBarLayout.h"
+#include "app/Graphics.h"
+
+namespace arvolt32 {
+
+class TDToolBar;
+class TMDocklist;
+
+enum TBorderStyle { bsNone, bsSingle };
+enum TBevelCut { bvNone, bvLowered, bvRaised };
+
+// The floating window's caption.
+class TFloatOptions {
+ public:
+  explicit TFloatOptions(TDToolBar* bar);
+
+  const QString& Caption() const { return caption_; }
+  void setCaption(const QString& value);
+  bool CloseBox() const { return closeBox_; }
+  void setCloseBox(bool value);
+  // Caption font for ctFont and ctSmall.
+  const QFont& Font() const { return font_; }
+  void setFont(const QFont& value);
+  // The caption font is the owning form's font.
+  bool ParentFont() const { return parentFont_; }
+  void setParentFont(bool value);
+  TCaptionType CaptionType() const { return captionType_; }
+  void setCaptionType(TCaptionType value);
+
+  // The owning form's font changed.
+  void ParentFontChanged();
+
+ private:
+  TDToolBar* bar_;
+  QString caption_;
+  bool closeBox_ = true;
+  QFont font_;
+  bool parentFont_ = false;
+  TCaptionType captionType_ = ctDefault;
+};
+
+// Docking and saving options.
+class TOptions {
+ public:
+  explicit TOptions(TDToolBar* bar);
+
+  // Which sides the user may dock at by dragging, whether a drag may float the toolbar, whether it may
+  // be dragged at all.
+  TDockOptions DockOptions() const { return dockOptions_; }
+  void setDockOptions(TDockOptions value) { dockOptions_ = value; }
+  TFloatOptions* FloatOptions() { return &floatOptions_; }
+  const TFloatOptions* FloatOptions() const { return &floatOptions_; }
+  // Read and write the saved state.
+  bool SavePos() const { return savePos_; }
+  void setSavePos(bool value) { savePos_ = value; }
+  // INI file of the saved state; shared by all toolbars of the form.
+  const QString& SaveFile() const { return saveFile_; }
+  void setSaveFile(const QString& value);
+
+ private:
+  friend class TDToolBar;
+  TDToolBar* bar_;
+  TDockOptions dockOptions_ = AllDockOptions;
+  TFloatOptions floatOptions_;
+  bool savePos_ = true;
+  QString saveFile_;
+};
+
+// After every change of the dock status by the user or by setting it.
+using TChangeStatusEvent = std::function<void(TDToolBar* Sender, TDockStatus PrevDockStatus)>;
+
+class TDToolBar : public QWidget, public TDockedBar {
+  Q_OBJECT
+ public:
+  // A toolbar made as part of a form's description (`fromDescription`) takes its properties first and
+  // initializes at Loaded(); one made at run time initializes when it first has a parent, after taking
+  // the shared settings of the form's first other toolbar.
+  explicit TDToolBar(QWidget* parent = nullptr, bool fromDescription = true);
+  ~TDToolBar() override;
+
+  // ----- properties
+  int TBSpace() const { return metrics_.TBSpace; }
+  void setTBSpace(int value);
+  int LRSpace() const { return metrics_.LRSpace; }
+  void setLRSpace(int value);
+  int ControlHeight() const { return metrics_.ControlHeight; }
+  void setControlHeight(int value);
+  int ControlPlaceMent() const { return metrics_.ControlPlaceMent; }
+  void setControlPlaceMent(int value);
+  TColor ColorDockArea() const { return colorDockArea_; }
+  void setColorDockArea(TColor value);
+  bool Ctl3DLines() const { return ctl3DLines_; }
+  void setCtl3DLines(bool value);
+  TToolbarStyle Style() const { return style_; }
+  void setStyle(TToolbarStyle value);
+  TDockStatus DockStatus() const { return dockStatus_; }
+  void setDockStatus(TDockStatus value);
+  TOptions* Options() { return &options_; }
+  const TOptions* Options() const { return &options_; }
+  TChangeStatusEvent OnChangeStatus;
+  // The panel's own.
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void setBorderStyle(TBorderStyle value);
+  TColor Color() const { return color_; }
+  void setColor(TColor value);
+  TBevelCut BevelOuter = bvRaised;
+  TBevelCut BevelInner = bvNone;
+
+  // End of the form description: initializes the toolbar.
+  void Loaded();
+  bool Initialized() const { return initialized_; }
+
+  // ----- state
+  QRect HorzShape() const { return horzShape_; }
+  QRect VertShape() const { return vertShape_; }
+  QRect FloatRect() const { return floatRect_; }
+  TDockStatus LastDockedStatus() const { return lastDockedStatus_; }
+  TDockStatus PrevStatus() const { return prevStatus_; }
+  int FloatIndex() const { return floatIndex_; }
+  const QList<TBarItem>& Items() const { return items_; }
+  const QList<TFloatSize>& FloatSizes() const { return floatSizes_; }
+  int CaptionHeight() const { return captionHeight_; }
+  bool CaptionActive() const { return captionActive_; }
+  QString SectionPrefix() const { return sectionPrefix_; }
+  // "<SectionPrefix>.<name>": the toolbar's section of the INI file.
+  QString Section() const;
+  TMDocklist* CurrentArea() const { return currentArea_; }
+  TMDocklist* Area(TDockStatus edge) const;
+  // The widget holding the dock areas.
+  QWidget* Host() const { return host_; }
+  int ResizeEdge() const { return resizeEdge_; }
+  // The caption boxes of the floating window (client coordinates; empty without them).
+  QRect LeftBox() const;
+  QRect RightBox() const;
+  // The visible child controls, in the order of Items.
+  QList<QWidget*> ItemControls() const;
+
+  // ----- operations the areas and the drag use
+  void ApplyShape();
+  void StoreDockedBounds();
+  // The area of a status (the top one for floating), its alignment suspended: the caller resumes it.
+  TMDocklist* AreaForStatus(TDockStatus status);
+  void MoveToArea(TMDocklist* area);
+  void RecreateToolbarWindow();
+  // The toolbar's own arrangement: items, shapes, bounds, the controls' places.
+  void Realign();
+  void DisableAlign();
+  void EnableAlign();
+
+  // The look and its sizes.
+  static bool NewLook();
+  static bool Win31Look();
+  bool BorderedShape() const;
+  bool PlainCustom() const;
+  int BarBorder() const override;
+  static int FrameWidth();
+  // The toolbars of this toolbar's form: on it, or in one of its dock areas.
+  QList<TDToolBar*> FormToolBars() const;
+  // The INI file every toolbar uses.
+  static QString IniPath();
+
+  // A drag in progress (one at a time in the process).
+  struct TDragState {
+    TDToolBar* Bar = nullptr;
+    bool DragArmed = false;
+    bool Dragged = false;
+    QPoint DownPoint;
+    std::array<QPoint, 3> GrabPoints;  // HorzShape, VertShape, FloatRect
+    std::array<QRect, 4> DockZones;    // top, bottom, left, right (screen)
+    QRect DragOutline;                 // screen
+    bool ThickOutline = false;
+    bool OutlineShown = false;
+    TDockStatus TargetStatus = dsTop;
+  };
+  static const TDragState& DragState();
+
+  void setVisible(bool visible) override;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  friend class TOptions;
+  friend class TFloatOptions;
+  friend class TMDocklist;
+  friend class TFormHook;
+
+  // TDockedBar
+  QRect BarBounds() const override { return geometry(); }
+  void MoveBarTo(const QPoint& topLeft) override;
+  bool BarLines() const override { return ctl3DLines_; }
+  bool BarPlainCustom() const override { return PlainCustom(); }
+  int BarRowStep() const override;
+
+  void initialize();
+  void setHeightMetric(int TBarMetrics::*field, int value);
+  void copySharedFrom(const TDToolBar* other);
+  void determineIniPath();
+  void readState();
+  void writeState();
+  int computeCaptionHeight() const;
+  void applyStatus();
+  void placeIntoArea(const QRect& screenRect);
+  void announceChange();
+  bool visibleFlag() const;
+  void setWindowKind();
+  void showBase(bool visible);
+  QPoint clientOffset() const;
+  void paintDocked(class QPainter& p);
+  void paintFloating(QPainter& p);
+  void paintCloseBox(QPainter& p, bool pressed);
+  void drawOutline();
+  void endDrag();
+  static void recomputeLook(TToolbarStyle style, TBorderStyle border);
+
+  TBarMetrics metrics_{4, 6, 25, -1};
+  TColor colorDockArea_ = clBtnFace;
+  bool ctl3DLines_ = true;
+  TToolbarStyle style_ = tsAutoDetect;
+  TDockStatus dockStatus_ = dsTop;
+  TOptions options_;
+  TBorderStyle borderStyle_ = bsNone;
+  TColor color_ = clBtnFace;
+
+  bool loading_ = true;
+  bool initialized_ = false;
+  bool destroying_ = false;
+  int reparenting_ = 0;
+  int alignDisabled_ = 0;
+  bool arranging_ = false;
+  QPointer<QWidget> host_;
+
+  QRect horzShape_, vertShape_, floatRect_;
+  TDockStatus lastDockedStatus_ = dsTop;
+  TDockStatus prevStatus_ = dsTop;
+  int floatIndex_ = -1;
+  QList<TBarItem> items_;
+  QList<QWidget*> itemControls_;
+  QList<TFloatSize> floatSizes_;
+  int captionHeight_ = 0;
+  bool captionActive_ = true;
+  Qt::CursorShape savedCursor_ = Qt::ArrowCursor;
+  QString sectionPrefix_;
+  std::array<QPointer<TMDocklist>, 4> areas_;  // top, bottom, left, right
+  QPointer<TMDocklist> currentArea_;
+  int savedRow_ = 0, savedCol_ = 0;
+  bool savedRowCol_ = false;
+
+  int resizeEdge_ = 0;
+  bool trackLeftBox_ = false, leftBoxPressed_ = false;
+  bool trackRightBox_ = false, rightBoxPressed_ = false;
+};
+
+// A dock area: the panel along one edge of a form holding the docked toolbars of that edge in rows.
+class TMDocklist : public QWidget {
+  Q_OBJECT
+  friend class TDToolBar;
+
+ public:
+  TMDocklist(QWidget* form, TDockStatus edge);
+  ~TMDocklist() override;
+
+  // The area of the edge among the form's visible children, else a new one placed inside the controls
+  // already aligned to that edge.
+  static TMDocklist* FindOrCreateArea(TDToolBar* bar, TDockStatus edge);
+
+  TDockStatus Edge() const { return rows_.Edge; }
+  bool Horizontal() const { return rows_.Horizontal(); }
+  const TDockRows& Rows() const { return rows_; }
+  QList<TDToolBar*> DockedToolBars() const;
+  // The record of a toolbar: its row and column (0, 0 when it has none).
+  QPair<int, int> RowColOf(const TDToolBar* bar) const;
+
+  void InsertByPosition(TDToolBar* bar);
+  void InsertByRowCol(TDToolBar* bar, int row, int col);
+  void RemoveToolBar(TDToolBar* bar);
+  void OpenRow(int row);
+
+  // Arranges the rows, fits the area to them and repaints (nothing while suspended).
+  void Realign();
+  void DisableAlign() { ++disabled_; }
+  void EnableAlign();
+
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void setBorderStyle(TBorderStyle value);
+  TColor Color() const { return color_; }
+  void setColor(TColor value);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void fitArea();
+  bool topAreaFilled() const;
+  TMDocklist* sibling(TDockStatus edge) const;
+
+  TDockRows rows_;
+  int disabled_ = 0;
+  bool aligning_ = false;
+  bool destroying_ = false;
+  TBorderStyle borderStyle_ = bsNone;
+  TColor color_ = clBtnFace;
+};
+
+}  // namespace arvolt32

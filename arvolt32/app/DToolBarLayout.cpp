@@ -1,0 +1,480 @@
+#include "app/DToolBarLayout.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace arvolt32 {
+
+namespace {
+int rightOf(const QRect& r) { return r.left() + r.width(); }
+int bottomOf(const QRect& r) { return r.top() + r.height(); }
+}  // namespace
+
+// ---------------------------------------------------------------- items and shapes
+
+QList<TBarItem> BuildItems(const QList<QRect>& controls, const TBarMetrics& m) {
+  const int cp = m.ControlPlaceMent;
+  QList<int> order;
+  for (int c = 0; c < controls.size(); ++c) {
+    const QRect& k = controls[c];
+    int pos = 0;
+    while (pos < order.size() && bottomOf(controls[order[pos]]) + cp <= k.top()) ++pos;
+    while (pos < order.size() && controls[order[pos]].left() < k.left() &&
+           controls[order[pos]].top() <= bottomOf(k) + cp)
+      ++pos;
+    order.insert(pos, c);
+  }
+  QList<TBarItem> items;
+  for (int i = 0; i < order.size(); ++i) {
+    const QRect& k = controls[order[i]];
+    TBarItem item;
+    item.Height = k.height();
+    item.Width = k.width();
+    item.Control = order[i];
+    if (i > 0) {
+      const QRect& p = controls[order[i - 1]];
+      const int d = (m.ControlHeight - k.height()) / 2;
+      const bool joined = (p.top() + d >= k.top() && rightOf(p) + cp >= k.left()) ||
+                          (p.top() + d < k.top() && bottomOf(p) + d + cp >= k.top());
+      item.JoinedPrev = joined;
+      items.last().JoinedNext = joined;
+    }
+    items << item;
+  }
+  return items;
+}
+
+int MaxItemWidth(const QList<TBarItem>& items, const TBarMetrics& m) {
+  int w = 0;
+  bool any = false;
+  for (const TBarItem& item : items) {
+    w = any ? std::max(w, item.Width + m.ControlPlaceMent) : item.Width + m.ControlPlaceMent;
+    any = true;
+  }
+  return w;
+}
+
+namespace {
+// The length of a docked toolbar along its dock: each item's own length, LRSpace before every group.
+int dockedLength(const QList<TBarItem>& items, const TBarMetrics& m, bool horizontal) {
+  if (items.isEmpty()) return m.LRSpace + m.ControlHeight + 1;
+  int sum = 0;
+  for (const TBarItem& item : items)
+    sum += (horizontal ? item.Width : m.ControlHeight) + m.ControlPlaceMent + (item.JoinedPrev ? 0 : m.LRSpace);
+  return m.LRSpace + sum + 1;
+}
+}  // namespace
+
+QSize HorzShapeSize(const QList<TBarItem>& items, const TBarMetrics& m, bool bordered) {
+  const int grow = bordered ? 2 : 0;
+  return QSize(dockedLength(items, m, true) + grow, m.ControlHeight + 2 * m.TBSpace + grow);
+}
+
+QSize VertShapeSize(const QList<TBarItem>& items, const TBarMetrics& m, bool bordered) {
+  const int grow = bordered ? 2 : 0;
+  return QSize(m.ControlHeight + 2 * m.TBSpace + grow, dockedLength(items, m, false) + grow);
+}
+
+QList<TFloatSize> BuildFloatSizes(const QList<TBarItem>& items, const TBarMetrics& m) {
+  const int n_items = int(items.size());
+  if (n_items == 0) return {TFloatSize{m.ControlHeight, m.ControlHeight}};
+  const int cp = m.ControlPlaceMent;
+  const int maxItemWidth = MaxItemWidth(items, m);
+  QList<TFloatSize> sizes;
+  for (int n = 0; n < n_items; ++n) {
+    int H = 0, maxW = 0, x = 0, rc = n_items, gw = 0, gc = 0;
+    bool inGroup = false, brk = false;
+    for (const TBarItem& item : items) {
+      rc += 1;
+      const int w = x + item.Width + cp - (item.JoinedPrev ? m.LRSpace : 0);
+      const bool newRow =
+          (((rc > n_items - n) || (brk && !item.JoinedPrev)) && w > maxItemWidth) || rc == n_items + 1;
+      if (newRow) {
+        if (gc > 0) {
+          const bool moveGroup = !inGroup && item.JoinedPrev;
+          if (moveGroup) x -= gw + m.LRSpace;
+          maxW = std::max(maxW, x);
+          if (moveGroup) {
+            x = gw;
+            rc = gc + 1;  // the unfinished group moves to the new row
+          } else {
+            x = 0;
+            rc = 1;
+          }
+          if (inGroup && item.JoinedPrev) brk = true;
+          else H += m.TBSpace;
+        } else {
+          maxW = std::max(maxW, x);
+          x = 0;
+          rc = 1;
+          brk = false;
+          H += m.TBSpace;
+        }
+        H += m.ControlHeight + cp;
+        if (item.JoinedNext) {
+          inGroup = true;
+          gw = item.Width + cp;
+          gc = 1;
+        } else {
+          inGroup = false;
+          gw = 0;
+          gc = 0;
+        }
+      } else {
+        if (inGroup) inGroup = item.JoinedPrev;
+        if (item.JoinedPrev) {
+          gw += item.Width + cp;
+          gc += 1;
+        } else if (item.JoinedNext) {
+          gc = 1;
+          gw = item.Width + cp;
+        } else {
+          gc = 0;
+          gw = 0;
+        }
+      }
+      if (!(item.JoinedPrev && !newRow)) x += m.LRSpace;
+      x += item.Width + cp;
+    }
+    maxW = std::max(maxW, x);
+    H += m.TBSpace;
+    const TFloatSize size{H, m.LRSpace + maxW + 1};
+    if (sizes.isEmpty() || !(sizes.last() == size)) sizes << size;
+  }
+  return sizes;
+}
+
+QRect BuildFloatRect(const QRect& current, int& floatIndex, const QList<TFloatSize>& sizes, int F, int hc,
+                     const QSize& screen) {
+  QRect r = current;
+  if (sizes.isEmpty()) return r;
+  const bool centre = floatIndex == -1;
+  if (centre) floatIndex = int(sizes.size()) / 2;
+  // A stored index beyond the list means the last shape; one below -1 (never written by the toolbar)
+  // means the first.
+  floatIndex = std::clamp(floatIndex, 0, int(sizes.size()) - 1);
+  const TFloatSize& e = sizes[floatIndex];
+  r.setSize(QSize(e.Width + 2 * F, e.Height + 2 * F + hc + 1));
+  if (centre) {
+    r.translate((screen.width() - r.width()) / 2, (screen.height() - r.height()) / 2);
+    if (r.left() < 0) r.moveLeft(0);
+    if (r.top() < 0) r.moveTop(0);
+  }
+  return r;
+}
+
+QList<QPoint> ArrangeItems(const QList<TBarItem>& items, const TBarMetrics& m, int width, TDockStatus status, int F,
+                           int hc) {
+  const int n = int(items.size());
+  QList<QPoint> at(n);
+  const int cp = m.ControlPlaceMent;
+  int G = m.LRSpace, V = m.TBSpace;
+  if (IsVertical(status)) {
+    G = m.TBSpace;
+    V = m.LRSpace;
+  }
+  if (status != dsFloat) F = 0;
+  const int A = width - 2 * F;
+  int x = width;
+  int y = -(m.ControlHeight + cp) + (status == dsFloat ? hc + F + 2 : 0);
+  bool rowStartsInGroup = true, splitGroup = false;
+  int gc = 0;
+  for (int i = 0; i < n;) {
+    const TBarItem* item = &items[i];
+    const int w = x + item->Width + cp - F + (item->JoinedPrev ? 0 : G);
+    if (w > A || (splitGroup && !item->JoinedPrev)) {
+      x = G + F;
+      if (item->JoinedPrev && !rowStartsInGroup && gc > 0) {
+        // The unfinished group moves down whole.
+        i = std::max(0, i - gc);
+        item = &items[i];
+      }
+      if (item->JoinedPrev) {
+        splitGroup = true;  // a group wider than a row goes on without a row gap
+      } else {
+        splitGroup = false;
+        y += V;
+      }
+      y += m.ControlHeight + cp;
+      rowStartsInGroup = item->JoinedNext;
+      gc = rowStartsInGroup ? 1 : 0;
+    } else {
+      if (!item->JoinedPrev) x += G;
+      if (rowStartsInGroup) rowStartsInGroup = item->JoinedPrev;
+      gc = item->JoinedPrev ? gc + 1 : (item->JoinedNext ? 1 : 0);
+    }
+    const int top = y + (m.ControlHeight > item->Height ? (m.ControlHeight - item->Height) / 2 : 0);
+    at[i] = QPoint(x, top);
+    x = x + item->Width + cp;
+    ++i;
+  }
+  return at;
+}
+
+// ---------------------------------------------------------------- rows of a dock area
+
+int RowAcross(int rowNo, int th, int border, bool newLook, bool etched, bool plainCustom) {
+  int c = (rowNo - 1) * th;
+  if (newLook) c -= etched ? 2 * rowNo - border : 2 * rowNo;
+  else if (!plainCustom) c -= border + rowNo - 1;
+  return c;
+}
+
+int TDockRows::IndexOf(const TDockedBar* bar) const {
+  for (int i = 0; i < Items.size(); ++i)
+    if (Items[i].ToolBar == bar) return i;
+  return -1;
+}
+
+bool TDockRows::onLine(const QRect& u, const QRect& t) const {
+  return Horizontal() ? u.top() == t.top() : u.left() == t.left();
+}
+
+bool TDockRows::lineBefore(const QRect& u, const QRect& t) const {
+  return Horizontal() ? u.top() < t.top() : u.left() < t.left();
+}
+
+void TDockRows::InsertByPosition(TDockedBar* bar) {
+  const QRect t = bar->BarBounds();
+  TDockRecord n{bar, 1, 1, along(t), along(t) + extent(t)};
+  bool found = false;
+  int index = 0;
+  for (int k = 0; k < Items.size(); ++k) {
+    TDockRecord& r = Items[k];
+    const QRect u = r.ToolBar->BarBounds();
+    if (onLine(u, t)) {
+      found = true;
+      n.Row = r.Row;
+      if (along(u) < along(t)) {
+        n.Col = r.Col + 1;
+        index = k + 1;
+      } else {
+        r.Col += 1;
+      }
+    } else if (lineBefore(u, t)) {
+      index = k + 1;
+      n.Row = r.Row + 1;
+    } else {
+      if (!found) {
+        found = true;
+        index = k;
+        n.Row = r.Row - 1;
+      }
+      break;
+    }
+  }
+  if (!found) index = int(Items.size());
+  Items.insert(index, n);
+}
+
+void TDockRows::InsertByRowCol(TDockedBar* bar, int row, int col) {
+  const QRect t = bar->BarBounds();
+  const TDockRecord n{bar, row, col, along(t), along(t) + extent(t)};
+  int index = 0;
+  while (index < Items.size() &&
+         !(row < Items[index].Row || (row == Items[index].Row && col < Items[index].Col)))
+    ++index;
+  Items.insert(index, n);
+}
+
+void TDockRows::Remove(TDockedBar* bar) {
+  const int i = IndexOf(bar);
+  if (i < 0) return;
+  const QRect t = bar->BarBounds();
+  Items.removeAt(i);
+  for (int k = i; k < Items.size() && onLine(Items[k].ToolBar->BarBounds(), t); ++k) Items[k].Col -= 1;
+}
+
+void TDockRows::OpenRow(int k) {
+  int i = 0;
+  while (i < Items.size() && Items[i].Row != k) ++i;
+  for (; i < Items.size(); ++i) {
+    TDockRecord& r = Items[i];
+    r.Row += 1;
+    const QRect b = r.ToolBar->BarBounds();
+    const int step = r.ToolBar->BarRowStep();
+    r.ToolBar->MoveBarTo(Horizontal() ? QPoint(b.left(), b.top() + step) : QPoint(b.left() + step, b.top()));
+  }
+}
+
+int TDockRows::minPos(const TDockedBar* bar, bool newLook, bool topAreaFilled) const {
+  const int b = bar->BarBorder();
+  if (newLook && !Horizontal()) return bar->BarLines() && topAreaFilled ? -b : 0;
+  return -b;
+}
+
+void TDockRows::placeAt(TDockRecord& r, int p) {
+  const QRect b = r.ToolBar->BarBounds();
+  r.ToolBar->MoveBarTo(Horizontal() ? QPoint(p, b.top()) : QPoint(b.left(), p));
+  r.Stop = p + extent(b);
+  r.Start = p;
+}
+
+void TDockRows::compactRow(int i, int length, int rowNo, bool newLook, bool topAreaFilled) {
+  // The overflowing toolbar goes to the area's end; those before it in the row move back only as far
+  // as it takes to keep them from overlapping it by more than their border.
+  TDockRecord& r = Items[i];
+  const QRect b = r.ToolBar->BarBounds();
+  const int border = r.ToolBar->BarBorder();
+  const int mp = minPos(r.ToolBar, newLook, topAreaFilled);
+  const int need = Horizontal() ? extent(b) - border : extent(b);
+  placeAt(r, std::max(length - need, mp));
+  int first = i;
+  for (int j = i - 1; j >= 0 && Items[j].Row == rowNo; --j) {
+    TDockRecord& p = Items[j];
+    const QRect pb = p.ToolBar->BarBounds();
+    const int limit = Items[j + 1].Start - (extent(pb) - p.ToolBar->BarBorder());
+    if (p.Start <= limit) break;
+    placeAt(p, std::max(limit, minPos(p.ToolBar, newLook, topAreaFilled)));
+    first = j;
+  }
+  // A toolbar held at the area's start pushes the ones after it on again: the row then overflows.
+  for (int k = first + 1; k <= i; ++k) {
+    const TDockRecord& p = Items[k - 1];
+    const int minStart = p.Start + extent(p.ToolBar->BarBounds()) - p.ToolBar->BarBorder();
+    if (Items[k].Start < minStart) placeAt(Items[k], minStart);
+  }
+}
+
+void TDockRows::Arrange(int length, bool newLook, bool topAreaFilled) {
+  int rowNo = 0;
+  // Rows are counted from the first record's row, whatever its number (a toolbar inserted above the
+  // first row has the row number 0).
+  int rowKey = INT_MIN;
+  int prevEnd = 0;
+  for (int i = 0; i < Items.size(); ++i) {
+    TDockRecord& r = Items[i];
+    TDockedBar* t = r.ToolBar;
+    const QRect b = t->BarBounds();
+    const int ext = extent(b);
+    const int th = Horizontal() ? b.height() : b.width();
+    const int border = t->BarBorder();
+    int pos = std::max(r.Start, minPos(t, newLook, topAreaFilled));
+    if (r.Row == rowKey && prevEnd > pos) {
+      pos = prevEnd;
+      placeAt(r, pos);
+    }
+    prevEnd = pos + ext - border;
+    if (r.Row > rowKey) {
+      ++rowNo;
+      rowKey = r.Row;
+    }
+    const bool overflow = Horizontal() ? prevEnd > length : prevEnd + border > length;
+    if (overflow) {
+      placeAt(r, pos);
+      compactRow(i, length, rowNo, newLook, topAreaFilled);
+      pos = r.Start;
+    }
+    prevEnd = pos + ext - border;
+    r.Row = rowNo;
+    const bool etched = Edge == dsTop || ((Edge == dsBottom || Edge == dsRight) && t->BarLines());
+    const int c = RowAcross(rowNo, th, border, newLook, etched, t->BarPlainCustom());
+    const QRect now = t->BarBounds();
+    t->MoveBarTo(Horizontal() ? QPoint(now.left(), c) : QPoint(c, now.top()));
+    placeAt(r, pos);
+  }
+}
+
+int TDockRows::Thickness(bool newLook) const {
+  if (Items.isEmpty()) return 0;
+  int t = 0;
+  for (const TDockRecord& r : Items) {
+    const QRect b = r.ToolBar->BarBounds();
+    const int v = Horizontal() ? bottomOf(b) : rightOf(b);
+    if (v >= t) t = v;
+  }
+  const TDockedBar* first = Items.first().ToolBar;
+  const int border = first->BarBorder();
+  const bool lines = first->BarLines();
+  const int plain = first->BarPlainCustom() ? 2 : 0;
+  if (Horizontal()) {
+    if (newLook) {
+      if (Edge == dsTop && !lines) t -= border;
+    } else {
+      t += border + plain;
+    }
+  } else {
+    if (newLook) {
+      if (!lines || Edge == dsRight) t -= border;
+    } else {
+      t += border + plain;
+    }
+  }
+  return std::max(0, t);
+}
+
+TRowSnap SnapToRow(int p, int th, int rows, int border, bool newLook, bool etched, bool plainCustom) {
+  const auto e = [&](int a, int thick) { return RowAcross(a + 1, thick, border, newLook, etched, plainCustom); };
+  if (rows == 0) return TRowSnap{e(0, 0), 0};
+  int a = 0;
+  while (a <= rows) {
+    const int ea = e(a, th);
+    if (p < ea - 0.3 * th) return TRowSnap{ea, a + 1};
+    if (p < ea) break;
+    if (p >= ea + 0.3 * th) {
+      ++a;
+      continue;
+    }
+    break;
+  }
+  return TRowSnap{e(a, th), 0};
+}
+
+// ---------------------------------------------------------------- dragging
+
+QRect DockZone(const QRect& areaOnScreen, int border, TDockStatus side, const QSize& horzShape, const QPoint& horzGrab,
+               const QSize& vertShape, const QPoint& vertGrab) {
+  QRect z(areaOnScreen.left() - border, areaOnScreen.top() - border, areaOnScreen.width() + 2 * border,
+          areaOnScreen.height() + 2 * border);
+  if (IsHorizontal(side)) {
+    z.setTop(z.top() - (horzShape.height() - horzGrab.y()));
+    z.setHeight(z.height() + horzGrab.y());
+  } else {
+    z.setLeft(z.left() - (vertShape.width() - vertGrab.x()));
+    z.setWidth(z.width() + vertGrab.x());
+  }
+  return z;
+}
+
+TDockStatus ZoneAt(const std::array<QRect, 4>& zones, const QPoint& p, TDockOptions options) {
+  static const struct {
+    TDockStatus side;
+    TDockOption allow;
+  } order[] = {{dsTop, doAllowTop}, {dsBottom, doAllowBottom}, {dsLeft, doAllowLeft}, {dsRight, doAllowRight}};
+  for (int i = 0; i < 4; ++i)
+    if ((options & DockOptionBit(order[i].allow)) && zones[i].contains(p)) return order[i].side;
+  return dsFloat;
+}
+
+QRect ResizeFloating(const QRect& window, int edge, int delta, const QList<TFloatSize>& sizes, int F, int hc,
+                     int& floatIndex) {
+  int l = window.left(), t = window.top(), r = rightOf(window), b = bottomOf(window);
+  const int count = int(sizes.size());
+  if (count == 0) return window;
+  if (edge == 1 || edge == 3) {
+    const int k = 2 * F + 1 + hc;
+    if (edge == 1) t += delta;
+    else b += delta;
+    int j = 0;
+    while (j < count && !(sizes[j].Height > (b - t) - k)) ++j;
+    floatIndex = std::min(j, count - 1);
+    const TFloatSize& e = sizes[floatIndex];
+    if (edge == 1) t = b - e.Height - k;
+    else b = t + e.Height + k;
+    r = l + e.Width + 2 * F;
+  } else if (edge == 2 || edge == 4) {
+    if (edge == 2) l += delta;
+    else r += delta;
+    int j = count - 1;
+    for (; j > 0; --j)
+      if (sizes[j].Width > (r - l) - 2 * F) break;
+    floatIndex = j;
+    const TFloatSize& e = sizes[j];
+    if (edge == 2) l = r - e.Width - 2 * F;
+    else r = l + e.Width + 2 * F;
+    b = t + e.Height + 2 * F + 1 + hc;
+  }
+  return QRect(l, t, r - l, b - t);
+}
+
+}  // namespace arvolt32

@@ -1,0 +1,91 @@
+#include "app/ESLE16.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include "platform/tledit.h"
+
+namespace arvolt32 {
+
+// ---------------------------------------------------------------- buffer
+
+TLEditBuffer::TLEditBuffer(platform::TLEdit* Edit) : Edit(Edit) {
+  CurrentLine = 1;
+  SetupBuffer();
+}
+
+int TLEditBuffer::LineCount() const { return Edit->LineCount(); }
+QString TLEditBuffer::LineText(int Line) const { return Edit->LineText(Line); }
+
+void TLEditBuffer::SelectWord() {
+  Edit->StartLine = Edit->EndLine = CurrentLine;
+  Edit->StartPos = WordStart - 1;
+  Edit->EndPos = WordEnd - 1;
+  Edit->ApplySelection();
+}
+
+void TLEditBuffer::ReplaceWord(const QString& Replacement) {
+  Edit->SetSelText(Replacement);
+  platform::TLineSpellBuffer::ReplaceWord(Replacement);
+}
+
+bool TLEditBuffer::Modified() const { return Edit->Modified(); }
+void TLEditBuffer::SetModified(bool Value) { Edit->setModified(Value); }
+
+// ---------------------------------------------------------------- dialog
+
+int TLEditSpellDlg::SpellCheck(QWidget* Edit) {
+  auto* e = qobject_cast<platform::TLEdit*>(Edit);
+  if (!e) return 0;
+  // Without a dictionary nothing is touched.
+  if (!OpenDictionary()) return srCancelled;
+  e->FetchSelection();
+  const int startLine = e->StartLine, startPos = e->StartPos, endLine = e->EndLine, endPos = e->EndPos;
+  e->StartLine = e->StartPos = e->EndLine = e->EndPos = 0;
+  e->ApplySelection();
+  int result = 0;
+  {
+    TLEditBuffer buffer(e);
+    result = Check(buffer);
+  }
+  e->StartLine = startLine;
+  e->StartPos = startPos;
+  e->EndLine = endLine;
+  e->EndPos = endPos;
+  e->ApplySelection();
+  return result;
+}
+
+int TLEditSpellDlg::CheckAllFields(QWidget* Form, bool ShowResult) {
+  Open();
+  int result = 0;
+  bool found = false;
+  for (QWidget* w : Form->findChildren<QWidget*>()) {
+    const bool edit = qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
+    if (!edit) continue;
+    result = SpellCheck(w);
+    if (result == 1) found = true;
+    if (result == 2) break;
+  }
+  Close();
+  if (result == 0 && found) result = 1;
+  if (ShowResult) ReportResult(result);
+  return result;
+}
+
+void TLEditSpellDlg::WordCount(QWidget* Edit, int& Words, int& Distinct) {
+  if (auto* e = qobject_cast<platform::TLEdit*>(Edit)) {
+    TLEditBuffer buffer(e);
+    TSpellDlg::WordCount(buffer, Words, Distinct);
+    return;
+  }
+  QString text;
+  if (auto* l = qobject_cast<QLineEdit*>(Edit)) text = l->text();
+  else if (auto* t = qobject_cast<QTextEdit*>(Edit)) text = t->toPlainText();
+  else if (auto* p = qobject_cast<QPlainTextEdit*>(Edit)) text = p->toPlainText();
+  platform::TTextSpellBuffer buffer(text);
+  TSpellDlg::WordCount(buffer, Words, Distinct);
+}
+
+}  // namespace arvolt32

@@ -1,0 +1,353 @@
+#include "app/H_optns.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPair>
+
+#include "app/Av2_main.h"
+#include "app/Settings.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/help.h"
+#include "platform/modal.h"
+#include "platform/prompts.h"
+#include "platform/vbformat.h"
+#include "ui_H_optns.h"
+
+namespace arvolt32 {
+namespace {
+
+constexpr int kHelpContext = 23;
+constexpr int kMaxFontSize = 14;
+
+// The class library's colour names and values, in its order.
+const QList<QPair<QString, TColor>>& colorTable() {
+  static const QList<QPair<QString, TColor>> table = [] {
+    QList<QPair<QString, TColor>> t = {
+        {QStringLiteral("clBlack"), 0x000000},   {QStringLiteral("clMaroon"), 0x000080},
+        {QStringLiteral("clGreen"), 0x008000},   {QStringLiteral("clOlive"), 0x008080},
+        {QStringLiteral("clNavy"), 0x800000},    {QStringLiteral("clPurple"), 0x800080},
+        {QStringLiteral("clTeal"), 0x808000},    {QStringLiteral("clGray"), 0x808080},
+        {QStringLiteral("clSilver"), 0xC0C0C0},  {QStringLiteral("clRed"), 0x0000FF},
+        {QStringLiteral("clLime"), 0x00FF00},    {QStringLiteral("clYellow"), 0x00FFFF},
+        {QStringLiteral("clBlue"), 0xFF0000},    {QStringLiteral("clFuchsia"), 0xFF00FF},
+        {QStringLiteral("clAqua"), 0xFFFF00},    {QStringLiteral("clWhite"), 0xFFFFFF},
+    };
+    // The system colours: the top bit and the system's colour index.
+    const char* const system[] = {"clScrollBar",    "clBackground",       "clActiveCaption",  "clInactiveCaption",
+                                  "clMenu",         "clWindow",           "clWindowFrame",    "clMenuText",
+                                  "clWindowText",   "clCaptionText",      "clActiveBorder",   "clInactiveBorder",
+                                  "clAppWorkSpace", "clHighlight",        "clHighlightText",  "clBtnFace",
+                                  "clBtnShadow",    "clGrayText",         "clBtnText",        "clInactiveCaptionText",
+                                  "clBtnHighlight", "cl3DDkShadow",       "cl3DLight",        "clInfoText",
+                                  "clInfoBk"};
+    for (int i = 0; i < int(std::size(system)); ++i)
+      t << qMakePair(QString::fromLatin1(system[i]), TColor(0x80000000u | quint32(i)));
+    t << qMakePair(QStringLiteral("clNone"), TColor(0x1FFFFFFF));
+    return t;
+  }();
+  return table;
+}
+
+platform::FontDialog fontDialogFor(const TFont& font) {
+  platform::FontDialog d;
+  d.name = font.Name;
+  d.size = font.Size;
+  d.bold = font.Bold;
+  d.italic = font.Italic;
+  d.underline = font.Underline;
+  d.strikeout = font.StrikeOut;
+  d.color = ColorToQColor(font.Color);
+  d.effects = true;
+  d.maxSize = kMaxFontSize;
+  return d;
+}
+
+TFont fontFrom(const platform::FontDialog& d) {
+  TFont f;
+  f.Name = d.name;
+  f.Size = qRound(d.size);
+  f.Color = QColorToColor(d.color);
+  f.Bold = d.bold;
+  f.Italic = d.italic;
+  f.Underline = d.underline;
+  f.StrikeOut = d.strikeout;
+  return f;
+}
+
+// The colour dialog on a colour; true with the choice in `color` when confirmed.
+bool pickColor(TColor& color) {
+  platform::ColorDialog d;
+  d.color = ColorToQColor(color);
+  if (!platform::chooseColor(d)) return false;
+  color = QColorToColor(d.color);
+  return true;
+}
+
+void paintLabel(QLabel* label, const TFont& font) {
+  label->setFont(ToQFont(font));
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, ColorToQColor(font.Color));
+  label->setPalette(p);
+}
+
+void paintPanel(QWidget* panel, TColor color) {
+  QPalette p = panel->palette();
+  p.setColor(QPalette::Window, ColorToQColor(color));
+  panel->setPalette(p);
+}
+
+}  // namespace
+
+const QStringList& ColorNames() {
+  static const QStringList names = [] {
+    QStringList n;
+    for (const auto& [name, value] : colorTable()) n << name;
+    return n;
+  }();
+  return names;
+}
+
+bool IdentToColor(const QString& Name, TColor& Color) {
+  for (const auto& [name, value] : colorTable()) {
+    if (name.compare(Name, Qt::CaseInsensitive) == 0) {
+      Color = value;
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- the dialog
+
+TFormOptions::TFormOptions(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TFormOptions>()) {
+  ui->setupUi(this);
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  BrowserLinkFont.Underline = true;
+  BrowserPreFont.Name = QStringLiteral("Courier New");
+
+  using platform::guarded;
+  const auto on = [this](QAbstractButton* b, auto handler) { connect(b, &QAbstractButton::clicked, this, guarded(handler)); };
+  on(ui->Button1, [this] { Button1Click(); });
+  on(ui->Button2, [this] { Button2Click(); });
+  on(ui->Button3, [this] { Button3Click(); });
+  on(ui->SpeedButton1, [this] { FindBrowserBTNClick(ui->SpeedButton1); });
+  on(ui->SpeedButton2, [this] { FindBrowserBTNClick(ui->SpeedButton2); });
+  on(ui->OKButton, [this] { OKButtonClick(); });
+  on(ui->CancelButton, [this] { CancelButtonClick(); });
+  for (QWidget* w : {static_cast<QWidget*>(ui->EditBGP), static_cast<QWidget*>(ui->BrowserStd),
+                     static_cast<QWidget*>(ui->BrowserLink), static_cast<QWidget*>(ui->BrowserPre)})
+    w->installEventFilter(this);
+  ColorPopUp = new QMenu(this);
+  ColorPopUp->setObjectName(QStringLiteral("ColorPopUp"));
+  connect(ui->BrowserBG, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { ColorPopUp->popup(ui->BrowserBG->mapToGlobal(at)); });
+  auto* help = new QAction(this);
+  help->setShortcut(QKeySequence(Qt::Key_F1));
+  addAction(help);
+  connect(help, &QAction::triggered, this, guarded([] {
+            if (FrameForm) platform::WinHelp(FrameForm->HelpFile(), platform::HelpCommand::Context, kHelpContext);
+          }));
+  FormCreate();
+}
+
+TFormOptions::~TFormOptions() = default;
+
+void TFormOptions::FormCreate() {
+  setProperty("HelpContext", kHelpContext);
+  // The title bar of the sample: caption text on the active caption's colour.
+  QPalette p = ui->TitleLabel->palette();
+  p.setColor(QPalette::Window, p.color(QPalette::Active, QPalette::Highlight));
+  p.setColor(QPalette::WindowText, p.color(QPalette::Active, QPalette::HighlightedText));
+  ui->TitleLabel->setPalette(p);
+  for (const QString& name : ColorNames()) AddColorItem(name);
+  ui->OKButton->setFocus();
+  ShowSamples();
+}
+
+void TFormOptions::AddColorItem(const QString& ColorName) {
+  TColor color = 0;
+  if (!IdentToColor(ColorName, color) || color >= 0) return;
+  QAction* item = ColorPopUp->addAction(ColorName);
+  connect(item, &QAction::triggered, this, platform::guarded([this, item] { PopColorClick(item); }));
+}
+
+void TFormOptions::ShowSamples() {
+  paintLabel(ui->StdTextL, StdTextLFont);
+  paintLabel(ui->SyntaxL, SyntaxLFont);
+  paintLabel(ui->CommentsL, CommentsLFont);
+  paintPanel(ui->EditBGP, EditBGPColor);
+  paintLabel(ui->BrowserStd, BrowserStdFont);
+  paintLabel(ui->BrowserLink, BrowserLinkFont);
+  paintLabel(ui->BrowserPre, BrowserPreFont);
+  paintPanel(ui->BrowserBG, BrowserBGColor);
+}
+
+bool TFormOptions::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (mouse->button() == Qt::LeftButton && w && w->rect().contains(mouse->position().toPoint())) {
+      if (watched == ui->EditBGP) {
+        // A click on one of the sample's labels is the label's, not the panel's.
+        if (!ui->EditBGP->childAt(mouse->position().toPoint())) platform::runHandler([this] { EditBGPClick(); });
+      } else if (watched == ui->BrowserStd) {
+        platform::runHandler([this] { BrowserStdClick(); });
+      } else if (watched == ui->BrowserLink) {
+        platform::runHandler([this] { BrowserLinkClick(); });
+      } else if (watched == ui->BrowserPre) {
+        platform::runHandler([this] { BrowserPreClick(); });
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TFormOptions::Button1Click() {
+  platform::FontDialog d = fontDialogFor(StdTextLFont);
+  if (!platform::chooseFont(d)) return;
+  const TFont chosen = fontFrom(d);
+  StdTextLFont = chosen;
+  for (TFont* f : {&SyntaxLFont, &CommentsLFont}) {
+    const TColor own = f->Color;
+    *f = chosen;
+    f->Color = own;
+  }
+  ShowSamples();
+}
+
+void TFormOptions::Button2Click() {
+  if (pickColor(SyntaxLFont.Color)) ShowSamples();
+}
+
+void TFormOptions::Button3Click() {
+  if (pickColor(CommentsLFont.Color)) ShowSamples();
+}
+
+void TFormOptions::EditBGPClick() {
+  if (pickColor(EditBGPColor)) ShowSamples();
+}
+
+void TFormOptions::BrowserStdClick() {
+  platform::FontDialog d = fontDialogFor(BrowserStdFont);
+  if (!platform::chooseFont(d)) return;
+  TFont chosen = fontFrom(d);
+  chosen.Bold = chosen.Italic = chosen.Underline = chosen.StrikeOut = false;
+  BrowserStdFont = chosen;
+  BrowserLinkFont.Name = chosen.Name;
+  BrowserLinkFont.Size = chosen.Size;
+  BrowserPreFont.Size = chosen.Size;
+  ShowSamples();
+}
+
+void TFormOptions::BrowserLinkClick() {
+  if (pickColor(BrowserLinkFont.Color)) ShowSamples();
+}
+
+void TFormOptions::BrowserPreClick() {
+  platform::FontDialog d = fontDialogFor(BrowserPreFont);
+  if (!platform::chooseFont(d)) return;
+  BrowserPreFont.Name = d.name;
+  ShowSamples();
+}
+
+void TFormOptions::FindBrowserBTNClick(QObject* Sender) {
+  platform::FileDialog d;
+  d.mode = platform::FileDialog::Mode::Open;
+  d.title = QStringLiteral("Select Alternative Browser");
+  // Programs of this system carry no extension: every file is offered, the ".exe" filter stays at hand.
+  d.filter = QStringLiteral("Executable Files (*.exe)|*.exe|All Files (*.*)|*.*");
+  d.filterIndex = 2;
+  d.fileMustExist = true;
+  if (!platform::runFileDialog(d)) return;
+  (Sender->property("Tag").toInt() != 0 ? ui->BrowserE2 : ui->BrowserE)->setText(d.fileName);
+}
+
+void TFormOptions::PopColorClick(QAction* Sender) {
+  TColor color = 0;
+  if (!IdentToColor(Sender->text(), color)) return;
+  BrowserBGColor = color;
+  ShowSamples();
+}
+
+void TFormOptions::OKButtonClick() { done(platform::mrOk); }
+void TFormOptions::CancelButtonClick() { done(platform::mrCancel); }
+
+// ---------------------------------------------------------------- the settings
+
+void TSettings::Edit() {
+  TFormOptions d;
+  Ui::TFormOptions& u = *d.ui;
+  d.StdTextLFont = Font;
+  d.SyntaxLFont = Font;
+  d.SyntaxLFont.Color = Syntax;
+  d.CommentsLFont = Font;
+  d.CommentsLFont.Color = Comment;
+  u.TabSizeSE->setValue(std::clamp(HTab, 1, 8));
+  d.EditBGPColor = BG;
+  u.SyntaxCB->setChecked(SyntaxC);
+  u.UnixCB->setChecked(Unix);
+  u.MacCB->setChecked(Mac);
+  u.CreateBAKCB->setChecked(CreateBAK);
+  u.DefaultDirE->setText(DefaultDir);
+  d.BrowserStdFont.Name = BrowserFont;
+  d.BrowserStdFont.Size = BrowserFontSize;
+  d.BrowserStdFont.Color = BrowserFontColor;
+  d.BrowserLinkFont.Name = BrowserFont;
+  d.BrowserLinkFont.Size = BrowserFontSize;
+  d.BrowserLinkFont.Color = HotSpot;
+  d.BrowserPreFont.Name = PreFont;
+  d.BrowserPreFont.Size = BrowserFontSize;
+  d.BrowserPreFont.Color = BrowserFontColor;
+  d.BrowserBGColor = BrowserBGColor;
+  u.BrowserE->setText(Browser);
+  u.UseDDECB->setChecked(UseDDE);
+  u.BrowserE2->setText(Browser2);
+  u.UseDDECB2->setChecked(UseDDE2);
+  u.RawCB->setChecked(Raw);
+  u.TempCB->setChecked(Temp);
+  u.WordWrapCB->setChecked(WordWrap);
+  u.LowerCaseCB->setChecked(LowerCase);
+  u.DocExtE->setText(DocExt);
+  u.DocFilterE->setText(DocFilter);
+  u.ImgExtE->setText(ImgExt);
+  u.ImgFilterE->setText(ImgFilter);
+  u.AutoIndentCB->setChecked(AutoIndent);
+  d.ShowSamples();
+
+  if (platform::execModal(d) != platform::mrOk) return;
+
+  Font = d.StdTextLFont;
+  Syntax = d.SyntaxLFont.Color;
+  Comment = d.CommentsLFont.Color;
+  BG = d.EditBGPColor;
+  HTab = platform::StrToIntDef(u.TabSizeSE->text(), 1);
+  SyntaxC = u.SyntaxCB->isChecked();
+  Unix = u.UnixCB->isChecked();
+  Mac = u.MacCB->isChecked();
+  WordWrap = u.WordWrapCB->isChecked();
+  AutoIndent = u.AutoIndentCB->isChecked();
+  DefaultDir = u.DefaultDirE->text();
+  BrowserBGColor = d.BrowserBGColor;
+  BrowserFont = d.BrowserStdFont.Name.left(MaxFontName);
+  BrowserFontSize = d.BrowserStdFont.Size;
+  BrowserFontColor = d.BrowserStdFont.Color;
+  HotSpot = d.BrowserLinkFont.Color;
+  PreFont = d.BrowserPreFont.Name.left(MaxFontName);
+  Browser = u.BrowserE->text();
+  UseDDE = u.UseDDECB->isChecked();
+  Browser2 = u.BrowserE2->text();
+  UseDDE2 = u.UseDDECB2->isChecked();
+  Raw = u.RawCB->isChecked();
+  Temp = u.TempCB->isChecked();
+  CreateBAK = u.CreateBAKCB->isChecked();
+  LowerCase = u.LowerCaseCB->isChecked();
+  DocExt = u.DocExtE->text();
+  DocFilter = u.DocFilterE->text();
+  ImgExt = u.ImgExtE->text();
+  ImgFilter = u.ImgFilterE->text();
+}
+
+}  // namespace arvolt32

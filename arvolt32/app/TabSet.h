@@ -1,0 +1,33 @@
+#pragma once
+// A row of tabs of which one or none is selected (the class library's tab set): TabIndex -1 selects
+// none. Setting another index, by a click or by the program, runs OnChange with it.
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QToolButton;
+
+namespace arvolt32 {
+
+class TTabSet : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TTabSet(QWidget* parent = nullptr);
+
+  void SetTabs(const QStringList& Tabs);
+  QStringList Tabs() const;
+  int TabIndex() const { return index_; }
+  // Selects a tab (-1: none; an index out of range counts as none); OnChange runs when it changed.
+  void SetTabIndex(int Index);
+  QToolButton* Tab(int Index) const { return buttons_.value(Index); }
+
+  std::function<void(int NewTab)> OnChange;
+
+ private:
+  QList<QToolButton*> buttons_;
+  int index_ = -1;
+};
+
+}  // namespace arvolt32

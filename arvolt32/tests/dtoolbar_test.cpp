@@ -1,0 +1,655 @@
+// The dockable toolbar on a form of its own and on the frame: docking, floating, dragging with the
+// mouse, the dock areas' rows, the shared settings, the saved state in the INI file.
+
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/AlignLayout.h"
+#include "app/Av2_main.h"
+#include "app/DToolBar.h"
+#include "app/H_utils.h"
+#include "fixture.h"
+#include "platform/inifile.h"
+#include "platform/testing/script.h"
+#include "ui_Av2_main.h"
+
+namespace arvolt32 {
+namespace {
+
+using platform::testing::folders;
+using platform::testing::processEvents;
+
+// A form of 600 x 400 whose client aligns its controls, with toolbars of 25 x 25 buttons in groups.
+class ToolbarForm {
+ public:
+  ToolbarForm() : form(std::make_unique<QWidget>()) {
+    form->setObjectName(QStringLiteral("TestForm"));
+    form->resize(600, 400);
+    auto* layout = new TAlignLayout(form.get());
+    client = new QWidget(form.get());
+    layout->addControl(client, TAlign::alClient);
+  }
+  ~ToolbarForm() { form.reset(); }
+
+  static QString ini() { return folders().scratch + QStringLiteral("/bars.ini"); }
+
+  TDToolBar* add(const char* name, TDockStatus status, std::initializer_list<int> groups = {3, 2}) {
+    auto* bar = new TDToolBar(form.get());
+    bar->setObjectName(QLatin1String(name));
+    bar->setDockStatus(status);
+    bar->Options()->setSaveFile(ini());
+    int x = 4;
+    for (int g : groups) {
+      for (int i = 0; i < g; ++i) {
+        auto* b = new QToolButton(bar);
+        b->setGeometry(x, 4, 25, 25);
+        x += 24;
+      }
+      x += 8;
+    }
+    bars << bar;
+    return bar;
+  }
+  void load() {
+    for (TDToolBar* bar : bars) bar->Loaded();
+    form->show();
+    processEvents();
+  }
+  TMDocklist* area(TDockStatus edge) const { return bars.first()->Area(edge); }
+  // Destroys the form: its areas and toolbars write their saved state.
+  void close() {
+    form.reset();
+    bars.clear();
+  }
+
+  std::unique_ptr<QWidget> form;
+  QWidget* client = nullptr;
+  QList<TDToolBar*> bars;
+};
+
+QPoint centre(const QRect& r) { return r.topLeft() + QPoint(r.width() / 2, r.height() / 2); }
+QRect onScreen(QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+// Presses the left button on the toolbar at `grab`, moves the pointer to `to` (screen) in two steps
+// and releases it there.
+void drag(TDToolBar* bar, const QPoint& grab, const QPoint& to) {
+  QTest::mousePress(bar, Qt::LeftButton, {}, grab);
+  const QPoint start = bar->mapToGlobal(grab);
+  QTest::mouseMove(bar, bar->mapFromGlobal(start + (to - start) / 2));
+  QTest::mouseMove(bar, bar->mapFromGlobal(to));
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->mapFromGlobal(to));
+  processEvents();
+}
+
+void doubleClick(TDToolBar* bar, const QPoint& at = QPoint(2, 15)) {
+  QTest::mouseDClick(bar, Qt::LeftButton, {}, at);
+  processEvents();
+}
+
+// The pointer moving over the toolbar without a button held.
+void hover(QWidget* w, const QPoint& at) {
+  QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+TEST(ArvoltToolbar, WithoutSavedStateItDocksAtTheSideOfItsDescription) {
+  ToolbarForm f;
+  TDToolBar* top = f.add("Top", dsTop);
+  TDToolBar* bottom = f.add("Bottom", dsBottom, {4});
+  f.load();
+  EXPECT_EQ(top->parentWidget(), f.area(dsTop));
+  EXPECT_EQ(bottom->parentWidget(), f.area(dsBottom));
+  // TBSpace 4, ControlHeight 25: 33 high; LRSpace 6 before every group, each button 24 along.
+  EXPECT_EQ(top->size(), QSize(6 + (24 * 3 + 6) + (24 * 2 + 6) + 1, 33));
+  EXPECT_EQ(f.area(dsTop)->geometry(), QRect(0, 0, 600, 33));
+  EXPECT_EQ(f.area(dsBottom)->geometry(), QRect(0, 400 - 33, 600, 33));
+  EXPECT_EQ(f.area(dsLeft)->width(), 0);
+  EXPECT_EQ(f.client->geometry(), QRect(0, 33, 600, 400 - 66));
+  // The buttons stand in their groups.
+  const QList<QWidget*> items = top->ItemControls();
+  ASSERT_EQ(items.size(), 5);
+  EXPECT_EQ(items[0]->pos(), QPoint(6, 4));
+  EXPECT_EQ(items[1]->pos(), QPoint(30, 4));
+  EXPECT_EQ(items[3]->pos(), QPoint(6 + 72 + 6, 4));
+  EXPECT_EQ(top->FloatIndex(), int(top->FloatSizes().size()) / 2);
+  EXPECT_EQ(top->SectionPrefix(), "QWidget");
+}
+
+TEST(ArvoltToolbar, DoubleClickFloatsItAndDocksItAtTheSideLastDocked) {
+  ToolbarForm f;
+  f.add("Top", dsTop);
+  TDToolBar* bar = f.add("Bottom", dsBottom);
+  f.load();
+  QList<QPair<TDockStatus, TDockStatus>> changes;
+  bar->OnChangeStatus = [&](TDToolBar* sender, TDockStatus prev) { changes << qMakePair(prev, sender->DockStatus()); };
+  doubleClick(bar);
+  EXPECT_EQ(bar->DockStatus(), dsFloat);
+  EXPECT_TRUE(bar->isWindow());
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->geometry(), bar->FloatRect());
+  EXPECT_EQ(f.area(dsBottom)->height(), 0);  // its area has nothing left
+  // Without saved state the toolbar was last docked at the top, whatever its description said.
+  doubleClick(bar);
+  EXPECT_EQ(bar->DockStatus(), dsTop);
+  EXPECT_FALSE(bar->isWindow());
+  EXPECT_EQ(bar->parentWidget(), f.area(dsTop));
+  EXPECT_EQ(f.area(dsTop)->Rows().Items.size(), 2);
+  EXPECT_EQ(changes, (QList<QPair<TDockStatus, TDockStatus>>{{dsBottom, dsFloat}, {dsFloat, dsTop}}));
+}
+
+TEST(ArvoltToolbar, SpacingIsSharedByTheFormsToolbarsButNotThePlacement) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop);
+  TDToolBar* b = f.add("B", dsBottom);
+  f.load();
+  a->setTBSpace(6);
+  processEvents();
+  EXPECT_EQ(a->height(), 37);
+  EXPECT_EQ(b->height(), 37);
+  EXPECT_EQ(b->TBSpace(), 6);
+  EXPECT_EQ(f.area(dsBottom)->height(), 37);
+  b->setLRSpace(10);
+  EXPECT_EQ(a->LRSpace(), 10);
+  EXPECT_EQ(a->ItemControls()[0]->x(), 10);
+  const int widthB = b->width();
+  a->setControlPlaceMent(0);
+  EXPECT_EQ(b->ControlPlaceMent(), -1);
+  EXPECT_EQ(b->width(), widthB);
+  EXPECT_NE(a->width(), widthB);
+  a->Options()->setSaveFile(folders().scratch + "/other.ini");
+  EXPECT_EQ(b->Options()->SaveFile(), folders().scratch + "/other.ini");
+  EXPECT_EQ(TDToolBar::IniPath(), folders().scratch + "/other.ini");
+}
+
+TEST(ArvoltToolbar, ItsPlaceIsWrittenWhenItGoesAndReadWhenItStarts) {
+  QRect floatRect;
+  {
+    ToolbarForm f;
+    TDToolBar* a = f.add("A", dsTop);
+    TDToolBar* b = f.add("B", dsTop);
+    TDToolBar* c = f.add("C", dsBottom);
+    f.load();
+    b->setDockStatus(dsLeft);
+    c->setDockStatus(dsRight);
+    doubleClick(c);
+    ASSERT_EQ(c->DockStatus(), dsFloat);
+    floatRect = c->FloatRect();
+    EXPECT_EQ(a->DockStatus(), dsTop);
+    f.close();
+  }
+  const platform::IniFile ini(ToolbarForm::ini());
+  QStringList own;
+  for (const QString& key : ini.readSection("QWidget.C"))
+    if (key != "DockRow" && key != "DockCol") own << key;
+  EXPECT_EQ(own, (QStringList{"FloatIndex", "FloatLeft", "FloatTop", "LastDockedStatus", "Status", "DockLeft", "DockTop"}));
+  EXPECT_EQ(ini.readString("QWidget.C", "Status"), "4");
+  EXPECT_EQ(ini.readString("QWidget.C", "FloatLeft"), QString::number(floatRect.left()));
+  EXPECT_EQ(ini.readString("QWidget.B", "Status"), "1");
+  EXPECT_EQ(ini.readString("QWidget.B", "LastDockedStatus"), "1");
+  EXPECT_EQ(ini.readString("QWidget.B", "DockRow"), "1");
+  EXPECT_EQ(ini.readString("QWidget.B", "DockCol"), "1");
+  EXPECT_EQ(ini.readString("QWidget.A", "DockRow"), "1");
+  EXPECT_FALSE(ini.valueExists("QWidget.C", "DockRow"));  // floating: no row written
+
+  ToolbarForm g;
+  TDToolBar* a = g.add("A", dsTop);
+  TDToolBar* b = g.add("B", dsTop);
+  TDToolBar* c = g.add("C", dsBottom);
+  g.load();
+  EXPECT_EQ(a->DockStatus(), dsTop);
+  EXPECT_EQ(b->DockStatus(), dsLeft);
+  EXPECT_EQ(b->parentWidget(), g.area(dsLeft));
+  EXPECT_EQ(b->size(), b->VertShape().size());
+  EXPECT_EQ(g.area(dsLeft)->width(), 33 - 2);  // no lines at the left: the border stands out
+  EXPECT_EQ(c->DockStatus(), dsFloat);
+  EXPECT_TRUE(c->isWindow());
+  EXPECT_EQ(c->geometry(), floatRect);
+  EXPECT_EQ(g.area(dsBottom)->height(), 0);
+  // Docked again by a double click: at the right, where it was last docked.
+  doubleClick(c);
+  EXPECT_EQ(c->DockStatus(), dsRight);
+}
+
+TEST(ArvoltToolbar, SavedRowsAndColumnsOrderTheToolbarsWhateverTheirStartOrder) {
+  const QString ini = ToolbarForm::ini();
+  platform::testing::writeFile(ini,
+                               "[QWidget.A]\nFloatIndex=0\nStatus=0\nDockLeft=0\nDockTop=0\nDockRow=1\nDockCol=2\n"
+                               "[QWidget.B]\nFloatIndex=0\nStatus=0\nDockLeft=300\nDockTop=0\nDockRow=1\nDockCol=1\n");
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop);
+  TDToolBar* b = f.add("B", dsTop);
+  f.load();
+  EXPECT_EQ(f.area(dsTop)->DockedToolBars(), (QList<TDToolBar*>{b, a}));
+  EXPECT_EQ(b->x(), 300);
+  EXPECT_GE(a->x(), 300 + b->width() - 2);  // column 2 follows column 1
+  EXPECT_EQ(a->y(), b->y());
+}
+
+TEST(ArvoltToolbar, DamagedSavedValuesAreTakenAsTheyAreButForTheIndexAndTheSides) {
+  platform::testing::writeFile(ToolbarForm::ini(),
+                               "[QWidget.A]\nFloatIndex=7\nFloatLeft=10\nFloatTop=20\nLastDockedStatus=9\nStatus=12\n"
+                               "[QWidget.B]\nFloatIndex=1\nStatus=4\nFloatLeft=30\nFloatTop=40\n");
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsBottom, {1, 1, 1});
+  TDToolBar* b = f.add("B", dsTop, {1, 1, 1});
+  f.load();
+  EXPECT_EQ(a->FloatSizes().size(), 3);
+  EXPECT_EQ(a->FloatIndex(), 2);       // lowered to the last shape
+  EXPECT_EQ(a->DockStatus(), dsBottom);  // an unknown status keeps the description's
+  EXPECT_EQ(a->LastDockedStatus(), dsTop);
+  EXPECT_EQ(a->FloatRect().topLeft(), QPoint(10, 20));
+  EXPECT_EQ(b->DockStatus(), dsFloat);
+  EXPECT_EQ(b->geometry().topLeft(), QPoint(30, 40));
+  EXPECT_EQ(b->FloatIndex(), 1);
+}
+
+TEST(ArvoltToolbar, DraggingToAnotherAreaDocksItThere) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop);
+  TDToolBar* b = f.add("B", dsBottom);
+  f.load();
+  TDockStatus prev = dsFloat;
+  int calls = 0;
+  a->OnChangeStatus = [&](TDToolBar*, TDockStatus p) {
+    prev = p;
+    ++calls;
+  };
+  // Grabbed on its own surface, before the first button, and dropped on the bottom area's right half.
+  const QRect bottom = onScreen(f.area(dsBottom));
+  drag(a, QPoint(2, 15), QPoint(bottom.left() + 400, bottom.top() + 15));
+  EXPECT_EQ(a->DockStatus(), dsBottom);
+  EXPECT_EQ(a->parentWidget(), f.area(dsBottom));
+  EXPECT_EQ(a->LastDockedStatus(), dsBottom);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(prev, dsTop);
+  EXPECT_EQ(f.area(dsTop)->height(), 0);
+  // It joined b's row, at the place it was dropped.
+  EXPECT_EQ(f.area(dsBottom)->DockedToolBars(), (QList<TDToolBar*>{b, a}));
+  EXPECT_EQ(a->y(), b->y());
+  EXPECT_EQ(a->x(), 400 - 2);
+  EXPECT_EQ(f.area(dsBottom)->height(), 33);
+  EXPECT_FALSE(TDToolBar::DragState().DragArmed);
+  // Dropped on the left area: standing up.
+  const QRect left = onScreen(f.area(dsLeft));
+  drag(a, QPoint(2, 15), QPoint(left.left(), left.top() + 100));
+  EXPECT_EQ(a->DockStatus(), dsLeft);
+  EXPECT_EQ(a->size(), a->VertShape().size());
+  EXPECT_GT(a->height(), a->width());
+}
+
+TEST(ArvoltToolbar, DraggingOutOfTheZonesFloatsItWhereTheOutlineWas) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop);
+  f.load();
+  const QPoint to = centre(onScreen(f.client));
+  drag(a, QPoint(2, 15), to);
+  EXPECT_EQ(a->DockStatus(), dsFloat);
+  EXPECT_TRUE(a->isWindow());
+  EXPECT_EQ(a->geometry().size(), a->FloatRect().size());
+  EXPECT_TRUE(a->geometry().contains(to));
+  EXPECT_EQ(a->FloatRect(), a->geometry());
+  // Dragged by its caption back onto the top area.
+  const QRect top = onScreen(f.area(dsTop));
+  drag(a, QPoint(30, 8), QPoint(top.left() + 50, top.top()));
+  EXPECT_EQ(a->DockStatus(), dsTop);
+  EXPECT_EQ(a->y(), 0);
+  EXPECT_EQ(f.area(dsTop)->height(), 33);
+}
+
+TEST(ArvoltToolbar, WithoutFloatingADropOutsideTheZonesDocksAtTheOutlinesLastPlace) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop);
+  f.load();
+  a->Options()->setDockOptions(AllDockOptions & ~DockOptionBit(doAllowFloat));
+  const QPoint grab(2, 15);
+  const QPoint start = a->mapToGlobal(grab);
+  QTest::mousePress(a, Qt::LeftButton, {}, grab);
+  QTest::mouseMove(a, a->mapFromGlobal(start + QPoint(150, 0)));  // along the top area
+  EXPECT_EQ(TDToolBar::DragState().TargetStatus, dsTop);
+  const QPoint out = centre(onScreen(f.client));
+  QTest::mouseMove(a, a->mapFromGlobal(out));  // out of every zone: the outline stays
+  EXPECT_EQ(TDToolBar::DragState().TargetStatus, dsTop);
+  EXPECT_EQ(TDToolBar::DragState().DragOutline.topLeft(), start + QPoint(150, 0) - grab);
+  QTest::mouseRelease(a, Qt::LeftButton, {}, a->mapFromGlobal(out));
+  processEvents();
+  EXPECT_EQ(a->DockStatus(), dsTop);
+  EXPECT_EQ(a->x(), 150);
+}
+
+TEST(ArvoltToolbar, WithoutMoveNeitherDragsNorBoxesWorkButDoubleClickToggles) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop);
+  f.load();
+  a->Options()->setDockOptions(AllDockOptions & ~DockOptionBit(doAllowMove));
+  drag(a, QPoint(2, 15), centre(onScreen(f.client)));
+  EXPECT_EQ(a->DockStatus(), dsTop);
+  doubleClick(a);
+  EXPECT_EQ(a->DockStatus(), dsFloat);
+  const QPoint box = centre(a->RightBox());
+  QTest::mouseClick(a, Qt::LeftButton, {}, box);
+  EXPECT_TRUE(a->isVisible());
+}
+
+TEST(ArvoltToolbar, APressAndReleaseWithoutMovingChangesNothing) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop);
+  f.load();
+  const QRect before = a->geometry();
+  int calls = 0;
+  a->OnChangeStatus = [&](TDToolBar*, TDockStatus) { ++calls; };
+  QTest::mousePress(a, Qt::LeftButton, {}, QPoint(2, 15));
+  QTest::mouseMove(a, QPoint(2, 15));
+  QTest::mouseRelease(a, Qt::LeftButton, {}, QPoint(2, 15));
+  processEvents();
+  EXPECT_EQ(a->geometry(), before);
+  EXPECT_EQ(a->DockStatus(), dsTop);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST(ArvoltToolbar, ADropWellAboveTheFirstRowOpensANewRowAndANearOneJoinsIt) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop);
+  TDToolBar* b = f.add("B", dsTop);
+  f.load();
+  ASSERT_EQ(a->y(), b->y());  // one row
+  const QPoint grab(2, 15);
+  // 5 pixels above the row's top: within 30 % of 33, it joins the row.
+  drag(b, grab, b->mapToGlobal(grab) + QPoint(0, -5));
+  EXPECT_EQ(b->y(), 0);
+  EXPECT_EQ(a->y(), 0);
+  EXPECT_EQ(f.area(dsTop)->height(), 33);
+  // 12 pixels above: a new first row for it, the other row moves down.
+  drag(b, grab, b->mapToGlobal(grab) + QPoint(0, -12));
+  EXPECT_EQ(b->y(), 0);
+  EXPECT_EQ(a->y(), 31);
+  EXPECT_EQ(f.area(dsTop)->RowColOf(b).first, 1);
+  EXPECT_EQ(f.area(dsTop)->RowColOf(a).first, 2);
+  EXPECT_EQ(f.area(dsTop)->height(), 64);
+}
+
+TEST(ArvoltToolbar, AFloatingToolbarDraggedAtItsEdgeSnapsToAShape) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop, {1, 1, 1});
+  f.load();
+  doubleClick(a);
+  ASSERT_EQ(a->DockStatus(), dsFloat);
+  ASSERT_EQ(a->FloatSizes().size(), 3);
+  ASSERT_EQ(a->FloatIndex(), 1);
+  const int F = TDToolBar::FrameWidth();
+  const QPoint edge(a->width() - 1, a->height() / 2);
+  hover(a, edge);
+  EXPECT_EQ(a->ResizeEdge(), 4);
+  EXPECT_EQ(a->cursor().shape(), Qt::SizeHorCursor);
+  const int widest = a->FloatSizes()[0].Width + 2 * F;
+  // Dragged to a width between the middle and the widest shape: the widest.
+  QTest::mousePress(a, Qt::LeftButton, {}, edge);
+  QTest::mouseMove(a, edge + QPoint(10, 0));
+  QTest::mouseRelease(a, Qt::LeftButton, {}, edge + QPoint(10, 0));
+  processEvents();
+  EXPECT_EQ(a->FloatIndex(), 0);
+  EXPECT_EQ(a->width(), widest);
+  EXPECT_EQ(a->height(), a->FloatSizes()[0].Height + 2 * F + a->CaptionHeight() + 1);
+  EXPECT_EQ(a->cursor().shape(), Qt::ArrowCursor);
+  // The buttons are in one row now.
+  const QList<QWidget*> items = a->ItemControls();
+  EXPECT_EQ(items[0]->y(), items[2]->y());
+}
+
+TEST(ArvoltToolbar, AToolbarDockedFromItsResizeEdgeIsDraggedNotResized) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop);
+  f.load();
+  doubleClick(a);
+  const QPoint edge(a->width() - 1, a->height() / 2);
+  hover(a, edge);
+  ASSERT_EQ(a->ResizeEdge(), 4);
+  doubleClick(a, edge);
+  ASSERT_EQ(a->DockStatus(), dsTop);
+  EXPECT_EQ(a->ResizeEdge(), 0);
+  const QRect bottom = onScreen(f.area(dsBottom));
+  drag(a, QPoint(2, 15), QPoint(bottom.left() + 100, bottom.top() + 15));
+  EXPECT_EQ(a->DockStatus(), dsBottom);
+  EXPECT_EQ(a->size(), a->HorzShape().size());
+  EXPECT_EQ(a->geometry(), QRect(98, 0, a->width(), 33));
+}
+
+TEST(ArvoltToolbar, TheStyleIsSharedAndTheOldLookHasBordersAndABoxAtTheLeft) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop);
+  TDToolBar* b = f.add("B", dsBottom);
+  f.load();
+  const QSize newLook = a->size();
+  b->setStyle(tsWin31);
+  EXPECT_EQ(a->Style(), tsWin31);
+  EXPECT_TRUE(TDToolBar::Win31Look());
+  EXPECT_FALSE(TDToolBar::NewLook());
+  EXPECT_EQ(a->BarBorder(), 1);
+  EXPECT_EQ(f.area(dsTop)->BorderStyle(), bsSingle);
+  a->Realign();
+  EXPECT_EQ(a->size(), newLook + QSize(2, 2));  // the window border
+  EXPECT_EQ(a->ItemControls()[0]->pos(), QPoint(6 + 1, 4 + 1));
+  // The left caption box closes the floating window; pressed, it shows so.
+  doubleClick(a);
+  QTest::mousePress(a, Qt::LeftButton, {}, centre(a->LeftBox()));
+  EXPECT_TRUE(a->isVisible());
+  QTest::mouseRelease(a, Qt::LeftButton, {}, centre(a->LeftBox()));
+  EXPECT_TRUE(a->isHidden());
+  b->setStyle(tsAutoDetect);
+  EXPECT_TRUE(TDToolBar::NewLook());
+  EXPECT_EQ(f.area(dsBottom)->BorderStyle(), bsNone);
+}
+
+TEST(ArvoltToolbar, TheCloseBoxHidesAFloatingToolbarAndRestoringTheFormShowsIt) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop);
+  f.load();
+  doubleClick(a);
+  // Pressed on the close box and released elsewhere: nothing.
+  QTest::mousePress(a, Qt::LeftButton, {}, centre(a->RightBox()));
+  QTest::mouseMove(a, QPoint(40, 40));
+  QTest::mouseRelease(a, Qt::LeftButton, {}, QPoint(40, 40));
+  EXPECT_TRUE(a->isVisible());
+  QTest::mouseClick(a, Qt::LeftButton, {}, centre(a->RightBox()));
+  EXPECT_TRUE(a->isHidden());
+  EXPECT_EQ(a->DockStatus(), dsFloat);
+  f.form->showMinimized();
+  processEvents();
+  f.form->showNormal();
+  processEvents();
+  EXPECT_TRUE(a->isVisible());
+  // The icon at the caption's other end hides it as well; minimising hides it too.
+  QTest::mouseClick(a, Qt::LeftButton, {}, centre(a->LeftBox()));
+  EXPECT_TRUE(a->isHidden());
+  a->show();
+  f.form->showMinimized();
+  processEvents();
+  EXPECT_TRUE(a->isHidden());
+  f.form->showNormal();
+  processEvents();
+  EXPECT_TRUE(a->isVisible());
+}
+
+TEST(ArvoltToolbar, HidingADockedToolbarTakesItOutOfItsRowAndShowingPutsItBack) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop, {2});
+  TDToolBar* b = f.add("B", dsTop, {2});
+  TDToolBar* c = f.add("C", dsTop, {2});
+  f.load();
+  TMDocklist* top = f.area(dsTop);
+  // Each started at the row's start, before the ones already there.
+  ASSERT_EQ(top->DockedToolBars(), (QList<TDToolBar*>{c, b, a}));
+  const int cx = c->x();
+  c->hide();
+  EXPECT_EQ(top->DockedToolBars(), (QList<TDToolBar*>{b, a}));
+  EXPECT_EQ(top->RowColOf(b), qMakePair(1, 1));
+  EXPECT_EQ(top->RowColOf(a), qMakePair(1, 2));
+  c->show();
+  EXPECT_EQ(top->DockedToolBars(), (QList<TDToolBar*>{c, b, a}));  // by its Left
+  EXPECT_EQ(c->x(), cx);
+  // All hidden: the area has no thickness and the client takes the room.
+  for (TDToolBar* bar : {a, b, c}) bar->hide();
+  EXPECT_EQ(top->height(), 0);
+  EXPECT_EQ(f.client->y(), 0);
+}
+
+TEST(ArvoltToolbar, SettingTheStatusDocksItAtThatSide) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop);
+  f.load();
+  TDockStatus prev = dsFloat;
+  a->OnChangeStatus = [&](TDToolBar*, TDockStatus p) { prev = p; };
+  a->setDockStatus(dsRight);
+  EXPECT_EQ(prev, dsTop);
+  EXPECT_EQ(a->parentWidget(), f.area(dsRight));
+  EXPECT_EQ(f.area(dsRight)->width(), 31);
+  EXPECT_EQ(f.area(dsRight)->x(), 600 - 31);
+  EXPECT_EQ(f.area(dsTop)->height(), 0);
+  a->setDockStatus(dsFloat);
+  EXPECT_TRUE(a->isWindow());
+  EXPECT_EQ(a->geometry(), a->FloatRect());
+  EXPECT_EQ(f.area(dsRight)->width(), 0);
+}
+
+TEST(ArvoltToolbar, AToolbarMadeAtRunTimeTakesTheFormsSharedSettings) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop);
+  a->setLRSpace(4);
+  f.load();
+  a->setTBSpace(5);
+  auto* b = new TDToolBar(f.form.get(), false);
+  b->setObjectName("B");
+  EXPECT_TRUE(b->Initialized());
+  EXPECT_EQ(b->TBSpace(), 5);
+  EXPECT_EQ(b->LRSpace(), 4);
+  EXPECT_EQ(b->Options()->SaveFile(), ToolbarForm::ini());
+  EXPECT_EQ(b->parentWidget(), f.area(dsTop));
+  EXPECT_EQ(b->height(), 35);
+}
+
+TEST(ArvoltToolbar, TheCaptionTypeSetsTheFloatingCaptionsHeight) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop);
+  f.load();
+  TFloatOptions* caption = a->Options()->FloatOptions();
+  EXPECT_EQ(a->CaptionHeight(), 11);  // half a window caption, and 2
+  doubleClick(a);
+  const int height = a->height();
+  caption->setCaptionType(ctNone);
+  EXPECT_EQ(a->CaptionHeight(), 0);
+  EXPECT_EQ(a->height(), height - 11);
+  EXPECT_TRUE(a->LeftBox().isEmpty());
+  EXPECT_TRUE(a->RightBox().isEmpty());
+  caption->setCaptionType(ctStandard);
+  EXPECT_EQ(a->CaptionHeight(), 17);
+  QFont font("Arial");
+  font.setPointSize(12);
+  caption->setFont(font);
+  caption->setCaptionType(ctFont);
+  EXPECT_EQ(a->CaptionHeight(), 16);
+  caption->setCaptionType(ctDefault);
+  caption->setParentFont(true);
+  EXPECT_EQ(caption->CaptionType(), ctSmall);
+  EXPECT_EQ(caption->Font(), f.form->font());
+  caption->setFont(font);  // a font of its own again
+  EXPECT_FALSE(caption->ParentFont());
+}
+
+TEST(ArvoltToolbar, DockedItDrawsAnEtchedFrameAndFloatingItsCaption) {
+  ToolbarForm f;
+  TDToolBar* a = f.add("A", dsTop);
+  a->Options()->FloatOptions()->setCaption("Tools");
+  f.load();
+  const QPalette pal = QApplication::palette();
+  QImage docked = a->grab().toImage();
+  EXPECT_EQ(docked.pixel(3, 0), pal.color(QPalette::Dark).rgb());
+  EXPECT_EQ(docked.pixel(3, 1), pal.color(QPalette::Light).rgb());
+  EXPECT_EQ(docked.pixel(a->width() - 2, 10), pal.color(QPalette::Dark).rgb());
+  EXPECT_EQ(docked.pixel(3, 10), pal.color(QPalette::Button).rgb());
+  QImage area = f.area(dsTop)->grab().toImage();
+  EXPECT_EQ(area.pixel(a->width() + 5, 0), pal.color(QPalette::Dark).rgb());
+  EXPECT_EQ(area.pixel(a->width() + 5, 31), pal.color(QPalette::Dark).rgb());
+  doubleClick(a);
+  QImage floating = a->grab().toImage();
+  const int F = TDToolBar::FrameWidth();
+  EXPECT_EQ(floating.pixel(0, 10), pal.color(QPalette::Dark).rgb());  // the outer ring
+  EXPECT_EQ(floating.pixel(a->width() - 1, 10), QColor(Qt::black).rgb());
+  // The caption strip, right of the icon, where the text does not reach.
+  EXPECT_EQ(floating.pixel(a->width() - F - 11 - 6, F + 1), pal.color(QPalette::Highlight).rgb());
+  EXPECT_EQ(floating.pixel(F + 2, F + 12), pal.color(QPalette::Button).rgb());  // under the strip
+}
+
+// ---------------------------------------------------------------- the frame's toolbars
+
+using ArvoltFrameToolbars = testing::FrameTest;
+
+TEST_F(ArvoltFrameToolbars, HoldEveryButtonWithItsHintAndHandler) {
+  TDToolBar* main = frame->MainToolBar;
+  TDToolBar* format = frame->FormatToolBar;
+  EXPECT_EQ(main->DockStatus(), dsTop);
+  EXPECT_EQ(format->DockStatus(), dsBottom);
+  EXPECT_EQ(main->height(), 33);
+  EXPECT_EQ(format->height(), 33);
+  EXPECT_EQ(main->LRSpace(), 4);
+  EXPECT_EQ(main->Options()->FloatOptions()->Caption(), "Main Toolbar");
+  EXPECT_EQ(format->Options()->FloatOptions()->Caption(), "Format Toolbar");
+  EXPECT_EQ(main->findChildren<QToolButton*>().size(), 26);
+  EXPECT_EQ(format->findChildren<QToolButton*>().size(), 25);
+  // The format toolbar stands above the status line, the main one under the menu.
+  EXPECT_EQ(format->parentWidget()->geometry().bottom(), frame->ui->centralwidget->height() - 1);
+  EXPECT_EQ(main->parentWidget()->y(), 0);
+  EXPECT_EQ(frame->ui->MDIArea->y(), 33);
+  auto* strike = format->findChild<QToolButton*>("strikesb");
+  ASSERT_NE(strike, nullptr);
+  EXPECT_EQ(strike->defaultAction(), frame->ui->strikesb);
+  EXPECT_EQ(strike->toolTip(), "Strike Through");
+  EXPECT_EQ(strike->statusTip(), "S - Strike Through");
+  EXPECT_EQ(strike->size(), QSize(25, 25));
+  // A click on a button runs its handler.
+  QTest::mouseClick(main->findChild<QToolButton*>("NewSB"), Qt::LeftButton);
+  processEvents();
+  EXPECT_EQ(frame->Editors().size(), 1);
+  EXPECT_TRUE(strike->isEnabled());
+}
+
+TEST_F(ArvoltFrameToolbars, APopUpButtonOpensItsMenuUnderIt) {
+  frame->NewFile();
+  processEvents();
+  auto* button = frame->MainToolBar->findChild<QToolButton*>("TablePopSB");
+  QTest::mouseClick(button, Qt::LeftButton);
+  processEvents();
+  EXPECT_TRUE(frame->TblPopup->isVisible());
+  EXPECT_EQ(frame->TblPopup->pos(), button->mapToGlobal(QPoint(0, button->height())));
+  frame->TblPopup->hide();
+}
+
+TEST(ArvoltFrameToolbarsRestart, AFloatedToolbarFloatsAgainAtTheNextStart) {
+  QRect floatRect;
+  {
+    auto frame = testing::startArvolt();
+    doubleClick(frame->MainToolBar);
+    ASSERT_EQ(frame->MainToolBar->DockStatus(), dsFloat);
+    floatRect = frame->MainToolBar->geometry();
+    frame->FormatToolBar->setDockStatus(dsLeft);
+    EXPECT_TRUE(frame->close());
+  }
+  const platform::IniFile ini(SettingsIniPath());
+  EXPECT_EQ(ini.readString("TFrameForm.MainToolBar", "Status"), "4");
+  EXPECT_EQ(ini.readString("TFrameForm.FormatToolBar", "Status"), "1");
+  EXPECT_TRUE(ini.sectionExists("Options"));  // the settings' sections stay beside them
+  auto frame = testing::startArvolt();
+  EXPECT_EQ(frame->MainToolBar->DockStatus(), dsFloat);
+  EXPECT_TRUE(frame->MainToolBar->isVisible());
+  EXPECT_EQ(frame->MainToolBar->geometry(), floatRect);
+  EXPECT_EQ(frame->FormatToolBar->DockStatus(), dsLeft);
+  EXPECT_EQ(frame->ui->MDIArea->x(), frame->ui->Explore->width() + frame->FormatToolBar->parentWidget()->width());
+  EXPECT_EQ(frame->ui->MDIArea->y(), 0);  // nothing docked at the top
+}
+
+}  // namespace
+}  // namespace arvolt32

@@ -1,0 +1,348 @@
+// The Properties dialog: the settings in its controls, OK writes them back, anything else changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "app/Av2_main.h"
+#include "app/H_optns.h"
+#include "app/Settings.h"
+#include "fixture.h"
+#include "platform/testing/script.h"
+#include "ui_Av2_main.h"
+#include "ui_H_optns.h"
+
+namespace arvolt32 {
+namespace {
+
+using platform::testing::folders;
+using platform::testing::readFile;
+using platform::testing::script;
+
+// A check box or edit box of the dialog and the setting it shows.
+struct BoolBinding {
+  bool TSettingsValues::*setting;
+  QCheckBox* Ui::TFormOptions::*control;
+};
+struct TextBinding {
+  QString TSettingsValues::*setting;
+  QLineEdit* Ui::TFormOptions::*control;
+};
+const BoolBinding kBools[] = {
+    {&TSettingsValues::SyntaxC, &Ui::TFormOptions::SyntaxCB},     {&TSettingsValues::Unix, &Ui::TFormOptions::UnixCB},
+    {&TSettingsValues::Mac, &Ui::TFormOptions::MacCB},            {&TSettingsValues::WordWrap, &Ui::TFormOptions::WordWrapCB},
+    {&TSettingsValues::AutoIndent, &Ui::TFormOptions::AutoIndentCB}, {&TSettingsValues::UseDDE, &Ui::TFormOptions::UseDDECB},
+    {&TSettingsValues::UseDDE2, &Ui::TFormOptions::UseDDECB2},    {&TSettingsValues::Raw, &Ui::TFormOptions::RawCB},
+    {&TSettingsValues::Temp, &Ui::TFormOptions::TempCB},          {&TSettingsValues::CreateBAK, &Ui::TFormOptions::CreateBAKCB},
+    {&TSettingsValues::LowerCase, &Ui::TFormOptions::LowerCaseCB},
+};
+const TextBinding kTexts[] = {
+    {&TSettingsValues::DefaultDir, &Ui::TFormOptions::DefaultDirE}, {&TSettingsValues::Browser, &Ui::TFormOptions::BrowserE},
+    {&TSettingsValues::Browser2, &Ui::TFormOptions::BrowserE2},     {&TSettingsValues::DocExt, &Ui::TFormOptions::DocExtE},
+    {&TSettingsValues::DocFilter, &Ui::TFormOptions::DocFilterE},   {&TSettingsValues::ImgExt, &Ui::TFormOptions::ImgExtE},
+    {&TSettingsValues::ImgFilter, &Ui::TFormOptions::ImgFilterE},
+};
+
+// The fonts and colours: a setting read from a control, and a control changed.
+struct Binding {
+  const char* name;
+  std::function<int(const TSettingsValues&)> setting;  // a colour, size or number
+  std::function<int(const TFormOptions&)> control;
+  std::function<void(TFormOptions&, int)> change;
+};
+const Binding kOthers[] = {
+    {"FontSize", [](auto& s) { return s.Font.Size; }, [](auto& d) { return d.StdTextLFont.Size; },
+     [](auto& d, int v) { d.StdTextLFont.Size = v; }},
+    {"FontColor", [](auto& s) { return s.Font.Color; }, [](auto& d) { return d.StdTextLFont.Color; },
+     [](auto& d, int v) { d.StdTextLFont.Color = v; }},
+    {"Syntax", [](auto& s) { return s.Syntax; }, [](auto& d) { return d.SyntaxLFont.Color; },
+     [](auto& d, int v) { d.SyntaxLFont.Color = v; }},
+    {"Comment", [](auto& s) { return s.Comment; }, [](auto& d) { return d.CommentsLFont.Color; },
+     [](auto& d, int v) { d.CommentsLFont.Color = v; }},
+    {"BG", [](auto& s) { return s.BG; }, [](auto& d) { return d.EditBGPColor; }, [](auto& d, int v) { d.EditBGPColor = v; }},
+    {"HTab", [](auto& s) { return s.HTab; }, [](auto& d) { return d.ui->TabSizeSE->value(); },
+     [](auto& d, int v) { d.ui->TabSizeSE->setValue(v); }},
+    {"BrowserBGColor", [](auto& s) { return s.BrowserBGColor; }, [](auto& d) { return d.BrowserBGColor; },
+     [](auto& d, int v) { d.BrowserBGColor = v; }},
+    {"BrowserFontSize", [](auto& s) { return s.BrowserFontSize; }, [](auto& d) { return d.BrowserStdFont.Size; },
+     [](auto& d, int v) { d.BrowserStdFont.Size = v; }},
+    {"BrowserFontColor", [](auto& s) { return s.BrowserFontColor; }, [](auto& d) { return d.BrowserStdFont.Color; },
+     [](auto& d, int v) { d.BrowserStdFont.Color = v; }},
+    {"HotSpot", [](auto& s) { return s.HotSpot; }, [](auto& d) { return d.BrowserLinkFont.Color; },
+     [](auto& d, int v) { d.BrowserLinkFont.Color = v; }},
+};
+
+class ArvoltProperties : public testing::FrameTest {
+ protected:
+  TSettings& settings() { return *frame->FSettings; }
+  // The settings as the file would hold them.
+  QByteArray savedSettings() {
+    settings().Save();
+    return readFile(settings().iniPath());
+  }
+  // File, Properties... with the dialog played by `handler`.
+  void properties(std::function<void(TFormOptions&)> handler) {
+    script().modal("FormOptions", [&](QDialog& d) { handler(static_cast<TFormOptions&>(d)); });
+    frame->ui->cmdProperties->trigger();
+  }
+};
+
+TEST_F(ArvoltProperties, ControlsShowTheSettingsAndOkWritesThemBack) {
+  TSettings& s = settings();
+  // Values unlike the defaults, so that a control left unfilled shows.
+  for (const BoolBinding& b : kBools) s.*b.setting = !(s.*b.setting);
+  int n = 0;
+  for (const TextBinding& t : kTexts) s.*t.setting = QString("before %1").arg(++n);
+  s.Font = TFont{"Liberation Serif", 12, 0x123456};
+  s.Syntax = 0x010203;
+  s.Comment = 0x040506;
+  s.BG = 0x070809;
+  s.HTab = 5;
+  s.BrowserBGColor = 0x0A0B0C;
+  s.BrowserFont = "Liberation Sans";
+  s.BrowserFontSize = 11;
+  s.BrowserFontColor = 0x0D0E0F;
+  s.HotSpot = 0x101112;
+  s.PreFont = "Liberation Mono";
+
+  properties([&](TFormOptions& d) {
+    EXPECT_EQ(d.windowTitle(), "Properties");
+    EXPECT_EQ(d.property("HelpContext").toInt(), 23);
+    d.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.ui->DocExtE->setFocus();
+    QTest::keyClick(d.ui->DocExtE, Qt::Key_F1);
+    ASSERT_EQ(script().helpRequests.size(), 1);
+    EXPECT_EQ(script().helpRequests[0].context, 23);
+    EXPECT_EQ(script().helpRequests[0].helpFile, frame->HelpFile());
+    for (const BoolBinding& b : kBools) EXPECT_EQ((d.ui.get()->*b.control)->isChecked(), s.*b.setting) << (d.ui.get()->*b.control)->objectName().toStdString();
+    for (const TextBinding& t : kTexts) EXPECT_EQ((d.ui.get()->*t.control)->text(), s.*t.setting) << (d.ui.get()->*t.control)->objectName().toStdString();
+    for (const Binding& o : kOthers) EXPECT_EQ(o.control(d), o.setting(s)) << o.name;
+    EXPECT_EQ(d.StdTextLFont.Name, "Liberation Serif");
+    // The tag and comment samples have the editor font in their own colours.
+    EXPECT_EQ(d.SyntaxLFont.Name, "Liberation Serif");
+    EXPECT_EQ(d.CommentsLFont.Size, 12);
+    // The link and preformatted samples: the preview's face and size; the link's colour, the text's colour.
+    EXPECT_EQ(d.BrowserStdFont.Name, "Liberation Sans");
+    EXPECT_EQ(d.BrowserLinkFont.Name, "Liberation Sans");
+    EXPECT_EQ(d.BrowserLinkFont.Size, 11);
+    EXPECT_TRUE(d.BrowserLinkFont.Underline);
+    EXPECT_EQ(d.BrowserPreFont.Name, "Liberation Mono");
+    EXPECT_EQ(d.BrowserPreFont.Size, 11);
+    EXPECT_EQ(d.BrowserPreFont.Color, 0x0D0E0F);
+    // The samples show them.
+    EXPECT_EQ(d.ui->StdTextL->palette().color(QPalette::WindowText), QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(d.ui->EditBGP->palette().color(QPalette::Window), QColor(0x09, 0x08, 0x07));
+
+    for (const BoolBinding& b : kBools) (d.ui.get()->*b.control)->setChecked(!(d.ui.get()->*b.control)->isChecked());
+    int m = 0;
+    for (const TextBinding& t : kTexts) (d.ui.get()->*t.control)->setText(QString("after %1").arg(++m));
+    int v = 2;
+    for (const Binding& o : kOthers) o.change(d, v++);
+    d.StdTextLFont.Name = "DejaVu Sans";
+    d.StdTextLFont.Bold = true;
+    d.BrowserStdFont.Name = QString(40, 'F');
+    d.BrowserPreFont.Name = QString(35, 'P');
+    d.ui->OKButton->click();
+  });
+
+  for (const BoolBinding& b : kBools) {
+    TSettingsValues defaults;
+    EXPECT_EQ(s.*b.setting, defaults.*b.setting);  // flipped twice
+  }
+  int m = 0;
+  for (const TextBinding& t : kTexts) EXPECT_EQ(s.*t.setting, QString("after %1").arg(++m));
+  int v = 2;
+  for (const Binding& o : kOthers) EXPECT_EQ(o.setting(s), v++) << o.name;
+  EXPECT_EQ(s.Font.Name, "DejaVu Sans");
+  EXPECT_TRUE(s.Font.Bold);  // the whole font is copied
+  EXPECT_EQ(s.BrowserFont, QString(31, 'F'));
+  EXPECT_EQ(s.PreFont, QString(31, 'P'));
+}
+
+TEST_F(ArvoltProperties, CancelCloseBoxAndUnchangedOkLeaveEverySetting) {
+  const QByteArray before = savedSettings();
+  const auto changeEverything = [](TFormOptions& d) {
+    for (const BoolBinding& b : kBools) (d.ui.get()->*b.control)->setChecked(!(d.ui.get()->*b.control)->isChecked());
+    for (const TextBinding& t : kTexts) (d.ui.get()->*t.control)->setText("changed");
+    for (const Binding& o : kOthers) o.change(d, 4);
+    d.StdTextLFont.Name = "DejaVu Sans";
+  };
+  properties([&](TFormOptions& d) {
+    changeEverything(d);
+    d.ui->CancelButton->click();
+  });
+  EXPECT_EQ(savedSettings(), before);
+  properties([&](TFormOptions& d) {
+    changeEverything(d);
+    d.reject();  // the close box
+  });
+  EXPECT_EQ(savedSettings(), before);
+  // OK without a change: every value as it was, the preview's system colour and the "System" font too.
+  properties([&](TFormOptions& d) { d.ui->OKButton->click(); });
+  EXPECT_EQ(savedSettings(), before);
+  EXPECT_TRUE(before.contains("\nBG=-2147483633\n"));
+  EXPECT_TRUE(before.contains("\nFont=System\n"));
+}
+
+TEST_F(ArvoltProperties, TabSizeIsLimitedToOneToEight) {
+  settings().HTab = 12;
+  properties([&](TFormOptions& d) {
+    EXPECT_EQ(d.ui->TabSizeSE->value(), 8);
+    EXPECT_EQ(d.ui->TabSizeSE->minimum(), 1);
+    d.ui->OKButton->click();
+  });
+  EXPECT_EQ(settings().HTab, 8);
+}
+
+TEST_F(ArvoltProperties, EditorFontKeepsTheTagAndCommentColours) {
+  properties([&](TFormOptions& d) {
+    script().chooseFont([](platform::FontDialog& f) {
+      EXPECT_EQ(f.name, "System");
+      EXPECT_EQ(f.maxSize, 14);  // 15 points cannot be chosen
+      EXPECT_TRUE(f.effects);
+      f.name = "DejaVu Sans";
+      f.size = 13;
+      f.italic = true;
+      f.color = QColor(0x11, 0x22, 0x33);
+    });
+    d.ui->Button1->click();
+    EXPECT_EQ(d.StdTextLFont.Name, "DejaVu Sans");
+    EXPECT_EQ(d.StdTextLFont.Color, 0x332211);
+    for (const TFont* f : {&d.StdTextLFont, &d.SyntaxLFont, &d.CommentsLFont}) {
+      EXPECT_EQ(f->Name, "DejaVu Sans");
+      EXPECT_EQ(f->Size, 13);
+      EXPECT_TRUE(f->Italic);
+    }
+    EXPECT_EQ(d.SyntaxLFont.Color, clGreen);
+    EXPECT_EQ(d.CommentsLFont.Color, clBlue);
+    EXPECT_EQ(d.ui->SyntaxL->font().pointSize(), 13);
+    d.ui->OKButton->click();
+  });
+  EXPECT_EQ(settings().Font.Name, "DejaVu Sans");
+  EXPECT_EQ(settings().Font.Size, 13);
+  EXPECT_EQ(settings().Syntax, clGreen);
+  EXPECT_EQ(settings().Comment, clBlue);
+}
+
+TEST_F(ArvoltProperties, PreviewFontsAndColours) {
+  properties([&](TFormOptions& d) {
+    // Standard text: the chosen font without its style; the link takes face and size, the
+    // preformatted sample the size.
+    script().chooseFont([](platform::FontDialog& f) {
+      EXPECT_EQ(f.name, "Arial");
+      EXPECT_EQ(f.size, 8);
+      f.name = "DejaVu Serif";
+      f.size = 12;
+      f.bold = true;
+      f.color = QColor(0, 0, 0x80);
+    });
+    QTest::mouseClick(d.ui->BrowserStd, Qt::LeftButton);
+    EXPECT_EQ(d.BrowserStdFont.Name, "DejaVu Serif");
+    EXPECT_FALSE(d.BrowserStdFont.Bold);
+    EXPECT_EQ(d.BrowserStdFont.Color, 0x800000);
+    EXPECT_EQ(d.BrowserLinkFont.Name, "DejaVu Serif");
+    EXPECT_EQ(d.BrowserLinkFont.Size, 12);
+    EXPECT_EQ(d.BrowserLinkFont.Color, clBlue);
+    EXPECT_TRUE(d.BrowserLinkFont.Underline);
+    EXPECT_EQ(d.BrowserPreFont.Name, "Courier");
+    EXPECT_EQ(d.BrowserPreFont.Size, 12);
+    // The preformatted font: only the face.
+    script().chooseFont([](platform::FontDialog& f) {
+      f.name = "DejaVu Sans Mono";
+      f.size = 6;
+    });
+    QTest::mouseClick(d.ui->BrowserPre, Qt::LeftButton);
+    EXPECT_EQ(d.BrowserPreFont.Name, "DejaVu Sans Mono");
+    EXPECT_EQ(d.BrowserPreFont.Size, 12);
+    // The colour dialogs of the samples.
+    struct ColourCase {
+      std::function<void()> click;
+      std::function<TColor()> value;
+    };
+    const ColourCase colours[] = {
+        {[&] { d.ui->Button2->click(); }, [&] { return d.SyntaxLFont.Color; }},
+        {[&] { d.ui->Button3->click(); }, [&] { return d.CommentsLFont.Color; }},
+        {[&] { QTest::mouseClick(d.ui->EditBGP, Qt::LeftButton, {}, QPoint(2, 2)); }, [&] { return d.EditBGPColor; }},
+        {[&] { QTest::mouseClick(d.ui->BrowserLink, Qt::LeftButton); }, [&] { return d.BrowserLinkFont.Color; }},
+    };
+    int i = 0;
+    for (const ColourCase& c : colours) {
+      script().chooseColor(QColor(0x10 + i, 0x20, 0x30));
+      c.click();
+      EXPECT_EQ(c.value(), TColor(0x302010 + i)) << i;
+      ++i;
+    }
+    script().cancelColorDialog();
+    d.ui->Button2->click();
+    EXPECT_EQ(d.SyntaxLFont.Color, 0x302010);
+    // The system colours of the background's pop-up menu.
+    const QList<QAction*> items = d.ColorPopUp->actions();
+    ASSERT_EQ(items.size(), 25);
+    EXPECT_EQ(items.first()->text(), "clScrollBar");
+    EXPECT_EQ(items.last()->text(), "clInfoBk");
+    items[5]->trigger();
+    EXPECT_EQ(d.BrowserBGColor, clWindow);
+    d.ui->OKButton->click();
+  });
+  const TSettings& s = settings();
+  EXPECT_EQ(s.BrowserFont, "DejaVu Serif");
+  EXPECT_EQ(s.BrowserFontSize, 12);
+  EXPECT_EQ(s.BrowserFontColor, 0x800000);
+  EXPECT_EQ(s.PreFont, "DejaVu Sans Mono");
+  EXPECT_EQ(s.Syntax, 0x302010);
+  EXPECT_EQ(s.Comment, 0x302011);
+  EXPECT_EQ(s.BG, 0x302012);
+  EXPECT_EQ(s.HotSpot, 0x302013);
+  EXPECT_EQ(s.BrowserBGColor, clWindow);
+}
+
+TEST_F(ArvoltProperties, BrowserButtonsFillTheirOwnBox) {
+  properties([&](TFormOptions& d) {
+    script().chooseFile("/usr/bin/browser-two", [](const platform::FileDialog& f) {
+      EXPECT_EQ(f.title, "Select Alternative Browser");
+      EXPECT_TRUE(f.filter.startsWith("Executable Files (*.exe)|*.exe"));
+      EXPECT_TRUE(f.fileMustExist);
+    });
+    d.ui->SpeedButton2->click();
+    script().chooseFile("/usr/bin/browser-one");
+    d.ui->SpeedButton1->click();
+    script().cancelFileDialog();
+    d.ui->SpeedButton1->click();
+    EXPECT_EQ(d.ui->BrowserE->text(), "/usr/bin/browser-one");
+    EXPECT_EQ(d.ui->BrowserE2->text(), "/usr/bin/browser-two");
+    d.ui->OKButton->click();
+  });
+  EXPECT_EQ(settings().Browser, "/usr/bin/browser-one");
+  EXPECT_EQ(settings().Browser2, "/usr/bin/browser-two");
+}
+
+TEST_F(ArvoltProperties, ColourNames) {
+  EXPECT_EQ(ColorNames().size(), 42);
+  EXPECT_EQ(ColorNames().first(), "clBlack");
+  EXPECT_EQ(ColorNames().last(), "clNone");
+  const struct {
+    const char* name;
+    TColor value;
+  } cases[] = {{"clRed", 0x0000FF}, {"clTeal", 0x808000}, {"clBtnFace", clBtnFace}, {"clInfoBk", TColor(0x80000018)}, {"clNone", 0x1FFFFFFF}};
+  for (const auto& c : cases) {
+    TColor v = 0;
+    EXPECT_TRUE(IdentToColor(c.name, v)) << c.name;
+    EXPECT_EQ(v, c.value) << c.name;
+  }
+  TColor v = 7;
+  EXPECT_FALSE(IdentToColor("clPlaid", v));
+  EXPECT_EQ(v, 7);
+}
+
+}  // namespace
+}  // namespace arvolt32

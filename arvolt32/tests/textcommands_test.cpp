@@ -1,0 +1,336 @@
+// The editor window's text commands: stripping tags, changing case, entity keys, the preview scrolled
+// along with the caret, and the spelling check over the editor's text.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <cmath>
+
+#include "app/Av2_edit.h"
+#include "app/Av2_html.h"
+#include "app/Av2_main.h"
+#include "app/ESLE16.h"
+#include "app/EntityNames.h"
+#include "fixture.h"
+#include "platform/htmlview.h"
+#include "platform/spellcheck.h"
+#include "platform/testing/script.h"
+#include "platform/tledit.h"
+#include "ui_Av2_edit.h"
+#include "ui_Av2_main.h"
+
+namespace arvolt32 {
+namespace {
+
+using platform::testing::processEvents;
+using platform::testing::readFile;
+using platform::testing::scratchFile;
+using platform::testing::script;
+
+// Types one character into a widget, as the keyboard would.
+void typeChar(QWidget* w, QChar c) {
+  const auto key = Qt::Key(c.toUpper().unicode());
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+  QApplication::sendEvent(w, &press);
+  QApplication::sendEvent(w, &release);
+}
+
+class ArvoltTextCommands : public testing::FrameTest {
+ protected:
+  // A new editor window holding exactly `text`.
+  TEditForm* editorWith(const QString& text) {
+    TEditForm* e = frame->NewFile();
+    processEvents();
+    e->LEdit()->SelectAll();
+    e->LEdit()->SetSelText(text);
+    return e;
+  }
+  static void select(platform::TLEdit* l, int startLine, int startPos, int endLine, int endPos) {
+    l->StartLine = startLine;
+    l->StartPos = startPos;
+    l->EndLine = endLine;
+    l->EndPos = endPos;
+    l->ApplySelection();
+  }
+};
+
+TEST_F(ArvoltTextCommands, StripHTMLTags) {
+  struct Case {
+    const char* text;
+    const char* stripped;
+  };
+  const Case cases[] = {
+      {"a <b>bold</b> text", "a bold text"},
+      {"x > y <i>z</i>", "x > y z"},
+      {"<p>one</p>\r\n<p align=\"left\">two</p>", "one\r\ntwo"},
+      {"<a\r\nhref=\"x.htm\">link</a> <!-- note -->", "link "},
+      {"a <b>bold</b> text <i", "a <b>bold</b> text <i"},  // a tag left open: nothing changes
+      {"no tags", "no tags"},
+  };
+  for (const Case& c : cases) {
+    TEditForm* e = editorWith(c.text);
+    e->LEdit()->SelectAll();
+    e->ui->StripHTML->trigger();
+    EXPECT_EQ(e->LEdit()->Text(), c.stripped) << c.text;
+  }
+  // Only the selection is stripped; the pop-up item does the same.
+  TEditForm* e = editorWith("<b>keep</b> <i>strip</i>");
+  select(e->LEdit(), 1, 12, 1, 24);
+  e->ui->StripHTMLTags1->trigger();
+  EXPECT_EQ(e->LEdit()->Text(), "<b>keep</b> strip");
+}
+
+TEST_F(ArvoltTextCommands, StripAndCaseNeedASelection) {
+  TEditForm* e = editorWith("<B>Text</B>");
+  select(e->LEdit(), 1, 4, 1, 4);
+  Q_EMIT e->TextMenu()->aboutToShow();
+  for (QAction* a : {e->ui->StripHTMLTags1, e->ui->Lowercase1, e->ui->Uppercase1}) EXPECT_FALSE(a->isEnabled());
+  e->ui->StripHTML->trigger();
+  e->ui->Lowercase1->trigger();
+  EXPECT_EQ(e->LEdit()->Text(), "<B>Text</B>");
+  select(e->LEdit(), 1, 0, 1, 3);
+  Q_EMIT e->TextMenu()->aboutToShow();
+  for (QAction* a : {e->ui->StripHTMLTags1, e->ui->Lowercase1, e->ui->Uppercase1}) EXPECT_TRUE(a->isEnabled());
+}
+
+TEST_F(ArvoltTextCommands, LowerAndUpperCaseChangeOnlyAToZ) {
+  struct Case {
+    QString text;
+    bool upper;
+    QString result;
+  };
+  const Case cases[] = {
+      {"<A HREF=\"Page.HTM\">Über ÉCOLE</A>", false, "<a href=\"page.htm\">Über École</a>"},
+      {"<a href=\"page.htm\">über école</a>", true, "<A HREF=\"PAGE.HTM\">üBER éCOLE</A>"},
+      {"Line 1\r\nLine 2 &Amp; 3", true, "LINE 1\r\nLINE 2 &AMP; 3"},
+  };
+  for (const Case& c : cases) {
+    TEditForm* e = editorWith(c.text);
+    e->LEdit()->SelectAll();
+    (c.upper ? e->ui->Uppercase1 : e->ui->Lowercase1)->trigger();
+    EXPECT_EQ(e->LEdit()->Text(), c.result) << c.text.toStdString();
+  }
+}
+
+TEST_F(ArvoltTextCommands, EntityNamesAreTheLatin1NamesOfHtml2) {
+  const char* const names[] = {
+      "Agrave", "Aacute", "Acirc", "Atilde", "Auml",  "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute", "Ecirc",
+      "Euml",   "Igrave", "Iacute", "Icirc", "Iuml",  "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde",
+      "Ouml",   nullptr,  "Oslash", "Ugrave", "Uacute", "Ucirc", "Uuml",  "Yacute", "THORN", "szlig",  "agrave",
+      "aacute", "acirc",  "atilde", "auml",   "aring", "aelig",  "ccedil", "egrave", "eacute", "ecirc",  "euml",
+      "igrave", "iacute", "icirc",  "iuml",   "eth",   "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",
+      nullptr,  "oslash", "ugrave", "uacute", "ucirc", "uuml",   "yacute", "thorn",  "yuml"};
+  static_assert(std::size(names) == 64);
+  EXPECT_EQ(EntityNames[1], "&amp;");
+  EXPECT_EQ(EntityNames[2], "&lt;");
+  EXPECT_EQ(EntityNames[3], "&gt;");
+  EXPECT_EQ(EntityNames[4], "&quot;");
+  EXPECT_EQ(EntityNames[5], "&#160;");
+  EXPECT_EQ(EntityNames[6], "&copy;");
+  for (int code = 192; code <= 255; ++code) {
+    const char* name = names[code - 192];
+    EXPECT_EQ(EntityNames[size_t(code - 185)], name ? QString("&%1;").arg(name) : QString()) << code;
+    EXPECT_LE(EntityNames[size_t(code - 185)].size(), 8);
+  }
+}
+
+TEST_F(ArvoltTextCommands, TypedAccentedLettersBecomeEntitiesWithRawOff) {
+  struct Case {
+    char16_t typed;
+    QString inserted;
+  };
+  const Case cases[] = {
+      {u'é', "&eacute;"}, {u'À', "&Agrave;"}, {u'ÿ', "&yuml;"}, {u'Þ', "&THORN;"},
+      {u'×', ""},         {u'÷', ""},         {u'¿', "¿"},      {u'©', "©"},
+      {u'\u00A0', QString(QChar(0xA0))},      {u'a', "a"},
+  };
+  frame->FSettings->Raw = false;  // read when a window is created
+  TEditForm* e = editorWith("");
+  for (const Case& c : cases) {
+    e->LEdit()->SelectAll();
+    e->LEdit()->ClearSelection();
+    typeChar(e->LEdit(), QChar(c.typed));
+    EXPECT_EQ(e->LEdit()->Text(), c.inserted) << int(c.typed);
+  }
+  // The entity replaces a selection.
+  e->LEdit()->SelectAll();
+  e->LEdit()->SetSelText("caf!");
+  select(e->LEdit(), 1, 3, 1, 4);
+  typeChar(e->LEdit(), QChar(u'é'));
+  EXPECT_EQ(e->LEdit()->Text(), "caf&eacute;");
+
+  // With Raw on, letters go in as typed.
+  frame->FSettings->Raw = true;
+  TEditForm* raw = editorWith("");
+  typeChar(raw->LEdit(), QChar(u'é'));
+  typeChar(raw->LEdit(), QChar(u'×'));
+  EXPECT_EQ(raw->LEdit()->Text(), QString::fromUtf8("é×"));
+}
+
+TEST_F(ArvoltTextCommands, SyncBrowserScrollsThePreviewWithTheCaretLine) {
+  QString html = "<html><body>\r\n";
+  for (int i = 1; i <= 300; ++i) html += QString("<p>Paragraph %1</p>\r\n").arg(i);
+  html += "</body></html>\r\n";
+  const QString file = scratchFile("long.htm", html.toLatin1());
+  TEditForm* e = frame->OpenFile(file);
+  ASSERT_NE(e, nullptr);
+  EXPECT_FALSE(e->ui->SyncBrowser1->isChecked());
+  frame->ReloadSBClick();
+  processEvents();
+  ASSERT_NE(Form_HTMLView, nullptr);
+  ASSERT_EQ(frame->GetViewerEditor(), e);
+  platform::HtmlView* viewer = Form_HTMLView->Viewer();
+  const int range = viewer->scrollRange();
+  ASSERT_GT(range, 1000);
+  viewer->setScrollPosition(0);
+
+  // Unchecked: the caret moves, the preview stays.
+  select(e->LEdit(), 200, 0, 200, 0);
+  EXPECT_EQ(viewer->scrollPosition(), 0);
+
+  e->ui->SyncBrowser2->trigger();
+  EXPECT_TRUE(e->ui->SyncBrowser1->isChecked());
+  EXPECT_TRUE(e->ui->SyncBrowser2->isChecked());
+  const int lines = e->LEdit()->LineCount();
+  for (int line : {150, 1, 37, lines}) {
+    select(e->LEdit(), line, 2, line, 2);
+    EXPECT_EQ(viewer->scrollPosition(), std::min(range, int(std::nearbyint(line * (double(range) / lines)))))
+        << line;
+  }
+
+  // Another window's caret does not move the preview.
+  TEditForm* other = editorWith("x\r\ny\r\nz");
+  other->ui->SyncBrowser1->trigger();
+  const int before = viewer->scrollPosition();
+  select(other->LEdit(), 2, 0, 2, 0);
+  EXPECT_EQ(viewer->scrollPosition(), before);
+
+  // Unchecked again: nothing follows.
+  e->ui->SyncBrowser1->trigger();
+  EXPECT_FALSE(e->ui->SyncBrowser1->isChecked());
+  EXPECT_FALSE(e->ui->SyncBrowser2->isChecked());
+  select(e->LEdit(), 10, 0, 10, 0);
+  EXPECT_EQ(viewer->scrollPosition(), before);
+}
+
+// ---------------------------------------------------------------- spelling
+
+class ArvoltSpelling : public ArvoltTextCommands {};
+
+TEST_F(ArvoltSpelling, ChecksFromTheFirstLineAndPutsTheCaretBack) {
+  TEditForm* e = editorWith(
+      "<html><body bgcolor=\"#ffffff\">\r\n"
+      "<p>Thiss is teh text &amp; teh rest.</p>\r\n"
+      "<p>Anothr line, Arvolt</p>\r\n"
+      "</body></html>");
+  platform::TLEdit* l = e->LEdit();
+  l->setModified(false);
+  select(l, 3, 4, 3, 9);  // a selection in the middle
+  script().modal("LEditSpellDlg1", [&](QDialog& d) {
+    auto& dlg = static_cast<platform::TSpellDlg&>(d);
+    EXPECT_EQ(dlg.CurrentWord(), "Thiss");
+    EXPECT_EQ(l->GetSelText(), "Thiss");  // the word is shown selected in the document
+    l->FetchSelection();
+    EXPECT_EQ(l->StartLine, 2);
+    EXPECT_EQ(l->StartPos, 3);
+    EXPECT_EQ(l->EndPos, 8);
+    EXPECT_EQ(dlg.ContextView->toPlainText(), "<p>Thiss is teh text &amp; teh rest.</p>");
+    dlg.ChangeToEdit->setText("This");
+    dlg.ChangeBtn->click();
+    EXPECT_EQ(dlg.CurrentWord(), "teh");
+    EXPECT_TRUE(dlg.SuggestionList->findItems("the", Qt::MatchExactly).size() == 1);
+    dlg.ChangeToEdit->setText("the");
+    dlg.ChangeAllBtn->click();
+    EXPECT_EQ(dlg.CurrentWord(), "Anothr");
+    dlg.ChangeToEdit->setText("Another");
+    dlg.ChangeBtn->click();
+    EXPECT_EQ(dlg.CurrentWord(), "Arvolt");
+    dlg.AddBtn->click();
+    EXPECT_FALSE(dlg.isVisible());
+  });
+  script().answer("Add \"Arvolt\" to the user dictionary?", platform::mrYes).answer("Spell checking complete.");
+  e->ui->CheckSpelling1->trigger();
+  EXPECT_EQ(l->Text(),
+            "<html><body bgcolor=\"#ffffff\">\r\n"
+            "<p>This is the text &amp; the rest.</p>\r\n"
+            "<p>Another line, Arvolt</p>\r\n"
+            "</body></html>");
+  EXPECT_TRUE(l->Modified());
+  l->FetchSelection();
+  EXPECT_EQ(QList<int>({l->StartLine, l->StartPos, l->EndLine, l->EndPos}), QList<int>({3, 4, 3, 9}));
+  EXPECT_EQ(readFile(platform::besideProgram("CUSTOM.DIC")), "Arvolt\n");
+
+  // The word added and the Change All are remembered: the frame's spelling button asks nothing now.
+  l->SelectAll();
+  l->SetSelText("teh Arvolt");
+  script().answer("Spell checking complete.");
+  frame->ui->sbCheckSpell->trigger();
+  EXPECT_EQ(l->Text(), "the Arvolt");
+}
+
+TEST_F(ArvoltSpelling, CancelKeepsTheRestAndTheCaret) {
+  TEditForm* e = editorWith("one wrnog\r\nanothr wrnog");
+  platform::TLEdit* l = e->LEdit();
+  select(l, 2, 1, 2, 1);
+  script().modal("LEditSpellDlg1", [&](QDialog& d) {
+    auto& dlg = static_cast<platform::TSpellDlg&>(d);
+    dlg.ChangeToEdit->setText("wrong");
+    dlg.ChangeBtn->click();
+    EXPECT_EQ(dlg.CurrentWord(), "anothr");
+    dlg.reject();  // the close box
+  });
+  e->ui->CheckSpelling1->trigger();
+  EXPECT_EQ(l->Text(), "one wrong\r\nanothr wrnog");
+  l->FetchSelection();
+  EXPECT_EQ(QList<int>({l->StartLine, l->StartPos, l->EndLine, l->EndPos}), QList<int>({2, 1, 2, 1}));
+}
+
+TEST_F(ArvoltSpelling, WithoutADictionaryTheCommandSaysSoAndDoesNothing) {
+  platform::setSpellDictionaryFolders({});
+  TEditForm* e = editorWith("wrnog\r\nwords");
+  platform::TLEdit* l = e->LEdit();
+  select(l, 2, 1, 2, 3);
+  script().answer("The spelling dictionary \"en_US.dic\" cannot be found. Spell checking is not available.");
+  e->ui->CheckSpelling1->trigger();
+  platform::resetSpellDictionaryFolders();
+  EXPECT_TRUE(script().modals.isEmpty());
+  EXPECT_EQ(l->Text(), "wrnog\r\nwords");
+  l->FetchSelection();
+  EXPECT_EQ(QList<int>({l->StartLine, l->StartPos, l->EndLine, l->EndPos}), QList<int>({2, 1, 2, 3}));
+}
+
+TEST_F(ArvoltSpelling, LinkClassesOnOtherControlsAndForms) {
+  TLEditSpellDlg dlg;
+  QLineEdit plain("wrnog");
+  EXPECT_EQ(dlg.SpellCheck(&plain), 0);  // only editor controls are checked
+
+  // Every editor control of a form, stopping at a cancel.
+  QWidget form;
+  auto* first = new platform::TLEdit(&form);
+  first->setPlainText("a wrnog one");
+  auto* second = new platform::TLEdit(&form);
+  second->setPlainText("all right");
+  script().modal("SpellDlg", [&](QDialog&) {
+    EXPECT_EQ(dlg.CurrentWord(), "wrnog");
+    dlg.IgnoreBtn->click();
+  });
+  script().answer("Spell checking complete.");
+  EXPECT_EQ(dlg.CheckAllFields(&form, true), 1);
+
+  int words = 0, distinct = 0;
+  script().answer("Words: 3\nDistinct words: 3");
+  dlg.WordCount(first, words, distinct);
+  EXPECT_EQ(words, 3);
+}
+
+}  // namespace
+}  // namespace arvolt32

@@ -1,0 +1,27 @@
+#pragma once
+// Easy anchors ("Easy Anchors/Links"): pick a file on disk and put a link to it, with a description as
+// its text, in place of the editor's selection. The window stays open for the next link.
+
+#include "dialogs/FolderLists.h"
+#include "dialogs/TagDialog.h"
+#include "ui_easy1.h"
+
+namespace dovrahtml {
+
+class easy1 : public TagForm<Ui::easy1> {
+ public:
+  explicit easy1(StartupModule& module);
+
+  // The anchor "Add &Link To Document" writes now.
+  QString Anchor() const;
+  FolderLists& lists() { return *lists_; }
+
+  // A file was clicked: its path becomes the description, and links can be added from now on.
+  void File1_Click();
+  void Command1_Click();
+
+ private:
+  FolderLists* lists_ = nullptr;
+};
+
+}  // namespace dovrahtml

@@ -1,0 +1,222 @@
+// The new-document wizard: the text it writes for given fields (bare CR after the two image lines), its
+// closing message, its save question before it opens and the document saved then, its colour buttons.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <utility>
+#include <vector>
+
+#include "DovrahFixture.h"
+#include "dialogs/DialogHost.h"
+#include "dialogs/color1.h"
+#include "dialogs/htmlwiz1.h"
+#include "platform/textfile.h"
+
+namespace dovrahtml::testing {
+namespace {
+
+const QString kQuestion = QStringLiteral("File has changed. Do you wish to save it before using Veskar Wizard?");
+const QString kDone = QStringLiteral(
+    "Ok. Now the basic form of your HTML docuemnt has been created.\r\r"
+    "Now you must correct the settings and adjust them as your desire\r"
+    "You can also use the templates for a basic form of your HTML documet\r\r"
+    "Thank you for using Veskar HTML Wizard");
+const QString kAd = QStringLiteral(
+    "<!-- This help file was created with Veskar -->\n<!-- A freeware HTML editor, using HTML Wizard -->\n");
+const QString kMetas = QStringLiteral(
+    "<META NAME=\"AUTHOR\" CONTENT=\"Author's name\">\n"
+    "<META NAME=\"DESCRIPTION\" CONTENT=\"Description of page.\">\n"
+    "<META NAME=\"KEYWORDS\" CONTENT=\"Keywords\">\n"
+    "<META NAME=\"GENERATOR\" CONTENT=\"Veskar 4.01\">\n");
+
+class DovrahWizard : public DovrahFixture {
+ protected:
+  void SetUp() override {
+    start();
+    activate();
+  }
+
+  htmlwiz1* wizard() {
+    auto* w = dynamic_cast<htmlwiz1*>(module->dialogs().show(QStringLiteral("htmlwiz1")));
+    platform::testing::processEvents();
+    EXPECT_NE(w, nullptr);
+    return w;
+  }
+
+  // Sets the fields by name: a check box takes "1" or "0", a box or list its text.
+  static void fill(htmlwiz1& w, const std::vector<std::pair<const char*, QString>>& fields) {
+    for (const auto& [name, value] : fields) {
+      QWidget* field = w.findChild<QWidget*>(QLatin1String(name));
+      ASSERT_NE(field, nullptr) << name;
+      if (auto* check = qobject_cast<QCheckBox*>(field)) check->setChecked(value == QLatin1String("1"));
+      else if (auto* box = qobject_cast<QLineEdit*>(field)) box->setText(value);
+      else if (auto* combo = qobject_cast<QComboBox*>(field)) combo->setEditText(value);
+    }
+  }
+};
+
+TEST_F(DovrahWizard, WritesThePartsOfItsFieldsInOrder) {
+  struct Case {
+    std::vector<std::pair<const char*, QString>> fields;
+    QString text;
+  };
+  const QString type = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">");
+  const std::vector<Case> cases = {
+      // The start state: the advertisement only.
+      {{}, kAd + "<BODY>\n"},
+      {{{"Check2", "0"}}, "<BODY>\n"},
+      {{{"Combo1", type}, {"Check1", "1"}}, kAd + type + "\n" + kMetas + "<BODY>\n"},
+      {{{"Check2", "0"}, {"Text1", "My page"}}, "<HEAD>\n<TITLE>My page</TITLE>\n</HEAD>\n<BODY>\n"},
+      {{{"Check2", "0"}, {"Text2", "FFFFFF"}, {"Text3", "000000"}}, "<BODY BGCOLOR=#FFFFFF TEXT=#000000>\n"},
+      {{{"Check2", "0"}, {"Text7", "bg.gif"}, {"Text4", "1"}, {"Text5", "2"}, {"Text6", "3"}},
+       "<BODY background=\"bg.gif\" LINK=#1 VLINK=#2 ALINK=#3>\n"},
+      // The two image lines end with a bare CR; the heading follows at once, the rule right behind it.
+      {{{"Check2", "0"}, {"Check3", "1"}, {"Check4", "1"}, {"Text8", "Welcome"}, {"Check5", "1"}},
+       "<BODY>\n<IMG SRC=\"your image\">\r<IMG SRC=\"your image map\" USEMAP=\"where map infos are\">\r"
+       "<H1 ALIGN=youralign>Welcome</H1><HR WIdth=xx% SIZE=x>\n"},
+      {{{"Check2", "0"}, {"Check4", "1"}}, "<BODY>\n<IMG SRC=\"your image map\" USEMAP=\"where map infos are\">\r"},
+      // Everything, values as typed.
+      {{{"Combo1", "typed type"},
+        {"Text1", "T & <t>"},
+        {"Check1", "1"},
+        {"Text7", "b\"g"},
+        {"Text2", "1"},
+        {"Text3", "2"},
+        {"Text4", "3"},
+        {"Text5", "4"},
+        {"Text6", "5"},
+        {"Check3", "1"},
+        {"Text8", "H"},
+        {"Check5", "1"}},
+       kAd + "typed type\n" + kMetas + "<HEAD>\n<TITLE>T & <t></TITLE>\n</HEAD>\n" +
+           "<BODY background=\"b\"g\" BGCOLOR=#1 TEXT=#2 LINK=#3 VLINK=#4 ALINK=#5>\n<IMG SRC=\"your image\">\r"
+           "<H1 ALIGN=youralign>H</H1><HR WIdth=xx% SIZE=x>\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    setText(QStringLiteral("xx abc yy"), 3, 3);
+    htmlwiz1* w = wizard();
+    ASSERT_NE(w, nullptr);
+    fill(*w, c.fields);
+    EXPECT_EQ(w->BuildText(), c.text);
+    script().answer(kDone);
+    w->ui.Command2->click();
+    platform::testing::processEvents();
+    ASSERT_TRUE(script().finished()) << script().pendingText().toStdString();
+    EXPECT_FALSE(w->isVisible());
+    // The document holds the text as written, bare line feeds and carriage returns alike.
+    EXPECT_EQ(editor().Text(), QStringLiteral("xx ") + c.text + QStringLiteral(" yy"));
+    EXPECT_EQ(editor().SelStart(), 3 + c.text.size());
+    EXPECT_EQ(selectionLength(), 0);
+    w->close();
+    platform::testing::processEvents();
+  }
+}
+
+TEST_F(DovrahWizard, KeepsItsFieldsUntilClosedAndCancelWritesNothing) {
+  htmlwiz1* w = wizard();
+  fill(*w, {{"Text1", "Kept"}, {"Check1", "1"}, {"Check2", "0"}});
+  setText(QStringLiteral("doc"), 3);
+  w->ui.Command1->click();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(text(), QStringLiteral("doc"));
+  form().mnuhtmlwiz2_Click();
+  EXPECT_EQ(module->dialogs().window(QStringLiteral("htmlwiz1")), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->ui.Text1->text(), QStringLiteral("Kept"));
+  EXPECT_TRUE(w->ui.Check1->isChecked());
+  // The close box unloads it: the next one starts with the advertisement ticked and nothing else.
+  w->close();
+  platform::testing::processEvents();
+  htmlwiz1* fresh = wizard();
+  EXPECT_EQ(fresh->ui.Text1->text(), QString());
+  EXPECT_FALSE(fresh->ui.Check1->isChecked());
+  EXPECT_TRUE(fresh->ui.Check2->isChecked());
+  EXPECT_EQ(fresh->ui.Combo1->currentText(), QString());
+  EXPECT_EQ(fresh->ui.Combo1->count(), 9);
+  EXPECT_EQ(fresh->ui.Combo1->itemText(0), QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\">"));
+  EXPECT_EQ(fresh->ui.Combo1->itemText(8), QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML Level 3//EN\">"));
+  EXPECT_EQ(fresh->windowTitle(), QStringLiteral("New HTML Document Wizard"));
+}
+
+TEST_F(DovrahWizard, AnUnchangedDocumentOpensTheWizardWithoutAQuestion) {
+  for (int s : {0, 1}) {
+    state().ChangeState = s;
+    form().mnuhtmlwiz2_Click();
+    QWidget* w = module->dialogs().window(QStringLiteral("htmlwiz1"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    w->hide();
+  }
+  EXPECT_TRUE(script().prompts.isEmpty());
+}
+
+TEST_F(DovrahWizard, YesSavesTheDocumentBeforeTheWizardWritesIntoIt) {
+  const QString path = scratch(QStringLiteral("page.htm"));
+  setText(QStringLiteral("<P>before</P>"), 13);
+  state().ChangeState = 2;
+  // An untitled document is saved through Save As.
+  script().answer(kQuestion, platform::vbYes).chooseFile(path);
+  form().mnuhtmlwiz2_Click();
+  EXPECT_EQ(platform::testing::readFile(path), QByteArray("<P>before</P>"));
+  EXPECT_EQ(state().CurrentFile, path);
+  EXPECT_EQ(state().ChangeState, 0);
+  auto* w = dynamic_cast<htmlwiz1*>(module->dialogs().window(QStringLiteral("htmlwiz1")));
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  // The wizard writes at the caret of the document it found, which keeps its name.
+  script().answer(kDone);
+  w->ui.Command2->click();
+  const QString written = QStringLiteral("<P>before</P>") + kAd + QStringLiteral("<BODY>\n");
+  EXPECT_EQ(editor().Text(), written);
+  EXPECT_EQ(state().CurrentFile, path);
+  // A named document is saved in place, without a dialog, with the wizard's line ends as they are.
+  state().ChangeState = 2;
+  script().answer(kQuestion, platform::vbYes);
+  form().mnuhtmldocwiz_Click();
+  EXPECT_EQ(platform::testing::readFile(path), written.toLatin1());
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(DovrahWizard, AFailedSaveIsReportedAndTheWizardStillOpens) {
+  const QString path = scratch(QStringLiteral("kept.htm"));
+  platform::testing::writeFile(path, "old");
+  ASSERT_TRUE(form().LoadDocument(path));
+  state().CurrentFile = path;
+  state().FileState = 2;
+  setText(QStringLiteral("new text"), 8);
+  state().ChangeState = 2;
+  platform::failWritesTo(path);
+  // The failure is said; the file stays whole; the document is still changed.
+  script()
+      .answer(kQuestion, platform::vbYes)
+      .answer(QStringLiteral("Unable to save the file \"%1\".\nNo space left on device").arg(path));
+  form().mnuhtmlwiz2_Click();
+  EXPECT_EQ(platform::testing::readFile(path), QByteArray("old"));
+  EXPECT_EQ(state().ChangeState, 2);
+  EXPECT_TRUE(module->dialogs().window(QStringLiteral("htmlwiz1"))->isVisible());
+}
+
+TEST_F(DovrahWizard, ChooseColorPutsThePickedCodeIntoTheBoxBesideIt) {
+  htmlwiz1* w = wizard();
+  ASSERT_EQ(w->Command3.size(), 5u);
+  const std::vector<QLineEdit*> boxes = {w->ui.Text2, w->ui.Text3, w->ui.Text4, w->ui.Text5, w->ui.Text6};
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(w->Command3[i]->text(), QStringLiteral("Choose Color"));
+    w->Command3[i]->click();
+    platform::testing::processEvents();
+    auto* picker = dynamic_cast<color1*>(module->dialogs().window(QStringLiteral("color1")));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->isVisible());
+    picker->ui.Text1->setText(QString::number(16 * int(i)));
+    picker->ui.Command2->click();
+    EXPECT_EQ(boxes[i]->text(), colorCode(16 * int(i), 0, 0));
+  }
+  EXPECT_EQ(w->BuildText(), kAd + QStringLiteral("<BODY BGCOLOR=#000000 TEXT=#100000 LINK=#200000 VLINK=#300000 ALINK=#400000>\n"));
+}
+
+}  // namespace
+}  // namespace dovrahtml::testing

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "platform/app.h"
+#include "platform/prompts.h"
+#include "platform/spellcheck.h"
+#include "platform/testing/script.h"
+#include "platform/textfile.h"
+
+namespace platform {
+namespace {
+
+using testing::folders;
+using testing::readFile;
+using testing::script;
+using testing::writeFile;
+
+// No dictionary anywhere but in the folders the test gives.
+struct NoSystemDictionaries {
+  NoSystemDictionaries() { setSpellDictionaryFolders({}); }
+  ~NoSystemDictionaries() { resetSpellDictionaryFolders(); }
+};
+
+QStringList wordsOf(TSpellBuffer& buffer) {
+  QStringList words;
+  for (QString w = buffer.GetNextWord(); !w.isEmpty(); w = buffer.GetNextWord()) words << w;
+  return words;
+}
+
+TEST(SpellCheck, KnowsWordsAndSuggestsForUnknownOnes) {
+  SpellChecker c;
+  ASSERT_TRUE(c.open("en_US", spellDictionaryFolders()));
+  EXPECT_TRUE(c.dictionaryFile().endsWith("en_US.dic"));
+  EXPECT_TRUE(c.check("hello"));
+  EXPECT_TRUE(c.check("Hello"));
+  EXPECT_TRUE(c.check("don't"));
+  EXPECT_FALSE(c.check("helo"));
+  EXPECT_FALSE(c.check("teh"));
+  const QStringList s = c.suggest("helo", 3);
+  EXPECT_LE(s.size(), 3);
+  EXPECT_TRUE(s.contains("hello") || s.contains("help")) << s.join(",").toStdString();
+  EXPECT_TRUE(c.suggest("teh", 10).contains("the"));
+  EXPECT_TRUE(c.suggest("teh", 0).isEmpty());
+}
+
+TEST(SpellCheck, MissingDictionaryIsReported) {
+  NoSystemDictionaries none;
+  SpellChecker c;
+  EXPECT_FALSE(c.open("en_US", {folders().scratch, QString()}));
+  EXPECT_FALSE(c.isOpen());
+  EXPECT_FALSE(c.check("hello"));
+  EXPECT_TRUE(c.suggest("helo", 5).isEmpty());
+}
+
+TEST(SpellCheck, IgnoreListAndUserWordList) {
+  SpellChecker c;
+  ASSERT_TRUE(c.open("en_US", spellDictionaryFolders()));
+  c.ignoreAll("Arvolt");
+  EXPECT_TRUE(c.check("Arvolt"));
+  EXPECT_FALSE(c.check("arvolt"));  // ignored as written
+  c.clearIgnored();
+  EXPECT_FALSE(c.check("Arvolt"));
+
+  const QString file = writeFile(folders().scratch + "/CUSTOM.DIC", "zorbix\r\n\r\nflumph");
+  c.setUserDictionary(file);
+  EXPECT_EQ(c.userWords(), QStringList({"zorbix", "flumph"}));
+  EXPECT_TRUE(c.check("zorbix"));
+  EXPECT_TRUE(c.check("Zorbix"));   // capitalised
+  EXPECT_TRUE(c.check("FLUMPH"));   // in capitals
+  EXPECT_FALSE(c.check("quuxle"));
+  EXPECT_TRUE(c.addWord("quuxle"));
+  EXPECT_TRUE(c.addWord("quuxle"));  // once in the file
+  EXPECT_EQ(readFile(file), "zorbix\r\n\r\nflumph\nquuxle\n");
+
+  // A second checker reads the list the first one wrote.
+  SpellChecker other;
+  other.setUserDictionary(file);
+  EXPECT_TRUE(other.isUserWord("quuxle"));
+
+  // A list whose file cannot be written keeps the word for the run.
+  failWritesTo(file);
+  EXPECT_FALSE(c.addWord("plonkit"));
+  EXPECT_TRUE(c.check("plonkit"));
+  EXPECT_EQ(readFile(file), "zorbix\r\n\r\nflumph\nquuxle\n");
+}
+
+TEST(SpellBuffer, ScansWordsOutsideTagsAndEntities) {
+  struct Case {
+    const char* text;
+    bool html;
+    QStringList words;
+  };
+  const Case cases[] = {
+      {"Hello <b class=\"x y\">world</b>!", true, {"Hello", "world"}},
+      {"Hello <b class=\"x y\">world</b>!", false, {"Hello", "b", "class", "x", "y", "world", "b"}},
+      {"caf&eacute; &amp; tea&#160;time &#xA0;x", true, {"caf", "tea", "time", "x"}},
+      {"don't 'quoted' 123 abc4 x-ray", true, {"don't", "quoted", "x", "ray"}},
+      {"a <img\nsrc=\"pic.gif\"\nalt=x> b", true, {"a", "b"}},  // a tag over three lines
+      {"a < b and c > d", true, {"a", "d"}},                    // all from "<" to ">" is a tag
+      {"", true, {}},
+      {"\n\n  \nlast", true, {"last"}},
+      {"naïve Ångström", true, {"naïve", "Ångström"}},
+  };
+  for (const Case& c : cases) {
+    TTextSpellBuffer b(QString::fromUtf8(c.text));
+    b.HTMLSupport = c.html;
+    EXPECT_EQ(wordsOf(b), c.words) << c.text;
+  }
+}
+
+TEST(SpellBuffer, LinesGoIntoTheDataBufferWithATerminatingZero) {
+  TTextSpellBuffer b("one\r\n\r\ntwo three");
+  EXPECT_EQ(b.CurrentLine, 1);
+  EXPECT_EQ(b.Data, QString("one") + QChar(0));
+  EXPECT_EQ(b.Length, 4);
+  EXPECT_EQ(b.GetNextWord(), "one");
+  EXPECT_EQ(b.WordStart, 1);
+  EXPECT_EQ(b.WordEnd, 4);
+  EXPECT_EQ(b.GetNextWord(), "two");  // the empty line 2 is passed
+  EXPECT_EQ(b.CurrentLine, 3);
+  EXPECT_EQ(b.GetNextWord(), "three");
+  EXPECT_EQ(b.WordStart, 5);
+  EXPECT_EQ(b.WordEnd, 10);
+  EXPECT_EQ(b.Context(), "two three");
+  b.ReplaceWord("3");
+  EXPECT_EQ(b.Context(), "two 3");
+  EXPECT_EQ(b.Text(), "one\n\ntwo 3");
+  EXPECT_TRUE(b.Modified());
+  EXPECT_EQ(b.GetNextWord(), "");
+  EXPECT_EQ(b.GetNextWord(), "");
+}
+
+class SpellDialog : public ::testing::Test {
+ protected:
+  TSpellDlg dlg;
+};
+
+TEST_F(SpellDialog, ChangeChangeAllIgnoreAllAndIgnore) {
+  TTextSpellBuffer b("Thiss is a tesst of teh tesst.\nMore teh and Zorg, Zorg <b>zorg</b> wrods.");
+  script().modal("SpellDlg", [&](QDialog&) {
+    EXPECT_EQ(dlg.CurrentWord(), "Thiss");
+    EXPECT_EQ(dlg.ContextView->toPlainText(), "Thiss is a tesst of teh tesst.");
+    ASSERT_GT(dlg.SuggestionList->count(), 0);
+    EXPECT_LE(dlg.SuggestionList->count(), 10);
+    EXPECT_EQ(dlg.ChangeToEdit->text(), dlg.SuggestionList->item(0)->text());
+    dlg.ChangeToEdit->setText("This");
+    dlg.ChangeBtn->click();
+    EXPECT_EQ(dlg.CurrentWord(), "tesst");
+    dlg.ChangeToEdit->setText("test");
+    dlg.ChangeAllBtn->click();  // the second "tesst" is changed without asking
+    EXPECT_EQ(dlg.CurrentWord(), "teh");
+    dlg.IgnoreAllBtn->click();  // and the "teh" of line 2 is passed over
+    EXPECT_EQ(dlg.CurrentWord(), "Zorg");
+    EXPECT_EQ(dlg.ContextView->toPlainText(), "More teh and Zorg, Zorg <b>zorg</b> wrods.");
+    dlg.IgnoreBtn->click();
+    EXPECT_EQ(dlg.CurrentWord(), "Zorg");  // Ignore passes this one only
+    dlg.IgnoreBtn->click();
+    EXPECT_EQ(dlg.CurrentWord(), "zorg");
+    dlg.IgnoreBtn->click();
+    EXPECT_EQ(dlg.CurrentWord(), "wrods");
+    dlg.SuggestionList->setCurrentRow(dlg.SuggestionList->count() - 1);
+    const QString chosen = dlg.SuggestionList->currentItem()->text();
+    EXPECT_EQ(dlg.ChangeToEdit->text(), chosen);
+    dlg.ChangeToEdit->setText("words");
+    dlg.ChangeBtn->click();
+    EXPECT_FALSE(dlg.isVisible());  // the end of the text closes it
+  });
+  script().answer("Spell checking complete.");
+  EXPECT_EQ(dlg.Check(b), TSpellDlg::srChecked);
+  EXPECT_EQ(b.Text(), "This is a test of teh test.\nMore teh and Zorg, Zorg <b>zorg</b> words.");
+
+  // Change All and Ignore All last for the dialog's life: a second check asks only about "Zorg".
+  TTextSpellBuffer again("tesst teh Zorg");
+  script().modal("SpellDlg", [&](QDialog&) {
+    EXPECT_EQ(dlg.CurrentWord(), "Zorg");
+    dlg.IgnoreBtn->click();
+  });
+  script().answer("Spell checking complete.");
+  EXPECT_EQ(dlg.Check(again), TSpellDlg::srChecked);
+  EXPECT_EQ(again.Text(), "test teh Zorg");
+}
+
+TEST_F(SpellDialog, NothingFoundAndCancel) {
+  TTextSpellBuffer right("All these words are <i>right</i>.");
+  script().answer("No errors found. Spell checking complete...");
+  EXPECT_EQ(dlg.Check(right), TSpellDlg::srNothingFound);
+  EXPECT_TRUE(script().modals.isEmpty());
+
+  TTextSpellBuffer wrong("one wrnog and anothr");
+  script().modal("SpellDlg", [&](QDialog&) {
+    EXPECT_EQ(dlg.CurrentWord(), "wrnog");
+    dlg.CancelBtn->click();
+  });
+  EXPECT_EQ(dlg.Check(wrong), TSpellDlg::srCancelled);  // no message after a cancel
+  EXPECT_EQ(wrong.Text(), "one wrnog and anothr");
+
+  // In a series of checks no message follows each of them.
+  dlg.Open();
+  TTextSpellBuffer third("fine");
+  EXPECT_EQ(dlg.Check(third), TSpellDlg::srNothingFound);
+  dlg.Close();
+}
+
+TEST_F(SpellDialog, AddAsksAndWritesTheUserWordList) {
+  dlg.DictionaryPath = "APPLICATIONPATH";
+  EXPECT_EQ(dlg.UserDictionaryFile(), QDir(programFolder()).filePath("CUSTOM.DIC"));
+  TTextSpellBuffer b("Frobnitz and frobnitz and Quuxle");
+  script().modal("SpellDlg", [&](QDialog&) {
+    EXPECT_EQ(dlg.CurrentWord(), "Frobnitz");
+    dlg.AddBtn->click();  // answered No: the word stays
+    EXPECT_EQ(dlg.CurrentWord(), "Frobnitz");
+    dlg.AddBtn->click();  // Yes
+    EXPECT_EQ(dlg.CurrentWord(), "frobnitz");  // the capitalised word was added, not this one
+    dlg.IgnoreBtn->click();
+    EXPECT_EQ(dlg.CurrentWord(), "Quuxle");
+    dlg.CancelBtn->click();
+  });
+  script()
+      .answer("Add \"Frobnitz\" to the user dictionary?", mrNo)
+      .answer("Add \"Frobnitz\" to the user dictionary?", mrYes);
+  EXPECT_EQ(dlg.Check(b), TSpellDlg::srCancelled);
+  EXPECT_EQ(readFile(besideProgram("CUSTOM.DIC")), "Frobnitz\n");
+  EXPECT_EQ(script().prompts.at(0).buttons, mbYes | mbNo);
+}
+
+TEST_F(SpellDialog, WithoutADictionaryNothingHappens) {
+  NoSystemDictionaries none;
+  dlg.DictionaryPath = "APPLICATIONPATH";
+  TTextSpellBuffer b("wrnog");
+  script().answer("The spelling dictionary \"en_US.dic\" cannot be found. Spell checking is not available.");
+  EXPECT_EQ(dlg.Check(b), TSpellDlg::srCancelled);
+  EXPECT_TRUE(script().modals.isEmpty());
+  EXPECT_EQ(b.Text(), "wrnog");
+  EXPECT_EQ(script().prompts.at(0).icon, PromptIcon::Critical);
+
+  // A dictionary beside the program is found there.
+  for (const char* ext : {".aff", ".dic"})
+    QFile::copy(QString("/usr/share/hunspell/en_US") + ext, besideProgram(QString("en_US") + ext));
+  TSpellDlg own;
+  own.DictionaryPath = "APPLICATIONPATH";
+  ASSERT_TRUE(own.OpenDictionary());
+  EXPECT_EQ(own.Checker().dictionaryFile(), besideProgram("en_US.dic"));
+}
+
+TEST_F(SpellDialog, WordCount) {
+  TTextSpellBuffer b("The cat and the <b>dog</b>.\nThe end");
+  int words = 0, distinct = 0;
+  script().answer("Words: 7\nDistinct words: 5");
+  dlg.WordCount(b, words, distinct);
+  EXPECT_EQ(words, 7);
+  EXPECT_EQ(distinct, 5);
+  EXPECT_EQ(script().prompts.at(0).title, "Word Count");
+}
+
+}  // namespace
+}  // namespace platform
