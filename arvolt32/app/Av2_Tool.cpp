@@ -5,7 +5,7 @@
 
 #include "app/Av2_main.h"
 #include "app/HTagDef.h"
-#include "app/Seams.h"
+#include "app/FrameWindows.h"
 #include "platform/errors.h"
 #include "platform/modal.h"
 #include "platform/prompts.h"

@@ -12,7 +12,7 @@
 #include "app/Av2_main.h"
 #include "app/Graphics.h"
 #include "app/H_utils.h"
-#include "app/Seams.h"
+#include "app/FrameWindows.h"
 #include "app/Settings.h"
 #include "app/TagTables.h"
 #include "platform/app.h"

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/Seams.h"
+#include "app/FrameWindows.h"
 #include "platform/app.h"
 
 namespace arvolt32 {

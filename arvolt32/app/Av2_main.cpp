@@ -24,7 +24,7 @@
 #include "app/Av2_html.h"
 #include "app/DToolBar.h"
 #include "app/H_utils.h"
-#include "app/Seams.h"
+#include "app/FrameWindows.h"
 #include "app/Splitter.h"
 #include "app/TagTables.h"
 #include "platform/app.h"

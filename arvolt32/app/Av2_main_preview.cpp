@@ -13,7 +13,7 @@
 #include "app/Av2_html.h"
 #include "app/Av2_main.h"
 #include "app/H_utils.h"
-#include "app/Seams.h"
+#include "app/FrameWindows.h"
 #include "app/TagTables.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

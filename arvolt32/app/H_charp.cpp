@@ -8,7 +8,7 @@
 #include "app/Av2_main.h"
 #include "app/EntityNames.h"
 #include "app/PaintBox.h"
-#include "app/Seams.h"
+#include "app/FrameWindows.h"
 #include "app/Settings.h"
 #include "platform/errors.h"
 #include "ui_H_charp.h"

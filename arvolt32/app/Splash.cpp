@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 #include "app/Av2_main.h"
-#include "app/Seams.h"
+#include "app/FrameWindows.h"
 #include "platform/app.h"
 #include "platform/help.h"
 #include "platform/modal.h"

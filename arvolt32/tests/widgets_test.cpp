@@ -17,7 +17,7 @@
 #include "app/EntityNames.h"
 #include "app/H_charp.h"
 #include "app/PaintBox.h"
-#include "app/Seams.h"
+#include "app/FrameWindows.h"
 #include "app/Vtab.h"
 #include "dialogs.h"
 #include "fixture.h"

@@ -1,7 +1,7 @@
 #pragma once
-// Entry points of the windows and commands that are built on their own: the special-character palette,
-// the palette editor, the about box, the program-group install and the internal preview window. Until
-// their units are in, each does nothing (a preview window never exists, so nothing is one).
+// Entry points of the frame's windows and commands that live in units of their own: the
+// special-character palette, the palette editor, the about box, the program-group install and the
+// internal preview window.
 
 class QMdiSubWindow;
 
