@@ -1,37 +1,16 @@
 #include "app/Graphics.h"
 
-#include <QApplication>
 #include <QFontDatabase>
-#include <QPalette>
+
+#include "platform/vbcolor.h"
 
 namespace arvolt32 {
 
-QColor ColorToQColor(TColor color) {
-  const quint32 v = quint32(color);
-  if (v & 0x80000000u) {
-    const QPalette pal = QApplication::palette();
-    switch (v & 0xFF) {
-      case 5:  // window background
-        return pal.color(QPalette::Base);
-      case 8:  // window text
-        return pal.color(QPalette::Text);
-      case 13:  // highlight
-        return pal.color(QPalette::Highlight);
-      case 14:
-        return pal.color(QPalette::HighlightedText);
-      case 18:  // button text
-        return pal.color(QPalette::ButtonText);
-      case 15:  // button face
-      default:
-        return pal.color(QPalette::Button);
-    }
-  }
-  return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
+// The class library's colour values are the forms run time's colour numbers (red in the lowest byte,
+// system colours with the high bit set).
+QColor ColorToQColor(TColor color) { return platform::fromVBColor(quint32(color)); }
 
-TColor QColorToColor(const QColor& color) {
-  return TColor(quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16));
-}
+TColor QColorToColor(const QColor& color) { return TColor(platform::vbColor(color)); }
 
 QFont ToQFont(const TFont& font) {
   QFont f;
