@@ -100,9 +100,13 @@ struct Fixture {
   }
 };
 
+// Made by the first benchmark that needs it and ended before the application object (the frame's windows
+// cannot outlive it).
+std::unique_ptr<Fixture> sharedFixture;
+
 Fixture& fixture() {
-  static Fixture f;
-  return f;
+  if (!sharedFixture) sharedFixture = std::make_unique<Fixture>();
+  return *sharedFixture;
 }
 
 void BM_OpenDocument(benchmark::State& state) {
@@ -156,5 +160,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  sharedFixture.reset();
   return 0;
 }
