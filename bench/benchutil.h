@@ -1,0 +1,105 @@
+#pragma once
+// What the benchmarks share: the files they open (made here, the same on every run), the process's
+// memory, and the user's keys.
+
+#include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QKeyEvent>
+#include <QString>
+#include <QWidget>
+#include <chrono>
+
+namespace bench {
+
+constexpr qint64 kMB = 1024 * 1024;
+
+// A page of hand-written HTML of about `size` bytes, CR LF line ends: table rows, links, paragraphs,
+// pictures and comments over several lines, about 48 characters a line (216 000 lines in 10 MB), with the
+// word "item" in three places of every row (76 000 times in 10 MB). With `lineBreaks` false the same
+// markup is one line, as minified pages are.
+inline QByteArray htmlPage(qint64 size, bool lineBreaks = true) {
+  const QByteArray br = lineBreaks ? QByteArray("\r\n") : QByteArray();
+  QByteArray out;
+  out.reserve(size + 4096);
+  out += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">" + br + "<HTML>" + br +
+         "<HEAD><TITLE>Price list</TITLE></HEAD>" + br + "<BODY BGCOLOR=\"#FFFFFF\">" + br + "<TABLE BORDER=\"1\">" + br;
+  for (int n = 0; out.size() < size - 200; ++n) {
+    const QByteArray i = QByteArray::number(n);
+    out += "<TR>" + br;
+    out += "  <TD ALIGN=\"right\">item " + i + "</TD>" + br;
+    out += "  <TD><A HREF=\"item" + i + ".htm\">Item " + i + "</A></TD>" + br;
+    out += "  <TD><FONT COLOR=\"#FF0000\">In stock</FONT></TD>" + br;
+    out += "</TR>" + br;
+    out += "<!-- row " + i + ": the prices are kept by hand -->" + br;
+    out += "<!--" + br + "  a comment" + br + "-->" + br;
+  }
+  out += "</TABLE>" + br + "</BODY>" + br + "</HTML>" + br;
+  return out;
+}
+
+// The body of a submitted web form of about `size` bytes, on one line: fields joined by "&", blanks as
+// "+", punctuation, line breaks and accented letters as percent codes; a message field of three lines in
+// each entry (about 80 characters a line once cleaned).
+inline QByteArray formPost(qint64 size) {
+  QByteArray out;
+  out.reserve(size + 1024);
+  for (int n = 0; out.size() < size - 600; ++n) {
+    const QByteArray i = QByteArray::number(n);
+    if (n) out += '&';
+    out += "name" + i + "=Ren%E9e+Dupont&email" + i + "=rene" + i + "%40example.com&city" + i + "=Z%FCrich&message" + i +
+           "=Hello%2C+I%27d+like+to+order+the+items+below+%28all+of+them+in+blue%29+and+have+them+sent+to+the+"
+           "address+above%21%0D%0AThe+total+should+be+about+50%25+of+last+year%27s%3A+%22%24+120%22+or+so%3B+"
+           "please+call+me+if+it+is+more.%0D%0AThank+you+and+best+regards+from+Z%FCrich+%7E+Ren%E9e"
+           "&sum" + i + "=1%2B1%3D2";
+  }
+  return out;
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+inline QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The process's resident memory now, and its peak since the last resetPeak(), in bytes.
+inline long statusBytes(const char* key) {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.startsWith(key)) return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLong() * 1024;
+  return 0;
+}
+inline long residentBytes() { return statusBytes("VmRSS:"); }
+inline long peakBytes() { return statusBytes("VmHWM:"); }
+inline void resetPeak() {
+  QFile f(QStringLiteral("/proc/self/clear_refs"));
+  if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+// A key as the user types it: to the widget that has the focus, press and release.
+inline void typeKey(Qt::Key key, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target) return;
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(target, &release);
+}
+
+// Everything the window has to do before the user sees the result: posted events, then painting.
+inline void settle(QWidget* window) {
+  QApplication::processEvents();
+  if (window) window->repaint();
+  QApplication::processEvents();
+}
+
+inline double secondsSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+}  // namespace bench
