@@ -17,6 +17,7 @@
 #include "platform/clipboard.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
+#include "platform/testing/faults.h"
 
 namespace dovrahtml::testing {
 namespace {
@@ -195,16 +196,18 @@ TEST_F(DovrahDocuments, AFailedOrCancelledSaveInAQuestionStopsTheCommand) {
   const QString path = scratchFile(QStringLiteral("kept.htm"), "old contents");
   state().CurrentFile = path;
   state().FileState = 2;
-  platform::failWritesTo(path);
-  script()
-      .answer(kCloseQuestion, platform::vbYes)
-      .answer(QStringLiteral("Unable to save the file \"%1\".\nNo space left on device").arg(path));
-  form().close();
-  EXPECT_FALSE(module->ended());
-  EXPECT_TRUE(form().isVisible());
+  platform::testing::runInChild([&] {
+    platform::testing::limitFileSize(4);
+    script()
+        .answer(kCloseQuestion, platform::vbYes)
+        .answer(QStringLiteral("Unable to save the file \"%1\".\nFile too large").arg(path));
+    form().close();
+    EXPECT_FALSE(module->ended());
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_EQ(readFile(path), QByteArray("old contents"));
+    EXPECT_EQ(state().ChangeState, 2);
+  });
   EXPECT_EQ(readFile(path), QByteArray("old contents"));
-  EXPECT_EQ(state().ChangeState, 2);
-  platform::failWritesTo(QString());
 }
 
 TEST_F(DovrahDocuments, ClosingTheWindowAsksOnlyForAChangedDocument) {

@@ -13,6 +13,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/printer.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/script.h"
 #include "platform/textfile.h"
 #include "platform/tledit.h"
@@ -260,13 +261,15 @@ TEST(TLEditFiles, FailedSaveLosesNothing) {
   TLEdit edit;
   ASSERT_TRUE(edit.LoadFromFile(path));
   edit.InsertAt(1, 0, "new ");
-  failWritesTo(path);
-  EXPECT_FALSE(edit.SaveToFile(path));
-  EXPECT_FALSE(edit.LastError().isEmpty());
+  testing::runInChild([&] {
+    testing::limitFileSize(4);
+    EXPECT_FALSE(edit.SaveToFile(path));
+    EXPECT_EQ(edit.LastError(), "File too large");
+    EXPECT_EQ(readFile(path), "old text\r\n");
+    EXPECT_TRUE(edit.Modified());
+    EXPECT_EQ(edit.Text(), "new old text\r\n");
+  });
   EXPECT_EQ(readFile(path), "old text\r\n");
-  EXPECT_TRUE(edit.Modified());
-  EXPECT_EQ(edit.Text(), "new old text\r\n");
-  failWritesTo(QString());
   ASSERT_TRUE(edit.SaveToFile(path));
   EXPECT_EQ(readFile(path), "new old text\r\n");
 }

@@ -3,6 +3,7 @@
 #include "editor/Files.h"
 #include "editor/RecentFiles.h"
 #include "platform/textfile.h"
+#include "platform/testing/faults.h"
 
 namespace tessaly::testing {
 namespace {
@@ -123,23 +124,25 @@ TEST_F(TessalyFiles, AFailedSaveLeavesTheOldFileWholeAndTheDocumentUnsaved) {
   frmNotePad* form = OpenDocumentFile(path);
   form->RichTextBox1->selectAll();
   type(form->RichTextBox1, "replacement");
-  platform::failWritesTo(path);
-  script().answer("No space left on device");
-  EXPECT_FALSE(SaveDocumentFile(path));
-  EXPECT_EQ(readFile(path), QByteArray("original"));
-  EXPECT_EQ(form->Caption(), path);
-  EXPECT_TRUE(DocumentStates[form->slot()].Changed);
+  platform::testing::runInChild([&] {
+    platform::testing::limitFileSize(4);
+    script().answer("File too large");
+    EXPECT_FALSE(SaveDocumentFile(path));
+    EXPECT_EQ(readFile(path), QByteArray("original"));
+    EXPECT_EQ(form->Caption(), path);
+    EXPECT_TRUE(DocumentStates[form->slot()].Changed);
 
-  // A failed Save As keeps the untitled caption and stays out of the recent files.
-  frame->mnuFileNew_Click();
-  const QString other = scratchPath("other.htm");
-  platform::failWritesTo(other);
-  type(editor(), "x");
-  script().chooseFile(other).answer("No space left on device");
-  active()->mnuFileSaveAs_Click();
-  EXPECT_TRUE(active()->isUntitled());
-  EXPECT_FALSE(QFile::exists(other));
-  EXPECT_TRUE(shownEntries(frame->mnuRecentFile).isEmpty());
+    // A failed Save As keeps the untitled caption and stays out of the recent files.
+    frame->mnuFileNew_Click();
+    const QString other = scratchPath("other.htm");
+    type(editor(), "longer text");
+    script().chooseFile(other).answer("File too large");
+    active()->mnuFileSaveAs_Click();
+    EXPECT_TRUE(active()->isUntitled());
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_TRUE(shownEntries(frame->mnuRecentFile).isEmpty());
+  });
+  EXPECT_EQ(readFile(path), QByteArray("original"));
 }
 
 TEST_F(TessalyFiles, SaveAsTakesTheDefaultExtensionTheLastOpenDialogLeft) {
