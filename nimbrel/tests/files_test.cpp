@@ -140,6 +140,23 @@ void focusText(frmEditor& w) {
 
 void pressCtrlS() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }
 
+TEST(NimbrelFiles, SavingOnlyTheSelectionOfAnUneditedTextMarksItChanged) {
+  const QString path = scratchFile("page.txt", "one two");
+  auto w = makeEditor();
+  ASSERT_TRUE(w->OpenNow(path));
+  focusText(*w);
+  select(*w, 4, 3);
+  script().answer("Save only selected text?", platform::vbYes);
+  pressCtrlS();
+  EXPECT_EQ(readFile(path), "two");
+  EXPECT_TRUE(w->isChanged());
+  // Exit asks, and Cancel keeps the text.
+  script().answer(kSaveQuestion, platform::vbCancel);
+  w->mnuFileItem[8]->trigger();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(text(*w), "one two");
+}
+
 TEST(NimbrelFiles, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
   for (const platform::testing::WriteFault& fault : platform::testing::writeFaults()) {
     const QString folder = QDir(folders().scratch).filePath("docs");
