@@ -116,16 +116,40 @@ QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* 
 }
 
 bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    if (error) *error = f.errorString();
+  const auto fail = [&](int why, const QString& text = QString()) {
+    if (error) *error = text.isEmpty() ? QString::fromLocal8Bit(std::strerror(why)) : text;
     return false;
+  };
+  // Opened without waiting (a pipe would wait for a writer), then read only when it is a regular file:
+  // a pipe, device or socket given as a document never ends.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int why = errno;
+    ::close(fd);
+    return fail(why);
   }
-  bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) {
-    if (error) *error = f.errorString();
-    return false;
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return S_ISDIR(st.st_mode) ? fail(EISDIR) : fail(0, QStringLiteral("Not a regular file"));
   }
+  QByteArray out;
+  out.reserve(qsizetype(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int why = errno;
+      ::close(fd);
+      return fail(why);
+    }
+    if (n == 0) break;
+    out.append(buffer, n);
+  }
+  ::close(fd);
+  bytes = std::move(out);
   return true;
 }
 

@@ -26,7 +26,8 @@ QString decodeText(const QByteArray& bytes, TextEncoding* encoding = nullptr);
 // written is always read back as the same text.
 QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* used = nullptr);
 
-// Reads a whole file; false with a reason in *error when it cannot be read.
+// Reads a whole file; false with a reason in *error when it cannot be read. Only a regular file is read:
+// a folder fails with "Is a directory", a pipe, device or socket at once with "Not a regular file".
 bool readFileBytes(const QString& path, QByteArray& bytes, QString* error = nullptr);
 bool readTextFile(const QString& path, QString& text, TextEncoding* encoding = nullptr, QString* error = nullptr);
 

@@ -1,4 +1,7 @@
 // Opening, saving and inserting files.
+#include <QFile>
+#include <sys/stat.h>
+
 #include "TessalyFixture.h"
 #include "editor/Files.h"
 #include "editor/RecentFiles.h"
@@ -61,12 +64,25 @@ TEST_F(TessalyFiles, PlainTextGetsOneLineBreakAtItsEnd) {
 
 TEST_F(TessalyFiles, Utf8DocumentIsWrittenBackByteForByte) {
   start();
-  const QByteArray bytes = "<p>\xc3\xa9t\xc3\xa9 \xe2\x82\xac</p>\r\n";
+  // With U+2029, U+FDD0 and U+FDD1, which the editor would otherwise take for line breaks.
+  const QByteArray bytes = "<p>\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xe2\x80\xa9 \xef\xb7\x90 \xef\xb7\x91</p>\r\n";
   const QString path = scratchFile("utf8.htm", bytes);
   frmNotePad* form = OpenDocumentFile(path);
   ASSERT_NE(form, nullptr);
   SaveDocumentFile(path, form);
   EXPECT_EQ(readFile(path), bytes);
+}
+
+TEST_F(TessalyFiles, APipeOrDeviceIsNotOpenedAsADocument) {
+  start();
+  const QString fifo = scratchPath("pipe.htm");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  platform::testing::runInChild([&] {
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero")}) {
+      script().answer("Can't open file " + path);
+      EXPECT_EQ(OpenDocumentFile(path), nullptr) << path.toStdString();
+    }
+  });
 }
 
 TEST_F(TessalyFiles, OnlyALowerCaseRtfEndingMeansRichText) {
