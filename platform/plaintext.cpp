@@ -211,6 +211,21 @@ LineEnd documentLineEnd(const QTextDocument& doc) {
 
 void setDocumentLineEnd(QTextDocument& doc, LineEnd e) { doc.setProperty(kLineEndProperty, static_cast<int>(e)); }
 
+void setTypedLineEnd(QTextDocument& doc, LineEnd e) {
+  if (documentLineEnd(doc) == e) return;
+  std::vector<LineEnd> ends;
+  for (QTextBlock b = doc.begin(); b.isValid() && b.next().isValid(); b = b.next()) ends.push_back(blockLineEnd(doc, b));
+  const bool undo = doc.isUndoRedoEnabled();
+  doc.setUndoRedoEnabled(false);
+  setDocumentLineEnd(doc, e);
+  QTextBlock b = doc.begin();
+  for (LineEnd own : ends) {
+    setBlockLineEnd(doc, b, own);
+    b = b.next();
+  }
+  doc.setUndoRedoEnabled(undo);
+}
+
 void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUndo) {
   SplitText split = splitText(text);
   const int* counts = split.counts;

@@ -32,6 +32,8 @@ QString fragmentText(const QTextFragment& fragment);
 // The line end the document gives to lines without one of their own.
 LineEnd documentLineEnd(const QTextDocument& doc);
 void setDocumentLineEnd(QTextDocument& doc, LineEnd e);
+// Lines typed from now on end with e; the lines there are keep their own ends.
+void setTypedLineEnd(QTextDocument& doc, LineEnd e);
 
 // The text between two document positions, with line ends as above.
 QString textBetween(const QTextDocument& doc, int from, int to);
