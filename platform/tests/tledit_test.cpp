@@ -271,6 +271,39 @@ TEST(TLEditFiles, FailedSaveLosesNothing) {
   EXPECT_EQ(readFile(path), "new old text\r\n");
 }
 
+TEST(TLEditFiles, UndoOfAPastedBareCrLeavesNoneBehind) {
+  const QString path = scratchFile("doc.htm", "ab\r\ncd");
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(path));
+  edit.show();
+  QApplication::setActiveWindow(&edit);
+  edit.setFocus();
+  setClipboardText("x\r");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit.Text(), "x\rab\r\ncd");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit.Text(), "ab\r\ncd");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_TRUE(edit.SaveToFile(path));
+  EXPECT_EQ(readFile(path), "ab\r\n\r\ncd");
+}
+
+TEST(TLEditFiles, CharactersTheDocumentUsesForItselfAreSavedAsTheyWere) {
+  // U+2029, U+FDD0 and U+FDD1 would otherwise come back as line breaks.
+  const QByteArray bytes = "<p>a\xE2\x80\xA9" "b\xEF\xB7\x90" "c\xEF\xB7\x91</p>\r\nnext";
+  const QString path = scratchFile("odd.htm", bytes);
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(path));
+  EXPECT_EQ(edit.LineCount(), 2);
+  EXPECT_EQ(edit.LineText(1), QString::fromUtf8(bytes.left(bytes.indexOf('\r'))));
+  ASSERT_TRUE(edit.SaveToFile(path));
+  EXPECT_EQ(readFile(path), bytes);
+  edit.UnixStyleSave = true;
+  ASSERT_TRUE(edit.SaveToFile(path));
+  EXPECT_EQ(readFile(path), QByteArray(bytes).replace("\r\n", "\n"));
+}
+
 TEST(TLEditFiles, UnreadableFileOrNoNameChangesNothing) {
   TLEdit edit;
   edit.SetSelText("kept");
