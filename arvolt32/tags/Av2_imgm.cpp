@@ -18,7 +18,6 @@
 #include "platform/modal.h"
 #include "platform/prompts.h"
 #include "platform/tledit.h"
-#include "platform/vbformat.h"
 #include "tags/Av2_imgp.h"
 #include "tags/Imgdlgm.h"
 #include "ui_Av2_imgm.h"

@@ -303,17 +303,13 @@ QString TTagDialog::BuildAttributes() const {
   for (int index : spec_.WriteOrder) {
     const TAttr& a = spec_.Attrs[size_t(index)];
     const int field = FTaken[size_t(a.Slot)];
+    const bool untouched = state(a) == loaded_[size_t(index)];
     QString v;
-    if (state(a) == loaded_[size_t(index)]) {
-      // Untouched: the value as read, or nothing when the tag had attributes but not this one.
-      if (field > 0) {
-        const QString read = FParser.Field(field);
-        v = keptValue(read.mid(read.indexOf(QLatin1Char('=')) + 1));
-      } else if (FParser.Count > 0 || !value(a, &v)) {
-        continue;
-      } else {
-        v = QLatin1Char('"') + v + QLatin1Char('"');
-      }
+    if (untouched && field > 0) {
+      const QString read = FParser.Field(field);
+      v = keptValue(read.mid(read.indexOf(QLatin1Char('=')) + 1));
+    } else if (untouched && FParser.Count > 0) {
+      continue;  // an attribute the tag did not have stays out
     } else if (value(a, &v)) {
       v = QLatin1Char('"') + v + QLatin1Char('"');
     } else {
