@@ -10,14 +10,17 @@
 #include <QWidget>
 #include <chrono>
 
+#include "platform/dialogs.h"
+#include "platform/prompts.h"
+
 namespace bench {
 
 constexpr qint64 kMB = 1024 * 1024;
 
-// A page of hand-written HTML of about `size` bytes, CR LF line ends: table rows, links, paragraphs,
-// pictures and comments over several lines, about 48 characters a line (216 000 lines in 10 MB), with the
-// word "item" in three places of every row (76 000 times in 10 MB). With `lineBreaks` false the same
-// markup is one line, as minified pages are.
+// A page of hand-written HTML of about `size` bytes, CR LF line ends: table rows with links, comments, a
+// comment over three lines every ten rows; about 44 characters a line (about 236 000 lines in 10 MB), and
+// the word "item" twice in every row (79 000 times in 10 MB). With `lineBreaks` false the same markup is
+// one line, as minified pages are.
 inline QByteArray htmlPage(qint64 size, bool lineBreaks = true) {
   const QByteArray br = lineBreaks ? QByteArray("\r\n") : QByteArray();
   QByteArray out;
@@ -27,12 +30,12 @@ inline QByteArray htmlPage(qint64 size, bool lineBreaks = true) {
   for (int n = 0; out.size() < size - 200; ++n) {
     const QByteArray i = QByteArray::number(n);
     out += "<TR>" + br;
-    out += "  <TD ALIGN=\"right\">item " + i + "</TD>" + br;
-    out += "  <TD><A HREF=\"item" + i + ".htm\">Item " + i + "</A></TD>" + br;
-    out += "  <TD><FONT COLOR=\"#FF0000\">In stock</FONT></TD>" + br;
+    out += "  <TD ALIGN=\"right\">" + i + "</TD>" + br;
+    out += "  <TD><A HREF=\"item" + i + ".htm\">Item " + i + "</A> &amp; price list</TD>" + br;
+    out += "  <TD><FONT COLOR=\"#FF0000\">In stock, sent within three days</FONT></TD>" + br;
     out += "</TR>" + br;
-    out += "<!-- row " + i + ": the prices are kept by hand -->" + br;
-    out += "<!--" + br + "  a comment" + br + "-->" + br;
+    out += "<!-- row " + i + ": the prices are kept by hand, in euros, and checked monthly -->" + br;
+    if (n % 10 == 9) out += "<!--" + br + "  the next ten rows" + br + "-->" + br;
   }
   out += "</TABLE>" + br + "</BODY>" + br + "</HTML>" + br;
   return out;
@@ -101,5 +104,43 @@ inline void settle(QWidget* window) {
 inline double secondsSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
+
+// The user's answers while a benchmark runs: every message box is answered with its first button (and
+// kept), every file dialog with the next path given, any other dialog is cancelled.
+class User final : public platform::Prompter, public platform::DialogProvider {
+ public:
+  User() {
+    platform::setPrompter(this);
+    platform::setDialogProvider(this);
+  }
+  ~User() override {
+    platform::setPrompter(nullptr);
+    platform::setDialogProvider(nullptr);
+  }
+  User(const User&) = delete;
+  User& operator=(const User&) = delete;
+
+  QStringList messages;
+  QStringList paths;  // answers to the next file dialogs
+
+  platform::PromptAnswer ask(const platform::Prompt& prompt) override {
+    messages << prompt.text;
+    platform::PromptAnswer a;
+    a.result = (prompt.buttons & platform::mbYes) ? platform::vbYes : platform::vbOK;
+    a.value = prompt.value;
+    return a;
+  }
+  bool fileDialog(platform::FileDialog& d) override {
+    if (paths.isEmpty()) return false;
+    d.fileName = paths.takeFirst();
+    d.fileNames = QStringList{d.fileName};
+    return true;
+  }
+  bool colorDialog(platform::ColorDialog&) override { return false; }
+  bool fontDialog(platform::FontDialog&) override { return false; }
+  bool printDialog(platform::PrintDialog&) override { return false; }
+  bool printerSetupDialog(QPrinter&) override { return false; }
+  bool pageSetupDialog(QPrinter&) override { return false; }
+};
 
 }  // namespace bench

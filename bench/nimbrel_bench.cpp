@@ -57,10 +57,15 @@ void BM_Clean(benchmark::State& state) {
 
     state.PauseTiming();
     peak = double(bench::peakBytes() - before);
-    if (w->ActiveBox()->Text() != expected) state.SkipWithError("Clean gave another text");
+    const char* error = nullptr;
+    if (w->ActiveBox()->Text() != expected) error = "Clean gave another text";
     w->mnuEditItem[0]->trigger();  // &Undo
-    if (w->ActiveBox()->Text() != post) state.SkipWithError("one Undo did not give back the text");
+    if (!error && w->ActiveBox()->Text() != post) error = "one Undo did not give back the text";
     w.reset();
+    if (error) {
+      state.SkipWithError(error);
+      break;
+    }
     state.ResumeTiming();
   }
   state.counters["text_MB"] = double(post.size()) / bench::kMB;

@@ -1,6 +1,7 @@
 #include "platform/plaintext.h"
 
 #include <QAbstractUndoItem>
+#include <QMutex>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -8,15 +9,44 @@
 #include <QVariant>
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace platform {
 namespace {
 
-const char* const kLineEndProperty = "platformLineEnd";
-const char* const kMixedProperty = "platformMixedLineEnds";
-const char* const kStandInsProperty = "platformStandIns";
+// What a document holds of its line ends outside its blocks. Kept beside it, where a look-up takes a
+// moment: every conversion of a position asks for it.
+struct DocumentLines {
+  LineEnd common = LineEnd::CRLF;  // the line end of lines without one of their own
+  bool mixed = false;              // some lines have one of their own
+  bool standIns = false;           // some characters are held as stand-ins
+};
+
+QMutex registryLock;
+std::unordered_map<const QTextDocument*, DocumentLines> registry;
+
+DocumentLines linesOf(const QTextDocument& doc) {
+  QMutexLocker lock(&registryLock);
+  const auto it = registry.find(&doc);
+  return it == registry.end() ? DocumentLines() : it->second;
+}
+
+// Changes what the document holds (made on its first change, dropped with the document).
+template <class Change>
+void changeLines(QTextDocument& doc, Change change) {
+  QMutexLocker lock(&registryLock);
+  auto it = registry.find(&doc);
+  if (it == registry.end()) {
+    it = registry.emplace(&doc, DocumentLines()).first;
+    QObject::connect(&doc, &QObject::destroyed, [key = &doc] {
+      QMutexLocker lock(&registryLock);
+      registry.erase(key);
+    });
+  }
+  change(it->second);
+}
 
 // A line whose end differs from the document's carries it in its block format, so that Qt's own undo
 // and redo, which bring back a block with the format it had, bring back its line end as well.
@@ -31,8 +61,8 @@ bool needsStandIn(QChar c) {
   return u == 0x2029 || u == 0xFDD0 || u == 0xFDD1;
 }
 
-bool isMixed(const QTextDocument& doc) { return doc.property(kMixedProperty).toBool(); }
-bool hasStandIns(const QTextDocument& doc) { return doc.property(kStandInsProperty).toBool(); }
+bool isMixed(const QTextDocument& doc) { return linesOf(doc).mixed; }
+bool hasStandIns(const QTextDocument& doc) { return linesOf(doc).standIns; }
 
 LineEnd blockLineEnd(const QTextDocument& doc, const QTextBlock& block) {
   if (isMixed(doc)) {
@@ -51,7 +81,7 @@ void setBlockLineEnd(QTextDocument& doc, const QTextBlock& block, LineEnd e) {
   if (common) f.clearProperty(kOwnLineEnd);
   else f.setProperty(kOwnLineEnd, static_cast<int>(e));
   QTextCursor(block).setBlockFormat(f);
-  if (!common) doc.setProperty(kMixedProperty, true);
+  if (!common) changeLines(doc, [](DocumentLines& l) { l.mixed = true; });
 }
 
 int lineEndLength(LineEnd e) { return e == LineEnd::CRLF ? 2 : 1; }
@@ -68,14 +98,10 @@ struct SplitText {
   int counts[3] = {0, 0, 0};
 };
 
-SplitText splitText(const QString& text) {
-  SplitText s;
-  // Written straight into a buffer of the text's size: documents run to megabytes.
-  s.lines = QString(text.size(), Qt::Uninitialized);
-  QChar* out = s.lines.data();
-  const QChar* in = text.constData();
+// Splits n characters from `in` into `s`, writing the lines to `out`; `out` may be `in` itself (a line
+// end never becomes longer).
+void splitInto(const QChar* in, qsizetype n, QChar* out, SplitText& s) {
   qsizetype written = 0;
-  const qsizetype n = text.size();
   for (qsizetype i = 0; i < n; ++i) {
     const QChar c = in[i];
     if (c == QLatin1Char('\r')) {
@@ -99,13 +125,29 @@ SplitText splitText(const QString& text) {
     out[written++] = QChar::ParagraphSeparator;
   }
   s.lines.truncate(written);
+}
+
+SplitText splitText(const QString& text) {
+  SplitText s;
+  // Written straight into a buffer of the text's size: documents run to megabytes.
+  s.lines = QString(text.size(), Qt::Uninitialized);
+  splitInto(text.constData(), text.size(), s.lines.data(), s);
+  return s;
+}
+
+// The same, in the text's own buffer.
+SplitText splitText(QString&& text) {
+  SplitText s;
+  s.lines = std::move(text);
+  QChar* data = s.lines.data();
+  splitInto(data, s.lines.size(), data, s);
   return s;
 }
 
 // Marks the stand-ins of a text inserted at document position `at`.
 void markStandIns(QTextDocument& doc, int at, const std::vector<std::pair<int, char16_t>>& standIns) {
   if (standIns.empty()) return;
-  doc.setProperty(kStandInsProperty, true);
+  changeLines(doc, [](DocumentLines& l) { l.standIns = true; });
   for (const auto& [offset, original] : standIns) {
     QTextCursor c(&doc);
     c.setPosition(at + offset);
@@ -159,8 +201,10 @@ LineEndState captureLineEnds(const QTextDocument& doc) {
 
 void applyLineEnds(QTextDocument& doc, const LineEndState& s) {
   setDocumentLineEnd(doc, s.common);
-  doc.setProperty(kMixedProperty, s.mixed);
-  doc.setProperty(kStandInsProperty, s.standIns);
+  changeLines(doc, [&s](DocumentLines& l) {
+    l.mixed = s.mixed;
+    l.standIns = s.standIns;
+  });
 }
 
 // Puts back the document's line-end state of a whole-text replacement when it is undone (placed before
@@ -205,11 +249,12 @@ QString lineEndText(LineEnd e) {
 }
 
 LineEnd documentLineEnd(const QTextDocument& doc) {
-  const QVariant v = doc.property(kLineEndProperty);
-  return v.isValid() ? static_cast<LineEnd>(v.toInt()) : LineEnd::CRLF;
+  return linesOf(doc).common;
 }
 
-void setDocumentLineEnd(QTextDocument& doc, LineEnd e) { doc.setProperty(kLineEndProperty, static_cast<int>(e)); }
+void setDocumentLineEnd(QTextDocument& doc, LineEnd e) {
+  changeLines(doc, [e](DocumentLines& l) { l.common = e; });
+}
 
 void setTypedLineEnd(QTextDocument& doc, LineEnd e) {
   if (documentLineEnd(doc) == e) return;
@@ -226,8 +271,9 @@ void setTypedLineEnd(QTextDocument& doc, LineEnd e) {
   doc.setUndoRedoEnabled(undo);
 }
 
-void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUndo) {
-  SplitText split = splitText(text);
+namespace {
+
+void setSplitText(QTextDocument& doc, SplitText split, bool keepUndo, const QTextCharFormat& format) {
   const int* counts = split.counts;
   LineEnd common = LineEnd::CRLF;
   if (counts[1] > counts[0] && counts[1] >= counts[2]) common = LineEnd::LF;
@@ -235,6 +281,7 @@ void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUn
   const int kinds = (counts[0] > 0) + (counts[1] > 0) + (counts[2] > 0);
   const LineEndState before = captureLineEnds(doc);
   const LineEndState after{common, false, false};
+  const bool formatted = !format.properties().isEmpty();
 
   // The lines whose end is not the common one get their own.
   const auto markLines = [&] {
@@ -252,7 +299,18 @@ void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUn
   if (!keepUndo) {
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
-    doc.setPlainText(split.lines);
+    if (formatted) {
+      // The new text and its line breaks take the format as they go in: no pass over the text after.
+      doc.clear();
+      QTextCursor c(&doc);
+      c.beginEditBlock();
+      c.setBlockCharFormat(format);
+      c.insertText(split.lines, format);
+      c.endEditBlock();
+    } else {
+      doc.setPlainText(split.lines);
+    }
+    split.lines = QString();
     markLines();
     doc.setUndoRedoEnabled(undo);
     return;
@@ -268,10 +326,22 @@ void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUn
   blockFormat.clearProperty(kOwnLineEnd);
   c.setBlockFormat(blockFormat);
   clearStandInFormat(c);
-  c.insertText(split.lines);
+  if (formatted) c.insertText(split.lines, format);
+  else c.insertText(split.lines);
+  split.lines = QString();
   markLines();
   doc.appendUndoItem(new LineEndsUndo(doc, captureLineEnds(doc), /*onUndo=*/false));
   c.endEditBlock();
+}
+
+}  // namespace
+
+void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUndo, const QTextCharFormat& format) {
+  setSplitText(doc, splitText(text), keepUndo, format);
+}
+
+void setTextKeepingLineEnds(QTextDocument& doc, QString&& text, bool keepUndo, const QTextCharFormat& format) {
+  setSplitText(doc, splitText(std::move(text)), keepUndo, format);
 }
 
 QString textWithLineEnds(const QTextDocument& doc) {
@@ -375,6 +445,13 @@ void setExternalSelLength(QTextCursor& cursor, int length) {
   const int start = externalSelStart(cursor);
   cursor.setPosition(toDocumentPosition(doc, start));
   cursor.setPosition(toDocumentPosition(doc, start + std::max(0, length)), QTextCursor::KeepAnchor);
+}
+
+bool insertsAsItIs(const QTextDocument& doc, const QString& text) {
+  if (hasStandIns(doc)) return false;
+  for (const QChar c : text)
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || needsStandIn(c)) return false;
+  return true;
 }
 
 void insertTextKeepingLineEnds(QTextCursor& cursor, const QString& text) {

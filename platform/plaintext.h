@@ -7,6 +7,7 @@
 // line. Text typed into a new document ends its lines with CR LF.
 
 #include <QString>
+#include <QTextCharFormat>
 
 class QTextDocument;
 class QTextCursor;
@@ -19,8 +20,13 @@ enum class LineEnd { CRLF, LF, CR };
 
 QString lineEndText(LineEnd e);
 
-// Replaces the document's text; clears its undo history when `keepUndo` is false.
-void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUndo = false);
+// Replaces the document's text; clears its undo history when `keepUndo` is false. The new text takes
+// `format` when one is given.
+void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUndo = false,
+                            const QTextCharFormat& format = QTextCharFormat());
+// The same, taking over the text's buffer: a text of megabytes is not copied once more.
+void setTextKeepingLineEnds(QTextDocument& doc, QString&& text, bool keepUndo = false,
+                            const QTextCharFormat& format = QTextCharFormat());
 // The whole text with each line's own line end.
 QString textWithLineEnds(const QTextDocument& doc);
 // One line's text, without its line end. (Characters the document cannot hold as themselves, such as
@@ -54,6 +60,10 @@ int externalSelStart(const QTextCursor& cursor);
 int externalSelLength(const QTextCursor& cursor);
 void setExternalSelStart(QTextCursor& cursor, int start);
 void setExternalSelLength(QTextCursor& cursor, int length);
+
+// Whether the text goes into the document as it is, with QTextCursor::insertText: it holds no line
+// break and no character that the document keeps as a stand-in, and the document keeps none.
+bool insertsAsItIs(const QTextDocument& doc, const QString& text);
 
 // Inserts text (lines separated by CR LF, LF or CR) at the cursor, replacing its selection; the
 // inserted line breaks take the document's line end. The cursor ends after the text.

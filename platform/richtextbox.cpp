@@ -39,6 +39,19 @@ int findIn(const QString& hay, const QString& needle, int from, int until, Qt::C
   }
 }
 
+// The document position of `needle` between two document positions, line by line (a needle without line
+// breaks lies within one line): a search costs what it passes over. -1 when there is none.
+int findInLines(const QTextDocument& doc, const QString& needle, int docFrom, int docUntil, Qt::CaseSensitivity cs,
+                bool wholeWord) {
+  for (QTextBlock b = doc.findBlock(docFrom); b.isValid() && b.position() <= docUntil; b = b.next()) {
+    const int offset = std::max(0, docFrom - b.position());
+    const int limit = std::min(int(b.length() - 1), docUntil - b.position());
+    const int at = findIn(b.text(), needle, offset, limit, cs, wholeWord);
+    if (at >= 0) return b.position() + at;
+  }
+  return -1;
+}
+
 // Byte codes of KeyPress for the keys that have one besides printable text.
 int keyAscii(const QKeyEvent* e) {
   const int key = e->key();
@@ -199,14 +212,18 @@ class RichTextBox::Formatting {
   RichTextBox* box_;
 };
 
-RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
-  setAcceptRichText(false);
+RichTextBox::RichTextBox(QWidget* parent) : QPlainTextEdit(parent) {
   setTabChangesFocus(false);
   setUndoRedoEnabled(true);
-  setLineWrapMode(QTextEdit::WidgetWidth);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
   connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::onContentsChanged);
-  connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::onCursorMoved);
-  connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::onCursorMoved);
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::onCursorMoved);
+  connect(this, &QPlainTextEdit::selectionChanged, this, &RichTextBox::onCursorMoved);
+  // The strip between the right margin and the control's edge shows the text's background. Lines always
+  // wrap within the text area, so it never scrolls sideways.
+  setBackgroundRole(QPalette::Base);
+  setAutoFillBackground(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   applyPalette();
 }
 
@@ -256,17 +273,7 @@ QString RichTextBox::Text() const {
 void RichTextBox::setText(const QString& text) {
   programChange([&] {
     const QTextCharFormat format = currentCharFormat();
-    setTextKeepingLineEnds(*document(), text);
-    if (!format.properties().isEmpty()) {
-      const bool undo = document()->isUndoRedoEnabled();
-      document()->setUndoRedoEnabled(false);
-      QTextCursor all(document());
-      all.select(QTextCursor::Document);
-      // Merged, so that the marks of characters held as stand-ins stay (the new text has no others).
-      all.mergeCharFormat(format);
-      all.setBlockCharFormat(format);
-      document()->setUndoRedoEnabled(undo);
-    }
+    setTextKeepingLineEnds(*document(), text, false, format);
     QTextCursor start(document());
     setTextCursor(start);
     setCurrentCharFormat(format);
@@ -472,19 +479,8 @@ int RichTextBox::Find(const QString& text, int start, int end, int options) {
     found = findIn(Text(), text, from, until, cs, wholeWord);
     if (found >= 0) docFound = toDocumentPosition(doc, found);
   } else {
-    // Line by line from the block of `from`: a search costs what it passes over.
-    const int docFrom = toDocumentPosition(doc, from);
-    const int docUntil = toDocumentPosition(doc, until);
-    for (QTextBlock b = doc.findBlock(docFrom); b.isValid() && b.position() <= docUntil; b = b.next()) {
-      const int offset = std::max(0, docFrom - b.position());
-      const int limit = std::min(int(b.length() - 1), docUntil - b.position());
-      const int at = findIn(b.text(), text, offset, limit, cs, wholeWord);
-      if (at >= 0) {
-        docFound = b.position() + at;
-        found = toExternalPosition(doc, docFound);
-        break;
-      }
-    }
+    docFound = findInLines(doc, text, toDocumentPosition(doc, from), toDocumentPosition(doc, until), cs, wholeWord);
+    if (docFound >= 0) found = toExternalPosition(doc, docFound);
   }
   if (found < 0) return -1;
   if (!(options & rtfNoHighlight)) {
@@ -496,6 +492,121 @@ int RichTextBox::Find(const QString& text, int start, int end, int options) {
     });
   }
   return found;
+}
+
+long long RichTextBox::ReplaceAll(const QString& text, const QString& replacement, int start, int options,
+                                  ResumeAt resume, long long backUps) {
+  if (text.isEmpty()) return 0;
+  QTextDocument& doc = *document();
+  const Qt::CaseSensitivity cs = (options & rtfMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  const bool wholeWord = options & rtfWholeWord;
+  const bool acrossLines = hasLineBreak(text);
+  struct Match {
+    int from = -1, to = -1;  // document positions
+    int length = 0;          // in the text, a line end counting with its own length
+  };
+  // The first occurrence from `from` (a document position; `extFrom`, when given, the same in the text)
+  // that ends by `until`.
+  const auto search = [&](int from, int until, int extFrom = -1) {
+    Match m;
+    if (from > until) return m;
+    if (!acrossLines) {
+      m.from = findInLines(doc, text, from, until, cs, wholeWord);
+      m.to = m.from + int(text.size());
+      m.length = int(text.size());
+      return m;
+    }
+    // A text with line ends can only be found in the whole text.
+    const int at = findIn(Text(), text, extFrom >= 0 ? extFrom : toExternalPosition(doc, from),
+                          toExternalPosition(doc, until), cs, wholeWord);
+    if (at < 0) return m;
+    m.from = toDocumentPosition(doc, at);
+    m.to = toDocumentPosition(doc, at + int(text.size()));
+    m.length = int(text.size());
+    return m;
+  };
+  const int end = doc.characterCount() - 1;
+  const QTextCursor sel = textCursor();
+  Match m;
+  if (start >= 0) m = search(toDocumentPosition(doc, start), end, start);
+  else if (sel.hasSelection()) m = search(sel.selectionStart(), sel.selectionEnd());
+  else m = search(0, end);
+  if (m.from < 0) return 0;
+
+  long long count = 0;
+  // Where the search goes on after a replacement at `from` of `length` characters that ends at `behind`.
+  // No occurrence stands before the replaced one, so one that the replacement completes with the text
+  // before it begins at most its length before it.
+  const auto nextFrom = [&](int from, int length, int behind) {
+    return resume == ResumeAt::BeforeMatch && count <= backUps ? std::max(0, from - length) : behind;
+  };
+  programChange([&] {
+    // One edit of the document, made with a cursor of its own: the control's caret moves once, at the
+    // end, and the text is laid out once.
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    if (!acrossLines && insertsAsItIs(doc, replacement)) {
+      // Neither the text nor its replacement holds a line break: every replacement stays in its line.
+      // Each line is worked on as a string, one occurrence after another as in the document, and
+      // written back once, as one change in a line of one format or one change for each replacement.
+      while (m.from >= 0) {
+        const QTextBlock block = doc.findBlock(m.from);
+        const int base = block.position();
+        const QString before = block.text();
+        QString line = before;
+        std::vector<std::pair<int, int>> replaced;  // offset in the line as it was then, length
+        int at = m.from - base;
+        int behind = 0;
+        while (at >= 0) {
+          line.replace(at, text.size(), replacement);
+          replaced.emplace_back(at, int(text.size()));
+          ++count;
+          behind = at + int(replacement.size());
+          at = findIn(line, text, std::max(0, nextFrom(at, int(text.size()), behind)), int(line.size()), cs, wholeWord);
+        }
+        bool oneFormat = true;
+        int format = -1;
+        for (auto it = block.begin(); !it.atEnd() && oneFormat; ++it) {
+          if (format >= 0 && it.fragment().charFormatIndex() != format) oneFormat = false;
+          format = it.fragment().charFormatIndex();
+        }
+        if (oneFormat) {
+          int prefix = 0;
+          const int shorter = int(std::min(before.size(), line.size()));
+          while (prefix < shorter && before.at(prefix) == line.at(prefix)) ++prefix;
+          int suffix = 0;
+          while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == line.at(line.size() - 1 - suffix))
+            ++suffix;
+          c.setPosition(base + prefix);
+          c.setPosition(base + int(before.size()) - suffix, QTextCursor::KeepAnchor);
+          c.insertText(line.mid(prefix, line.size() - prefix - suffix));
+        } else {
+          for (const auto& [offset, length] : replaced) {
+            c.setPosition(base + offset);
+            c.setPosition(base + offset + length, QTextCursor::KeepAnchor);
+            c.insertText(replacement);
+          }
+        }
+        c.setPosition(base + behind);
+        const QTextBlock next = doc.findBlock(base).next();
+        m = next.isValid() ? search(next.position(), doc.characterCount() - 1) : Match();
+      }
+    } else {
+      while (m.from >= 0) {
+        c.setPosition(m.from);
+        c.setPosition(m.to, QTextCursor::KeepAnchor);
+        insertTextKeepingLineEnds(c, replacement);
+        ++count;
+        m = search(nextFrom(m.from, m.length, c.position()), doc.characterCount() - 1);
+      }
+    }
+    const int caretAt = c.position();
+    c.endEditBlock();
+    QTextCursor caret(&doc);
+    caret.setPosition(caretAt);
+    setTextCursor(caret);
+  });
+  return count;
 }
 
 // --- files ---
@@ -580,20 +691,31 @@ bool RichTextBox::SelPrint(VBPrinter& printer) const {
 // --- control properties ---
 
 void RichTextBox::setRightMargin(int twips) {
+  const int old = rightMargin_;
   rightMargin_ = std::max(0, twips);
-  if (rightMargin_ == 0) {
-    setLineWrapMode(QTextEdit::WidgetWidth);
-  } else {
-    setLineWrapMode(QTextEdit::FixedPixelWidth);
-    setLineWrapColumnOrWidth(std::max(1, twipsToPixels(rightMargin_)));
-  }
+  if (rightMargin_ != old) applyWrapWidth();
+}
+
+// Lines wrap at the right margin, or at the edge of the text area without one: the text area ends at
+// the margin (the control's edge stays where it is, in the text's background colour). The text is laid
+// out lazily, only the lines on the screen now, whatever its length.
+void RichTextBox::applyWrapWidth() {
+  const QMargins margins = viewportMargins();
+  int gap = 0;
+  if (rightMargin_ > 0) gap = std::max(0, viewport()->width() + margins.right() - twipsToPixels(rightMargin_));
+  if (margins.right() != gap) setViewportMargins(0, 0, gap, 0);
+}
+
+void RichTextBox::resizeEvent(QResizeEvent* e) {
+  QPlainTextEdit::resizeEvent(e);
+  applyWrapWidth();
 }
 
 QFont RichTextBox::Font() const { return document()->defaultFont(); }
 
 void RichTextBox::setFont(const QFont& font) {
   Formatting formatting(this);
-  QTextEdit::setFont(font);
+  QPlainTextEdit::setFont(font);
   document()->setDefaultFont(font);
   QTextCharFormat f;
   f.setFont(font, QTextCharFormat::FontPropertiesAll);
@@ -638,7 +760,7 @@ void RichTextBox::applyPalette() {
 }
 
 void RichTextBox::changeEvent(QEvent* e) {
-  QTextEdit::changeEvent(e);
+  QPlainTextEdit::changeEvent(e);
   if (e->type() == QEvent::StyleChange) applyPalette();
 }
 
@@ -650,7 +772,7 @@ bool RichTextBox::event(QEvent* e) {
     e->ignore();
     return true;
   }
-  return QTextEdit::event(e);
+  return QPlainTextEdit::event(e);
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* e) {
@@ -683,7 +805,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     }
   }
   if (isReadOnly()) {
-    QTextEdit::keyPressEvent(e);
+    QPlainTextEdit::keyPressEvent(e);
     return;
   }
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -698,7 +820,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
-  QTextEdit::keyPressEvent(e);
+  QPlainTextEdit::keyPressEvent(e);
 }
 
 void RichTextBox::keyReleaseEvent(QKeyEvent* e) {
@@ -711,7 +833,7 @@ void RichTextBox::keyReleaseEvent(QKeyEvent* e) {
       return;
     }
   }
-  QTextEdit::keyReleaseEvent(e);
+  QPlainTextEdit::keyReleaseEvent(e);
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent* e) {
@@ -724,7 +846,7 @@ void RichTextBox::mousePressEvent(QMouseEvent* e) {
   }
   const QPointF at = e->position();
   Q_EMIT MouseDown(button, vbShiftState(e->modifiers()), pixelsToTwips(int(at.x())), pixelsToTwips(int(at.y())));
-  QTextEdit::mousePressEvent(e);
+  QPlainTextEdit::mousePressEvent(e);
 }
 
 void RichTextBox::contextMenuEvent(QContextMenuEvent* e) { e->accept(); }

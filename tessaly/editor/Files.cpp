@@ -74,13 +74,15 @@ frmNotePad* OpenDocumentFile(const QString& path) {
     form = new frmNotePad;
     form->Tag = QString::number(s);
     bool loaded = true;
-    if (IsRichTextPath(path)) {
+    const bool rich = IsRichTextPath(path);
+    QString text;
+    if (rich) {
       loaded = form->RichTextBox1->LoadFile(path, RichTextBox::rtfRTF);
     } else {
       platform::TextEncoding encoding = platform::TextEncoding::Windows1252;
-      const QString text = platform::decodeText(bytes, &encoding);
+      text = platform::decodeText(bytes, &encoding);
+      bytes = QByteArray();
       form->RichTextBox1->setEncoding(encoding);
-      form->RichTextBox1->setText(text);
     }
     if (!loaded) {
       // A rich text file that cannot be read opens no window bound to its path: the slot is free again.
@@ -91,8 +93,10 @@ frmNotePad* OpenDocumentFile(const QString& path) {
       Documents[s] = form;
       if (frame) frame->addChild(form);
       form->setCaption(path);
-      DocumentStates[s].Changed = false;
       if (frame) frame->showChild(form);
+      // The text goes in once the window has its size, so that it is laid out for that width only.
+      if (!rich) form->RichTextBox1->setText(text);
+      DocumentStates[s].Changed = false;
     }
   }
   if (!form) {

@@ -43,17 +43,25 @@ QString documentText(const QTextDocument& doc) { return doc.toRawText(); }
 
 // Gives every tag the tag colour: the stretch from the k-th "<" to the k-th ">" of the text.
 void colourTags(QTextCursor& c, const QString& t, const QTextCharFormat& colour) {
-  // Positions of the k-th "<" and the k-th ">", or -1; each advances on its own, and when ">" has run
-  // out its next search starts again at the first character.
+  // The stretches, joined where they overlap or touch (colouring twice is colouring once): positions of
+  // the k-th "<" and the k-th ">", or -1; each advances on its own, and when ">" has run out its next
+  // search starts again at the first character.
+  std::vector<TextRange> ranges;
   qsizetype lt = -1, gt = -1;
   for (;;) {
     lt = t.indexOf(QLatin1Char('<'), lt + 1);
     gt = t.indexOf(QLatin1Char('>'), gt + 1);
     if (lt < 0) break;
     if (gt < lt) continue;  // the k-th ">" stands before the k-th "<": no stretch
+    if (!ranges.empty() && lt <= ranges.back().start + ranges.back().length)
+      ranges.back().length = std::max(ranges.back().length, gt + 1 - ranges.back().start);
+    else
+      ranges.push_back({lt, gt + 1 - lt});
+  }
+  for (const TextRange& r : ranges) {
     platform::resumeNext([&] {
-      c.setPosition(int(lt));
-      c.setPosition(int(gt + 1), QTextCursor::KeepAnchor);
+      c.setPosition(int(r.start));
+      c.setPosition(int(r.start + r.length), QTextCursor::KeepAnchor);
       c.mergeCharFormat(colour);
     });
   }
