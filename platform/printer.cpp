@@ -1,7 +1,9 @@
 #include "platform/printer.h"
 
+#include "platform/dialogs.h"
 #include "platform/twips.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QVarLengthArray>
 #include <cerrno>
 #include <cstdio>
@@ -93,6 +98,39 @@ bool printerReady(QString* error) {
   if (!printerOutputFile().isEmpty() || !QPrinterInfo::availablePrinterNames().isEmpty()) return true;
   if (error) *error = kNoPrinter;
   return false;
+}
+
+bool askWhereToPrintWithoutPrinter(QPrinter& printer) {
+  if (printerReady()) return true;
+  PrintDialog d;
+  d.printer = &printer;
+  d.allowSelection = false;
+  d.allowPageNumbers = false;
+  d.copies = printer.copyCount();
+  return runPrintDialog(d);
+}
+
+bool drawTextPages(QTextDocument& doc, QPaintDevice* device, QPainter*& painter, double width, double height,
+                   double& y, const std::function<QPainter*()>& newPage) {
+  doc.documentLayout()->setPaintDevice(device);
+  doc.setDocumentMargin(0);
+  doc.setTextWidth(width);
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const QRectF box = doc.documentLayout()->blockBoundingRect(b);  // lays the block out
+    const QTextLayout* layout = b.layout();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const double h = line.height();
+      if (y + h > height && y > 0) {
+        painter = newPage();
+        if (!painter) return false;
+        y = 0;
+      }
+      line.draw(painter, QPointF(box.left(), y - line.y()));
+      y += h;
+    }
+  }
+  return true;
 }
 
 // A document is drawn into a file of its own (a PDF, whatever the printer): EndDoc then moves it to
@@ -272,6 +310,20 @@ void VBPrinter::Line(double x1, double y1, double x2, double y2) {
   }
   CurrentX = x2;
   CurrentY = y2;
+}
+
+bool VBPrinter::PrintDocument(QTextDocument& text) {
+  QPainter* p = painter();
+  if (!p) return false;
+  const double ppt = pixelsPerTwip();
+  double y = CurrentY * ppt;
+  const bool ok = drawTextPages(text, p->device(), p, ScaleWidth() * ppt, ScaleHeight() * ppt, y, [this]() -> QPainter* {
+    NewPage();
+    return painter();
+  });
+  CurrentX = 0;
+  CurrentY = y / ppt;
+  return ok;
 }
 
 int VBPrinter::Page() const { return d->page; }

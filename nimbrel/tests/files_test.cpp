@@ -182,12 +182,13 @@ TEST(NimbrelFiles, FailedSaveAsLeavesTheDocumentAsItWas) {
 
 TEST(NimbrelFiles, OpenUsesTheDialogAndRemembersTheFolder) {
   const QString path = scratchFile("docs/page.txt", "line 1\nline 2\n");
-  platform::SaveSetting("Nimbrel Edit", "FileOpen", "Path", "/start/here");
+  const QString start = QFileInfo(scratchFile("start/here/x.txt", "")).absolutePath();
+  platform::SaveSetting("Nimbrel Edit", "FileOpen", "Path", start);
   auto w = makeEditor();
-  script().chooseFile(path, [](const platform::FileDialog& d) {
+  script().chooseFile(path, [start](const platform::FileDialog& d) {
     EXPECT_EQ(d.mode, platform::FileDialog::Mode::Open);
     EXPECT_EQ(d.title, "Nimbrel Edit: Open File");
-    EXPECT_EQ(d.initialDir, "/start/here");
+    EXPECT_EQ(d.initialDir, start);
     EXPECT_EQ(d.filter, "All Files (*.*)|*.*|Form Files (*.dat)|*.dat|Text Files (*.txt)|*.txt");
   });
   w->mnuFileItem[1]->trigger();

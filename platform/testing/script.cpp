@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace platform::testing {
@@ -114,8 +115,29 @@ Script& Script::acceptPrintDialog(std::function<void(PrintDialog&)> edit) {
   });
 }
 
+// What the print dialog does to its printer when the user picks printing to a PDF file.
+static void chooseFileOutput(QPrinter& printer, const QString& pdfPath) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdfPath);
+}
+
+Script& Script::printToFile(const QString& pdfPath, std::function<void(PrintDialog&)> edit) {
+  return push(Kind::Print, {}, [pdfPath, edit](void* p) {
+    auto* d = static_cast<PrintDialog*>(p);
+    chooseFileOutput(*d->printer, pdfPath);
+    if (edit) edit(*d);
+    return true;
+  });
+}
+
 Script& Script::cancelPrintDialog() { return push(Kind::Print, {}, [](void*) { return false; }); }
 Script& Script::acceptPrinterSetup() { return push(Kind::PrinterSetup, {}, [](void*) { return true; }); }
+Script& Script::printerSetupToFile(const QString& pdfPath) {
+  return push(Kind::PrinterSetup, {}, [pdfPath](void* p) {
+    chooseFileOutput(*static_cast<QPrinter*>(p), pdfPath);
+    return true;
+  });
+}
 Script& Script::cancelPrinterSetup() { return push(Kind::PrinterSetup, {}, [](void*) { return false; }); }
 Script& Script::acceptPageSetup() { return push(Kind::PageSetup, {}, [](void*) { return true; }); }
 Script& Script::cancelPageSetup() { return push(Kind::PageSetup, {}, [](void*) { return false; }); }
@@ -161,13 +183,14 @@ bool Script::fontDialog(FontDialog& d) {
 }
 
 bool Script::printDialog(PrintDialog& d) {
+  printDialogs << d;
   Step step;
   return take(Kind::Print, {}, QStringLiteral("print dialog"), step) && step.act(&d);
 }
 
-bool Script::printerSetupDialog(QPrinter&) {
+bool Script::printerSetupDialog(QPrinter& printer) {
   Step step;
-  return take(Kind::PrinterSetup, {}, QStringLiteral("printer set-up dialog"), step) && step.act(nullptr);
+  return take(Kind::PrinterSetup, {}, QStringLiteral("printer set-up dialog"), step) && step.act(&printer);
 }
 
 bool Script::pageSetupDialog(QPrinter&) {

@@ -37,8 +37,11 @@ class Script final : public Prompter, public DialogProvider, public ModalRunner,
   Script& cancelFontDialog();
   // The next print dialog (or printer or page set-up): accepted after `edit`, or cancelled.
   Script& acceptPrintDialog(std::function<void(PrintDialog&)> edit = {});
+  // The next print dialog: its print-to-file choice with this PDF file, then accepted after `edit`.
+  Script& printToFile(const QString& pdfPath, std::function<void(PrintDialog&)> edit = {});
   Script& cancelPrintDialog();
   Script& acceptPrinterSetup();
+  Script& printerSetupToFile(const QString& pdfPath);
   Script& cancelPrinterSetup();
   Script& acceptPageSetup();
   Script& cancelPageSetup();
@@ -51,6 +54,7 @@ class Script final : public Prompter, public DialogProvider, public ModalRunner,
   QList<FileDialog> fileDialogs;     // every file dialog as the program set it up
   QList<ColorDialog> colorDialogs;
   QList<FontDialog> fontDialogs;
+  QList<PrintDialog> printDialogs;   // every print dialog as the program set it up
   QList<LaunchRequest> launches;     // every program start and URL open (program "url:" + URL)
   QList<HelpRequest> helpRequests;
   QStringList modals;                // every modal window shown (its objectName)
@@ -93,10 +97,12 @@ class Script final : public Prompter, public DialogProvider, public ModalRunner,
 // The script of the running test (installed for every test by the test main).
 Script& script();
 
-// The folders of the running test, each new and empty: settings ($XDG_CONFIG_HOME), the program folder,
-// the runtime folder ($XDG_RUNTIME_DIR) and a scratch folder for the test's own files.
+// The folders of the running test, each new and empty: the user's home ($HOME), settings
+// ($XDG_CONFIG_HOME), the program folder, the runtime folder ($XDG_RUNTIME_DIR) and a scratch folder for
+// the test's own files.
 struct TestFolders {
   QString root;
+  QString home;
   QString config;
   QString program;
   QString runtime;
