@@ -15,10 +15,12 @@
 #include <QFileSystemModel>
 #include <QFontDialog>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSortFilterProxyModel>
+#include <QTimer>
 #include <QTreeView>
 
 #include "platform/settings.h"
@@ -134,25 +136,41 @@ class QtDialogs final : public DialogProvider {
     return true;
   }
 
-  // Qt sizes the columns of the detail view to its own sample texts, which the cells' margins then cut
-  // short; the dialog opens wide enough for every column whole.
+  // Qt sizes the columns of the detail view to sample texts of its own, narrower than what it shows in
+  // them; each column gets room for its longest kind of entry (and the types of the folder shown), and
+  // the dialog opens wide enough for all of them.
   static void fitColumns(QFileDialog& dialog) {
     auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (!view) return;
+    if (!view || view->header()->count() < 4) return;
     QHeaderView* header = view->header();
     const QFontMetrics fm(view->font());
-    const int pad = 3 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + fm.averageCharWidth() * 2;
-    const int widths[] = {fm.horizontalAdvance(QStringLiteral("wwwwwwwwwwwwwwwwwwwwww")),
-                          fm.horizontalAdvance(QStringLiteral("1023.99 KiB")) + pad,
-                          fm.horizontalAdvance(QStringLiteral("shtml File")) + pad,
-                          fm.horizontalAdvance(QStringLiteral("28/12/2000 23:59")) + pad};
+    const QLocale locale = QLocale::system();
+    const int pad = 4 * fm.averageCharWidth();
+    const QString samples[] = {
+        QStringLiteral("wwwwwwwwwwwwwwwwwwww"), locale.formattedDataSize(1023LL * 1024 * 1024 + 1000 * 1024 * 1024 / 1024),
+        QStringLiteral("HTML document"),
+        locale.toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat)};
     int total = 0;
-    for (int i = 0; i < 4 && i < header->count(); ++i) {
-      header->resizeSection(i, std::max(widths[i], header->sectionSizeHint(i)));
+    for (int i = 0; i < 4; ++i) {
+      header->resizeSection(i, std::max(fm.horizontalAdvance(samples[i]) + pad, header->sectionSize(i)));
       total += header->sectionSize(i);
     }
+    // The type names come from the files shown: the column widens to the longest as files come into
+    // view (once per turn of the event loop, however many arrive).
+    auto* widen = new QTimer(view);
+    widen->setSingleShot(true);
+    widen->setInterval(0);
+    QObject::connect(widen, &QTimer::timeout, view, [view, type = header->sectionSize(2), limit = 30 * fm.averageCharWidth()] {
+      view->resizeColumnToContents(2);
+      view->header()->resizeSection(2, std::clamp(view->header()->sectionSize(2), type, std::max(type, limit)));
+    });
+    QAbstractItemModel* shown = view->model();
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+      QObject::connect(shown, signal, widen, qOverload<>(&QTimer::start));
+    QObject::connect(shown, &QAbstractItemModel::layoutChanged, widen, qOverload<>(&QTimer::start));
+    QObject::connect(shown, &QAbstractItemModel::modelReset, widen, qOverload<>(&QTimer::start));
     // The side bar, the view's frame and scroll bar, the dialog's margins.
-    dialog.resize(std::max(dialog.width(), total + 260), std::max(dialog.height(), 420));
+    dialog.resize(std::max(dialog.width(), total + 280), std::max(dialog.height(), 440));
   }
 
   bool colorDialog(ColorDialog& d) override {

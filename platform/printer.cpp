@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,13 @@ namespace {
 QString& outputFile() {
   static QString f;
   return f;
+}
+
+// The process's file-creation mask (reading it means setting it, so it is put back at once).
+mode_t currentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
 }
 
 const QString kNoPrinter = QStringLiteral("No printer is installed. Install a printer and try again.");
@@ -349,7 +357,13 @@ bool VBPrinter::EndDoc() {
   if (error.isEmpty() && !drawn) error = QStringLiteral("Cannot write the printed pages.");
   if (error.isEmpty()) {
     if (!d->target.isEmpty()) {
-      // Replaces an earlier output file in one step.
+      // Replaces an earlier output file in one step, with the access an earlier file had, or else the
+      // access a new file of the user gets (the drawing was made private to the user).
+      struct stat old {};
+      const QByteArray target = QFile::encodeName(d->target);
+      mode_t mode = 0666 & ~currentUmask();
+      if (::stat(target.constData(), &old) == 0) mode = old.st_mode & 07777;
+      ::chmod(QFile::encodeName(d->drawing).constData(), mode);
       if (std::rename(QFile::encodeName(d->drawing).constData(), QFile::encodeName(d->target).constData()) == 0)
         d->drawing.clear();
       else
