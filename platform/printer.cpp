@@ -173,6 +173,7 @@ struct VBPrinter::Impl {
     if (!file.open()) {
       error = QStringLiteral("Cannot print to \"%1\": %2").arg(QDir::toNativeSeparators(target.isEmpty() ? folder : target),
                                                                 file.errorString());
+      lastError = error;
       return false;
     }
     drawing = file.fileName();
@@ -185,6 +186,7 @@ struct VBPrinter::Impl {
       drawing.clear();
       printer.setOutputFileName(chosen);
       error = QStringLiteral("Cannot start printing.");
+      lastError = error;
       return false;
     }
     painter->setFont(font);

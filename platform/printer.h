@@ -69,7 +69,8 @@ class VBPrinter {
   bool isPrinting() const; // a document has been started and not ended
 
   QString DeviceName() const;  // the output file when one is set, else the printer's name
-  QString lastError() const;   // why the last EndDoc or BeginDoc failed; "" after a success
+  QString lastError() const;   // why the last EndDoc failed, or why a document could not be opened; ""
+                               // after a success
 
   // The printer and the painter that draws on the current page (starting the document when needed),
   // for the editors' own printing of their text. The painter draws in device pixels of the printer

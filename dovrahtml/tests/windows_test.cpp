@@ -223,5 +223,45 @@ TEST_F(DovrahWindows, ExternalViewerGetsTheDocumentPathAsOneArgument) {
   EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(DovrahWindows, TheViewerBoxIsACommandSplitAsAShellWouldAndRunWithoutOne) {
+  const QString path = namedDocument(QStringLiteral("page.htm"), "", QStringLiteral("<P>v</P>"));
+  form().mnupreviewdde_Click();
+  preview1& w = module->previewWindow();
+  struct Case {
+    QString box;
+    QString program;
+    QStringList arguments;  // the document's path follows them
+  };
+  const Case cases[] = {
+      {QStringLiteral("browser --new-window"), QStringLiteral("browser"), {QStringLiteral("--new-window")}},
+      {QStringLiteral("\"/opt/My Viewer/view\" -a 'two words'"), QStringLiteral("/opt/My Viewer/view"),
+       {QStringLiteral("-a"), QStringLiteral("two words")}},
+      {QStringLiteral("view $HOME; rm x"), QStringLiteral("view"), {QStringLiteral("$HOME;"), QStringLiteral("rm"), QStringLiteral("x")}},
+      {QStringLiteral("  view  "), QStringLiteral("view"), {}},
+  };
+  for (const Case& c : cases) {
+    script().launches.clear();
+    w.ui->Text1->setText(c.box);
+    w.ui->Command1->click();
+    ASSERT_EQ(script().launches.size(), 1) << c.box.toStdString();
+    EXPECT_EQ(script().launches[0].program, c.program);
+    EXPECT_EQ(script().launches[0].arguments, c.arguments + QStringList{path});
+  }
+
+  // A box of blanks names no viewer.
+  script().launches.clear();
+  w.ui->Text1->setText(QStringLiteral("   "));
+  script().answer(QStringLiteral("Unable to open browser"));
+  w.ui->Command1->click();
+  EXPECT_TRUE(script().launches.isEmpty());
+
+  // The document's full path, also for the untitled name that is relative to the current folder.
+  state().CurrentFile = QStringLiteral("Untitled.htm");
+  w.ui->Text1->setText(QStringLiteral("view"));
+  w.ui->Command1->click();
+  ASSERT_EQ(script().launches.size(), 1);
+  EXPECT_EQ(script().launches[0].arguments, QStringList{QDir::current().absoluteFilePath(QStringLiteral("Untitled.htm"))});
+}
+
 }  // namespace
 }  // namespace dovrahtml::testing

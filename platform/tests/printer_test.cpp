@@ -185,6 +185,8 @@ TEST_F(PrinterTest, UnwritableOutputIsReportedAndTheNextDocumentPrints) {
   EXPECT_TRUE(printerReady());
   p.Print("lost");
   EXPECT_EQ(p.painter(), nullptr);
+  // Said as soon as the document cannot be opened, and again by EndDoc.
+  EXPECT_TRUE(p.lastError().contains("missing")) << p.lastError().toStdString();
   EXPECT_FALSE(p.EndDoc());
   EXPECT_TRUE(p.lastError().contains("missing")) << p.lastError().toStdString();
   EXPECT_FALSE(p.isPrinting());
