@@ -284,5 +284,31 @@ TEST(NimbrelFiles, ExitClosesAfterTheSaveQuestion) {
   EXPECT_FALSE(w->isVisible());
 }
 
+TEST(NimbrelFiles, WithNoFolderStoredTheDialogsOpenBesideTheFileElseAtHome) {
+  auto w = makeEditor();
+  script().cancelFileDialog();
+  w->mnuFileItem[1]->trigger();  // Open
+  EXPECT_EQ(script().fileDialogs.last().initialDir, folders().home);
+  type(*w, "new text");
+  script().cancelFileDialog();
+  w->mnuFileItem[3]->trigger();  // Save As
+  EXPECT_EQ(script().fileDialogs.last().initialDir, folders().home);
+
+  // A file opened from the recent files, with no dialog used yet: beside it.
+  const QString path = scratchFile("notes/todo.txt", "todo");
+  w->OpenNow(path);
+  script().cancelFileDialog().cancelFileDialog();
+  w->mnuFileItem[3]->trigger();
+  w->mnuFileItem[1]->trigger();
+  EXPECT_EQ(script().fileDialogs[2].initialDir, QFileInfo(path).absolutePath());
+  EXPECT_EQ(script().fileDialogs[3].initialDir, QFileInfo(path).absolutePath());
+
+  // A stored folder that is gone counts as none.
+  platform::SaveSetting("Nimbrel Edit", "FileSave", "Path", folders().scratch + "/gone");
+  script().cancelFileDialog();
+  w->mnuFileItem[3]->trigger();
+  EXPECT_EQ(script().fileDialogs.last().initialDir, QFileInfo(path).absolutePath());
+}
+
 }  // namespace
 }  // namespace nimbrel::testing

@@ -55,8 +55,9 @@ QString Script::pendingText() const {
 
 void Script::clear() { *this = Script(); }
 
-Script& Script::answer(const QString& text, int result) {
-  return push(Kind::Message, text, [result](void* a) {
+Script& Script::answer(const QString& text, int result, std::function<void()> whileShown) {
+  return push(Kind::Message, text, [result, whileShown](void* a) {
+    if (whileShown) whileShown();
     static_cast<PromptAnswer*>(a)->result = result;
     return true;
   });

@@ -22,7 +22,8 @@ class Script final : public Prompter, public DialogProvider, public ModalRunner,
  public:
   // --- what the test expects, in order ---
   // A message box with exactly this text, answered with the button `result` (vbYes, mrOk, ...).
-  Script& answer(const QString& text, int result = vbOK);
+  // `whileShown` looks at the program while the message is up (before it is answered).
+  Script& answer(const QString& text, int result = vbOK, std::function<void()> whileShown = {});
   // An input box with exactly this prompt: OK with the value, or cancelled.
   Script& answerInput(const QString& text, const QString& value);
   Script& cancelInput(const QString& text);
