@@ -16,7 +16,6 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/testing/script.h"
-#include "platform/textfile.h"
 
 namespace platform::testing {
 namespace {
@@ -49,7 +48,6 @@ class PerTestSetup final : public ::testing::EmptyTestEventListener {
     // What an earlier test chose in a print dialog goes with it.
     Printer().qprinter().setOutputFileName(QString());
     setFolderStore({});
-    failWritesTo(QString());
 
     gScript = new Script;
     setPrompter(gScript);
