@@ -110,18 +110,18 @@ class QtDialogs final : public DialogProvider {
     const QStringList filters = qtNameFilters(d.filter);
     QList<bool> programEntries;
     for (int i = 1; i <= filters.size(); ++i) programEntries << isProgramPattern(filterPatterns(d.filter, i));
-    auto* programs = new ProgramsOnly(&dialog);
-    if (programEntries.contains(true)) dialog.setProxyModel(programs);
     auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-    if (types) {
-      QObject::connect(types, &QComboBox::currentIndexChanged, programs, [programs, programEntries](int i) {
-        programs->setActive(i >= 0 && i < programEntries.size() && programEntries[i]);
-      });
+    ProgramsOnly* programs = nullptr;
+    if (types && programEntries.contains(true)) {
+      programs = new ProgramsOnly(&dialog);
+      dialog.setProxyModel(programs);
+      QObject::connect(types, &QComboBox::currentIndexChanged, programs,
+                       [programs, programEntries](int i) { programs->setActive(programEntries.value(i)); });
     }
     if (!filters.isEmpty()) {
       dialog.setNameFilters(filters);
       dialog.selectNameFilter(filters[d.filterIndex >= 1 && d.filterIndex <= filters.size() ? d.filterIndex - 1 : 0]);
-      if (types) programs->setActive(programEntries.value(types->currentIndex()));
+      if (programs) programs->setActive(programEntries.value(types->currentIndex()));
     }
     if (!d.defaultExt.isEmpty()) dialog.setDefaultSuffix(d.defaultExt);
     if (isFolder(d.initialDir)) dialog.setDirectory(d.initialDir);
@@ -147,7 +147,7 @@ class QtDialogs final : public DialogProvider {
     const QLocale locale = QLocale::system();
     const int pad = 4 * fm.averageCharWidth();
     const QString samples[] = {
-        QStringLiteral("wwwwwwwwwwwwwwwwwwww"), locale.formattedDataSize(1023LL * 1024 * 1024 + 1000 * 1024 * 1024 / 1024),
+        QStringLiteral("wwwwwwwwwwwwwwwwwwww"), locale.formattedDataSize(qint64(1023.99 * 1024 * 1024)),
         QStringLiteral("HTML document"),
         locale.toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat)};
     int total = 0;
@@ -335,6 +335,7 @@ QString startFolder(const FileDialog& d) {
   const QString last = lastFolder();
   return last.isEmpty() ? QDir::homePath() : last;
 }
+
 bool chooseColor(ColorDialog& d) { return dialogs().colorDialog(d); }
 bool chooseFont(FontDialog& d) { return dialogs().fontDialog(d); }
 bool runPrintDialog(PrintDialog& d) { return dialogs().printDialog(d); }
