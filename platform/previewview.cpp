@@ -18,6 +18,7 @@
 
 #include "platform/app.h"
 #include "platform/dialogs.h"
+#include "platform/history.h"
 #include "platform/launcher.h"
 #include "platform/previewengine.h"
 #include "platform/printer.h"
@@ -219,10 +220,7 @@ struct PreviewView::Impl final : PreviewEngineClient {
     } else if (current >= 0 && entries[current] == entry) {
       // The same document again: its entry stays.
     } else {
-      entries.erase(entries.begin(), entries.begin() + std::max(current, 0));
-      entries.prepend(entry);
-      current = 0;
-      while (entries.size() > maxCount) entries.removeLast();
+      addToHistory(entries, current, maxCount, entry);
     }
     if (place) engine->scrollTo(*place);
     shown = true;
@@ -367,18 +365,7 @@ int PreviewView::historyMaxCount() const { return d->maxCount; }
 
 void PreviewView::setHistoryMaxCount(int count) {
   d->maxCount = std::max(count, 1);
-  bool trimmed = false;
-  while (d->entries.size() > d->maxCount) {
-    // Keep the shown entry: drop the oldest, else the newest.
-    if (d->current < d->entries.size() - 1) {
-      d->entries.removeLast();
-    } else {
-      d->entries.removeFirst();
-      --d->current;
-    }
-    trimmed = true;
-  }
-  if (trimmed) d->historyChanged();
+  if (limitHistory(d->entries, d->current, d->maxCount)) d->historyChanged();
 }
 
 bool PreviewView::viewImages() const { return d->images; }

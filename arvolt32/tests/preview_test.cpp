@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,15 +52,7 @@ using platform::testing::waitForPage;
 using platform::testing::waitInPage;
 using platform::testing::waitUntil;
 
-QByteArray redPng() {
-  QImage image(7, 5, QImage::Format_RGB32);
-  image.fill(Qt::red);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter(&buffer, "png").write(image);
-  return bytes;
-}
+QByteArray redPng() { return platform::testing::pictureFile(QSize(7, 5), Qt::red); }
 
 QString page(const QString& title, const QString& body, const QString& head = {}) {
   return "<html><head><title>" + title + "</title>" + head + "</head><body>" + body + "</body></html>";

@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
-#include <QImageWriter>
 #include <QLabel>
 #include <QPrinter>
 #include <QSignalSpy>
@@ -37,15 +35,7 @@ using testing::script;
 using testing::waitForPage;
 using testing::waitInPage;
 
-QByteArray redPng() {
-  QImage image(7, 5, QImage::Format_RGB32);
-  image.fill(Qt::red);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter(&buffer, "png").write(image);
-  return bytes;
-}
+QByteArray redPng() { return platform::testing::pictureFile(QSize(7, 5), Qt::red); }
 
 QByteArray page(const QString& title, const QString& body, const QString& head = {}) {
   return ("<html><head><title>" + title + "</title>" + head + "</head><body>" + body + "</body></html>").toUtf8();
