@@ -92,9 +92,10 @@ class PreviewView : public QWidget {
   bool takesFormSubmissions() const;
 
   // --- scrolling (the document's pixels) ---
+  // As the engine last reported them: they follow a change in the page a moment later.
   int scrollRange() const;
   int scrollPosition() const;
-  void setScrollPosition(int position);  // kept within 0..scrollRange(); done asynchronously
+  void setScrollPosition(int position);  // the page keeps it within 0..scrollRange(); done asynchronously
 
   // --- printing ---
   // Prints pages fromPage..toPage (from 1; a range past the end stops at the last page) of the shown

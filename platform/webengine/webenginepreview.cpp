@@ -75,9 +75,10 @@ void quietEngineContext(QLoggingCategory* category) {
 QWebEngineProfile* profile() {
   static QWebEngineProfile* p = [] {
     previousFilter = QLoggingCategory::installFilter(quietEngineContext);
-    // The engine's sandbox does not run as root; a program run as root previews without it.
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-      qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The engine's sandbox does not run as root; a program run as root previews without it. The engine
+    // reads the switch when it starts; the programs the user starts later do not inherit it.
+    const bool unsandboxed = geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX");
+    if (unsandboxed) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (!QOpenGLContext::globalShareContext() && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
       auto* share = new QOpenGLContext(QCoreApplication::instance());
       share->create();  // without OpenGL (offscreen) the engine draws in software
@@ -85,6 +86,7 @@ QWebEngineProfile* profile() {
     }
     // Off the record: nothing is kept on disk; no cache, so every document comes from its file.
     QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
+    if (unsandboxed) qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
     if (!profile->isOffTheRecord()) profile = new QWebEngineProfile(QCoreApplication::instance());
     profile->setHttpCacheType(QWebEngineProfile::NoCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
