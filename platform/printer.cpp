@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -100,6 +101,26 @@ void preparePrinter(QPrinter& printer) {
   if (file.isEmpty()) return;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(file);
+}
+
+bool printPdf(const QByteArray& pdf, const QPrinter& printer, QString* error) {
+  QString why;
+  const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+  if (!file.isEmpty()) {
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size() || !out.commit())
+      why = QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(file), out.errorString());
+  } else if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    why = kNoPrinter;
+  } else {
+    QTemporaryFile pages(QDir::tempPath() + QStringLiteral("/print-XXXXXX.pdf"));
+    if (!pages.open() || pages.write(pdf) != pdf.size() || !pages.flush())
+      why = QStringLiteral("Cannot write the printed pages: %1").arg(pages.errorString());
+    else
+      sendToPrintService(pages.fileName(), printer, &why);
+  }
+  if (error) *error = why;
+  return why.isEmpty();
 }
 
 bool printerReady(QString* error) {

@@ -97,6 +97,9 @@ QString printerOutputFile();
 // Makes a QPrinter print where the setting above says (used for every printer the programs create):
 // with an output file set, a PDF there; otherwise the printer stays as it is.
 void preparePrinter(QPrinter& printer);
+// Sends a finished PDF document where the printer prints: to its output file (a PDF printer, replaced in
+// one step) or, through the print service, to the printer. False with the reason in *error.
+bool printPdf(const QByteArray& pdf, const QPrinter& printer, QString* error = nullptr);
 // Whether printed pages can go anywhere: an output file is set or a printer is installed. Otherwise
 // false, with the reason in *error ("No printer is installed. ...").
 bool printerReady(QString* error = nullptr);

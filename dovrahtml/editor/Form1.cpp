@@ -20,7 +20,7 @@
 #include "dialogs/StyleMenu.h"
 #include "dialogs/TagMenus.h"
 #include "editor/Form2.h"
-#include "platform/htmlview.h"
+#include "platform/previewview.h"
 #include "editor/ReadyMadeText.h"
 #include "editor/StartupModule.h"
 #include "editor/find1.h"
@@ -630,7 +630,8 @@ void Form1::mnuintview_Click() {
   if (!mnusave_Click()) return;
   intview& v = module_.viewer();
   v.setWindowTitle(QStringLiteral("Internal Viewer - Viewing ") + state_.CurrentFile);
-  v.w31->navigate(state_.CurrentFile, platform::HtmlView::NoReadFromCache | platform::HtmlView::NoWriteToCache);
+  // Always from the file: the viewer keeps no cache, and the same page again is loaded afresh.
+  v.w31->loadFile(state_.CurrentFile);
   v.showMaximized();
   v.raise();
   v.activateWindow();
@@ -638,9 +639,9 @@ void Form1::mnuintview_Click() {
 
 void Form1::mnupreview_Click() {
   if (!mnusave_Click()) return;
-  platform::HtmlView& ole = module_.oleWindow();
+  platform::PreviewView& ole = module_.oleWindow();
   ole.setWindowTitle(QStringLiteral("Preview - ") + state_.CurrentFile);
-  ole.navigate(state_.CurrentFile, platform::HtmlView::NoReadFromCache | platform::HtmlView::NoWriteToCache);
+  ole.loadFile(state_.CurrentFile);
   ole.show();
   ole.raise();
   ole.activateWindow();

@@ -4,6 +4,7 @@
 // expected (naming its text) and on any expected one that never came.
 
 #include <QColor>
+#include <QSize>
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -115,6 +116,8 @@ const TestFolders& folders();
 QString writeFile(const QString& path, const QByteArray& bytes);  // returns the path
 QString scratchFile(const QString& name, const QByteArray& bytes);  // a file in folders().scratch
 QByteArray readFile(const QString& path);
+// The bytes of a picture file of one colour.
+QByteArray pictureFile(const QSize& size, const QColor& colour, const char* format = "png");
 
 // Lets queued events and zero timers run.
 void processEvents(int times = 3);
