@@ -20,6 +20,7 @@
 #include "editor/Toolbars.h"
 #include "editor/frmNotePad.h"
 #include "platform/app.h"
+#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
 #include "platform/settings.h"
@@ -104,6 +105,8 @@ void frmMDI::MDIForm_Load() {
   setWindowTitle(FrameCaption(kVersionMajor, kVersionMinor, kVersionRevision));
   show();
   QDir::setCurrent(platform::programFolder());
+  // The document dialogs remember the folder they last chose in the program's settings.
+  platform::setFolderStore(platform::settingsFolderStore(kAppName));
 
   CreateDocumentSlots(1);
   auto* first = new frmNotePad;

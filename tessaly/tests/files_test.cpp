@@ -1,5 +1,6 @@
 // Opening, saving and inserting files.
 #include <QFile>
+#include <QFileInfo>
 #include <sys/stat.h>
 
 #include "TessalyFixture.h"
@@ -248,6 +249,33 @@ TEST_F(TessalyFiles, SavingAWindowThatIsNotActiveWritesThatWindowsOwnText) {
   EXPECT_TRUE(first->closeWindow());
   EXPECT_EQ(readFile(a), QByteArray("1aaa\r\n"));
   EXPECT_EQ(readFile(b), QByteArray("bbb"));
+}
+
+TEST_F(TessalyFiles, ANewcomersFirstSaveAsOpensAtHomeAndTheNextWhereTheLastChose) {
+  start();
+  const QString site = QFileInfo(scratchFile("site/old.htm", "")).absolutePath();
+  // The program's folder is the current one (the frame made it so): no dialog opens there.
+  EXPECT_EQ(QDir::currentPath(), QDir(folders().program).absolutePath());
+  script().chooseFile(site + "/page.htm", [](const platform::FileDialog& d) { EXPECT_EQ(d.initialDir, folders().home); });
+  choose("mnuFileSaveAs");
+  EXPECT_EQ(active()->Caption(), site + "/page.htm");
+
+  // Beside the saved document: Open, Save As and Insert, File.
+  script().cancelFileDialog().cancelFileDialog().cancelFileDialog();
+  choose("mnuFileOpen");
+  choose("mnuFileSaveAs");
+  choose("mnuInsertFile");
+  ASSERT_EQ(script().fileDialogs.size(), 4);
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(script().fileDialogs[i].initialDir, site) << i;
+
+  // A new document, in the next run too: where the last one chose.
+  frame.reset();
+  processEvents();
+  start();
+  script().cancelFileDialog();
+  choose("mnuFileSaveAs");
+  EXPECT_EQ(script().fileDialogs.last().initialDir, site);
+  EXPECT_EQ(stored("File Dialogs", "Folder"), site);
 }
 
 }  // namespace
