@@ -25,6 +25,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "peak_memory.h"
 #include "platform/dde.h"
 
 namespace {
@@ -32,19 +33,9 @@ namespace {
 constexpr int kFlooders = 8;
 constexpr qint64 kLineBytes = 60LL * 1024 * 1024;
 
-long statusBytes(const char* key) {
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : f.readAll().split('\n'))
-    if (line.startsWith(key)) return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLong() * 1024;
-  return 0;
-}
-long residentBytes() { return statusBytes("VmRSS:"); }
-long peakBytes() { return statusBytes("VmHWM:"); }
-void resetPeak() {
-  QFile f(QStringLiteral("/proc/self/clear_refs"));
-  if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
+using bench::peakBytes;
+using bench::residentBytes;
+using bench::resetPeak;
 
 // The child processes use only system calls: no allocation after the fork.
 int connectTo(const char* path) {
