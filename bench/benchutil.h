@@ -1,6 +1,6 @@
 #pragma once
 // What the benchmarks share: the files they open (made here, the same on every run), the process's
-// memory, and the user's keys.
+// memory (peak_memory.h), the user's keys and answers.
 
 #include <QApplication>
 #include <QByteArray>
@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <chrono>
 
+#include "peak_memory.h"
 #include "platform/dialogs.h"
 #include "platform/prompts.h"
 
@@ -67,21 +68,6 @@ inline bool writeFile(const QString& path, const QByteArray& bytes) {
 inline QByteArray readFile(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The process's resident memory now, and its peak since the last resetPeak(), in bytes.
-inline long statusBytes(const char* key) {
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : f.readAll().split('\n'))
-    if (line.startsWith(key)) return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLong() * 1024;
-  return 0;
-}
-inline long residentBytes() { return statusBytes("VmRSS:"); }
-inline long peakBytes() { return statusBytes("VmHWM:"); }
-inline void resetPeak() {
-  QFile f(QStringLiteral("/proc/self/clear_refs"));
-  if (f.open(QIODevice::WriteOnly)) f.write("5");
 }
 
 // A key as the user types it: to the widget that has the focus, press and release.
