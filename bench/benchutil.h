@@ -80,19 +80,31 @@ inline void typeKey(Qt::Key key, const QString& text = QString(), Qt::KeyboardMo
   QApplication::sendEvent(target, &release);
 }
 
-// Everything the window has to do before the user sees the result: posted events, then painting.
+// Everything the window has to do before the user sees the result: its posted events, among them the
+// painting of what changed.
 inline void settle(QWidget* window) {
-  QApplication::processEvents();
-  if (window) window->repaint();
-  QApplication::processEvents();
+  Q_UNUSED(window);
+  for (int i = 0; i < 2; ++i) QApplication::processEvents();
 }
+
+// Counts the paint events a widget gets: shows that a measured step painted what it changed.
+class PaintCounter final : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
 
 inline double secondsSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// The user's answers while a benchmark runs: every message box is answered with its first button (and
-// kept), every file dialog with the next path given, any other dialog is cancelled.
+// The user's answers while a benchmark runs: every message box is answered with OK, or No where it asks
+// (nothing is saved by the way), and kept; every file dialog with the next path given; any other dialog
+// is cancelled.
 class User final : public platform::Prompter, public platform::DialogProvider {
  public:
   User() {
@@ -112,7 +124,7 @@ class User final : public platform::Prompter, public platform::DialogProvider {
   platform::PromptAnswer ask(const platform::Prompt& prompt) override {
     messages << prompt.text;
     platform::PromptAnswer a;
-    a.result = (prompt.buttons & platform::mbYes) ? platform::vbYes : platform::vbOK;
+    a.result = (prompt.buttons & platform::mbNo) ? platform::vbNo : platform::vbOK;
     a.value = prompt.value;
     return a;
   }

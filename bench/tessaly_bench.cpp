@@ -131,10 +131,12 @@ void BM_KeystrokeAtEnd(benchmark::State& state) {
   f.open();
   bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
   bench::settle(f.frame.get());
+  bench::PaintCounter painted(f.frame->ActiveForm()->RichTextBox1->viewport());
   for (auto _ : state) {
     bench::typeKey(Qt::Key_X, QStringLiteral("x"));
     bench::settle(f.frame.get());
   }
+  state.counters["paints_per_key"] = double(painted.paints) / double(state.iterations());
 }
 BENCHMARK(BM_KeystrokeAtEnd)->Unit(benchmark::kMillisecond)->Iterations(200);
 
