@@ -273,28 +273,34 @@ void setTypedLineEnd(QTextDocument& doc, LineEnd e) {
 
 namespace {
 
-void setSplitText(QTextDocument& doc, SplitText split, bool keepUndo, const QTextCharFormat& format) {
+// The line end most lines of a split text have: the document's own for them.
+LineEnd commonLineEnd(const SplitText& split) {
   const int* counts = split.counts;
-  LineEnd common = LineEnd::CRLF;
-  if (counts[1] > counts[0] && counts[1] >= counts[2]) common = LineEnd::LF;
-  else if (counts[2] > counts[0] && counts[2] > counts[1]) common = LineEnd::CR;
-  const int kinds = (counts[0] > 0) + (counts[1] > 0) + (counts[2] > 0);
-  const LineEndState before = captureLineEnds(doc);
-  const LineEndState after{common, false, false};
-  const bool formatted = !format.properties().isEmpty();
+  if (counts[1] > counts[0] && counts[1] >= counts[2]) return LineEnd::LF;
+  if (counts[2] > counts[0] && counts[2] > counts[1]) return LineEnd::CR;
+  return LineEnd::CRLF;
+}
 
-  // The lines whose end is not the common one get their own.
-  const auto markLines = [&] {
-    applyLineEnds(doc, after);
-    if (kinds > 1) {
-      QTextBlock b = doc.begin();
-      for (LineEnd e : split.ends) {
-        if (e != common) setBlockLineEnd(doc, b, e);
-        b = b.next();
-      }
+// After a whole new text went in: the document's line end is the common one, the lines whose end is
+// another get their own, and the stand-ins are marked.
+void markNewText(QTextDocument& doc, const SplitText& split) {
+  const LineEnd common = commonLineEnd(split);
+  applyLineEnds(doc, LineEndState{common, false, false});
+  const int* counts = split.counts;
+  if ((counts[0] > 0) + (counts[1] > 0) + (counts[2] > 0) > 1) {
+    QTextBlock b = doc.begin();
+    for (LineEnd e : split.ends) {
+      if (e != common) setBlockLineEnd(doc, b, e);
+      b = b.next();
     }
-    markStandIns(doc, 0, split.standIns);
-  };
+  }
+  markStandIns(doc, 0, split.standIns);
+}
+
+void setSplitText(QTextDocument& doc, SplitText split, bool keepUndo, const QTextCharFormat& format) {
+  const LineEndState before = captureLineEnds(doc);
+  const bool formatted = !format.properties().isEmpty();
+  const auto markLines = [&] { markNewText(doc, split); };
 
   if (!keepUndo) {
     const bool undo = doc.isUndoRedoEnabled();
@@ -342,6 +348,56 @@ void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUn
 
 void setTextKeepingLineEnds(QTextDocument& doc, QString&& text, bool keepUndo, const QTextCharFormat& format) {
   setSplitText(doc, splitText(std::move(text)), keepUndo, format);
+}
+
+bool loadTextKeepingLineEnds(QTextDocument& doc, const QString& path, TextEncoding* encoding, QString* error,
+                             const QTextCharFormat& format) {
+  const bool undo = doc.isUndoRedoEnabled();
+  const bool formatted = !format.properties().isEmpty();
+  // What the pieces hold together: their line ends, in order, and their stand-ins at document positions.
+  SplitText whole;
+  bool started = false;
+  QString held;  // a CR at a piece's end, which may be the first half of a CR LF
+  QTextCursor c(&doc);
+  const auto start = [&] {
+    if (started) return;
+    started = true;
+    doc.setUndoRedoEnabled(false);
+    doc.clear();
+    if (formatted) c.setBlockCharFormat(format);
+  };
+  const auto insert = [&](QString text) {
+    start();
+    SplitText piece = splitText(std::move(text));
+    const int at = doc.characterCount() - 1;
+    c.movePosition(QTextCursor::End);
+    if (formatted) c.insertText(piece.lines, format);
+    else c.insertText(piece.lines);
+    whole.ends.insert(whole.ends.end(), piece.ends.begin(), piece.ends.end());
+    for (int k = 0; k < 3; ++k) whole.counts[k] += piece.counts[k];
+    for (const auto& [offset, original] : piece.standIns) whole.standIns.emplace_back(at + offset, original);
+  };
+  TextEncoding found = TextEncoding::Windows1252;
+  const bool read = readTextFilePieces(path, [&](const QString& piece) {
+    QString text = held + piece;
+    held.clear();
+    if (text.endsWith(QLatin1Char('\r'))) {
+      held = QStringLiteral("\r");
+      text.chop(1);
+    }
+    insert(std::move(text));
+  }, &found, error);
+  if (read) {
+    if (!held.isEmpty() || !started) insert(held);
+    markNewText(doc, whole);
+    if (encoding) *encoding = found;
+  } else if (started) {
+    // The file failed part of the way through: none of it stays.
+    doc.clear();
+    applyLineEnds(doc, LineEndState{});
+  }
+  doc.setUndoRedoEnabled(undo);
+  return read;
 }
 
 QString textWithLineEnds(const QTextDocument& doc) {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTextCharFormat>
 
+#include "platform/textfile.h"
+
 class QTextDocument;
 class QTextCursor;
 class QTextBlock;
@@ -27,6 +29,12 @@ void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUn
 // The same, taking over the text's buffer: a text of megabytes is not copied once more.
 void setTextKeepingLineEnds(QTextDocument& doc, QString&& text, bool keepUndo = false,
                             const QTextCharFormat& format = QTextCharFormat());
+// Replaces the document's text by a text file's (read as readTextFile reads it), piece by piece: beside
+// the document only a piece of the file is held at any time. The undo history is cleared; the new text
+// takes `format` when one is given. False, with the reason in *error, when the file cannot be read: the
+// document is then as it was, or empty when the file failed part of the way through.
+bool loadTextKeepingLineEnds(QTextDocument& doc, const QString& path, TextEncoding* encoding = nullptr,
+                             QString* error = nullptr, const QTextCharFormat& format = QTextCharFormat());
 // The whole text with each line's own line end.
 QString textWithLineEnds(const QTextDocument& doc);
 // One line's text, without its line end. (Characters the document cannot hold as themselves, such as

@@ -588,12 +588,19 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
 
 bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error) {
   if (type == rtfText) {
-    QString text;
+    // As setText, read and put in piece by piece: a file of megabytes is never held whole beside the
+    // document.
     TextEncoding enc = TextEncoding::Windows1252;
-    if (!readTextFile(path, text, &enc, error)) return false;
-    setText(text);
-    encoding_ = enc;
-    return true;
+    bool loaded = false;
+    programChange([&] {
+      const QTextCharFormat format = currentCharFormat();
+      loaded = loadTextKeepingLineEnds(*document(), path, &enc, error, format);
+      if (!loaded) return;
+      setTextCursor(QTextCursor(document()));
+      setCurrentCharFormat(format);
+    });
+    if (loaded) encoding_ = enc;
+    return loaded;
   }
   QByteArray bytes;
   if (!readFileBytes(path, bytes, error)) return false;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <functional>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -115,7 +116,8 @@ QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* 
   return text.toUtf8();
 }
 
-bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
+bool readFilePieces(const QString& path, const std::function<bool(QByteArrayView)>& piece, QString* error,
+                    qint64* size) {
   const auto fail = [&](int why, const QString& text = QString()) {
     if (error) *error = text.isEmpty() ? QString::fromLocal8Bit(std::strerror(why)) : text;
     return false;
@@ -134,8 +136,7 @@ bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
     ::close(fd);
     return S_ISDIR(st.st_mode) ? fail(EISDIR) : fail(0, QStringLiteral("Not a regular file"));
   }
-  QByteArray out;
-  out.reserve(qsizetype(st.st_size));
+  if (size) *size = qint64(st.st_size);
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -146,9 +147,21 @@ bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
       return fail(why);
     }
     if (n == 0) break;
-    out.append(buffer, n);
+    if (!piece(QByteArrayView(buffer, n))) break;
   }
   ::close(fd);
+  return true;
+}
+
+bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
+  QByteArray out;
+  qint64 size = 0;
+  if (!readFilePieces(path, [&](QByteArrayView piece) {
+        if (out.isEmpty()) out.reserve(qsizetype(size));
+        out.append(piece);
+        return true;
+      }, error, &size))
+    return false;
   bytes = std::move(out);
   return true;
 }
@@ -157,6 +170,79 @@ bool readTextFile(const QString& path, QString& text, TextEncoding* encoding, QS
   QByteArray bytes;
   if (!readFileBytes(path, bytes, error)) return false;
   text = decodeText(bytes, encoding);
+  return true;
+}
+
+namespace {
+
+// Whether the bytes of a file, given piece by piece, are valid UTF-8 and whether they are all ASCII.
+class Utf8Check {
+ public:
+  void add(QByteArrayView piece) {
+    if (!valid_) return;
+    QByteArray bytes = carry_ + piece.toByteArray();
+    if (ascii_)
+      for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+          ascii_ = false;
+          break;
+        }
+    // A character cut at the piece's end waits for the next piece.
+    qsizetype cut = bytes.size();
+    for (qsizetype k = 1; k <= 3 && k <= bytes.size(); ++k) {
+      const auto c = static_cast<unsigned char>(bytes[bytes.size() - k]);
+      if ((c & 0xC0) == 0x80) continue;
+      const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+      if (length > k) cut = bytes.size() - k;
+      break;
+    }
+    carry_ = bytes.mid(cut);
+    bytes.truncate(cut);
+    valid_ = isValidUtf8(bytes);
+  }
+  TextEncoding encoding() const { return !ascii_ && valid_ && carry_.isEmpty() ? TextEncoding::Utf8 : TextEncoding::Windows1252; }
+
+ private:
+  QByteArray carry_;
+  bool valid_ = true;
+  bool ascii_ = true;
+};
+
+}  // namespace
+
+bool readTextFilePieces(const QString& path, const std::function<void(const QString&)>& piece, TextEncoding* encoding,
+                        QString* error) {
+  // First the encoding, from the whole file, as readTextFile finds it; then the text, a piece at a time.
+  Utf8Check check;
+  qint64 checked = 0;
+  if (!readFilePieces(path, [&](QByteArrayView bytes) {
+        check.add(bytes);
+        checked += bytes.size();
+        return true;
+      }, error))
+    return false;
+  const TextEncoding found = check.encoding();
+  if (encoding) *encoding = found;
+  constexpr qsizetype kPiece = 1 << 20;
+  QByteArray bytes;
+  qint64 read = 0;
+  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  const auto give = [&] {
+    piece(found == TextEncoding::Utf8 ? QString(utf8.decode(bytes)) : decodeWindows1252(bytes));
+    bytes.clear();
+  };
+  if (!readFilePieces(path, [&](QByteArrayView b) {
+        bytes.append(b);
+        read += b.size();
+        if (bytes.size() >= kPiece) give();
+        return true;
+      }, error))
+    return false;
+  if (!bytes.isEmpty()) give();
+  if (read != checked || (found == TextEncoding::Utf8 && utf8.hasError())) {
+    if (error) *error = QStringLiteral("The file changed while it was read");
+    return false;
+  }
   return true;
 }
 

@@ -5,7 +5,9 @@
 // is whole on disk, so a failed write leaves the old file as it was.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 namespace platform {
 
@@ -30,6 +32,16 @@ QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* 
 // a folder fails with "Is a directory", a pipe, device or socket at once with "Not a regular file".
 bool readFileBytes(const QString& path, QByteArray& bytes, QString* error = nullptr);
 bool readTextFile(const QString& path, QString& text, TextEncoding* encoding = nullptr, QString* error = nullptr);
+// The same reading, piece by piece: `piece` gets the file's bytes in order (and stops the reading by
+// returning false); *size, when asked, the file's size before the first piece.
+bool readFilePieces(const QString& path, const std::function<bool(QByteArrayView)>& piece, QString* error = nullptr,
+                    qint64* size = nullptr);
+// A text file as readTextFile reads it, given piece by piece (of about a megabyte), so that a file of
+// megabytes is never held whole: a first reading finds the encoding, a second gives the text. A UTF-8
+// file that is no longer valid UTF-8 at the second reading fails with "The file changed while it was
+// read" (the pieces given until then were wrong).
+bool readTextFilePieces(const QString& path, const std::function<void(const QString&)>& piece,
+                        TextEncoding* encoding = nullptr, QString* error = nullptr);
 
 // Replaces the file atomically: the bytes go to a new file in the same folder, which is synced to disk and
 // renamed over the old one, and the folder is synced after the rename. False, with the system's reason in

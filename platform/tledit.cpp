@@ -161,6 +161,22 @@ void tokenize(const QChar* s, int n, bool& inComment, std::vector<Token>* out) {
   flushText(n);
 }
 
+// Where `mark` next stands in `text` from `from` on (text.size() when nowhere). Its character at `key`,
+// the one least often met in a page, is looked for with the fast search for one character, and the rest
+// compared there.
+qsizetype findMark(QStringView text, QStringView mark, qsizetype key, qsizetype from) {
+  const QChar c = mark[key];
+  const qsizetype n = mark.size();
+  for (qsizetype at = text.indexOf(c, from + key); at >= 0; at = text.indexOf(c, at + 1)) {
+    const qsizetype start = at - key;
+    if (start + n > text.size()) break;
+    qsizetype k = 0;
+    while (k < n && text[start + k] == mark[k]) ++k;
+    if (k == n) return start;
+  }
+  return text.size();
+}
+
 // A long document's tables grow by doubling. Served from the heap (glibc raises its mmap threshold as big
 // blocks are freed), every growth copies the table and leaves the old copy in the process; served by
 // mmap, they grow by remapping and freed text goes back to the system at once. Measured on a 10 MB page:
@@ -322,13 +338,37 @@ void TLEdit::ensureStates(int last) {
     const int prev = b.previous().userState();
     inComment = prev >= 0 && (prev & kEndsInComment);
   }
+  // A line without "<!--" (or, inside a comment, without "-->") ends as it starts: only the lines with a
+  // mark are split into tokens. Over many lines the text is read once, as the document holds it, and
+  // each mark found once.
+  const bool many = last - statesValidTo_ > 1000;
+  const QString raw = many ? doc->toRawText() : QString();
+  const QStringView open(u"<!--"), close(u"-->");
+  qsizetype nextOpen = -1, nextClose = -1;  // the next marks at or after the line's start (raw.size(): none)
+  qsizetype pos = b.isValid() ? b.position() : 0;
   for (int n = statesValidTo_; b.isValid() && n <= last; b = b.next(), ++n) {
     const int start = inComment ? kStartsInComment : 0;
-    const QString text = b.text();
-    tokenize(text.constData(), int(text.size()), inComment, nullptr);
+    const qsizetype length = b.length() - 1;
+    QString own;
+    QStringView text;
+    bool marked;
+    if (many) {
+      text = QStringView(raw).mid(pos, length);
+      const auto next = [&](qsizetype& at, QStringView mark, qsizetype key) {
+        if (at < pos) at = findMark(raw, mark, key, pos);
+        return at + mark.size() <= pos + length;
+      };
+      marked = inComment ? next(nextClose, close, 0) : next(nextOpen, open, 1);
+    } else {
+      own = b.text();
+      text = own;
+      marked = text.contains(inComment ? close : open);
+    }
+    if (marked) tokenize(text.data(), int(text.size()), inComment, nullptr);
     const int state = start | (inComment ? kEndsInComment : 0);
     const int old = b.userState();
     if (old < 0 || (old & (kStartsInComment | kEndsInComment)) != state) b.setUserState(state);
+    pos += length + 1;
   }
   statesValidTo_ = last + 1;
 }
@@ -493,21 +533,21 @@ bool isNoFileName(const QString& name) { return name.isEmpty() || name == QLatin
 bool TLEdit::LoadFromFile(const QString& name) {
   lastError_.clear();
   if (isNoFileName(name)) return false;
-  QString text;
   TextEncoding encoding = TextEncoding::Windows1252;
-  if (!readTextFile(name, text, &encoding, &lastError_)) return false;
   beginQuiet();
   loading_ = true;
-  setTextKeepingLineEnds(*document(), text);
+  // Read and put in piece by piece: a file of megabytes is never held whole beside the document.
+  const bool loaded = loadTextKeepingLineEnds(*document(), name, &encoding, &lastError_);
   loading_ = false;
-  text = QString();
   statesValidTo_ = 0;
   blockCount_ = document()->blockCount();
-  encoding_ = encoding;
-  setTextCursor(QTextCursor(document()));
-  document()->setModified(false);
-  endQuiet(true);
-  return true;
+  if (loaded) {
+    encoding_ = encoding;
+    setTextCursor(QTextCursor(document()));
+    document()->setModified(false);
+  }
+  endQuiet(loaded);
+  return loaded;
 }
 
 bool TLEdit::SaveToFile(const QString& name) {
