@@ -8,9 +8,11 @@
 
 #include <QString>
 #include <QTextCharFormat>
+#include <vector>
 
 #include "platform/textfile.h"
 
+class QKeyEvent;
 class QTextDocument;
 class QTextCursor;
 class QTextBlock;
@@ -68,6 +70,22 @@ int externalSelStart(const QTextCursor& cursor);
 int externalSelLength(const QTextCursor& cursor);
 void setExternalSelStart(QTextCursor& cursor, int start);
 void setExternalSelLength(QTextCursor& cursor, int length);
+
+// Lines longer than a few pages of characters are held split for the screen into blocks of a few
+// thousand characters: the text has no line end there (Text, the positions and saving pass over the
+// split), it only shows the rest of the line on the next line. Whether a block's line goes on in the next
+// block so.
+bool continuesInNextBlock(const QTextBlock& block);
+// Whether any line of the document is split so.
+bool hasSplitLines(const QTextDocument& doc);
+// The document's characters as it holds them, one (U+2029) for each line break, but none for a split for
+// the screen; `splits` gets the places in that text where one stood (before the character there),
+// ascending. The document position of place i is i plus the splits at or before i.
+QString textWithoutSplits(const QTextDocument& doc, std::vector<int>& splits);
+// The keys that meet a split for the screen: Left and Right step over it with the character beyond it,
+// Backspace and Delete take the character on its other side (or the line end there) rather than the
+// split. True when the key was handled on the cursor (the controls then set it as their own).
+bool handleKeyAtSplit(QTextCursor& cursor, const QKeyEvent* e, bool readOnly);
 
 // Whether the text goes into the document as it is, with QTextCursor::insertText: it holds no line
 // break and no character that the document keeps as a stand-in, and the document keeps none.

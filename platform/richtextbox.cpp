@@ -39,17 +39,67 @@ int findIn(const QString& hay, const QString& needle, int from, int until, Qt::C
   }
 }
 
-// The document position of `needle` between two document positions, line by line (a needle without line
-// breaks lies within one line): a search costs what it passes over. -1 when there is none.
-int findInLines(const QTextDocument& doc, const QString& needle, int docFrom, int docUntil, Qt::CaseSensitivity cs,
-                bool wholeWord) {
-  for (QTextBlock b = doc.findBlock(docFrom); b.isValid() && b.position() <= docUntil; b = b.next()) {
-    const int offset = std::max(0, docFrom - b.position());
-    const int limit = std::min(int(b.length() - 1), docUntil - b.position());
-    const int at = findIn(b.text(), needle, offset, limit, cs, wholeWord);
-    if (at >= 0) return b.position() + at;
+// A line of the document as its text has it: its blocks (more than one where it is split for the screen),
+// its characters, and where in them each split stands.
+struct TextLine {
+  QTextBlock first;
+  QString text;
+  std::vector<int> splits;  // offsets in text: a split before the character there
+
+  bool isValid() const { return first.isValid(); }
+  // The document position of a place in the text: before the character there (behind a split that
+  // stands there), or, with `end`, right after the character before it (before such a split).
+  int documentPosition(int offset, bool end = false) const {
+    const auto it = end ? std::lower_bound(splits.begin(), splits.end(), offset)
+                        : std::upper_bound(splits.begin(), splits.end(), offset);
+    return first.position() + offset + int(it - splits.begin());
   }
-  return -1;
+  // The place in the text of a document position in the line.
+  int offsetOf(int position) const {
+    int before = 0;
+    for (std::size_t k = 0; k < splits.size(); ++k)
+      if (first.position() + splits[k] + int(k) < position) ++before;
+    return position - first.position() - before;
+  }
+};
+
+// The line a block belongs to.
+TextLine textLineOf(QTextBlock b) {
+  while (b.previous().isValid() && continuesInNextBlock(b.previous())) b = b.previous();
+  TextLine line;
+  line.first = b;
+  line.text = b.text();
+  while (continuesInNextBlock(b)) {
+    b = b.next();
+    line.splits.push_back(int(line.text.size()));
+    line.text += b.text();
+  }
+  return line;
+}
+
+// The line after a line (an invalid one after the last).
+TextLine nextTextLine(const TextLine& line) {
+  QTextBlock b = line.first;
+  while (continuesInNextBlock(b)) b = b.next();
+  return b.next().isValid() ? textLineOf(b.next()) : TextLine();
+}
+
+// The first occurrence of `needle` (no line break in it) between two document positions, line by line:
+// its line and its place there; an invalid line when there is none.
+std::pair<TextLine, int> findInTextLines(const QTextDocument& doc, const QString& needle, int from, int until,
+                                         Qt::CaseSensitivity cs, bool wholeWord) {
+  TextLine line = textLineOf(doc.findBlock(from));
+  int offset = line.offsetOf(from);
+  while (line.isValid() && line.first.position() <= until) {
+    const int end = line.documentPosition(int(line.text.size()));
+    const int limit = until < end ? line.offsetOf(until) : int(line.text.size());
+    const int at = findIn(line.text, needle, offset, limit, cs, wholeWord);
+    if (at >= 0) return {line, at};
+    if (until <= end) break;
+    line = nextTextLine(line);
+    offset = 0;
+  }
+  return {TextLine(), -1};
 }
 
 // Byte codes of KeyPress for the keys that have one besides printable text.
@@ -454,8 +504,13 @@ int RichTextBox::Find(const QString& text, int start, int end, int options) {
     found = findIn(Text(), text, from, until, cs, wholeWord);
     if (found >= 0) docFound = toDocumentPosition(doc, found);
   } else {
-    docFound = findInLines(doc, text, toDocumentPosition(doc, from), toDocumentPosition(doc, until), cs, wholeWord);
-    if (docFound >= 0) found = toExternalPosition(doc, docFound);
+    // Line by line from the line of `from`: a search costs what it passes over.
+    const auto [line, at] =
+        findInTextLines(doc, text, toDocumentPosition(doc, from), toDocumentPosition(doc, until), cs, wholeWord);
+    if (line.isValid()) {
+      docFound = line.documentPosition(at);
+      found = toExternalPosition(doc, docFound);
+    }
   }
   if (found < 0) return -1;
   if (!(options & rtfNoHighlight)) {
@@ -475,19 +530,108 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
   QTextDocument& doc = *document();
   const Qt::CaseSensitivity cs = (options & rtfMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
   const bool wholeWord = options & rtfWholeWord;
-  const bool acrossLines = hasLineBreak(text);
+  const int end = doc.characterCount() - 1;
+  // The first search: from `start` to the end, in the selection, or in the whole text.
+  const QTextCursor sel = textCursor();
+  int firstFrom = 0, firstUntil = end, extFrom = -1;
+  if (start >= 0) {
+    firstFrom = toDocumentPosition(doc, start);
+    extFrom = start;
+  } else if (sel.hasSelection()) {
+    firstFrom = sel.selectionStart();
+    firstUntil = sel.selectionEnd();
+  }
+  long long count = 0;
+  // Where the search goes on after a replacement at `from` of `length` characters that ends at `behind`.
+  // No occurrence stands before the replaced one, so one that the replacement completes with the text
+  // before it begins at most its length before it.
+  const auto nextFrom = [&](int from, int length, int behind) {
+    return resume == ResumeAt::BeforeMatch && count <= backUps ? std::max(0, from - length) : behind;
+  };
+
+  if (!hasLineBreak(text) && insertsAsItIs(doc, replacement)) {
+    // Neither the text nor its replacement holds a line break: every replacement stays in its line. Each
+    // line is worked on as a string, one occurrence after another as in the document, and written back
+    // as one change in a line of one format, else one change for each replacement.
+    std::pair<TextLine, int> found = findInTextLines(doc, text, firstFrom, firstUntil, cs, wholeWord);
+    if (!found.first.isValid()) return 0;
+    programChange([&] {
+      // One edit of the document, made with a cursor of its own: the control's caret moves once, at the
+      // end, and the text is laid out once.
+      QTextCursor c(&doc);
+      c.beginEditBlock();
+      while (found.first.isValid()) {
+        TextLine line = std::move(found.first);
+        const QString before = line.text;
+        QString after = before;
+        std::vector<std::pair<int, int>> replaced;  // offset in the line as it was then, length
+        int behind = 0;
+        for (int at = found.second; at >= 0;) {
+          after.replace(at, text.size(), replacement);
+          replaced.emplace_back(at, int(text.size()));
+          ++count;
+          behind = at + int(replacement.size());
+          at = findIn(after, text, std::max(0, nextFrom(at, int(text.size()), behind)), int(after.size()), cs, wholeWord);
+        }
+        bool oneFormat = line.splits.empty();
+        int format = -1;
+        for (auto it = line.first.begin(); !it.atEnd() && oneFormat; ++it) {
+          if (format >= 0 && it.fragment().charFormatIndex() != format) oneFormat = false;
+          format = it.fragment().charFormatIndex();
+        }
+        if (oneFormat) {
+          const int base = line.first.position();
+          int prefix = 0;
+          const int shorter = int(std::min(before.size(), after.size()));
+          while (prefix < shorter && before.at(prefix) == after.at(prefix)) ++prefix;
+          int suffix = 0;
+          while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+            ++suffix;
+          c.setPosition(base + prefix);
+          c.setPosition(base + int(before.size()) - suffix, QTextCursor::KeepAnchor);
+          c.insertText(after.mid(prefix, after.size() - prefix - suffix));
+        } else {
+          // One replacement at a time; a split for the screen inside an occurrence goes with it.
+          const int delta = int(replacement.size() - text.size());
+          for (const auto& [offset, length] : replaced) {
+            c.setPosition(line.documentPosition(offset));
+            c.setPosition(line.documentPosition(offset + length, true), QTextCursor::KeepAnchor);
+            c.insertText(replacement);
+            std::vector<int> kept;
+            for (const int k : line.splits)
+              if (k <= offset) kept.push_back(k);
+              else if (k >= offset + length) kept.push_back(k + delta);
+            line.splits = std::move(kept);
+          }
+        }
+        c.setPosition(line.documentPosition(behind, true));
+        const TextLine next = nextTextLine(textLineOf(c.block()));
+        found = next.isValid() ? findInTextLines(doc, text, next.first.position(), doc.characterCount() - 1, cs, wholeWord)
+                               : std::pair<TextLine, int>(TextLine(), -1);
+      }
+      const int caretAt = c.position();
+      c.endEditBlock();
+      QTextCursor caret(&doc);
+      caret.setPosition(caretAt);
+      setTextCursor(caret);
+    });
+    return count;
+  }
+
+  // A text or a replacement with line breaks: the replacements are made as setSelText makes them.
   struct Match {
     int from = -1, to = -1;  // document positions
     int length = 0;          // in the text, a line end counting with its own length
   };
-  // The first occurrence from `from` (a document position; `extFrom`, when given, the same in the text)
-  // that ends by `until`.
+  const bool acrossLines = hasLineBreak(text);
   const auto search = [&](int from, int until, int extFrom = -1) {
     Match m;
     if (from > until) return m;
     if (!acrossLines) {
-      m.from = findInLines(doc, text, from, until, cs, wholeWord);
-      m.to = m.from + int(text.size());
+      const auto [line, at] = findInTextLines(doc, text, from, until, cs, wholeWord);
+      if (!line.isValid()) return m;
+      m.from = line.documentPosition(at);
+      m.to = line.documentPosition(at + int(text.size()), true);
       m.length = int(text.size());
       return m;
     }
@@ -500,80 +644,17 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
     m.length = int(text.size());
     return m;
   };
-  const int end = doc.characterCount() - 1;
-  const QTextCursor sel = textCursor();
-  Match m;
-  if (start >= 0) m = search(toDocumentPosition(doc, start), end, start);
-  else if (sel.hasSelection()) m = search(sel.selectionStart(), sel.selectionEnd());
-  else m = search(0, end);
+  Match m = search(firstFrom, firstUntil, extFrom);
   if (m.from < 0) return 0;
-
-  long long count = 0;
-  // Where the search goes on after a replacement at `from` of `length` characters that ends at `behind`.
-  // No occurrence stands before the replaced one, so one that the replacement completes with the text
-  // before it begins at most its length before it.
-  const auto nextFrom = [&](int from, int length, int behind) {
-    return resume == ResumeAt::BeforeMatch && count <= backUps ? std::max(0, from - length) : behind;
-  };
   programChange([&] {
-    // One edit of the document, made with a cursor of its own: the control's caret moves once, at the
-    // end, and the text is laid out once.
     QTextCursor c(&doc);
     c.beginEditBlock();
-    if (!acrossLines && insertsAsItIs(doc, replacement)) {
-      // Neither the text nor its replacement holds a line break: every replacement stays in its line.
-      // Each line is worked on as a string, one occurrence after another as in the document, and
-      // written back once, as one change in a line of one format or one change for each replacement.
-      while (m.from >= 0) {
-        const QTextBlock block = doc.findBlock(m.from);
-        const int base = block.position();
-        const QString before = block.text();
-        QString line = before;
-        std::vector<std::pair<int, int>> replaced;  // offset in the line as it was then, length
-        int at = m.from - base;
-        int behind = 0;
-        while (at >= 0) {
-          line.replace(at, text.size(), replacement);
-          replaced.emplace_back(at, int(text.size()));
-          ++count;
-          behind = at + int(replacement.size());
-          at = findIn(line, text, std::max(0, nextFrom(at, int(text.size()), behind)), int(line.size()), cs, wholeWord);
-        }
-        bool oneFormat = true;
-        int format = -1;
-        for (auto it = block.begin(); !it.atEnd() && oneFormat; ++it) {
-          if (format >= 0 && it.fragment().charFormatIndex() != format) oneFormat = false;
-          format = it.fragment().charFormatIndex();
-        }
-        if (oneFormat) {
-          int prefix = 0;
-          const int shorter = int(std::min(before.size(), line.size()));
-          while (prefix < shorter && before.at(prefix) == line.at(prefix)) ++prefix;
-          int suffix = 0;
-          while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == line.at(line.size() - 1 - suffix))
-            ++suffix;
-          c.setPosition(base + prefix);
-          c.setPosition(base + int(before.size()) - suffix, QTextCursor::KeepAnchor);
-          c.insertText(line.mid(prefix, line.size() - prefix - suffix));
-        } else {
-          for (const auto& [offset, length] : replaced) {
-            c.setPosition(base + offset);
-            c.setPosition(base + offset + length, QTextCursor::KeepAnchor);
-            c.insertText(replacement);
-          }
-        }
-        c.setPosition(base + behind);
-        const QTextBlock next = doc.findBlock(base).next();
-        m = next.isValid() ? search(next.position(), doc.characterCount() - 1) : Match();
-      }
-    } else {
-      while (m.from >= 0) {
-        c.setPosition(m.from);
-        c.setPosition(m.to, QTextCursor::KeepAnchor);
-        insertTextKeepingLineEnds(c, replacement);
-        ++count;
-        m = search(nextFrom(m.from, m.length, c.position()), doc.characterCount() - 1);
-      }
+    while (m.from >= 0) {
+      c.setPosition(m.from);
+      c.setPosition(m.to, QTextCursor::KeepAnchor);
+      insertTextKeepingLineEnds(c, replacement);
+      ++count;
+      m = search(nextFrom(m.from, m.length, c.position()), doc.characterCount() - 1);
     }
     const int caretAt = c.position();
     c.endEditBlock();
@@ -774,6 +855,13 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
       e->accept();
       return;
     }
+  }
+  QTextCursor at = textCursor();
+  if (handleKeyAtSplit(at, e, isReadOnly())) {
+    setTextCursor(at);
+    ensureCursorVisible();
+    e->accept();
+    return;
   }
   if (isReadOnly()) {
     QPlainTextEdit::keyPressEvent(e);

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -188,8 +189,52 @@ void mapLargeBlocks() {
 #endif
 }
 
+// Lines, for the control's line and position, are the text's: a long line split into several blocks
+// for the screen (plaintext.h) is one line.
+
+int lineCount(const QTextDocument& doc) {
+  if (!hasSplitLines(doc)) return doc.blockCount();
+  int lines = 1;
+  for (QTextBlock b = doc.begin(); b.next().isValid(); b = b.next())
+    if (!continuesInNextBlock(b)) ++lines;
+  return lines;
+}
+
+// The first block of a line (from 1, clamped to the lines there are).
 QTextBlock blockOfLine(const QTextDocument& doc, int line) {
-  return doc.findBlockByNumber(std::clamp(line, 1, doc.blockCount()) - 1);
+  if (!hasSplitLines(doc)) return doc.findBlockByNumber(std::clamp(line, 1, doc.blockCount()) - 1);
+  QTextBlock b = doc.begin();
+  for (int n = 1; n < line && b.next().isValid(); b = b.next())
+    if (!continuesInNextBlock(b)) ++n;
+  while (b.previous().isValid() && continuesInNextBlock(b.previous())) b = b.previous();
+  return b;
+}
+
+// The line (from 1) and the position in it of a document position.
+std::pair<int, int> lineAndPos(const QTextDocument& doc, int position) {
+  const QTextBlock at = doc.findBlock(position);
+  if (!hasSplitLines(doc)) return {at.blockNumber() + 1, position - at.position()};
+  int line = 1;
+  int lineStart = 0;
+  for (QTextBlock b = doc.begin(); b.isValid() && b != at; b = b.next()) {
+    if (continuesInNextBlock(b)) continue;
+    ++line;
+    lineStart = b.next().position();
+  }
+  // Positions count the characters of the line's text: the splits before are none of them.
+  int splits = 0;
+  for (QTextBlock b = at; b.isValid() && b.position() > lineStart; b = b.previous()) ++splits;
+  return {line, position - lineStart - splits};
+}
+
+// The text of the line that starts with the block.
+QString lineText(const QTextBlock& first) {
+  QString text = blockText(first);
+  for (QTextBlock b = first; continuesInNextBlock(b);) {
+    b = b.next();
+    text += blockText(b);
+  }
+  return text;
 }
 
 }  // namespace
@@ -446,20 +491,21 @@ void TLEdit::relayoutForWidth() {
 // --- selection ---
 
 QTextCursor TLEdit::cursorAt(int line, int pos) const {
-  const QTextBlock b = blockOfLine(*document(), line);
+  QTextBlock b = blockOfLine(*document(), line);
+  pos = std::max(0, pos);
+  while (pos > b.length() - 1 && continuesInNextBlock(b)) {
+    pos -= b.length() - 1;
+    b = b.next();
+  }
   QTextCursor c(b);
-  c.setPosition(b.position() + std::clamp(pos, 0, b.length() - 1));
+  c.setPosition(b.position() + std::min(pos, b.length() - 1));
   return c;
 }
 
 void TLEdit::FetchSelection() {
   const QTextCursor c = textCursor();
-  const QTextBlock a = document()->findBlock(c.anchor());
-  const QTextBlock p = c.block();
-  StartLine = a.blockNumber() + 1;
-  StartPos = c.anchor() - a.position();
-  EndLine = p.blockNumber() + 1;
-  EndPos = c.position() - p.position();
+  std::tie(StartLine, StartPos) = lineAndPos(*document(), c.anchor());
+  std::tie(EndLine, EndPos) = lineAndPos(*document(), c.position());
 }
 
 void TLEdit::ApplySelection() {
@@ -479,7 +525,9 @@ int TLEdit::SelLength() const {
 QString TLEdit::GetSelText() {
   QTextCursor c = textCursor();
   if (!c.hasSelection()) {
-    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    QTextBlock last = c.block();
+    while (continuesInNextBlock(last)) last = last.next();
+    c.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
     setTextCursor(c);
   }
   return selectedTextWithLineEnds(c);
@@ -510,16 +558,17 @@ void TLEdit::InsertAt(int line, int pos, const QString& text) {
 
 // --- lines and text ---
 
-int TLEdit::LineCount() const { return document()->blockCount(); }
+int TLEdit::LineCount() const { return lineCount(*document()); }
 
 int TLEdit::LineLength(int line) const {
   if (line < 1 || line > LineCount()) return 0;
-  return document()->findBlockByNumber(line - 1).length() - 1;
+  if (!hasSplitLines(*document())) return document()->findBlockByNumber(line - 1).length() - 1;
+  return int(LineText(line).size());
 }
 
 QString TLEdit::LineText(int line) const {
   if (line < 1 || line > LineCount()) return {};
-  return blockText(document()->findBlockByNumber(line - 1));
+  return lineText(blockOfLine(*document(), line));
 }
 
 QString TLEdit::Text() const { return textWithLineEnds(*document()); }
@@ -559,7 +608,7 @@ bool TLEdit::SaveToFile(const QString& name) {
     text.reserve(document()->characterCount() + document()->blockCount());
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
       text += blockText(b);
-      if (b.next().isValid()) text += end;
+      if (b.next().isValid() && !continuesInNextBlock(b)) text += end;
     }
   } else {
     text = Text();
@@ -627,6 +676,13 @@ void TLEdit::insertFromMimeData(const QMimeData* source) {
 void TLEdit::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Insert && e->modifiers() == Qt::NoModifier) {
     setInsertMode(InsertMode() ? 0 : 1);
+    e->accept();
+    return;
+  }
+  QTextCursor at = textCursor();
+  if (handleKeyAtSplit(at, e, isReadOnly())) {
+    setTextCursor(at);
+    ensureCursorVisible();
     e->accept();
     return;
   }
@@ -716,7 +772,7 @@ void TLEdit::mouseDoubleClickEvent(QMouseEvent* e) {
   c.setPosition(block.position() + start);
   c.setPosition(block.position() + end, QTextCursor::KeepAnchor);
   setTextCursor(c);
-  if (OnWordClick) OnWordClick(t->kind, text.mid(start, end - start), start);
+  if (OnWordClick) OnWordClick(t->kind, text.mid(start, end - start), lineAndPos(*document(), block.position() + start).second);
 }
 
 void TLEdit::changeEvent(QEvent* e) {

@@ -68,17 +68,33 @@ void colourTags(QTextCursor& c, const QString& t, const QTextCharFormat& colour)
 }
 
 // Puts the names of the tags and their attributes in lower or upper case; only the names that change
-// are rewritten, each keeping its colour.
-void convertTagCase(QTextCursor& c, const QString& t, TagPass pass) {
+// are rewritten, each keeping its colour. The names are found in the text as it is, a long line split for
+// the screen read as the one line it is.
+void convertTagCase(QTextCursor& c, TagPass pass) {
+  std::vector<int> splits;
+  const QString t = platform::textWithoutSplits(*c.document(), splits);
+  const auto splitsBefore = [&](qsizetype at, bool inclusive) {
+    const auto it = inclusive ? std::upper_bound(splits.begin(), splits.end(), int(at))
+                              : std::lower_bound(splits.begin(), splits.end(), int(at));
+    return int(it - splits.begin());
+  };
   for (const TextRange& r : TagNameRanges(t)) {
     const QString name = t.mid(r.start, r.length);
     const QString converted = pass == TagPass::Lowercase ? AnsiLowerCase(name) : AnsiUpperCase(name);
     if (converted == name) continue;
-    platform::resumeNext([&] {
-      c.setPosition(int(r.start));
-      c.setPosition(int(r.start + r.length), QTextCursor::KeepAnchor);
-      c.insertText(converted);
-    });
+    // Piece by piece where a split stands inside the name.
+    qsizetype from = r.start;
+    const qsizetype end = r.start + r.length;
+    while (from < end) {
+      const int next = splitsBefore(from, true) < int(splits.size()) ? splits[size_t(splitsBefore(from, true))] : int(end);
+      const qsizetype to = std::min<qsizetype>(end, next);
+      platform::resumeNext([&] {
+        c.setPosition(int(from) + splitsBefore(from, true));
+        c.setPosition(int(to) + splitsBefore(to, false), QTextCursor::KeepAnchor);
+        c.insertText(converted.mid(from - r.start, to - from));
+      });
+      from = to;
+    }
   }
 }
 
@@ -106,7 +122,7 @@ void scanTags(TagPass pass) {
         colourTags(c, t, colour);
       }
     } else {
-      convertTagCase(c, t, pass);
+      convertTagCase(c, pass);
     }
     c.endEditBlock();
   }

@@ -132,6 +132,17 @@ TEST_F(TessalyTags, CaseConversionChangesTagAndAttributeNamesOnly) {
   }
 }
 
+TEST_F(TessalyTags, CaseConversionReadsALongLineAsOneLine) {
+  // Lines this long are split for the screen, here inside a name and inside an unquoted value: the name
+  // changes whole, and no piece of the value is taken for a name.
+  start();
+  const QString name = QString(30000, QLatin1Char('N'));
+  const QString value = QString(30000, QLatin1Char('V'));
+  editor()->setText("<" + name + " HREF=" + value + ">x</" + name + ">");
+  choose("mnuOptionsTagsLowercase");
+  EXPECT_EQ(editor()->Text(), "<" + name.toLower() + " href=" + value + ">x</" + name.toLower() + ">");
+}
+
 TEST_F(TessalyTags, OneUndoTakesBackAWholeRun) {
   start();
   const QString text = QStringLiteral("<P>one</P>\r\n<B>two</B>");
