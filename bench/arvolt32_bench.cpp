@@ -22,7 +22,7 @@
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
-#include "peak_memory.h"
+#include "benchutil.h"
 #include "platform/app.h"
 #include "platform/tledit.h"
 
@@ -173,6 +173,72 @@ void BM_FirstCtrlEnd(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FirstCtrlEnd)->ArgName("MB")->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A 20 MB page that is one line (minified): opened until painted, a key typed at its end until painted,
+// saved. Aims: < 3 s, < 100 ms, < 1 s, the saved file the same bytes as the file plus the key.
+QString longLineFile(Fixture& f) {
+  const QString path = f.dir.filePath(QStringLiteral("long.htm"));
+  if (!QFile::exists(path)) bench::writeFile(path, bench::htmlPage(20 * bench::kMB, false) + "\r\n");
+  return path;
+}
+
+void BM_LongLineOpen(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString path = longLineFile(f);
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f.open(path);
+    state.SetIterationTime(bench::secondsSince(t0));
+    state.PauseTiming();
+    f.closeAll();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LongLineOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LongLineKeystroke(benchmark::State& state) {
+  Fixture& f = fixture();
+  platform::TLEdit* edit = f.open(longLineFile(f))->LEdit();
+  edit->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+  edit->viewport()->repaint();
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    edit->viewport()->repaint();
+    state.SetIterationTime(bench::secondsSince(t0));
+  }
+  f.closeAll();
+}
+BENCHMARK(BM_LongLineKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_LongLineSave(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString original = longLineFile(f);
+  const QByteArray bytes = bench::readFile(original);
+  const QString path = f.dir.filePath(QStringLiteral("saved.htm"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    QFile::remove(path);
+    QFile::copy(original, path);
+    arvolt32::TEditForm* e = f.open(path);
+    e->LEdit()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);  // a change to save, at the start
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    const bool saved = e->Save1Click();
+    state.SetIterationTime(bench::secondsSince(t0));
+    state.PauseTiming();
+    const bool same = bench::readFile(path) == "x" + bytes;
+    f.closeAll();
+    if (!saved || !same) {
+      state.SkipWithError(saved ? "the saved file differs" : "not saved");
+      break;
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LongLineSave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

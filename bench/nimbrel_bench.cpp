@@ -76,6 +76,69 @@ void BM_Clean(benchmark::State& state) {
 }
 BENCHMARK(BM_Clean)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A 20 MB line (a minified page) pasted with Ctrl+V (nimbrel opens no file of more than 65 000 bytes),
+// until painted; a key typed at its end until painted; the text saved.
+const QString& longLine() {
+  static const QString line = QString::fromLatin1(bench::htmlPage(kLineSize, false));
+  return line;
+}
+
+void BM_LongLinePaste(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = newWindow();
+    platform::setClipboardText(longLine());
+    state.ResumeTiming();
+    bench::typeKey(Qt::Key_V, QString(), Qt::ControlModifier);
+    bench::settle(w.get());
+    state.PauseTiming();
+    const bool whole = w->ActiveBox()->Text() == longLine();
+    w.reset();
+    if (!whole) {
+      state.SkipWithError("the pasted line differs");
+      break;
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LongLinePaste)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LongLineKeystroke(benchmark::State& state) {
+  auto w = newWindow();
+  w->ActiveBox()->setText(longLine());
+  bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
+  bench::settle(w.get());
+  for (auto _ : state) {
+    bench::typeKey(Qt::Key_X, QStringLiteral("x"));
+    bench::settle(w.get());
+  }
+}
+BENCHMARK(BM_LongLineKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_LongLineSave(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("long.dat"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = newWindow();
+    w->ActiveBox()->setText(longLine());
+    bench::typeKey(Qt::Key_X, QStringLiteral("x"));  // typed at the start
+    bench::User user;
+    user.paths = {path};
+    state.ResumeTiming();
+    w->mnuFileItem[3]->trigger();  // Save &As...
+    state.PauseTiming();
+    const bool same = bench::readFile(path) == ("x" + longLine()).toLatin1();
+    w.reset();
+    if (!same) {
+      state.SkipWithError("the saved file differs");
+      break;
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LongLineSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {
