@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "benchutil.h"
 #include "cleaner.h"
@@ -48,6 +51,9 @@ void BM_Clean(benchmark::State& state) {
     auto w = newWindow();
     w->ActiveBox()->setText(post);
     bench::settle(w.get());
+#ifdef __GLIBC__
+    malloc_trim(0);  // what setting the text freed is not counted as room for Clean
+#endif
     const long before = bench::residentBytes();
     bench::resetPeak();
     state.ResumeTiming();

@@ -500,7 +500,7 @@ int frmEditor::FindAndReplace(const QString& sFind, const QString& sReplace) {
   platform::TextBox* box = ActiveBox();
   QString text = box->Text();
   const int count = ReplaceEvery(text, sFind, sReplace);
-  if (count > 0) platform::setTextKeepingLineEnds(*box->document(), text, /*keepUndo=*/true);
+  if (count > 0) platform::setTextKeepingLineEnds(*box->document(), std::move(text), /*keepUndo=*/true);
   return count;
 }
 
@@ -509,7 +509,7 @@ void frmEditor::Clean() {
   // The steps run on a copy of the text; the window's text is replaced once, so a single Undo gives back
   // the text as it was before Clean.
   QString text = box->Text();
-  if (CleanText(text) > 0) platform::setTextKeepingLineEnds(*box->document(), text, /*keepUndo=*/true);
+  if (CleanText(text) > 0) platform::setTextKeepingLineEnds(*box->document(), std::move(text), /*keepUndo=*/true);
   box->moveCursor(QTextCursor::Start);
 }
 

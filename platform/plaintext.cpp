@@ -13,6 +13,9 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace platform {
 namespace {
@@ -344,6 +347,16 @@ void applyInsertedLineEnds(QTextDocument& doc, int first, const std::vector<Line
 }
 
 }  // namespace
+
+// Served from the heap (glibc raises its mapping threshold as big blocks are freed), every growth of a
+// long document's tables copies them and leaves the old copy in the process, and a freed text of megabytes
+// stays in it. Measured on a 10 MB page: a third less peak memory while loading, and faster.
+void mapLargeBlocks() {
+#ifdef __GLIBC__
+  static const bool done = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+  (void)done;
+#endif
+}
 
 QString lineEndText(LineEnd e) {
   switch (e) {

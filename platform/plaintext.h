@@ -24,6 +24,11 @@ enum class LineEnd { CRLF, LF, CR };
 
 QString lineEndText(LineEnd e);
 
+// Large blocks of memory (a document's text and tables, a text of megabytes) are served by the system's
+// memory mapping: they grow by remapping rather than by copying, and freed ones go back at once. The text
+// controls ask for it when they are made; a no-op after the first call.
+void mapLargeBlocks();
+
 // Replaces the document's text; clears its undo history when `keepUndo` is false. The new text takes
 // `format` when one is given.
 void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUndo = false,

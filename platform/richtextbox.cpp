@@ -238,6 +238,7 @@ class RichTextBox::Formatting {
 };
 
 RichTextBox::RichTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+  mapLargeBlocks();  // plaintext.h
   setTabChangesFocus(false);
   setUndoRedoEnabled(true);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -10,6 +10,7 @@
 namespace platform {
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
+  mapLargeBlocks();
   setTabChangesFocus(false);
   connect(document(), &QTextDocument::contentsChanged, this, &TextBox::Change);
 }

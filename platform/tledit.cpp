@@ -25,9 +25,6 @@
 #include <memory>
 #include <tuple>
 #include <vector>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -178,17 +175,6 @@ qsizetype findMark(QStringView text, QStringView mark, qsizetype key, qsizetype 
   return text.size();
 }
 
-// A long document's tables grow by doubling. Served from the heap (glibc raises its mmap threshold as big
-// blocks are freed), every growth copies the table and leaves the old copy in the process; served by
-// mmap, they grow by remapping and freed text goes back to the system at once. Measured on a 10 MB page:
-// a third less peak memory while loading, and faster.
-void mapLargeBlocks() {
-#ifdef __GLIBC__
-  static const bool done = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
-  (void)done;
-#endif
-}
-
 // Lines, for the control's line and position, are the text's: a long line split into several blocks
 // for the screen (plaintext.h) is one line.
 
@@ -283,7 +269,7 @@ class TLEditHighlighter final : public QSyntaxHighlighter {
 };
 
 TLEdit::TLEdit(QWidget* parent) : QPlainTextEdit(parent) {
-  mapLargeBlocks();
+  mapLargeBlocks();  // plaintext.h
   setTabChangesFocus(false);
   // Always shown, so that the text width does not change when a long text arrives (which would lay out
   // every line again).
