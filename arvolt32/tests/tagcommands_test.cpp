@@ -317,6 +317,26 @@ TEST_F(ArvoltPaletteRows, RowsInsertByTheirKind) {
   EXPECT_EQ(g->LEdit()->Text(), "<img  src=\"a.gif\"><table  border=\"1\">\r\n</table>");
 }
 
+TEST_F(ArvoltPaletteRows, AfterAClickOnThePaletteTypedLettersLandInTheDocument) {
+  TEditForm* e = open("");
+  THTag* t = item("Custom", false);
+  t->Custom = true;
+  t->Code = "<X>";
+  frame->activateWindow();
+  clickOn(e->LEdit()->viewport());
+  typeKeys("a");
+  // A click on a page tab and on a row of the palette leaves the keyboard with the document.
+  TVTab* tabs = frame->ui->VTab1;
+  clickOn(tabs, QPoint(10, 4 * tabs->TabHeight() + tabs->TabHeight() / 2));
+  ASSERT_EQ(tabs->ItemIndex(), 5);
+  const int row = int(frame->FGroupItems.indexOf(t));
+  ASSERT_GE(row, 0);
+  clickOn(frame->ui->PaintBox1, QPoint(5, row * frame->FRowHeight + 3));
+  typeKeys("bc");
+  EXPECT_EQ(e->LEdit()->Text(), "a<X>bc");
+  EXPECT_EQ(QApplication::focusWidget(), e->LEdit());
+}
+
 TEST_F(ArvoltPaletteRows, APressedRowIsInsertedWhereverTheMouseIsReleased) {
   TEditForm* e = open("");
   THTag* t = item("Custom", false);
