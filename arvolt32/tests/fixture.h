@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QKeyEvent>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -16,6 +15,7 @@
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
 #include "platform/app.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "platform/tledit.h"
 
@@ -48,35 +48,6 @@ inline void select(TEditForm* e, int sl, int sp, int el, int ep) {
   l->EndLine = el;
   l->EndPos = ep;
   l->ApplySelection();
-}
-
-// The widget the keyboard's keys go to now; fails the test (and gives none) when no widget has the focus.
-inline QWidget* keyboardFocus() {
-  QWidget* w = QApplication::focusWidget();
-  if (!w) ADD_FAILURE() << "no widget has the keyboard focus: the keys go nowhere";
-  return w;
-}
-
-// Types the text as the keyboard does: each key goes to the widget that has the focus when it is pressed.
-inline void typeKeys(const QString& text) {
-  for (const QChar c : text) {
-    QWidget* w = keyboardFocus();
-    if (!w) return;
-    if (c.unicode() < 128) {
-      QTest::keyClick(w, char(c.unicode()));
-    } else {
-      // A character the keyboard types without a key of its own (a dead key or a compose sequence).
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(w, &press);
-      QApplication::sendEvent(w, &release);
-    }
-  }
-}
-
-// Presses one key (with modifiers) as the keyboard does: it goes to the widget that has the focus.
-inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  if (QWidget* w = keyboardFocus()) QTest::keyClick(w, key, modifiers);
 }
 
 // Clicks a control where the user would (its middle, or `at`), as the mouse does: the click gives the

@@ -322,9 +322,9 @@ TEST_F(ArvoltPaletteRows, AfterAClickOnThePaletteTypedLettersLandInTheDocument) 
   THTag* t = item("Custom", false);
   t->Custom = true;
   t->Code = "<X>";
-  frame->activateWindow();
+  platform::testing::activate(frame.get());
   clickOn(e->LEdit()->viewport());
-  typeKeys("a");
+  platform::testing::type("a");
   // A click on a page tab and on a row of the palette leaves the keyboard with the document.
   TVTab* tabs = frame->ui->VTab1;
   clickOn(tabs, QPoint(10, 4 * tabs->TabHeight() + tabs->TabHeight() / 2));
@@ -332,7 +332,7 @@ TEST_F(ArvoltPaletteRows, AfterAClickOnThePaletteTypedLettersLandInTheDocument) 
   const int row = int(frame->FGroupItems.indexOf(t));
   ASSERT_GE(row, 0);
   clickOn(frame->ui->PaintBox1, QPoint(5, row * frame->FRowHeight + 3));
-  typeKeys("bc");
+  platform::testing::type("bc");
   EXPECT_EQ(e->LEdit()->Text(), "a<X>bc");
   EXPECT_EQ(QApplication::focusWidget(), e->LEdit());
 }
