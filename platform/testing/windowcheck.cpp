@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
@@ -272,6 +274,41 @@ void checkComboBox(const QComboBox* combo, Collector& out) {
     out.add(combo, QStringLiteral("text needs %1 px high, the box shows %2").arg(fm.height()).arg(field.height()));
 }
 
+// A text box shows a line of its font; what it holds may scroll sideways, as the user types it.
+void checkLineEdit(const QLineEdit* edit, Collector& out) {
+  // The boxes inside drop-down lists and spin boxes are measured with them.
+  if (qobject_cast<const QComboBox*>(edit->parentWidget()) || qobject_cast<const QAbstractSpinBox*>(edit->parentWidget()))
+    return;
+  QStyleOptionFrame opt;
+  opt.initFrom(edit);
+  opt.rect = edit->rect();
+  opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+  const QRect field = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit) - edit->textMargins();
+  const int needs = edit->fontMetrics().height();
+  if (needs > field.height())
+    out.add(edit, QStringLiteral("text needs %1 px high, the box shows %2").arg(needs).arg(field.height()));
+}
+
+// A spin box shows its whole value, a line of its font high.
+void checkSpinBox(const QAbstractSpinBox* spin, Collector& out) {
+  QStyleOptionSpinBox opt;
+  opt.initFrom(spin);
+  opt.rect = spin->rect();
+  opt.frame = spin->hasFrame();
+  opt.buttonSymbols = spin->buttonSymbols();
+  opt.subControls = QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxFrame;
+  if (spin->buttonSymbols() != QAbstractSpinBox::NoButtons) opt.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+  const QRect field = spin->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, spin);
+  const QFontMetrics fm = spin->fontMetrics();
+  // The box inside keeps a margin of 2 on each side.
+  const int room = field.width() - 4;
+  const QString text = spin->text();
+  if (fm.horizontalAdvance(text) > room)
+    out.add(spin, QStringLiteral("value %1 needs %2 px, the box shows %3").arg(quoted(text)).arg(fm.horizontalAdvance(text)).arg(room));
+  if (fm.height() > field.height())
+    out.add(spin, QStringLiteral("text needs %1 px high, the box shows %2").arg(fm.height()).arg(field.height()));
+}
+
 bool columnShown(const QAbstractItemView* view, int column) {
   if (const auto* list = qobject_cast<const QListView*>(view)) return column == list->modelColumn();
   if (const auto* tree = qobject_cast<const QTreeView*>(view)) return !tree->isColumnHidden(column);
@@ -380,6 +417,10 @@ void checkControl(const QWidget* w, Collector& out) {
     checkTabBar(bar, out);
   } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
     checkComboBox(combo, out);
+  } else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) {
+    checkSpinBox(spin, out);
+  } else if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
+    checkLineEdit(edit, out);
   } else if (const auto* view = qobject_cast<const QAbstractItemView*>(w)) {
     if (!qobject_cast<const QHeaderView*>(view)) checkItemView(view, out);
   }
@@ -431,6 +472,13 @@ QList<Finding> cutTexts(const QWidget* window, const Exceptions& byDesign) {
       if (page == stack->currentWidget()) continue;
       page->setGeometry(stack->contentsRect());
       if (page->layout()) page->layout()->activate();
+      // A hidden page does not pass its sizes down by itself: each box on it lays out its own
+      // controls in the place the page gave it, outer boxes first.
+      for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (!w->layout()) continue;
+        w->layout()->invalidate();
+        w->layout()->activate();
+      }
     }
   }
   checkControl(window, out);

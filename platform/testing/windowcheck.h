@@ -3,10 +3,10 @@
 // small screen or open outside it.
 //
 // Texts are measured with the font and the style the control paints with: labels, push and tool
-// buttons, check boxes, radio buttons, group box titles, tabs, combo box items and the items of list,
-// tree and table views. A control that sticks out of the widget holding it is cut as well. Only what
-// shows when the window is shown is looked at (hidden controls are skipped), so show a window before
-// checking it: its layouts and fonts are settled then.
+// buttons, check boxes, radio buttons, group box titles, tabs, combo box items, the values of spin boxes,
+// the line of text of text boxes and the items of list, tree and table views. A control that sticks out
+// of the widget holding it is cut as well. Only what shows when the window is shown is looked at (hidden
+// controls are skipped), so show a window before checking it: its layouts and fonts are settled then.
 //
 // Each finding names its control by the object names from the window down ("find1/Frame1/Command2",
 // an unnamed widget by its class), so that a test can keep a table of findings that are so by design:

@@ -13,6 +13,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <algorithm>
@@ -209,6 +212,78 @@ TEST(WindowCheck, ControlsOnPagesBehindTheFrontOneAreChecked) {
   ASSERT_EQ(found.size(), 1) << describe(found).toStdString();
   EXPECT_TRUE(found[0].where.endsWith(QLatin1String("/back/narrow"))) << found[0].where.toStdString();
   EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+TEST(WindowCheck, ControlsInBoxesOnPagesBehindAreMeasuredWhereTheyWillShow) {
+  // A back page lays out its boxes, and each box its controls, in the room the page has.
+  QWidget window;
+  auto* tabs = new QTabWidget(&window);
+  tabs->setGeometry(0, 0, textWidth(kText) + 200, 200);
+  tabs->addTab(new QWidget, QStringLiteral("Front"));
+  auto* back = new QWidget;
+  auto* box = new QGroupBox(QStringLiteral("Box"), back);
+  (new QVBoxLayout(back))->addWidget(box);
+  (new QVBoxLayout(box))->addWidget(new QCheckBox(kText));
+  tabs->addTab(back, QStringLiteral("Back"));
+  window.show();
+  processEvents();
+  EXPECT_EQ(describe(cutTexts(&window)), QString());
+}
+
+TEST(WindowCheck, TextAndSpinBoxesShowALineOfTextAndSpinBoxesTheirWholeValue) {
+  const int line = QFontMetrics(QApplication::font()).height();
+  struct Case {
+    const char* name;
+    std::function<QWidget*(QWidget*)> make;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"text box high enough", [line](QWidget* w) {
+         auto* e = new QLineEdit(kText, w);
+         e->setGeometry(0, 0, 60, line + 10);  // its text scrolls sideways: narrow is no fault
+         return e;
+       }, false},
+      {"text box too low", [line](QWidget* w) {
+         auto* e = new QLineEdit(kText, w);
+         e->setGeometry(0, 0, 300, line * 2 / 3);
+         return e;
+       }, true},
+      {"spin box wide enough", [line](QWidget* w) {
+         auto* s = new QSpinBox(w);
+         s->setRange(0, 100000);
+         s->setValue(99999);
+         s->setGeometry(0, 0, textWidth(QStringLiteral("99999")) + 80, line + 10);
+         return s;
+       }, false},
+      {"spin box too narrow for its value", [line](QWidget* w) {
+         auto* s = new QSpinBox(w);
+         s->setRange(0, 100000);
+         s->setValue(99999);
+         s->setGeometry(0, 0, textWidth(QStringLiteral("99999")) / 2 + 20, line + 10);
+         return s;
+       }, true},
+      {"spin box too low", [line](QWidget* w) {
+         auto* s = new QSpinBox(w);
+         s->setGeometry(0, 0, 100, line * 2 / 3);
+         return s;
+       }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    window.resize(400, 100);
+    QWidget* control = c.make(&window);
+    control->setObjectName(QStringLiteral("box"));
+    window.show();
+    processEvents();
+    const QList<Finding> found = cutTexts(&window);
+    if (c.cut) {
+      ASSERT_EQ(found.size(), 1) << describe(found).toStdString();
+      EXPECT_TRUE(found[0].where.endsWith(QLatin1String("/box"))) << found[0].where.toStdString();
+    } else {
+      EXPECT_EQ(describe(found), QString());
+    }
+  }
 }
 
 TEST(WindowCheck, ExceptionsTakeOneControlOrEverythingUnderAName) {
