@@ -579,6 +579,7 @@ void TFrameForm::View1Click() {
 // ---------------------------------------------------------------- palette page
 
 void TFrameForm::SelectPaletteGroup(int TabIndex) {
+  FitPalette();
   FGroupItems.clear();
   if (FTagList) {
     for (int i = 0; i < FTagList->Count(); ++i)

@@ -216,6 +216,8 @@ class TFrameForm : public QMainWindow {
   void About1Click();
   void cmdExitClick();
   void PaintBox1Paint();
+  // Widens the palette to its longest name.
+  void FitPalette();
   void bindPalette();
   void PaintPaletteItem(QPainter& Canvas, int Row, bool Pressed);
 

@@ -274,6 +274,22 @@ TEST_F(ArvoltPaletteRows, EveryPageShowsItsRows) {
   }
 }
 
+TEST_F(ArvoltPaletteRows, EveryRowShowsItsWholeName) {
+  // The shipped palette, and a name of the user's own longer than any of them.
+  item("Greater than or equal");
+  for (int page = 1; page <= 5; ++page) {
+    frame->SelectPaletteGroup(page);
+    processEvents();
+    TPaintBox* box = frame->ui->PaintBox1;
+    const QFontMetrics fm(box->font());
+    for (THTag* t : frame->FGroupItems) {
+      // A row's text stands 3 pixels in from each side of the row.
+      EXPECT_LE(fm.horizontalAdvance(t->Name), box->width() - 6) << t->Name.toStdString() << " on page " << page;
+      EXPECT_LE(box->mapTo(frame.get(), QPoint(box->width(), 0)).x(), frame->ui->VTab1->mapTo(frame.get(), QPoint(0, 0)).x());
+    }
+  }
+}
+
 TEST_F(ArvoltPaletteRows, RowsInsertByTheirKind) {
   TEditForm* e = open("sel");
   THTag* code = item("Comment", true);
