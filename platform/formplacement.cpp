@@ -22,16 +22,26 @@ const QString kState = QStringLiteral("State");
 
 enum PlacementState { StateNormal = 0, StateMinimized = 1, StateMaximized = 2 };
 
-// Whether a window at this place would show on some screen.
-bool onSomeScreen(const QRect& r) {
-  const auto screens = QGuiApplication::screens();
-  if (screens.isEmpty()) return true;
-  return std::any_of(screens.begin(), screens.end(), [&r](const QScreen* s) {
-    return s->availableGeometry().intersects(r);
-  });
-}
-
 }  // namespace
+
+QRect wholeOnScreen(QRect r) {
+  const QScreen* best = QGuiApplication::primaryScreen();
+  qint64 shown = 0;
+  for (const QScreen* s : QGuiApplication::screens()) {
+    const QRect common = s->availableGeometry().intersected(r);
+    const qint64 area = qint64(common.width()) * common.height();
+    if (area > shown) {
+      shown = area;
+      best = s;
+    }
+  }
+  if (!best) return r;
+  const QRect screen = best->availableGeometry();
+  r.setSize(r.size().boundedTo(screen.size()));
+  r.moveLeft(std::clamp(r.left(), screen.left(), screen.right() + 1 - r.width()));
+  r.moveTop(std::clamp(r.top(), screen.top(), screen.bottom() + 1 - r.height()));
+  return r;
+}
 
 // --- TFormPlacement ---
 
@@ -116,9 +126,9 @@ void TFormPlacement::restoreValues() {
   const int height = ini.readInteger(section, kHeight, 0);
   if (width > 0 && height > 0) {
     const QRect r(ini.readInteger(section, kLeft, w->x()), ini.readInteger(section, kTop, w->y()), width, height);
-    // A window stored on a screen that is gone keeps its size but not its place.
-    if (!w->isWindow() || onSomeScreen(r)) w->setGeometry(r);
-    else w->resize(r.size());
+    // A window comes back on the screen whole, wherever it was stored (a screen that is gone, a larger
+    // one, a damaged file).
+    w->setGeometry(w->isWindow() ? wholeOnScreen(r) : r);
   }
   if (ini.readInteger(section, kState, StateNormal) == StateMaximized)
     w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);

@@ -4,7 +4,8 @@
 //
 //   TFormPlacement  saves a window's place, size and state (normal, minimised, maximised) to a section and
 //                   restores them; by default it restores when the window is first shown and saves when
-//                   it is closed. A window inside a QMdiSubWindow is placed as that sub-window.
+//                   it is closed. A window inside a QMdiSubWindow is placed as that sub-window. A window
+//                   of its own comes back whole on a screen, moved in and made smaller where it must.
 //   TFormStorage    the same, and any number of named values of the window saved and restored with it.
 //   TMRUManager     a list of recent file names, most recent first, with a capacity; shown as the items
 //                   "&1 name", "&2 name", ... of a menu, a click giving the name to OnClick; stored with
@@ -17,6 +18,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -27,6 +29,11 @@ class QMenu;
 class QWidget;
 
 namespace platform {
+
+// The place on the screens nearest to `r` where a window shows whole: on the screen that shows most of
+// it (the primary one when none does), moved in from any edge it crosses and, when it is larger than
+// that screen, made as large as the screen.
+QRect wholeOnScreen(QRect r);
 
 class TFormPlacement : public QObject {
  public:

@@ -210,6 +210,46 @@ TEST_F(ArvoltDocuments, SplitPutsEditorsInOneHalf) {
   EXPECT_EQ(ws[1]->geometry().top(), area.height() / 2);
 }
 
+TEST_F(ArvoltDocuments, NewWindowsOpenInsideTheClientAreaCascaded) {
+  // Documents opened one after another, new ones and the preview, in the frame at its first size.
+  processEvents();
+  const QRect area = frame->ui->MDIArea->viewport()->rect();
+  QList<QMdiSubWindow*> opened;
+  for (int i = 0; i < 4; ++i) {
+    TEditForm* e = i % 2 ? frame->NewFile() : frame->OpenFile(scratchFile(QStringLiteral("c%1.htm").arg(i), "c"));
+    ASSERT_NE(e, nullptr);
+    processEvents();
+    opened << frame->ChildWindowOf(e);
+  }
+  frame->UpdateIntBrowser(scratchFile("shown.htm", "<P>shown</P>"));
+  processEvents();
+  for (QMdiSubWindow* w : frame->ui->MDIArea->subWindowList())
+    if (!opened.contains(w)) opened << w;
+  ASSERT_EQ(opened.size(), 5);
+  for (int i = 0; i < opened.size(); ++i) {
+    const QRect r = opened[i]->geometry();
+    EXPECT_TRUE(area.contains(r)) << i << ": " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    // Each one further down and right than the one before it, unless it started again at the top left.
+    if (i > 0 && r.topLeft() != area.topLeft()) {
+      EXPECT_GT(r.left(), opened[i - 1]->geometry().left()) << i;
+      EXPECT_GT(r.top(), opened[i - 1]->geometry().top()) << i;
+    }
+  }
+}
+
+TEST_F(ArvoltDocuments, ASavedPlaceOutsideTheClientAreaIsBroughtInside) {
+  EXPECT_TRUE(frame->close());
+  platform::IniFile ini(SettingsIniPath());
+  ini.writeStrings("Editor", {{"Left", "3000"}, {"Top", "2000"}, {"Width", "300"}, {"Height", "200"}, {"State", "0"}});
+  frame = startArvolt();
+  TEditForm* e = frame->NewFile();
+  ASSERT_NE(e, nullptr);
+  processEvents();
+  const QRect r = frame->ChildWindowOf(e)->geometry();
+  EXPECT_TRUE(frame->ui->MDIArea->viewport()->rect().contains(r)) << r.x() << "," << r.y();
+  EXPECT_EQ(r.size(), QSize(300, 200));  // the saved size fits and stays
+}
+
 TEST_F(ArvoltDocuments, RecentFilesReopenAndAreKept) {
   const QString a = scratchFile("r.htm", "r");
   TEditForm* e = frame->OpenFile(a);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -45,6 +47,39 @@ TEST(TFormPlacement, RoundTripKeepsOtherSections) {
   placement.setIniSection("main");
   placement.RestoreFormPlacement();
   EXPECT_EQ(again.geometry(), QRect(110, 120, 330, 240));
+}
+
+TEST(TFormPlacement, AWindowStoredOffTheScreenComesBackWholeOnIt) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    const char* name;
+    QRect stored;
+    QRect restored;
+  };
+  const Case cases[] = {
+      {"inside", {screen.left() + 10, screen.top() + 20, 300, 200}, {screen.left() + 10, screen.top() + 20, 300, 200}},
+      {"far away", {screen.right() + 3000, 40, 300, 200}, {screen.right() + 1 - 300, screen.top() + 40, 300, 200}},
+      {"across the right edge", {screen.right() - 100, screen.top() + 5, 300, 200},
+       {screen.right() + 1 - 300, screen.top() + 5, 300, 200}},
+      {"above and left of it", {screen.left() - 50, screen.top() - 70, 300, 200},
+       {screen.left(), screen.top(), 300, 200}},
+      {"larger than it", {screen.left(), screen.top(), screen.width() + 500, screen.height() + 400}, screen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString ini = scratchFile("place.ini", QStringLiteral("[main]\nLeft=%1\nTop=%2\nWidth=%3\nHeight=%4\nState=0\n")
+                                                     .arg(c.stored.x())
+                                                     .arg(c.stored.y())
+                                                     .arg(c.stored.width())
+                                                     .arg(c.stored.height())
+                                                     .toLatin1());
+    QWidget form;
+    TFormPlacement placement(&form);
+    placement.setIniFileName(ini);
+    placement.setIniSection("main");
+    placement.RestoreFormPlacement();
+    EXPECT_EQ(form.geometry(), c.restored);
+  }
 }
 
 TEST(TFormPlacement, RestoresOnFirstShowAndSavesOnClose) {
