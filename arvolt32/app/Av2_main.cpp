@@ -655,7 +655,8 @@ TEditForm* TFrameForm::NewEmptyFile() {
 
 void TFrameForm::PlaceNewChild(QMdiSubWindow* child) {
   if (!child || child->isMaximized() || child->isMinimized()) return;
-  const QRect area = ui->MDIArea->viewport()->rect();
+  // The area as it is without scroll bars: a child placed inside needs none.
+  const QRect area(QPoint(0, 0), ui->MDIArea->contentsRect().size());
   QRect r = child->geometry();
   r.setSize(r.size().boundedTo(area.size()));
   bool others = false;
