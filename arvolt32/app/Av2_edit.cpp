@@ -287,7 +287,10 @@ bool TEditForm::Save1Click() {
   }
   LEdit()->setModified(false);
   ui->StateP->clear();
-  if (FrameForm) FrameForm->AddRecentFile(FileName);
+  if (FrameForm) {
+    FrameForm->AddRecentFile(FileName);
+    FrameForm->FileWritten(FileName);
+  }
   return true;
 }
 

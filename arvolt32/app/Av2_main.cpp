@@ -30,6 +30,7 @@
 #include "platform/app.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/filelists.h"
 #include "platform/formplacement.h"
 #include "platform/help.h"
 #include "platform/printer.h"
@@ -969,6 +970,16 @@ QStringList TFrameForm::RecentFiles() const { return MRUManager1 ? MRUManager1->
 
 void TFrameForm::AddRecentFile(const QString& Name) {
   if (MRUManager1) MRUManager1->Add(Name);
+}
+
+void TFrameForm::FileWritten(const QString& Name) {
+  platform::TFileListBox* files = ui->FileListBox1;
+  if (files->directory().isEmpty() || QFileInfo(Name).absolutePath() != QDir(files->directory()).absolutePath()) return;
+  // The list is read again; the file the user had chosen stays chosen.
+  const QString chosen = files->fileName();
+  files->update();
+  for (int i = 0; i < files->count(); ++i)
+    if (files->item(i)->data(Qt::UserRole).toString() == chosen) files->setCurrentRow(i);
 }
 
 // ---------------------------------------------------------------- program start

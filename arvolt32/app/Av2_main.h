@@ -110,6 +110,8 @@ class TFrameForm : public QMainWindow {
   // The recent files, newest first.
   QStringList RecentFiles() const;
   void AddRecentFile(const QString& Name);
+  // A document was written to this file: the explorer shows it when it shows the file's folder.
+  void FileWritten(const QString& Name);
   // Enables the File menu's items for the active window and its changed state.
   void UpdateFileItems();
 

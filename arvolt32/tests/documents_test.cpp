@@ -283,6 +283,27 @@ TEST_F(ArvoltDocuments, ExplorerOpensWithADoubleClick) {
   EXPECT_EQ(frame->ActiveEditor()->FileName, folders().scratch + "/one.htm");
 }
 
+TEST_F(ArvoltDocuments, TheExplorerShowsAFileJustSaved) {
+  scratchFile("old.htm", "o");
+  frame->ui->DirectoryListBox1->setDirectory(folders().scratch);
+  frame->ui->FilterComboBox1->setFilter("Pages|*.htm;*.html|All|*.*");
+  frame->ui->FileListBox1->setCurrentRow(0);
+  ASSERT_EQ(frame->ui->FileListBox1->files(), QStringList{"old.htm"});
+  TEditForm* e = frame->NewFile();
+  ASSERT_NE(e, nullptr);
+  processEvents();
+  script().chooseFile(folders().scratch + "/fresh.htm");
+  frame->ui->cmdSaveAs->trigger();
+  EXPECT_EQ(readFile(folders().scratch + "/fresh.htm").left(9), "<!DOCTYPE");
+  EXPECT_EQ(frame->ui->FileListBox1->files(), (QStringList{"fresh.htm", "old.htm"}));
+  EXPECT_EQ(frame->ui->FileListBox1->fileName(), folders().scratch + "/old.htm");  // the choice stays
+  // A file saved in another folder leaves the list as it is.
+  QDir().mkpath(folders().scratch + "/sub");
+  script().chooseFile(folders().scratch + "/sub/elsewhere.htm");
+  frame->ui->cmdSaveAs->trigger();
+  EXPECT_EQ(frame->ui->FileListBox1->files(), (QStringList{"fresh.htm", "old.htm"}));
+}
+
 TEST_F(ArvoltDocuments, DefaultFolderBecomesCurrentAtStart) {
   EXPECT_TRUE(frame->close());
   const QString dir = folders().scratch;
