@@ -364,13 +364,14 @@ TEST_F(ArvoltPaletteRows, APressedRowIsInsertedWhereverTheMouseIsReleased) {
   QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, row * frame->FRowHeight + 3));
   QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(500, 900));
   EXPECT_EQ(e->LEdit()->Text(), "X");
-  // Without an editor window the row inserts nothing.
-  e->LEdit()->setModified(false);
-  frame->ChildWindowOf(e)->close();
+  // While the preview is the active window the row inserts nothing, not even into the editor window
+  // behind it.
+  frame->UpdateIntBrowser(scratchFile("shown.htm", "<P>shown</P>"));
   processEvents();
-  frame->PaintBox1MouseDown(row * frame->FRowHeight + 3);
-  frame->PaintBox1MouseUp();
-  EXPECT_TRUE(frame->Editors().isEmpty());
+  ASSERT_EQ(frame->ActiveEditor(), nullptr);
+  ASSERT_EQ(frame->Editors(), QList<TEditForm*>{e});
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, row * frame->FRowHeight + 3));
+  EXPECT_EQ(e->LEdit()->Text(), "X");
 }
 
 }  // namespace

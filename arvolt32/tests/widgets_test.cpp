@@ -405,12 +405,15 @@ TEST_F(ArvoltCharPaletteWindow, AClickInsertsTheCellWhereTheButtonWentDown) {
   frame->FSettings->Raw = true;
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(24 * 5 + 5, 24 * 6 + 5));
   EXPECT_EQ(e->LEdit()->Text(), QString(QChar(233)));
-  // With no editor window active nothing is inserted.
-  e->LEdit()->setModified(false);
-  frame->ChildWindowOf(e)->close();
+  // While the preview is the active window nothing is inserted, not even into the editor window
+  // behind it; the cell is taken all the same.
+  frame->UpdateIntBrowser(scratchFile("shown.htm", "<P>shown</P>"));
   processEvents();
+  ASSERT_EQ(frame->ActiveEditor(), nullptr);
+  ASSERT_EQ(frame->Editors(), QList<TEditForm*>{e});
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(palette->SelectedCell, 1);
+  EXPECT_EQ(e->LEdit()->Text(), QString(QChar(233)));
 }
 
 TEST_F(ArvoltCharPaletteWindow, AboutBoxShowsTheTitle) {
