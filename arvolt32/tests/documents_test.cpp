@@ -12,6 +12,7 @@
 #include "fixture.h"
 #include "app/H_utils.h"
 #include "platform/inifile.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "platform/tledit.h"
 #include "ui_Av2_main.h"
@@ -116,13 +117,11 @@ TEST_F(ArvoltDocuments, FileMenuItemsFollowTheCurrentState) {
   EXPECT_TRUE(frame->ui->cmdSaveAs->isEnabled());
   EXPECT_TRUE(frame->ui->cmdCloseAll->isEnabled());
   // Typing enables Save without the File menu being opened, so that Ctrl+S saves.
-  e->LEdit()->setFocus();
-  QTest::keyClicks(e->LEdit(), "z");
-  processEvents();
+  platform::testing::activate(frame.get());
+  QTest::mouseClick(e->LEdit()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  platform::testing::type("z");
   EXPECT_TRUE(frame->ui->cmdSave->isEnabled());
-  frame->activateWindow();
-  QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
-  processEvents();
+  platform::testing::press(Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(readFile(path), "zk");
   EXPECT_FALSE(frame->ui->cmdSave->isEnabled());
   EXPECT_TRUE(frame->ui->cmdClose->isEnabled());

@@ -25,6 +25,7 @@
 #include "platform/htmlview.h"
 #include "platform/printer.h"
 #include "platform/testing/pdf.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "platform/tledit.h"
 #include "ui_Av2_html.h"
@@ -141,10 +142,11 @@ TEST_F(ArvoltPreview, ShowsTheDocumentWithItsImagesFollowsItsLinksAndLeadsBackTo
   EXPECT_TRUE(view->ui->BackButton->isEnabled());
   EXPECT_FALSE(view->ui->FwdButton->isEnabled());
 
-  // Back is F11 while the viewer has the focus.
-  frame->activateWindow();
-  v.setFocus();
-  QTest::keyClick(&v, Qt::Key_F11);
+  // Back is F11 while the viewer has the focus: the user clicks into the page first.
+  platform::testing::activate(frame.get());
+  QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, QPoint(v.viewport()->width() - 5, v.viewport()->height() - 5));
+  ASSERT_TRUE(platform::testing::focused() == &v || v.isAncestorOf(platform::testing::focused()));
+  platform::testing::press(Qt::Key_F11);
   EXPECT_EQ(v.currentFile(), site + "/arvotmp.htm");
   EXPECT_EQ(frame->GetViewerEditor(), nullptr);  // Back leaves the editor's document
   EXPECT_TRUE(view->ui->FwdButton1->isEnabled());

@@ -19,6 +19,7 @@
 #include "app/Settings.h"
 #include "fixture.h"
 #include "platform/fontdialog.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "ui_Av2_main.h"
 #include "ui_H_optns.h"
@@ -119,10 +120,9 @@ TEST_F(ArvoltProperties, ControlsShowTheSettingsAndOkWritesThemBack) {
   properties([&](TFormOptions& d) {
     EXPECT_EQ(d.windowTitle(), "Properties");
     EXPECT_EQ(d.property("HelpContext").toInt(), 23);
-    d.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-    d.ui->DocExtE->setFocus();
-    QTest::keyClick(d.ui->DocExtE, Qt::Key_F1);
+    platform::testing::activate(&d);
+    QTest::mouseClick(d.ui->DocExtE, Qt::LeftButton);
+    platform::testing::press(Qt::Key_F1);
     ASSERT_EQ(script().helpRequests.size(), 1);
     EXPECT_EQ(script().helpRequests[0].context, 23);
     EXPECT_EQ(script().helpRequests[0].helpFile, frame->HelpFile());

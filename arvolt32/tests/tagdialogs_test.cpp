@@ -10,6 +10,7 @@
 
 #include "app/TagTables.h"
 #include "dialogs.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "platform/vbformat.h"
 #include "tags/TagDialog.h"
@@ -306,8 +307,9 @@ TEST(ArvoltTagDialogs, ARebuiltTextOfAnyLengthComesBackWhole) {
 
 TEST(ArvoltTagDialogs, F1OpensTheDialogsHelpTopic) {
   script().modal("Form_AP", [](QDialog& d) {
-    QTest::keyClick(&d, Qt::Key_F1);
-    pressCancel(d);
+    platform::testing::activate(&d);
+    platform::testing::press(Qt::Key_F1);
+    platform::testing::press(Qt::Key_Escape);  // Escape is Cancel
   });
   TagBuffer buffer;
   EditATag(buffer, false);

@@ -23,6 +23,7 @@
 #include "fixture.h"
 #include "platform/app.h"
 #include "platform/filelists.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "platform/tledit.h"
 #include "platform/vbformat.h"
@@ -47,9 +48,11 @@ using namespace arvolt32::testing;
 
 TEST(ArvoltColorEdit, OnlyHexDigitsAreTypedAndShownInUpperCase) {
   TColorEdit box;
-  QTest::keyClicks(&box, "g G#ab 12cDeF");
+  platform::testing::activate(&box);
+  ASSERT_EQ(platform::testing::focused(), &box);
+  platform::testing::type("g G#ab 12cDeF");
   EXPECT_EQ(box.text(), "AB12CDEF");
-  QTest::keyClick(&box, Qt::Key_Backspace);
+  platform::testing::press(Qt::Key_Backspace);
   EXPECT_EQ(box.text(), "AB12CDE");
   box.setText("ff00aa");  // a parsed colour
   EXPECT_EQ(box.text(), "FF00AA");
