@@ -331,8 +331,12 @@ void checkItems(const QAbstractItemView* view, const QModelIndex& parent, int& l
   opt.initFrom(viewport);
   opt.font = view->font();
   opt.fontMetrics = view->fontMetrics();
-  const int small = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
-  opt.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(small, small);
+  // The icon size the view draws with when it is given none: a list's own, other views' small one.
+  QStyle::PixelMetric iconMetric = QStyle::PM_SmallIconSize;
+  if (const auto* list = qobject_cast<const QListView*>(view))
+    iconMetric = list->viewMode() == QListView::IconMode ? QStyle::PM_IconViewIconSize : QStyle::PM_ListViewIconSize;
+  const int icon = view->style()->pixelMetric(iconMetric, nullptr, view);
+  opt.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(icon, icon);
   opt.showDecorationSelected = view->style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, view);
   const int scrolled = view->horizontalScrollBar() ? view->horizontalScrollBar()->value() : 0;
   for (int row = 0; row < model->rowCount(parent) && looked < kRowsLooked; ++row) {

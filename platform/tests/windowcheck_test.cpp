@@ -9,6 +9,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -81,6 +84,21 @@ const ControlCase kControls[] = {
        auto* c = new QListWidget(w);
        c->addItems({QStringLiteral("A"), kText});
        c->setGeometry(0, 0, room, 120);
+       return c;
+     }},
+    {"list item with an icon", [](QWidget* w, int room) {
+       // The icon a list draws when given no icon size is its style's list icon, larger than the small
+       // one: narrow, the list has room for the text beside a small icon but not beside its own.
+       auto* c = new QListWidget(w);
+       QPixmap picture(64, 64);
+       picture.fill(Qt::blue);
+       c->addItem(new QListWidgetItem(QIcon(picture), kText));
+       QStyleOptionViewItem opt;
+       opt.initFrom(c->viewport());
+       const int small = c->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, c);
+       opt.decorationSize = QSize(small, small);
+       const int besideSmall = c->itemDelegate()->sizeHint(opt, c->model()->index(0, 0)).width();
+       c->setGeometry(0, 0, room > textWidth(kText) ? room + 60 : besideSmall + 2 * c->frameWidth() + 1, 120);
        return c;
      }},
     {"tree column", [](QWidget* w, int room) {
