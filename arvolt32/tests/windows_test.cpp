@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QListWidget>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -217,9 +218,14 @@ class ArvoltWindows : public FrameTest {
       if (a->objectName() == "ChangeFont2") a->trigger();
     editor->LEdit()->Find();
     editor->LEdit()->Replace();
+    // The spelling check on a word it does not know.
+    editor->LEdit()->SelectAll();
+    editor->LEdit()->SetSelText("<P>Thiss page</P>");
+    editor->CheckSpelling1Click();
     EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
-    QStringList expected{"SplashForm", "ToolEd", "FormOptions", "Form_FrameWiz", "TableDialog", "ListDialog",
-                         "Form_Imgm", "ImgDlg_Form", "Form_Imgp", "Form_RefB"};
+    QStringList expected{"SplashForm", "ToolEd",    "FormOptions", "Form_FrameWiz", "TableDialog",       "ListDialog",
+                         "Form_Imgm",  "ImgDlg_Form", "Form_Imgp", "Form_RefB",     "TLEditFindDialog", "TLEditReplaceDialog",
+                         "LEditSpellDlg1"};
     for (const QString& name : expected) EXPECT_TRUE(dialogs.shown.contains(name)) << name.toStdString();
   }
 };
@@ -259,6 +265,28 @@ TEST_F(ArvoltWindows, EveryWindowFitsASmallScreenAndOpensInsideIt) {
     found.add(platform::testing::misplacedWindows(window, kByDesign), state);
   });
   EXPECT_EQ(found.text(), QString());
+}
+
+// Every menu of the program (the frame's with an editor window's and the preview's merged in, the pop-up
+// menus and the image-map editor's) shows its separators as lines and no item without a name.
+TEST_F(ArvoltWindows, MenusShowSeparatorsAsLinesAndNameEveryItem) {
+  TEditForm* editor = frame->OpenFile(platform::testing::scratchFile("m.htm", "<P>m</P>"));
+  ASSERT_NE(editor, nullptr);
+  frame->UpdateIntBrowser(editor->FileName);
+  processEvents();
+  TForm_Imgm imageMaps;
+  QList<QMenu*> menus = frame->findChildren<QMenu*>();
+  menus << editor->findChildren<QMenu*>() << imageMaps.findChildren<QMenu*>();
+  if (TForm_HTMLView* preview = Form_HTMLView) menus << preview->findChildren<QMenu*>();
+  ASSERT_GT(menus.size(), 10);
+  QStringList wrong;
+  for (QMenu* menu : menus)
+    for (QAction* a : menu->actions()) {
+      const QString text = a->text().trimmed();
+      if (!a->isSeparator() && (text.isEmpty() || text == "-") && a->isVisible())
+        wrong << menu->objectName() + ": \"" + a->text() + "\"";
+    }
+  EXPECT_EQ(wrong.join("\n"), QString());
 }
 
 }  // namespace
