@@ -5,7 +5,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabBar>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
@@ -247,6 +250,33 @@ TEST_F(ArvoltDocuments, ASavedPlaceOutsideTheClientAreaIsBroughtInside) {
   const QRect r = frame->ChildWindowOf(e)->geometry();
   EXPECT_TRUE(frame->ui->MDIArea->viewport()->rect().contains(r)) << r.x() << "," << r.y();
   EXPECT_EQ(r.size(), QSize(300, 200));  // the saved size fits and stays
+}
+
+TEST_F(ArvoltDocuments, ANewPageOpensAtItsFirstLineWithTheCaretInView) {
+  // Windows of every height that shows the first lines down to the caret's (line 5): the page is not
+  // scrolled, whatever the last insertion of the starting text needed.
+  for (int height = 150; height <= 320; height += 6) {
+    SCOPED_TRACE(height);
+    for (TEditForm* open : frame->Editors()) open->LEdit()->setModified(false);
+    EXPECT_TRUE(frame->close());
+    platform::IniFile(SettingsIniPath())
+        .writeStrings("Editor", {{"Left", "0"}, {"Top", "0"}, {"Width", "466"}, {"Height", QString::number(height)}, {"State", "0"}});
+    frame = startArvolt();
+    TEditForm* e = frame->NewFile();
+    ASSERT_NE(e, nullptr);
+    processEvents();
+    platform::TLEdit* l = e->LEdit();
+    const QTextBlock caret = l->textCursor().block();
+    ASSERT_EQ(caret.blockNumber(), 4);
+    // The rows from the top of the page to the caret's line, as the window wraps them.
+    int rows = 0;
+    for (QTextBlock b = l->document()->firstBlock(); b.isValid() && b.blockNumber() <= 4; b = b.next())
+      rows += b.layout()->lineCount();
+    const int shown = l->viewport()->height() / l->fontMetrics().lineSpacing();
+    if (shown < rows) continue;  // the caret's line must scroll into view
+    EXPECT_EQ(l->verticalScrollBar()->value(), 0) << shown << " rows shown";
+    EXPECT_EQ(l->cursorForPosition(QPoint(1, 1)).blockNumber(), 0);
+  }
 }
 
 TEST_F(ArvoltDocuments, RecentFilesReopenAndAreKept) {
