@@ -419,6 +419,20 @@ TEST_F(ArvoltCharPaletteWindow, AClickInsertsTheCellWhereTheButtonWentDown) {
   EXPECT_EQ(e->LEdit()->Text(), QString(QChar(233)));
 }
 
+TEST_F(ArvoltCharPaletteWindow, AfterAClickOnTheCharactersTypedLettersLandInTheDocument) {
+  frame->FSettings->Raw = false;
+  TEditForm* e = frame->OpenFile(scratchFile("k.htm", ""));
+  processEvents();
+  platform::testing::activate(frame.get());
+  QTest::mouseClick(e->LEdit()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  ShowCharPalette();
+  processEvents();
+  QTest::mouseClick(CharPalette()->ui->Panel1, Qt::LeftButton, {}, QPoint(5, 5));  // the ampersand
+  platform::testing::type("x");
+  EXPECT_EQ(e->LEdit()->Text(), "&amp;x");
+  EXPECT_EQ(platform::testing::focused(), e->LEdit());
+}
+
 TEST_F(ArvoltCharPaletteWindow, AboutBoxShowsTheTitle) {
   script().modal("SplashForm", [](QDialog& d) {
     EXPECT_EQ(control<QLabel>(d, "VersionLabel")->text(), "Arvolt32 v2.4a");
