@@ -7,11 +7,13 @@
 #include <QTabBar>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <QTextBlock>
 #include <QTextLayout>
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
+#include "app/DToolBar.h"
 #include "fixture.h"
 #include "app/H_utils.h"
 #include "platform/inifile.h"
@@ -189,6 +191,33 @@ TEST_F(ArvoltDocuments, TabsFollowTheWindows) {
   EXPECT_TRUE(frame->ChildWindowOf(e)->close());
   processEvents();
   EXPECT_EQ(frame->MDIList->count(), 1);
+}
+
+TEST_F(ArvoltDocuments, AClickOnAWindowTabGivesItsDocumentTheKeyboard) {
+  TEditForm* a = frame->OpenFile(scratchFile("ka.htm", ""));
+  TEditForm* b = frame->OpenFile(scratchFile("kb.htm", ""));
+  processEvents();
+  platform::testing::activate(frame.get());
+  QTest::mouseClick(b->LEdit()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  QTabBar* tabs = frame->MDIList;
+  ASSERT_EQ(tabs->count(), 2);
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+  processEvents();
+  EXPECT_EQ(frame->ActiveEditor(), a);
+  platform::testing::type("x");
+  EXPECT_EQ(a->LEdit()->Text(), "x");
+  EXPECT_EQ(b->LEdit()->Text(), "");
+  // A new document made with the toolbar's button takes the keys at its caret.
+  QToolButton* newButton = frame->MainToolBar->findChild<QToolButton*>("NewSB");
+  ASSERT_NE(newButton, nullptr);
+  QTest::mouseClick(newButton, Qt::LeftButton);
+  processEvents();
+  TEditForm* fresh = frame->ActiveEditor();
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_NE(fresh, a);
+  platform::testing::type("y");
+  EXPECT_EQ(fresh->LEdit()->LineText(5), "y");
+  EXPECT_EQ(a->LEdit()->Text(), "x");
 }
 
 TEST_F(ArvoltDocuments, SplitPutsEditorsInOneHalf) {
