@@ -18,6 +18,7 @@
 #include "platform/dde.h"
 #include "platform/errors.h"
 #include "platform/inifile.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/script.h"
 #include "platform/textfile.h"
 #include "platform/tledit.h"
@@ -113,8 +114,12 @@ TEST_F(ArvoltBrowser, AnEmptyBrowserPathStartsNothingAndSaysSo) {
     EXPECT_TRUE(settings().Browser.isEmpty());
   }
   ASSERT_EQ(script().fileDialogs.size(), 2);
-  EXPECT_EQ(script().fileDialogs[0].title, "Select Internet Browser");
-  EXPECT_TRUE(script().fileDialogs[0].filter.startsWith("Executable (*.exe)|*.exe|"));
+  const platform::FileDialog& chooser = script().fileDialogs[0];
+  EXPECT_EQ(chooser.title, "Select Internet Browser");
+  // The programs first (the ".exe" entry lists them by their execute bit), then every file.
+  EXPECT_EQ(chooser.filter, "Executable (*.exe)|*.exe|All Files (*.*)|*.*");
+  EXPECT_EQ(chooser.filterIndex, 1);
+  EXPECT_EQ(chooser.initialDir, "/usr/bin");
 }
 
 TEST_F(ArvoltBrowser, TheChosenBrowserIsKeptInTheSettings) {
@@ -220,19 +225,20 @@ TEST_F(ArvoltBrowser, ABrowserThatCannotStartIsReported) {
 TEST_F(ArvoltBrowser, APreviewFileThatCannotBeWrittenStartsNothing) {
   TEditForm* e = changedDocument("a.htm");
   const QString temp = folders().scratch + "/arvotmp.htm";
-  platform::failWritesTo(temp);
-  ASSERT_FALSE(e->LEdit()->SaveToFile(temp));
-  const QString message = platform::exceptionMessage(
-      platform::Exception(QStringLiteral("Cannot create file %1. %2").arg(temp, e->LEdit()->LastError())));
+  const QString message =
+      platform::exceptionMessage(platform::Exception(QStringLiteral("Cannot create file %1. File too large").arg(temp)));
   settings().Browser = "/usr/bin/browser";
   FakeBrowser browser("browser");
-  for (bool dde : {false, true}) {
-    settings().UseDDE = dde;
-    script().answer(message);
-    frame->ui->cmdRefreshExtViewer1->trigger();
-    EXPECT_TRUE(script().finished()) << dde;
-  }
-  EXPECT_TRUE(script().launches.isEmpty());
+  platform::testing::runInChild([&] {
+    platform::testing::limitFileSize(1);
+    for (bool dde : {false, true}) {
+      settings().UseDDE = dde;
+      script().answer(message);
+      frame->ui->cmdRefreshExtViewer1->trigger();
+      EXPECT_TRUE(script().finished()) << dde;
+    }
+    EXPECT_TRUE(script().launches.isEmpty());
+  });
   EXPECT_TRUE(browser.heard.isEmpty());
 }
 

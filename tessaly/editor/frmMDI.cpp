@@ -19,6 +19,7 @@
 #include "editor/Toolbars.h"
 #include "editor/frmNotePad.h"
 #include "platform/app.h"
+#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/twips.h"
 #include "ui_frmMDI.h"
@@ -101,6 +102,8 @@ void frmMDI::MDIForm_Load() {
   setWindowTitle(FrameCaption(kVersionMajor, kVersionMinor, kVersionRevision));
   show();
   QDir::setCurrent(platform::programFolder());
+  // The document dialogs remember the folder they last chose in the program's settings.
+  platform::setFolderStore(platform::settingsFolderStore(kAppName));
 
   CreateDocumentSlots(1);
   auto* first = new frmNotePad;

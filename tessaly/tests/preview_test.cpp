@@ -5,6 +5,7 @@
 #include "editor/Files.h"
 #include "editor/Preview.h"
 #include "platform/textfile.h"
+#include "platform/testing/faults.h"
 
 namespace tessaly::testing {
 namespace {
@@ -133,10 +134,12 @@ TEST_F(TessalyPreview, FailuresAreReportedAndStartNothing) {
   const int launched = script().launches.size();
   editor()->setText(QStringLiteral("new"));
   DocumentStates[active()->slot()].Changed = false;
-  platform::failWritesTo(path);
-  script().answer("No space left on device");
-  choose("mnuBrowserView1");
-  EXPECT_EQ(script().launches.size(), launched);
+  platform::testing::runInChild([&] {
+    platform::testing::limitFileSize(2);
+    script().answer("File too large");
+    choose("mnuBrowserView1");
+    EXPECT_EQ(script().launches.size(), launched);
+  });
   EXPECT_EQ(readFile(path), QByteArray("old\r\n"));
 }
 
@@ -145,7 +148,8 @@ TEST_F(TessalyPreview, ChoosingBrowsers) {
   const QString browser = scratchFile("browser.exe", "");
   script().chooseFile(browser, [](const platform::FileDialog& d) {
     EXPECT_EQ(d.mode, platform::FileDialog::Mode::Open);
-    EXPECT_EQ(d.filter, QStringLiteral(".exe Files (*.exe)|*.exe"));
+    // The ".exe" entry lists the programs; every file is the second choice.
+    EXPECT_EQ(d.filter, QStringLiteral(".exe Files (*.exe)|*.exe|All files (*.*)|*.*"));
     EXPECT_EQ(d.fileName, QString());
     EXPECT_TRUE(d.multiSelect);
   });
