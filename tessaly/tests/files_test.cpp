@@ -162,6 +162,45 @@ TEST_F(TessalyFiles, AFailedSaveLeavesTheOldFileWholeAndTheDocumentUnsaved) {
   EXPECT_EQ(readFile(path), QByteArray("original"));
 }
 
+// Ctrl+S in the editor of a file the system will not let be written: the system's reason is shown, the
+// file keeps its old bytes, the window keeps its caption and stays changed, and Exit still asks.
+TEST_F(TessalyFiles, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
+  start();
+  for (const platform::testing::WriteFault& fault : platform::testing::writeFaults()) {
+    SCOPED_TRACE(fault.name.toStdString());
+    const QString folder = scratchPath("site");
+    const QString path = scratchFile("site/page.htm", "<P>old</P>\r\n");
+    frmNotePad* form = OpenDocumentFile(path);
+    ASSERT_NE(form, nullptr);
+    QApplication::setActiveWindow(frame.get());
+    form->RichTextBox1->setFocus();
+    processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form->RichTextBox1);
+    QTest::keyClicks(QApplication::focusWidget(), "new ");
+    ASSERT_TRUE(DocumentStates[form->slot()].Changed);
+    platform::testing::runInChild([&] {
+      ASSERT_TRUE(fault.make(folder));
+      script().answer(fault.error);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+      ASSERT_EQ(script().prompts.size(), 1);
+      EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::Exclamation);
+      EXPECT_EQ(readFile(path), QByteArray("<P>old</P>\r\n"));
+      EXPECT_EQ(form->Caption(), path);
+      EXPECT_TRUE(DocumentStates[form->slot()].Changed);
+      EXPECT_TRUE(form->RichTextBox1->Text().startsWith(QStringLiteral("new <P>old</P>")));
+      script().answer(question(path), platform::vbCancel);
+      form->action("mnuFileExit")->trigger();
+      processEvents();
+      EXPECT_TRUE(frame->isVisible());
+      EXPECT_FALSE(form->isUnloaded());
+    });
+    EXPECT_EQ(readFile(path), QByteArray("<P>old</P>\r\n"));
+    DocumentStates[form->slot()].Changed = false;  // closes without a question
+    form->closeWindow();
+    processEvents();
+  }
+}
+
 TEST_F(TessalyFiles, SaveAsTakesTheDefaultExtensionTheLastOpenDialogLeft) {
   start();
   script().chooseFile(scratchPath("page"), [](const platform::FileDialog& d) {
