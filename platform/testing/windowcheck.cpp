@@ -430,7 +430,11 @@ QList<Finding> cutTexts(const QWidget* window, const Exceptions& byDesign) {
       QWidget* page = stack->widget(i);
       if (page == stack->currentWidget()) continue;
       page->setGeometry(stack->contentsRect());
-      if (page->layout()) page->layout()->activate();
+      // A hidden widget gets its resize only when shown: its layout is given the new size here.
+      if (page->layout()) {
+        page->layout()->activate();
+        page->layout()->setGeometry(page->rect());
+      }
     }
   }
   checkControl(window, out);
