@@ -54,3 +54,16 @@ function(suite_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 120)
 endfunction()
+
+# suite_tests_at_scale(TARGET FILTER SCALE): runs the tests of TARGET that FILTER names once more with
+# Qt's scale factor SCALE, as on a dense screen (windows drawn at SCALE times their size).
+function(suite_tests_at_scale target filter scale)
+  if(NOT SUITE_TESTS OR NOT TARGET ${target})
+    return()
+  endif()
+  string(REPLACE ".*" "" shown "${filter}")
+  set(name "${target}_${shown}_at_scale_${scale}")
+  string(REGEX REPLACE "[^A-Za-z0-9_]" "_" name "${name}")
+  add_test(NAME ${name} COMMAND ${target} --gtest_filter=${filter})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=${scale}" TIMEOUT 120)
+endfunction()

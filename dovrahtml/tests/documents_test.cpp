@@ -2,7 +2,6 @@
 // New, Open, Save, Save As, Exit and closing the window, the recent-file list and the ready-made text.
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextDocument>
 
@@ -31,10 +30,6 @@ const QString kCloseQuestion = QStringLiteral("File has changed. Do you wish to 
 class DovrahDocuments : public DovrahFixture {
  protected:
   void SetUp() override { start(); }
-  void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = QString()) {
-    QKeyEvent e(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(&editor(), &e);
-  }
   // Opens a file through File > Open.
   void open(const QString& path) {
     script().chooseFile(path);
@@ -49,6 +44,9 @@ class DovrahDocuments : public DovrahFixture {
 };
 
 TEST_F(DovrahDocuments, AKeyPressMarksTheDocumentChangedSoNewAsks) {
+  // The window opens with the document ready for keys.
+  activate();
+  ASSERT_EQ(focused(), &editor());
   press(Qt::Key_Right);
   EXPECT_EQ(state().ChangeState, 2);
   script().answer(kNewQuestion, platform::vbNo);
