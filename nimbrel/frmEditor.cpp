@@ -243,7 +243,7 @@ bool frmEditor::saveTo(const QString& path) {
       MsgBox(QStringLiteral("Save only selected text?"), platform::vbYesNo | platform::vbQuestion) == platform::vbYes)
     text = box->SelText();
   // Only a save of the whole text makes the file hold the document; after a save of the selection the
-  // rest is still only in the window, so the text stays marked changed.
+  // rest is only in the window, so the text is marked changed (edited before or not).
   const bool wholeText = text == whole;
   platform::TextEncoding used = encoding_;
   if (!platform::writeTextFile(path, text, encoding_, nullptr, &used)) {
@@ -253,6 +253,8 @@ bool frmEditor::saveTo(const QString& path) {
   if (wholeText) {
     changed_ = false;
     encoding_ = used;
+  } else {
+    changed_ = true;
   }
   belongTo(path);
   return true;

@@ -3,6 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "platform/textfile.h"
 
@@ -100,9 +105,17 @@ void setKey(QStringList& lines, const QString& section, const QString& key, cons
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
 
 QStringList IniFile::load() const {
-  QFile f(path_);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QString text = decodeText(f.readAll());
+  QByteArray bytes;
+  if (!readFileBytes(path_, bytes)) return {};
+  TextEncoding encoding = TextEncoding::Windows1252;
+  const QString text = decodeText(bytes, &encoding);
+  // Windows-1252 only for a file that has characters in it; plain ASCII goes on as UTF-8.
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  encoding_ = ascii ? TextEncoding::Utf8 : encoding;
+  // The file's line end: that of its first line (a file without one takes LF).
+  const qsizetype lf = text.indexOf(QLatin1Char('\n'));
+  lineEnd_ = lf > 0 && text.at(lf - 1) == QLatin1Char('\r') ? QStringLiteral("\r\n") : QStringLiteral("\n");
+  finalLineEnd_ = text.isEmpty() || text.endsWith(QLatin1Char('\n'));
   QStringList lines = text.split(QLatin1Char('\n'));
   for (QString& l : lines)
     if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
@@ -112,15 +125,37 @@ QStringList IniFile::load() const {
 
 bool IniFile::store(const QStringList& lines) {
   QString text;
-  for (const QString& l : lines) text += l + QLatin1Char('\n');
+  for (const QString& l : lines) text += l + lineEnd_;
+  if (!finalLineEnd_ && !text.isEmpty()) text.chop(lineEnd_.size());
   const QFileInfo info(path_);
   if (!QDir().mkpath(info.absolutePath())) {
     error_ = QStringLiteral("Cannot create the folder %1").arg(info.absolutePath());
     return false;
   }
-  if (!writeFileAtomically(path_, text.toUtf8(), &error_)) return false;
+  if (!writeFileAtomically(path_, encodeText(text, encoding_), &error_)) return false;
   error_.clear();
   return true;
+}
+
+bool IniFile::change(const std::function<bool(QStringList&)>& edit) {
+  // Writers of one file, in this process or another, take turns from reading to replacing it, so that
+  // none writes back a file without another's change.
+  const QFileInfo info(path_);
+  if (!QDir().mkpath(info.absolutePath())) {
+    error_ = QStringLiteral("Cannot create the folder %1").arg(info.absolutePath());
+    return false;
+  }
+  const int lock = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lock >= 0)
+    while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  encoding_ = TextEncoding::Utf8;
+  lineEnd_ = QStringLiteral("\n");
+  finalLineEnd_ = true;
+  QStringList lines = load();
+  const bool ok = !edit(lines) || store(lines);
+  if (lock >= 0) ::close(lock);
+  return ok;
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& fallback) const {
@@ -158,9 +193,10 @@ bool IniFile::writeBool(const QString& section, const QString& key, bool value) 
 }
 
 bool IniFile::writeStrings(const QString& section, const QList<QPair<QString, QString>>& values) {
-  QStringList lines = load();
-  for (const auto& [key, value] : values) setKey(lines, section, key, value);
-  return store(lines);
+  return change([&](QStringList& lines) {
+    for (const auto& [key, value] : values) setKey(lines, section, key, value);
+    return true;
+  });
 }
 
 QStringList IniFile::readSections() const {
@@ -200,22 +236,22 @@ bool IniFile::valueExists(const QString& section, const QString& key) const {
 }
 
 bool IniFile::eraseSection(const QString& section) {
-  QStringList lines = load();
-  const int header = findSection(lines, section);
-  if (header < 0) return true;
-  int end = sectionEnd(lines, header);
-  lines.erase(lines.begin() + header, lines.begin() + end);
-  return store(lines);
+  return change([&](QStringList& lines) {
+    const int header = findSection(lines, section);
+    if (header < 0) return false;
+    lines.erase(lines.begin() + header, lines.begin() + sectionEnd(lines, header));
+    return true;
+  });
 }
 
 bool IniFile::deleteKey(const QString& section, const QString& key) {
-  QStringList lines = load();
-  const int header = findSection(lines, section);
-  if (header < 0) return true;
-  const int at = findKey(lines, header, key);
-  if (at < 0) return true;
-  lines.removeAt(at);
-  return store(lines);
+  return change([&](QStringList& lines) {
+    const int header = findSection(lines, section);
+    const int at = header < 0 ? -1 : findKey(lines, header, key);
+    if (at < 0) return false;
+    lines.removeAt(at);
+    return true;
+  });
 }
 
 }  // namespace platform

@@ -11,12 +11,18 @@
 // several programs) can share one file without one losing another's sections.
 // Values are trimmed of surrounding blanks on reading, and one pair of surrounding double quotes is
 // removed; a value that needs them to keep its blanks or quotes is written inside double quotes.
-// Files are UTF-8; a file that is not valid UTF-8 is read as Windows-1252.
+// A file is read and written in its own encoding (Windows-1252 when it has bytes that are not valid UTF-8,
+// else UTF-8) and with its own line end (a new file: LF and UTF-8). A writer holds a lock on
+// the file's folder from reading the file to replacing it, so writers in several programs at once keep
+// each other's changes.
 
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+#include "platform/textfile.h"
 
 namespace platform {
 
@@ -54,9 +60,16 @@ class IniFile {
  private:
   QStringList load() const;
   bool store(const QStringList& lines);
+  // Reads the file, lets edit change its lines and writes them back (unless edit returns false), all
+  // under the folder's lock.
+  bool change(const std::function<bool(QStringList&)>& edit);
 
   QString path_;
   QString error_;
+  // As the file was last read: written back the same way.
+  mutable TextEncoding encoding_ = TextEncoding::Utf8;
+  mutable QString lineEnd_ = QStringLiteral("\n");
+  mutable bool finalLineEnd_ = true;
 };
 
 }  // namespace platform

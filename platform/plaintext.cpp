@@ -1,30 +1,57 @@
 #include "platform/plaintext.h"
 
+#include <QAbstractUndoItem>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
 #include <QVariant>
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
 
 const char* const kLineEndProperty = "platformLineEnd";
 const char* const kMixedProperty = "platformMixedLineEnds";
+const char* const kStandInsProperty = "platformStandIns";
 
-// A line end of its own, on the lines of a document whose line ends are mixed.
-class LineEndData final : public QTextBlockUserData {
- public:
-  explicit LineEndData(LineEnd e) : end(e) {}
-  LineEnd end;
-};
+// A line whose end differs from the document's carries it in its block format, so that Qt's own undo
+// and redo, which bring back a block with the format it had, bring back its line end as well.
+constexpr int kOwnLineEnd = QTextFormat::UserProperty + 0x4C45;
+// A character the document cannot hold as itself (it would split the line, or it is one of the
+// document's own frame marks) is held as kStandIn with its own code in this character format property.
+constexpr int kOriginalChar = QTextFormat::UserProperty + 0x4F43;
+constexpr char16_t kStandIn = 0xFDD2;
+
+bool needsStandIn(QChar c) {
+  const char16_t u = c.unicode();
+  return u == 0x2029 || u == 0xFDD0 || u == 0xFDD1;
+}
 
 bool isMixed(const QTextDocument& doc) { return doc.property(kMixedProperty).toBool(); }
+bool hasStandIns(const QTextDocument& doc) { return doc.property(kStandInsProperty).toBool(); }
 
 LineEnd blockLineEnd(const QTextDocument& doc, const QTextBlock& block) {
-  if (isMixed(doc))
-    if (auto* data = dynamic_cast<LineEndData*>(block.userData())) return data->end;
+  if (isMixed(doc)) {
+    const QVariant own = block.blockFormat().property(kOwnLineEnd);
+    if (own.isValid()) return static_cast<LineEnd>(own.toInt());
+  }
   return documentLineEnd(doc);
+}
+
+// Gives the block the line end e (no property of its own when it is the document's).
+void setBlockLineEnd(QTextDocument& doc, const QTextBlock& block, LineEnd e) {
+  const QVariant own = block.blockFormat().property(kOwnLineEnd);
+  const bool common = e == documentLineEnd(doc);
+  if (common ? !own.isValid() : own.isValid() && own.toInt() == static_cast<int>(e)) return;
+  QTextBlockFormat f = block.blockFormat();
+  if (common) f.clearProperty(kOwnLineEnd);
+  else f.setProperty(kOwnLineEnd, static_cast<int>(e));
+  QTextCursor(block).setBlockFormat(f);
+  if (!common) doc.setProperty(kMixedProperty, true);
 }
 
 int lineEndLength(LineEnd e) { return e == LineEnd::CRLF ? 2 : 1; }
@@ -32,39 +59,115 @@ int lineEndLength(LineEnd e) { return e == LineEnd::CRLF ? 2 : 1; }
 // Extra characters a uniform document's line end adds to each block break.
 int extraPerBreak(const QTextDocument& doc) { return lineEndLength(documentLineEnd(doc)) - 1; }
 
-// The line ends of a whole document: the common one, and each line's own when they are mixed.
+// A text split for the document: its lines joined by paragraph separators, the line end of each break,
+// and where characters had to be replaced by the stand-in.
+struct SplitText {
+  QString lines;
+  std::vector<LineEnd> ends;
+  std::vector<std::pair<int, char16_t>> standIns;  // offset in lines, original character
+  int counts[3] = {0, 0, 0};
+};
+
+SplitText splitText(const QString& text) {
+  SplitText s;
+  // Written straight into a buffer of the text's size: documents run to megabytes.
+  s.lines = QString(text.size(), Qt::Uninitialized);
+  QChar* out = s.lines.data();
+  const QChar* in = text.constData();
+  qsizetype written = 0;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = in[i];
+    if (c == QLatin1Char('\r')) {
+      if (i + 1 < n && in[i + 1] == QLatin1Char('\n')) {
+        ++i;
+        s.ends.push_back(LineEnd::CRLF);
+      } else {
+        s.ends.push_back(LineEnd::CR);
+      }
+    } else if (c == QLatin1Char('\n')) {
+      s.ends.push_back(LineEnd::LF);
+    } else if (needsStandIn(c)) {
+      s.standIns.emplace_back(int(written), c.unicode());
+      out[written++] = QChar(kStandIn);
+      continue;
+    } else {
+      out[written++] = c;
+      continue;
+    }
+    ++s.counts[static_cast<int>(s.ends.back())];
+    out[written++] = QChar::ParagraphSeparator;
+  }
+  s.lines.truncate(written);
+  return s;
+}
+
+// Marks the stand-ins of a text inserted at document position `at`.
+void markStandIns(QTextDocument& doc, int at, const std::vector<std::pair<int, char16_t>>& standIns) {
+  if (standIns.empty()) return;
+  doc.setProperty(kStandInsProperty, true);
+  for (const auto& [offset, original] : standIns) {
+    QTextCursor c(&doc);
+    c.setPosition(at + offset);
+    c.setPosition(at + offset + 1, QTextCursor::KeepAnchor);
+    QTextCharFormat f;
+    f.setProperty(kOriginalChar, int(original));
+    c.mergeCharFormat(f);
+  }
+}
+
+// Text inserted at the cursor does not take the stand-in mark of the character before it.
+void clearStandInFormat(QTextCursor& c) {
+  QTextCharFormat f = c.charFormat();
+  if (!f.hasProperty(kOriginalChar)) return;
+  f.clearProperty(kOriginalChar);
+  c.setCharFormat(f);
+}
+
+// A fragment's text with its stand-ins turned back into the characters they stand for.
+QString originalText(const QTextFragment& f) {
+  QString t = f.text();
+  const QVariant original = f.charFormat().property(kOriginalChar);
+  if (original.isValid()) t.replace(QChar(kStandIn), QChar(char16_t(original.toInt())));
+  return t;
+}
+
+// The text of a block from `from` to `to` (offsets in the block), with its stand-ins turned back.
+QString blockTextBetween(const QTextDocument& doc, const QTextBlock& b, int from, int to) {
+  const QString text = b.text();
+  if (!hasStandIns(doc) || !text.contains(QChar(kStandIn))) return text.mid(from, to - from);
+  QString out;
+  for (auto it = b.begin(); !it.atEnd(); ++it) {
+    const QTextFragment f = it.fragment();
+    const int s = std::max(from, f.position() - b.position());
+    const int e = std::min(to, f.position() - b.position() + f.length());
+    if (s < e) out += originalText(f).mid(s - (f.position() - b.position()), e - s);
+  }
+  return out;
+}
+
+// The line ends of a whole document, as they stand outside its blocks.
 struct LineEndState {
   LineEnd common = LineEnd::CRLF;
   bool mixed = false;
-  std::vector<LineEnd> ends;  // one per line break, only when mixed
+  bool standIns = false;
 };
 
 LineEndState captureLineEnds(const QTextDocument& doc) {
-  LineEndState s;
-  s.common = documentLineEnd(doc);
-  s.mixed = isMixed(doc);
-  if (s.mixed)
-    for (QTextBlock b = doc.begin(); b.isValid() && b.next().isValid(); b = b.next()) s.ends.push_back(blockLineEnd(doc, b));
-  return s;
+  return {documentLineEnd(doc), isMixed(doc), hasStandIns(doc)};
 }
 
 void applyLineEnds(QTextDocument& doc, const LineEndState& s) {
   setDocumentLineEnd(doc, s.common);
   doc.setProperty(kMixedProperty, s.mixed);
-  if (!s.mixed) return;
-  QTextBlock block = doc.begin();
-  for (LineEnd e : s.ends) {
-    if (!block.isValid()) break;
-    block.setUserData(e != s.common ? new LineEndData(e) : nullptr);
-    block = block.next();
-  }
+  doc.setProperty(kStandInsProperty, s.standIns);
 }
 
-// Puts back the line ends of a whole-text replacement when it is undone (placed before the text change
-// in its edit block, so it runs after the old text is back) or redone (placed after it).
+// Puts back the document's line-end state of a whole-text replacement when it is undone (placed before
+// the text change in its edit block, so it runs after the old text is back) or redone (placed after it).
 class LineEndsUndo final : public QAbstractUndoItem {
  public:
-  LineEndsUndo(QTextDocument& doc, LineEndState state, bool onUndo) : doc_(doc), state_(std::move(state)), onUndo_(onUndo) {}
+  LineEndsUndo(QTextDocument& doc, LineEndState state, bool onUndo) : doc_(doc), state_(state), onUndo_(onUndo) {}
   void undo() override {
     if (onUndo_) applyLineEnds(doc_, state_);
   }
@@ -77,6 +180,18 @@ class LineEndsUndo final : public QAbstractUndoItem {
   LineEndState state_;
   bool onUndo_;
 };
+
+// Gives the lines from `first` on the line ends of the split text (the first ends.size() lines), and
+// the line after them `tail`.
+void applyInsertedLineEnds(QTextDocument& doc, int first, const std::vector<LineEnd>& ends, std::optional<LineEnd> tail) {
+  QTextBlock b = doc.findBlockByNumber(first);
+  for (LineEnd e : ends) {
+    if (!b.isValid()) return;
+    setBlockLineEnd(doc, b, e);
+    b = b.next();
+  }
+  if (tail && b.isValid()) setBlockLineEnd(doc, b, *tail);
+}
 
 }  // namespace
 
@@ -96,51 +211,50 @@ LineEnd documentLineEnd(const QTextDocument& doc) {
 
 void setDocumentLineEnd(QTextDocument& doc, LineEnd e) { doc.setProperty(kLineEndProperty, static_cast<int>(e)); }
 
-void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUndo) {
+void setTypedLineEnd(QTextDocument& doc, LineEnd e) {
+  if (documentLineEnd(doc) == e) return;
   std::vector<LineEnd> ends;
-  // Written straight into a buffer of the text's size: documents run to megabytes.
-  QString lines(text.size(), Qt::Uninitialized);
-  QChar* out = lines.data();
-  const QChar* in = text.constData();
-  qsizetype written = 0;
-  int counts[3] = {0, 0, 0};
-  const int n = text.size();
-  for (int i = 0; i < n; ++i) {
-    const QChar c = in[i];
-    if (c == QLatin1Char('\r')) {
-      if (i + 1 < n && in[i + 1] == QLatin1Char('\n')) {
-        ++i;
-        ends.push_back(LineEnd::CRLF);
-      } else {
-        ends.push_back(LineEnd::CR);
-      }
-    } else if (c == QLatin1Char('\n')) {
-      ends.push_back(LineEnd::LF);
-    } else {
-      out[written++] = c;
-      continue;
-    }
-    ++counts[static_cast<int>(ends.back())];
-    out[written++] = QChar::ParagraphSeparator;
+  for (QTextBlock b = doc.begin(); b.isValid() && b.next().isValid(); b = b.next()) ends.push_back(blockLineEnd(doc, b));
+  const bool undo = doc.isUndoRedoEnabled();
+  doc.setUndoRedoEnabled(false);
+  setDocumentLineEnd(doc, e);
+  QTextBlock b = doc.begin();
+  for (LineEnd own : ends) {
+    setBlockLineEnd(doc, b, own);
+    b = b.next();
   }
-  lines.truncate(written);
+  doc.setUndoRedoEnabled(undo);
+}
+
+void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUndo) {
+  SplitText split = splitText(text);
+  const int* counts = split.counts;
   LineEnd common = LineEnd::CRLF;
   if (counts[1] > counts[0] && counts[1] >= counts[2]) common = LineEnd::LF;
   else if (counts[2] > counts[0] && counts[2] > counts[1]) common = LineEnd::CR;
   const int kinds = (counts[0] > 0) + (counts[1] > 0) + (counts[2] > 0);
-
   const LineEndState before = captureLineEnds(doc);
-  LineEndState after;
-  after.common = common;
-  after.mixed = kinds > 1;
-  if (after.mixed) after.ends = std::move(ends);
+  const LineEndState after{common, false, false};
+
+  // The lines whose end is not the common one get their own.
+  const auto markLines = [&] {
+    applyLineEnds(doc, after);
+    if (kinds > 1) {
+      QTextBlock b = doc.begin();
+      for (LineEnd e : split.ends) {
+        if (e != common) setBlockLineEnd(doc, b, e);
+        b = b.next();
+      }
+    }
+    markStandIns(doc, 0, split.standIns);
+  };
 
   if (!keepUndo) {
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
-    doc.setPlainText(lines);
+    doc.setPlainText(split.lines);
+    markLines();
     doc.setUndoRedoEnabled(undo);
-    applyLineEnds(doc, after);
     return;
   }
   // One step of the undo history: the text and its line ends go back and forth together.
@@ -148,9 +262,15 @@ void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUn
   c.beginEditBlock();
   doc.appendUndoItem(new LineEndsUndo(doc, before, /*onUndo=*/true));
   c.select(QTextCursor::Document);
-  c.insertText(lines);
-  applyLineEnds(doc, after);
-  doc.appendUndoItem(new LineEndsUndo(doc, after, /*onUndo=*/false));
+  c.removeSelectedText();
+  // The new lines start without the old first line's own line end or stand-in.
+  QTextBlockFormat blockFormat = c.blockFormat();
+  blockFormat.clearProperty(kOwnLineEnd);
+  c.setBlockFormat(blockFormat);
+  clearStandInFormat(c);
+  c.insertText(split.lines);
+  markLines();
+  doc.appendUndoItem(new LineEndsUndo(doc, captureLineEnds(doc), /*onUndo=*/false));
   c.endEditBlock();
 }
 
@@ -158,12 +278,20 @@ QString textWithLineEnds(const QTextDocument& doc) {
   QString out;
   out.reserve(doc.characterCount() + doc.blockCount());
   const bool mixed = isMixed(doc);
+  const bool standIns = hasStandIns(doc);
   const QString common = lineEndText(documentLineEnd(doc));
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-    out += b.text();
+    out += standIns ? blockText(b) : b.text();
     if (b.next().isValid()) out += mixed ? lineEndText(blockLineEnd(doc, b)) : common;
   }
   return out;
+}
+
+QString fragmentText(const QTextFragment& fragment) { return originalText(fragment); }
+
+QString blockText(const QTextBlock& block) {
+  if (!block.isValid()) return {};
+  return blockTextBetween(*block.document(), block, 0, block.length() - 1);
 }
 
 QString textBetween(const QTextDocument& doc, int from, int to) {
@@ -174,7 +302,7 @@ QString textBetween(const QTextDocument& doc, int from, int to) {
   for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
     const int start = std::max(from, b.position()) - b.position();
     const int end = std::min(to, b.position() + b.length() - 1) - b.position();
-    out += b.text().mid(start, end - start);
+    out += blockTextBetween(doc, b, start, end);
     if (b.position() + b.length() - 1 < to && b.next().isValid()) out += lineEndText(blockLineEnd(doc, b));
   }
   return out;
@@ -252,49 +380,34 @@ void setExternalSelLength(QTextCursor& cursor, int length) {
 void insertTextKeepingLineEnds(QTextCursor& cursor, const QString& text) {
   QTextDocument* doc = cursor.document();
   if (!doc) return;
+  const SplitText split = splitText(text);
   // Each line end of the text as given, so that a CR LF document keeps exactly the inserted text;
   // a document of another uniform line end gives the new lines its own.
-  std::vector<LineEnd> ends;
-  QString lines;
-  lines.reserve(text.size());
-  for (int i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
-      ++i;
-      ends.push_back(LineEnd::CRLF);
-    } else if (c == QLatin1Char('\r')) {
-      ends.push_back(LineEnd::CR);
-    } else if (c == QLatin1Char('\n')) {
-      ends.push_back(LineEnd::LF);
-    } else {
-      lines += c;
-      continue;
-    }
-    lines += QChar::ParagraphSeparator;
-  }
   const LineEnd common = documentLineEnd(*doc);
   bool keepOwn = false;
   if (common == LineEnd::CRLF)
-    for (LineEnd e : ends) keepOwn |= e != LineEnd::CRLF;
-  if (!keepOwn) {
-    cursor.insertText(lines);
+    for (LineEnd e : split.ends) keepOwn |= e != LineEnd::CRLF;
+  // The line the text goes into: its end moves to the last inserted line, and the new lines, which
+  // start with its format, get their own.
+  const int startBlock = doc->findBlock(cursor.selectionStart()).blockNumber();
+  const LineEnd tailEnd = blockLineEnd(*doc, doc->findBlockByNumber(startBlock));
+  const bool retag = keepOwn || (isMixed(*doc) && tailEnd != common && !split.ends.empty());
+  if (!retag && split.standIns.empty() && !hasStandIns(*doc)) {
+    cursor.insertText(split.lines);
     return;
   }
-  // The inserted lines end differently from the document: mark their blocks.
-  doc->setProperty(kMixedProperty, true);
-  const int startBlock = doc->findBlock(cursor.selectionStart()).blockNumber();
-  // The line end of the line the text goes into moves to the last inserted line.
-  const QTextBlock first = doc->findBlockByNumber(startBlock);
-  auto* own = dynamic_cast<LineEndData*>(first.userData());
-  const LineEnd tailEnd = own ? own->end : common;
-  cursor.insertText(lines);
-  QTextBlock b = doc->findBlockByNumber(startBlock);
-  for (LineEnd e : ends) {
-    if (!b.isValid()) break;
-    b.setUserData(e != common ? new LineEndData(e) : nullptr);
-    b = b.next();
+  cursor.beginEditBlock();
+  if (cursor.hasSelection()) cursor.removeSelectedText();
+  clearStandInFormat(cursor);
+  cursor.insertText(split.lines);
+  const int at = cursor.position() - int(split.lines.size());
+  if (retag) {
+    std::vector<LineEnd> ends = split.ends;
+    if (!keepOwn) std::fill(ends.begin(), ends.end(), common);
+    applyInsertedLineEnds(*doc, startBlock, ends, tailEnd);
   }
-  if (b.isValid()) b.setUserData(tailEnd != common ? new LineEndData(tailEnd) : nullptr);
+  markStandIns(*doc, at, split.standIns);
+  cursor.endEditBlock();
 }
 
 }  // namespace platform

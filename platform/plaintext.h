@@ -3,12 +3,15 @@
 // string with CR LF (or LF, or CR) between lines, and positions that count a CR LF as two characters, as
 // the Windows edit controls do; the document holds one block per line. A text whose lines all end alike
 // keeps that line end for the whole document (and for lines typed later); a text of mixed line ends
-// keeps each line's own. Text typed into a new document ends its lines with CR LF.
+// keeps each line's own, held in the line's block format so that undo and redo bring it back with the
+// line. Text typed into a new document ends its lines with CR LF.
 
 #include <QString>
 
 class QTextDocument;
 class QTextCursor;
+class QTextBlock;
+class QTextFragment;
 
 namespace platform {
 
@@ -20,9 +23,17 @@ QString lineEndText(LineEnd e);
 void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUndo = false);
 // The whole text with each line's own line end.
 QString textWithLineEnds(const QTextDocument& doc);
+// One line's text, without its line end. (Characters the document cannot hold as themselves, such as
+// U+2029, which would split the line, are kept in it as stand-ins; this, textWithLineEnds and textBetween
+// give them back as they were.)
+QString blockText(const QTextBlock& block);
+// A fragment's text, its stand-ins given back as above.
+QString fragmentText(const QTextFragment& fragment);
 // The line end the document gives to lines without one of their own.
 LineEnd documentLineEnd(const QTextDocument& doc);
 void setDocumentLineEnd(QTextDocument& doc, LineEnd e);
+// Lines typed from now on end with e; the lines there are keep their own ends.
+void setTypedLineEnd(QTextDocument& doc, LineEnd e);
 
 // The text between two document positions, with line ends as above.
 QString textBetween(const QTextDocument& doc, int from, int to);

@@ -262,7 +262,8 @@ void RichTextBox::setText(const QString& text) {
       document()->setUndoRedoEnabled(false);
       QTextCursor all(document());
       all.select(QTextCursor::Document);
-      all.setCharFormat(format);
+      // Merged, so that the marks of characters held as stand-ins stay (the new text has no others).
+      all.mergeCharFormat(format);
       all.setBlockCharFormat(format);
       document()->setUndoRedoEnabled(undo);
     }

@@ -361,7 +361,7 @@ class Writer {
         if (s >= e) continue;
         change(current_, runOf(f.charFormat()));
         started = true;
-        text(f.text().mid(s - f.position(), e - s));
+        text(fragmentText(f).mid(s - f.position(), e - s));
       }
       if (!started) {  // an empty line first: the format of its line end
         change(current_, runOf(block.charFormat()));

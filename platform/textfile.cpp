@@ -2,9 +2,14 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -99,7 +104,9 @@ QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* 
   if (encoding == TextEncoding::Windows1252) {
     bool ok = false;
     QByteArray bytes = encodeWindows1252(text, &ok);
-    if (ok) {
+    // Windows-1252 bytes that happen to form UTF-8 ("\xDF\xBB" for "ß»") would be read back as other
+    // text: such a text is written as UTF-8.
+    if (ok && detectEncoding(bytes) == TextEncoding::Windows1252) {
       if (used) *used = TextEncoding::Windows1252;
       return bytes;
     }
@@ -109,16 +116,40 @@ QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* 
 }
 
 bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    if (error) *error = f.errorString();
+  const auto fail = [&](int why, const QString& text = QString()) {
+    if (error) *error = text.isEmpty() ? QString::fromLocal8Bit(std::strerror(why)) : text;
     return false;
+  };
+  // Opened without waiting (a pipe would wait for a writer), then read only when it is a regular file:
+  // a pipe, device or socket given as a document never ends.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int why = errno;
+    ::close(fd);
+    return fail(why);
   }
-  bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) {
-    if (error) *error = f.errorString();
-    return false;
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return S_ISDIR(st.st_mode) ? fail(EISDIR) : fail(0, QStringLiteral("Not a regular file"));
   }
+  QByteArray out;
+  out.reserve(qsizetype(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int why = errno;
+      ::close(fd);
+      return fail(why);
+    }
+    if (n == 0) break;
+    out.append(buffer, n);
+  }
+  ::close(fd);
+  bytes = std::move(out);
   return true;
 }
 
@@ -130,34 +161,91 @@ bool readTextFile(const QString& path, QString& text, TextEncoding* encoding, QS
 }
 
 namespace {
-QString& failingPath() {
-  static QString p;
-  return p;
+
+QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Writes all of bytes to fd, going on after interrupted and partial writes.
+bool writeAll(int fd, const QByteArray& bytes, int* error) {
+  const char* p = bytes.constData();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, size_t(std::min<qsizetype>(left, 1 << 30)));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      *error = errno;
+      return false;
+    }
+    p += n;
+    left -= n;
+  }
+  return true;
 }
+
+// The file a write to path replaces: the target of a symbolic link, else path itself.
+QString writeTarget(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.isSymLink()) return info.absoluteFilePath();
+  const QString target = info.symLinkTarget();
+  return target.isEmpty() ? info.absoluteFilePath() : target;
+}
+
 }  // namespace
 
-void failWritesTo(const QString& path) { failingPath() = path; }
-
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-  if (!failingPath().isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(failingPath()).absoluteFilePath()) {
-    if (error) *error = QStringLiteral("No space left on device");
+  const auto fail = [&](const QString& why) {
+    if (error) *error = why;
     return false;
+  };
+  const QString target = writeTarget(path);
+  const QByteArray targetName = QFile::encodeName(target);
+  const QFileInfo info(target);
+  const QByteArray folder = QFile::encodeName(info.absolutePath());
+
+  struct stat old {};
+  const bool exists = ::stat(targetName.constData(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode))
+    return fail(S_ISDIR(old.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a regular file"));
+
+  // The new text goes to a hidden file beside the old one, which it replaces once it is whole on disk.
+  QByteArray temp = folder + "/." + QFile::encodeName(info.fileName()).left(200) + ".XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return fail(systemError(errno));
+  const auto discard = [&](int why) {
+    ::close(fd);
+    ::unlink(temp.constData());
+    return fail(systemError(why));
+  };
+  // The new file keeps the old one's permissions (and, for root, its owner); a new file gets the usual
+  // ones for the user's umask.
+  if (exists) {
+    ::fchmod(fd, old.st_mode & 07777);
+    if (::geteuid() == 0) (void)!::fchown(fd, old.st_uid, old.st_gid);
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
   }
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) {
-    if (error) *error = f.errorString();
-    return false;
+  int why = 0;
+  if (!writeAll(fd, bytes, &why)) return discard(why);
+  while (::fsync(fd) != 0)
+    if (errno != EINTR) return discard(errno);
+  if (::close(fd) != 0 && errno != EINTR) {
+    why = errno;
+    ::unlink(temp.constData());
+    return fail(systemError(why));
   }
-  if (f.write(bytes) != bytes.size()) {
-    if (error) *error = f.errorString();
-    f.cancelWriting();
-    f.commit();
-    return false;
+  if (::rename(temp.constData(), targetName.constData()) != 0) {
+    why = errno;
+    ::unlink(temp.constData());
+    return fail(systemError(why));
   }
-  if (!f.commit()) {
-    if (error) *error = f.errorString();
-    return false;
-  }
+  // The rename itself is on disk only once the folder is.
+  const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return fail(systemError(errno));
+  const bool synced = ::fsync(dir) == 0 || errno == EINVAL;
+  why = errno;
+  ::close(dir);
+  if (!synced) return fail(systemError(why));
   return true;
 }
 

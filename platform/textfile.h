@@ -2,7 +2,7 @@
 // Text files as the programs keep them: single-byte Windows-1252 text (the programs' ANSI code page), or
 // UTF-8 when the file is valid UTF-8 with non-ASCII bytes in it. Reading then writing gives back the same
 // bytes. Writing is atomic: the new text goes to a temporary file that replaces the old one only when it
-// was written whole, so a failed write leaves the old file as it was.
+// is whole on disk, so a failed write leaves the old file as it was.
 
 #include <QByteArray>
 #include <QString>
@@ -21,22 +21,23 @@ bool isValidUtf8(const QByteArray& bytes);
 // UTF-8 when the bytes are valid UTF-8 and not all ASCII; Windows-1252 otherwise.
 TextEncoding detectEncoding(const QByteArray& bytes);
 QString decodeText(const QByteArray& bytes, TextEncoding* encoding = nullptr);
-// Encodes in the given encoding; a text that Windows-1252 cannot hold whole is written as UTF-8, and
-// *used says which encoding was written.
+// Encodes in the given encoding; a text that Windows-1252 cannot hold whole, or whose Windows-1252 bytes
+// would be read back as UTF-8, is written as UTF-8; *used says which encoding was written. What is
+// written is always read back as the same text.
 QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* used = nullptr);
 
-// Reads a whole file; false with a reason in *error when it cannot be read.
+// Reads a whole file; false with a reason in *error when it cannot be read. Only a regular file is read:
+// a folder fails with "Is a directory", a pipe, device or socket at once with "Not a regular file".
 bool readFileBytes(const QString& path, QByteArray& bytes, QString* error = nullptr);
 bool readTextFile(const QString& path, QString& text, TextEncoding* encoding = nullptr, QString* error = nullptr);
 
-// Replaces the file atomically; false with a reason in *error when it could not be written (the old file
-// is then untouched).
+// Replaces the file atomically: the bytes go to a new file in the same folder, which is synced to disk and
+// renamed over the old one, and the folder is synced after the rename. False, with the system's reason in
+// *error, when any step fails (a full disk, a write limit, a folder the user may not write to); the old
+// file is then untouched. A symbolic link is followed: its target is replaced. Only a regular file is
+// replaced, never a folder, device or pipe.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 bool writeTextFile(const QString& path, const QString& text, TextEncoding encoding = TextEncoding::Windows1252,
                    QString* error = nullptr, TextEncoding* used = nullptr);
-
-// Makes every atomic write to this path fail (as a full disk would) until cleared with an empty path;
-// lets tests show that a failed save loses nothing. Also used by the INI files.
-void failWritesTo(const QString& path);
 
 }  // namespace platform

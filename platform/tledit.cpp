@@ -479,7 +479,7 @@ int TLEdit::LineLength(int line) const {
 
 QString TLEdit::LineText(int line) const {
   if (line < 1 || line > LineCount()) return {};
-  return document()->findBlockByNumber(line - 1).text();
+  return blockText(document()->findBlockByNumber(line - 1));
 }
 
 QString TLEdit::Text() const { return textWithLineEnds(*document()); }
@@ -518,7 +518,7 @@ bool TLEdit::SaveToFile(const QString& name) {
     const QString end = MacStyleSave ? QStringLiteral("\r") : QStringLiteral("\n");
     text.reserve(document()->characterCount() + document()->blockCount());
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-      text += b.text();
+      text += blockText(b);
       if (b.next().isValid()) text += end;
     }
   } else {

@@ -2,12 +2,14 @@
 
 #include <QDateTime>
 #include <QListWidget>
+#include <QTextDocument>
 
 #include "app/Av2_main.h"
 #include "app/HTagDef.h"
 #include "app/FrameWindows.h"
 #include "platform/errors.h"
 #include "platform/modal.h"
+#include "platform/plaintext.h"
 #include "platform/prompts.h"
 #include "platform/vbformat.h"
 #include "ui_Av2_Tool.h"
@@ -84,7 +86,11 @@ void TToolEd::FillToolList(int Group) {
 void TToolEd::ShowTagItem(THTag* Item) {
   ui->TagNameE->setText(Item->Name);
   ui->GroupLB->setCurrentIndex(Item->Group >= 0 && Item->Group < ui->GroupLB->count() ? Item->Group : -1);
-  ui->CodeM->setPlainText(Item->Code);
+  // The item's text with its own line ends; lines typed into it end with CR LF.
+  QTextDocument& code = *ui->CodeM->document();
+  platform::setTextKeepingLineEnds(code, Item->Code);
+  platform::setTypedLineEnd(code, platform::LineEnd::CRLF);
+  shownCode_ = platform::textWithLineEnds(code);
   ui->EndTagCB->setChecked(Item->EndTag);
   ui->BreakCB->setChecked(Item->Break);
   ui->CustomCB->setChecked(Item->Custom);
@@ -143,7 +149,9 @@ void TToolEd::OkBtnClick() {
   const QString name = ui->TagNameE->text().left(THTag::MaxText);
   if (item->Name != name) item->Name = name;
   item->Group = ui->GroupLB->currentIndex();
-  item->Code = ui->CodeM->toPlainText().left(THTag::MaxText);
+  // An item's text that was not edited stays as it was, byte for byte.
+  const QString code = platform::textWithLineEnds(*ui->CodeM->document());
+  if (code != shownCode_) item->Code = code.left(THTag::MaxText);
   item->EndTag = ui->EndTagCB->isChecked();
   item->Break = ui->BreakCB->isChecked();
   item->Custom = ui->CustomCB->isChecked();
@@ -182,7 +190,7 @@ void TToolEd::DeleteBtnClick() {
 }
 
 QString TToolEd::TestText() const {
-  const QString code = ui->CodeM->toPlainText();
+  const QString code = platform::textWithLineEnds(*ui->CodeM->document());
   if (ui->CustomCB->isChecked()) return code;
   if (ui->DateTimeCB->isChecked()) return platform::FormatDateTime(code, QDateTime::currentDateTime());
   const QString name = ui->TagNameE->text();

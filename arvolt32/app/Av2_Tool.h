@@ -53,6 +53,8 @@ class TToolEd : public QDialog {
   void done(int result) override;
 
  private:
+  // The item's text as the box showed it: an item whose text was not changed keeps its own bytes.
+  QString shownCode_;
   void FormCreate();
 };
 

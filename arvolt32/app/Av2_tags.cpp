@@ -2,6 +2,8 @@
 // property dialog, or bare) or wrap the selection in a pair of tags, and the double click on a tag name,
 // which opens that tag's property dialog on the tag's own attributes and writes them back.
 
+#include <optional>
+
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
 #include "app/H_utils.h"
@@ -89,28 +91,62 @@ void TEditForm::InsSym(QObject* Sender) {
   else WrapSelection(name, name, false);
 }
 
+namespace {
+struct TextPos {
+  int Line = 0;
+  int Pos = 0;
+};
+
+// The ">" that ends a tag whose attribute text begins at Line, Pos: looked for over the following lines
+// too, since a tag may run on. A ">" or "<" inside a quoted value is part of the value (a double quote
+// opens a value anywhere, a single quote right after "="). None when a "<" comes first: outside quotes it
+// begins the next tag, so this one was never closed; on a later line it ends the search even inside
+// quotes, so that a quote left open does not swallow the markup that follows. None at the end of the text.
+std::optional<TextPos> tagEnd(const platform::TLEdit& e, int Line, int Pos) {
+  TQuoteState quotes;
+  for (int line = Line; line <= e.LineCount(); ++line) {
+    const QString text = e.LineText(line);
+    for (int p = line == Line ? Pos : 0; p < int(text.size()); ++p) {
+      const QChar c = text[p];
+      if (c == QLatin1Char('<') && (!quotes.Quoted() || line > Line)) return std::nullopt;
+      if (c == QLatin1Char('>') && !quotes.Quoted()) return TextPos{line, p};
+      quotes.Step(c, p > 0 ? text[p - 1] : QChar());
+    }
+  }
+  return std::nullopt;
+}
+}  // namespace
+
 void TEditForm::LEditWordClick32(int Kind, const QString& Word, int Position) {
   if (Kind != platform::TLEdit::tkMarkup || !Word.startsWith(QLatin1Char('<'))) return;
   const int i = FindTagName(Word.mid(1));
   if (i < 0) return;
   platform::TLEdit* e = LEdit();
-  // The caret goes right behind the tag name; then the attribute text up to the first ">" of the line
-  // (or the rest of the line, when the tag has no ">" there) is selected.
+  // The attribute text from right behind the tag name up to the tag's ">", over as many lines as the tag
+  // takes, is selected. A tag that has no ">" of its own keeps to its line: the text up to the first ">"
+  // there, or the rest of the line, which is closed with a ">" on OK.
   e->FetchSelection();
   const int line = e->StartLine;
-  e->EndLine = line;
-  e->StartPos = e->EndPos = Position + int(Word.size());
-  e->ApplySelection();
-  QString rest;
+  const int start = Position + int(Word.size());
+  TextPos end{line, 0};
   bool needClose = false;
-  if (e->LineLength(line) == e->EndPos) needClose = true;
-  else rest = e->GetSelText();
-  const int gt = int(rest.indexOf(QLatin1Char('>')));
-  if (gt < 0) needClose = true;
-  else rest.truncate(gt);
-  e->StartLine = e->EndLine = line;
-  e->EndPos = e->StartPos + int(rest.size());
+  if (const std::optional<TextPos> found = tagEnd(*e, line, start)) {
+    end = *found;
+  } else {
+    const QString text = e->LineText(line);
+    end.Pos = int(text.indexOf(QLatin1Char('>'), start));
+    if (end.Pos < 0) {
+      needClose = true;
+      end.Pos = int(text.size());
+    }
+  }
+  e->StartLine = line;
+  e->StartPos = start;
+  e->EndLine = end.Line;
+  e->EndPos = end.Pos;
   e->ApplySelection();
+  // (With nothing selected GetSelText would take the rest of the line.)
+  const QString rest = e->SelLength() > 0 ? e->GetSelText() : QString();
   ChDirToDocument();
   TagBuffer buffer = rest;
   // Cancel leaves the document as it was; OK writes the rebuilt text back whole (and the ">" the tag

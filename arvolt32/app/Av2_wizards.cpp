@@ -4,6 +4,7 @@
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
+#include "app/H_utils.h"
 #include "platform/modal.h"
 #include "platform/prompts.h"
 #include "platform/tledit.h"
@@ -69,14 +70,15 @@ void TEditForm::EditImageMap1Click() {
     return;
   }
   TForm_Imgm form(this);
-  const qsizetype gt = lower.indexOf(QLatin1Char('>'));
+  // A ">" inside a quoted value (an address, an ALT text) does not end its tag.
+  const qsizetype gt = TagCloseIn(text, 4);
   if (gt >= 0) ParseMapTag(form, text.mid(4, gt - 4));
   qsizetype from = 4;
   for (;;) {
     const qsizetype area = lower.indexOf(QLatin1String("<area"), from);
     if (area < 0) break;
     const qsizetype start = area + 5;
-    const qsizetype stop = lower.indexOf(QLatin1Char('>'), start);
+    const qsizetype stop = TagCloseIn(text, start);
     if (stop < 0) break;
     ParseAreaTag(form, text.mid(start, stop - start + 1));
     from = stop + 1;

@@ -22,7 +22,30 @@ QChar separatorChar(const QString& separator, bool* blankMode) {
   return separator[0];
 }
 
+// The white space between a tag's attributes: blank, tab, line feed, form feed, carriage return.
+bool isMarkupSpace(QChar c) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\f') ||
+         c == QLatin1Char('\r');
+}
+
 }  // namespace
+
+void TQuoteState::Step(QChar c, QChar Prev) {
+  if (!quote_.isNull()) {
+    if (c == quote_) quote_ = QChar();
+  } else if (c == QLatin1Char('"') || (c == QLatin1Char('\'') && Prev == QLatin1Char('='))) {
+    quote_ = c;
+  }
+}
+
+qsizetype TagCloseIn(const QString& Text, qsizetype From) {
+  TQuoteState quotes;
+  for (qsizetype i = From; i < Text.size(); ++i) {
+    if (Text[i] == QLatin1Char('>') && !quotes.Quoted()) return i;
+    quotes.Step(Text[i], i > From ? Text[i - 1] : QChar());
+  }
+  return -1;
+}
 
 TMAwkParser::TMAwkParser(const QString& separator, const QString& line) : Separator(separator) { Parse(line); }
 
@@ -37,7 +60,7 @@ void TMAwkParser::split(const QString& line, bool honourQuotes) {
   Lengths.assign(1, 0);
   int j = 0;
   bool open = false;
-  bool quoted = false;
+  TQuoteState quotes;
   const auto nextSlot = [&] {
     ++j;
     Starts.push_back(0);
@@ -46,7 +69,8 @@ void TMAwkParser::split(const QString& line, bool honourQuotes) {
   for (int i = 0; i < line.size(); ++i) {
     const QChar c = line[i];
     const int p = i + 1;
-    if (c == sep && !quoted) {
+    const bool separates = honourQuotes ? isMarkupSpace(c) : c == sep;
+    if (separates && !quotes.Quoted()) {
       if (open) {
         open = false;
         nextSlot();
@@ -64,7 +88,7 @@ void TMAwkParser::split(const QString& line, bool honourQuotes) {
     } else {
       ++Lengths[j];
     }
-    if (honourQuotes && c == QLatin1Char('"')) quoted = !quoted;
+    if (honourQuotes) quotes.Step(c, i > 0 ? line[i - 1] : QChar());
   }
   if (blankMode && !open) {
     --j;
@@ -88,6 +112,13 @@ QString ExtractValue(const QString& FieldText, const QString& StripChars, int& T
   if (at >= 0) result.remove(0, at + 1);
   Taken = FieldNo;
   return DeleteChars(result, StripChars);
+}
+
+QString Unquote(const QString& Value) {
+  if (Value.size() >= 2 && (Value.front() == QLatin1Char('"') || Value.front() == QLatin1Char('\'')) &&
+      Value.back() == Value.front())
+    return Value.mid(1, Value.size() - 2);
+  return Value;
 }
 
 QString DeleteChars(const QString& Text, const QString& Chars) {

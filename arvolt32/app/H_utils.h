@@ -30,8 +30,28 @@ class TMAwkParser {
   void split(const QString& line, bool honourQuotes);
 };
 
-// The splitter of the tag dialogs: runs of blanks separate, except inside double quotes (the quotes stay
-// part of the field; an unbalanced quote makes the rest of the line one field).
+// Follows the quoted values of a tag's text character by character: a double quote opens a quoted stretch
+// wherever it stands, a single quote only where a value begins (right after "="); the same quote closes it.
+class TQuoteState {
+ public:
+  // Takes the next character; Prev is the one before it (null at the start).
+  void Step(QChar c, QChar Prev);
+  // Inside a quoted stretch (after its opening quote, up to and with its closing one not yet taken).
+  bool Quoted() const { return !quote_.isNull(); }
+
+ private:
+  QChar quote_;
+};
+
+// The position of the ">" that closes a tag's text, from From on: the first one outside quotes; -1 when
+// there is none.
+qsizetype TagCloseIn(const QString& Text, qsizetype From = 0);
+
+// The splitter of the tag dialogs: runs of white space (blanks, tabs, line breaks: a tag may run over
+// several lines) separate, except inside quotes. A double quote opens or closes a quoted stretch wherever
+// it stands; a single quote opens one only where a value begins (right after "="), and the next single
+// quote closes it, so that an apostrophe in an unquoted value (ALT=Bob's) is an ordinary character. The
+// quotes stay part of the field; an unbalanced quote makes the rest of the text one field.
 class TAwkParser : private TMAwkParser {
  public:
   TAwkParser() = default;
@@ -48,6 +68,8 @@ class TAwkParser : private TMAwkParser {
 // character of StripChars deleted. Taken := FieldNo.
 QString ExtractValue(const QString& FieldText, const QString& StripChars, int& Taken, int FieldNo,
                      QChar Sep = QLatin1Char('='));
+// A value without the one pair of quotes (double or single) that encloses it, if it has one.
+QString Unquote(const QString& Value);
 // Text without every character that occurs in Chars.
 QString DeleteChars(const QString& Text, const QString& Chars);
 // Trimmed of blanks and control characters; then one blank in front, or the empty text.

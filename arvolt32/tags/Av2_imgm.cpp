@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <cstdlib>
+#include <optional>
 
 #include "app/Av2_main.h"
 #include "app/H_utils.h"
@@ -17,7 +18,6 @@
 #include "platform/modal.h"
 #include "platform/prompts.h"
 #include "platform/tledit.h"
-#include "platform/vbformat.h"
 #include "tags/Av2_imgp.h"
 #include "tags/Imgdlgm.h"
 #include "ui_Av2_imgm.h"
@@ -112,17 +112,28 @@ void TMapImage::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---------------------------------------------------------------- the writer
 
-QStringList ImageMapMarkup(const QString& Name, const QList<TMapArea>& Areas, bool WithImage, const QString& ImageSrc) {
+QStringList ImageMapMarkup(const QString& Name, const QList<TMapArea>& Areas, bool WithImage, const QString& ImageSrc,
+                           const QStringList& MapOthers) {
+  const auto others = [](const QStringList& fields) {
+    QString s;
+    for (const QString& f : fields) s += QLatin1Char(' ') + f;
+    return s;
+  };
   QStringList pieces;
-  pieces << QStringLiteral("<MAP NAME=") + kQuote + Name + kQuote + QLatin1Char('>') + kLf;
+  pieces << QStringLiteral("<MAP NAME=") + kQuote + Name + kQuote + others(MapOthers) + QLatin1Char('>') + kLf;
   for (const TMapArea& a : Areas) {
+    if (a.AsRead) {
+      pieces << QStringLiteral("   <AREA") + a.Text + QLatin1Char('>') + kLf;
+      continue;
+    }
     const QString coords = QStringLiteral("%1,%2,%3,%4")
                                .arg(a.Rect.x())
                                .arg(a.Rect.y())
                                .arg(a.Rect.x() + a.Rect.width())
                                .arg(a.Rect.y() + a.Rect.height());
-    pieces << QStringLiteral("   <AREA COORDS=") + kQuote + coords + kQuote + QStringLiteral(" HREF=") + kQuote + a.HRef +
-                  kQuote + QLatin1Char('>') + kLf;
+    QString area = QStringLiteral("   <AREA COORDS=") + kQuote + coords + kQuote;
+    if (a.WriteHRef) area += QStringLiteral(" HREF=") + kQuote + a.HRef + kQuote;
+    pieces << area + others(a.Others) + QLatin1Char('>') + kLf;
   }
   pieces << QStringLiteral("</MAP>");
   if (WithImage) {
@@ -133,50 +144,89 @@ QStringList ImageMapMarkup(const QString& Name, const QList<TMapArea>& Areas, bo
 }
 
 void WriteImageMap(const TForm_Imgm& Form, platform::TLEdit& Editor, int Mode) {
-  // The picture's name relative to the folder that is current now.
-  const QString src = Mode == 1 && Form.ImgDlg ? RelativeFileName(Form.ImgDlg->filename) : QString();
-  for (const QString& piece : ImageMapMarkup(Form.ui->NameE->text(), Form.Areas(), Mode == 1, src))
+  // The picture's name relative to the folder that is current now; none when no picture was opened.
+  const QString file = Mode == 1 && Form.ImgDlg ? Form.ImgDlg->filename : QString();
+  const QString src = file.isEmpty() ? QString() : RelativeFileName(file);
+  for (const QString& piece : ImageMapMarkup(Form.ui->NameE->text(), Form.Areas(), Mode == 1, src, Form.MapOthers))
     Editor.SetSelText(piece);
 }
 
 // ---------------------------------------------------------------- reading a map back
 
+namespace {
+
+bool isNamed(const QString& name, const char* word) { return name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
+
+// The fields of a tag's attribute text, each split into its name and its value without quotes.
+struct TField {
+  QString Text, Name, Value;
+};
+QList<TField> fieldsOf(const QString& Text) {
+  TAwkParser parser;
+  parser.Parse(Text);
+  QList<TField> fields;
+  for (int i = 1; i <= parser.Count; ++i) {
+    const QString f = parser.Field(i);
+    const qsizetype eq = f.indexOf(QLatin1Char('='));
+    fields << TField{f, eq < 0 ? f : f.left(eq), eq < 0 ? QString() : Unquote(f.mid(eq + 1))};
+  }
+  return fields;
+}
+
+// Four whole numbers separated by commas (blanks around them allowed): the rectangle from the first
+// corner to the second; none for anything else.
+std::optional<QRect> rectangleOf(const QString& coords) {
+  const QStringList parts = coords.split(QLatin1Char(','));
+  if (parts.size() != 4) return std::nullopt;
+  int n[4];
+  for (int i = 0; i < 4; ++i) {
+    bool ok = false;
+    n[i] = parts[i].trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+  }
+  return QRect(QPoint(std::min(n[0], n[2]), std::min(n[1], n[3])), QSize(std::abs(n[2] - n[0]), std::abs(n[3] - n[1])));
+}
+
+}  // namespace
+
 void ParseMapTag(TForm_Imgm& Form, const QString& Text) {
-  const qsizetype eq = Text.indexOf(QLatin1Char('='));
-  if (eq < 0) return;
-  Form.ui->NameE->setText(DeleteChars(Text.mid(eq + 1), QStringLiteral("\"")));
+  for (const TField& f : fieldsOf(Text)) {
+    if (isNamed(f.Name, "name") && f.Text.contains(QLatin1Char('='))) Form.ui->NameE->setText(f.Value);
+    else Form.MapOthers << f.Text;
+  }
 }
 
 void ParseAreaTag(TForm_Imgm& Form, const QString& Text) {
-  // Blanks and control characters off both ends, then every double quote and ">" out.
-  qsizetype from = 0, to = Text.size();
-  while (from < to && Text[from].unicode() <= 32) ++from;
-  while (to > from && Text[to - 1].unicode() <= 32) --to;
-  const QString t = DeleteChars(Text.mid(from, to - from), QStringLiteral("\">"));
   THotSpot* spot = Form.CreateHotSpot(QPoint(0, 0));
-  const TMAwkParser fields(QStringLiteral(" "), t);
-  for (int i = 1; i <= fields.Count; ++i) {
-    const QString field = DeleteChars(fields.Field(i), QStringLiteral(" "));
-    const qsizetype eq = field.indexOf(QLatin1Char('='));
-    // The name before the first "=", in any case; the value is everything after it (an address may
-    // hold "=" itself).
-    const QString name = eq < 0 ? field : field.left(eq);
-    const QString value = eq < 0 ? QString() : field.mid(eq + 1);
-    if (name.compare(QLatin1String("coords"), Qt::CaseInsensitive) == 0) {
-      const TMAwkParser parts(QStringLiteral(","), value);
-      if (parts.Count != 4) continue;
-      const int x1 = platform::StrToInt(parts.Field(1));
-      const int y1 = platform::StrToInt(parts.Field(2));
-      const int x2 = platform::StrToInt(parts.Field(3));
-      const int y2 = platform::StrToInt(parts.Field(4));
-      // Places in the view as it is when the form is new, which are image coordinates.
-      const QPoint at = Form.ScrollBoxClient() ? spot->parentWidget()->mapFrom(Form.ScrollBoxClient(), QPoint(x1, y1))
-                                               : QPoint(x1, y1);
-      spot->setGeometry(at.x(), at.y(), x2 - x1, y2 - y1);
-    } else if (name.compare(QLatin1String("href"), Qt::CaseInsensitive) == 0) {
-      spot->HRef = value;
+  spot->Read = true;
+  spot->ReadText = Text.endsWith(QLatin1Char('>')) ? Text.chopped(1) : Text;
+  QString shape;
+  std::optional<QString> coords;
+  for (const TField& f : fieldsOf(spot->ReadText)) {
+    const bool value = f.Text.contains(QLatin1Char('='));
+    if (value && isNamed(f.Name, "coords")) {
+      coords = f.Value;
+    } else if (value && isNamed(f.Name, "href")) {
+      spot->HRef = f.Value;
+      spot->HadHRef = true;
+    } else {
+      if (value && isNamed(f.Name, "shape")) shape = f.Value.trimmed().toLower();
+      spot->Others << f.Text;
     }
   }
+  // A rectangle (the shape when none is named) is drawn where its coordinates say, or left at the top
+  // left without them; any other area is kept as it is.
+  const bool rectangle = shape.isEmpty() || shape == QLatin1String("rect") || shape == QLatin1String("rectangle");
+  const std::optional<QRect> rect = coords ? rectangleOf(*coords) : QRect(QPoint(0, 0), spot->size());
+  if (!rectangle || !rect) {
+    spot->Kept = true;
+    spot->hide();
+    return;
+  }
+  // Places in the view as it is when the form is new, which are image coordinates.
+  spot->setGeometry(QRect(spot->parentWidget()->mapFrom(Form.ScrollBoxClient(), rect->topLeft()), rect->size()));
+  spot->ReadRect = Form.SpotRect(spot);
+  spot->ReadHRef = spot->HRef;
 }
 
 // ---------------------------------------------------------------- the form
@@ -260,7 +310,7 @@ void TForm_Imgm::FormDestroy() {
 QList<THotSpot*> TForm_Imgm::HotSpots() const {
   QList<THotSpot*> spots;
   for (const QPointer<THotSpot>& s : FHotSpots)
-    if (s) spots << s.data();
+    if (s && !s->Kept) spots << s.data();
   return spots;
 }
 
@@ -268,14 +318,33 @@ QWidget* TForm_Imgm::ScrollBoxClient() const { return ui->ScrollBox1->viewport()
 
 QPoint TForm_Imgm::ImageOrigin() const { return Image1->mapTo(ScrollBoxClient(), QPoint(0, 0)); }
 
-QList<TMapArea> TForm_Imgm::Areas() const {
+QRect TForm_Imgm::SpotRect(const THotSpot* Spot) const {
   const QPoint origin = ImageOrigin();
+  const QPoint at = Spot->mapTo(ScrollBoxClient(), QPoint(0, 0));
+  return QRect(std::abs(origin.x()) + at.x(), std::abs(origin.y()) + at.y(), Spot->width(), Spot->height());
+}
+
+QList<TMapArea> TForm_Imgm::Areas() const {
   QList<TMapArea> areas;
-  for (THotSpot* s : HotSpots()) {
-    const QPoint at = s->mapTo(ScrollBoxClient(), QPoint(0, 0));
-    const int x1 = std::abs(origin.x()) + at.x();
-    const int y1 = std::abs(origin.y()) + at.y();
-    areas << TMapArea{QRect(x1, y1, s->width(), s->height()), s->HRef};
+  for (const QPointer<THotSpot>& s : FHotSpots) {
+    if (!s) continue;
+    TMapArea a;
+    a.HRef = s->HRef;
+    if (s->Kept) {
+      a.AsRead = true;
+    } else {
+      a.Rect = SpotRect(s);
+      a.AsRead = s->Read && a.Rect == s->ReadRect && a.HRef == s->ReadHRef;
+    }
+    if (a.AsRead) {
+      a.Text = s->ReadText;
+    } else if (s->Read) {
+      // Changed: the address is written when it had one or has one now, and a NOHREF goes once it has.
+      a.WriteHRef = s->HadHRef || !a.HRef.isEmpty();
+      for (const QString& f : s->Others)
+        if (a.HRef.isEmpty() || f.compare(QLatin1String("nohref"), Qt::CaseInsensitive) != 0) a.Others << f;
+    }
+    areas << a;
   }
   return areas;
 }
@@ -365,12 +434,8 @@ void TForm_Imgm::Handle1MouseMove(QObject* Sender, int, int) {
   auto* spot = qobject_cast<THotSpot*>(s);
   if (!spot) return;
   ui->UrlP->setText(spot->HRef);
-  const QPoint origin = ImageOrigin();
-  const QPoint at = spot->mapTo(ScrollBoxClient(), QPoint(0, 0));
-  const int x1 = std::abs(origin.x()) + at.x();
-  const int y1 = std::abs(origin.y()) + at.y();
-  ui->LocationP->setText(
-      QStringLiteral("%1, %2, %3, %4").arg(x1).arg(y1).arg(x1 + spot->width()).arg(y1 + spot->height()));
+  const QRect r = SpotRect(spot);
+  ui->LocationP->setText(QStringLiteral("%1, %2, %3, %4").arg(r.x()).arg(r.y()).arg(r.x() + r.width()).arg(r.y() + r.height()));
 }
 
 void TForm_Imgm::HotSpotMouseDown(QObject* Sender) {

@@ -5,6 +5,12 @@
 // spot (and, for a new map, the IMG tag that uses it), always in upper case, each line ending in a bare
 // line feed. A map already in the document is read back with ParseMapTag and ParseAreaTag.
 //
+// Reading a map back keeps what the editor does not change: the map's other attributes; each area's
+// shape, address and further attributes (ALT, TARGET, ...), which an area whose place or address the user
+// changes writes after its COORDS and HREF; an area left as it was goes back exactly as read. Areas the
+// editor cannot draw (circles, polygons, the whole picture, coordinates that are not four whole numbers)
+// are not shown and go back as read, in their place among the others.
+//
 // Coordinates: the picture lies at the top left of the scrolled area; a hot spot's place in the image is
 // its place in the scroll box's client area plus the distance the view has been scrolled.
 
@@ -41,6 +47,16 @@ class THotSpot : public QWidget {
   explicit THotSpot(QWidget* parent);  // 65 by 65 pixels, no address
 
   QString HRef;
+  // An area read from the document: the text between "<AREA" and ">" as it stood, its attributes other
+  // than COORDS and HREF as typed, whether it had an address, and its rectangle and address as read.
+  bool Read = false;
+  QString ReadText;
+  QStringList Others;
+  bool HadHRef = false;
+  QRect ReadRect;
+  QString ReadHRef;
+  // An area that cannot be drawn: the spot is never shown, and the area is written as read.
+  bool Kept = false;
   std::function<void(THotSpot* Sender, int X, int Y)> OnMouseDown;
   std::function<void(THotSpot* Sender, int X, int Y)> OnMouseMove;
   std::function<void()> OnBoundsChanged;
@@ -84,11 +100,16 @@ class TMapImage : public QWidget {
 struct TMapArea {
   QRect Rect;
   QString HRef;
+  bool AsRead = false;   // written as Text, the attribute text it was read with
+  QString Text;
+  QStringList Others;    // further attributes, as typed, written after COORDS and HREF
+  bool WriteHRef = true; // false for an area read without an address that still has none
 };
 
 // The pieces of the MAP element (and with WithImage the IMG tag that uses it, its SRC being ImageSrc), in
-// the order they are inserted.
-QStringList ImageMapMarkup(const QString& Name, const QList<TMapArea>& Areas, bool WithImage, const QString& ImageSrc);
+// the order they are inserted. MapOthers: the map's attributes besides NAME, as typed.
+QStringList ImageMapMarkup(const QString& Name, const QList<TMapArea>& Areas, bool WithImage, const QString& ImageSrc,
+                           const QStringList& MapOthers = {});
 
 class TForm_Imgm : public THelpDialog {
   Q_OBJECT
@@ -96,10 +117,15 @@ class TForm_Imgm : public THelpDialog {
   explicit TForm_Imgm(QWidget* parent = nullptr);
   ~TForm_Imgm() override;
 
-  // The hot spots in the order they were created.
+  // The hot spots shown, in the order they were created.
   QList<THotSpot*> HotSpots() const;
-  // The hot spots' rectangles in image coordinates, with their addresses.
+  // Every area to be written, in order: the hot spots' rectangles in image coordinates with their
+  // addresses, and the areas kept as read.
   QList<TMapArea> Areas() const;
+  // A hot spot's rectangle in image coordinates.
+  QRect SpotRect(const THotSpot* Spot) const;
+  // The map's attributes besides NAME, as read.
+  QStringList MapOthers;
   // A new hot spot at a place of the scroll box's client area, 65 by 65, with its events bound.
   THotSpot* CreateHotSpot(const QPoint& ClientPos);
   // The image's left and top in the scroll box's client area: 0 or negative when the view is scrolled.
@@ -144,7 +170,7 @@ class TForm_Imgm : public THelpDialog {
   void FitContent();
 
   QWidget* FContent = nullptr;
-  QList<QPointer<THotSpot>> FHotSpots;
+  QList<QPointer<THotSpot>> FHotSpots;  // with the hidden ones of areas kept as read
   bool FDrawing = false;
   QPoint FStart;
   QPoint FLast;
@@ -153,10 +179,12 @@ class TForm_Imgm : public THelpDialog {
 // Writes the map of the closed editor into the editor control: Mode 1 a new map and the IMG tag that uses
 // it, Mode 0 the map alone (replacing the selected one).
 void WriteImageMap(const TForm_Imgm& Form, platform::TLEdit& Editor, int Mode);
-// The text between "<map" and the first ">" after it: the map's name, after the first "=".
+// The text between "<map" and the first ">" after it: the map's name (its NAME attribute) and its other
+// attributes.
 void ParseMapTag(TForm_Imgm& Form, const QString& Text);
-// The text after "<area" up to and including the next ">": one hot spot with its coordinates and address.
-// Raises the conversion error for coordinates that are not whole numbers.
+// The text after "<area" up to and including its ">": one area, a hot spot with its coordinates and
+// address when it is a rectangle (at the top left, 65 by 65, when it has no coordinates), else an area
+// kept as read.
 void ParseAreaTag(TForm_Imgm& Form, const QString& Text);
 
 }  // namespace arvolt32

@@ -55,6 +55,32 @@ QString textOf(const QWidget* w) {
   return QString();
 }
 
+// Everything a control shows that the user can change.
+QString stateOf(const QWidget* w) {
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+  if (auto* c = qobject_cast<const QComboBox*>(w)) return QString::number(c->currentIndex()) + QLatin1Char(':') + c->currentText();
+  if (auto* n = qobject_cast<const QSpinBox*>(w)) return QString::number(n->value());
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+  return QString();
+}
+
+// Six hexadecimal digits: what a colour box shows.
+bool isHexColour(const QString& text) {
+  if (text.size() != 6) return false;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F'))) return false;
+  }
+  return true;
+}
+
+// A value written back as it was read: as typed when it carries quotes of its own (so that an apostrophe
+// or a single-quoted value keeps its meaning), else in double quotes.
+QString keptValue(const QString& raw) {
+  if (raw.contains(QLatin1Char('"')) || raw.contains(QLatin1Char('\''))) return raw;
+  return QLatin1Char('"') + raw + QLatin1Char('"');
+}
+
 }  // namespace
 
 TAttr TextAttr(const QString& name, const QString& control, const QString& strip) {
@@ -150,6 +176,7 @@ void TTagDialog::FormCreate() {
     connect(button, &QAbstractButton::clicked, this, platform::guarded([this, b] { runButton(b); }));
   }
   if (spec_.OnCreate) spec_.OnCreate(*this);
+  for (const TAttr& a : spec_.Attrs) loaded_.push_back(state(a));
   if (QWidget* first = Control(spec_.FirstFocus)) first->setFocus();
   // A fixed dialog frame at the form's size, or larger when this system's fonts need more room.
   setFixedSize(size().expandedTo(minimumSizeHint()));
@@ -161,6 +188,8 @@ void TTagDialog::CancelButtonClick() { done(platform::mrCancel); }
 void TTagDialog::ParseAttributes(const QString& Text) {
   if (!spec_.WholeText.isEmpty()) {
     setText(Control(spec_.WholeText), Text);
+    wholeRead_ = Text;
+    wholeLoaded_ = textOf(Control(spec_.WholeText));
     return;
   }
   FParser.Parse(Text);
@@ -177,20 +206,28 @@ void TTagDialog::ParseAttributes(const QString& Text) {
         taken = i;
         if (auto* box = Control<QCheckBox>(a.Control)) box->setChecked(true);
       } else {
-        fill(a, field, ExtractValue(field, a.Strip, taken, i));
+        // The control shows the value without the quotes around it and the row's strip characters.
+        QString value = ExtractValue(field, a.Strip, taken, i);
+        const QString raw = field.mid(eq + 1);
+        if (raw.startsWith(QLatin1Char('\''))) value = DeleteChars(Unquote(raw), a.Strip);
+        fill(a, field, value);
       }
       if (a.AfterRead) a.AfterRead(*this);
       break;
     }
   }
+  for (size_t i = 0; i < spec_.Attrs.size(); ++i) loaded_[i] = state(spec_.Attrs[i]);
 }
 
 void TTagDialog::fill(const TAttr& a, const QString& field, const QString& value) {
   QWidget* w = Control(a.Control);
   switch (a.Kind) {
     case TAttrKind::Text:
-    case TAttrKind::Colour:
       setText(w, value);
+      break;
+    case TAttrKind::Colour:
+      // A colour name or any other form than RRGGBB is not shown (and is kept while the box is untouched).
+      setText(w, isHexColour(value) ? value : QString());
       break;
     case TAttrKind::Item:
     case TAttrKind::ItemExact:
@@ -246,23 +283,45 @@ bool TTagDialog::value(const TAttr& a, QString* out) const {
   return false;
 }
 
+QString TTagDialog::state(const TAttr& a) const {
+  QString s;
+  for (const QString& name : {a.Control, a.Percent, a.NameFrom}) s += stateOf(Control(name)) + QLatin1Char('\x1f');
+  QString v;
+  return s + (value(a, &v) ? QLatin1Char('+') + v : QStringLiteral("-"));
+}
+
 QString TTagDialog::BuildAttributes() const {
-  if (!spec_.WholeText.isEmpty()) return textOf(Control(spec_.WholeText));
+  if (!spec_.WholeText.isEmpty()) {
+    // Untouched, the text goes back exactly as read (a box shows a text that runs over lines as one line).
+    const QString text = textOf(Control(spec_.WholeText));
+    return text == wholeLoaded_ ? wholeRead_ : text;
+  }
   QString s;
   const std::set<int> taken(FTaken.begin(), FTaken.end());
   for (int i = 1; i <= FParser.Count; ++i)
     if (!taken.count(i)) s += QLatin1Char(' ') + FParser.Field(i);
   for (int index : spec_.WriteOrder) {
     const TAttr& a = spec_.Attrs[size_t(index)];
+    const int field = FTaken[size_t(a.Slot)];
+    const bool untouched = state(a) == loaded_[size_t(index)];
     QString v;
-    if (!value(a, &v)) continue;
+    if (untouched && field > 0) {
+      const QString read = FParser.Field(field);
+      v = keptValue(read.mid(read.indexOf(QLatin1Char('=')) + 1));
+    } else if (untouched && FParser.Count > 0) {
+      continue;  // an attribute the tag did not have stays out
+    } else if (value(a, &v)) {
+      v = QLatin1Char('"') + v + QLatin1Char('"');
+    } else {
+      continue;
+    }
     if (a.Kind == TAttrKind::Flag) {
       s += ApplyTagCase(QLatin1Char(' ') + a.Name, FLowerCase);
       continue;
     }
-    const QString head = a.NameFrom.isEmpty() ? ApplyTagCase(QLatin1Char(' ') + a.Name + QStringLiteral("=\""), FLowerCase)
-                                              : QLatin1Char(' ') + textOf(Control(a.NameFrom)) + QStringLiteral("=\"");
-    s += head + v + QLatin1Char('"');
+    const QString head = a.NameFrom.isEmpty() ? ApplyTagCase(QLatin1Char(' ') + a.Name + QLatin1Char('='), FLowerCase)
+                                              : QLatin1Char(' ') + textOf(Control(a.NameFrom)) + QLatin1Char('=');
+    s += head + v;
   }
   return spec_.LeadingSpace ? LeadingSpace(s) : s;
 }

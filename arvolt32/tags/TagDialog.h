@@ -11,11 +11,22 @@
 // field's number is kept in the row's FTaken slot. A later field of the same name replaces the earlier
 // one, which stays untouched. A field that no row takes is left as it is.
 //
+// The white space between fields may be blanks, tabs or line breaks; a value may be quoted with double or
+// single quotes, which the control does not show.
+//
+// What the user did not change goes back as it was read. After the parse the engine notes the state of
+// each row's controls (the control, its percent box, the list its name comes from). On OK a row whose
+// controls are as loaded writes the value it read, as typed (in double quotes when it had none), whether
+// or not its control could show it: a list value that is not an item, a number beyond a spin box's
+// bounds, at or below its limit, or with "%", a colour name, a font that is not installed. An untouched
+// row that read nothing writes nothing, so OK adds no attribute to a tag that has some; only a new (empty)
+// tag gets the dialog's defaults. A row whose controls the user changed writes by the dialog's rules.
+//
 // Writing (BuildAttributes): first every field that no slot holds, exactly as typed and in its order;
-// then each row in the write order whose control holds a value, as a blank, the name (in lower case when
-// FLowerCase is on), "=" and the value in double quotes, or a blank and the flag's name. A row whose
-// control holds no value writes nothing, so its attribute leaves the tag. Then LeadingSpace, unless the
-// dialog keeps its text as built.
+// then each row in the write order, as above: a blank, the name (in lower case when FLowerCase is on), "="
+// and the value in double quotes, or a blank and the flag's name. By the rules a row writes when its
+// control holds a value; one whose control holds none writes nothing, so its attribute leaves the tag.
+// Then LeadingSpace, unless the dialog keeps its text as built.
 
 #include <QDialog>
 #include <QString>
@@ -45,7 +56,8 @@ enum class TAttrKind {
   ItemExact,  // as Item, but an item equal in case too is preferred ("A" and "a" are different items)
   Number,     // a spin box: the value as a whole number (the conversion error when it is none), clamped to
               // the box's bounds; written when above the row's Above
-  Colour,     // a colour box: the six hex digits; written with "#" in front when not empty
+  Colour,     // a colour box: the six hex digits (any other value is not shown); written with "#" in front
+              // when not empty
   Flag,       // a check box: a bare word; ticked when the word is there, written when ticked
 };
 
@@ -131,9 +143,13 @@ class TTagDialog : public THelpDialog {
  private:
   void fill(const TAttr& a, const QString& field, const QString& value);
   bool value(const TAttr& a, QString* out) const;
+  // What the row's controls hold, to tell whether the user changed them.
+  QString state(const TAttr& a) const;
   void runButton(const TButton& b);
 
   TDialogSpec spec_;
+  std::vector<QString> loaded_;  // per row: the state of its controls after the parse
+  QString wholeRead_, wholeLoaded_;  // a dialog of one box: the text read, and as the box shows it
 };
 
 // A dialog of the family on its form: TTagForm<Ui::TForm_AP> is the anchor dialog.

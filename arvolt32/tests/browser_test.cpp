@@ -18,6 +18,7 @@
 #include "platform/dde.h"
 #include "platform/errors.h"
 #include "platform/inifile.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/script.h"
 #include "platform/textfile.h"
 #include "platform/tledit.h"
@@ -220,19 +221,20 @@ TEST_F(ArvoltBrowser, ABrowserThatCannotStartIsReported) {
 TEST_F(ArvoltBrowser, APreviewFileThatCannotBeWrittenStartsNothing) {
   TEditForm* e = changedDocument("a.htm");
   const QString temp = folders().scratch + "/arvotmp.htm";
-  platform::failWritesTo(temp);
-  ASSERT_FALSE(e->LEdit()->SaveToFile(temp));
-  const QString message = platform::exceptionMessage(
-      platform::Exception(QStringLiteral("Cannot create file %1. %2").arg(temp, e->LEdit()->LastError())));
+  const QString message =
+      platform::exceptionMessage(platform::Exception(QStringLiteral("Cannot create file %1. File too large").arg(temp)));
   settings().Browser = "/usr/bin/browser";
   FakeBrowser browser("browser");
-  for (bool dde : {false, true}) {
-    settings().UseDDE = dde;
-    script().answer(message);
-    frame->ui->cmdRefreshExtViewer1->trigger();
-    EXPECT_TRUE(script().finished()) << dde;
-  }
-  EXPECT_TRUE(script().launches.isEmpty());
+  platform::testing::runInChild([&] {
+    platform::testing::limitFileSize(1);
+    for (bool dde : {false, true}) {
+      settings().UseDDE = dde;
+      script().answer(message);
+      frame->ui->cmdRefreshExtViewer1->trigger();
+      EXPECT_TRUE(script().finished()) << dde;
+    }
+    EXPECT_TRUE(script().launches.isEmpty());
+  });
   EXPECT_TRUE(browser.heard.isEmpty());
 }
 

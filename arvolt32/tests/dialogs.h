@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <functional>
 
 #include "app/TagTables.h"
@@ -38,6 +40,13 @@ inline void pressCancel(QDialog& d) {
     }
   ADD_FAILURE() << "no Cancel button in " << d.objectName().toStdString();
   d.reject();
+}
+
+// The dialog made the active window, as the user sees it: the widget that gets the keys.
+inline QWidget* keyTarget(QDialog& d) {
+  d.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&d)) << d.objectName().toStdString();
+  return QApplication::focusWidget();
 }
 
 template <class W>

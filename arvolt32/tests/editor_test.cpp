@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QTest>
+#include <functional>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -9,6 +12,7 @@
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
 #include "fixture.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/script.h"
 #include "platform/textfile.h"
 #include "platform/tledit.h"
@@ -124,37 +128,56 @@ TEST_F(ArvoltEditor, WithoutCreateBakNoBackupIsMade) {
   EXPECT_FALSE(QFile::exists(folders().scratch + "/page.BAK"));
 }
 
-QString saveError(const QString& path) {
-  return QStringLiteral("Cannot save file %1.\nNo space left on device").arg(path);
+QString saveError(const QString& path, const QString& reason = "File too large") {
+  return QStringLiteral("Cannot save file %1.\n%2").arg(path, reason);
 }
 
 TEST_F(ArvoltEditor, AFailedSaveLeavesDocumentAndBackupWhole) {
-  const QString path = scratchFile("page.htm", "on disk\r\n");
-  writeFile(folders().scratch + "/page.BAK", "the previous version");
-  TEditForm* e = frame->OpenFile(path);
-  typeAtEnd(e, "typed");
-  platform::failWritesTo(path);
-  script().answer(saveError(path));
-  EXPECT_FALSE(e->Save1Click());
-  EXPECT_EQ(readFile(path), "on disk\r\n");
-  // The backup copy is made first: it holds the version still on disk, whole.
-  EXPECT_EQ(readFile(folders().scratch + "/page.BAK"), "on disk\r\n");
-  EXPECT_TRUE(e->IsModified());
-  EXPECT_EQ(e->ui->StateP->text(), "MOD");
-  EXPECT_TRUE(frame->RecentFiles().isEmpty());
-  EXPECT_TRUE(e->LEdit()->Text().endsWith("typed"));
+  for (const platform::testing::WriteFault& fault : platform::testing::writeFaults()) {
+    const QString folder = folders().scratch + "/site";
+    const QString path = writeFile(folder + "/page.htm", "on disk\r\n");
+    writeFile(folder + "/page.BAK", "the previous version");
+    TEditForm* e = frame->OpenFile(path);
+    typeAtEnd(e, "typed");
+    QApplication::setActiveWindow(frame.get());
+    e->LEdit()->setFocus();
+    processEvents();
+    platform::testing::runInChild([&] {
+      ASSERT_TRUE(fault.make(folder));
+      script().answer(saveError(path, fault.error));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+      EXPECT_EQ(script().prompts.size(), 1) << fault.name.toStdString();
+      EXPECT_EQ(readFile(path), "on disk\r\n") << fault.name.toStdString();
+      // The backup copy could not be made either: the old one is whole.
+      EXPECT_EQ(readFile(folder + "/page.BAK"), "the previous version") << fault.name.toStdString();
+      EXPECT_TRUE(e->IsModified()) << fault.name.toStdString();
+      EXPECT_EQ(e->ui->StateP->text(), "MOD") << fault.name.toStdString();
+      EXPECT_TRUE(frame->RecentFiles().isEmpty()) << fault.name.toStdString();
+      EXPECT_TRUE(e->LEdit()->Text().endsWith("typed")) << fault.name.toStdString();
+      // Leaving still asks about the document.
+      script().answer(QStringLiteral("Save Changes to '%1'?").arg(path), platform::mrCancel);
+      frame->ui->cmdExit->trigger();
+      processEvents();
+      EXPECT_TRUE(frame->isVisible()) << fault.name.toStdString();
+    });
+    e->LEdit()->setModified(false);
+    frame->ChildWindowOf(e)->close();
+    processEvents();
+  }
 }
 
 TEST_F(ArvoltEditor, AFailedSaveAsKeepsTheOldName) {
   TEditForm* e = frame->NewFile();
   processEvents();
   const QString target = folders().scratch + "/new.html";
-  platform::failWritesTo(target);
-  script().chooseFile(target).answer(saveError(target));
-  EXPECT_FALSE(e->SaveAs1Click());
-  EXPECT_EQ(e->windowTitle(), "Untitled");
-  EXPECT_EQ(e->FileName, "");
-  EXPECT_FALSE(QFile::exists(target));
+  platform::testing::runInChild([&] {
+    ASSERT_TRUE(platform::testing::makeFolderReadOnly(folders().scratch));
+    script().chooseFile(target).answer(saveError(target, "Permission denied"));
+    EXPECT_FALSE(e->SaveAs1Click());
+    EXPECT_EQ(e->windowTitle(), "Untitled");
+    EXPECT_EQ(e->FileName, "");
+    EXPECT_FALSE(QFile::exists(target));
+  });
 }
 
 TEST_F(ArvoltEditor, CloseQuestionAnswers) {
@@ -177,18 +200,24 @@ TEST_F(ArvoltEditor, CloseQuestionAnswers) {
     TEditForm* e = frame->OpenFile(path);
     typeAtEnd(e, "new");
     QMdiSubWindow* child = frame->ChildWindowOf(e);
-    script().answer(QStringLiteral("Save Changes to '%1'?").arg(path), c.answer);
+    const auto closeAndCheck = [&] {
+      script().answer(QStringLiteral("Save Changes to '%1'?").arg(path), c.answer);
+      if (c.failWrite) script().answer(saveError(path));
+      EXPECT_EQ(child->close(), c.closes) << c.name;
+      processEvents();
+      EXPECT_EQ(frame->ChildWindowOf(e) != nullptr && frame->Editors().contains(e), !c.closes) << c.name;
+      EXPECT_EQ(readFile(path), c.saved ? QByteArray("oldnew") : QByteArray("old")) << c.name;
+      if (!c.closes) EXPECT_TRUE(e->IsModified()) << c.name;
+    };
     if (c.failWrite) {
-      platform::failWritesTo(path);
-      script().answer(saveError(path));
+      platform::testing::runInChild([&] {
+        platform::testing::limitFileSize(1);
+        closeAndCheck();
+      });
+    } else {
+      closeAndCheck();
     }
-    EXPECT_EQ(child->close(), c.closes) << c.name;
-    processEvents();
-    platform::failWritesTo(QString());
-    EXPECT_EQ(frame->ChildWindowOf(e) != nullptr && frame->Editors().contains(e), !c.closes) << c.name;
-    EXPECT_EQ(readFile(path), c.saved ? QByteArray("oldnew") : QByteArray("old")) << c.name;
     if (!c.closes) {
-      EXPECT_TRUE(e->IsModified()) << c.name;
       e->LEdit()->setModified(false);
       child->close();
       processEvents();

@@ -18,6 +18,7 @@
 #include "app/H_utils.h"
 #include "fixture.h"
 #include "platform/inifile.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/script.h"
 #include "platform/tledit.h"
 #include "ui_Av2_main.h"
@@ -84,10 +85,36 @@ TEST(ArvoltFrame, APaletteThatFailedToLoadIsNeverWrittenOver) {
 
 TEST(ArvoltFrame, APaletteThatCannotBeWrittenStillLetsTheSettingsBeWritten) {
   auto frame = startArvolt();
-  platform::failWritesTo(platform::besideProgram("arvolt.dat"));
-  script().answer("Cannot create file " + platform::besideProgram("arvolt.dat") + ".");
-  EXPECT_TRUE(frame->close());
+  const QByteArray palette = readFile(platform::besideProgram("arvolt.dat"));
+  // The palette is larger than the settings: a limit between the two refuses only the palette.
+  platform::testing::runInChild([&] {
+    platform::testing::limitFileSize(palette.size() - 1);
+    script().answer("Cannot create file " + platform::besideProgram("arvolt.dat") + ".");
+    EXPECT_TRUE(frame->close());
+  });
+  EXPECT_EQ(readFile(platform::besideProgram("arvolt.dat")), palette);
   EXPECT_TRUE(platform::IniFile(SettingsIniPath()).sectionExists("Edit"));
+}
+
+TEST(ArvoltFrame, OnAFullDiskExitReportsThePaletteAndKeepsItAndTheSettingsWhole) {
+  if (!platform::testing::canMountFileSystems()) GTEST_SKIP() << "needs root to mount a small file system";
+  auto frame = startArvolt();
+  ASSERT_TRUE(frame->close());  // the settings file as the program writes it
+  frame = StartProgram({});
+  processEvents();
+  const QString dat = platform::besideProgram("arvolt.dat");
+  const QByteArray palette = readFile(dat), ini = readFile(SettingsIniPath());
+  platform::testing::runInChild([&] {
+    ASSERT_TRUE(platform::testing::fillDisk(folders().program));
+    script().answer("Cannot create file " + dat + ".").answer("Unable to write to " + SettingsIniPath() + ".");
+    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(readFile(dat), palette);
+    EXPECT_EQ(readFile(SettingsIniPath()), ini);
+  });
+  // The next start finds its palette.
+  frame = StartProgram({});
+  EXPECT_GT(frame->FTagList->Count(), 0);
+  EXPECT_TRUE(frame->close());
 }
 
 TEST(ArvoltFrame, QuittingAsksAboutChangedDocumentsAndCancelKeepsTheProgram) {

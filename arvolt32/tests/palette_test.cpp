@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/HTagDef.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/script.h"
 #include "platform/textfile.h"
 
@@ -144,13 +145,15 @@ TEST(ArvoltPalette, FailedSaveLeavesTheOldFileWhole) {
   TObjectlist list;
   list.Add(tag("P", 0));
   const QString path = scratchFile("arvolt.dat", "old bytes");
-  platform::failWritesTo(path);
-  try {
-    list.SaveToFile(path);
-    ADD_FAILURE() << "no error";
-  } catch (const EFCreateError& e) {
-    EXPECT_EQ(e.message(), "Cannot create file " + path);
-  }
+  platform::testing::runInChild([&] {
+    platform::testing::limitFileSize(4);
+    try {
+      list.SaveToFile(path);
+      ADD_FAILURE() << "no error";
+    } catch (const EFCreateError& e) {
+      EXPECT_EQ(e.message(), "Cannot create file " + path);
+    }
+  });
   EXPECT_EQ(readFile(path), "old bytes");
 }
 

@@ -16,6 +16,7 @@
 #include "platform/app.h"
 #include "platform/dde.h"
 #include "platform/testing/process.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/script.h"
 #include "platform/textfile.h"
 #include "platform/tledit.h"
@@ -174,19 +175,20 @@ TEST_F(ArvoltServer, SaveAnswersTrueOnlyWhenTheDocumentWasWritten) {
   e->InsertText("new");
 
   // The disk refuses the write: the document stays changed and the client hears FALSE.
-  platform::failWritesTo(doc);
-  ASSERT_FALSE(e->LEdit()->SaveToFile(doc));
-  script().answer(QStringLiteral("Cannot save file %1.\n%2").arg(doc, e->LEdit()->LastError()));
-  EXPECT_EQ(command("SAVE," + doc), "FALSE");
+  platform::testing::runInChild([&] {
+    platform::testing::limitFileSize(4);
+    script().answer(QStringLiteral("Cannot save file %1.\nFile too large").arg(doc));
+    EXPECT_EQ(command("SAVE," + doc), "FALSE");
+    EXPECT_EQ(readFile(doc), "<p>old</p>");
+    EXPECT_TRUE(e->IsModified());
+  });
   EXPECT_EQ(readFile(doc), "<p>old</p>");
-  EXPECT_TRUE(e->IsModified());
 
   // An untitled document (an empty name finds it) whose Save As is cancelled is not saved either.
   frame->NewFile();
   script().cancelFileDialog();
   EXPECT_EQ(command("SAVE,"), "FALSE");
 
-  platform::failWritesTo(QString());
   EXPECT_EQ(command("SAVE," + doc), "TRUE");
   EXPECT_EQ(readFile(doc), "new<p>old</p>");
 }

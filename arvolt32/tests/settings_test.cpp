@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "app/H_utils.h"
 #include "app/Settings.h"
 #include "platform/inifile.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/script.h"
 #include "platform/textfile.h"
 
@@ -89,13 +92,15 @@ TEST(ArvoltSettings, KeepsOtherSectionsOfTheFile) {
 TEST(ArvoltSettings, FailedWriteRaisesWithTheFileName) {
   writeFile(SettingsIniPath(), "[Window]\nMainTB=0\n");
   TSettings s;
-  platform::failWritesTo(SettingsIniPath());
-  try {
-    s.Save();
-    ADD_FAILURE() << "no error";
-  } catch (const EIniFileException& e) {
-    EXPECT_TRUE(e.message().contains(SettingsIniPath()));
-  }
+  platform::testing::runInChild([&] {
+    ASSERT_TRUE(platform::testing::makeFolderReadOnly(QFileInfo(SettingsIniPath()).absolutePath()));
+    try {
+      s.Save();
+      ADD_FAILURE() << "no error";
+    } catch (const EIniFileException& e) {
+      EXPECT_TRUE(e.message().contains(SettingsIniPath()));
+    }
+  });
   EXPECT_EQ(readFile(SettingsIniPath()), "[Window]\nMainTB=0\n");
 }
 

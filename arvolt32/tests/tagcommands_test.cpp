@@ -111,6 +111,35 @@ TEST_F(ArvoltTagCommands, CancelAfterADoubleClickLeavesTheDocumentAsItWas) {
   EXPECT_EQ(f->LEdit()->Text(), "<hr noshade>\r\n");
 }
 
+TEST_F(ArvoltTagCommands, ATagOverSeveralLinesIsEditedWhole) {
+  // The attributes on the following lines are read too, and OK rebuilds the tag in place, on one line.
+  TEditForm* e = open("<p>\r\n<img src=a.gif\r\n     alt=\"Two words\"\r\n     width=50%>text\r\n");
+  answerOk("ImageDialog", [](QDialog& d) {
+    EXPECT_EQ(control<QLineEdit>(d, "SrcE")->text(), "a.gif");
+    EXPECT_EQ(control<QLineEdit>(d, "AltE")->text(), "Two words");
+    EXPECT_EQ(control<QSpinBox>(d, "WidthSE")->value(), 50);
+  });
+  doubleClick(e, 2, 0, "<img");
+  EXPECT_EQ(e->LEdit()->Text(), "<p>\r\n<img src=\"a.gif\" alt=\"Two words\" width=\"50%\">text\r\n");
+  // A name that ends its line, and a ">" inside a quoted value.
+  TEditForm* f = open("<a\r\n href=\"x.htm\" title='a > b'>t</a>\r\n");
+  answerOk("Form_AP", [](QDialog& d) { EXPECT_EQ(control<QLineEdit>(d, "LinkEdit")->text(), "x.htm"); });
+  doubleClick(f, 1, 0, "<a");
+  EXPECT_EQ(f->LEdit()->Text(), "<a title='a > b' HRef=\"x.htm\">t</a>\r\n");
+  // Cancel leaves all its lines alone.
+  const QByteArray text = "<td\r\n width=400\r\n bgcolor=red>x</td>";
+  TEditForm* g = open(text);
+  script().modal("Form_TDP", pressCancel);
+  doubleClick(g, 1, 0, "<td");
+  EXPECT_EQ(g->LEdit()->Text(), QString::fromLatin1(text));
+  EXPECT_FALSE(g->IsModified());
+  // A quote left open does not reach into the lines that follow: the tag keeps to its line.
+  TEditForm* h = open("<img alt=\"x> y\r\n<p title=\"z\">q</p>\r\n");
+  answerOk("ImageDialog");
+  doubleClick(h, 1, 0, "<img");
+  EXPECT_EQ(h->LEdit()->Text(), "<img alt=\"x> y\r\n<p title=\"z\">q</p>\r\n");
+}
+
 TEST_F(ArvoltTagCommands, OkWithoutAChangeLeavesTheDocumentUnchanged) {
   TEditForm* e = open(R"(<a HRef="x">t</a>)");
   answerOk("Form_AP");

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
+#include <set>
 
 #include "app/TagTables.h"
 #include "dialogs.h"
@@ -128,8 +129,11 @@ TEST(ArvoltTagDialogs, AnchorReadsAndRebuildsItsAttributes) {
       {"A", R"( HREF=a.htm)", false, {}, R"( HRef="a.htm")"},
       {"A", R"( HREF = "a.htm")", false, {}, R"( HREF = "a.htm")"},
       {"A", R"( HREF="a.htm" class=x)", false, type("LinkEdit", ""), R"( class=x)"},
-      {"A", " HREF=\"say \"\"hi\"\"\"", false, {}, R"( HRef="say hi")"},
-      {"A", " HREF=a.htm\tTARGET=b", false, {}, " HRef=\"a.htm\tTARGET=b\""},
+      // A value with quotes of its own goes back as typed; a tab or a line break separates like a blank.
+      {"A", " HREF=\"say \"\"hi\"\"\"", false, {}, " HRef=\"say \"\"hi\"\"\""},
+      {"A", " HREF=a.htm\tTARGET=b", false, {}, R"( HRef="a.htm" TARGET="b")"},
+      {"A", " HREF=a.htm\r\n  TARGET=b", false, {}, R"( HRef="a.htm" TARGET="b")"},
+      {"A", " href='a b.htm' title=Bob's", false, {}, R"( title=Bob's HRef='a b.htm')"},
   });
 }
 
@@ -158,7 +162,7 @@ TEST(ArvoltTagDialogs, AttributesAreTakenByTheirNameNotByWordsInOtherValues) {
       {"A", R"( TITLE="Name list" HREF="a.htm")", true, {}, R"( TITLE="Name list" HRef="a.htm")"},
       {"DBMAIL", R"( CC="tom@x.org" SUBJECT="Report to staff")", false, {}, R"( CC="tom@x.org" SUBJECT="Report to staff")"},
       {"PARAM", R"( VALUE="filename")", false, {}, R"( VALUE="filename")"},
-      {"INPUT", R"( VALUE="Your name")", false, {}, R"( TYPE="Text" VALUE="Your name")"},
+      {"INPUT", R"( VALUE="Your name")", false, {}, R"( VALUE="Your name")"},
       {"FORM", R"( METHOD=post ACTION="method.cgi")", false, {}, R"( ACTION="method.cgi" METHOD="post")"},
       {"DBCOOKIE", R"( VALUE=username)", false, {}, R"( VALUE="username")"},
       {"DBQUERY", R"( SQL="select name from t")", false, {}, R"( SQL="select name from t")"},
@@ -167,9 +171,9 @@ TEST(ArvoltTagDialogs, AttributesAreTakenByTheirNameNotByWordsInOtherValues) {
       {"FRAME", R"( NAME=srcframe SRC=a.htm)", false, {}, R"( SRC="a.htm" NAME="srcframe")"},
       {"IMG", R"( ALT="Width of the SRC" SRC=a.gif)", false, {}, R"( SRC="a.gif" ALT="Width of the SRC")"},
       {"BODY", R"( ALINK=ff0000 VLINK=00ff00 LINK=0000ff)", false, {},
-       R"( LINK="#0000FF" ALINK="#FF0000" VLINK="#00FF00")"},
+       R"( LINK="0000ff" ALINK="ff0000" VLINK="00ff00")"},
       {"TABLE", R"( BORDERCOLORLIGHT=#ff0000 BORDERCOLOR=#00ff00)", false, {},
-       R"( BORDERCOLOR="#00FF00" BORDERCOLORLIGHT="#FF0000")"},
+       R"( BORDERCOLOR="#00ff00" BORDERCOLORLIGHT="#ff0000")"},
       {"TD", R"( VALIGN=top ALIGN=left)", false, {}, R"( ALIGN="left" VALIGN="top")"},
       {"APPLET", R"( CODEBASE="classes/" CODE="a.class")", true, {}, R"( code="a.class" codebase="classes/")"},
   });
@@ -180,12 +184,15 @@ TEST(ArvoltTagDialogs, ImageMapAndAreaDialogs) {
       {"IMG", "", false, {}, ""},
       {"IMG", "", false, spin("BorderSE", 0), R"( BORDER="0")"},
       {"IMG", "", true, spin("BorderSE", 0), R"( border="0")"},
-      {"IMG", R"( SRC="pic.gif" WIDTH="50%")", false, {}, R"( SRC="pic.gif" WIDTH="50")"},
+      {"IMG", R"( SRC="pic.gif" WIDTH="50%")", false, {}, R"( SRC="pic.gif" WIDTH="50%")"},
+      {"IMG", R"( SRC="pic.gif" WIDTH="50%")", false, spin("WidthSE", 60), R"( SRC="pic.gif" WIDTH="60")"},
       {"IMG", R"( SRC=a.gif ISMAP)", false, {}, R"( SRC="a.gif" ISMAP)"},
       {"IMG", R"( SRC=a.gif ISMAP)", true, tick("IsMapCB", false), R"( src="a.gif")"},
-      {"IMG", R"( ALIGN=CENTER)", false, {}, ""},
-      {"IMG", R"( align=MIDDLE)", false, {}, R"( ALIGN="middle")"},
-      {"IMG", R"( BORDER=200 HSPACE=4 VSPACE=3)", false, {}, R"( BORDER="99" VSPACE="3" HSPACE="4")"},
+      {"IMG", R"( ALIGN=CENTER)", false, {}, R"( ALIGN="CENTER")"},
+      {"IMG", R"( ALIGN=CENTER)", false, pick("AlignLB", 0), ""},
+      {"IMG", R"( align=MIDDLE)", false, {}, R"( ALIGN="MIDDLE")"},
+      {"IMG", R"( BORDER=200 HSPACE=4 VSPACE=3)", false, {}, R"( BORDER="200" VSPACE="3" HSPACE="4")"},
+      {"IMG", R"( BORDER=200)", false, spin("BorderSE", 5), R"( BORDER="5")"},
       {"IMG", R"( USEMAP="#nav" LOWSRC=lo.gif SRC=hi.gif ALT=x HEIGHT=2 WIDTH=1)", true, {},
        R"( src="hi.gif" alt="x" width="1" height="2" lowsrc="lo.gif" usemap="#nav")"},
       {"IMG", R"x( onclick="go()" SRC=a.gif)x", false, {}, R"x( onclick="go()" SRC="a.gif")x"},
@@ -195,7 +202,9 @@ TEST(ArvoltTagDialogs, ImageMapAndAreaDialogs) {
       {"MAP", "", false, type("nameEdit", "nav"), R"( NAME="nav")"},
       {"AREA", R"( COORDS="0,0,10,10" HREF="a.htm")", true, {}, R"( coords="0,0,10,10" href="a.htm")"},
       {"AREA", R"( COORDS="0,0,10,10" HREF="a.htm")", false, type("HRefE", ""), R"( COORDS="0,0,10,10" NOHREF)"},
-      {"AREA", R"( HREF="a.htm" NOHREF)", false, {}, R"( HREF="a.htm")"},
+      {"AREA", R"( HREF="a.htm" NOHREF)", false, {}, R"( HREF="a.htm" NOHREF)"},
+      {"AREA", R"( COORDS="0,0,10,10" NOHREF)", false, type("HRefE", "a.htm"), R"( COORDS="0,0,10,10" HREF="a.htm")"},
+      {"AREA", R"( SHAPE=default)", false, {}, R"( SHAPE=default)"},
       {"AREA", R"( SHAPE=rect NOHREF)", false, {}, R"( SHAPE=rect NOHREF)"},
   });
 }
@@ -203,17 +212,21 @@ TEST(ArvoltTagDialogs, ImageMapAndAreaDialogs) {
 TEST(ArvoltTagDialogs, OtherMembersReadAndRebuildTheirTags) {
   const QString family = QFontDatabase::families().value(0);
   runCases({
-      {"APPLET", R"( WIDTH="50%")", false, {}, R"( WIDTH="50")"},
+      {"APPLET", R"( WIDTH="50%")", false, {}, R"( WIDTH="50%")"},
       {"PARAM", R"( NAME="speed" VALUE="fast")", false, {}, R"( NAME="speed" VALUE="fast")"},
-      {"EMBED", R"( SRC=a.mid WIDTH=50%)", false, {}, R"( SRC="a.mid" WIDTH="50")"},
+      {"EMBED", R"( SRC=a.mid WIDTH=50%)", false, {}, R"( SRC="a.mid" WIDTH="50%")"},
       {"MARQUEE", R"( BGCOLOR="#FF0000" WIDTH="100%" LOOP=infinite HSPACE=5)", false, {},
        R"( BGCOLOR="#FF0000" WIDTH="100%" HSPACE="5" LOOP="infinite")"},
       {"MARQUEE", R"( WIDTH="100%")", false, tick("WidthPerCB", false), R"( WIDTH="100")"},
-      {"FONT", R"( SIZE=3 COLOR=#0000ff)", true, {}, R"( size="3" color="#0000FF")"},
-      {"FONT", R"( SIZE=3 FACE="No Such Font")", false, pick("SizeLB", 7), ""},
-      {"FONT", R"( SIZE=12)", false, {}, ""},
+      {"FONT", R"( SIZE=3 COLOR=#0000ff)", true, {}, R"( size="3" color="#0000ff")"},
+      {"FONT", R"( SIZE=3 COLOR=#0000ff)", false, type("ColorLB", "00FF00"), R"( SIZE="3" COLOR="#00FF00")"},
+      {"FONT", R"( SIZE=3 FACE="No Such Font")", false, pick("SizeLB", 7), R"( FACE="No Such Font")"},
+      {"FONT", R"( SIZE=3 FACE="No Such Font")", false, pick("FontLB", 0), R"( SIZE="3")"},
+      {"FONT", R"( SIZE=12)", false, {}, R"( SIZE="12")"},
       {"H2", R"( ALIGN=center)", false, {}, R"( ALIGN="center")"},
-      {"H2", R"( ALIGN=justify)", false, {}, ""},
+      {"H2", R"( ALIGN=justify)", false, {}, R"( ALIGN="justify")"},
+      {"H2", R"( ALIGN=justify)", false, pick("AlignLB", 2), R"( ALIGN="center")"},
+      {"H2", R"( ALIGN=justify)", false, pick("AlignLB", 0), ""},
       {"P", R"( class=x)", false, {}, " class=x"},
       {"PRE", R"( WIDTH=80)", false, {}, R"( WIDTH="80")"},
       {"HR", R"( SIZE=3 WIDTH="50%" NOSHADE)", false, {}, R"( SIZE="3" WIDTH="50%" NOSHADE)"},
@@ -221,35 +234,46 @@ TEST(ArvoltTagDialogs, OtherMembersReadAndRebuildTheirTags) {
       {"!DOCTYPE", R"(HTML PUBLIC "x")", true, {}, R"(HTML PUBLIC "x")"},
       {"!DOCTYPE", "", false, pick("DocTypeLB", 7), R"( HTML PUBLIC  "-//IETF//DTD HTML 2.0//EN")"},
       {"BASE", R"( TARGET=_top HREF=x)", false, {}, R"( HREF="x" TARGET="_top")"},
-      {"BODY", R"( BGCOLOR=ffffff TEXT=000000)", false, {}, R"( TEXT="#000000" BGCOLOR="#FFFFFF")"},
+      {"BODY", R"( BGCOLOR=ffffff TEXT=000000)", false, {}, R"( TEXT="000000" BGCOLOR="ffffff")"},
+      {"BODY", R"( BGCOLOR=red TEXT=000000)", false, type("BGColorColor", "FF0000"), R"( TEXT="000000" BGCOLOR="#FF0000")"},
       {"META", R"( CONTENT="5; URL=x.htm" HTTP-EQUIV=refresh)", false, {}, R"( HTTP-EQUIV="refresh" CONTENT="5; URL=x.htm")"},
       {"ISINDEX", R"( ACTION=x)", true, {}, R"( action="x")"},
       {"BGSOUND", R"( LOOP=infinite SRC=a.wav)", false, {}, R"( SRC="a.wav" LOOP="infinite")"},
-      {"TABLE", R"( WIDTH=100% ALIGN=CENTER)", false, {}, R"( ALIGN="center" WIDTH="100%")"},
+      {"TABLE", R"( WIDTH=100% ALIGN=CENTER)", false, {}, R"( ALIGN="CENTER" WIDTH="100%")"},
+      {"TABLE", R"( WIDTH=100% ALIGN=CENTER)", false, tick("WidthPerc", false), R"( ALIGN="CENTER" WIDTH="100")"},
       {"TABLE", R"( BORDER BORDER=2)", false, {}, R"( BORDER="2" BORDER)"},
-      {"TABLE", R"( CELLSPACING=0 CELLPADDING=-2 UNITS=em)", false, {}, ""},
-      {"TD", R"( WIDTH=400)", false, {}, R"( WIDTH="300")"},
+      {"TABLE", R"( CELLSPACING=0 CELLPADDING=-2 UNITS=em)", false, {}, R"( UNITS="em" CELLPADDING="-2" CELLSPACING="0")"},
+      {"TABLE", R"( BORDER=0)", false, spin("BorderSE", 2), R"( BORDER="2")"},
+      {"TD", R"( WIDTH=400)", false, {}, R"( WIDTH="400")"},
+      {"TD", R"( WIDTH=400)", false, spin("WidthSE", 250), R"( WIDTH="250")"},
       {"TD", R"( NOWRAP COLSPAN=2)", true, {}, R"( colspan="2" nowrap)"},
       {"TD", R"( NOWRAP=1)", false, {}, R"( NOWRAP=1)"},
-      {"TR", R"( ALIGN=char)", false, {}, ""},
+      {"TR", R"( ALIGN=char)", false, {}, R"( ALIGN="char")"},
       {"CAPTION", R"( ALIGN=top)", false, pick("AlignCB", 0), ""},
-      {"UL", R"( COMPACT=yes TYPE=SQUARE)", false, {}, R"( COMPACT=yes TYPE="square")"},
+      {"UL", R"( COMPACT=yes TYPE=SQUARE)", false, {}, R"( COMPACT=yes TYPE="SQUARE")"},
+      {"UL", R"( TYPE=disk)", false, {}, R"( TYPE="disk")"},
+      {"UL", R"( TYPE=disk)", false, pick("TypeLB", 1), R"( TYPE="disc")"},
       {"OL", R"( CONTINUE COMPACT START=3 TYPE=a)", true, {}, R"( type="a" start="3" compact continue)"},
-      {"OL", R"( TYPE=I START=0)", false, {}, R"( TYPE="I")"},
-      {"LI", R"( TYPE=i VALUE=-1)", false, {}, R"( TYPE="i")"},
-      {"INPUT", R"( TYPE=checkbox CHECKED)", false, {}, R"( TYPE="CheckBox" CHECKED)"},
-      {"INPUT", R"( TYPE=image CHECKED=1)", false, {}, R"( CHECKED=1 TYPE="")"},
+      {"OL", R"( TYPE=I START=0)", false, {}, R"( TYPE="I" START="0")"},
+      {"OL", R"( TYPE=I START=0)", false, spin("StartSE", 4), R"( TYPE="I" START="4")"},
+      {"LI", R"( TYPE=i VALUE=-1)", false, {}, R"( TYPE="i" VALUE="-1")"},
+      {"INPUT", R"( TYPE=checkbox CHECKED)", false, {}, R"( TYPE="checkbox" CHECKED)"},
+      {"INPUT", R"( TYPE=image CHECKED=1)", false, {}, R"( CHECKED=1 TYPE="image")"},
+      {"INPUT", R"( TYPE=image SRC=go.gif)", false, pick("TypeLB", 6), R"( SRC=go.gif TYPE="Submit")"},
+      {"INPUT", R"( NAME=q)", false, {}, R"( NAME="q")"},
       {"OPTION", R"( SELECTED=yes VALUE=a)", false, {}, R"( SELECTED=yes VALUE="a")"},
-      {"SELECT", R"( NAME=a NAME=b ALIGN=center)", false, {}, R"( NAME=a NAME="b")"},
-      {"TEXTAREA", R"( ROWS=4 COLS=#40 WRAP=Virtual)", false, {}, R"( COLS="40" ROWS="4" WRAP="virtual")"},
+      {"SELECT", R"( NAME=a NAME=b ALIGN=center)", false, {}, R"( NAME=a NAME="b" ALIGN="center")"},
+      {"TEXTAREA", R"( ROWS=4 COLS=#40 WRAP=Virtual)", false, {}, R"( COLS="#40" ROWS="4" WRAP="Virtual")"},
+      {"TEXTAREA", R"( ROWS=4 COLS=#40 WRAP=Virtual)", false, spin("ColSE", 50), R"( COLS="50" ROWS="4" WRAP="Virtual")"},
       {"FRAME", R"( MARGINWIDTH=10% SCROLLING=Yes NAME=main NORESIZE=1)", false, {},
-       R"( NORESIZE=1 NAME="main" MARGINWIDTH="10" SCROLLING="yes")"},
+       R"( NORESIZE=1 NAME="main" MARGINWIDTH="10%" SCROLLING="Yes")"},
       {"FRAMESET", R"( ROWS="50%, *")", false, {}, R"( ROWS="50%, *")"},
       {"DBQUERY", R"( DEBUG TIMEOUT=30)", true, spin("TimeOutSE", 0), R"( debug)"},
-      {"DBOUTPUT", R"( MAXROWS=0 QUERY=q)", false, {}, R"( QUERY="q")"},
+      {"DBOUTPUT", R"( MAXROWS=0 QUERY=q)", false, {}, R"( QUERY="q" MAXROWS="0")"},
       {"DBTABLE", R"( HTMLTABLE=1 HTMLTABLE)", false, {}, R"( HTMLTABLE=1 HTMLTABLE)"},
-      {"DBCOL", R"( ALIGN=Center)", false, {}, R"( ALIGN="center")"},
-      {"DBCOL", R"( ALIGN=left)", false, {}, ""},
+      {"DBCOL", R"( ALIGN=Center)", false, {}, R"( ALIGN="Center")"},
+      {"DBCOL", R"( ALIGN=left)", false, {}, R"( ALIGN="left")"},
+      {"DBCOL", R"( ALIGN=right)", false, pick("AlignCB", 0), ""},
       {"DBSQL", R"( DBSQL="select * from t")", true, {}, R"( dbsql="select * from t")"},
       {"DBSQL", R"( SQL="select 1")", false, type("SqlE", "x"), R"( SQL="select 1" DBSQL="x")"},
       {"DBINCLUDE", R"( DBINCLUDE=a.inc)", false, {}, R"( DBINCLUDE="a.inc")"},
@@ -258,9 +282,202 @@ TEST(ArvoltTagDialogs, OtherMembersReadAndRebuildTheirTags) {
       {"DBCOOKIE", R"( EXPIRES="Fri, 1 Jan 1999" SECURE)", false, tick("SecureCB", false), R"( EXPIRES="Fri, 1 Jan 1999")"},
   });
   if (!family.isEmpty()) {
+    // An installed face is found in the list whatever its case, and goes back as it was written.
     const QString in = QStringLiteral(" FACE=\"%1\"").arg(family.toUpper());
-    EXPECT_EQ(edited(tagOf("FONT"), in), QStringLiteral(" FACE=\"%1\"").arg(family));
+    answerOk("Form_FontP", [&](QDialog& d) { EXPECT_EQ(control<QComboBox>(d, "FontLB")->currentText(), family); });
+    TagBuffer buffer = in;
+    ASSERT_TRUE(EditFontTag(buffer, false));
+    EXPECT_EQ(buffer, in);
   }
+}
+
+// The attributes of an attribute text as a browser reads them: each name in lower case with its value
+// less the quotes around it ("name=value"), or the bare name; sorted, so that order plays no part.
+QStringList attributesOf(const QString& text) {
+  const auto space = [](QChar c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+  };
+  QStringList out;
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  for (;;) {
+    while (i < n && space(text[i])) ++i;
+    if (i >= n) break;
+    const qsizetype from = i;
+    while (i < n && !space(text[i]) && text[i] != '=') ++i;
+    const QString name = text.mid(from, i - from).toLower();
+    if (i >= n || text[i] != '=') {
+      out << name;
+      continue;
+    }
+    ++i;
+    QString value;
+    if (i < n && (text[i] == '"' || text[i] == '\'')) {
+      const QChar quote = text[i++];
+      qsizetype end = text.indexOf(quote, i);
+      if (end < 0) end = n;
+      value = text.mid(i, end - i);
+      i = end + 1;
+    } else {
+      const qsizetype start = i;
+      while (i < n && !space(text[i])) ++i;
+      value = text.mid(start, i - start);
+    }
+    out << name + '=' + value;
+  }
+  out.sort();
+  return out;
+}
+
+// Tags as pages carry them, with values the dialogs' controls cannot show: not among a list's items,
+// beyond a spin box's bounds, 0 or negative, with "%", colour names, fonts that are not installed,
+// single quotes, line breaks, attributes no dialog knows.
+struct RealTag {
+  const char* tag;
+  const char* text;
+};
+const RealTag kRealTags[] = {
+    {"A", R"( href="Page One.htm?a=b" target=_blank class=nav)"},
+    {"A", " name=top\r\n id='t 1'"},
+    {"A", R"( HREF=mailto:a@b.org onclick="return go('x');" title='Say "hi"')"},
+    {"APPLET", R"( code=Clock.class codebase="classes/" width=50% height=0 align=center alt="A clock" name=clk vspace=-1)"},
+    {"AREA", R"( shape=rect coords="0,0,10,10" href="Page One.htm?a=b" alt=One target=_top)"},
+    {"AREA", R"( shape=default nohref)"},
+    {"BASE", R"( href="http://example.org/dir/" target=_self)"},
+    {"BASEFONT", R"( size=3 face="Verdana, Arial" color=navy)"},
+    {"BGSOUND", R"( src=tune.mid loop=-1 volume=-200)"},
+    {"BODY", R"x( bgcolor=white text=black link=#00f vlink="#551A8B" alink=red background="img/paper.gif" onload="init()")x"},
+    {"CAPTION", R"( align=center valign=top)"},
+    {"DIV", R"( align=justify class=box)"},
+    {"!DOCTYPE", " HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"\r\n \"http://www.w3.org/TR/html4/loose.dtd\""},
+    {"EMBED", R"( src="movie one.mov" width=100% height=0 autostart=false)"},
+    {"FONT", R"( face="No Such Font Family" size=+9 color=red)"},
+    {"FONT", R"( size=12 color=#f00)"},
+    {"FORM", R"( action="/cgi-bin/post.pl?x=1" method=PUT name=f1 enctype="multipart/form-data")"},
+    {"FORM", R"( name=search)"},
+    {"FRAME", R"( src=menu.htm name=menu scrolling=AUTO marginwidth=0 marginheight=5% frameborder=0 noresize)"},
+    {"FRAMESET", R"( rows="20%,*" cols='*, 200' border=0 frameborder=no)"},
+    {"H1", R"( align=justify)"},
+    {"H2", R"( ALIGN=Center id=h)"},
+    {"H3", R"( align=middle)"},
+    {"H4", R"( align="")"},
+    {"H5", R"( align=right style="color: red")"},
+    {"H6", R"( align=left)"},
+    {"HR", R"( width="50%" size=0 align=middle noshade color=gray)"},
+    {"IMG", " src=\"img/logo one.gif\" width=50% height=0\r\n border=\"0\" alt='The \"logo\"' align=center usemap=#nav ismap"},
+    {"IMG", R"( src=a.gif vspace=-2 hspace=200 lowsrc=lo.gif border=500 alt="")"},
+    {"INPUT", R"( type=image src=go.gif name=go alt=Go align=absmiddle)"},
+    {"INPUT", R"( type=TEXT size=0 maxlength=-1 value="Your name" checked)"},
+    {"INPUT", R"( name=q)"},
+    {"ISINDEX", R"( prompt="Search:" action=/search)"},
+    {"LINK", R"( rel=stylesheet type="text/css" href=style.css media=screen)"},
+    {"LI", R"( type=disc value=0)"},
+    {"LI", R"( TYPE=Square value=-3)"},
+    {"MAP", R"( name="nav map" id=m)"},
+    {"MARQUEE", R"( bgcolor=yellow behavior=bounce direction=up align=center loop=3 scrollamount=0 width=50% height=20)"},
+    {"META", R"( http-equiv="Content-Type" content="text/html; charset=iso-8859-1")"},
+    {"META", R"( name=keywords content="a, b")"},
+    {"OL", R"( type=A start=0 compact)"},
+    {"OL", R"( type=disc start=-3 reversed)"},
+    {"OPTION", R"( value="" selected label=x)"},
+    {"P", R"( align=justify)"},
+    {"PARAM", R"( name=movie value="a b.swf" valuetype=ref)"},
+    {"PRE", R"( width=0 class=code)"},
+    {"SELECT", R"( name=s size=0 multiple align=center width=-1)"},
+    {"TABLE", R"( width="100%" border="0" cellspacing="0" cellpadding=-1 align=CENTER bgcolor=silver bordercolor=#abc units=em)"},
+    {"TABLE", R"( border height=0 summary="Prices")"},
+    {"TD", R"( width=400 bgcolor=red align=middle valign=center colspan=0 rowspan=1 nowrap)"},
+    {"TR", R"( align=char valign=top bgcolor="#FFcc00" bordercolorlight=white)"},
+    {"TEXTAREA", R"( name=msg rows=0 cols=40 wrap=soft align=center)"},
+    {"TH", R"( width="50%" align=center bgcolor=#eeeeee scope=col)"},
+    {"UL", R"( type=disc compact)"},
+    {"UL", R"( type=DISK class=menu)"},
+    {"DBINSERT", R"( datasource=shop tablename="order items")"},
+    {"DBUPDATE", R"( datasource='shop' tablename=items where="id=1")"},
+    {"DBSQL", R"( dbsql="select * from t where a = 'x'")"},
+    {"DBTABLE", R"( query=q1 colspacing=0 headerlines=-1 maxrows=10 htmltable)"},
+    {"DBCOL", R"( header="Unit price" width=0 align=left text="%price%")"},
+    {"DBQUERY", R"( name=q1 datasource=shop sql="select name, price from items" maxrows=0 timeout=-1 debug)"},
+    {"DBINCLUDE", R"( dbinclude="header.inc" once)"},
+    {"DBLOCATION", R"( dblocation='next.htm?id=1')"},
+    {"DBOUTPUT", R"( query=q1 group=cat maxrows=0)"},
+    {"DBCOOKIE", R"( name=user value="J. Doe" expires="Fri, 31-Dec-1999 23:59:59 GMT" secure path=/)"},
+    {"DBMAIL", R"( query=q from="a@b.org" to="c@d.org" cc="" subject="Your order")"},
+    {"DBCONTENT", R"( dbcontent="text/plain")"},
+};
+
+TEST(ArvoltTagDialogs, EveryDialogKeepsWhatTheUserDidNotChange) {
+  // OK without a change: every attribute comes back with its value (names may change case, values gain
+  // quotes; nothing else).
+  std::set<QString> seen;
+  for (const RealTag& t : kRealTags) {
+    const QString in = QString::fromUtf8(t.text);
+    for (const bool lowerCase : {false, true}) {
+      SCOPED_TRACE(std::string(t.tag) + ":" + t.text + (lowerCase ? " (lower case)" : ""));
+      const QString out = edited(tagOf(t.tag), in, lowerCase);
+      EXPECT_EQ(attributesOf(out), attributesOf(in)) << out.toStdString();
+      if (QLatin1String(t.tag) == QLatin1String("!DOCTYPE")) EXPECT_EQ(out, in);
+    }
+    seen.insert(QLatin1String(t.tag));
+  }
+  for (const QString& name : TagNames) EXPECT_TRUE(seen.count(name)) << name.toStdString() << " has no tag above";
+}
+
+TEST(ArvoltTagDialogs, ValuesTheControlsCannotShowAreKept) {
+  // What the dialog shows for each, and what OK writes.
+  script().modal("Form_TDP", [](QDialog& d) {
+    EXPECT_EQ(control<QSpinBox>(d, "WidthSE")->value(), 300);  // the box's upper bound
+    EXPECT_EQ(control<QLineEdit>(d, "BGColorE")->text(), "");  // a colour name is no RRGGBB
+    pressDefault(d);
+  });
+  TagBuffer td = QStringLiteral(" width=400 bgcolor=red");
+  ASSERT_TRUE(EditTDTag(td, false));
+  EXPECT_EQ(td, R"( WIDTH="400" BGCOLOR="red")");
+
+  script().modal("Form_ULP", [](QDialog& d) {
+    auto* type = control<QComboBox>(d, "TypeLB");
+    EXPECT_EQ(type->currentText(), "disc");
+    EXPECT_EQ(type->findText("disk"), -1);
+    pressDefault(d);
+  });
+  TagBuffer ul = QStringLiteral(" type=disc");
+  ASSERT_TRUE(EditULTag(ul, true));
+  EXPECT_EQ(ul, R"( type="disc")");
+
+  runCases({
+      {"INPUT", R"( type=image src=go.gif)", false, {}, R"( src=go.gif TYPE="image")"},
+      {"TABLE", R"( border="0" cellspacing="0")", true, {}, R"( cellspacing="0" border="0")"},
+      {"IMG", R"( src=a.gif width="50%")", false, {}, R"( SRC="a.gif" WIDTH="50%")"},
+      {"P", R"( align=justify)", false, {}, R"( ALIGN="justify")"},
+      {"FONT", R"( face="No Such Font")", false, {}, R"( FACE="No Such Font")"},
+      {"HR", R"( width=50%)", false, {}, R"( WIDTH="50%")"},
+      {"TD", R"( width=50%)", false, {}, R"( WIDTH="50%")"},
+  });
+}
+
+TEST(ArvoltTagDialogs, WhatTheUserTypesReplacesOnlyItsOwnAttribute) {
+  // Keys go to the box that has the focus as the dialog opens: the source box of the image dialog, the
+  // width box of the PRE dialog.
+  script().modal("ImageDialog", [](QDialog& d) {
+    QWidget* focus = keyTarget(d);
+    ASSERT_EQ(focus, d.findChild<QWidget*>("SrcE"));
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focus, "new.gif");
+    pressDefault(d);
+  });
+  TagBuffer img = QStringLiteral(" src=old.gif width=50% border=0 align=center");
+  ASSERT_TRUE(EditImgTag(img, false));
+  EXPECT_EQ(img, R"( SRC="new.gif" ALIGN="center" WIDTH="50%" BORDER="0")");
+
+  script().modal("Form_Pre", [](QDialog& d) {
+    QWidget* focus = keyTarget(d);
+    ASSERT_TRUE(focus && d.isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_Up);
+    pressDefault(d);
+  });
+  TagBuffer pre = QStringLiteral(" width=0 class=code");
+  ASSERT_TRUE(EditPreTag(pre, false));
+  EXPECT_EQ(pre, R"( class=code WIDTH="1")");
 }
 
 TEST(ArvoltTagDialogs, SharedDialogsShowTheirTagsWord) {

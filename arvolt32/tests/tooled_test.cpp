@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -190,6 +191,37 @@ TEST_F(ArvoltPaletteEditor, CancelDropsTheAdditionOrTheChange) {
   EXPECT_EQ(list[1]->Name, "B");
   EXPECT_EQ(list[1]->Group, 1);
   EXPECT_EQ(list.Count(), 6);
+}
+
+TEST_F(ArvoltPaletteEditor, AnItemsTextKeepsItsBytesUnlessEditedAndTypedLinesEndInCrLf) {
+  struct Case {
+    const char* name;
+    QString code;
+    QString typed;  // at the end of the text, Return first; empty: only Edit and OK
+    QString after;
+  };
+  const Case cases[] = {
+      {"CR LF untouched", "<P>\r\n</P>", "", "<P>\r\n</P>"},
+      {"LF untouched", "<P>\n</P>", "", "<P>\n</P>"},
+      {"mixed untouched", "a\rb\nc\r\n", "", "a\rb\nc\r\n"},
+      {"CR LF typed", "<P>\r\n</P>", "x", "<P>\r\n</P>\r\nx"},
+      {"LF typed", "<P>\n</P>", "x", "<P>\n</P>\r\nx"},
+  };
+  ed->show();
+  QApplication::setActiveWindow(ed.get());
+  for (const Case& c : cases) {
+    list[1]->Code = c.code;
+    clickLine("B");
+    ed->ui->EditBtn->click();
+    if (!c.typed.isEmpty()) {
+      ed->ui->CodeM->setFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QTest::keyClicks(QApplication::focusWidget(), c.typed);
+    }
+    ed->ui->OkBtn->click();
+    EXPECT_EQ(list[1]->Code, c.after) << c.name;
+  }
 }
 
 TEST_F(ArvoltPaletteEditor, ClosingTheEditorDropsWhatWasNotConfirmed) {

@@ -57,6 +57,12 @@ TEST(ArvoltUtils, AttributeSplitterKeepsQuotedBlanks) {
   EXPECT_EQ(fields(p), (QStringList{"ALT=\"x y\"", "WIDTH=10"}));
   p.Parse("A=\"open b c");  // an unbalanced quote takes the rest of the line
   EXPECT_EQ(fields(p), (QStringList{"A=\"open b c"}));
+  // Tabs and line breaks separate like blanks; a single quote quotes a value that it begins, and is an
+  // ordinary character anywhere else.
+  p.Parse("SRC=a.gif\tALT=x\r\n  WIDTH=5");
+  EXPECT_EQ(fields(p), (QStringList{"SRC=a.gif", "ALT=x", "WIDTH=5"}));
+  p.Parse("TITLE='a \"b\" c' ALT=Bob's HREF=\"it's here\"");
+  EXPECT_EQ(fields(p), (QStringList{"TITLE='a \"b\" c'", "ALT=Bob's", "HREF=\"it's here\""}));
   p.Parse("");
   EXPECT_EQ(p.Count, 0);
   EXPECT_EQ(p.Field(0), QString());
@@ -70,6 +76,20 @@ TEST(ArvoltUtils, SplittersHaveNoFieldLimit) {
   p.Parse(parts.join(' '));
   ASSERT_EQ(p.Count, 400);
   EXPECT_EQ(p.Field(400), "f399=399");
+}
+
+TEST(ArvoltUtils, TheCloseOfATagIsTheFirstGreaterThanOutsideQuotes) {
+  EXPECT_EQ(TagCloseIn(" href=x>t"), 7);
+  EXPECT_EQ(TagCloseIn(" title=\"a > b\" href=x>t"), 21);
+  EXPECT_EQ(TagCloseIn(" alt='a > b'>"), 12);
+  EXPECT_EQ(TagCloseIn(" alt=Bob's>"), 10);
+  EXPECT_EQ(TagCloseIn("<a b>c>", 3), 4);
+  EXPECT_EQ(TagCloseIn(" alt=\"open >"), -1);
+  EXPECT_EQ(TagCloseIn(""), -1);
+  EXPECT_EQ(Unquote("\"a b\""), "a b");
+  EXPECT_EQ(Unquote("'a'"), "a");
+  EXPECT_EQ(Unquote("'a\""), "'a\"");
+  EXPECT_EQ(Unquote("\""), "\"");
 }
 
 TEST(ArvoltUtils, ExtractValueAndDeleteChars) {

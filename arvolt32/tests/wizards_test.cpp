@@ -445,6 +445,9 @@ TEST_F(ArvoltWizards, OnlyADragOfMoreThanFivePixelsEachWayMakesAHotSpot) {
   EXPECT_EQ(f.Areas()[0].Rect, QRect(24, 24, 6, 6));
   // Without a name or a picture: the name is empty, and mode 0 writes no IMG tag.
   EXPECT_EQ(writeMap(f, 0), "<MAP NAME=\"\">\n   <AREA COORDS=\"24,24,30,30\" HREF=\"\">\n</MAP>");
+  // A new map without a picture: the IMG tag names no picture rather than a made-up path.
+  EXPECT_EQ(writeMap(f, 1), "<MAP NAME=\"\">\n   <AREA COORDS=\"24,24,30,30\" HREF=\"\">\n</MAP>\n"
+                            "<IMG BORDER=0 USEMAP=\"#\" SRC=\"\"> \n");
 }
 
 TEST_F(ArvoltWizards, SpotsDrawnInAScrolledViewAreWrittenInImageCoordinates) {
@@ -523,17 +526,83 @@ TEST_F(ArvoltWizards, EditImageMapRewritesTheSelectedMap) {
     ASSERT_EQ(f.HotSpots().size(), 2);
     EXPECT_EQ(f.Areas()[0].Rect, QRect(1, 2, 10, 20));
     EXPECT_EQ(f.Areas()[0].HRef, "Docs/Page.php?id=3&x=Y");
-    EXPECT_EQ(f.Areas()[1].Rect, QRect(0, 0, 65, 65));  // no coordinates
+    EXPECT_EQ(f.HotSpots()[1]->geometry(), QRect(0, 0, 65, 65));  // no coordinates: at the top left
     EXPECT_EQ(f.Areas()[1].HRef, "b.htm");
     f.ui->Button1->click();
   });
   e->ui->EditImageMap1->trigger();
+  // Untouched, each area goes back as it was read.
   EXPECT_EQ(e->LEdit()->Text(),
             "<P>\r\n"
             "<MAP NAME=\"Nav\">\n"
-            "   <AREA COORDS=\"1,2,11,22\" HREF=\"Docs/Page.php?id=3&x=Y\">\n"
-            "   <AREA COORDS=\"0,0,65,65\" HREF=\"b.htm\">\n"
+            "   <AREA SHAPE=RECT COORDS=\"1,2,11,22\" HREF=\"Docs/Page.php?id=3&x=Y\">\n"
+            "   <AREA href=b.htm>\n"
             "</MAP>\r\nend\r\n");
+}
+
+TEST_F(ArvoltWizards, EditImageMapKeepsEveryAreaAndAttribute) {
+  const QByteArray map =
+      "<map name=\"nav map\" id=m>\r\n"
+      "<area shape=circle coords=\"50,50,20\" href=\"Page One.htm?a=b\" alt=\"Circle\" target=_top>\r\n"
+      "<area shape=poly coords=\"0,0,10,0,5,8\" href=tri.htm>\r\n"
+      "<area shape=rect coords=\"1, 2, 30, 40\" href=\"Page One.htm?a=b\" alt='Box > \"one\"' title=x>\r\n"
+      "<area shape=default nohref>\r\n"
+      "<area coords=\"5,5,x,9\"\r\n href=bad.htm>\r\n"
+      "<area coords=\"60,60,90,80\" nohref alt=spare>\r\n"
+      "</map>";
+  const auto written = [](const QString& box, const QString& spare) {
+    return "<MAP NAME=\"nav map\" id=m>\n"
+           "   <AREA shape=circle coords=\"50,50,20\" href=\"Page One.htm?a=b\" alt=\"Circle\" target=_top>\n"
+           "   <AREA shape=poly coords=\"0,0,10,0,5,8\" href=tri.htm>\n" +
+           box +
+           "   <AREA shape=default nohref>\n"
+           "   <AREA coords=\"5,5,x,9\"\r\n href=bad.htm>\n" +
+           spare + "</MAP>";
+  };
+  // OK without a change: the whole map as it was, but for the upper-case tag words and the line ends.
+  TEditForm* e = open(map);
+  e->LEdit()->SelectAll();
+  script().modal("Form_Imgm", [](QDialog& d) {
+    auto& f = static_cast<TForm_Imgm&>(d);
+    EXPECT_EQ(f.ui->NameE->text(), "nav map");
+    // Only the rectangles are drawn; the circle, the polygon, the whole picture and the area whose
+    // coordinates are no numbers are kept aside.
+    ASSERT_EQ(f.HotSpots().size(), 2);
+    EXPECT_EQ(f.HotSpots()[0]->geometry(), QRect(1, 2, 29, 38));
+    EXPECT_EQ(f.HotSpots()[0]->HRef, "Page One.htm?a=b");
+    EXPECT_EQ(f.HotSpots()[1]->geometry(), QRect(60, 60, 30, 20));
+    f.ui->Button1->click();
+  });
+  e->ui->EditImageMap1->trigger();
+  EXPECT_EQ(e->LEdit()->Text(),
+            written("   <AREA shape=rect coords=\"1, 2, 30, 40\" href=\"Page One.htm?a=b\" alt='Box > \"one\"' title=x>\n",
+                    "   <AREA coords=\"60,60,90,80\" nohref alt=spare>\n"));
+
+  // The box moved one pixel right and given a new address; the spare area given one: their other
+  // attributes stay, and the spare one's NOHREF goes.
+  TEditForm* g = open(map, 1, 0, "second.htm");
+  g->LEdit()->SelectAll();
+  script().modal("Form_Imgm", [](QDialog& d) {
+    auto& f = static_cast<TForm_Imgm&>(d);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::mouseClick(f.HotSpots()[0], Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::keyClick(f.Handle1, Qt::Key_Right);
+    f.PropertiesMI->trigger();
+    QTest::mouseClick(f.HotSpots()[1], Qt::LeftButton, {}, QPoint(3, 3));
+    f.PropertiesMI->trigger();
+    f.ui->Button1->click();
+  });
+  for (const char* address : {"new.htm", "b c.htm"}) {
+    script().modal("Form_Imgp", [address](QDialog& d) {
+      control<QLineEdit>(d, "HRefE")->setText(address);
+      pressDefault(d);
+    });
+  }
+  g->ui->EditImageMap1->trigger();
+  EXPECT_EQ(g->LEdit()->Text(),
+            written("   <AREA COORDS=\"2,2,31,40\" HREF=\"new.htm\" shape=rect alt='Box > \"one\"' title=x>\n",
+                    "   <AREA COORDS=\"60,60,90,80\" HREF=\"b c.htm\" alt=spare>\n"));
 }
 
 TEST_F(ArvoltWizards, EditImageMapChecksTheSelection) {
@@ -545,7 +614,6 @@ TEST_F(ArvoltWizards, EditImageMapChecksTheSelection) {
       {"<map name=x></map>\r\n", "Highlighted text incorrect - \r\nHighlight text from <MAP> to </MAP>"},
       {"<MAP NAME=a></MAP><MAP NAME=b></MAP>", "Highlighted text incorrect - \r\nHighlight text from <MAP> to </MAP>"},
       {" <map name=x></map>", "Selected text does not start with <MAP> tag"},
-      {"<map name=x><area coords=\"1,2,x,4\"></map>", "'x' is not a valid integer value."},
   };
   int page = 0;
   for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #include "editor/preview1.h"
 
+#include <QFileInfo>
+
 #include "editor/StartupModule.h"
 #include "platform/errors.h"
 #include "platform/launcher.h"
@@ -25,9 +27,10 @@ void preview1::Command1_Click() {
     platform::MsgBox(QStringLiteral("Unable to open browser"), platform::vbOKOnly, kTitle);
     return;
   }
-  // The viewer gets the document's path as one argument, whatever blanks it holds.
+  // The viewer gets the document's full path as one argument, whatever blanks it holds (a relative
+  // name such as "-x.htm" would be taken for an option).
   QString error;
-  if (!platform::launch(program, {module_.state.CurrentFile}, &error))
+  if (!platform::launch(program, {QFileInfo(module_.state.CurrentFile).absoluteFilePath()}, &error))
     platform::MsgBox(QStringLiteral("Unable to open browser") + QLatin1Char('\n') + error, platform::vbOKOnly, kTitle);
 }
 

@@ -2,6 +2,9 @@
 // New, Open, Save, Save As, Exit and closing the window, the recent-file list and the ready-made text.
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <sys/stat.h>
 #include <QLineEdit>
 #include <QTextDocument>
 
@@ -16,6 +19,7 @@
 #include "platform/clipboard.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
+#include "platform/testing/faults.h"
 
 namespace dovrahtml::testing {
 namespace {
@@ -144,6 +148,28 @@ TEST_F(DovrahDocuments, AFileThatCannotBeOpenedLeavesTheDocumentAsItWas) {
   EXPECT_EQ(history(QStringLiteral("0Exists")), QStringLiteral("<none>"));
 }
 
+TEST_F(DovrahDocuments, OnlyARegularFileOpensAsADocument) {
+  const QString fifo = scratch(QStringLiteral("pipe.htm"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString folder = scratch(QStringLiteral("folder.htm"));
+  QDir().mkpath(folder);
+  const std::pair<QString, QString> cases[] = {
+      {fifo, QStringLiteral("Not a regular file")},
+      {QStringLiteral("/dev/zero"), QStringLiteral("Not a regular file")},
+      {folder, QStringLiteral("Is a directory")},
+  };
+  setText(QStringLiteral("my work"));
+  // In a child process, so that an open that hangs fails the test instead of stopping it.
+  platform::testing::runInChild([&] {
+    for (const auto& [path, reason] : cases) {
+      script().chooseFile(path).answer(QStringLiteral("Unable to open the file \"%1\".\n%2").arg(path, reason));
+      form().mnuopen_Click();
+      EXPECT_EQ(editor().Text(), QStringLiteral("my work")) << path.toStdString();
+      EXPECT_EQ(state().CurrentFile, QStringLiteral("Untitled.htm")) << path.toStdString();
+    }
+  });
+}
+
 TEST_F(DovrahDocuments, OpenCancelledInItsQuestionChangesNothingAndFocusesTheEditor) {
   activate();
   setText(QStringLiteral("draft"));
@@ -193,16 +219,18 @@ TEST_F(DovrahDocuments, AFailedOrCancelledSaveInAQuestionStopsTheCommand) {
   const QString path = scratchFile(QStringLiteral("kept.htm"), "old contents");
   state().CurrentFile = path;
   state().FileState = 2;
-  platform::failWritesTo(path);
-  script()
-      .answer(kCloseQuestion, platform::vbYes)
-      .answer(QStringLiteral("Unable to save the file \"%1\".\nNo space left on device").arg(path));
-  form().close();
-  EXPECT_FALSE(module->ended());
-  EXPECT_TRUE(form().isVisible());
+  platform::testing::runInChild([&] {
+    platform::testing::limitFileSize(4);
+    script()
+        .answer(kCloseQuestion, platform::vbYes)
+        .answer(QStringLiteral("Unable to save the file \"%1\".\nFile too large").arg(path));
+    form().close();
+    EXPECT_FALSE(module->ended());
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_EQ(readFile(path), QByteArray("old contents"));
+    EXPECT_EQ(state().ChangeState, 2);
+  });
   EXPECT_EQ(readFile(path), QByteArray("old contents"));
-  EXPECT_EQ(state().ChangeState, 2);
-  platform::failWritesTo(QString());
 }
 
 TEST_F(DovrahDocuments, ClosingTheWindowAsksOnlyForAChangedDocument) {

@@ -13,6 +13,7 @@
 #include "platform/printer.h"
 #include "platform/testing/pdf.h"
 #include "platform/textfile.h"
+#include "platform/testing/faults.h"
 
 namespace dovrahtml::testing {
 namespace {
@@ -181,11 +182,13 @@ TEST_F(DovrahEditing, ExportWritesRtfAndNamesTheDocumentInItsMessage) {
   script().chooseFile(QStringLiteral(" "));
   form().mnuexportrtf_Click();
   const QString failing = scratch(QStringLiteral("full.rtf"));
-  platform::failWritesTo(failing);
-  script()
-      .chooseFile(failing)
-      .answer(QStringLiteral("Unable to export to the file \"%1\".\nNo space left on device").arg(failing));
-  form().mnuexportrtf_Click();
+  platform::testing::runInChild([&] {
+    platform::testing::limitFileSize(4);
+    script()
+        .chooseFile(failing)
+        .answer(QStringLiteral("Unable to export to the file \"%1\".\nFile too large").arg(failing));
+    form().mnuexportrtf_Click();
+  });
   EXPECT_FALSE(QFileInfo::exists(failing));
 }
 

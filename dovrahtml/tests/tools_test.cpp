@@ -26,6 +26,7 @@
 #include "dialogs/webbrowse.h"
 #include "platform/filelists.h"
 #include "platform/htmlview.h"
+#include "platform/testing/faults.h"
 
 namespace dovrahtml::testing {
 namespace {
@@ -263,18 +264,18 @@ TEST_F(DovrahTools, FindWizardFallsBackWhenADriveOrFolderCannotBeRead) {
 }
 
 TEST_F(DovrahTools, FindWizardFallsBackFromAFolderItCannotRead) {
-  if (geteuid() == 0) GTEST_SKIP() << "file modes do not stop the superuser from reading a folder";
   const QString web = folderWith(QStringLiteral("web"), kWebFiles);
   const QString locked = folderWith(QStringLiteral("web/locked"), {QStringLiteral("x.htm")});
-  QFile::setPermissions(locked, QFileDevice::WriteOwner);
   auto* w = show<browse1>("browse1");
   w->lists().setFolder(web);
   w->ui.Command8->click();
-  EXPECT_FALSE(w->lists().setFolder(locked));
-  EXPECT_EQ(w->ui.Dir1->directory(), web);
-  EXPECT_EQ(w->ui.File1->directory(), web);
-  EXPECT_EQ(w->ui.File1->count(), 3);
-  QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  platform::testing::runInChild([&] {
+    ASSERT_TRUE(platform::testing::makeFolderUnreadable(locked));
+    EXPECT_FALSE(w->lists().setFolder(locked));
+    EXPECT_EQ(w->ui.Dir1->directory(), web);
+    EXPECT_EQ(w->ui.File1->directory(), web);
+    EXPECT_EQ(w->ui.File1->count(), 3);
+  });
 }
 
 // --------------------------------------------------------------------------------- special characters

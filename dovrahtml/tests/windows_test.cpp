@@ -196,6 +196,19 @@ TEST_F(DovrahWindows, OutsidePreviewShowsTheSavedFileInAWindowOfItsOwn) {
   EXPECT_EQ(ole.currentFile(), path);
 }
 
+TEST_F(DovrahWindows, ExternalViewerGetsTheFullPathOfADocumentNamedRelatively) {
+  const QString cwd = QDir::currentPath();
+  QDir::setCurrent(platform::testing::folders().scratch);
+  platform::testing::scratchFile(QStringLiteral("-x.htm"), "<P>x</P>");
+  state().CurrentFile = QStringLiteral("-x.htm");
+  preview1& w = module->previewWindow();
+  w.ui->Text1->setText(QStringLiteral("/opt/viewer/bin/view"));
+  w.Command1_Click();
+  QDir::setCurrent(cwd);
+  ASSERT_EQ(script().launches.size(), 1);
+  EXPECT_EQ(script().launches[0].arguments, QStringList{platform::testing::folders().scratch + QStringLiteral("/-x.htm")});
+}
+
 TEST_F(DovrahWindows, ExternalViewerGetsTheDocumentPathAsOneArgument) {
   const QString path = namedDocument(QStringLiteral("with blanks in name.htm"), "", QStringLiteral("<P>v</P>"));
   form().mnupreviewdde_Click();

@@ -13,6 +13,7 @@
 #include "dialogs/color1.h"
 #include "dialogs/htmlwiz1.h"
 #include "platform/textfile.h"
+#include "platform/testing/faults.h"
 
 namespace dovrahtml::testing {
 namespace {
@@ -188,15 +189,18 @@ TEST_F(DovrahWizard, AFailedSaveIsReportedAndTheWizardStillOpens) {
   state().FileState = 2;
   setText(QStringLiteral("new text"), 8);
   state().ChangeState = 2;
-  platform::failWritesTo(path);
   // The failure is said; the file stays whole; the document is still changed.
-  script()
-      .answer(kQuestion, platform::vbYes)
-      .answer(QStringLiteral("Unable to save the file \"%1\".\nNo space left on device").arg(path));
-  form().mnuhtmlwiz2_Click();
+  platform::testing::runInChild([&] {
+    platform::testing::limitFileSize(2);
+    script()
+        .answer(kQuestion, platform::vbYes)
+        .answer(QStringLiteral("Unable to save the file \"%1\".\nFile too large").arg(path));
+    form().mnuhtmlwiz2_Click();
+    EXPECT_EQ(platform::testing::readFile(path), QByteArray("old"));
+    EXPECT_EQ(state().ChangeState, 2);
+    EXPECT_TRUE(module->dialogs().window(QStringLiteral("htmlwiz1"))->isVisible());
+  });
   EXPECT_EQ(platform::testing::readFile(path), QByteArray("old"));
-  EXPECT_EQ(state().ChangeState, 2);
-  EXPECT_TRUE(module->dialogs().window(QStringLiteral("htmlwiz1"))->isVisible());
 }
 
 TEST_F(DovrahWizard, ChooseColorPutsThePickedCodeIntoTheBoxBesideIt) {

@@ -1,12 +1,15 @@
 // File commands: the save question, Save and Save As, the size limit and the recent files.
 #include "fixture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <QFileInfo>
 
 #include "platform/prompts.h"
 #include "platform/settings.h"
 #include "platform/textfile.h"
+#include "platform/testing/faults.h"
 
 namespace nimbrel::testing {
 namespace {
@@ -93,15 +96,17 @@ TEST(NimbrelFiles, FailedWriteAfterYesStopsTheCommandAndKeepsTheFile) {
   for (int command = 0; command < 2; ++command) {
     ChangedDocument d;
     d.w->show();
-    platform::failWritesTo(d.path);
-    script().answer(kSaveQuestion, platform::vbYes).answer(kWriteError);
-    d.w->mnuFileItem[command == 0 ? 1 : 8]->trigger();  // Open, Exit
+    platform::testing::runInChild([&] {
+      platform::testing::limitFileSize(2);
+      script().answer(kSaveQuestion, platform::vbYes).answer(kWriteError);
+      d.w->mnuFileItem[command == 0 ? 1 : 8]->trigger();  // Open, Exit
+      EXPECT_EQ(readFile(d.path), "old");
+      EXPECT_EQ(text(*d.w), "old text");
+      EXPECT_TRUE(d.w->isChanged());
+      EXPECT_TRUE(d.w->isVisible());
+      EXPECT_TRUE(script().fileDialogs.isEmpty());
+    });
     EXPECT_EQ(readFile(d.path), "old");
-    EXPECT_EQ(text(*d.w), "old text");
-    EXPECT_TRUE(d.w->isChanged());
-    EXPECT_TRUE(d.w->isVisible());
-    EXPECT_TRUE(script().fileDialogs.isEmpty());
-    platform::failWritesTo(QString());
   }
 }
 
@@ -123,6 +128,55 @@ TEST(NimbrelFiles, SavingOnlyTheSelectionKeepsTheTextChanged) {
   EXPECT_EQ(readFile(d.path), "old text");
   EXPECT_EQ(text(*d.w), "");
   EXPECT_FALSE(d.w->isChanged());
+}
+
+// Shows the window and puts the keyboard focus into its text, as a user's click would.
+void focusText(frmEditor& w) {
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.ActiveBox()->setFocus();
+  platform::testing::processEvents();
+}
+
+void pressCtrlS() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }
+
+TEST(NimbrelFiles, SavingOnlyTheSelectionOfAnUneditedTextMarksItChanged) {
+  const QString path = scratchFile("page.txt", "one two");
+  auto w = makeEditor();
+  ASSERT_TRUE(w->OpenNow(path));
+  focusText(*w);
+  select(*w, 4, 3);
+  script().answer("Save only selected text?", platform::vbYes);
+  pressCtrlS();
+  EXPECT_EQ(readFile(path), "two");
+  EXPECT_TRUE(w->isChanged());
+  // Exit asks, and Cancel keeps the text.
+  script().answer(kSaveQuestion, platform::vbCancel);
+  w->mnuFileItem[8]->trigger();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(text(*w), "one two");
+}
+
+TEST(NimbrelFiles, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
+  for (const platform::testing::WriteFault& fault : platform::testing::writeFaults()) {
+    const QString folder = QDir(folders().scratch).filePath("docs");
+    const QString path = platform::testing::writeFile(folder + "/old.txt", "old");
+    auto w = makeEditor();
+    ASSERT_TRUE(w->OpenNow(path));
+    focusText(*w);
+    QTest::keyClicks(QApplication::focusWidget(), "new ");
+    platform::testing::runInChild([&] {
+      ASSERT_TRUE(fault.make(folder));
+      script().answer(kWriteError);
+      pressCtrlS();
+      EXPECT_EQ(readFile(path), "old") << fault.name.toStdString();
+      EXPECT_TRUE(w->isChanged()) << fault.name.toStdString();
+      script().answer(kSaveQuestion, platform::vbCancel);
+      w->mnuFileItem[8]->trigger();
+      EXPECT_TRUE(w->isVisible()) << fault.name.toStdString();
+    });
+    EXPECT_EQ(readFile(path), "old") << fault.name.toStdString();
+  }
 }
 
 TEST(NimbrelFiles, SavingASelectionThatIsTheWholeTextSavesTheDocument) {
@@ -171,12 +225,14 @@ TEST(NimbrelFiles, FailedSaveAsLeavesTheDocumentAsItWas) {
   auto w = makeEditor();
   type(*w, "keep me");
   const QString path = QDir(folders().scratch).filePath("x.txt");
-  platform::failWritesTo(path);
-  script().chooseFile(path).answer(kWriteError);
-  w->mnuFileItem[3]->trigger();
-  EXPECT_TRUE(w->isChanged());
-  EXPECT_EQ(w->currentFile(), "");
-  EXPECT_EQ(w->windowTitle(), "Nimbrel Edit");
+  platform::testing::runInChild([&] {
+    ASSERT_TRUE(platform::testing::makeFolderReadOnly(folders().scratch));
+    script().chooseFile(path).answer(kWriteError);
+    w->mnuFileItem[3]->trigger();
+    EXPECT_TRUE(w->isChanged());
+    EXPECT_EQ(w->currentFile(), "");
+    EXPECT_EQ(w->windowTitle(), "Nimbrel Edit");
+  });
   EXPECT_FALSE(QFileInfo::exists(path));
 }
 

@@ -13,7 +13,6 @@
 #include "platform/app.h"
 #include "platform/printer.h"
 #include "platform/testing/script.h"
-#include "platform/textfile.h"
 
 namespace platform::testing {
 namespace {
@@ -40,7 +39,6 @@ class PerTestSetup final : public ::testing::EmptyTestEventListener {
     setProgramFolder(gFolders.program);
     setAppTitle(QString());
     setPrinterOutputFile(root.filePath(QStringLiteral("printed.pdf")));
-    failWritesTo(QString());
 
     gScript = new Script;
     setPrompter(gScript);

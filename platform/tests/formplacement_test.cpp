@@ -9,6 +9,7 @@
 
 #include "platform/formplacement.h"
 #include "platform/inifile.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/script.h"
 #include "platform/textfile.h"
 
@@ -97,9 +98,11 @@ TEST(TFormPlacement, FailedWriteIsReported) {
   TFormPlacement placement(&form);
   placement.setIniFileName(ini);
   placement.setIniSection("main");
-  failWritesTo(ini);
-  EXPECT_FALSE(placement.SaveFormPlacement());
-  EXPECT_FALSE(placement.LastError().isEmpty());
+  testing::runInChild([&] {
+    ASSERT_TRUE(testing::makeFolderReadOnly(testing::folders().scratch));
+    EXPECT_FALSE(placement.SaveFormPlacement());
+    EXPECT_EQ(placement.LastError(), "Permission denied");
+  });
   EXPECT_EQ(readFile(ini), "[main]\nWidth=1\n");
 }
 

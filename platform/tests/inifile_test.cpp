@@ -2,9 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include "platform/inifile.h"
 #include "platform/settings.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/script.h"
 #include "platform/textfile.h"
 
@@ -28,18 +32,19 @@ TEST(IniFile, WritesKeepOtherSectionsCommentsAndOrder) {
   ASSERT_TRUE(ini.writeString("window", "top", "25"));
   ASSERT_TRUE(ini.writeString("Window", "Width", "300"));
   ASSERT_TRUE(ini.writeString("New", "K", "v"));
+  // The file's own CR LF line ends stay.
   EXPECT_EQ(readFile(path),
-            "; kept comment\n"
-            "[Window]\n"
-            "Left=10\n"
-            "top=25\n"
-            "Width=300\n"
-            "\n"
-            "[Other]\n"
-            "x = 1 \n"
-            "\n"
-            "[New]\n"
-            "K=v\n");
+            "; kept comment\r\n"
+            "[Window]\r\n"
+            "Left=10\r\n"
+            "top=25\r\n"
+            "Width=300\r\n"
+            "\r\n"
+            "[Other]\r\n"
+            "x = 1 \r\n"
+            "\r\n"
+            "[New]\r\n"
+            "K=v\r\n");
   EXPECT_EQ(ini.readString("OTHER", "X"), "1");
 }
 
@@ -52,6 +57,52 @@ TEST(IniFile, TwoWritersOnOneFileLoseNothing) {
   EXPECT_EQ(second.readString("Window", "Left"), "1");
   EXPECT_EQ(first.readString("MRU", "File1"), "/a.htm");
   EXPECT_EQ(first.readSections(), (QStringList{"Window", "MRU"}));
+}
+
+TEST(IniFile, AWriteKeepsTheFilesEncodingAndLastLine) {
+  struct Case {
+    const char* name;
+    QByteArray before;
+    QByteArray after;
+  };
+  const Case cases[] = {
+      {"windows-1252", "[A]\r\nName=caf\xE9\r\n", "[A]\r\nName=caf\xE9\r\nK=\xE9t\xE9\r\n"},
+      {"utf-8", "[A]\nName=caf\xC3\xA9\n", "[A]\nName=caf\xC3\xA9\nK=\xC3\xA9t\xC3\xA9\n"},
+      {"ascii", "[A]\nName=x", "[A]\nName=x\nK=\xC3\xA9t\xC3\xA9"},
+      {"new", "", "[A]\nK=\xC3\xA9t\xC3\xA9\n"},
+  };
+  for (const Case& c : cases) {
+    const QString path = scratchFile(QString(c.name) + ".ini", c.before);
+    IniFile ini(path);
+    ASSERT_TRUE(ini.writeString("A", "K", QString::fromUtf8("\xC3\xA9t\xC3\xA9"))) << c.name;
+    EXPECT_EQ(readFile(path), c.after) << c.name;
+    EXPECT_EQ(ini.readString("A", "K"), QString::fromUtf8("\xC3\xA9t\xC3\xA9")) << c.name;
+  }
+}
+
+TEST(IniFile, ProgramsWritingOneFileAtOnceKeepEachOthersSections) {
+  const QString path = QDir(folders().scratch).filePath("shared.ini");
+  constexpr int kWriters = 3, kKeys = 60;
+  std::vector<pid_t> children;
+  for (int w = 0; w < kWriters; ++w) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      IniFile ini(path);
+      bool ok = true;
+      for (int k = 0; k < kKeys; ++k) ok &= ini.writeInteger(QString("Writer%1").arg(w), QString("Key%1").arg(k), k);
+      ::_exit(ok ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  IniFile ini(path);
+  for (int w = 0; w < kWriters; ++w)
+    EXPECT_EQ(ini.readSection(QString("Writer%1").arg(w)).size(), kKeys) << w;
 }
 
 TEST(IniFile, ValuesWithEdgeBlanksOrQuotesRoundTrip) {
@@ -85,12 +136,14 @@ TEST(IniFile, EraseSectionAndDeleteKey) {
 
 TEST(IniFile, FailedWriteLeavesFileAndReportsIt) {
   const QString path = scratchFile("x.ini", "[S]\nk=1\n");
-  failWritesTo(path);
   IniFile ini(path);
-  EXPECT_FALSE(ini.writeString("S", "k", "2"));
-  EXPECT_FALSE(ini.lastError().isEmpty());
-  failWritesTo({});
+  testing::runInChild([&] {
+    testing::limitFileSize(4);
+    EXPECT_FALSE(ini.writeString("S", "k", "2"));
+    EXPECT_EQ(ini.lastError(), "File too large");
+  });
   EXPECT_EQ(ini.readString("S", "k"), "1");
+  EXPECT_EQ(readFile(path), "[S]\nk=1\n");
 }
 
 TEST(SettingsStore, OneFilePerApplicationUnderXdgConfig) {

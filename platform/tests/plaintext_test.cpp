@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QTextCursor>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <vector>
 
 #include "platform/plaintext.h"
 
@@ -90,6 +92,99 @@ TEST(PlainText, UndoAndRedoOfAWholeTextReplacementKeepTheLineEnds) {
     EXPECT_EQ(textWithLineEnds(doc), before);
     doc.redo();
     EXPECT_EQ(textWithLineEnds(doc), after);
+  }
+}
+
+
+// Every Unicode character, in pieces of a few thousand, between line ends of each kind.
+std::vector<QString> everyCharacter() {
+  std::vector<QString> pieces;
+  QString piece;
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    if ((c >= 0xD800 && c <= 0xDFFF) || c == '\r' || c == '\n') continue;
+    const char32_t one[] = {c};
+    piece += QString::fromUcs4(one, 1);
+    if (c % 97 == 0) piece += c % 3 == 0 ? QStringLiteral("\r\n") : c % 3 == 1 ? QStringLiteral("\n") : QStringLiteral("\r");
+    if (piece.size() > 4000) {
+      pieces.push_back(piece);
+      piece.clear();
+    }
+  }
+  pieces.push_back(piece);
+  return pieces;
+}
+
+TEST(PlainText, EveryCharacterComesBackAsItWas) {
+  // U+2029 and the document's frame marks U+FDD0 and U+FDD1 among them: the document would take them
+  // for line breaks.
+  for (const QString& piece : everyCharacter()) {
+    QTextDocument doc;
+    setTextKeepingLineEnds(doc, piece);
+    ASSERT_EQ(textWithLineEnds(doc), piece);
+    ASSERT_EQ(externalLength(doc), piece.size());
+
+    QTextDocument typed;
+    setTextKeepingLineEnds(typed, "<>");
+    QTextCursor c(&typed);
+    c.setPosition(1);
+    insertTextKeepingLineEnds(c, piece);
+    ASSERT_EQ(textWithLineEnds(typed), "<" + piece + ">");
+    c.setPosition(1);
+    c.setPosition(toDocumentPosition(typed, 1 + piece.size()), QTextCursor::KeepAnchor);
+    ASSERT_EQ(selectedTextWithLineEnds(c), piece);
+  }
+}
+
+TEST(PlainText, KeptCharactersStayThemselvesThroughEditsAndUndo) {
+  const QString odd = QString(QChar(0x2029)) + QChar(0xFDD0) + QChar(0xFDD1) + QChar(0xFDD2);
+  QTextDocument doc;
+  setTextKeepingLineEnds(doc, "a" + odd + "b\r\nc");
+  EXPECT_EQ(blockText(doc.begin()), "a" + odd + "b");
+  // Text typed or inserted right behind them is itself, even the stand-in's own character.
+  QTextCursor c(&doc);
+  c.setPosition(5);
+  c.insertText("x");
+  insertTextKeepingLineEnds(c, QString(QChar(0xFDD2)) + "\r\n");
+  EXPECT_EQ(textWithLineEnds(doc), "a" + odd + "x" + QChar(0xFDD2) + "\r\nb\r\nc");
+  doc.undo();
+  doc.undo();
+  EXPECT_EQ(textWithLineEnds(doc), "a" + odd + "b\r\nc");
+  setTextKeepingLineEnds(doc, "new", /*keepUndo=*/true);
+  doc.undo();
+  EXPECT_EQ(textWithLineEnds(doc), "a" + odd + "b\r\nc");
+}
+
+TEST(PlainText, UndoAndRedoOfEditsBringBackEachLinesOwnEnd) {
+  struct Case {
+    const char* name;
+    QString before;
+    int from, to;     // external positions of the selection that is replaced
+    QString inserted;
+  };
+  const Case cases[] = {
+      {"insertion ending in a bare CR", "ab\r\ncd", 1, 1, "x\r"},
+      {"insertion of mixed lines", "ab\r\ncd\r\n", 4, 4, "1\n2\r3\r\n"},
+      {"deletion over mixed lines", "one\r\ntwo\nthree\rfour\r\n", 2, 16, ""},
+      {"replacement in a mixed text", "a\nb\r\nc\rd", 0, 7, "x\ry\nz"},
+  };
+  for (const Case& k : cases) {
+    QTextDocument doc;
+    setTextKeepingLineEnds(doc, k.before);
+    QTextCursor c(&doc);
+    c.setPosition(toDocumentPosition(doc, k.from));
+    c.setPosition(toDocumentPosition(doc, k.to), QTextCursor::KeepAnchor);
+    insertTextKeepingLineEnds(c, k.inserted);
+    const QString after = textWithLineEnds(doc);
+    doc.undo();
+    EXPECT_EQ(textWithLineEnds(doc), k.before) << k.name;
+    doc.redo();
+    EXPECT_EQ(textWithLineEnds(doc), after) << k.name;
+    doc.undo();
+    // A line break typed now takes the line's end as it was before the edit.
+    QTextCursor end(&doc);
+    end.movePosition(QTextCursor::End);
+    end.insertBlock();
+    EXPECT_EQ(textWithLineEnds(doc), k.before + lineEndText(documentLineEnd(doc))) << k.name;
   }
 }
 

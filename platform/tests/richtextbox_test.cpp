@@ -13,6 +13,7 @@
 #include "platform/printer.h"
 #include "platform/richtextbox.h"
 #include "platform/testing/pdf.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/script.h"
 #include "platform/textfile.h"
 
@@ -202,9 +203,13 @@ TEST(RichTextBox, FailedLoadAndSaveLoseNothing) {
   EXPECT_EQ(box.Text(), "kept");
 
   const QString path = scratchFile("old.htm", "old contents");
-  failWritesTo(path);
-  EXPECT_FALSE(box.SaveFile(path, RichTextBox::rtfText, &error));
-  EXPECT_FALSE(box.SaveFile(path, RichTextBox::rtfRTF, &error));
+  testing::runInChild([&] {
+    testing::limitFileSize(2);  // "kept" is longer
+    for (auto type : {RichTextBox::rtfText, RichTextBox::rtfRTF}) {
+      EXPECT_FALSE(box.SaveFile(path, type, &error));
+      EXPECT_EQ(error, "File too large");
+    }
+  });
   EXPECT_EQ(readFile(path), "old contents");
 }
 

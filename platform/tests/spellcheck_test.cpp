@@ -10,6 +10,7 @@
 #include "platform/app.h"
 #include "platform/prompts.h"
 #include "platform/spellcheck.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/script.h"
 #include "platform/textfile.h"
 
@@ -84,9 +85,11 @@ TEST(SpellCheck, IgnoreListAndUserWordList) {
   EXPECT_TRUE(other.isUserWord("quuxle"));
 
   // A list whose file cannot be written keeps the word for the run.
-  failWritesTo(file);
-  EXPECT_FALSE(c.addWord("plonkit"));
-  EXPECT_TRUE(c.check("plonkit"));
+  testing::runInChild([&] {
+    testing::limitFileSize(4);
+    EXPECT_FALSE(c.addWord("plonkit"));
+    EXPECT_TRUE(c.check("plonkit"));
+  });
   EXPECT_EQ(readFile(file), "zorbix\r\n\r\nflumph\nquuxle\n");
 }
 

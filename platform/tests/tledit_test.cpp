@@ -13,6 +13,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/printer.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/script.h"
 #include "platform/textfile.h"
 #include "platform/tledit.h"
@@ -260,15 +261,50 @@ TEST(TLEditFiles, FailedSaveLosesNothing) {
   TLEdit edit;
   ASSERT_TRUE(edit.LoadFromFile(path));
   edit.InsertAt(1, 0, "new ");
-  failWritesTo(path);
-  EXPECT_FALSE(edit.SaveToFile(path));
-  EXPECT_FALSE(edit.LastError().isEmpty());
+  testing::runInChild([&] {
+    testing::limitFileSize(4);
+    EXPECT_FALSE(edit.SaveToFile(path));
+    EXPECT_EQ(edit.LastError(), "File too large");
+    EXPECT_EQ(readFile(path), "old text\r\n");
+    EXPECT_TRUE(edit.Modified());
+    EXPECT_EQ(edit.Text(), "new old text\r\n");
+  });
   EXPECT_EQ(readFile(path), "old text\r\n");
-  EXPECT_TRUE(edit.Modified());
-  EXPECT_EQ(edit.Text(), "new old text\r\n");
-  failWritesTo(QString());
   ASSERT_TRUE(edit.SaveToFile(path));
   EXPECT_EQ(readFile(path), "new old text\r\n");
+}
+
+TEST(TLEditFiles, UndoOfAPastedBareCrLeavesNoneBehind) {
+  const QString path = scratchFile("doc.htm", "ab\r\ncd");
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(path));
+  edit.show();
+  QApplication::setActiveWindow(&edit);
+  edit.setFocus();
+  setClipboardText("x\r");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit.Text(), "x\rab\r\ncd");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit.Text(), "ab\r\ncd");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_TRUE(edit.SaveToFile(path));
+  EXPECT_EQ(readFile(path), "ab\r\n\r\ncd");
+}
+
+TEST(TLEditFiles, CharactersTheDocumentUsesForItselfAreSavedAsTheyWere) {
+  // U+2029, U+FDD0 and U+FDD1 would otherwise come back as line breaks.
+  const QByteArray bytes = "<p>a\xE2\x80\xA9" "b\xEF\xB7\x90" "c\xEF\xB7\x91</p>\r\nnext";
+  const QString path = scratchFile("odd.htm", bytes);
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(path));
+  EXPECT_EQ(edit.LineCount(), 2);
+  EXPECT_EQ(edit.LineText(1), QString::fromUtf8(bytes.left(bytes.indexOf('\r'))));
+  ASSERT_TRUE(edit.SaveToFile(path));
+  EXPECT_EQ(readFile(path), bytes);
+  edit.UnixStyleSave = true;
+  ASSERT_TRUE(edit.SaveToFile(path));
+  EXPECT_EQ(readFile(path), QByteArray(bytes).replace("\r\n", "\n"));
 }
 
 TEST(TLEditFiles, UnreadableFileOrNoNameChangesNothing) {

@@ -6,6 +6,8 @@
 #include "editor/Settings.h"
 #include "editor/frmNotePad.h"
 #include "platform/errors.h"
+#include <QFileInfo>
+
 #include "platform/launcher.h"
 #include "platform/prompts.h"
 
@@ -58,7 +60,8 @@ void ViewInBrowser(frmNotePad* form, bool autosave, const QString& browserSectio
     say(QStringLiteral("Please select a browser"));
     return;
   }
-  if (!platform::launch(browser, {PreviewPath}, &error))
+  // The full path: a relative name such as "-x.htm" would be taken for an option.
+  if (!platform::launch(browser, {QFileInfo(PreviewPath).absoluteFilePath()}, &error))
     say(error.isEmpty() ? QStringLiteral("The browser could not be started.") : error, platform::vbExclamation);
 }
 

@@ -7,6 +7,7 @@
 #include "editor/Globals.h"
 #include "editor/TagColoring.h"
 #include "platform/textfile.h"
+#include "platform/testing/faults.h"
 
 namespace tessaly::testing {
 namespace {
@@ -140,14 +141,17 @@ TEST_F(TessalyChild, YesWithAFailedSaveKeepsTheWindowAndTheOldFile) {
   const QString path = scratchFile("old.htm", "old text");
   frmNotePad* form = OpenDocumentFile(path);
   type(form->RichTextBox1, "new ");
-  platform::failWritesTo(path);
-  script().answer(question(path), platform::vbYes).answer("No space left on device");
-  EXPECT_FALSE(form->closeWindow());
-  EXPECT_FALSE(form->isUnloaded());
+  platform::testing::runInChild([&] {
+    platform::testing::limitFileSize(4);
+    script().answer(question(path), platform::vbYes).answer("File too large");
+    EXPECT_FALSE(form->closeWindow());
+    EXPECT_FALSE(form->isUnloaded());
+    EXPECT_EQ(readFile(path), QByteArray("old text"));
+    EXPECT_TRUE(DocumentStates[form->slot()].Changed);
+    EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::Exclamation);
+    EXPECT_EQ(script().prompts.last().title, QStringLiteral("Tessaly"));
+  });
   EXPECT_EQ(readFile(path), QByteArray("old text"));
-  EXPECT_TRUE(DocumentStates[form->slot()].Changed);
-  EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::Exclamation);
-  EXPECT_EQ(script().prompts.last().title, QStringLiteral("Tessaly"));
 }
 
 TEST_F(TessalyChild, ARightClickShowsTheEditMenu) {

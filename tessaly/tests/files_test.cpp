@@ -1,8 +1,12 @@
 // Opening, saving and inserting files.
+#include <QFile>
+#include <sys/stat.h>
+
 #include "TessalyFixture.h"
 #include "editor/Files.h"
 #include "editor/RecentFiles.h"
 #include "platform/textfile.h"
+#include "platform/testing/faults.h"
 
 namespace tessaly::testing {
 namespace {
@@ -60,12 +64,25 @@ TEST_F(TessalyFiles, PlainTextGetsOneLineBreakAtItsEnd) {
 
 TEST_F(TessalyFiles, Utf8DocumentIsWrittenBackByteForByte) {
   start();
-  const QByteArray bytes = "<p>\xc3\xa9t\xc3\xa9 \xe2\x82\xac</p>\r\n";
+  // With U+2029, U+FDD0 and U+FDD1, which the editor would otherwise take for line breaks.
+  const QByteArray bytes = "<p>\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xe2\x80\xa9 \xef\xb7\x90 \xef\xb7\x91</p>\r\n";
   const QString path = scratchFile("utf8.htm", bytes);
   frmNotePad* form = OpenDocumentFile(path);
   ASSERT_NE(form, nullptr);
   SaveDocumentFile(path, form);
   EXPECT_EQ(readFile(path), bytes);
+}
+
+TEST_F(TessalyFiles, APipeOrDeviceIsNotOpenedAsADocument) {
+  start();
+  const QString fifo = scratchPath("pipe.htm");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  platform::testing::runInChild([&] {
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero")}) {
+      script().answer("Can't open file " + path);
+      EXPECT_EQ(OpenDocumentFile(path), nullptr) << path.toStdString();
+    }
+  });
 }
 
 TEST_F(TessalyFiles, OnlyALowerCaseRtfEndingMeansRichText) {
@@ -123,23 +140,25 @@ TEST_F(TessalyFiles, AFailedSaveLeavesTheOldFileWholeAndTheDocumentUnsaved) {
   frmNotePad* form = OpenDocumentFile(path);
   form->RichTextBox1->selectAll();
   type(form->RichTextBox1, "replacement");
-  platform::failWritesTo(path);
-  script().answer("No space left on device");
-  EXPECT_FALSE(SaveDocumentFile(path));
-  EXPECT_EQ(readFile(path), QByteArray("original"));
-  EXPECT_EQ(form->Caption(), path);
-  EXPECT_TRUE(DocumentStates[form->slot()].Changed);
+  platform::testing::runInChild([&] {
+    platform::testing::limitFileSize(4);
+    script().answer("File too large");
+    EXPECT_FALSE(SaveDocumentFile(path));
+    EXPECT_EQ(readFile(path), QByteArray("original"));
+    EXPECT_EQ(form->Caption(), path);
+    EXPECT_TRUE(DocumentStates[form->slot()].Changed);
 
-  // A failed Save As keeps the untitled caption and stays out of the recent files.
-  frame->mnuFileNew_Click();
-  const QString other = scratchPath("other.htm");
-  platform::failWritesTo(other);
-  type(editor(), "x");
-  script().chooseFile(other).answer("No space left on device");
-  active()->mnuFileSaveAs_Click();
-  EXPECT_TRUE(active()->isUntitled());
-  EXPECT_FALSE(QFile::exists(other));
-  EXPECT_TRUE(shownEntries(frame->mnuRecentFile).isEmpty());
+    // A failed Save As keeps the untitled caption and stays out of the recent files.
+    frame->mnuFileNew_Click();
+    const QString other = scratchPath("other.htm");
+    type(editor(), "longer text");
+    script().chooseFile(other).answer("File too large");
+    active()->mnuFileSaveAs_Click();
+    EXPECT_TRUE(active()->isUntitled());
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_TRUE(shownEntries(frame->mnuRecentFile).isEmpty());
+  });
+  EXPECT_EQ(readFile(path), QByteArray("original"));
 }
 
 TEST_F(TessalyFiles, SaveAsTakesTheDefaultExtensionTheLastOpenDialogLeft) {

@@ -5,6 +5,7 @@
 #include "editor/Files.h"
 #include "editor/Preview.h"
 #include "platform/textfile.h"
+#include "platform/testing/faults.h"
 
 namespace tessaly::testing {
 namespace {
@@ -133,10 +134,12 @@ TEST_F(TessalyPreview, FailuresAreReportedAndStartNothing) {
   const int launched = script().launches.size();
   editor()->setText(QStringLiteral("new"));
   DocumentStates[active()->slot()].Changed = false;
-  platform::failWritesTo(path);
-  script().answer("No space left on device");
-  choose("mnuBrowserView1");
-  EXPECT_EQ(script().launches.size(), launched);
+  platform::testing::runInChild([&] {
+    platform::testing::limitFileSize(2);
+    script().answer("File too large");
+    choose("mnuBrowserView1");
+    EXPECT_EQ(script().launches.size(), launched);
+  });
   EXPECT_EQ(readFile(path), QByteArray("old\r\n"));
 }
 

@@ -1,0 +1,221 @@
+#include "platform/testing/faults.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QPair>
+#include <QThreadPool>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "platform/testing/script.h"
+
+namespace platform::testing {
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+void writeAllTo(int fd, const QByteArray& bytes) {
+  const char* p = bytes.constData();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, size_t(left));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    p += n;
+    left -= n;
+  }
+}
+
+QByteArray readAllFrom(int fd) {
+  QByteArray out;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return out;
+    out.append(buffer, n);
+  }
+}
+
+// Calls f(path, isDir) for the folder and everything under it (symbolic links left out).
+template <typename F>
+void forTree(const QString& root, F f) {
+  f(root, true);
+  QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo info(it.next());
+    if (!info.isSymLink()) f(info.filePath(), info.isDir());
+  }
+}
+
+void addMode(const QString& path, mode_t bits) {
+  struct stat st {};
+  const QByteArray name = QFile::encodeName(path);
+  if (::stat(name.constData(), &st) == 0) ::chmod(name.constData(), (st.st_mode & 07777) | bits);
+}
+
+// Makes a folder tree the test's own again after a child changed its permissions.
+void restorePermissions(const QString& root) {
+  if (!root.isEmpty()) forTree(root, [](const QString& p, bool dir) { addMode(p, dir ? S_IRWXU : S_IRUSR | S_IWUSR); });
+}
+
+// As root: lets every user read the test's folders (the settings and runtime folders become nobody's
+// own), so that the child can go on as "nobody".
+bool openTestFolders() {
+  forTree(folders().root, [](const QString& p, bool dir) { addMode(p, dir ? 0755 : 0644); });
+  bool ok = true;
+  for (const QString& own : {folders().config, folders().runtime})
+    forTree(own, [&ok](const QString& p, bool) { ok &= ::chown(QFile::encodeName(p).constData(), kNobody, kNobody) == 0; });
+  return ok;
+}
+
+bool becomeNobody() { return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0; }
+
+}  // namespace
+
+void runInChild(const std::function<void()>& body) {
+  int pipeFds[2];
+  ASSERT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0) << std::strerror(errno);
+  std::fflush(nullptr);
+  // Only this thread goes on in the child: the shared pool, which Qt's painting hands work to, starts
+  // with no threads there, so that it makes new ones instead of waiting for ones the child lacks.
+  QThreadPool::globalInstance()->waitForDone();
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0) << std::strerror(errno);
+  if (pid == 0) {
+    ::close(pipeFds[0]);
+    ::testing::TestPartResultArray results;
+    {
+      ::testing::ScopedFakeTestPartResultReporter reporter(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
+      body();
+      if (!script().finished()) ADD_FAILURE() << "these expected questions or dialogs never came: " << script().pendingText().toStdString();
+    }
+    QByteArray report;
+    for (int i = 0; i < results.size(); ++i) {
+      const ::testing::TestPartResult& r = results.GetTestPartResult(i);
+      if (!r.failed()) continue;
+      report += QByteArray(r.file_name() ? r.file_name() : "?") + ":" + QByteArray::number(r.line_number()) + ": " + r.message() + '\n';
+    }
+    writeAllTo(pipeFds[1], report.isEmpty() ? QByteArray("ok") : "failed\n" + report);
+    ::close(pipeFds[1]);
+    std::fflush(nullptr);
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  // The child's report comes before it ends; a child that hangs is stopped.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  int status = 0;
+  bool ended = false;
+  QByteArray report;
+  ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
+  while (std::chrono::steady_clock::now() < deadline) {
+    report += readAllFrom(pipeFds[0]);
+    const pid_t r = ::waitpid(pid, &status, WNOHANG);
+    if (r == pid) {
+      ended = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (!ended) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+  }
+  report += readAllFrom(pipeFds[0]);
+  ::close(pipeFds[0]);
+  restorePermissions(folders().root);
+  if (!ended) {
+    ADD_FAILURE() << "the child process did not finish within a minute";
+  } else if (!WIFEXITED(status)) {
+    ADD_FAILURE() << "the child process ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  } else if (report != "ok") {
+    ADD_FAILURE() << "in the child process:\n" << report.toStdString();
+  }
+}
+
+void limitFileSize(long long bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
+  if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ADD_FAILURE() << "setrlimit: " << std::strerror(errno);
+}
+
+bool canMountFileSystems() { return ::geteuid() == 0; }
+
+bool fillDisk(const QString& folder) {
+  // The folder's files, to put back on the new file system.
+  QList<QPair<QString, QByteArray>> files;
+  QStringList dirs;
+  QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo f(it.next());
+    const QString rel = QDir(folder).relativeFilePath(f.filePath());
+    if (f.isDir()) {
+      dirs << rel;
+    } else {
+      QFile in(f.filePath());
+      if (!in.open(QIODevice::ReadOnly)) return false;
+      files << qMakePair(rel, in.readAll());
+    }
+  }
+  const QByteArray at = QFile::encodeName(folder);
+  if (::unshare(CLONE_NEWNS) != 0) return false;
+  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+  if (::mount("tmpfs", at.constData(), "tmpfs", 0, "size=1m,mode=0755") != 0) return false;
+  for (const QString& d : dirs) QDir(folder).mkpath(d);
+  for (const auto& [rel, bytes] : files) {
+    QFile out(QDir(folder).filePath(rel));
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()) return false;
+  }
+  // Then every last block goes to a filler file.
+  const int fd = ::open((at + "/.filler").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const QByteArray block(4096, 'x');
+  for (int size = 4096; size > 0; size /= 2)
+    while (::write(fd, block.constData(), size_t(size)) == size) {
+    }
+  ::close(fd);
+  return true;
+}
+
+bool makeFolderReadOnly(const QString& folder) {
+  // The folder stays root's, with write permission for its owner only.
+  if (::geteuid() == 0) return openTestFolders() && becomeNobody();
+  return ::chmod(QFile::encodeName(folder).constData(), 0555) == 0;
+}
+
+bool makeFolderUnreadable(const QString& folder) {
+  const QByteArray name = QFile::encodeName(folder);
+  if (::geteuid() == 0) return openTestFolders() && ::chmod(name.constData(), 0700) == 0 && becomeNobody();
+  return ::chmod(name.constData(), 0) == 0;
+}
+
+std::vector<WriteFault> writeFaults() {
+  std::vector<WriteFault> faults;
+  faults.push_back({QStringLiteral("write limit"), [](const QString&) {
+                      limitFileSize(4);
+                      return true;
+                    },
+                    QStringLiteral("File too large")});
+  if (canMountFileSystems()) faults.push_back({QStringLiteral("full disk"), fillDisk, QStringLiteral("No space left on device")});
+  faults.push_back({QStringLiteral("read-only folder"), makeFolderReadOnly, QStringLiteral("Permission denied")});
+  return faults;
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,55 @@
+#pragma once
+// Failures made by the system, not by the program: a test runs the user's steps in a child process (a
+// fork of the test, windows and all) where the system refuses writes, and the child's failed
+// expectations are reported in the test.
+//
+//   runInChild([&] {
+//     limitFileSize(4);
+//     script().answer("...");            // questions are answered in the child, so set them here
+//     QTest::keyClick(focusWidget(), Qt::Key_S, Qt::ControlModifier);
+//     EXPECT_EQ(readFile(path), "old");
+//   });
+//
+// What the child changes on disk stays (the parent can look at it); what it changes in the program's
+// windows does not.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace platform::testing {
+
+// Runs body in a forked child and waits for it (a minute at most). Every failed expectation of the
+// child, an unanswered scripted question, a crash or a hang fails the running test. Afterwards the
+// test's folders are the test's own again (readable and writable).
+void runInChild(const std::function<void()>& body);
+
+// In the child: no file may grow past `bytes` (RLIMIT_FSIZE; SIGXFSZ is ignored, so the write fails
+// with EFBIG instead of ending the process).
+void limitFileSize(long long bytes);
+
+// Whether this test may mount file systems (it runs as root): fillDisk needs it.
+bool canMountFileSystems();
+// In the child: puts a small tmpfs over the folder, in a mount namespace of the child's own, with the
+// folder's files copied onto it, and fills it to the last byte. Writes under the folder then fail with
+// ENOSPC. False when it could not.
+bool fillDisk(const QString& folder);
+
+// In the child: the folder's contents may be read but nothing in it written, created or removed, as for
+// an unprivileged user's file in another user's folder. As root the child becomes user "nobody" (uid
+// 65534) and the test's folders are opened for reading; otherwise the folder is made read-only.
+bool makeFolderReadOnly(const QString& folder);
+// In the child: the folder may not be read or entered, the same way.
+bool makeFolderUnreadable(const QString& folder);
+
+// The ways the system refuses a save into a folder that this test can make: a write limit, a full disk
+// (only where file systems can be mounted) and a read-only folder. `make` runs in the child; `error` is
+// the system's reason as the programs show it.
+struct WriteFault {
+  QString name;
+  std::function<bool(const QString& folder)> make;
+  QString error;
+};
+std::vector<WriteFault> writeFaults();
+
+}  // namespace platform::testing
