@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -363,6 +364,16 @@ bool shows(const QWidget* w, const QWidget* window) {
   return true;
 }
 
+// A menu bar too narrow for its menus hides the last ones behind an extension button.
+void checkMenuBar(const QMenuBar* bar, Collector& out) {
+  for (QAction* a : bar->actions()) {
+    if (!a->isVisible() || a->isSeparator()) continue;
+    const QRect r = bar->actionGeometry(a);
+    if (r.isEmpty() || !bar->rect().contains(r))
+      out.add(bar, QStringLiteral("menu %1 does not fit the menu bar (%2 wide)").arg(quoted(a->text())).arg(bar->width()));
+  }
+}
+
 void checkControl(const QWidget* w, Collector& out) {
   if (const auto* label = qobject_cast<const QLabel*>(w)) {
     checkLabel(label, out);
@@ -380,6 +391,8 @@ void checkControl(const QWidget* w, Collector& out) {
     checkTabBar(bar, out);
   } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
     checkComboBox(combo, out);
+  } else if (const auto* bar = qobject_cast<const QMenuBar*>(w)) {
+    checkMenuBar(bar, out);
   } else if (const auto* view = qobject_cast<const QAbstractItemView*>(w)) {
     if (!qobject_cast<const QHeaderView*>(view)) checkItemView(view, out);
   }

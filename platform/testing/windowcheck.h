@@ -3,8 +3,9 @@
 // small screen or open outside it.
 //
 // Texts are measured with the font and the style the control paints with: labels, push and tool
-// buttons, check boxes, radio buttons, group box titles, tabs, combo box items and the items of list,
-// tree and table views. A control that sticks out of the widget holding it is cut as well. Only what
+// buttons, check boxes, radio buttons, group box titles, tabs, combo box items, the items of list,
+// tree and table views and the menus of a menu bar. A control that sticks out of the widget holding it
+// is cut as well. Only what
 // shows when the window is shown is looked at (hidden controls are skipped), so show a window before
 // checking it: its layouts and fonts are settled then.
 //

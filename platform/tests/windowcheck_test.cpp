@@ -7,12 +7,16 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <algorithm>
@@ -143,6 +147,21 @@ TEST(WindowCheck, FindsNothingInWindowsLaidOutByTheirSizeHints) {
     EXPECT_EQ(describe(cutTexts(d)), QString());
     d->hide();
   }
+}
+
+TEST(WindowCheck, AMenuBarTooNarrowForItsMenusIsFound) {
+  QMainWindow window;
+  for (const char* title : {"&File", "&Edit", "&Insert", "&View", "&Options", "&Window", "&Help"})
+    window.menuBar()->addMenu(QLatin1String(title));
+  window.resize(800, 300);
+  window.show();
+  processEvents();
+  EXPECT_EQ(describe(cutTexts(&window)), QString());
+  window.resize(120, 300);
+  processEvents();
+  const QList<Finding> found = cutTexts(&window);
+  ASSERT_FALSE(found.isEmpty());
+  EXPECT_TRUE(found.last().what.contains(QLatin1String("\"&Help\""))) << describe(found).toStdString();
 }
 
 TEST(WindowCheck, ALabelTooLowForItsTextIsCut) {
@@ -284,6 +303,12 @@ TEST(WindowCheck, AChildWindowMustLieInsideItsFramesArea) {
   EXPECT_TRUE(found[0].where.endsWith(QLatin1String("/outside"))) << found[0].where.toStdString();
   outside->showMaximized();
   EXPECT_TRUE(misplacedWindows(&area).isEmpty());
+}
+
+// The tests' screen is the small screen, at every scale factor, so that windows placed for it are
+// placed as on it.
+TEST(WindowCheck, TestsRunOnTheSmallScreen) {
+  EXPECT_EQ(QGuiApplication::primaryScreen()->geometry(), kSmallScreen);
 }
 
 TEST(WindowCheck, ShownWindowsLeaveOutHiddenWindowsAndMenus) {
