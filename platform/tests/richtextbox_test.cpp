@@ -282,6 +282,34 @@ TEST(RichTextBox, InsertionPointFormatHoldsInAnEmptyTextAndForNewText) {
   EXPECT_EQ(box.SelFontName(), "Courier New");
 }
 
+// Dark pixels in the box's picture: where its text is drawn.
+int inkIn(QWidget* w) {
+  const QImage picture = w->grab().toImage();
+  int ink = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) ink += qGray(picture.pixel(x, y)) < 100;
+  return ink;
+}
+
+// A text set by the program shows at once, also where the box keeps a format for new text.
+TEST(RichTextBox, TextSetByTheProgramShowsAtOnce) {
+  for (const char* text : {"one line", "first\r\nsecond", "x"}) {
+    SCOPED_TRACE(text);
+    RichTextBox box;
+    box.resize(300, 120);
+    box.setSelFontName("DejaVu Sans");
+    box.setSelBold(true);
+    box.show();
+    box.setText("something typed before");
+    testing::processEvents();
+    ASSERT_GT(inkIn(box.viewport()), 0);
+    box.setText(QString::fromLatin1(text));
+    testing::processEvents();
+    EXPECT_GT(inkIn(box.viewport()), 0);
+    EXPECT_EQ(box.Text(), QString::fromLatin1(text));
+  }
+}
+
 TEST(RichTextBox, PasteInsertsPlainTextOnly) {
   RichTextBox box;
   box.setText("[]");
