@@ -61,12 +61,7 @@ class DovrahLooks : public DovrahFixture {
 };
 
 TEST_F(DovrahLooks, EveryTextShowsWhole) {
-  QStringList found;
-  for (QWidget* w : everyWindow()) {
-    const QString d = describe(cutTexts(w, kByDesign));
-    if (!d.isEmpty()) found << d;
-  }
-  EXPECT_EQ(found.join(QLatin1Char('\n')), QString());
+  EXPECT_EQ(describe(cutTexts(everyWindow(), kByDesign)), QString());
 }
 
 TEST_F(DovrahLooks, EveryWindowFitsTheSmallScreenAndOpensOnIt) {

@@ -58,12 +58,7 @@ class NimbrelLooks : public ::testing::Test {
 };
 
 TEST_F(NimbrelLooks, EveryTextShowsWhole) {
-  QStringList found;
-  for (QWidget* w : everyWindow()) {
-    const QString d = describe(cutTexts(w, kByDesign));
-    if (!d.isEmpty()) found << d;
-  }
-  EXPECT_EQ(found.join(QLatin1Char('\n')), QString());
+  EXPECT_EQ(describe(cutTexts(everyWindow(), kByDesign)), QString());
 }
 
 TEST_F(NimbrelLooks, EveryWindowFitsTheSmallScreenAndOpensOnIt) {

@@ -460,6 +460,12 @@ QList<Finding> cutTexts(const QWidget* window, const Exceptions& byDesign) {
   return out.found;
 }
 
+QList<Finding> cutTexts(const QList<QWidget*>& windows, const Exceptions& byDesign) {
+  QList<Finding> found;
+  for (const QWidget* w : windows) found += cutTexts(w, byDesign);
+  return found;
+}
+
 QList<Finding> misplacedWindows(const QList<QWidget*>& windows, const Exceptions& byDesign, const QRect& screen) {
   Collector out(byDesign);
   for (QWidget* w : windows)
@@ -493,6 +499,14 @@ void keepPictures(const QList<QWidget*>& windows, const QString& tag) {
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
     w->grab().save(QDir(folder).filePath(name + QLatin1String(".png")));
   }
+}
+
+int inkIn(QWidget* widget) {
+  const QImage picture = widget->grab().toImage();
+  int ink = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) ink += qGray(picture.pixel(x, y)) < 100;
+  return ink;
 }
 
 QString describe(const QList<Finding>& findings) {

@@ -40,6 +40,7 @@ inline constexpr QRect kSmallScreen{0, 0, 1024, 768};
 
 // Every text under `window` (the window included) that does not show whole.
 QList<Finding> cutTexts(const QWidget* window, const Exceptions& byDesign = {});
+QList<Finding> cutTexts(const QList<QWidget*>& windows, const Exceptions& byDesign = {});
 
 // Each window that does not fit `screen` (its frame larger than the screen, or a minimum size that
 // cannot shrink to it) or opens partly outside it; and each child window of a multiple-document area
@@ -55,6 +56,9 @@ QList<QWidget*> shownWindows();
 // When the environment names a folder in WINDOW_PICTURES, each window is drawn into it as a PNG file
 // named after the window (and `tag`, when given), for a person to look at; otherwise nothing happens.
 void keepPictures(const QList<QWidget*>& windows, const QString& tag = {});
+
+// The dark pixels of the widget's picture: where it draws text or lines (none: it shows nothing).
+int inkIn(QWidget* widget);
 
 // The path `where` names a widget by.
 QString widgetPath(const QWidget* widget);

@@ -15,6 +15,7 @@
 #include "platform/testing/pdf.h"
 #include "platform/testing/faults.h"
 #include "platform/testing/script.h"
+#include "platform/testing/windowcheck.h"
 #include "platform/textfile.h"
 
 namespace platform {
@@ -282,15 +283,6 @@ TEST(RichTextBox, InsertionPointFormatHoldsInAnEmptyTextAndForNewText) {
   EXPECT_EQ(box.SelFontName(), "Courier New");
 }
 
-// Dark pixels in the box's picture: where its text is drawn.
-int inkIn(QWidget* w) {
-  const QImage picture = w->grab().toImage();
-  int ink = 0;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x) ink += qGray(picture.pixel(x, y)) < 100;
-  return ink;
-}
-
 // A text set by the program shows at once, also where the box keeps a format for new text.
 TEST(RichTextBox, TextSetByTheProgramShowsAtOnce) {
   for (const char* text : {"one line", "first\r\nsecond", "x"}) {
@@ -302,10 +294,10 @@ TEST(RichTextBox, TextSetByTheProgramShowsAtOnce) {
     box.show();
     box.setText("something typed before");
     testing::processEvents();
-    ASSERT_GT(inkIn(box.viewport()), 0);
+    ASSERT_GT(testing::inkIn(box.viewport()), 0);
     box.setText(QString::fromLatin1(text));
     testing::processEvents();
-    EXPECT_GT(inkIn(box.viewport()), 0);
+    EXPECT_GT(testing::inkIn(box.viewport()), 0);
     EXPECT_EQ(box.Text(), QString::fromLatin1(text));
   }
 }

@@ -46,12 +46,7 @@ class TessalyLooks : public TessalyTest {
 };
 
 TEST_F(TessalyLooks, EveryTextShowsWhole) {
-  QStringList found;
-  for (QWidget* w : everyWindow()) {
-    const QString d = describe(cutTexts(w, kByDesign));
-    if (!d.isEmpty()) found << d;
-  }
-  EXPECT_EQ(found.join(QLatin1Char('\n')), QString());
+  EXPECT_EQ(describe(cutTexts(everyWindow(), kByDesign)), QString());
 }
 
 TEST_F(TessalyLooks, EveryWindowFitsTheSmallScreenAndOpensOnIt) {

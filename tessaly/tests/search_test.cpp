@@ -10,6 +10,7 @@
 #include "editor/ToolForms.h"
 #include "editor/frmFind.h"
 #include "editor/frmReplace.h"
+#include "platform/testing/windowcheck.h"
 
 namespace tessaly::testing {
 namespace {
@@ -335,26 +336,11 @@ TEST_F(TessalySearch, ClosingTheLastDocumentUnloadsTheSearchWindows) {
   EXPECT_EQ(FindToolForm(QStringLiteral("frmReplace")), nullptr);
 }
 
-}  // namespace
-}  // namespace tessaly::testing
-
-namespace tessaly::testing {
-namespace {
-
-// Dark pixels in the editor's picture: where its text is drawn.
-int inkIn(QWidget* w) {
-  const QImage picture = w->grab().toImage();
-  int ink = 0;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x) ink += qGray(picture.pixel(x, y)) < 100;
-  return ink;
-}
-
 // Undo Last puts the text back on the screen at once, a single line too.
 TEST_F(TessalySearch, UndoLastShowsTheTextItPutsBack) {
   start();
   type(editor(), QStringLiteral("hello world"));
-  const int typed = inkIn(editor()->viewport());
+  const int typed = platform::testing::inkIn(editor()->viewport());
   ASSERT_GT(typed, 0);
   frmReplace& r = openReplace(QStringLiteral("hello"), QStringLiteral("bye"));
   script().answer(QStringLiteral("1 replacement made"));
@@ -363,7 +349,7 @@ TEST_F(TessalySearch, UndoLastShowsTheTextItPutsBack) {
   processEvents();
   EXPECT_EQ(editor()->Text(), QStringLiteral("hello world"));
   // As much ink as the typed line (give or take the caret, which has gone to the Replace window).
-  EXPECT_GT(inkIn(editor()->viewport()), typed * 3 / 4);
+  EXPECT_GT(platform::testing::inkIn(editor()->viewport()), typed * 3 / 4);
 }
 
 }  // namespace
