@@ -20,6 +20,7 @@
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
+#include "peak_memory.h"
 #include "platform/app.h"
 #include "platform/tledit.h"
 
@@ -48,20 +49,9 @@ QByteArray makeDocument() {
   return out;
 }
 
-// The process's resident memory now, and its peak since the last resetPeak(), in bytes.
-long statusBytes(const char* key) {
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : f.readAll().split('\n'))
-    if (line.startsWith(key)) return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLong() * 1024;
-  return 0;
-}
-long residentBytes() { return statusBytes("VmRSS:"); }
-long peakBytes() { return statusBytes("VmHWM:"); }
-void resetPeak() {
-  QFile f(QStringLiteral("/proc/self/clear_refs"));
-  if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
+using bench::peakBytes;
+using bench::residentBytes;
+using bench::resetPeak;
 
 struct Fixture {
   QTemporaryDir dir;

@@ -55,6 +55,25 @@ function(suite_tests name)
     PROPERTIES TIMEOUT 120)
 endfunction()
 
+# The file name of the preview engine plugin (platform/webengine/), looked up beside the program.
+set(SUITE_PREVIEW_ENGINE_NAME libpreviewengine.so)
+
+# suite_preview_engine(TARGET): the target previews: the preview engine plugin is copied next to it.
+function(suite_preview_engine target)
+  get_target_property(dir ${target} RUNTIME_OUTPUT_DIRECTORY)
+  string(MAKE_C_IDENTIFIER "${dir}" id)
+  set(copy preview_engine_in${id})
+  if(NOT TARGET ${copy})
+    add_custom_command(OUTPUT ${dir}/${SUITE_PREVIEW_ENGINE_NAME}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:previewengine> ${dir}/${SUITE_PREVIEW_ENGINE_NAME}
+      DEPENDS previewengine
+      VERBATIM)
+    add_custom_target(${copy} DEPENDS ${dir}/${SUITE_PREVIEW_ENGINE_NAME})
+  endif()
+  add_dependencies(${target} ${copy})
+endfunction()
+
 # suite_tests_at_scale(TARGET FILTER SCALE): runs the tests of TARGET that FILTER names once more with
 # Qt's scale factor SCALE, as on a dense screen (windows drawn at SCALE times their size).
 function(suite_tests_at_scale target filter scale)

@@ -23,4 +23,6 @@ void PCANCEL::Command1_Click() {
 
 void PCANCEL::reject() { Command1_Click(); }
 
+void PCANCEL::finish() { hide(); }
+
 }  // namespace nimbrel

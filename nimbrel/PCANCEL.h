@@ -21,6 +21,8 @@ class PCANCEL : public QDialog {
   void Command1_Click();
   // Closing the window asks for the same as its Cancel button.
   void reject() override;
+  // The print has ended (printed, cancelled or failed): the window goes.
+  void finish();
 
   std::unique_ptr<Ui::PCANCEL> ui;
 

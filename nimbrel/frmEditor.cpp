@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPrinter>
 #include <QLayout>
 #include <QScreen>
 #include <QShortcut>
@@ -50,6 +51,14 @@ namespace {
 
 constexpr qint64 kMaxFileSize = 65000;
 const QString kFileFilter = QStringLiteral("All Files (*.*)|*.*|Form Files (*.dat)|*.dat|Text Files (*.txt)|*.txt");
+
+// Where a file dialog opens: the folder stored for it ("FileOpen" or "FileSave"); while none is stored
+// (or it is gone), the folder of the open file; for a new text the dialog opens in the home folder.
+QString dialogFolder(const QString& section, const QString& currentFile) {
+  const QString stored = Setting(section, QStringLiteral("Path"));
+  if (QFileInfo(stored).isDir() || currentFile.isEmpty()) return stored;
+  return QFileInfo(currentFile).absolutePath();
+}
 const QString kHelpFile = QStringLiteral("Nimbrel.hlp");
 
 // The toolbar: the tip the balloon shows for each button (indexed by the button's number).
@@ -273,7 +282,7 @@ bool frmEditor::saveAsCommand() {
   d.mode = platform::FileDialog::Mode::Save;
   d.title = QStringLiteral("Nimbrel Edit: Save File");
   d.filter = kFileFilter;
-  d.initialDir = Setting(QStringLiteral("FileSave"), QStringLiteral("Path"));
+  d.initialDir = dialogFolder(QStringLiteral("FileSave"), currentFile_);
   d.fileName = currentFile_.isEmpty() ? QString() : QFileInfo(currentFile_).fileName();
   d.overwritePrompt = true;
   if (!platform::runFileDialog(d) || d.fileName.isEmpty()) return false;
@@ -309,7 +318,7 @@ void frmEditor::openCommand() {
   d.mode = platform::FileDialog::Mode::Open;
   d.title = QStringLiteral("Nimbrel Edit: Open File");
   d.filter = kFileFilter;
-  d.initialDir = Setting(QStringLiteral("FileOpen"), QStringLiteral("Path"));
+  d.initialDir = dialogFolder(QStringLiteral("FileOpen"), currentFile_);
   d.fileMustExist = true;
   if (!platform::runFileDialog(d) || d.fileName.isEmpty()) return;
   const QFileInfo chosen(d.fileName);
@@ -534,14 +543,24 @@ void frmEditor::printCommand() {
   job.settings = pageSetup_ ? PrintSettingsOf(*pageSetup_) : StoredPrintSettings();
   job.font = ActiveBox()->font();
   job.now = Now();
-  PCANCEL cancelWindow(this);
-  cancelWindow.show();
+  platform::VBPrinter& printer = platform::Printer();
+  if (printer.isPrinting()) printer.KillDoc();
+  // The file's name titles the print job and names the PDF file a print dialog proposes.
+  printer.qprinter().setDocName(QFileInfo(job.fileTitle).completeBaseName());
+  // The text goes to the default printer; with none installed the print dialog asks where to.
+  if (!platform::askWhereToPrintWithoutPrinter(printer.qprinter())) return;
   QString error;
-  const PrintResult result = PrintText(platform::Printer(), job, [&cancelWindow] {
-    QCoreApplication::processEvents();
-    return !cancelWindow.cancelled();
-  }, &error);
-  cancelWindow.close();
+  PrintResult result = PrintResult::Failed;
+  {
+    PCANCEL cancelWindow(this);
+    cancelWindow.show();
+    result = PrintText(printer, job, [&cancelWindow] {
+      QCoreApplication::processEvents();
+      return !cancelWindow.cancelled();
+    }, &error);
+    // Gone before anything else is said.
+    cancelWindow.finish();
+  }
   if (result == PrintResult::Failed)
     MsgBox(QStringLiteral("The text could not be printed.\n") + error, platform::vbCritical);
 }

@@ -115,6 +115,7 @@ PrintResult PrintText(platform::VBPrinter& printer, const PrintJob& job, const s
 
   if (!printer.BeginDoc()) {
     if (error) *error = printer.lastError();
+    printer.KillDoc();
     return PrintResult::Failed;
   }
   startPage();

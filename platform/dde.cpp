@@ -23,20 +23,13 @@
 namespace platform {
 namespace {
 
-// The longest message line either side accepts; a peer that sends more without a line break is cut off.
-constexpr qsizetype kMaxLine = 64 * 1024 * 1024;
+// The longest message line either side accepts.
+constexpr qsizetype kMaxLine = DdeServer::kMaxMessageBytes;
+// How much a server socket reads at a time; the rest waits in the system until it is taken.
+constexpr qint64 kSocketReadBuffer = 1024 * 1024;
 
 QByteArray encodeLine(const QJsonObject& message) {
   return QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n';
-}
-
-// Takes the first complete line out of the buffer; false when there is none yet.
-bool takeLine(QByteArray& buffer, QByteArray* line) {
-  const qsizetype nl = buffer.indexOf('\n');
-  if (nl < 0) return false;
-  *line = buffer.left(nl);
-  buffer.remove(0, nl + 1);
-  return true;
 }
 
 // What the socket holds for reading (reading a closed socket only warns).
@@ -168,11 +161,42 @@ DdeServerItem* DdeServerTopic::item(const QString& name) const {
   return nullptr;
 }
 
+// --- line buffer ---
+
+void DdeLineBuffer::append(const QByteArray& bytes) {
+  const qsizetype nl = bytes.lastIndexOf('\n');
+  if (nl >= 0) whole_ = data_.size() + nl + 1;
+  data_ += bytes;
+}
+
+bool DdeLineBuffer::takeLine(QByteArray* line) {
+  if (whole_ == 0) return false;
+  const qsizetype nl = data_.indexOf('\n');
+  if (nl + 1 == data_.size()) {
+    // The only line: handed over without a copy.
+    *line = std::move(data_);
+    line->chop(1);
+    clear();
+    return true;
+  }
+  *line = data_.left(nl);
+  data_.remove(0, nl + 1);
+  whole_ -= nl + 1;
+  // What a long line left behind goes back to the system.
+  if (data_.capacity() > 2 * data_.size() + 65536) data_.squeeze();
+  return true;
+}
+
+void DdeLineBuffer::clear() {
+  data_ = QByteArray();
+  whole_ = 0;
+}
+
 // --- server ---
 
 struct DdeServer::Conversation {
   QPointer<QLocalSocket> socket;
-  QByteArray buffer;
+  DdeLineBuffer buffer;
   DdeServerTopic* topic = nullptr;  // set by a successful connect
   bool peerGone = false;            // the client closed; its remaining messages are still handled
   bool closed = false;              // dropped: nothing more is read or written
@@ -266,6 +290,7 @@ void DdeServer::onNewConnection() {
   while (listener_ && listener_->hasPendingConnections()) {
     QLocalSocket* socket = listener_->nextPendingConnection();
     socket->setParent(nullptr);
+    socket->setReadBufferSize(kSocketReadBuffer);
     auto c = std::make_shared<Conversation>();
     c->socket = socket;
     conversations_.push_back(c);
@@ -282,23 +307,61 @@ void DdeServer::onNewConnection() {
 
 void DdeServer::onReadyRead(const std::shared_ptr<Conversation>& c) {
   if (c->closed || !c->socket) return;
-  c->buffer += readAvailable(c->socket);
-  if (c->buffer.size() > kMaxLine && !c->buffer.contains('\n')) {
-    dropConversation(c);
-    return;
-  }
+  receive(c);
+  keepWithinBudget();
   drain();
 }
 
 void DdeServer::onDisconnected(const std::shared_ptr<Conversation>& c) {
   if (c->closed) return;
-  c->buffer += readAvailable(c->socket);
+  if (!receive(c)) return;
   c->peerGone = true;
-  if (!c->buffer.contains('\n')) {
+  if (!c->buffer.hasLine()) {
     dropConversation(c);
     return;
   }
+  keepWithinBudget();
   drain();
+}
+
+bool DdeServer::receive(const std::shared_ptr<Conversation>& c) {
+  c->buffer.append(readAvailable(c->socket));
+  if (c->buffer.unfinished() <= kMaxMessageBytes) return true;
+  refuseAndClose(c, QStringLiteral("the message is longer than %1 bytes").arg(kMaxMessageBytes));
+  return false;
+}
+
+void DdeServer::keepWithinBudget() {
+  // What a conversation holds: the messages it sent that wait, and the answers it has not taken yet.
+  const auto held = [](const Conversation& c) { return c.buffer.size() + (c.socket ? c.socket->bytesToWrite() : 0); };
+  for (;;) {
+    qsizetype total = 0;
+    std::shared_ptr<Conversation> largest;
+    for (const auto& c : conversations_) {
+      if (c->closed) continue;
+      total += held(*c);
+      if (!largest || held(*c) > held(*largest)) largest = c;
+    }
+    if (total <= kWaitingBytesBudget || !largest) return;
+    refuseAndClose(largest, QStringLiteral("the server cannot hold a message this long while other messages wait"));
+  }
+}
+
+void DdeServer::refuseAndClose(const std::shared_ptr<Conversation>& c, const QString& why) {
+  c->buffer.clear();
+  if (c->socket && c->socket->bytesToWrite() > 0) {
+    // A client that does not take its answers would not read this one either: the conversation ends at
+    // once, and its unsent answers with it.
+    QLocalSocket* socket = c->socket;
+    c->socket = nullptr;
+    dropConversation(c);
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    return;
+  }
+  reply(c, Answer{false, why, false, true});
+  if (!c->closed) dropConversation(c);  // the socket was gone already
 }
 
 void DdeServer::dropConversation(const std::shared_ptr<Conversation>& c) {
@@ -313,7 +376,7 @@ void DdeServer::drain() {
     std::shared_ptr<Conversation> next;
     QByteArray line;
     for (const auto& c : conversations_) {
-      if (!c->closed && takeLine(c->buffer, &line)) {
+      if (!c->closed && c->buffer.takeLine(&line)) {
         next = c;
         break;
       }
@@ -324,18 +387,21 @@ void DdeServer::drain() {
     conversations_.push_back(next);
 
     busy_ = true;
-    const Answer answer = handle(next, line);
+    const Answer answer = handle(next, std::move(line));
     if (!self) return;
     reply(next, answer);
     busy_ = false;
-    if (!next->closed && next->peerGone && !next->buffer.contains('\n')) dropConversation(next);
+    keepWithinBudget();  // the answer may be one the client is slow to take
+    if (!next->closed && next->peerGone && !next->buffer.hasLine()) dropConversation(next);
   }
 }
 
-DdeServer::Answer DdeServer::handle(const std::shared_ptr<Conversation>& c, const QByteArray& line) {
+DdeServer::Answer DdeServer::handle(const std::shared_ptr<Conversation>& c, QByteArray line) {
   auto refuse = [](const QString& why, bool thenClose = false) { return Answer{false, why, false, thenClose}; };
   QJsonObject message;
-  if (!parseObject(line, &message)) return refuse(QStringLiteral("the message is not a JSON object"), true);
+  const bool parsed = parseObject(line, &message);
+  line = QByteArray();
+  if (!parsed) return refuse(QStringLiteral("the message is not a JSON object"), true);
   const QString op = message.value(QLatin1String("op")).toString();
   const QJsonValue topicValue = message.value(QLatin1String("topic"));
   const QJsonValue itemValue = message.value(QLatin1String("item"));
@@ -573,9 +639,9 @@ bool DdeClientConv::transact(const QJsonObject& message, QJsonObject* answer, in
   clock.start();
   QByteArray line;
   for (;;) {
-    buffer_ += readAvailable(socket_.get());
-    if (takeLine(buffer_, &line)) break;
-    if (buffer_.size() > kMaxLine) {
+    buffer_.append(readAvailable(socket_.get()));
+    if (buffer_.takeLine(&line)) break;
+    if (buffer_.unfinished() > kMaxLine) {
       dropSocket();
       return fail(QStringLiteral("The DDE service %1 sent an answer too long to take.").arg(quoted(service_)));
     }

@@ -11,6 +11,12 @@
 //   -> {"op":"request","item":"av_command"}             <- {"ok":true,"data":"..."}
 //   -> {"op":"execute","data":"[CreateGroup(X)]\r\n"}   <- {"ok":true}
 //
+// A message line may be at most DdeServer::kMaxMessageBytes long. The server also bounds what it holds for
+// all its conversations together: when the messages it has not handled yet (unfinished lines, and lines
+// waiting their turn) and the answers its clients have not taken yet would take more than
+// DdeServer::kWaitingBytesBudget, the conversation holding the most is answered {"ok":false,"error":"..."}
+// and closed (one with answers still untaken is closed at once), and the others go on.
+//
 // Both sides run on the Qt event loop of the calling thread. The server handles one message at a time: a
 // poke or execute answers after its handler has ended (also when the handler waits for the user), and
 // messages that arrive meanwhile wait for it. The client waits for each answer by running the event loop
@@ -46,6 +52,24 @@ bool checkDdeFolder(const QString& folder, QString* error = nullptr);
 
 class DdeServer;
 class DdeServerTopic;
+
+// The bytes received on one side of a conversation, cut into lines: whole lines are taken from the front,
+// the line still coming stays at the end. Each byte is looked at once, however the line arrives.
+class DdeLineBuffer {
+ public:
+  void append(const QByteArray& bytes);
+  // Takes the first whole line (without its line feed) out; false when there is none yet.
+  bool takeLine(QByteArray* line);
+  bool hasLine() const { return whole_ > 0; }
+  qsizetype size() const { return data_.size(); }
+  // The length of the line still coming (0 when the buffer ends with a line feed).
+  qsizetype unfinished() const { return data_.size() - whole_; }
+  void clear();
+
+ private:
+  QByteArray data_;
+  qsizetype whole_ = 0;  // the bytes at the front that make whole lines
+};
 
 // An item of a topic (the class library's TDdeServerItem). Its value is a text; a request answers it as
 // it stands; a poke replaces it with the poked data and then calls the poke handler, which may set the
@@ -112,6 +136,14 @@ class DdeServerTopic {
 class DdeServer final : public QObject {
   Q_OBJECT
  public:
+  // The longest message line the server takes; a conversation that sends a longer one is answered with an
+  // error and closed.
+  static constexpr qsizetype kMaxMessageBytes = 64 * 1024 * 1024;
+  // What all conversations together may hold of messages not yet handled and answers not yet taken;
+  // beyond it the conversation that holds the most is closed. One message of the longest kind fits with
+  // room for the others.
+  static constexpr qsizetype kWaitingBytesBudget = kMaxMessageBytes + 32 * 1024 * 1024;
+
   explicit DdeServer(const QString& service, QObject* parent = nullptr);
   ~DdeServer() override;
 
@@ -141,10 +173,16 @@ class DdeServer final : public QObject {
   void onNewConnection();
   void onReadyRead(const std::shared_ptr<Conversation>& c);
   void onDisconnected(const std::shared_ptr<Conversation>& c);
+  // Takes what the socket holds; false when that ended the conversation (a line too long).
+  bool receive(const std::shared_ptr<Conversation>& c);
+  // While the conversations hold more than the budget, ends the one that holds the most.
+  void keepWithinBudget();
+  void refuseAndClose(const std::shared_ptr<Conversation>& c, const QString& why);
   void dropConversation(const std::shared_ptr<Conversation>& c);
   // Handles the waiting messages, one at a time, in turn between the conversations.
   void drain();
-  Answer handle(const std::shared_ptr<Conversation>& c, const QByteArray& line);
+  // Handles one message; the line is freed once it is read.
+  Answer handle(const std::shared_ptr<Conversation>& c, QByteArray line);
   void reply(const std::shared_ptr<Conversation>& c, const Answer& answer);
 
   QString service_;
@@ -211,7 +249,7 @@ class DdeClientConv {
   int connectMs_ = 5000;
   int transactionMs_ = 10000;
   std::unique_ptr<QLocalSocket> socket_;
-  QByteArray buffer_;
+  DdeLineBuffer buffer_;
   bool open_ = false;
   QEventLoop* waiting_ = nullptr;    // the loop of the transaction in progress
   bool closeRequested_ = false;      // close() came while a transaction was waiting

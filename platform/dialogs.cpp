@@ -1,13 +1,23 @@
 #include "platform/dialogs.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLocale>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSortFilterProxyModel>
+#include <QTimer>
+#include <QTreeView>
+
+#include "platform/settings.h"
 
 #include "platform/fontdialog.h"
 
@@ -16,21 +26,65 @@ namespace {
 
 QStringList splitFilter(const QString& filter) { return filter.split(QLatin1Char('|')); }
 
-QString qtPatterns(const QString& patterns) {
+QStringList splitPatterns(const QString& patterns) {
   QStringList out;
-  for (QString p : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-    p = p.trimmed();
-    if (p == QLatin1String("*.*")) p = QStringLiteral("*");
-    out << p;
-  }
+  for (const QString& p : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    if (!p.trimmed().isEmpty()) out << p.trimmed();
+  return out;
+}
+
+QString qtPatterns(const QString& patterns) {
+  const QStringList given = splitPatterns(patterns);
+  // Programs are picked out by their execute bit, not by their names.
+  if (isProgramPattern(given)) return QStringLiteral("*");
+  QStringList out;
+  for (const QString& p : given) out << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);
   return out.join(QLatin1Char(' '));
 }
+
+// Hides the files that cannot be run while a program entry of the filter is chosen; folders stay.
+class ProgramsOnly final : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+  void setActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    invalidateFilter();
+  }
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    if (!active_) return true;
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (!files) return true;
+    const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+    return info.isDir() || info.isExecutable();
+  }
+
+ private:
+  bool active_ = false;
+};
+
+FolderStore& folderStore() {
+  static FolderStore store;
+  return store;
+}
+
+bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+
+// Every print dialog offers, besides the installed printers, printing to a PDF file (with no printer
+// installed it is the only choice), the paper size and collated copies.
+constexpr QAbstractPrintDialog::PrintDialogOptions kAlwaysOffered =
+    QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies;
 
 class QtDialogs final : public DialogProvider {
  public:
   bool fileDialog(FileDialog& d) override {
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Each filter shows its own text once; the patterns Qt reads stay out of sight.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     const bool save = d.mode == FileDialog::Mode::Save;
     dialog.setWindowTitle(!d.title.isEmpty() ? d.title : save ? QStringLiteral("Save As") : QStringLiteral("Open"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -40,23 +94,71 @@ class QtDialogs final : public DialogProvider {
       dialog.setFileMode(d.multiSelect ? QFileDialog::ExistingFiles
                                        : d.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!d.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+
     const QStringList filters = qtNameFilters(d.filter);
+    QList<bool> programEntries;
+    for (int i = 1; i <= filters.size(); ++i) programEntries << isProgramPattern(filterPatterns(d.filter, i));
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ProgramsOnly* programs = nullptr;
+    if (types && programEntries.contains(true)) {
+      programs = new ProgramsOnly(&dialog);
+      dialog.setProxyModel(programs);
+      QObject::connect(types, &QComboBox::currentIndexChanged, programs,
+                       [programs, programEntries](int i) { programs->setActive(programEntries.value(i)); });
+    }
     if (!filters.isEmpty()) {
       dialog.setNameFilters(filters);
-      if (d.filterIndex >= 1 && d.filterIndex <= filters.size()) dialog.selectNameFilter(filters[d.filterIndex - 1]);
+      dialog.selectNameFilter(filters[d.filterIndex >= 1 && d.filterIndex <= filters.size() ? d.filterIndex - 1 : 0]);
+      if (programs) programs->setActive(programEntries.value(types->currentIndex()));
     }
     if (!d.defaultExt.isEmpty()) dialog.setDefaultSuffix(d.defaultExt);
-    QString dir = d.initialDir;
-    if (dir.isEmpty() && !d.fileName.isEmpty()) dir = QFileInfo(d.fileName).absolutePath();
-    if (!dir.isEmpty() && QFileInfo(dir).isDir()) dialog.setDirectory(dir);
+    if (isFolder(d.initialDir)) dialog.setDirectory(d.initialDir);
     if (!d.fileName.isEmpty()) dialog.selectFile(QFileInfo(d.fileName).fileName());
+    fitColumns(dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
     d.fileNames = dialog.selectedFiles();
     if (d.fileNames.isEmpty()) return false;
     d.fileName = d.fileNames.first();
-    d.filterIndex = filters.indexOf(dialog.selectedNameFilter()) + 1;
+    d.filterIndex = types ? types->currentIndex() + 1 : 1;
     if (d.filterIndex < 1) d.filterIndex = 1;
     return true;
+  }
+
+  // Qt sizes the columns of the detail view to sample texts of its own, narrower than what it shows in
+  // them; each column gets room for its longest kind of entry (and the types of the folder shown), and
+  // the dialog opens wide enough for all of them.
+  static void fitColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view || view->header()->count() < 4) return;
+    QHeaderView* header = view->header();
+    const QFontMetrics fm(view->font());
+    const QLocale locale = QLocale::system();
+    const int pad = 4 * fm.averageCharWidth();
+    const QString samples[] = {
+        QStringLiteral("wwwwwwwwwwwwwwwwwwww"), locale.formattedDataSize(qint64(1023.99 * 1024 * 1024)),
+        QStringLiteral("HTML document"),
+        locale.toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat)};
+    int total = 0;
+    for (int i = 0; i < 4; ++i) {
+      header->resizeSection(i, std::max(fm.horizontalAdvance(samples[i]) + pad, header->sectionSize(i)));
+      total += header->sectionSize(i);
+    }
+    // The type names come from the files shown: the column widens to the longest as files come into
+    // view (once per turn of the event loop, however many arrive).
+    auto* widen = new QTimer(view);
+    widen->setSingleShot(true);
+    widen->setInterval(0);
+    QObject::connect(widen, &QTimer::timeout, view, [view, type = header->sectionSize(2), limit = 30 * fm.averageCharWidth()] {
+      view->resizeColumnToContents(2);
+      view->header()->resizeSection(2, std::clamp(view->header()->sectionSize(2), type, std::max(type, limit)));
+    });
+    QAbstractItemModel* shown = view->model();
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+      QObject::connect(shown, signal, widen, qOverload<>(&QTimer::start));
+    QObject::connect(shown, &QAbstractItemModel::layoutChanged, widen, qOverload<>(&QTimer::start));
+    QObject::connect(shown, &QAbstractItemModel::modelReset, widen, qOverload<>(&QTimer::start));
+    // The side bar, the view's frame and scroll bar, the dialog's margins.
+    dialog.resize(std::max(dialog.width(), total + 280), std::max(dialog.height(), 440));
   }
 
   bool colorDialog(ColorDialog& d) override {
@@ -78,7 +180,7 @@ class QtDialogs final : public DialogProvider {
   bool printDialog(PrintDialog& d) override {
     if (!d.printer) return false;
     QPrintDialog dialog(d.printer, QApplication::activeWindow());
-    QAbstractPrintDialog::PrintDialogOptions options;
+    QAbstractPrintDialog::PrintDialogOptions options = kAlwaysOffered;
     if (d.allowSelection) options |= QAbstractPrintDialog::PrintSelection;
     if (d.allowPageNumbers) options |= QAbstractPrintDialog::PrintPageRange;
     dialog.setOptions(options);
@@ -97,7 +199,7 @@ class QtDialogs final : public DialogProvider {
 
   bool printerSetupDialog(QPrinter& printer) override {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setOptions({});
+    dialog.setOptions(kAlwaysOffered);
     return dialog.exec() == QDialog::Accepted;
   }
 
@@ -122,14 +224,50 @@ DialogProvider& dialogs() {
 void setDialogProvider(DialogProvider* p) { current() = p; }
 
 bool runFileDialog(FileDialog& d) {
+  d.initialDir = startFolder(d);
   if (!dialogs().fileDialog(d)) return false;
   if (d.fileNames.isEmpty()) d.fileNames = QStringList{d.fileName};
   if (d.mode == FileDialog::Mode::Save && !d.defaultExt.isEmpty()) {
     d.fileName = withDefaultExtension(d.fileName, d.defaultExt);
     d.fileNames = QStringList{d.fileName};
   }
+  if (d.remembersFolder) rememberFolder(d.fileName);
   return true;
 }
+
+void setFolderStore(FolderStore store) { folderStore() = std::move(store); }
+
+FolderStore settingsFolderStore(const QString& appName) {
+  const QString section = QStringLiteral("File Dialogs");
+  const QString key = QStringLiteral("Folder");
+  return {[=] { return GetSetting(appName, section, key); },
+          [=](const QString& folder) { SaveSetting(appName, section, key, folder); }};
+}
+
+QString lastFolder() {
+  const FolderStore& store = folderStore();
+  const QString folder = store.read ? store.read() : QString();
+  return isFolder(folder) ? QFileInfo(folder).absoluteFilePath() : QString();
+}
+
+void rememberFolder(const QString& chosenFile) {
+  const FolderStore& store = folderStore();
+  if (!store.write || chosenFile.trimmed().isEmpty()) return;
+  const QString folder = QFileInfo(chosenFile).absolutePath();
+  if (folder != lastFolder()) store.write(folder);
+}
+
+QString startFolder(const FileDialog& d) {
+  if (isFolder(d.initialDir)) return QFileInfo(d.initialDir).absoluteFilePath();
+  if (!d.fileName.isEmpty()) {
+    const QFileInfo proposed(d.fileName);
+    // A bare name says nothing of a folder (it would be relative to the current one).
+    if (d.fileName.contains(QLatin1Char('/')) && isFolder(proposed.absolutePath())) return proposed.absolutePath();
+  }
+  const QString last = lastFolder();
+  return last.isEmpty() ? QDir::homePath() : last;
+}
+
 bool chooseColor(ColorDialog& d) { return dialogs().colorDialog(d); }
 bool chooseFont(FontDialog& d) { return dialogs().fontDialog(d); }
 bool runPrintDialog(PrintDialog& d) { return dialogs().printDialog(d); }
@@ -153,13 +291,17 @@ QStringList filterPatterns(const QString& filter, int index) {
   const QStringList parts = splitFilter(filter);
   const int at = (index - 1) * 2 + 1;
   if (index < 1 || at >= parts.size()) return {};
-  QStringList out;
-  for (const QString& p : parts[at].split(QLatin1Char(';'), Qt::SkipEmptyParts)) out << p.trimmed();
-  return out;
+  return splitPatterns(parts[at]);
+}
+
+bool isProgramPattern(const QStringList& patterns) {
+  return !patterns.isEmpty() && std::all_of(patterns.begin(), patterns.end(), [](const QString& p) {
+    return p.compare(QLatin1String("*.exe"), Qt::CaseInsensitive) == 0;
+  });
 }
 
 QString withDefaultExtension(const QString& path, const QString& defaultExt) {
-  if (path.isEmpty() || defaultExt.isEmpty()) return path;
+  if (path.trimmed().isEmpty() || defaultExt.isEmpty()) return path;
   const QFileInfo info(path);
   if (info.fileName().contains(QLatin1Char('.'))) return path;
   QString ext = defaultExt;

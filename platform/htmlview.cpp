@@ -22,6 +22,7 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/history.h"
 #include "platform/printer.h"
 #include "platform/textfile.h"
 
@@ -447,10 +448,7 @@ struct HtmlView::Impl {
       scroll = target.keepScroll ? entries[current].scroll : 0;
       entries[current] = entry;
     } else {
-      entries.erase(entries.begin(), entries.begin() + std::max(current, 0));
-      entries.prepend(entry);
-      current = 0;
-      while (entries.size() > maxCount) entries.removeLast();
+      addToHistory(entries, current, maxCount, entry);
     }
 
     q->document()->size();
@@ -692,18 +690,7 @@ int HtmlView::historyMaxCount() const { return d->maxCount; }
 
 void HtmlView::setHistoryMaxCount(int count) {
   d->maxCount = std::max(count, 1);
-  bool trimmed = false;
-  while (d->entries.size() > d->maxCount) {
-    // Keep the shown entry: drop the oldest, else the newest.
-    if (d->current < d->entries.size() - 1) {
-      d->entries.removeLast();
-    } else {
-      d->entries.removeFirst();
-      --d->current;
-    }
-    trimmed = true;
-  }
-  if (trimmed) d->historyChanged();
+  if (limitHistory(d->entries, d->current, d->maxCount)) d->historyChanged();
 }
 
 QUrl HtmlView::resolveLink(const QString& address) const {

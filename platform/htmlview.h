@@ -1,6 +1,7 @@
 #pragma once
 // The HTML view: a QTextBrowser that shows HTML documents and text files from disk or from the web, with
-// the history, links, images and printing that the programs' previews and small web browser need.
+// the history, links, images and printing that dovrahtml's small web browser and the help pages need.
+// (The previews show pages on a browser engine instead: platform/previewview.h.)
 //
 // What it shows
 // - Local files: ".txt" files as plain text, picture files as the picture, anything else as HTML. The text

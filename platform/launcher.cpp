@@ -71,23 +71,50 @@ bool openUrl(const QUrl& url, QString* error) { return launcher().openUrl(url, e
 
 QStringList splitCommandLine(const QString& commandLine) {
   QStringList out;
-  QString current;
-  bool quoted = false;
-  bool any = false;
-  for (QChar c : commandLine) {
-    if (c == QLatin1Char('"')) {
-      quoted = !quoted;
-      any = true;
-    } else if (c.isSpace() && !quoted) {
-      if (any) out << current;
-      current.clear();
-      any = false;
-    } else {
-      current += c;
-      any = true;
+  QString word;
+  bool inWord = false;  // a word has begun (an empty pair of quotes is a word too)
+  enum class Quote { None, Single, Double } quote = Quote::None;
+  for (qsizetype i = 0; i < commandLine.size(); ++i) {
+    const QChar c = commandLine.at(i);
+    const bool hasNext = i + 1 < commandLine.size();
+    switch (quote) {
+      case Quote::Single:
+        // Everything up to the closing quote as it stands.
+        if (c == QLatin1Char('\'')) quote = Quote::None;
+        else word += c;
+        break;
+      case Quote::Double:
+        if (c == QLatin1Char('"')) {
+          quote = Quote::None;
+        } else if (c == QLatin1Char('\\') && hasNext &&
+                   QStringLiteral("\"\\$`").contains(commandLine.at(i + 1))) {
+          word += commandLine.at(++i);
+        } else {
+          word += c;
+        }
+        break;
+      case Quote::None:
+        if (c.isSpace()) {
+          if (inWord) out << word;
+          word.clear();
+          inWord = false;
+        } else if (c == QLatin1Char('\'')) {
+          quote = Quote::Single;
+          inWord = true;
+        } else if (c == QLatin1Char('"')) {
+          quote = Quote::Double;
+          inWord = true;
+        } else if (c == QLatin1Char('\\') && hasNext) {
+          word += commandLine.at(++i);
+          inWord = true;
+        } else {
+          word += c;
+          inWord = true;
+        }
+        break;
     }
   }
-  if (any) out << current;
+  if (inWord) out << word;
   return out;
 }
 

@@ -31,9 +31,11 @@ bool launch(const QString& program, const QStringList& arguments, QString* error
             const QString& workingDirectory = QString());
 bool openUrl(const QUrl& url, QString* error = nullptr);
 
-// Splits a command line the way the system's program start does: blanks separate arguments, double
-// quotes group them. Used where a stored setting holds a whole command line; the result still starts
-// without a shell.
+// Splits a command line into words the way a shell does, and does nothing else a shell does (no
+// variables, patterns or redirections): blanks separate words; single quotes keep what they enclose as
+// it stands; double quotes group too, a backslash in them keeping a following " \\ $ or ` as itself; a
+// backslash outside quotes keeps the next character as itself. An unclosed quote runs to the end. Used
+// where a setting or a box holds a whole command line; the result still starts without a shell.
 QStringList splitCommandLine(const QString& commandLine);
 
 }  // namespace platform

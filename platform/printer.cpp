@@ -1,7 +1,9 @@
 #include "platform/printer.h"
 
+#include "platform/dialogs.h"
 #include "platform/twips.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,12 +13,17 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QTemporaryFile>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QVarLengthArray>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -26,6 +33,13 @@ namespace {
 QString& outputFile() {
   static QString f;
   return f;
+}
+
+// The process's file-creation mask (reading it means setting it, so it is put back at once).
+mode_t currentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
 }
 
 const QString kNoPrinter = QStringLiteral("No printer is installed. Install a printer and try again.");
@@ -89,10 +103,63 @@ void preparePrinter(QPrinter& printer) {
   printer.setOutputFileName(file);
 }
 
+bool printPdf(const QByteArray& pdf, const QPrinter& printer, QString* error) {
+  QString why;
+  const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+  if (!file.isEmpty()) {
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size() || !out.commit())
+      why = QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(file), out.errorString());
+  } else if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    why = kNoPrinter;
+  } else {
+    QTemporaryFile pages(QDir::tempPath() + QStringLiteral("/print-XXXXXX.pdf"));
+    if (!pages.open() || pages.write(pdf) != pdf.size() || !pages.flush())
+      why = QStringLiteral("Cannot write the printed pages: %1").arg(pages.errorString());
+    else
+      sendToPrintService(pages.fileName(), printer, &why);
+  }
+  if (error) *error = why;
+  return why.isEmpty();
+}
+
 bool printerReady(QString* error) {
   if (!printerOutputFile().isEmpty() || !QPrinterInfo::availablePrinterNames().isEmpty()) return true;
   if (error) *error = kNoPrinter;
   return false;
+}
+
+bool askWhereToPrintWithoutPrinter(QPrinter& printer) {
+  if (printerReady()) return true;
+  PrintDialog d;
+  d.printer = &printer;
+  d.allowSelection = false;
+  d.allowPageNumbers = false;
+  d.copies = printer.copyCount();
+  return runPrintDialog(d);
+}
+
+bool drawTextPages(QTextDocument& doc, QPaintDevice* device, QPainter*& painter, double width, double height,
+                   double& y, const std::function<QPainter*()>& newPage) {
+  doc.documentLayout()->setPaintDevice(device);
+  doc.setDocumentMargin(0);
+  doc.setTextWidth(width);
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const QRectF box = doc.documentLayout()->blockBoundingRect(b);  // lays the block out
+    const QTextLayout* layout = b.layout();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const double h = line.height();
+      if (y + h > height && y > 0) {
+        painter = newPage();
+        if (!painter) return false;
+        y = 0;
+      }
+      line.draw(painter, QPointF(box.left(), y - line.y()));
+      y += h;
+    }
+  }
+  return true;
 }
 
 // A document is drawn into a file of its own (a PDF, whatever the printer): EndDoc then moves it to
@@ -127,6 +194,7 @@ struct VBPrinter::Impl {
     if (!file.open()) {
       error = QStringLiteral("Cannot print to \"%1\": %2").arg(QDir::toNativeSeparators(target.isEmpty() ? folder : target),
                                                                 file.errorString());
+      lastError = error;
       return false;
     }
     drawing = file.fileName();
@@ -139,6 +207,7 @@ struct VBPrinter::Impl {
       drawing.clear();
       printer.setOutputFileName(chosen);
       error = QStringLiteral("Cannot start printing.");
+      lastError = error;
       return false;
     }
     painter->setFont(font);
@@ -274,6 +343,20 @@ void VBPrinter::Line(double x1, double y1, double x2, double y2) {
   CurrentY = y2;
 }
 
+bool VBPrinter::PrintDocument(QTextDocument& text) {
+  QPainter* p = painter();
+  if (!p) return false;
+  const double ppt = pixelsPerTwip();
+  double y = CurrentY * ppt;
+  const bool ok = drawTextPages(text, p->device(), p, ScaleWidth() * ppt, ScaleHeight() * ppt, y, [this]() -> QPainter* {
+    NewPage();
+    return painter();
+  });
+  CurrentX = 0;
+  CurrentY = y / ppt;
+  return ok;
+}
+
 int VBPrinter::Page() const { return d->page; }
 
 void VBPrinter::NewPage() {
@@ -297,7 +380,13 @@ bool VBPrinter::EndDoc() {
   if (error.isEmpty() && !drawn) error = QStringLiteral("Cannot write the printed pages.");
   if (error.isEmpty()) {
     if (!d->target.isEmpty()) {
-      // Replaces an earlier output file in one step.
+      // Replaces an earlier output file in one step, with the access an earlier file had, or else the
+      // access a new file of the user gets (the drawing was made private to the user).
+      struct stat old {};
+      const QByteArray target = QFile::encodeName(d->target);
+      mode_t mode = 0666 & ~currentUmask();
+      if (::stat(target.constData(), &old) == 0) mode = old.st_mode & 07777;
+      ::chmod(QFile::encodeName(d->drawing).constData(), mode);
       if (std::rename(QFile::encodeName(d->drawing).constData(), QFile::encodeName(d->target).constData()) == 0)
         d->drawing.clear();
       else

@@ -6,10 +6,13 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <memory>
 
+class QPaintDevice;
 class QPainter;
 class QPrinter;
+class QTextDocument;
 
 namespace platform {
 
@@ -46,6 +49,10 @@ class VBPrinter {
   // Print text and stay on the line (Print text;): CurrentX moves right by its width.
   void PrintInline(const QString& text);
   void Line(double x1, double y1, double x2, double y2);
+  // Prints a text document (with its own fonts) from CurrentY down the printable width, starting new
+  // pages as needed; CurrentY ends below its last line, CurrentX at 0. False when the document cannot
+  // be opened.
+  bool PrintDocument(QTextDocument& text);
 
   // A document starts with the first output (Print, PrintInline, Line, NewPage, painter()) or with
   // BeginDoc. Its pages are kept until EndDoc sends them all: to the output file, which is replaced in
@@ -62,7 +69,8 @@ class VBPrinter {
   bool isPrinting() const; // a document has been started and not ended
 
   QString DeviceName() const;  // the output file when one is set, else the printer's name
-  QString lastError() const;   // why the last EndDoc or BeginDoc failed; "" after a success
+  QString lastError() const;   // why the last EndDoc failed, or why a document could not be opened; ""
+                               // after a success
 
   // The printer and the painter that draws on the current page (starting the document when needed),
   // for the editors' own printing of their text. The painter draws in device pixels of the printer
@@ -89,8 +97,21 @@ QString printerOutputFile();
 // Makes a QPrinter print where the setting above says (used for every printer the programs create):
 // with an output file set, a PDF there; otherwise the printer stays as it is.
 void preparePrinter(QPrinter& printer);
+// Sends a finished PDF document where the printer prints: to its output file (a PDF printer, replaced in
+// one step) or, through the print service, to the printer. False with the reason in *error.
+bool printPdf(const QByteArray& pdf, const QPrinter& printer, QString* error = nullptr);
 // Whether printed pages can go anywhere: an output file is set or a printer is installed. Otherwise
 // false, with the reason in *error ("No printer is installed. ...").
 bool printerReady(QString* error = nullptr);
+// For a print command that shows no print dialog and prints on the default printer: when no printer is
+// installed (printerReady), the print dialog is offered instead, so that the pages can go to a PDF file.
+// False when the user cancelled it: nothing is to be printed.
+bool askWhereToPrintWithoutPrinter(QPrinter& printer);
+
+// Lays out a text document for a page `width` wide and draws it line by line from `y` on pages `height`
+// high (device pixels of `device`), calling newPage when a line does not fit; `y` ends below the last
+// line. False when newPage gave no painter.
+bool drawTextPages(QTextDocument& doc, QPaintDevice* device, QPainter*& painter, double width, double height,
+                   double& y, const std::function<QPainter*()>& newPage);
 
 }  // namespace platform

@@ -65,31 +65,6 @@ int keyAscii(const QKeyEvent* e) {
   return 0;
 }
 
-// Lays out the document on a paint device and draws it line by line from y on pages of the given size,
-// calling newPage when a line does not fit; y ends below the last line.
-bool drawPaged(QTextDocument& doc, QPaintDevice* device, QPainter*& painter, double width, double height, double& y,
-               const std::function<QPainter*()>& newPage) {
-  doc.documentLayout()->setPaintDevice(device);
-  doc.setDocumentMargin(0);
-  doc.setTextWidth(width);
-  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-    const QRectF box = doc.documentLayout()->blockBoundingRect(b);  // lays the block out
-    const QTextLayout* layout = b.layout();
-    for (int i = 0; i < layout->lineCount(); ++i) {
-      const QTextLine line = layout->lineAt(i);
-      const double h = line.height();
-      if (y + h > height && y > 0) {
-        painter = newPage();
-        if (!painter) return false;
-        y = 0;
-      }
-      line.draw(painter, QPointF(box.left(), y - line.y()));
-      y += h;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 int vbKeyCode(int key) {
@@ -558,26 +533,15 @@ bool RichTextBox::SelPrint(QPrinter& printer) const {
   const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
   QPainter* p = &painter;
   double y = 0;
-  const bool ok = drawPaged(*copy, &printer, p, page.width(), page.height(), y, [&]() -> QPainter* {
+  const bool ok = drawTextPages(*copy, &printer, p, page.width(), page.height(), y, [&]() -> QPainter* {
     return printer.newPage() ? &painter : nullptr;
   });
   return painter.end() && ok;
 }
 
 bool RichTextBox::SelPrint(VBPrinter& printer) const {
-  QPainter* p = printer.painter();
-  if (!p) return false;
   std::unique_ptr<QTextDocument> copy = printedCopy(*document(), textCursor());
-  const double ppt = printer.pixelsPerTwip();
-  double y = printer.CurrentY * ppt;
-  const bool ok = drawPaged(*copy, p->device(), p, printer.ScaleWidth() * ppt, printer.ScaleHeight() * ppt, y,
-                            [&]() -> QPainter* {
-                              printer.NewPage();
-                              return printer.painter();
-                            });
-  printer.CurrentX = 0;
-  printer.CurrentY = y / ppt;
-  return ok;
+  return printer.PrintDocument(*copy);
 }
 
 // --- control properties ---

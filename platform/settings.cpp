@@ -16,8 +16,12 @@ QString GetSetting(const QString& appName, const QString& section, const QString
   return IniFile(settingsFilePath(appName)).readString(section, key, fallback);
 }
 
-bool SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value) {
-  return IniFile(settingsFilePath(appName)).writeString(section, key, value);
+bool SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value,
+                 QString* error) {
+  IniFile ini(settingsFilePath(appName));
+  if (ini.writeString(section, key, value)) return true;
+  if (error) *error = ini.lastError();
+  return false;
 }
 
 QList<QPair<QString, QString>> GetAllSettings(const QString& appName, const QString& section) {

@@ -14,8 +14,9 @@ QString settingsFilePath(const QString& appName);
 
 QString GetSetting(const QString& appName, const QString& section, const QString& key,
                    const QString& fallback = QString());
-// false when the file could not be written.
-bool SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value);
+// false when the file could not be written (it then stays as it was), with the system's reason in error.
+bool SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value,
+                 QString* error = nullptr);
 // Every key and value of a section, in order; empty when there is none.
 QList<QPair<QString, QString>> GetAllSettings(const QString& appName, const QString& section);
 // Deletes one key, or the whole section when key is empty.

@@ -915,10 +915,12 @@ void TLEdit::FindNext() {
 // --- printing and font ---
 
 bool TLEdit::Print() {
-  QPrinter printer;
-  preparePrinter(printer);
+  lastError_.clear();
+  // The program's Printer object, so that what the printer set-up chose applies here too.
+  VBPrinter& out = Printer();
+  if (out.isPrinting()) out.KillDoc();
   PrintDialog d;
-  d.printer = &printer;
+  d.printer = &out.qprinter();
   d.allowSelection = textCursor().hasSelection();
   if (!runPrintDialog(d)) return false;
   QTextDocument copy;
@@ -927,9 +929,19 @@ bool TLEdit::Print() {
   option.setTabStopDistance(tabStopDistance());
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   copy.setDefaultTextOption(option);
-  copy.setPlainText(d.selectionOnly ? textCursor().selectedText() : document()->toPlainText());
-  copy.print(&printer);
-  return printer.printerState() != QPrinter::Error;
+  QString text = d.selectionOnly ? textCursor().selectedText() : document()->toPlainText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  copy.setPlainText(text);
+  if (!out.PrintDocument(copy)) {
+    out.EndDoc();
+    lastError_ = out.lastError().isEmpty() ? QStringLiteral("Cannot start printing.") : out.lastError();
+    return false;
+  }
+  if (!out.EndDoc()) {
+    lastError_ = out.lastError();
+    return false;
+  }
+  return true;
 }
 
 bool TLEdit::ChooseFont() {

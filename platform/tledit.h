@@ -105,7 +105,9 @@ class TLEdit : public QPlainTextEdit {
   void Find();      // the find dialog; it searches while it is open
   void FindNext();  // repeats the last search (the find dialog when there was none)
   void Replace();   // the replace dialog
-  bool Print();     // the print dialog, then the text; false when cancelled or failed
+  // The print dialog on the Printer object's printer (printer.h), then the text or the selection. False
+  // when cancelled (LastError() empty) or when it could not be printed (LastError() says why).
+  bool Print();
   bool ChooseFont();// the font dialog (with colour), started on the control's font and colour
 
   // --- properties ---

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTextDocument>
 
@@ -17,6 +18,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/formplacement.h"
+#include "platform/printer.h"
 #include "platform/prompts.h"
 #include "platform/tledit.h"
 #include "platform/textfile.h"
@@ -299,6 +301,7 @@ bool TEditForm::SaveAs1Click() {
   d.filter = settings().DocFilter;
   d.readOnlyBox = false;
   d.overwritePrompt = true;
+  d.remembersFolder = true;
   if (!platform::runFileDialog(d)) return false;
   const QString old = FileName;
   SetFileName(d.fileName);
@@ -320,7 +323,13 @@ void TEditForm::Redo1Click() { LEdit()->Redo(); }
 void TEditForm::Find1Click() { LEdit()->Find(); }
 void TEditForm::FindNext1Click() { LEdit()->FindNext(); }
 void TEditForm::Replace1Click() { LEdit()->Replace(); }
-void TEditForm::Print1Click() { LEdit()->Print(); }
+void TEditForm::Print1Click() {
+  // The document's name titles the print job and names the PDF file the dialog proposes.
+  platform::Printer().qprinter().setDocName(QFileInfo(Caption()).completeBaseName());
+  if (LEdit()->Print() || LEdit()->LastError().isEmpty()) return;
+  platform::MessageDlg(QStringLiteral("Cannot print %1.\n%2").arg(Caption(), LEdit()->LastError()), platform::mtError,
+                       platform::mbOK);
+}
 void TEditForm::ChangeFont1Click() { LEdit()->ChooseFont(); }
 
 void TEditForm::InsertText(const QString& Text) { LEdit()->SetSelText(Text); }

@@ -10,7 +10,7 @@
 #include "app/Av2_main.h"
 #include "app/ESLE16.h"
 #include "app/EntityNames.h"
-#include "platform/htmlview.h"
+#include "platform/previewview.h"
 #include "platform/tledit.h"
 #include "ui_Av2_edit.h"
 
@@ -68,7 +68,7 @@ void TEditForm::SyncBrowser1Click() {
 
 void TEditForm::SyncScrollStep() {
   if (!FSyncBrowser || !FrameForm || FrameForm->GetViewerEditor() != this || !Form_HTMLView) return;
-  platform::HtmlView* viewer = Form_HTMLView->Viewer();
+  platform::PreviewView* viewer = Form_HTMLView->Viewer();
   const double range = viewer->scrollRange();
   const int lines = LEdit()->LineCount();
   // Halves go to the even number (the current rounding mode).

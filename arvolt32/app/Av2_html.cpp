@@ -8,9 +8,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QTimer>
 
 #include "app/Av2_main.h"
 #include "app/Graphics.h"
+#include "app/H_submit.h"
 #include "app/H_utils.h"
 #include "app/FrameWindows.h"
 #include "app/Settings.h"
@@ -20,8 +23,9 @@
 #include "platform/errors.h"
 #include "platform/formplacement.h"
 #include "platform/help.h"
-#include "platform/htmlview.h"
 #include "platform/launcher.h"
+#include "platform/modal.h"
+#include "platform/previewview.h"
 #include "platform/printer.h"
 #include "platform/prompts.h"
 #include "ui_Av2_html.h"
@@ -46,10 +50,6 @@ const TSettings& settings() {
 
 // A text shown as a menu item's caption as it stands ("&" is no mnemonic).
 QString menuCaption(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
-
-bool isProgramFile(const QString& path) {
-  return !path.isEmpty() && QFileInfo(path).suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0;
-}
 
 }  // namespace
 
@@ -79,22 +79,37 @@ TForm_HTMLView::TForm_HTMLView(QWidget* parent) : QMainWindow(parent), ui(std::m
     if (FrameForm) platform::WinHelp(FrameForm->HelpFile(), platform::HelpCommand::Context, kHelpContext);
   });
 
-  platform::HtmlView* v = ui->Viewer;
-  connect(v, &QTextBrowser::historyChanged, this, guarded([this] { HistoryChange(); }));
-  connect(v, &platform::HtmlView::loadingChanged, this,
+  platform::PreviewView* v = ui->Viewer;
+  connect(v, &platform::PreviewView::historyChanged, this, guarded([this] { HistoryChange(); }));
+  connect(v, &platform::PreviewView::loadingChanged, this,
           [this](bool busy) { platform::runHandler([&] { ProcessingHandler(busy); }); });
-  connect(v, &platform::HtmlView::linkHovered, this,
+  connect(v, &platform::PreviewView::linkHovered, this,
           [this](const QString& address) { platform::runHandler([&] { HotSpotChange(address); }); });
-  connect(v, &platform::HtmlView::linkClicked, this, [this](const QUrl&, const QString& address, bool* handled) {
-    platform::runHandler([&] { HotSpotClick(address, *handled); });
+  connect(v, &platform::PreviewView::linkClicked, this, [this](const QUrl& url, bool* handled) {
+    platform::runHandler([&] { HotSpotClick(url.toString(), *handled); });
   });
-  connect(v, &platform::HtmlView::navigationFailed, this, [this](const QUrl&, const QString& reason) {
+  connect(v, &platform::PreviewView::formSubmitted, this,
+          [this](const QString& action, const QString& method, const QStringList& results) {
+            platform::runHandler([&] { SubmitEvent(action, method, results); });
+          });
+  connect(v, &platform::PreviewView::navigationFinished, this, [this](const QUrl& url) {
+    // The file ShowDocument asked for is shown: the window takes its name and title.
+    if (FShownFile.isEmpty() || !url.isLocalFile() || QFileInfo(url.toLocalFile()) != QFileInfo(FShownFile)) return;
+    setWindowTitle(QFileInfo(FShownFile).fileName() + QStringLiteral(" [") + ui->Viewer->title() + QLatin1Char(']'));
+    FShownFile.clear();
+  });
+  connect(v, &platform::PreviewView::navigationFailed, this, [this](const QUrl&, const QString& reason) {
     FFailure = reason;
+    FShownFile.clear();
     // A link or a history entry that cannot be shown is reported on the status line; the document stays.
     if (!FShowing && FrameForm) FrameForm->hintPanel->setText(reason);
   });
+  connect(v, &platform::PreviewView::printFinished, this, [this](bool ok, const QString& error) {
+    ui->Print1->setEnabled(true);
+    if (!ok) platform::runHandler([&] { platform::MessageDlg(error, platform::mtError, platform::mbOK); });
+  });
   connect(v, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { ui->PopupMenu1->popup(ui->Viewer->viewport()->mapToGlobal(at)); });
+          [this](const QPoint& at) { ui->PopupMenu1->popup(ui->Viewer->mapToGlobal(at)); });
   FormCreate();
 }
 
@@ -108,7 +123,7 @@ void TForm_HTMLView::closeEvent(QCloseEvent* event) {
   if (event->isAccepted() && Form_HTMLView == this) Form_HTMLView = nullptr;
 }
 
-platform::HtmlView* TForm_HTMLView::Viewer() const { return ui->Viewer; }
+platform::PreviewView* TForm_HTMLView::Viewer() const { return ui->Viewer; }
 QMenu* TForm_HTMLView::BrowserMenu() const { return ui->HistoryMenuItem; }
 
 void TForm_HTMLView::FormCreate() {
@@ -116,7 +131,7 @@ void TForm_HTMLView::FormCreate() {
   FormStorage1->setIniFileName(SettingsIniPath());
   FormStorage1->setIniSection(QStringLiteral("HTMLView"));
   const TSettings& s = settings();
-  platform::HtmlView* v = ui->Viewer;
+  platform::PreviewView* v = ui->Viewer;
   v->setDefaultFont(QFont(s.BrowserFont, s.BrowserFontSize));
   v->setDefaultTextColor(ColorToQColor(s.BrowserFontColor));
   v->setLinkColor(ColorToQColor(s.HotSpot));
@@ -124,6 +139,7 @@ void TForm_HTMLView::FormCreate() {
   v->setBackgroundColor(ColorToQColor(s.BrowserBGColor));
   v->setHistoryMaxCount(kHistoryCount);
   v->setViewImages(true);
+  v->setTakesFormSubmissions(true);
   ui->HistoryMenuItem->addSeparator();
   for (int k = 0; k < kHistoryCount; ++k) {
     QAction* item = ui->HistoryMenuItem->addAction(QString());
@@ -144,19 +160,15 @@ void TForm_HTMLView::ShowDocument(const QString& FileName) {
     Open1Click();
     return;
   }
-  platform::HtmlView* v = ui->Viewer;
-  // Showing the same file again (a refreshed preview) keeps the place the user was reading.
-  const bool again = !v->currentFile().isEmpty() && QFileInfo(v->currentFile()) == QFileInfo(FileName);
-  const int position = v->scrollPosition();
+  // Showing the same file again (a refreshed preview) reloads it in the place the user was reading.
   FFailure.clear();
   FShowing = true;
-  const bool shown = v->loadFile(FileName);
+  const bool loading = ui->Viewer->loadFile(FileName);
   FShowing = false;
-  if (!shown) {
+  if (!loading) {
     throw platform::Exception(FFailure.isEmpty() ? QStringLiteral("Cannot show %1").arg(FileName) : FFailure);
   }
-  if (again) v->setScrollPosition(position);
-  setWindowTitle(QFileInfo(FileName).fileName() + QStringLiteral(" [") + v->title() + QLatin1Char(']'));
+  FShownFile = FileName;
   if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget())) {
     if (child->isMinimized()) child->showNormal();
     else child->show();
@@ -191,7 +203,7 @@ void TForm_HTMLView::EditDocument1Click() {
 // ---------------------------------------------------------------- history
 
 void TForm_HTMLView::UpdateBackForward(bool popUpToo) {
-  const platform::HtmlView* v = ui->Viewer;
+  const platform::PreviewView* v = ui->Viewer;
   // History index 0 is the newest entry: Forward goes towards it, Back away from it.
   const int index = v->historyIndex();
   const int count = int(v->history().size());
@@ -204,7 +216,7 @@ void TForm_HTMLView::UpdateBackForward(bool popUpToo) {
 }
 
 void TForm_HTMLView::HistoryChange() {
-  const platform::HtmlView* v = ui->Viewer;
+  const platform::PreviewView* v = ui->Viewer;
   UpdateBackForward(true);
   const QStringList history = v->history();
   ui->HistoryMenuItem->menuAction()->setVisible(!history.isEmpty());
@@ -272,13 +284,18 @@ void TForm_HTMLView::Print1Click() {
   d.toPage = 1;
   d.allowPageNumbers = true;
   if (!platform::runPrintDialog(d)) return;
+  // The pages are laid out and sent after this returns; printFinished reports a failure.
   QString error;
-  const bool printed = d.pageNumbers ? ui->Viewer->printDocument(printer, d.fromPage, d.toPage, &error)
-                                     : ui->Viewer->printDocument(printer, 1, 9999, &error);
-  if (!printed) platform::MessageDlg(error, platform::mtError, platform::mbOK);
+  const bool printing = d.pageNumbers ? ui->Viewer->printDocument(printer, d.fromPage, d.toPage, &error)
+                                      : ui->Viewer->printDocument(printer, 1, 9999, &error);
+  if (!printing) {
+    platform::MessageDlg(error, platform::mtError, platform::mbOK);
+    return;
+  }
+  ui->Print1->setEnabled(false);
 }
 
-// ---------------------------------------------------------------- links
+// ---------------------------------------------------------------- links and forms
 
 void TForm_HTMLView::HotSpotChange(const QString& Address) {
   if (FrameForm) FrameForm->hintPanel->setText(Address);
@@ -290,20 +307,32 @@ void TForm_HTMLView::HotSpotClick(const QString& Address, bool& Handled) {
   const int colon = int(Address.indexOf(QLatin1Char(':')));
   if (colon >= 2 && !Address.toUpper().contains(QLatin1String("FILE:"))) return;
 
-  // A link to a program may carry arguments after the first blank ("setup.exe /q"), unless the whole link
-  // names an existing program (its path holds blanks). The path is never cut short.
-  platform::HtmlView* v = ui->Viewer;
-  QString Path = v->linkToFilePath(Address);
+  // A link to a program may carry arguments after its name ("setup.exe /q"): the program is the path up
+  // to a ".exe" that ends it or is followed by a blank, the first such that names an existing file, else
+  // the first. Blanks in folder and file names stay in the path, which is never cut short.
+  const QUrl url(Address);
+  const QString link = url.isLocalFile() ? url.toLocalFile() : Address;
+  static const QRegularExpression exe(QStringLiteral("\\.exe(?= |$)"), QRegularExpression::CaseInsensitiveOption);
+  QString Path;
   QString Arguments;
-  if (!isProgramFile(Path) || !QFileInfo(Path).isFile()) {
-    const int blank = int(Address.indexOf(QLatin1Char(' ')));
-    Path = v->linkToFilePath(blank < 0 ? Address : Address.left(blank));
-    if (blank >= 0) Arguments = Address.mid(blank);
+  for (auto it = exe.globalMatch(link); it.hasNext();) {
+    const int end = int(it.next().capturedEnd());
+    const bool exists = QFileInfo(link.left(end)).isFile();
+    if (Path.isEmpty() || exists) {
+      Path = link.left(end);
+      Arguments = link.mid(end);
+    }
+    if (exists) break;
   }
-  if (!isProgramFile(Path)) return;
+  if (Path.isEmpty()) return;
 
-  // A document never starts a program by itself: the user decides, No being the default.
+  // A document never starts a program by itself: the user decides, No being the default. The viewer
+  // waits for Handled, so the question comes once it has its answer.
   Handled = true;
+  QTimer::singleShot(0, this, platform::guarded([this, Path, Arguments] { StartProgram(Path, Arguments); }));
+}
+
+void TForm_HTMLView::StartProgram(const QString& Path, const QString& Arguments) {
   const QStringList arguments = platform::splitCommandLine(Arguments);
   const QString question =
       arguments.isEmpty()
@@ -315,6 +344,12 @@ void TForm_HTMLView::HotSpotClick(const QString& Address, bool& Handled) {
     return;
   QString error;
   if (!platform::launch(Path, arguments, &error)) platform::MessageDlg(error, platform::mtError, platform::mbOK);
+}
+
+void TForm_HTMLView::SubmitEvent(const QString& Action, const QString& Method, const QStringList& Results) {
+  TSubmitForm form(window());
+  form.ShowResults(Action, Method, Results);
+  platform::execModal(form);
 }
 
 // ---------------------------------------------------------------- the frame's view of the window

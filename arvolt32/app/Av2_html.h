@@ -1,13 +1,16 @@
 #pragma once
-// The internal preview window: a child window of the frame that shows an HTML document rendered, with a
-// small browser around it (history with Back and Forward, Open, Print, images on or off, the address under
-// the mouse on the frame's status line). It remembers the editor window its document came from, so that
-// Edit Document can return to it. At most one exists; the frame creates it on the first preview.
+// The internal preview window: a child window of the frame that shows an HTML document as a browser shows
+// it (frames, forms, style sheets, scripts), with a small browser around it (history with Back and
+// Forward, Open, Print, images on or off, the address under the mouse on the frame's status line). A form
+// that the page submits is shown in "Submit Results" instead of being sent. It remembers the editor window
+// its document came from, so that Edit Document can return to it. At most one exists; the frame creates it
+// on the first preview.
 
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QAction;
@@ -18,7 +21,7 @@ namespace Ui {
 class TForm_HTMLView;
 }
 namespace platform {
-class HtmlView;
+class PreviewView;
 class TFormStorage;
 }  // namespace platform
 
@@ -33,8 +36,9 @@ class TForm_HTMLView : public QMainWindow {
   explicit TForm_HTMLView(QWidget* parent = nullptr);
   ~TForm_HTMLView() override;
 
-  // Shows the file, names the window after it and its title, and brings the window to the front; the
-  // empty name asks for a file instead (Open1Click). Raises when the file cannot be shown.
+  // Shows the file, brings the window to the front and, once the page is shown, names the window after
+  // the file and the page's title; the empty name asks for a file instead (Open1Click). Raises when the
+  // file cannot be shown.
   void ShowDocument(const QString& FileName);
   // The shown file, or "" when it is the temporary preview file ("arvotmp.htm").
   QString DocumentFile() const;
@@ -46,7 +50,7 @@ class TForm_HTMLView : public QMainWindow {
   // The child window whose document is shown (an editor window, as a rule), or none.
   QPointer<QWidget> LinkedEditor;
 
-  platform::HtmlView* Viewer() const;
+  platform::PreviewView* Viewer() const;
   QMenu* BrowserMenu() const;  // merged into the frame's menu bar while the window is active
   QList<QAction*> HistoryItems;
   const std::unique_ptr<Ui::TForm_HTMLView> ui;
@@ -62,8 +66,10 @@ class TForm_HTMLView : public QMainWindow {
   void ProcessingHandler(bool Processing);
   void HotSpotChange(const QString& Address);
   // Links to programs (".exe") are started here, after the user agreed; Handled tells the viewer to leave
-  // the link alone.
+  // the link alone. The question comes after the call returns (the viewer waits for Handled).
   void HotSpotClick(const QString& Address, bool& Handled);
+  // A form the shown page submitted: "Submit Results", modally.
+  void SubmitEvent(const QString& Action, const QString& Method, const QStringList& Results);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -71,10 +77,12 @@ class TForm_HTMLView : public QMainWindow {
  private:
   void FormCreate();
   void UpdateBackForward(bool popUpToo);
+  void StartProgram(const QString& Path, const QString& Arguments);
 
   platform::TFormStorage* FormStorage1 = nullptr;  // owned by the window
   QString FFailure;          // why the last navigation failed
-  bool FShowing = false;     // ShowDocument is loading a file
+  bool FShowing = false;     // ShowDocument is starting to load a file
+  QString FShownFile;        // the file ShowDocument loads, until it is shown
 };
 
 // The preview window while it exists.

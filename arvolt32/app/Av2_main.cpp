@@ -32,6 +32,7 @@
 #include "platform/errors.h"
 #include "platform/formplacement.h"
 #include "platform/help.h"
+#include "platform/inifile.h"
 #include "platform/printer.h"
 #include "platform/prompts.h"
 #include "ui_Av2_main.h"
@@ -388,6 +389,17 @@ bool TFrameForm::FormCreate() {
 
   FSettings = std::make_unique<TSettings>(SettingsIniPath());
   FCreated = true;
+  // The document dialogs open where the last one chose, kept in the settings file; before any, in the
+  // default folder when one is set.
+  platform::setFolderStore(
+      {[] {
+         const QString last =
+             platform::IniFile(SettingsIniPath()).readString(QStringLiteral("Dialog"), QStringLiteral("LastFolder"));
+         return last.isEmpty() ? FrameSettings().DefaultDir : last;
+       },
+       [](const QString& folder) {
+         platform::IniFile(SettingsIniPath()).writeString(QStringLiteral("Dialog"), QStringLiteral("LastFolder"), folder);
+       }});
   // The frame's place and the recent files live in the settings file too: read when the frame is first
   // shown, written when it closes.
   FormPlacement1 = new platform::TFormPlacement(this);
@@ -647,6 +659,9 @@ void TFrameForm::OpenChild() {
   d.pathMustExist = true;
   d.defaultExt = FSettings->DocExt;
   d.filter = FSettings->DocFilter;
+  // Beside the active document; without one where the last document was chosen.
+  if (TEditForm* e = ActiveEditor(); e && !e->FileName.isEmpty()) d.initialDir = QFileInfo(e->FileName).absolutePath();
+  d.remembersFolder = true;
   if (!platform::runFileDialog(d)) return;
   const QStringList names = d.fileNames.isEmpty() ? QStringList{d.fileName} : d.fileNames;
   for (const QString& name : names) OpenFile(name);

@@ -65,16 +65,8 @@ void TFrameForm::EnterFolderOf(const QString& Path) {
 QString TFrameForm::BrowserPath(int Number) {
   QString* setting = Number == 1 ? &FSettings->Browser : Number == 2 ? &FSettings->Browser2 : nullptr;
   if (!setting) return QString();
-  if (setting->isEmpty()) {
-    platform::FileDialog d;
-    d.mode = platform::FileDialog::Mode::Open;
-    d.title = QStringLiteral("Select Internet Browser");
-    // Programs of this system carry no extension: every file is offered, the ".exe" filter stays at hand.
-    d.filter = QStringLiteral("Executable (*.exe)|*.exe|All Files (*.*)|*.*");
-    d.filterIndex = 2;
-    d.fileMustExist = true;
-    if (platform::runFileDialog(d)) *setting = d.fileName;
-  }
+  if (setting->isEmpty())
+    *setting = ChooseBrowserProgram(QStringLiteral("Select Internet Browser"), QStringLiteral("Executable (*.exe)"));
   return *setting;
 }
 

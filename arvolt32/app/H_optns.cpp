@@ -1,5 +1,7 @@
 #include "app/H_optns.h"
 
+#include "app/H_utils.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -254,15 +256,11 @@ void TFormOptions::BrowserPreClick() {
 }
 
 void TFormOptions::FindBrowserBTNClick(QObject* Sender) {
-  platform::FileDialog d;
-  d.mode = platform::FileDialog::Mode::Open;
-  d.title = QStringLiteral("Select Alternative Browser");
-  // Programs of this system carry no extension: every file is offered, the ".exe" filter stays at hand.
-  d.filter = QStringLiteral("Executable Files (*.exe)|*.exe|All Files (*.*)|*.*");
-  d.filterIndex = 2;
-  d.fileMustExist = true;
-  if (!platform::runFileDialog(d)) return;
-  (Sender->property("Tag").toInt() != 0 ? ui->BrowserE2 : ui->BrowserE)->setText(d.fileName);
+  QLineEdit* box = Sender->property("Tag").toInt() != 0 ? ui->BrowserE2 : ui->BrowserE;
+  const QString program = ChooseBrowserProgram(QStringLiteral("Select Alternative Browser"),
+                                               QStringLiteral("Executable Files (*.exe)"), box->text());
+  if (program.isEmpty()) return;
+  box->setText(program);
 }
 
 void TFormOptions::PopColorClick(QAction* Sender) {

@@ -1,5 +1,7 @@
 #include "app/H_utils.h"
 
+#include "platform/dialogs.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -202,6 +204,20 @@ QString FileToURL(const QString& Path) {
   QString p = Path;
   p.replace(QLatin1Char(':'), QLatin1Char('|')).replace(QLatin1Char('\\'), QLatin1Char('/'));
   return QStringLiteral("file:///") + p;
+}
+
+QString ChooseBrowserProgram(const QString& Title, const QString& ExeFilterText, const QString& Current) {
+  platform::FileDialog d;
+  d.mode = platform::FileDialog::Mode::Open;
+  d.title = Title;
+  // The ".exe" entry lists the programs, whatever their names; every file is a second choice.
+  d.filter = ExeFilterText + QStringLiteral("|*.exe|All Files (*.*)|*.*");
+  d.filterIndex = 1;
+  d.fileMustExist = true;
+  const QFileInfo current(Current);
+  d.initialDir = !Current.isEmpty() && current.absoluteDir().exists() ? current.absolutePath()
+                                                                        : QStringLiteral("/usr/bin");
+  return platform::runFileDialog(d) ? d.fileName : QString();
 }
 
 }  // namespace arvolt32

@@ -92,4 +92,9 @@ QString SettingsIniPath();
 // ("/home/x/a.htm") gives "file:///home/x/a.htm".
 QString FileToURL(const QString& Path);
 
+// Asks for a browser program in the open dialog with this title: its first filter, under the given
+// ".exe" text, lists the programs (files with the execute bit), its second every file. It opens in the
+// folder of the current program, or in /usr/bin. Empty when cancelled.
+QString ChooseBrowserProgram(const QString& Title, const QString& ExeFilterText, const QString& Current = QString());
+
 }  // namespace arvolt32

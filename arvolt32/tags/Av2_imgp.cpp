@@ -1,5 +1,6 @@
 #include "tags/Av2_imgp.h"
 
+#include <QDir>
 #include <QStyle>
 
 #include "app/H_utils.h"
@@ -39,6 +40,8 @@ void TForm_Imgp::SpeedButton1Click() {
   d.mode = platform::FileDialog::Mode::Open;
   d.title = QStringLiteral("Select File");
   d.filter = QStringLiteral("HTML Files (*.htm)|*.htm|All Files|*.*");
+  // The current folder is the document's: the name chosen is written relative to it.
+  d.initialDir = QDir::currentPath();
   if (!platform::runFileDialog(d)) return;
   ui->HRefE->setText(RelativeFileName(d.fileName));
   ui->HRefE->setFocus();

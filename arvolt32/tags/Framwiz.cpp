@@ -1,5 +1,6 @@
 #include "tags/Framwiz.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPixmap>
 
@@ -221,6 +222,8 @@ void TForm_FrameWiz::OPenFile1Click(QObject* Sender) {
   d.title = QStringLiteral("Select HTML File");
   d.filter = settings.DocFilter;
   d.defaultExt = settings.DocExt;
+  // The current folder is the one the names are written relative to.
+  d.initialDir = QDir::currentPath();
   if (!platform::runFileDialog(d)) return;
   const QString s = RelativeFileName(d.fileName);
   const int n = Sender ? Sender->property("Tag").toInt() : 0;

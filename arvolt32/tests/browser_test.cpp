@@ -114,8 +114,12 @@ TEST_F(ArvoltBrowser, AnEmptyBrowserPathStartsNothingAndSaysSo) {
     EXPECT_TRUE(settings().Browser.isEmpty());
   }
   ASSERT_EQ(script().fileDialogs.size(), 2);
-  EXPECT_EQ(script().fileDialogs[0].title, "Select Internet Browser");
-  EXPECT_TRUE(script().fileDialogs[0].filter.startsWith("Executable (*.exe)|*.exe|"));
+  const platform::FileDialog& chooser = script().fileDialogs[0];
+  EXPECT_EQ(chooser.title, "Select Internet Browser");
+  // The programs first (the ".exe" entry lists them by their execute bit), then every file.
+  EXPECT_EQ(chooser.filter, "Executable (*.exe)|*.exe|All Files (*.*)|*.*");
+  EXPECT_EQ(chooser.filterIndex, 1);
+  EXPECT_EQ(chooser.initialDir, "/usr/bin");
 }
 
 TEST_F(ArvoltBrowser, TheChosenBrowserIsKeptInTheSettings) {

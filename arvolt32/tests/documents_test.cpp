@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -251,6 +252,51 @@ TEST_F(ArvoltDocuments, DefaultFolderBecomesCurrentAtStart) {
   frame = startArvolt();
   EXPECT_EQ(QDir::currentPath(), dir);
   EXPECT_EQ(frame->ui->DirectoryListBox1->directory(), dir);
+  QDir::setCurrent(old);
+}
+
+TEST_F(ArvoltDocuments, ANewcomersFirstSaveAsOpensAtHomeAndTheNextWhereTheLastChose) {
+  const QString site = QFileInfo(scratchFile("site/old.htm", "")).absolutePath();
+  frame->ui->cmdNew->trigger();
+  script().chooseFile(site + "/first.htm", [](const platform::FileDialog& d) {
+    EXPECT_EQ(d.initialDir, folders().home);
+    EXPECT_EQ(d.mode, platform::FileDialog::Mode::Save);
+  });
+  frame->ui->cmdSaveAs->trigger();
+  EXPECT_EQ(frame->ActiveEditor()->FileName, site + "/first.htm");
+
+  // Another new page: where the last was chosen; the named one's Open and Save As: beside it.
+  frame->ui->cmdNew->trigger();
+  script().cancelFileDialog();
+  frame->ui->cmdSaveAs->trigger();
+  EXPECT_EQ(script().fileDialogs.last().initialDir, site);
+  frame->OpenFile(scratchFile("elsewhere/other.htm", "x"));
+  const QString elsewhere = folders().scratch + "/elsewhere";
+  script().cancelFileDialog().cancelFileDialog();
+  frame->ui->cmdOpen->trigger();
+  frame->ui->cmdSaveAs->trigger();
+  EXPECT_EQ(script().fileDialogs[2].initialDir, elsewhere);
+  EXPECT_EQ(script().fileDialogs[3].initialDir, elsewhere);
+
+  // The folder is kept in the settings file for the next start.
+  for (TEditForm* e : frame->Editors()) e->LEdit()->setModified(false);
+  ASSERT_TRUE(frame->close());
+  EXPECT_EQ(platform::IniFile(SettingsIniPath()).readString("Dialog", "LastFolder"), site);
+  frame = startArvolt();
+  script().cancelFileDialog();
+  frame->ui->cmdOpen->trigger();
+  EXPECT_EQ(script().fileDialogs.last().initialDir, site);
+}
+
+TEST_F(ArvoltDocuments, BeforeAnyChoiceTheDialogsOpenInTheDefaultFolder) {
+  ASSERT_TRUE(frame->close());
+  const QString dir = QFileInfo(scratchFile("web/a.htm", "")).absolutePath();
+  platform::IniFile(SettingsIniPath()).writeString("Edit", "DefaultDir", dir);
+  const QString old = QDir::currentPath();
+  frame = startArvolt();
+  script().cancelFileDialog();
+  frame->ui->cmdOpen->trigger();
+  EXPECT_EQ(script().fileDialogs.last().initialDir, dir);
   QDir::setCurrent(old);
 }
 

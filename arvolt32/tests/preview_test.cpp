@@ -1,81 +1,64 @@
-// The internal preview window: the document shown with its images, links followed, history, printing,
-// the address under the mouse on the status line, links to programs, and the way back to the editor.
+// The internal preview window: the document shown as a browser shows it (frames, forms, style sheets,
+// scripts, images), its links followed, history, printing, the address under the mouse on the status line,
+// links to programs and web addresses, forms submitted into "Submit Results", and the way back to the
+// editor.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPrinter>
+#include <QPushButton>
 #include <QTest>
-#include <QTextDocument>
+#include <QToolButton>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/Av2_edit.h"
 #include "app/Av2_html.h"
 #include "app/Av2_main.h"
+#include "tags/Framwiz.h"
+#include "app/H_submit.h"
 #include "fixture.h"
-#include "platform/htmlview.h"
+#include "platform/previewview.h"
 #include "platform/printer.h"
 #include "platform/testing/pdf.h"
+#include "platform/testing/preview.h"
 #include "platform/testing/script.h"
 #include "platform/tledit.h"
 #include "ui_Av2_html.h"
 #include "ui_Av2_main.h"
+#include "ui_Framwiz.h"
+#include "ui_H_submit.h"
 
 namespace arvolt32 {
 namespace {
 
+using platform::testing::click;
+using platform::testing::evaluate;
 using platform::testing::folders;
 using platform::testing::processEvents;
 using platform::testing::scratchFile;
 using platform::testing::script;
+using platform::testing::waitForPage;
+using platform::testing::waitInPage;
+using platform::testing::waitUntil;
 
-QByteArray redPng() {
-  QImage image(7, 5, QImage::Format_RGB32);
-  image.fill(Qt::red);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter(&buffer, "png").write(image);
-  return bytes;
+QByteArray redPng() { return platform::testing::pictureFile(QSize(7, 5), Qt::red); }
+
+QString page(const QString& title, const QString& body, const QString& head = {}) {
+  return "<html><head><title>" + title + "</title>" + head + "</head><body>" + body + "</body></html>";
 }
 
-// A point inside the first occurrence of `text` on the view, in viewport coordinates.
-QPoint pointOf(platform::HtmlView& view, const QString& text) {
-  const QTextCursor found = view.document()->find(text);
-  EXPECT_FALSE(found.isNull()) << text.toStdString();
-  QTextCursor at(view.document());
-  at.setPosition(found.selectionStart() + 1);
-  return view.cursorRect(at).center();
-}
-
-void click(platform::HtmlView& view, const QString& linkText) {
-  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, pointOf(view, linkText));
-}
-
-void moveMouse(platform::HtmlView& view, QPoint to) {
-  QMouseEvent move(QEvent::MouseMove, to, view.viewport()->mapToGlobal(to), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(view.viewport(), &move);
-}
-
-// Whether a printed text is exactly this.
-bool printed(const platform::testing::PdfDocument& pdf, const QString& text) {
-  for (const auto& t : pdf.texts)
-    if (t.text.trimmed() == text) return true;
-  return false;
-}
-
-QString page(const QString& title, const QString& body) {
-  return "<html><head><title>" + title + "</title></head><body>" + body + "</body></html>";
-}
+QString fileUrl(const QString& path) { return QUrl::fromLocalFile(path).toString(); }
 
 class ArvoltPreview : public testing::FrameTest {
  protected:
@@ -84,12 +67,23 @@ class ArvoltPreview : public testing::FrameTest {
     QDir::setCurrent(folder_);
   }
 
-  // The preview window, created by the frame's Refresh HTML Viewer (Ctrl+R) on the active editor window.
+  // The preview window, after the frame's Refresh HTML Viewer (Ctrl+R) on the active editor window has
+  // shown its page.
   TForm_HTMLView* refresh() {
-    frame->ui->ReloadSB->trigger();
-    EXPECT_NE(Form_HTMLView, nullptr);
+    if (Form_HTMLView) {
+      EXPECT_TRUE(waitForPage(*Form_HTMLView->Viewer(), [&] { frame->ui->ReloadSB->trigger(); }));
+    } else {
+      frame->ui->ReloadSB->trigger();
+      EXPECT_NE(Form_HTMLView, nullptr);
+      if (!Form_HTMLView) return nullptr;
+      platform::PreviewView& v = *Form_HTMLView->Viewer();
+      EXPECT_TRUE(waitUntil([&] { return !v.isLoading() && !v.url().isEmpty(); }));
+    }
     return Form_HTMLView;
   }
+  // Waits for the page that an action shows.
+  bool shows(const std::function<void()>& action) { return waitForPage(*Form_HTMLView->Viewer(), action); }
+  QString js(const QString& script) { return evaluate(*Form_HTMLView->Viewer(), script).toString(); }
 
   QMdiSubWindow* childOf(QWidget* w) const { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
   bool inMenuBar(QMenu* menu) const {
@@ -106,35 +100,35 @@ TEST_F(ArvoltPreview, ShowsTheDocumentWithItsImagesFollowsItsLinksAndLeadsBackTo
   platform::testing::writeFile(site + "/pics/red.png", redPng());
   const QString b = scratchFile("site/b.htm", page("Page B", "<p>This is B</p>").toUtf8());
   const QString a = scratchFile("site/a.htm", page("Page A",
-                                                   "<img src=\"pics/red.png\" width=\"70\" height=\"50\">"
-                                                   "<p><a href=\"b.htm\">to b</a></p><p>end</p>")
+                                                   "<img id=pic src=\"pics/red.png\" width=\"70\" height=\"50\">"
+                                                   "<p><a id=tob href=\"b.htm\">to b</a></p><p id=end>end</p>")
                                                   .toUtf8());
   TEditForm* editor = frame->OpenFile(a);
   ASSERT_NE(editor, nullptr);
   TForm_HTMLView* view = refresh();
   ASSERT_NE(view, nullptr);
-  platform::HtmlView& v = *view->Viewer();
+  platform::PreviewView& v = *view->Viewer();
   EXPECT_EQ(frame->ActiveMDIChild(), childOf(view));
   EXPECT_EQ(view->windowTitle(), "arvotmp.htm [Page A]");
   EXPECT_EQ(v.currentFile(), site + "/arvotmp.htm");
   EXPECT_TRUE(view->ShowsTempFile());
   EXPECT_EQ(view->DocumentFile(), "");
   EXPECT_EQ(frame->GetViewerEditor(), editor);
-  const QImage image = v.document()->resource(QTextDocument::ImageResource, QUrl("pics/red.png")).value<QImage>();
-  EXPECT_EQ(image.size(), QSize(7, 5));
+  EXPECT_TRUE(waitInPage(v, "document.getElementById('pic').complete"));
+  EXPECT_EQ(js("document.getElementById('pic').naturalWidth + 'x' + document.getElementById('pic').naturalHeight"), "7x5");
 
   // The address under the mouse shows on the frame's status line.
-  moveMouse(v, pointOf(v, "to b"));
-  EXPECT_EQ(frame->hintPanel->text(), "b.htm");
-  moveMouse(v, pointOf(v, "end") + QPoint(200, 0));
-  EXPECT_EQ(frame->hintPanel->text(), "");
+  platform::testing::pointAt(v, "#tob");
+  EXPECT_TRUE(waitUntil([&] { return frame->hintPanel->text() == fileUrl(b); }, 10000)) << frame->hintPanel->text().toStdString();
+  platform::testing::pointAt(v, "#end");
+  EXPECT_TRUE(waitUntil([&] { return frame->hintPanel->text().isEmpty(); }, 10000));
 
   // Edit Document returns to the window the preview came from.
   view->EditDocument1Click();
   EXPECT_EQ(frame->ActiveEditor(), editor);
   refresh();
 
-  click(v, "to b");
+  ASSERT_TRUE(shows([&] { click(v, "#tob"); }));
   EXPECT_EQ(v.currentFile(), b);
   EXPECT_EQ(view->windowTitle(), "Page B");
   EXPECT_EQ(frame->GetViewerEditor(), editor);  // a followed link keeps the link to the editor
@@ -143,12 +137,13 @@ TEST_F(ArvoltPreview, ShowsTheDocumentWithItsImagesFollowsItsLinksAndLeadsBackTo
 
   // Back is F11 while the viewer has the focus.
   frame->activateWindow();
+  QApplication::setActiveWindow(frame.get());
   v.setFocus();
-  QTest::keyClick(&v, Qt::Key_F11);
+  ASSERT_TRUE(shows([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11); }));
   EXPECT_EQ(v.currentFile(), site + "/arvotmp.htm");
   EXPECT_EQ(frame->GetViewerEditor(), nullptr);  // Back leaves the editor's document
   EXPECT_TRUE(view->ui->FwdButton1->isEnabled());
-  view->ui->FwdButton->trigger();
+  ASSERT_TRUE(shows([&] { view->ui->FwdButton->trigger(); }));
   EXPECT_EQ(v.currentFile(), b);
 
   // Now Edit Document opens the shown file in an editor window of its own.
@@ -158,23 +153,156 @@ TEST_F(ArvoltPreview, ShowsTheDocumentWithItsImagesFollowsItsLinksAndLeadsBackTo
   EXPECT_EQ(frame->Editors().size(), 2);
 }
 
+TEST_F(ArvoltPreview, AFramesetFromTheFrameWizardShowsItsFrames) {
+  scratchFile("site/left.htm", page("Left", "<p id=t>Left page</p>").toUtf8());
+  scratchFile("site/right.htm", page("Right", "<p id=t>Right page</p>").toUtf8());
+  QDir::setCurrent(site);
+  script().modal("Form_FrameWiz", [](QDialog& d) {
+    auto& w = static_cast<TForm_FrameWiz&>(d);
+    w.ui->SrcE1->setText("left.htm");
+    w.ui->SrcE2->setText("right.htm");
+    w.ui->Button2->click();
+  });
+  frame->ui->FrameWizard1->trigger();
+  ASSERT_NE(frame->ActiveEditor(), nullptr);
+  ASSERT_TRUE(frame->ActiveEditor()->LEdit()->Text().startsWith("<FRAMESET COLS=\"*,*\">"));
+
+  TForm_HTMLView* view = refresh();
+  ASSERT_NE(view, nullptr);
+  platform::PreviewView& v = *view->Viewer();
+  EXPECT_EQ(v.currentFile(), site + "/arvotmp.htm");
+  ASSERT_TRUE(waitInPage(v, "frames.length === 2 && frames[0].document.readyState === 'complete' && "
+                           "frames[1].document.readyState === 'complete'"));
+  EXPECT_EQ(js("frames[0].document.getElementById('t').textContent"), "Left page");
+  EXPECT_EQ(js("frames[1].document.getElementById('t').textContent"), "Right page");
+  // The frames share the width; the text for browsers without frames is not shown.
+  EXPECT_EQ(js("[...document.querySelectorAll('frame')].map(f => Math.abs(f.getBoundingClientRect().width - "
+               "innerWidth / 2) < 4).join()"),
+            "true,true");
+  EXPECT_EQ(js("document.body.innerText"), "");
+}
+
+TEST_F(ArvoltPreview, StyleSheetsAndScriptsShowTheirResult) {
+  scratchFile("site/look.css", "h1 { color: rgb(200, 0, 0); text-align: center } .box { width: 123px }");
+  const QString doc = scratchFile(
+      "site/styled.htm",
+      page("Styled", "<h1 id=h>Heading</h1><div class=box id=box></div>"
+                     "<script>document.getElementById('box').textContent = 'written ' + (6 * 7);</script>",
+           "<link rel=stylesheet href=\"look.css\"><style>#box { border: 2px solid black }</style>")
+          .toUtf8());
+  frame->OpenFile(doc);
+  TForm_HTMLView* view = refresh();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(js("getComputedStyle(document.getElementById('h')).color"), "rgb(200, 0, 0)");
+  EXPECT_EQ(js("getComputedStyle(document.getElementById('h')).textAlign"), "center");
+  EXPECT_EQ(js("document.getElementById('box').getBoundingClientRect().width"), "127");
+  EXPECT_EQ(js("document.getElementById('box').textContent"), "written 42");
+}
+
+TEST_F(ArvoltPreview, TheBrowserSettingsAreThePagesDefaults) {
+  frame->FSettings->BrowserFont = "DejaVu Sans";
+  frame->FSettings->BrowserFontSize = 12;
+  frame->FSettings->BrowserFontColor = 0x00302010;  // BGR: #102030
+  frame->FSettings->HotSpot = 0x000000C0;           // #c00000
+  const QString bare = scratchFile("site/bare.htm", page("Bare", "<p id=p>text</p><a id=a href=\"x.htm\">link</a>").toUtf8());
+  const QString own = scratchFile(
+      "site/own.htm",
+      page("Own", "<p id=p>text</p><a id=a href=\"x.htm\">link</a>",
+           "<style>p { color: rgb(0, 90, 0); font-family: serif; font-size: 30px } a { color: rgb(0, 0, 90) }</style>")
+          .toUtf8());
+  frame->OpenFile(bare);
+  TForm_HTMLView* view = refresh();
+  ASSERT_NE(view, nullptr);
+  const auto style = [&](const QString& id, const QString& property) {
+    return js("getComputedStyle(document.getElementById('" + id + "'))." + property);
+  };
+  EXPECT_EQ(style("p", "color"), "rgb(16, 32, 48)");
+  EXPECT_EQ(style("a", "color"), "rgb(192, 0, 0)");
+  EXPECT_EQ(style("p", "fontSize"), "16px");
+  EXPECT_EQ(style("p", "fontFamily").remove('"'), "DejaVu Sans");
+
+  ASSERT_TRUE(shows([&] { view->ShowDocument(own); }));
+  EXPECT_EQ(style("p", "color"), "rgb(0, 90, 0)");
+  EXPECT_EQ(style("a", "color"), "rgb(0, 0, 90)");
+  EXPECT_EQ(style("p", "fontSize"), "30px");
+  EXPECT_EQ(style("p", "fontFamily"), "serif");
+}
+
+TEST_F(ArvoltPreview, AFormSubmitsIntoSubmitResults) {
+  const QString doc = scratchFile(
+      "site/form.htm",
+      page("Form", "<form action=\"/cgi-bin/order.pl\" method=\"post\">"
+                   "<input name=\"customer\" id=name><input type=checkbox name=gift value=yes checked>"
+                   "<input type=submit name=send value=\"Send it\" id=send></form>"
+                   "<form action=\"find.htm\"><input name=q value=\"a&amp;b\"><input type=submit id=find></form>")
+          .toUtf8());
+  frame->OpenFile(doc);
+  TForm_HTMLView* view = refresh();
+  ASSERT_NE(view, nullptr);
+  platform::PreviewView& v = *view->Viewer();
+  EXPECT_EQ(js("document.getElementById('name').getBoundingClientRect().width > 50"), "true");
+
+  // The user types a name into the field and clicks the button.
+  QApplication::setActiveWindow(frame.get());
+  click(v, "#name");
+  ASSERT_TRUE(waitInPage(v, "document.activeElement === document.getElementById('name')"));
+  QTest::keyClicks(QApplication::focusWidget(), "Ann Lee");
+  ASSERT_TRUE(waitInPage(v, "document.getElementById('name').value === 'Ann Lee'"));
+
+  const struct {
+    const char* button;
+    QString action;
+    QString method;
+    QStringList results;
+  } cases[] = {
+      {"#send", "/cgi-bin/order.pl", "POST", {"customer=Ann Lee", "gift=yes", "send=Send it"}},
+      {"#find", "find.htm", "GET", {"q=a&b"}},
+  };
+  for (const auto& c : cases) {
+    bool shown = false;
+    script().modal("SubmitForm", [&](QDialog& d) {
+      auto& f = static_cast<TSubmitForm&>(d);
+      shown = true;
+      EXPECT_EQ(f.windowTitle(), "Submit Results");
+      EXPECT_EQ(f.ui->ActionText->text(), c.action);
+      EXPECT_EQ(f.ui->MethodText->text(), c.method);
+      QStringList lines;
+      for (int i = 0; i < f.ui->ResultBox->count(); ++i) lines << f.ui->ResultBox->item(i)->text();
+      EXPECT_EQ(lines, c.results);
+      EXPECT_TRUE(f.ui->ActionText->isReadOnly());
+      EXPECT_FALSE(f.ui->ActionText->focusPolicy() & Qt::TabFocus);
+      EXPECT_FALSE(f.ui->ResultBox->focusPolicy() & Qt::TabFocus);
+      // Enter closes it: Close is the default button.
+      f.ui->Button1->setFocus();
+      QTest::keyClick(&f, Qt::Key_Return);
+    });
+    click(v, c.button);
+    EXPECT_TRUE(waitUntil([&] { return shown; }, 10000)) << c.button;
+    EXPECT_TRUE(script().finished()) << c.button;
+  }
+  // The page stays; nothing was sent.
+  EXPECT_EQ(v.currentFile(), site + "/arvotmp.htm");
+  EXPECT_EQ(v.history().size(), 1);
+}
+
 TEST_F(ArvoltPreview, ALinkStartsAProgramOnlyWhenTheUserSaysSoAndWithItsWholePath) {
   const QString longFolder = QString(90, QLatin1Char('d'));
   scratchFile("site/my setup.exe", "MZ");
   scratchFile("site/readme.txt", "plain");
   const QString doc = scratchFile(
-      "site/links.htm", page("Links", "<p><a href=\"setup.exe /q\">RunIt</a></p>"
-                                      "<p><a href=\"ftp://host/setup.exe\">WebProg</a></p>"
-                                      "<p><a href='" + longFolder + "/tool.EXE -x \"y z\"'>LongOne</a></p>"
-                                      "<p><a href=\"my setup.exe\">Blanky</a></p>"
-                                      "<p><a href=\"file://" + folders().scratch + "/site/setup.exe\">FileLink</a></p>"
-                                      "<p><a href=\"readme.txt\">TextDoc</a></p>")
+      "site/links.htm", page("Links", "<p><a id=run href=\"setup.exe /q\">RunIt</a></p>"
+                                      "<p><a id=long href='" + longFolder + "/tool.EXE -x \"y z\"'>LongOne</a></p>"
+                                      "<p><a id=blanky href=\"my setup.exe\">Blanky</a></p>"
+                                      "<p><a id=file href=\"file://" + folders().scratch + "/site/setup.exe\">FileLink</a></p>"
+                                      "<p><a id=webprog href=\"ftp://host/setup.exe\">WebProg</a></p>"
+                                      "<p><a id=web href=\"http://example.com/page.htm\">Web</a></p>"
+                                      "<p><a id=text href=\"readme.txt\">TextDoc</a></p>")
                             .toUtf8());
   frame->OpenFile(doc);
   frame->FSettings->Temp = false;
   TForm_HTMLView* view = refresh();
   ASSERT_NE(view, nullptr);
-  platform::HtmlView& v = *view->Viewer();
+  platform::PreviewView& v = *view->Viewer();
   ASSERT_EQ(v.currentFile(), doc);
 
   const auto ask = [](const QString& program, const QString& arguments) {
@@ -190,19 +318,23 @@ TEST_F(ArvoltPreview, ALinkStartsAProgramOnlyWhenTheUserSaysSoAndWithItsWholePat
     QString program;   // empty: nothing starts
     QStringList arguments;
   } cases[] = {
-      {"RunIt", ask(site + "/setup.exe", "/q"), platform::vbNo, "", {}},
-      {"RunIt", ask(site + "/setup.exe", "/q"), platform::vbYes, site + "/setup.exe", {"/q"}},
-      {"WebProg", "", 0, "", {}},
-      {"LongOne", ask(site + '/' + longFolder + "/tool.EXE", "-x \"y z\""), platform::vbYes,
+      {"#run", ask(site + "/setup.exe", "/q"), platform::vbNo, "", {}},
+      {"#run", ask(site + "/setup.exe", "/q"), platform::vbYes, site + "/setup.exe", {"/q"}},
+      {"#long", ask(site + '/' + longFolder + "/tool.EXE", "-x \"y z\""), platform::vbYes,
        site + '/' + longFolder + "/tool.EXE", {"-x", "y z"}},
-      {"Blanky", ask(site + "/my setup.exe", ""), platform::vbYes, site + "/my setup.exe", {}},
-      {"FileLink", ask(site + "/setup.exe", ""), platform::vbYes, site + "/setup.exe", {}},
+      {"#blanky", ask(site + "/my setup.exe", ""), platform::vbYes, site + "/my setup.exe", {}},
+      {"#file", ask(site + "/setup.exe", ""), platform::vbYes, site + "/setup.exe", {}},
+      // Web addresses are the viewer's: they open in the user's browser, programs or not.
+      {"#webprog", "", 0, "url:ftp://host/setup.exe", {}},
+      {"#web", "", 0, "url:http://example.com/page.htm", {}},
   };
   for (const auto& c : cases) {
     script().launches.clear();
     if (!c.question.isEmpty()) script().answer(c.question, c.answer);
     click(v, c.link);
-    EXPECT_TRUE(script().finished()) << c.link.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return script().finished() && (c.program.isEmpty() || !script().launches.isEmpty()); }, 10000))
+        << c.link.toStdString();
+    processEvents();
     if (c.program.isEmpty()) {
       EXPECT_TRUE(script().launches.isEmpty()) << c.link.toStdString();
     } else {
@@ -217,7 +349,7 @@ TEST_F(ArvoltPreview, ALinkStartsAProgramOnlyWhenTheUserSaysSoAndWithItsWholePat
 
   // A document the viewer shows is simply followed.
   script().launches.clear();
-  click(v, "TextDoc");
+  ASSERT_TRUE(shows([&] { click(v, "#text"); }));
   EXPECT_EQ(v.currentFile(), site + "/readme.txt");
   EXPECT_TRUE(script().launches.isEmpty());
 }
@@ -228,34 +360,52 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
   frame->OpenFile(scratchFile("long.htm", page("Long", body).toUtf8()));
   TForm_HTMLView* view = refresh();
   ASSERT_NE(view, nullptr);
-  QPrinter printer;
-  platform::preparePrinter(printer);
-  const int pages = view->Viewer()->pageCount(printer);
-  ASSERT_GE(pages, 3);
+  const QString out = platform::printerOutputFile();
+  const auto printed = [](const platform::testing::PdfDocument& pdf, const QString& text) {
+    for (const auto& t : pdf.texts)
+      if (t.text.trimmed() == text) return true;
+    return false;
+  };
 
+  // The frame's Print prints the active preview, every page when no range is chosen.
   script().acceptPrintDialog([](platform::PrintDialog& d) {
     EXPECT_TRUE(d.allowPageNumbers);
     EXPECT_EQ(d.fromPage, 1);
     EXPECT_EQ(d.toPage, 1);
     EXPECT_EQ(d.maxPage, 9999);
+  });
+  frame->ui->cmdPrint->trigger();
+  EXPECT_FALSE(view->ui->Print1->isEnabled());  // until the pages are out
+  ASSERT_TRUE(waitUntil([&] { return view->ui->Print1->isEnabled(); }, 30000));
+  platform::testing::PdfDocument pdf = platform::testing::readPdf(out);
+  ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
+  const int pages = pdf.pageCount();
+  ASSERT_GE(pages, 3);
+  EXPECT_TRUE(printed(pdf, "Paragraph 1"));
+  EXPECT_TRUE(printed(pdf, "Paragraph 200"));
+
+  script().acceptPrintDialog([](platform::PrintDialog& d) {
     d.pageNumbers = true;
     d.fromPage = 2;
     d.toPage = 3;
   });
   view->ui->Print1->trigger();
-  platform::testing::PdfDocument pdf = platform::testing::readPdf(platform::printerOutputFile());
+  ASSERT_TRUE(waitUntil([&] { return view->ui->Print1->isEnabled(); }, 30000));
+  pdf = platform::testing::readPdf(out);
   ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
   EXPECT_EQ(pdf.pageCount(), 2);
   EXPECT_FALSE(printed(pdf, "Paragraph 1"));
 
-  // The frame's Print prints the active preview, every page when no range is chosen.
-  script().acceptPrintDialog();
-  frame->ui->cmdPrint->trigger();
-  pdf = platform::testing::readPdf(platform::printerOutputFile());
-  ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
-  EXPECT_EQ(pdf.pageCount(), pages);
-  EXPECT_TRUE(printed(pdf, "Paragraph 1"));
-  EXPECT_TRUE(printed(pdf, "Paragraph 200"));
+  // A range the document does not reach is said, and the last output stays.
+  script().acceptPrintDialog([&](platform::PrintDialog& d) {
+    d.pageNumbers = true;
+    d.fromPage = pages + 1;
+    d.toPage = pages + 2;
+  });
+  script().answer(QString("The document has no page %1.").arg(pages + 1));
+  view->ui->Print1->trigger();
+  EXPECT_TRUE(waitUntil([&] { return script().finished(); }, 30000));
+  EXPECT_EQ(platform::testing::readPdf(out).pageCount(), 2);
 }
 
 TEST_F(ArvoltPreview, TheBrowserMenuListsTheHistory) {
@@ -271,7 +421,8 @@ TEST_F(ArvoltPreview, TheBrowserMenuListsTheHistory) {
   QStringList files;
   for (const char* name : {"p1.htm", "p2.htm", "r&d.htm", "p4.htm", "p5.htm", "p6.htm", "p7.htm"})
     files << scratchFile(name, page(name, "<p>x</p>").toUtf8());
-  for (const QString& f : files) view->ShowDocument(f);
+  for (const QString& f : files) ASSERT_TRUE(shows([&] { view->ShowDocument(f); }));
+  EXPECT_EQ(view->windowTitle(), "p7.htm [p7.htm]");
   EXPECT_TRUE(inMenuBar(view->BrowserMenu()));
   ASSERT_EQ(view->HistoryItems.size(), 6);
   const QStringList history = view->Viewer()->history();
@@ -282,7 +433,7 @@ TEST_F(ArvoltPreview, TheBrowserMenuListsTheHistory) {
     EXPECT_EQ(view->HistoryItems[k]->text(), QString(history[k]).replace("&", "&&"));
     EXPECT_EQ(view->HistoryItems[k]->isChecked(), k == 0);
   }
-  view->HistoryItems[4]->trigger();
+  ASSERT_TRUE(shows([&] { view->HistoryItems[4]->trigger(); }));
   EXPECT_EQ(view->Viewer()->currentFile(), files[2]);
   for (int k = 0; k < 6; ++k) EXPECT_EQ(view->HistoryItems[k]->isChecked(), k == 4) << k;
   EXPECT_TRUE(view->ui->BackButton->isEnabled());
@@ -300,24 +451,37 @@ TEST_F(ArvoltPreview, OpenShowsAChosenDocumentAndForgetsTheEditor) {
     EXPECT_EQ(d.filter, frame->FSettings->DocFilter);
     EXPECT_EQ(d.defaultExt, frame->FSettings->DocExt);
   });
-  view->ui->Open1->trigger();
+  ASSERT_TRUE(shows([&] { view->ui->Open1->trigger(); }));
   EXPECT_EQ(view->Viewer()->currentFile(), other);
   EXPECT_EQ(view->windowTitle(), "other.html [Other page]");
   EXPECT_EQ(view->DocumentFile(), other);
   EXPECT_FALSE(view->ShowsTempFile());
   EXPECT_EQ(frame->GetViewerEditor(), nullptr);
+
+  // A file that is not there is said at once; the page shown stays.
+  script().chooseFile(site + "/gone.htm");
+  script().answer("\"" + site + "/gone.htm\" does not exist.");
+  view->ui->Open1->trigger();
+  EXPECT_TRUE(script().finished());
+  EXPECT_EQ(view->Viewer()->currentFile(), other);
 }
 
 TEST_F(ArvoltPreview, ImagesCanBeSwitchedOff) {
-  frame->OpenFile(scratchFile("a.htm", page("A", "a").toUtf8()));
+  platform::testing::writeFile(site + "/red.png", redPng());
+  frame->OpenFile(scratchFile("site/a.htm", page("A", "<img id=pic src=\"red.png\">").toUtf8()));
   TForm_HTMLView* view = refresh();
+  ASSERT_NE(view, nullptr);
+  const QString width = "document.readyState === 'complete' && document.getElementById('pic').naturalWidth";
   EXPECT_TRUE(view->ui->ShowImages->isChecked());
-  view->ui->ShowImages->trigger();
+  EXPECT_TRUE(waitInPage(*view->Viewer(), width + " === 7"));
+  ASSERT_TRUE(shows([&] { view->ui->ShowImages->trigger(); }));
   EXPECT_FALSE(view->Viewer()->viewImages());
   EXPECT_FALSE(view->ui->ShowImages->isChecked());
-  view->ui->ShowImages->trigger();
+  EXPECT_TRUE(waitInPage(*view->Viewer(), width + " === 0"));
+  ASSERT_TRUE(shows([&] { view->ui->ShowImages->trigger(); }));
   EXPECT_TRUE(view->Viewer()->viewImages());
   EXPECT_TRUE(view->ui->ShowImages->isChecked());
+  EXPECT_TRUE(waitInPage(*view->Viewer(), width + " === 7"));
 }
 
 TEST_F(ArvoltPreview, TheActivePreviewTakesTheFramesButtonsAndBrowserMenu) {
@@ -355,15 +519,42 @@ TEST_F(ArvoltPreview, ARefreshKeepsThePlaceAndTheHistory) {
   for (int i = 1; i <= 200; ++i) body += QStringLiteral("<p>Line %1</p>").arg(i);
   TEditForm* editor = frame->OpenFile(scratchFile("long.htm", page("Long", body).toUtf8()));
   TForm_HTMLView* view = refresh();
-  platform::HtmlView& v = *view->Viewer();
-  ASSERT_GT(v.scrollRange(), 400);
+  ASSERT_NE(view, nullptr);
+  platform::PreviewView& v = *view->Viewer();
   v.setScrollPosition(400);
+  ASSERT_TRUE(waitInPage(v, "scrollY === 400"));
   frame->ui->MDIArea->setActiveSubWindow(frame->ChildWindowOf(editor));
   editor->InsertText("<p>New first line</p>");
   refresh();
-  EXPECT_EQ(v.scrollPosition(), 400);
+  EXPECT_EQ(js("document.body.firstElementChild.textContent"), "New first line");
+  EXPECT_TRUE(waitInPage(v, "scrollY === 400"));
   EXPECT_EQ(v.history().size(), 1);
-  EXPECT_NE(v.document()->find("New first line").position(), -1);
+}
+
+bool engineLoaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
+TEST_F(ArvoltPreview, TheEngineIsLoadedByTheFirstPreviewAndNotBefore) {
+  // In a program of its own, which has previewed nothing yet.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        TEditForm* editor = frame->OpenFile(scratchFile("a.htm", page("A", "<p>a</p>").toUtf8()));
+        editor->InsertText("<p>typed</p>");
+        if (engineLoaded()) {
+          std::fputs("the engine was loaded before any preview\n", stderr);
+          std::_Exit(1);
+        }
+        TForm_HTMLView* view = refresh();
+        if (!view || !engineLoaded() || view->Viewer()->title() != "A") {
+          std::fputs("the preview did not load the engine and show the page\n", stderr);
+          std::_Exit(2);
+        }
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

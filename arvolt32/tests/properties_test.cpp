@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -316,9 +317,14 @@ TEST_F(ArvoltProperties, BrowserButtonsFillTheirOwnBox) {
     d.ui->SpeedButton2->click();
     script().chooseFile("/usr/bin/browser-one");
     d.ui->SpeedButton1->click();
+    // The chooser opens beside the program its box holds.
+    const QString tools = QFileInfo(platform::testing::scratchFile("tools/browse", "")).absolutePath();
+    d.ui->BrowserE->setText(tools + "/browse");
     script().cancelFileDialog();
     d.ui->SpeedButton1->click();
-    EXPECT_EQ(d.ui->BrowserE->text(), "/usr/bin/browser-one");
+    EXPECT_EQ(script().fileDialogs.last().initialDir, tools);
+    EXPECT_EQ(d.ui->BrowserE->text(), tools + "/browse");
+    d.ui->BrowserE->setText("/usr/bin/browser-one");
     EXPECT_EQ(d.ui->BrowserE2->text(), "/usr/bin/browser-two");
     d.ui->OKButton->click();
   });

@@ -20,8 +20,9 @@
 #include "app/ESLE16.h"
 #include "app/EntityNames.h"
 #include "fixture.h"
-#include "platform/htmlview.h"
+#include "platform/previewview.h"
 #include "platform/spellcheck.h"
+#include "platform/testing/preview.h"
 #include "platform/testing/script.h"
 #include "platform/tledit.h"
 #include "ui_Av2_edit.h"
@@ -30,6 +31,7 @@
 namespace arvolt32 {
 namespace {
 
+using platform::testing::evaluate;
 using platform::testing::processEvents;
 using platform::testing::readFile;
 using platform::testing::scratchFile;
@@ -185,17 +187,19 @@ TEST_F(ArvoltTextCommands, SyncBrowserScrollsThePreviewWithTheCaretLine) {
   ASSERT_NE(e, nullptr);
   EXPECT_FALSE(e->ui->SyncBrowser1->isChecked());
   frame->ReloadSBClick();
-  processEvents();
   ASSERT_NE(Form_HTMLView, nullptr);
   ASSERT_EQ(frame->GetViewerEditor(), e);
-  platform::HtmlView* viewer = Form_HTMLView->Viewer();
-  const int range = viewer->scrollRange();
+  platform::PreviewView* viewer = Form_HTMLView->Viewer();
+  ASSERT_TRUE(platform::testing::waitUntil([&] { return !viewer->url().isEmpty() && !viewer->isLoading(); }));
+  const int range = evaluate(*viewer, "document.documentElement.scrollHeight - innerHeight").toInt();
   ASSERT_GT(range, 1000);
-  viewer->setScrollPosition(0);
+  ASSERT_TRUE(platform::testing::waitUntil([&] { return viewer->scrollRange() == range; }));
+  // Where the page is scrolled to, read in the page after every scroll asked for before.
+  const auto shownAt = [&] { return evaluate(*viewer, "Math.round(window.scrollY)").toInt(); };
 
   // Unchecked: the caret moves, the preview stays.
   select(e->LEdit(), 200, 0, 200, 0);
-  EXPECT_EQ(viewer->scrollPosition(), 0);
+  EXPECT_EQ(shownAt(), 0);
 
   e->ui->SyncBrowser2->trigger();
   EXPECT_TRUE(e->ui->SyncBrowser1->isChecked());
@@ -203,23 +207,22 @@ TEST_F(ArvoltTextCommands, SyncBrowserScrollsThePreviewWithTheCaretLine) {
   const int lines = e->LEdit()->LineCount();
   for (int line : {150, 1, 37, lines}) {
     select(e->LEdit(), line, 2, line, 2);
-    EXPECT_EQ(viewer->scrollPosition(), std::min(range, int(std::nearbyint(line * (double(range) / lines)))))
-        << line;
+    EXPECT_EQ(shownAt(), std::min(range, int(std::nearbyint(line * (double(range) / lines))))) << line;
   }
 
   // Another window's caret does not move the preview.
   TEditForm* other = editorWith("x\r\ny\r\nz");
   other->ui->SyncBrowser1->trigger();
-  const int before = viewer->scrollPosition();
+  const int before = shownAt();
   select(other->LEdit(), 2, 0, 2, 0);
-  EXPECT_EQ(viewer->scrollPosition(), before);
+  EXPECT_EQ(shownAt(), before);
 
   // Unchecked again: nothing follows.
   e->ui->SyncBrowser1->trigger();
   EXPECT_FALSE(e->ui->SyncBrowser1->isChecked());
   EXPECT_FALSE(e->ui->SyncBrowser2->isChecked());
   select(e->LEdit(), 10, 0, 10, 0);
-  EXPECT_EQ(viewer->scrollPosition(), before);
+  EXPECT_EQ(shownAt(), before);
 }
 
 // ---------------------------------------------------------------- spelling

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPalette>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -20,7 +22,7 @@
 #include "dialogs/StyleMenu.h"
 #include "dialogs/TagMenus.h"
 #include "editor/Form2.h"
-#include "platform/htmlview.h"
+#include "platform/previewview.h"
 #include "editor/ReadyMadeText.h"
 #include "editor/StartupModule.h"
 #include "editor/find1.h"
@@ -78,14 +80,14 @@ platform::FileDialog saveDialog(const QString& title, const QString& filter, con
 }
 
 // The name the dialog returned ("" when cancelled); a save dialog's name of one blank counts as
-// cancelled, any other name without an extension gets the default one.
-QString runDialog(platform::FileDialog& d) {
-  if (!platform::dialogs().fileDialog(d)) return QString();
+// cancelled, any other name without an extension gets the default one. The dialog opens beside the
+// named document, else where the last one chose, and remembers where this one chose.
+QString runDialog(platform::FileDialog& d, const ProgramState& state) {
+  if (state.FileState == 2) d.initialDir = QFileInfo(state.CurrentFile).absolutePath();
+  d.remembersFolder = true;
+  if (!platform::runFileDialog(d)) return QString();
   const QString name = d.fileName;
-  if (d.mode == platform::FileDialog::Mode::Save) {
-    if (name.isEmpty() || name == QLatin1String(" ")) return QString();
-    return platform::withDefaultExtension(name, d.defaultExt);
-  }
+  if (d.mode == platform::FileDialog::Mode::Save && (name.isEmpty() || name == QLatin1String(" "))) return QString();
   return name;
 }
 
@@ -167,6 +169,8 @@ Form1::Form1(StartupModule& module, QWidget* parent)
   buildToolbar();
   buildStatusBar();
   bindMenus();
+  // The file dialogs remember the folder they last chose in the program's settings.
+  platform::setFolderStore(platform::settingsFolderStore(kSettingsApp));
 
   connect(RichText1, &platform::RichTextBox::KeyDown, this,
           [this](int& keyCode, int shift) { RichText1_KeyDown(keyCode, shift); });
@@ -475,7 +479,7 @@ void Form1::mnuhtmldocwiz_Click() { mnuhtmlwiz2_Click(); }
 void Form1::mnuopen_Click() {
   if (!SavePrompt(QStringLiteral("Document has changed. Do you wish to save it?"), true)) return;
   platform::FileDialog d = openDialog(QStringLiteral("Open HTML document"), kOpenFilter, QStringLiteral("htm"));
-  state_.LastDialogFile = runDialog(d);
+  state_.LastDialogFile = runDialog(d, state_);
   if (state_.LastDialogFile.isEmpty()) {
     RichText1->setFocus();
     return;
@@ -503,7 +507,7 @@ bool Form1::mnusave_Click() {
 
 bool Form1::mnusaveas_Click() {
   platform::FileDialog d = saveDialog(QStringLiteral("Save HTML document As..."), kSaveFilter, QStringLiteral("htm"));
-  const QString name = runDialog(d);
+  const QString name = runDialog(d, state_);
   if (name.isEmpty()) return false;
   state_.LastDialogFile = name;
   if (!SaveDocument(name)) return false;
@@ -542,7 +546,7 @@ void Form1::mnuexit_Click() {
 
 void Form1::mnuimtext_Click() {
   platform::FileDialog d = openDialog(QStringLiteral("Import Text File..."), kImportFilter, QStringLiteral("txt"));
-  state_.LastDialogFile = runDialog(d);
+  state_.LastDialogFile = runDialog(d, state_);
   if (!state_.LastDialogFile.isEmpty()) {
     QString error;
     if (rt2->LoadFile(state_.LastDialogFile, platform::RichTextBox::rtfText, &error)) {
@@ -558,7 +562,7 @@ void Form1::mnuimtext_Click() {
 void Form1::mnuexportrtf_Click() {
   platform::FileDialog d =
       saveDialog(QStringLiteral("Export HTML Document to RTF..."), kExportFilter, QStringLiteral("rtf"));
-  const QString name = runDialog(d);
+  const QString name = runDialog(d, state_);
   if (name.isEmpty()) return;
   state_.LastDialogFile = name;
   QString error;
@@ -571,8 +575,12 @@ void Form1::mnuexportrtf_Click() {
 }
 
 void Form1::mnuprint_Click() {
-  // The whole text goes out as one job, on as many pages as it needs, followed by a line end.
+  // The whole text goes out as one job, on as many pages as it needs, followed by a line end, on the
+  // default printer; with no printer installed the print dialog asks where to (a PDF file).
   platform::VBPrinter& printer = platform::Printer();
+  if (printer.isPrinting()) printer.KillDoc();
+  printer.qprinter().setDocName(QFileInfo(state_.CurrentFile).completeBaseName());
+  if (!platform::askWhereToPrintWithoutPrinter(printer.qprinter())) return;
   const int start = RichText1->SelStart();
   const int length = RichText1->SelLength();
   RichText1->setSelStart(start);
@@ -678,7 +686,8 @@ void Form1::mnuintview_Click() {
   if (!mnusave_Click()) return;
   intview& v = module_.viewer();
   v.setWindowTitle(QStringLiteral("Internal Viewer - Viewing ") + state_.CurrentFile);
-  v.w31->navigate(state_.CurrentFile, platform::HtmlView::NoReadFromCache | platform::HtmlView::NoWriteToCache);
+  // Always from the file: the viewer keeps no cache, and the same page again is loaded afresh.
+  v.w31->loadFile(state_.CurrentFile);
   v.showMaximized();
   v.raise();
   v.activateWindow();
@@ -686,9 +695,9 @@ void Form1::mnuintview_Click() {
 
 void Form1::mnupreview_Click() {
   if (!mnusave_Click()) return;
-  platform::HtmlView& ole = module_.oleWindow();
+  platform::PreviewView& ole = module_.oleWindow();
   ole.setWindowTitle(QStringLiteral("Preview - ") + state_.CurrentFile);
-  ole.navigate(state_.CurrentFile, platform::HtmlView::NoReadFromCache | platform::HtmlView::NoWriteToCache);
+  ole.loadFile(state_.CurrentFile);
   ole.show();
   ole.raise();
   ole.activateWindow();

@@ -9,7 +9,7 @@
 
 #include "editor/Form1.h"
 #include "editor/Form2.h"
-#include "platform/htmlview.h"
+#include "platform/previewview.h"
 #include "editor/ReadyMadeText.h"
 #include "editor/find1.h"
 #include "editor/intview.h"
@@ -218,9 +218,9 @@ preview1& StartupModule::previewWindow() {
   return *preview1_;
 }
 
-platform::HtmlView& StartupModule::oleWindow() {
+platform::PreviewView& StartupModule::oleWindow() {
   if (!ole_) {
-    ole_ = new platform::HtmlView(&form1());
+    ole_ = new platform::PreviewView(&form1());
     ole_->setObjectName(QStringLiteral("OLE1"));
     ole_->setWindowFlag(Qt::Window);
     ole_->setAttribute(Qt::WA_DeleteOnClose);

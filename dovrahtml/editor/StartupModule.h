@@ -15,7 +15,7 @@
 #include "dialogs/DialogHost.h"
 
 namespace platform {
-class HtmlView;
+class PreviewView;
 }  // namespace platform
 
 namespace dovrahtml {
@@ -98,7 +98,7 @@ class StartupModule {
   intview& viewer();
   preview1& previewWindow();
   // The window of the preview through the outside HTML class (its own window, like the OLE object's).
-  platform::HtmlView& oleWindow();
+  platform::PreviewView& oleWindow();
   bool isLoaded(const char* window) const;  // "Form1", "Form2", "settings1", ...
   // Closing the internal viewer discards it; the next use loads it again.
   void discardViewer();
@@ -120,7 +120,7 @@ class StartupModule {
   std::unique_ptr<replace1> replace1_;
   QPointer<intview> intview_;
   std::unique_ptr<preview1> preview1_;
-  QPointer<platform::HtmlView> ole_;
+  QPointer<platform::PreviewView> ole_;
   DialogHost dialogs_;
 };
 

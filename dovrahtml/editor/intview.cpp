@@ -4,8 +4,8 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "platform/htmlview.h"
 #include "platform/errors.h"
+#include "platform/previewview.h"
 #include "ui_intview.h"
 
 namespace dovrahtml {

@@ -1,5 +1,6 @@
 #pragma once
-// The internal viewer: the current document shown as a page, with Refresh, Stop and Exit buttons.
+// The internal viewer: the current document shown as a browser shows it, with Refresh, Stop and Exit
+// buttons.
 // Loaded on its first use; closing it by its close box discards it.
 
 #include <QMainWindow>
@@ -12,7 +13,7 @@ class intview;
 }
 
 namespace platform {
-class HtmlView;
+class PreviewView;
 }  // namespace platform
 
 namespace dovrahtml {
@@ -23,7 +24,7 @@ class intview : public QMainWindow {
   explicit intview(QWidget* parent = nullptr);
   ~intview() override;
 
-  platform::HtmlView* w31 = nullptr;
+  platform::PreviewView* w31 = nullptr;
   // Button 1 refreshes, 2 stops loading, 3 stops and hides the window.
   void Toolbar1_ButtonClick(int index);
   QAction* toolbarButton(int index) const;

@@ -22,15 +22,17 @@ preview1::preview1(StartupModule& module, QWidget* parent)
 preview1::~preview1() = default;
 
 void preview1::Command1_Click() {
-  const QString program = ui->Text1->text();
-  if (program.isEmpty()) {
+  // The box holds a command line: the viewer and its own options, split into words as a shell splits
+  // them (quotes keep blanks) but run without one; the document's full path is its last argument.
+  QStringList words = platform::splitCommandLine(ui->Text1->text());
+  if (words.isEmpty()) {
     platform::MsgBox(QStringLiteral("Unable to open browser"), platform::vbOKOnly, kTitle);
     return;
   }
-  // The viewer gets the document's full path as one argument, whatever blanks it holds (a relative
-  // name such as "-x.htm" would be taken for an option).
+  const QString program = words.takeFirst();
+  words << QFileInfo(module_.state.CurrentFile).absoluteFilePath();
   QString error;
-  if (!platform::launch(program, {QFileInfo(module_.state.CurrentFile).absoluteFilePath()}, &error))
+  if (!platform::launch(program, words, &error))
     platform::MsgBox(QStringLiteral("Unable to open browser") + QLatin1Char('\n') + error, platform::vbOKOnly, kTitle);
 }
 

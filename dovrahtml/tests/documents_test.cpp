@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <sys/stat.h>
 #include <QLineEdit>
+#include <QTest>
 #include <QTextDocument>
 
 #include "DovrahFixture.h"
@@ -231,6 +233,59 @@ TEST_F(DovrahDocuments, AFailedOrCancelledSaveInAQuestionStopsTheCommand) {
     EXPECT_EQ(state().ChangeState, 2);
   });
   EXPECT_EQ(readFile(path), QByteArray("old contents"));
+}
+
+// Ctrl+S on a file the system will not let be written: the message names the file and the reason, the
+// file keeps its old bytes, the document stays changed and Exit still asks.
+TEST_F(DovrahDocuments, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
+  for (const platform::testing::WriteFault& fault : platform::testing::writeFaults()) {
+    SCOPED_TRACE(fault.name.toStdString());
+    const QString folder = scratch(QStringLiteral("site"));
+    const QString path = scratchFile(QStringLiteral("site/page.htm"), "<P>old</P>\r\n");
+    open(path);
+    activate();
+    editor().setFocus();
+    platform::testing::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &editor());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("new "));
+    ASSERT_EQ(state().ChangeState, 2);
+    platform::testing::runInChild([&] {
+      ASSERT_TRUE(fault.make(folder));
+      script().answer(QStringLiteral("Unable to save the file \"%1\".\n%2").arg(path, fault.error));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+      EXPECT_EQ(script().prompts.size(), 1);
+      EXPECT_EQ(readFile(path), QByteArray("<P>old</P>\r\n"));
+      EXPECT_EQ(state().ChangeState, 2);
+      EXPECT_EQ(state().CurrentFile, path);
+      EXPECT_TRUE(text().startsWith(QStringLiteral("new <P>old</P>")));
+      script().answer(kCloseQuestion, platform::vbCancel);
+      QAction* exit = form().findChild<QAction*>(QStringLiteral("mnuexit"));
+      ASSERT_NE(exit, nullptr);
+      exit->trigger();
+      EXPECT_FALSE(module->ended());
+      EXPECT_TRUE(form().isVisible());
+    });
+    EXPECT_EQ(readFile(path), QByteArray("<P>old</P>\r\n"));
+    state().ChangeState = 0;  // the next case opens its file without a question
+  }
+}
+
+// The program keeps nothing at exit: on a full disk Exit ends it quietly and the settings stay as they were.
+TEST_F(DovrahDocuments, ExitOnAFullDiskEndsQuietlyAndLeavesTheSettingsWhole) {
+  if (!platform::testing::canMountFileSystems()) GTEST_SKIP() << "needs root to mount a small file system";
+  open(scratchFile(QStringLiteral("page.htm"), "<P>x</P>"));
+  const QString file = platform::settingsFilePath(kSettingsApp);
+  const QByteArray before = readFile(file);
+  ASSERT_TRUE(before.contains("1text="));
+  platform::testing::runInChild([&] {
+    ASSERT_TRUE(platform::testing::fillDisk(QFileInfo(file).absolutePath()));
+    QAction* exit = form().findChild<QAction*>(QStringLiteral("mnuexit"));
+    ASSERT_NE(exit, nullptr);
+    exit->trigger();
+    EXPECT_TRUE(module->ended());
+    EXPECT_TRUE(script().prompts.isEmpty());
+    EXPECT_EQ(readFile(file), before);
+  });
 }
 
 TEST_F(DovrahDocuments, ClosingTheWindowAsksOnlyForAChangedDocument) {

@@ -1,10 +1,12 @@
 // The Edit menu's clipboard and deletion commands, Options > Font, import, export to RTF and print.
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTextCursor>
 
@@ -215,6 +217,83 @@ TEST_F(DovrahEditing, PrintSendsTheWholeTextOnAsManyPagesAsItNeeds) {
   setText(QString());
   form().mnuprint_Click();
   EXPECT_TRUE(QFileInfo::exists(pdf));
+}
+
+// The File menu's item or a toolbar button, by its text, as the user picks it.
+QAction* command(Form1& window, const QString& text) {
+  for (QAction* a : window.findChildren<QAction*>())
+    if (a->text() == text || a->toolTip() == text) return a;
+  ADD_FAILURE() << "no command " << text.toStdString();
+  return nullptr;
+}
+
+QStringList printedLines(const QString& pdf) {
+  const platform::testing::PdfDocument doc = platform::testing::readPdf(pdf);
+  EXPECT_TRUE(doc.ok) << doc.error.toStdString();
+  QStringList lines;
+  for (int page = 0; page < doc.pageCount(); ++page) lines << doc.pageText(page).split(QLatin1Char('\n'));
+  return lines;
+}
+
+// A desktop without printers: print offers the print dialog and its PDF file, rather than printing
+// nowhere.
+TEST_F(DovrahEditing, WithNoPrinterPrintAsksWhereAndWritesThePdfFile) {
+  platform::setPrinterOutputFile(QString());
+  const QString pdf = folders().scratch + QStringLiteral("/printed.pdf");
+  setText(QStringLiteral("<P>first</P>\r\n<P>second</P>"), 3, 2);
+  script().printToFile(pdf, [](const platform::PrintDialog& d) {
+    EXPECT_FALSE(d.allowSelection);  // the whole text is printed, as ever
+    EXPECT_EQ(d.printer->docName(), QStringLiteral("Untitled"));
+  });
+  command(form(), QStringLiteral("P&rint"))->trigger();
+  EXPECT_EQ(printedLines(pdf), (QStringList{QStringLiteral("<P>first</P>"), QStringLiteral("<P>second</P>")}));
+  EXPECT_FALSE(platform::Printer().isPrinting());
+
+  // The toolbar's button does the same; cancelled, it prints nothing and says nothing.
+  QFile::remove(pdf);
+  script().cancelPrintDialog();
+  command(form(), QStringLiteral("Print Document"))->trigger();
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+  EXPECT_TRUE(script().prompts.isEmpty());
+  EXPECT_FALSE(platform::Printer().isPrinting());
+}
+
+TEST_F(DovrahEditing, APrintThatFailsIsReported) {
+  platform::setPrinterOutputFile(QString());
+  const QString pdf = folders().scratch + QStringLiteral("/removed/printed.pdf");
+  setText(QStringLiteral("lost"));
+  script().printToFile(pdf).answer(
+      QStringLiteral("Unable to print the document.\nCannot print to \"%1\": No such file or directory").arg(pdf));
+  command(form(), QStringLiteral("P&rint"))->trigger();
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+  EXPECT_FALSE(platform::Printer().isPrinting());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(DovrahEditing, TheFileDialogsOpenBesideTheDocumentElseWhereTheLastChoseElseAtHome) {
+  const QString site = QFileInfo(scratchFile(QStringLiteral("site/old.htm"), "old")).absolutePath();
+  // New to the program: Save As opens at home.
+  setText(QStringLiteral("page"));
+  script().chooseFile(site + QStringLiteral("/page.htm"),
+                      [](const platform::FileDialog& d) { EXPECT_EQ(d.initialDir, folders().home); });
+  form().mnusaveas_Click();
+  EXPECT_EQ(state().CurrentFile, site + QStringLiteral("/page.htm"));
+
+  // A named document: every dialog opens beside it.
+  script().cancelFileDialog().cancelFileDialog().cancelFileDialog().cancelFileDialog();
+  form().mnuopen_Click();
+  form().mnusaveas_Click();
+  form().mnuimtext_Click();
+  form().mnuexportrtf_Click();
+  for (const platform::FileDialog& d : script().fileDialogs.mid(1)) EXPECT_EQ(d.initialDir, site) << d.title.toStdString();
+
+  // A new document, in the next run too: where the last dialog chose.
+  module.reset();
+  run();
+  script().cancelFileDialog();
+  form().mnusaveas_Click();
+  EXPECT_EQ(script().fileDialogs.last().initialDir, site);
+  EXPECT_EQ(platform::GetSetting(kSettingsApp, QStringLiteral("File Dialogs"), QStringLiteral("Folder")), site);
 }
 
 }  // namespace

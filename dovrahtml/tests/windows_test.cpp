@@ -9,8 +9,9 @@
 
 #include "DovrahFixture.h"
 #include "editor/Form2.h"
-#include "platform/htmlview.h"
 #include "editor/intview.h"
+#include "platform/previewview.h"
+#include "platform/testing/preview.h"
 #include "editor/preview1.h"
 #include "editor/settings1.h"
 #include "ui_preview1.h"
@@ -18,7 +19,16 @@
 namespace dovrahtml::testing {
 namespace {
 
+using platform::testing::evaluate;
 using platform::testing::scratchFile;
+using platform::testing::waitInPage;
+
+// Whether the view comes to show a page whose text is exactly this, and has done loading it.
+bool showsText(platform::PreviewView& view, const QString& text) {
+  return waitInPage(view, "document.readyState === 'complete' && document.body && document.body.innerText === '" +
+                              text + "'") &&
+         platform::testing::waitUntil([&] { return !view.isLoading(); });
+}
 
 class DovrahWindows : public DovrahFixture {
  protected:
@@ -156,15 +166,16 @@ TEST_F(DovrahWindows, InternalViewerSavesFirstAndShowsTheFileFreshEachTime) {
   intview& v = module->viewer();
   EXPECT_TRUE(v.isVisible());
   EXPECT_EQ(v.windowTitle(), QStringLiteral("Internal Viewer - Viewing ") + path);
-  EXPECT_EQ(v.w31->toPlainText(), QStringLiteral("first page"));
+  EXPECT_TRUE(showsText(*v.w31, "first page"));
 
   editor().setText(QStringLiteral("<P>second page</P>"));
   form().mnuintview_Click();
-  EXPECT_EQ(v.w31->toPlainText(), QStringLiteral("second page"));
+  EXPECT_TRUE(showsText(*v.w31, "second page"));
   // Refresh reads the file again; Exit hides the viewer.
   platform::testing::writeFile(path, "<P>third page</P>");
   v.toolbarButton(1)->trigger();
-  EXPECT_EQ(v.w31->toPlainText(), QStringLiteral("third page"));
+  EXPECT_TRUE(showsText(*v.w31, "third page"));
+  EXPECT_EQ(v.w31->currentFile(), path);
   v.toolbarButton(3)->trigger();
   EXPECT_FALSE(v.isVisible());
   // The close box discards it; the next use loads it again.
@@ -189,11 +200,31 @@ TEST_F(DovrahWindows, OutsidePreviewShowsTheSavedFileInAWindowOfItsOwn) {
   const QString path = namedDocument(QStringLiteral("ole.htm"), "", QStringLiteral("<H1>Heading</H1>"));
   form().mnupreview_Click();
   EXPECT_EQ(platform::testing::readFile(path), QByteArray("<H1>Heading</H1>"));
-  platform::HtmlView& ole = module->oleWindow();
+  platform::PreviewView& ole = module->oleWindow();
   EXPECT_TRUE(ole.isVisible());
   EXPECT_TRUE(ole.isWindow());
-  EXPECT_EQ(ole.toPlainText(), QStringLiteral("Heading"));
+  EXPECT_TRUE(showsText(ole, "Heading"));
   EXPECT_EQ(ole.currentFile(), path);
+}
+
+TEST_F(DovrahWindows, BothPreviewsShowStyleSheetsAndScripts) {
+  scratchFile(QStringLiteral("site/look.css"), "h1 { color: rgb(0, 0, 160); font-style: italic }");
+  const QString path = namedDocument(
+      QStringLiteral("site/styled.htm"), "",
+      QStringLiteral("<HTML><HEAD><LINK REL=\"stylesheet\" HREF=\"look.css\"></HEAD><BODY><H1 ID=h>Title</H1>"
+                     "<P ID=p></P><SCRIPT>document.getElementById('p').textContent = 'by script';</SCRIPT>"
+                     "</BODY></HTML>"));
+  form().mnuintview_Click();
+  form().mnupreview_Click();
+  for (platform::PreviewView* view : {module->viewer().w31, &module->oleWindow()}) {
+    SCOPED_TRACE(view->objectName().toStdString());
+    ASSERT_TRUE(waitInPage(*view, "document.readyState === 'complete' && !!document.getElementById('h')"));
+    ASSERT_TRUE(platform::testing::waitUntil([&] { return !view->isLoading(); }));
+    EXPECT_EQ(evaluate(*view, "document.getElementById('p').textContent").toString(), "by script");
+    EXPECT_EQ(view->currentFile(), path);
+    EXPECT_EQ(evaluate(*view, "getComputedStyle(document.getElementById('h')).color").toString(), "rgb(0, 0, 160)");
+    EXPECT_EQ(evaluate(*view, "getComputedStyle(document.getElementById('h')).fontStyle").toString(), "italic");
+  }
 }
 
 TEST_F(DovrahWindows, ExternalViewerGetsTheFullPathOfADocumentNamedRelatively) {
@@ -234,6 +265,46 @@ TEST_F(DovrahWindows, ExternalViewerGetsTheDocumentPathAsOneArgument) {
   w.Command1_Click();
   w.Command2_Click();
   EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(DovrahWindows, TheViewerBoxIsACommandSplitAsAShellWouldAndRunWithoutOne) {
+  const QString path = namedDocument(QStringLiteral("page.htm"), "", QStringLiteral("<P>v</P>"));
+  form().mnupreviewdde_Click();
+  preview1& w = module->previewWindow();
+  struct Case {
+    QString box;
+    QString program;
+    QStringList arguments;  // the document's path follows them
+  };
+  const Case cases[] = {
+      {QStringLiteral("browser --new-window"), QStringLiteral("browser"), {QStringLiteral("--new-window")}},
+      {QStringLiteral("\"/opt/My Viewer/view\" -a 'two words'"), QStringLiteral("/opt/My Viewer/view"),
+       {QStringLiteral("-a"), QStringLiteral("two words")}},
+      {QStringLiteral("view $HOME; rm x"), QStringLiteral("view"), {QStringLiteral("$HOME;"), QStringLiteral("rm"), QStringLiteral("x")}},
+      {QStringLiteral("  view  "), QStringLiteral("view"), {}},
+  };
+  for (const Case& c : cases) {
+    script().launches.clear();
+    w.ui->Text1->setText(c.box);
+    w.ui->Command1->click();
+    ASSERT_EQ(script().launches.size(), 1) << c.box.toStdString();
+    EXPECT_EQ(script().launches[0].program, c.program);
+    EXPECT_EQ(script().launches[0].arguments, c.arguments + QStringList{path});
+  }
+
+  // A box of blanks names no viewer.
+  script().launches.clear();
+  w.ui->Text1->setText(QStringLiteral("   "));
+  script().answer(QStringLiteral("Unable to open browser"));
+  w.ui->Command1->click();
+  EXPECT_TRUE(script().launches.isEmpty());
+
+  // The document's full path, also for the untitled name that is relative to the current folder.
+  state().CurrentFile = QStringLiteral("Untitled.htm");
+  w.ui->Text1->setText(QStringLiteral("view"));
+  w.ui->Command1->click();
+  ASSERT_EQ(script().launches.size(), 1);
+  EXPECT_EQ(script().launches[0].arguments, QStringList{QDir::current().absoluteFilePath(QStringLiteral("Untitled.htm"))});
 }
 
 }  // namespace

@@ -236,12 +236,13 @@ TEST(NimbrelFiles, FailedSaveAsLeavesTheDocumentAsItWas) {
 
 TEST(NimbrelFiles, OpenUsesTheDialogAndRemembersTheFolder) {
   const QString path = scratchFile("docs/page.txt", "line 1\nline 2\n");
-  platform::SaveSetting("Nimbrel Edit", "FileOpen", "Path", "/start/here");
+  const QString start = QFileInfo(scratchFile("start/here/x.txt", "")).absolutePath();
+  platform::SaveSetting("Nimbrel Edit", "FileOpen", "Path", start);
   auto w = makeEditor();
-  script().chooseFile(path, [](const platform::FileDialog& d) {
+  script().chooseFile(path, [start](const platform::FileDialog& d) {
     EXPECT_EQ(d.mode, platform::FileDialog::Mode::Open);
     EXPECT_EQ(d.title, "Nimbrel Edit: Open File");
-    EXPECT_EQ(d.initialDir, "/start/here");
+    EXPECT_EQ(d.initialDir, start);
     EXPECT_EQ(d.filter, "All Files (*.*)|*.*|Form Files (*.dat)|*.dat|Text Files (*.txt)|*.txt");
   });
   w->mnuFileItem[1]->trigger();
@@ -335,6 +336,32 @@ TEST(NimbrelFiles, ExitClosesAfterTheSaveQuestion) {
   script().answer(kSaveQuestion, platform::vbNo);
   w->ToolButton[11]->click();
   EXPECT_FALSE(w->isVisible());
+}
+
+TEST(NimbrelFiles, WithNoFolderStoredTheDialogsOpenBesideTheFileElseAtHome) {
+  auto w = makeEditor();
+  script().cancelFileDialog();
+  w->mnuFileItem[1]->trigger();  // Open
+  EXPECT_EQ(script().fileDialogs.last().initialDir, folders().home);
+  type(*w, "new text");
+  script().cancelFileDialog();
+  w->mnuFileItem[3]->trigger();  // Save As
+  EXPECT_EQ(script().fileDialogs.last().initialDir, folders().home);
+
+  // A file opened from the recent files, with no dialog used yet: beside it.
+  const QString path = scratchFile("notes/todo.txt", "todo");
+  w->OpenNow(path);
+  script().cancelFileDialog().cancelFileDialog();
+  w->mnuFileItem[3]->trigger();
+  w->mnuFileItem[1]->trigger();
+  EXPECT_EQ(script().fileDialogs[2].initialDir, QFileInfo(path).absolutePath());
+  EXPECT_EQ(script().fileDialogs[3].initialDir, QFileInfo(path).absolutePath());
+
+  // A stored folder that is gone counts as none.
+  platform::SaveSetting("Nimbrel Edit", "FileSave", "Path", folders().scratch + "/gone");
+  script().cancelFileDialog();
+  w->mnuFileItem[3]->trigger();
+  EXPECT_EQ(script().fileDialogs.last().initialDir, QFileInfo(path).absolutePath());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -262,6 +263,55 @@ TEST(NimbrelPrint, CancelDropsThePrint) {
   EXPECT_EQ(text(*w).toLatin1(), lines);
   w->mnuFileItem[5]->trigger();
   EXPECT_GT(printed().pageCount(), 1);
+}
+
+// The printing windows on screen.
+int shownPrintingWindows() {
+  int shown = 0;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (qobject_cast<PCANCEL*>(top) && top->isVisible()) ++shown;
+  return shown;
+}
+
+// A desktop without printers: Print asks where to with the print dialog, whose PDF file gets the pages.
+TEST(NimbrelPrint, WithNoPrinterThePrintDialogsPdfFileGetsThePages) {
+  platform::setPrinterOutputFile(QString());
+  auto w = makeEditor();
+  type(*w, "just this");
+  const QString pdf = folders().scratch + "/text.pdf";
+  script().printToFile(pdf, [](const platform::PrintDialog& d) {
+    EXPECT_FALSE(d.allowSelection);
+    EXPECT_FALSE(d.allowPageNumbers);
+    EXPECT_EQ(d.printer->docName(), "Untitled");
+  });
+  w->mnuFileItem[5]->trigger();
+  const PdfDocument doc = readPdf(pdf);
+  ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+  EXPECT_EQ(doc.pageText(0), "Untitled\njust this\nPage 1");
+  EXPECT_EQ(shownPrintingWindows(), 0);
+
+  // Cancelled, nothing is printed, nothing said, no printing window shown.
+  QFile::remove(pdf);
+  script().cancelPrintDialog();
+  w->mnuFileItem[5]->trigger();
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_TRUE(script().prompts.isEmpty());
+  EXPECT_FALSE(platform::Printer().isPrinting());
+}
+
+TEST(NimbrelPrint, AFailedPrintSaysWhyWithThePrintingWindowGone) {
+  platform::setPrinterOutputFile(QString());
+  auto w = makeEditor();
+  type(*w, "lost");
+  const QString pdf = folders().scratch + "/removed/text.pdf";
+  int shownWithMessage = -1;
+  script().printToFile(pdf).answer(
+      QString("The text could not be printed.\nCannot print to \"%1\": No such file or directory").arg(pdf),
+      platform::vbOK, [&] { shownWithMessage = shownPrintingWindows(); });
+  w->mnuFileItem[5]->trigger();
+  EXPECT_EQ(shownWithMessage, 0);
+  EXPECT_EQ(shownPrintingWindows(), 0);
+  EXPECT_FALSE(platform::Printer().isPrinting());
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "platform/testing/script.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace platform::testing {
@@ -54,8 +58,9 @@ QString Script::pendingText() const {
 
 void Script::clear() { *this = Script(); }
 
-Script& Script::answer(const QString& text, int result) {
-  return push(Kind::Message, text, [result](void* a) {
+Script& Script::answer(const QString& text, int result, std::function<void()> whileShown) {
+  return push(Kind::Message, text, [result, whileShown](void* a) {
+    if (whileShown) whileShown();
     static_cast<PromptAnswer*>(a)->result = result;
     return true;
   });
@@ -114,8 +119,29 @@ Script& Script::acceptPrintDialog(std::function<void(PrintDialog&)> edit) {
   });
 }
 
+// What the print dialog does to its printer when the user picks printing to a PDF file.
+static void chooseFileOutput(QPrinter& printer, const QString& pdfPath) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdfPath);
+}
+
+Script& Script::printToFile(const QString& pdfPath, std::function<void(PrintDialog&)> edit) {
+  return push(Kind::Print, {}, [pdfPath, edit](void* p) {
+    auto* d = static_cast<PrintDialog*>(p);
+    chooseFileOutput(*d->printer, pdfPath);
+    if (edit) edit(*d);
+    return true;
+  });
+}
+
 Script& Script::cancelPrintDialog() { return push(Kind::Print, {}, [](void*) { return false; }); }
 Script& Script::acceptPrinterSetup() { return push(Kind::PrinterSetup, {}, [](void*) { return true; }); }
+Script& Script::printerSetupToFile(const QString& pdfPath) {
+  return push(Kind::PrinterSetup, {}, [pdfPath](void* p) {
+    chooseFileOutput(*static_cast<QPrinter*>(p), pdfPath);
+    return true;
+  });
+}
 Script& Script::cancelPrinterSetup() { return push(Kind::PrinterSetup, {}, [](void*) { return false; }); }
 Script& Script::acceptPageSetup() { return push(Kind::PageSetup, {}, [](void*) { return true; }); }
 Script& Script::cancelPageSetup() { return push(Kind::PageSetup, {}, [](void*) { return false; }); }
@@ -161,13 +187,14 @@ bool Script::fontDialog(FontDialog& d) {
 }
 
 bool Script::printDialog(PrintDialog& d) {
+  printDialogs << d;
   Step step;
   return take(Kind::Print, {}, QStringLiteral("print dialog"), step) && step.act(&d);
 }
 
-bool Script::printerSetupDialog(QPrinter&) {
+bool Script::printerSetupDialog(QPrinter& printer) {
   Step step;
-  return take(Kind::PrinterSetup, {}, QStringLiteral("printer set-up dialog"), step) && step.act(nullptr);
+  return take(Kind::PrinterSetup, {}, QStringLiteral("printer set-up dialog"), step) && step.act(&printer);
 }
 
 bool Script::pageSetupDialog(QPrinter&) {
@@ -228,6 +255,16 @@ QByteArray readFile(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};
   return f.readAll();
+}
+
+QByteArray pictureFile(const QSize& size, const QColor& colour, const char* format) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter(&buffer, format).write(image);
+  return bytes;
 }
 
 void processEvents(int times) {

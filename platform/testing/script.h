@@ -4,6 +4,7 @@
 // expected (naming its text) and on any expected one that never came.
 
 #include <QColor>
+#include <QSize>
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -22,7 +23,8 @@ class Script final : public Prompter, public DialogProvider, public ModalRunner,
  public:
   // --- what the test expects, in order ---
   // A message box with exactly this text, answered with the button `result` (vbYes, mrOk, ...).
-  Script& answer(const QString& text, int result = vbOK);
+  // `whileShown` looks at the program while the message is up (before it is answered).
+  Script& answer(const QString& text, int result = vbOK, std::function<void()> whileShown = {});
   // An input box with exactly this prompt: OK with the value, or cancelled.
   Script& answerInput(const QString& text, const QString& value);
   Script& cancelInput(const QString& text);
@@ -37,8 +39,11 @@ class Script final : public Prompter, public DialogProvider, public ModalRunner,
   Script& cancelFontDialog();
   // The next print dialog (or printer or page set-up): accepted after `edit`, or cancelled.
   Script& acceptPrintDialog(std::function<void(PrintDialog&)> edit = {});
+  // The next print dialog: its print-to-file choice with this PDF file, then accepted after `edit`.
+  Script& printToFile(const QString& pdfPath, std::function<void(PrintDialog&)> edit = {});
   Script& cancelPrintDialog();
   Script& acceptPrinterSetup();
+  Script& printerSetupToFile(const QString& pdfPath);
   Script& cancelPrinterSetup();
   Script& acceptPageSetup();
   Script& cancelPageSetup();
@@ -51,6 +56,7 @@ class Script final : public Prompter, public DialogProvider, public ModalRunner,
   QList<FileDialog> fileDialogs;     // every file dialog as the program set it up
   QList<ColorDialog> colorDialogs;
   QList<FontDialog> fontDialogs;
+  QList<PrintDialog> printDialogs;   // every print dialog as the program set it up
   QList<LaunchRequest> launches;     // every program start and URL open (program "url:" + URL)
   QList<HelpRequest> helpRequests;
   QStringList modals;                // every modal window shown (its objectName)
@@ -93,10 +99,12 @@ class Script final : public Prompter, public DialogProvider, public ModalRunner,
 // The script of the running test (installed for every test by the test main).
 Script& script();
 
-// The folders of the running test, each new and empty: settings ($XDG_CONFIG_HOME), the program folder,
-// the runtime folder ($XDG_RUNTIME_DIR) and a scratch folder for the test's own files.
+// The folders of the running test, each new and empty: the user's home ($HOME), settings
+// ($XDG_CONFIG_HOME), the program folder, the runtime folder ($XDG_RUNTIME_DIR) and a scratch folder for
+// the test's own files.
 struct TestFolders {
   QString root;
+  QString home;
   QString config;
   QString program;
   QString runtime;
@@ -108,6 +116,8 @@ const TestFolders& folders();
 QString writeFile(const QString& path, const QByteArray& bytes);  // returns the path
 QString scratchFile(const QString& name, const QByteArray& bytes);  // a file in folders().scratch
 QByteArray readFile(const QString& path);
+// The bytes of a picture file of one colour.
+QByteArray pictureFile(const QSize& size, const QColor& colour, const char* format = "png");
 
 // Lets queued events and zero timers run.
 void processEvents(int times = 3);

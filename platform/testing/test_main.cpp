@@ -1,8 +1,10 @@
-// The main of every test program: headless Qt, and for each test new folders for settings, program and
-// runtime files, a scripted user for every question and dialog, and PDF output for the printer.
+// The main of every test program: headless Qt, no print service (no page ever reaches a real printer),
+// and for each test new folders for home, settings, program and runtime files, a scripted user for every
+// question and dialog, and PDF output for the printer.
 
 #include <QApplication>
 #include <QDir>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QWidget>
@@ -12,6 +14,7 @@
 #include <memory>
 
 #include "platform/app.h"
+#include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/testing/script.h"
 
@@ -29,17 +32,23 @@ class PerTestSetup final : public ::testing::EmptyTestEventListener {
     gRoot = std::make_unique<QTemporaryDir>();
     const QDir root(gRoot->path());
     gFolders.root = root.path();
+    gFolders.home = root.filePath(QStringLiteral("home"));
     gFolders.config = root.filePath(QStringLiteral("config"));
     gFolders.program = root.filePath(QStringLiteral("program"));
     gFolders.runtime = root.filePath(QStringLiteral("runtime"));
     gFolders.scratch = root.filePath(QStringLiteral("scratch"));
-    for (const QString& f : {gFolders.config, gFolders.program, gFolders.runtime, gFolders.scratch}) QDir().mkpath(f);
+    for (const QString& f : {gFolders.home, gFolders.config, gFolders.program, gFolders.runtime, gFolders.scratch})
+      QDir().mkpath(f);
     QFile::setPermissions(gFolders.runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("HOME", gFolders.home.toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", gFolders.config.toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", gFolders.runtime.toLocal8Bit());
     setProgramFolder(gFolders.program);
     setAppTitle(QString());
     setPrinterOutputFile(root.filePath(QStringLiteral("printed.pdf")));
+    // What an earlier test chose in a print dialog goes with it.
+    Printer().qprinter().setOutputFileName(QString());
+    setFolderStore({});
 
     gScript = new Script;
     setPrompter(gScript);
@@ -106,6 +115,8 @@ QByteArray smallScreenPlatform() {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", smallScreenPlatform());
+  // The print service is looked for where none can answer: the tests see a system without printers.
+  qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
   qputenv("LC_ALL", "C.UTF-8");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

@@ -8,7 +8,10 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -511,6 +514,186 @@ TEST(Dde, StopEndsTheConversations) {
   // It can start again.
   ASSERT_TRUE(s.server.start()) << s.server.errorString().toStdString();
   EXPECT_TRUE(openedClient(client).request(QStringLiteral("av_command")).has_value());
+}
+
+// --- clients that send more than the server will hold ---
+
+// A client on a plain socket that opens the conversation and then sends one poke line of `length` bytes,
+// a piece at a time as the server takes them, with or without its end. It reads what the server answers.
+class LongLineClient {
+ public:
+  LongLineClient(const QString& path, qint64 length, bool endLine) : length_(length), endLine_(endLine) {
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, QFile::encodeName(path).constData(), sizeof(addr.sun_path) - 1);
+    connected_ = fd_ >= 0 && ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0 &&
+                 ::fcntl(fd_, F_SETFL, O_NONBLOCK) == 0;
+    pending_ = line({{"op", "connect"}, {"topic", "av_files"}}) + R"({"op":"poke","item":"av_command","data":"INSERT,)";
+  }
+  ~LongLineClient() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  LongLineClient(const LongLineClient&) = delete;
+  LongLineClient& operator=(const LongLineClient&) = delete;
+
+  bool connected() const { return connected_; }
+  // Sends what the socket takes now and reads what came back.
+  void step(const QByteArray& filler) {
+    if (ended_) return;
+    for (;;) {
+      if (pending_.isEmpty() && sent_ < length_) {
+        pending_ = filler.left(qsizetype(std::min<qint64>(filler.size(), length_ - sent_)));
+        sent_ += pending_.size();
+        if (sent_ == length_ && endLine_) pending_ += "\"}\n";
+      }
+      if (pending_.isEmpty()) break;
+      const ssize_t n = ::send(fd_, pending_.constData(), size_t(pending_.size()), MSG_NOSIGNAL);
+      if (n <= 0) break;  // full for now, or closed (the answer tells)
+      pending_.remove(0, n);
+    }
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+      if (n > 0) {
+        answers_.append(buffer, n);
+        continue;
+      }
+      if (n == 0 || (errno != EAGAIN && errno != EINTR)) ended_ = true;
+      break;
+    }
+  }
+  bool allSent() const { return sent_ == length_ && pending_.isEmpty(); }
+  bool ended() const { return ended_; }  // the server closed the conversation
+  // The answers after the connect's.
+  QList<QJsonObject> answers() const {
+    QList<QJsonObject> out;
+    const QList<QByteArray> lines = answers_.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i)
+      if (!lines[i].isEmpty()) out << QJsonDocument::fromJson(lines[i]).object();
+    return out;
+  }
+
+ private:
+  int fd_ = -1;
+  bool connected_ = false;
+  qint64 length_;
+  bool endLine_;
+  qint64 sent_ = 0;
+  QByteArray pending_;
+  QByteArray answers_;
+  bool ended_ = false;
+};
+
+// Keeps feeding the clients from the event loop, also while another client waits for its answer.
+class Feeder {
+ public:
+  explicit Feeder(std::vector<std::unique_ptr<LongLineClient>>& clients) : clients_(clients) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      for (auto& c : clients_) c->step(filler_);
+    });
+    timer_.start(0);
+  }
+
+ private:
+  std::vector<std::unique_ptr<LongLineClient>>& clients_;
+  const QByteArray filler_ = QByteArray(256 * 1024, 'x');
+  QTimer timer_;
+};
+
+TEST(Dde, ClientsSendingMoreThanTheServerHoldsAreRefusedAndTheOthersAnswered) {
+  Served s;
+  // Four unfinished lines, each one a line the server takes; two of them fit together, three do not.
+  const qint64 length = DdeServer::kWaitingBytesBudget * 2 / 5;
+  ASSERT_LT(length, DdeServer::kMaxMessageBytes);
+  std::vector<std::unique_ptr<LongLineClient>> flood;
+  for (int i = 0; i < 4; ++i) {
+    flood.push_back(std::make_unique<LongLineClient>(s.server.socketPath(), length, false));
+    ASSERT_TRUE(flood.back()->connected());
+  }
+  DdeClientConv client;
+  openedClient(client);
+  Feeder feeder(flood);
+
+  auto settled = [&] {
+    return std::all_of(flood.begin(), flood.end(), [](const auto& c) { return c->allSent() || c->ended(); });
+  };
+  // Meanwhile the ordinary client goes on being answered.
+  int pokes = 0;
+  QElapsedTimer clock;
+  clock.start();
+  while (!settled() && clock.elapsed() < 60000) {
+    ASSERT_TRUE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST %1").arg(++pokes)))
+        << client.errorString().toStdString();
+    ASSERT_EQ(client.request(QStringLiteral("av_command")), QStringLiteral("LIST %1").arg(pokes));
+    pump(1);
+  }
+  ASSERT_TRUE(settled());
+
+  qint64 held = 0;
+  int refused = 0;
+  for (const auto& c : flood) {
+    if (!c->ended()) {
+      held += length;
+      EXPECT_TRUE(c->answers().isEmpty());
+      continue;
+    }
+    ++refused;
+    ASSERT_EQ(c->answers().size(), 1);
+    EXPECT_EQ(c->answers().first().value(QLatin1String("ok")), false);
+    EXPECT_TRUE(c->answers().first().value(QLatin1String("error")).toString().contains(QStringLiteral("cannot hold")));
+  }
+  EXPECT_EQ(refused, 2);
+  EXPECT_LE(held, DdeServer::kWaitingBytesBudget);
+  EXPECT_TRUE(pumpUntil([&] { return s.server.conversationCount() == 4 - refused + 1; }));
+  EXPECT_EQ(s.pokes.size(), pokes);
+  EXPECT_TRUE(client.poke(QStringLiteral("av_command"), QStringLiteral("after")));
+}
+
+TEST(Dde, ALineLongerThanAMessageMayBeIsRefusedAndALongOneThatFitsIsTaken) {
+  Served s;
+  std::vector<std::unique_ptr<LongLineClient>> flood;
+  flood.push_back(std::make_unique<LongLineClient>(s.server.socketPath(), DdeServer::kMaxMessageBytes + 1, false));
+  ASSERT_TRUE(flood.back()->connected());
+  Feeder feeder(flood);
+  ASSERT_TRUE(pumpUntil([&] { return flood.back()->ended(); }, 60000));
+  ASSERT_EQ(flood.back()->answers().size(), 1);
+  EXPECT_EQ(flood.back()->answers().first().value(QLatin1String("ok")), false);
+  EXPECT_TRUE(flood.back()->answers().first().value(QLatin1String("error")).toString().contains(QStringLiteral("longer than")));
+  EXPECT_TRUE(pumpUntil([&] { return s.server.conversationCount() == 0; }));
+
+  // A long line within the limit, sent a piece at a time, is a poke like any other.
+  const qint64 length = 8 * 1024 * 1024;
+  flood.push_back(std::make_unique<LongLineClient>(s.server.socketPath(), length, true));
+  ASSERT_TRUE(flood.back()->connected());
+  ASSERT_TRUE(pumpUntil([&] { return flood.back()->answers().size() == 1; }, 60000));
+  EXPECT_EQ(flood.back()->answers().first(), (QJsonObject{{"ok", true}}));
+  ASSERT_EQ(s.pokes.size(), 1);
+  EXPECT_EQ(s.pokes.first().size(), 7 + length);
+  EXPECT_TRUE(s.pokes.first().startsWith(QStringLiteral("INSERT,xxx")));
+  EXPECT_FALSE(flood.back()->ended());
+}
+
+TEST(Dde, AClientThatDoesNotTakeItsAnswersIsClosedAndTheOthersAnswered) {
+  Served s;
+  DdeServerItem* big = s.topic->addItem(QStringLiteral("big"), QString(4 * 1024 * 1024, QLatin1Char('x')));
+  // Asks for the big item over and over, more answers than the server holds, and reads none of them.
+  const int requests = int(DdeServer::kWaitingBytesBudget / big->text().size()) + 8;
+  QLocalSocket greedy;
+  greedy.connectToServer(s.server.socketPath());
+  ASSERT_TRUE(greedy.waitForConnected(1000));
+  greedy.setReadBufferSize(4096);  // takes almost nothing from the system
+  QByteArray asks = line({{"op", "connect"}, {"topic", "av_files"}});
+  for (int i = 0; i < requests; ++i) asks += line({{"op", "request"}, {"item", "big"}});
+  greedy.write(asks);
+  greedy.flush();
+  EXPECT_TRUE(pumpUntil([&] { return s.server.conversationCount() == 0; }, 30000));
+
+  DdeClientConv client;
+  openedClient(client);
+  EXPECT_TRUE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST")));
+  EXPECT_EQ(client.request(QStringLiteral("av_command")), QStringLiteral("LIST"));
+  EXPECT_EQ(s.server.conversationCount(), 1);
 }
 
 // --- the command-line client against this process's server ---

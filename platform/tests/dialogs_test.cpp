@@ -1,13 +1,40 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <functional>
+
 #include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "platform/testing/pdf.h"
+#include "platform/testing/script.h"
 
 namespace platform {
 namespace {
 
+using testing::folders;
+using testing::script;
+
 TEST(FileFilters, VbFilterStringsBecomeQtNameFilters) {
   EXPECT_EQ(qtNameFilters("All Files (*.*)|*.*|Form Files (*.dat)|*.dat|HTML|*.htm;*.html"),
             (QStringList{"All Files (*.*) (*)", "Form Files (*.dat) (*.dat)", "HTML (*.htm *.html)"}));
+  // Programs are told by their execute bit, not by a name pattern.
+  EXPECT_EQ(qtNameFilters("Executable (*.exe)|*.exe"), QStringList{"Executable (*.exe) (*)"});
   EXPECT_TRUE(qtNameFilters("").isEmpty());
 }
 
@@ -18,10 +45,307 @@ TEST(FileFilters, PatternsOfOneEntry) {
   EXPECT_TRUE(filterPatterns(filter, 0).isEmpty());
 }
 
+TEST(FileFilters, OnlyAnEntryOfProgramsAloneListsPrograms) {
+  struct Case {
+    QStringList patterns;
+    bool programs;
+  };
+  for (const Case& c : {Case{{"*.exe"}, true}, Case{{"*.EXE"}, true}, Case{{"*.exe", "*.exe"}, true},
+                        Case{{"*.exe", "*.com"}, false}, Case{{"*.*"}, false}, Case{{"setup.exe"}, false},
+                        Case{{}, false}})
+    EXPECT_EQ(isProgramPattern(c.patterns), c.programs) << c.patterns.join(';').toStdString();
+}
+
 TEST(FileFilters, DefaultExtensionOnlyWhenNameHasNone) {
   EXPECT_EQ(withDefaultExtension("/a.b/page", "htm"), "/a.b/page.htm");
   EXPECT_EQ(withDefaultExtension("/a/page.html", "htm"), "/a/page.html");
   EXPECT_EQ(withDefaultExtension("/a/page", ".txt"), "/a/page.txt");
+  EXPECT_EQ(withDefaultExtension(" ", "htm"), " ");  // a blank is no name
+}
+
+// --- where the dialogs open ---
+
+// A folder store kept in memory, as a program's settings would keep it.
+struct MemoryStore {
+  QString folder;
+  QStringList written;
+  FolderStore store() {
+    return {[this] { return folder; },
+            [this](const QString& f) {
+              folder = f;
+              written << f;
+            }};
+  }
+};
+
+QString folderIn(const QString& base, const QString& name) {
+  const QString path = QDir(base).filePath(name);
+  QDir().mkpath(path);
+  return path;
+}
+
+TEST(FileDialogFolders, OpenWhereToldElseBesideTheNameElseWhereTheLastChoseElseAtHome) {
+  const QString given = folderIn(folders().scratch, "given");
+  const QString docs = folderIn(folders().scratch, "docs");
+  const QString last = folderIn(folders().scratch, "last");
+  MemoryStore memory;
+  setFolderStore(memory.store());
+  // The program's folder is the current one, as after a start from it: it is never where a dialog opens.
+  QDir::setCurrent(folders().program);
+
+  struct Case {
+    const char* what;
+    QString initialDir, fileName, remembered, opens;
+  };
+  const Case cases[] = {
+      {"a given folder", given, docs + "/page.htm", last, given},
+      {"a given folder that is gone", folders().scratch + "/gone", docs + "/page.htm", last, docs},
+      {"the folder of the proposed path", {}, docs + "/page.htm", last, docs},
+      {"a proposed path in a folder that is gone", {}, folders().scratch + "/gone/page.htm", last, last},
+      {"a bare proposed name", {}, "page.htm", last, last},
+      {"the last folder", {}, {}, last, last},
+      {"a last folder that is gone", {}, {}, folders().scratch + "/gone", folders().home},
+      {"nothing at all", {}, {}, {}, folders().home},
+      {"nothing at all, a bare name", {}, "page.htm", {}, folders().home},
+  };
+  for (const Case& c : cases) {
+    memory.folder = c.remembered;
+    FileDialog d;
+    d.initialDir = c.initialDir;
+    d.fileName = c.fileName;
+    EXPECT_EQ(startFolder(d), c.opens) << c.what;
+  }
+  EXPECT_EQ(QDir::homePath(), folders().home);
+}
+
+TEST(FileDialogFolders, ADocumentDialogRemembersTheFolderItChose) {
+  const QString docs = folderIn(folders().scratch, "docs");
+  const QString images = folderIn(folders().scratch, "images");
+  MemoryStore memory;
+  setFolderStore(memory.store());
+
+  // The first opens at home; what it chose is where the next one opens.
+  FileDialog save;
+  save.mode = FileDialog::Mode::Save;
+  save.defaultExt = "htm";
+  save.remembersFolder = true;
+  script().chooseFile(docs + "/page", [&](const FileDialog& d) { EXPECT_EQ(d.initialDir, folders().home); });
+  ASSERT_TRUE(runFileDialog(save));
+  EXPECT_EQ(save.fileName, docs + "/page.htm");
+  EXPECT_EQ(memory.written, QStringList{docs});
+
+  FileDialog open;
+  open.remembersFolder = true;
+  script().chooseFile(docs + "/other.htm", [&](const FileDialog& d) { EXPECT_EQ(d.initialDir, docs); });
+  ASSERT_TRUE(runFileDialog(open));
+  EXPECT_EQ(memory.written, QStringList{docs});  // the same folder is not written again
+
+  // A dialog for something else (an image) opens there too, but leaves the folder as it was; so does a
+  // cancelled document dialog.
+  FileDialog image;
+  script().chooseFile(images + "/pic.gif", [&](const FileDialog& d) { EXPECT_EQ(d.initialDir, docs); });
+  ASSERT_TRUE(runFileDialog(image));
+  FileDialog cancelled;
+  cancelled.remembersFolder = true;
+  script().cancelFileDialog();
+  EXPECT_FALSE(runFileDialog(cancelled));
+  EXPECT_EQ(memory.folder, docs);
+  EXPECT_EQ(memory.written, QStringList{docs});
+
+  // Without a store nothing is remembered and every dialog opens at home.
+  setFolderStore({});
+  EXPECT_EQ(lastFolder(), QString());
+  FileDialog plain;
+  plain.remembersFolder = true;
+  script().chooseFile(images + "/x.htm", [&](const FileDialog& d) { EXPECT_EQ(d.initialDir, folders().home); });
+  ASSERT_TRUE(runFileDialog(plain));
+}
+
+TEST(FileDialogFolders, TheSettingsStoreKeepsTheFolderUnderFileDialogs) {
+  const QString docs = folderIn(folders().scratch, "docs");
+  setFolderStore(settingsFolderStore("Some Program"));
+  rememberFolder(docs + "/page.htm");
+  EXPECT_EQ(testing::readFile(folders().config + "/Some Program/settings.ini"),
+            QByteArray("[File Dialogs]\nFolder=" + docs.toUtf8() + "\n"));
+  EXPECT_EQ(lastFolder(), docs);
+}
+
+// --- Qt's own dialogs, as the user sees them ---
+
+// Runs `show` with Qt's dialogs in place of the scripted user; `play` acts on the dialog of type D once it
+// is up and must close it. A dialog that `play` left open is cancelled.
+template <class D>
+void withQtDialog(const std::function<void(D&)>& play, const std::function<void()>& show) {
+  setDialogProvider(nullptr);
+  bool played = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      ADD_FAILURE() << "the dialog did not come up";
+      if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) other->reject();
+      return;
+    }
+    play(*dialog);
+    played = true;
+    if (dialog->isVisible()) dialog->reject();
+  });
+  show();
+  setDialogProvider(&script());
+  EXPECT_TRUE(played);
+}
+
+QStringList comboItems(const QComboBox* combo) {
+  QStringList items;
+  for (int i = 0; combo && i < combo->count(); ++i) items << combo->itemText(i);
+  return items;
+}
+
+TEST(QtFileDialog, ShowsEachFilterNameOnceAsWritten) {
+  struct Case {
+    QString filter;
+    QStringList shown;
+  };
+  const Case cases[] = {
+      {"HTML files (*.htm, *.html)|*.htm;*.html|Any file... *.*|*.*", {"HTML files (*.htm, *.html)", "Any file... *.*"}},
+      {"All Files (*.*)|*.*|Form Files (*.dat)|*.dat", {"All Files (*.*)", "Form Files (*.dat)"}},
+      {"Wav Files|*.wav|All Files|*.*", {"Wav Files", "All Files"}},
+      {".exe Files (*.exe)|*.exe|All files (*.*)|*.*", {".exe Files (*.exe)", "All files (*.*)"}},
+  };
+  for (const Case& c : cases) {
+    FileDialog d;
+    d.filter = c.filter;
+    d.filterIndex = 2;
+    withQtDialog<QFileDialog>(
+        [&](QFileDialog& dialog) {
+          const auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+          EXPECT_EQ(comboItems(types), c.shown);
+          EXPECT_EQ(types->currentText(), c.shown[1]);
+        },
+        [&] { EXPECT_FALSE(runFileDialog(d)); });
+  }
+}
+
+// The names the dialog's list shows, once the folder has been read.
+QStringList shownNames(QFileDialog& dialog, int filesInFolder) {
+  auto* view = dialog.findChild<QTreeView*>("treeView");
+  auto* files = dialog.findChild<QFileSystemModel*>();
+  if (!view || !files) return {"no view"};
+  const QModelIndex folder = files->index(dialog.directory().absolutePath());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return files->rowCount(folder) == filesInFolder; }, 5000));
+  QTest::qWait(20);
+  QStringList names;
+  for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+    names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+  names.sort();
+  return names;
+}
+
+TEST(QtFileDialog, AProgramFilterListsWhatCanBeRunAndAllFilesListsEverything) {
+  const QString folder = folderIn(folders().scratch, "programs");
+  testing::writeFile(folder + "/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(folder + "/viewer", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  testing::writeFile(folder + "/notes.txt", "text");
+  testing::writeFile(folder + "/setup.exe", "not runnable here");
+  folderIn(folder, "tools");
+
+  FileDialog d;
+  d.filter = "Executable (*.exe)|*.exe|All Files (*.*)|*.*";
+  d.initialDir = folder;
+  d.fileMustExist = true;
+  withQtDialog<QFileDialog>(
+      [&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.directory().absolutePath(), folder);
+        EXPECT_EQ(shownNames(dialog, 4), (QStringList{"tools", "viewer"}));
+        // The user picks "All Files" with the keyboard, then types a name and presses Enter.
+        auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+        types->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(types->currentText(), "All Files (*.*)");
+        EXPECT_EQ(shownNames(dialog, 4), (QStringList{"notes.txt", "setup.exe", "tools", "viewer"}));
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "notes.txt");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      },
+      [&] { ASSERT_TRUE(runFileDialog(d)); });
+  EXPECT_EQ(d.fileName, folder + "/notes.txt");
+  EXPECT_EQ(d.filterIndex, 2);
+}
+
+TEST(QtFileDialog, EveryColumnShowsWhole) {
+  const QString folder = folderIn(folders().scratch, "site");
+  testing::writeFile(folder + "/index.html", QByteArray(150000, 'x'));
+  testing::writeFile(folder + "/notes.txt", "text");
+  folderIn(folder, "images");
+  FileDialog d;
+  d.initialDir = folder;
+  withQtDialog<QFileDialog>(
+      [&](QFileDialog& dialog) {
+        shownNames(dialog, 3);
+        auto* view = dialog.findChild<QTreeView*>("treeView");
+        QHeaderView* header = view->header();
+        QTest::qWait(50);  // the type column widens to the types shown
+        const QFontMetrics fm(view->font());
+        // What an item view keeps free on each side of a cell's text.
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+          for (int column = 1; column <= 3; ++column) {
+            const QString text = view->model()->index(row, column, view->rootIndex()).data().toString();
+            EXPECT_LE(fm.horizontalAdvance(text) + margins, header->sectionSize(column))
+                << text.toStdString() << " in column " << column;
+          }
+        }
+        EXPECT_LE(header->length(), view->viewport()->width());
+      },
+      [&] { runFileDialog(d); });
+}
+
+TEST(QtPrintDialog, OffersPrintingToAPdfFileWithNoPrinterInstalled) {
+  // The print dialog and the printer set-up dialog alike.
+  const std::function<bool(QPrinter&)> dialogs[] = {
+      [](QPrinter& printer) {
+        PrintDialog d;
+        d.printer = &printer;
+        d.allowSelection = true;
+        return runPrintDialog(d);
+      },
+      [](QPrinter& printer) { return runPrinterSetup(printer); },
+  };
+  int n = 0;
+  for (const auto& run : dialogs) {
+    const QString pdf = folders().scratch + QString("/chosen%1.pdf").arg(++n);
+    QPrinter printer;
+    bool ran = false;
+    withQtDialog<QPrintDialog>(
+        [&](QPrintDialog& dialog) {
+          auto* printers = dialog.findChild<QComboBox*>("printers");
+          ASSERT_TRUE(printers);
+          EXPECT_EQ(comboItems(printers), QStringList{"Print to File (PDF)"});
+          dialog.findChild<QLineEdit*>("filename")->setText(pdf);
+          dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        },
+        [&] { ran = run(printer); });
+    EXPECT_TRUE(ran) << n;
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat) << n;
+    EXPECT_EQ(printer.outputFileName(), pdf) << n;
+  }
+}
+
+TEST(PrintWithoutDialog, WithNoPrinterThePrintDialogAsksWhereTo) {
+  QPrinter printer;
+  // Tests print to a file of their own: that counts as a printer, and nothing is asked.
+  EXPECT_TRUE(askWhereToPrintWithoutPrinter(printer));
+  EXPECT_TRUE(script().printDialogs.isEmpty());
+
+  setPrinterOutputFile(QString());
+  script().cancelPrintDialog();
+  EXPECT_FALSE(askWhereToPrintWithoutPrinter(printer));
+  const QString pdf = folders().scratch + "/out.pdf";
+  script().printToFile(pdf);
+  EXPECT_TRUE(askWhereToPrintWithoutPrinter(printer));
+  EXPECT_EQ(printer.outputFileName(), pdf);
+  ASSERT_EQ(script().printDialogs.size(), 2);
+  EXPECT_FALSE(script().printDialogs[0].allowSelection);
+  EXPECT_FALSE(script().printDialogs[0].allowPageNumbers);
 }
 
 }  // namespace

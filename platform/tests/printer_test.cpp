@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/printer.h"
 #include "platform/testing/pdf.h"
@@ -146,6 +147,24 @@ TEST_F(PrinterTest, EndDocReplacesAnEarlierOutputWhole) {
   EXPECT_TRUE(leftovers(QFileInfo(out).absolutePath()).isEmpty());
 }
 
+TEST_F(PrinterTest, APrintedFileGetsTheAccessOfTheFileItReplacesOrOfANewFile) {
+  const QString out = printerOutputFile();
+  const mode_t mask = ::umask(0022);
+  p.Print("new file");
+  ASSERT_TRUE(p.EndDoc()) << p.lastError().toStdString();
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(out).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+
+  ::chmod(QFile::encodeName(out).constData(), 0640);
+  p.Print("replaced");
+  ASSERT_TRUE(p.EndDoc()) << p.lastError().toStdString();
+  ASSERT_EQ(::stat(QFile::encodeName(out).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(printed().pageText(0), "replaced");
+  ::umask(mask);
+}
+
 TEST_F(PrinterTest, WithoutPrinterOrOutputFileEndDocFails) {
   if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this system has a printer";
   setPrinterOutputFile(QString());
@@ -166,6 +185,8 @@ TEST_F(PrinterTest, UnwritableOutputIsReportedAndTheNextDocumentPrints) {
   EXPECT_TRUE(printerReady());
   p.Print("lost");
   EXPECT_EQ(p.painter(), nullptr);
+  // Said as soon as the document cannot be opened, and again by EndDoc.
+  EXPECT_TRUE(p.lastError().contains("missing")) << p.lastError().toStdString();
   EXPECT_FALSE(p.EndDoc());
   EXPECT_TRUE(p.lastError().contains("missing")) << p.lastError().toStdString();
   EXPECT_FALSE(p.isPrinting());

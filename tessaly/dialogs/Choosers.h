@@ -51,7 +51,8 @@ QString ColorHexDigits(qint32 number);
 // The filters of the file choosers, exactly as the dialog gets them.
 inline const QString kImageFilter = QStringLiteral("Image files (*.gif; *.jpg)|*.gif; *.jpg");
 inline const QString kPageFilter = QStringLiteral("HTML files (*.htm; *.html)|*.htm; *.html|All files (*.*)|*.*");
-inline const QString kProgramFilter = QStringLiteral(".exe Files (*.exe)|*.exe");
+// The ".exe" entry lists the programs (files with the execute bit); every file is a second choice.
+inline const QString kProgramFilter = QStringLiteral(".exe Files (*.exe)|*.exe|All files (*.*)|*.*");
 inline const QString kSoundFilter = QStringLiteral("Sound files (*.mid; *.wav)|*.mid; *.wav|All files (*.*)|*.*");
 
 // The common steps of every chooser on the frame's CommonDialog1: cancel reporting on, the results

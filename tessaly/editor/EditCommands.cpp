@@ -1,6 +1,10 @@
 #include "editor/EditCommands.h"
 
+#include <QFileInfo>
+#include <QPrinter>
+
 #include "editor/frmMDI.h"
+#include "editor/frmNotePad.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
 #include "platform/prompts.h"
@@ -32,10 +36,12 @@ void PrintActiveEditor() {
   dialog.Flags = 0x108;  // return a device context, no page numbers
   const bool hasSelection = editor->SelLength() != 0;
   if (hasSelection) dialog.Flags += 0x1;  // "Selection" chosen
+  platform::VBPrinter& printer = platform::Printer();
+  // The document's name titles the print job and names the PDF file the dialog proposes.
+  if (frmNotePad* form = frame->ActiveForm()) printer.qprinter().setDocName(QFileInfo(form->Caption()).completeBaseName());
   if (!Shown(dialog, &CommonDialog::ShowPrinter)) return;
   const bool selectionChosen = dialog.Flags & 0x1;
 
-  platform::VBPrinter& printer = platform::Printer();
   platform::resumeNext([&] { printer.Print(); });  // starts the document
   platform::resumeNext([&] {
     if (selectionChosen || !hasSelection) {

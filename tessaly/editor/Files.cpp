@@ -1,5 +1,7 @@
 #include "editor/Files.h"
 
+#include <QFileInfo>
+
 #include "editor/Documents.h"
 #include "editor/RecentFiles.h"
 #include "editor/Settings.h"
@@ -8,6 +10,7 @@
 #include "editor/WaitCursor.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
+#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
 #include "platform/textfile.h"
@@ -16,6 +19,15 @@ namespace tessaly {
 namespace {
 
 void cantOpen(const QString& path) { platform::MsgBox(QStringLiteral("Can't open file ") + path, platform::vbOKOnly); }
+
+// Where the document dialogs open: beside the active document once it has been saved; otherwise (an
+// empty folder) where the last of them chose, or in the home folder.
+QString activeDocumentFolder() {
+  frmMDI* frame = frmMDI::instance();
+  frmNotePad* form = frame ? frame->ActiveForm() : nullptr;
+  if (!form || form->isUntitled()) return {};
+  return QFileInfo(form->Caption()).absolutePath();
+}
 
 // The open dialog on the frame's control: the chosen path, or empty text on Cancel.
 QString askForFileToOpen(const QString& filter) {
@@ -27,7 +39,10 @@ QString askForFileToOpen(const QString& filter) {
   dialog.DefaultExt = QStringLiteral(".htm");
   dialog.Flags = kOpenFlags;
   dialog.FileName.clear();
-  return Shown(dialog, &CommonDialog::ShowOpen) ? dialog.FileName : QString();
+  dialog.InitDir = activeDocumentFolder();
+  if (!Shown(dialog, &CommonDialog::ShowOpen)) return {};
+  platform::rememberFolder(dialog.FileName);
+  return dialog.FileName;
 }
 
 }  // namespace
@@ -110,7 +125,10 @@ QString SaveAsDialog(const QString& proposedName) {
   dialog.FileName = proposedName;
   dialog.Filter = kOpenFilter;
   dialog.Flags = kSaveFlags;
-  return Shown(dialog, &CommonDialog::ShowSave) ? dialog.FileName : QString();
+  dialog.InitDir = activeDocumentFolder();
+  if (!Shown(dialog, &CommonDialog::ShowSave)) return {};
+  platform::rememberFolder(dialog.FileName);
+  return dialog.FileName;
 }
 
 bool SaveDocumentFile(const QString& path, frmNotePad* form) {

@@ -9,8 +9,8 @@ QString ReadSetting(const QString& section, const QString& key, const QString& f
   return platform::GetSetting(kAppName, section, key, fallback);
 }
 
-void StoreSetting(const QString& section, const QString& key, const QString& value) {
-  platform::SaveSetting(kAppName, section, key, value);
+bool StoreSetting(const QString& section, const QString& key, const QString& value, QString* error) {
+  return platform::SaveSetting(kAppName, section, key, value, error);
 }
 
 QList<QPair<QString, QString>> ReadSectionSettings(const QString& section) {

@@ -20,12 +20,15 @@ namespace tessaly {
 inline const QString kAppName = QStringLiteral("tessaly");
 
 QString ReadSetting(const QString& section, const QString& key, const QString& fallback = QString());
-void StoreSetting(const QString& section, const QString& key, const QString& value);
+// False when the store could not be written, with the system's reason in error.
+bool StoreSetting(const QString& section, const QString& key, const QString& value, QString* error = nullptr);
 QList<QPair<QString, QString>> ReadSectionSettings(const QString& section);
 
 // The sections that hold one key of their own name ("Autosave", "ColorTags", "TagCase", ...).
 inline QString ReadSetting(const QString& name) { return ReadSetting(name, name); }
-inline void StoreSetting(const QString& name, const QString& value) { StoreSetting(name, name, value); }
+inline bool StoreSetting(const QString& name, const QString& value, QString* error = nullptr) {
+  return StoreSetting(name, name, value, error);
+}
 
 // "True" or "False".
 inline QString BoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }

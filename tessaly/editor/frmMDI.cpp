@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "editor/Documents.h"
 #include "editor/Files.h"
@@ -20,8 +21,11 @@
 #include "editor/Toolbars.h"
 #include "editor/frmNotePad.h"
 #include "platform/app.h"
+#include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/prompts.h"
 #include "platform/screenfit.h"
+#include "platform/settings.h"
 #include "platform/twips.h"
 #include "ui_frmMDI.h"
 
@@ -105,6 +109,8 @@ void frmMDI::MDIForm_Load() {
   setWindowTitle(FrameCaption(kVersionMajor, kVersionMinor, kVersionRevision));
   show();
   QDir::setCurrent(platform::programFolder());
+  // The document dialogs remember the folder they last chose in the program's settings.
+  platform::setFolderStore(platform::settingsFolderStore(kAppName));
 
   CreateDocumentSlots(1);
   auto* first = new frmNotePad;
@@ -119,10 +125,19 @@ void frmMDI::MDIForm_Load() {
 }
 
 void frmMDI::MDIForm_Unload() {
-  StoreSetting(QStringLiteral("FormHeight"), singleText(Height()));
-  StoreSetting(QStringLiteral("FormWidth"), singleText(Width()));
-  StoreSetting(QStringLiteral("FormTop"), singleText(Top()));
-  StoreSetting(QStringLiteral("FormLeft"), singleText(Left()));
+  const std::pair<QString, double> place[] = {{QStringLiteral("FormHeight"), Height()},
+                                               {QStringLiteral("FormWidth"), Width()},
+                                               {QStringLiteral("FormTop"), Top()},
+                                               {QStringLiteral("FormLeft"), Left()}};
+  for (const auto& [name, twips] : place) {
+    // A store that cannot be written stays as it was; the user hears of it once, and the program ends.
+    if (QString error; !StoreSetting(name, singleText(twips), &error)) {
+      platform::MsgBox(QStringLiteral("Unable to save the settings to \"%1\".\n%2")
+                           .arg(platform::settingsFilePath(kAppName), error),
+                       platform::vbOKOnly | platform::vbExclamation);
+      break;
+    }
+  }
   if (!AnyDocumentOpen()) Q_EMIT programEnded();
 }
 

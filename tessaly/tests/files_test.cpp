@@ -1,5 +1,6 @@
 // Opening, saving and inserting files.
 #include <QFile>
+#include <QFileInfo>
 #include <sys/stat.h>
 
 #include "TessalyFixture.h"
@@ -161,6 +162,45 @@ TEST_F(TessalyFiles, AFailedSaveLeavesTheOldFileWholeAndTheDocumentUnsaved) {
   EXPECT_EQ(readFile(path), QByteArray("original"));
 }
 
+// Ctrl+S in the editor of a file the system will not let be written: the system's reason is shown, the
+// file keeps its old bytes, the window keeps its caption and stays changed, and Exit still asks.
+TEST_F(TessalyFiles, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
+  start();
+  for (const platform::testing::WriteFault& fault : platform::testing::writeFaults()) {
+    SCOPED_TRACE(fault.name.toStdString());
+    const QString folder = scratchPath("site");
+    const QString path = scratchFile("site/page.htm", "<P>old</P>\r\n");
+    frmNotePad* form = OpenDocumentFile(path);
+    ASSERT_NE(form, nullptr);
+    QApplication::setActiveWindow(frame.get());
+    form->RichTextBox1->setFocus();
+    processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form->RichTextBox1);
+    QTest::keyClicks(QApplication::focusWidget(), "new ");
+    ASSERT_TRUE(DocumentStates[form->slot()].Changed);
+    platform::testing::runInChild([&] {
+      ASSERT_TRUE(fault.make(folder));
+      script().answer(fault.error);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+      ASSERT_EQ(script().prompts.size(), 1);
+      EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::Exclamation);
+      EXPECT_EQ(readFile(path), QByteArray("<P>old</P>\r\n"));
+      EXPECT_EQ(form->Caption(), path);
+      EXPECT_TRUE(DocumentStates[form->slot()].Changed);
+      EXPECT_TRUE(form->RichTextBox1->Text().startsWith(QStringLiteral("new <P>old</P>")));
+      script().answer(question(path), platform::vbCancel);
+      form->action("mnuFileExit")->trigger();
+      processEvents();
+      EXPECT_TRUE(frame->isVisible());
+      EXPECT_FALSE(form->isUnloaded());
+    });
+    EXPECT_EQ(readFile(path), QByteArray("<P>old</P>\r\n"));
+    DocumentStates[form->slot()].Changed = false;  // closes without a question
+    form->closeWindow();
+    processEvents();
+  }
+}
+
 TEST_F(TessalyFiles, SaveAsTakesTheDefaultExtensionTheLastOpenDialogLeft) {
   start();
   script().chooseFile(scratchPath("page"), [](const platform::FileDialog& d) {
@@ -209,6 +249,33 @@ TEST_F(TessalyFiles, SavingAWindowThatIsNotActiveWritesThatWindowsOwnText) {
   EXPECT_TRUE(first->closeWindow());
   EXPECT_EQ(readFile(a), QByteArray("1aaa\r\n"));
   EXPECT_EQ(readFile(b), QByteArray("bbb"));
+}
+
+TEST_F(TessalyFiles, ANewcomersFirstSaveAsOpensAtHomeAndTheNextWhereTheLastChose) {
+  start();
+  const QString site = QFileInfo(scratchFile("site/old.htm", "")).absolutePath();
+  // The program's folder is the current one (the frame made it so): no dialog opens there.
+  EXPECT_EQ(QDir::currentPath(), QDir(folders().program).absolutePath());
+  script().chooseFile(site + "/page.htm", [](const platform::FileDialog& d) { EXPECT_EQ(d.initialDir, folders().home); });
+  choose("mnuFileSaveAs");
+  EXPECT_EQ(active()->Caption(), site + "/page.htm");
+
+  // Beside the saved document: Open, Save As and Insert, File.
+  script().cancelFileDialog().cancelFileDialog().cancelFileDialog();
+  choose("mnuFileOpen");
+  choose("mnuFileSaveAs");
+  choose("mnuInsertFile");
+  ASSERT_EQ(script().fileDialogs.size(), 4);
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(script().fileDialogs[i].initialDir, site) << i;
+
+  // A new document, in the next run too: where the last one chose.
+  frame.reset();
+  processEvents();
+  start();
+  script().cancelFileDialog();
+  choose("mnuFileSaveAs");
+  EXPECT_EQ(script().fileDialogs.last().initialDir, site);
+  EXPECT_EQ(stored("File Dialogs", "Folder"), site);
 }
 
 }  // namespace

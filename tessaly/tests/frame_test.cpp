@@ -1,5 +1,6 @@
 // The frame: start-up, its File and Options menus, the menu bar a child takes over, and quitting.
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include "editor/Files.h"
 #include "editor/Search.h"
 #include "platform/app.h"
+#include "platform/testing/faults.h"
 
 namespace tessaly::testing {
 namespace {
@@ -130,6 +132,43 @@ TEST_F(TessalyFrame, QuitStoresSizeAndPlaceAndEndsTheProgram) {
   start();
   EXPECT_EQ(frame->Height(), 5172);
   EXPECT_EQ(frame->Left(), 1500);
+}
+
+// Quitting when the store cannot be written: one message names the settings file and the reason, the
+// file keeps its old bytes, and the program still ends.
+TEST_F(TessalyFrame, QuitOnAFullDiskReportsTheSettingsAndKeepsTheirFileWhole) {
+  const QString file = platform::settingsFilePath(QStringLiteral("tessaly"));
+  struct Fault {
+    const char* name;
+    std::function<bool()> make;
+    const char* reason;
+  };
+  std::vector<Fault> faults = {{"write limit", [] { platform::testing::limitFileSize(4); return true; }, "File too large"}};
+  if (platform::testing::canMountFileSystems())
+    faults.push_back({"full disk", [&] { return platform::testing::fillDisk(QFileInfo(file).absolutePath()); },
+                      "No space left on device"});
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    store("FormTop", "FormTop", "300");
+    store("Recent Files", "RecentFile1", scratchPath("a.htm"));
+    const QByteArray before = readFile(file);
+    start();
+    frame->setLeft(1500);
+    frame->setTop(750);
+    QSignalSpy ended(frame.get(), &frmMDI::programEnded);
+    platform::testing::runInChild([&] {
+      ASSERT_TRUE(fault.make());
+      script().answer(QStringLiteral("Unable to save the settings to \"%1\".\n%2").arg(file, fault.reason));
+      EXPECT_TRUE(frame->close());
+      EXPECT_EQ(script().prompts.size(), 1);
+      EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::Exclamation);
+      EXPECT_EQ(script().prompts.last().title, QStringLiteral("Tessaly"));
+      EXPECT_EQ(ended.count(), 1);
+      EXPECT_EQ(readFile(file), before);
+    });
+    EXPECT_EQ(readFile(file), before);
+    frame.reset();
+  }
 }
 
 TEST_F(TessalyFrame, CancelAtAChangedDocumentKeepsEverythingOpenAndStoresNothing) {

@@ -148,7 +148,8 @@ TEST_F(TessalyPreview, ChoosingBrowsers) {
   const QString browser = scratchFile("browser.exe", "");
   script().chooseFile(browser, [](const platform::FileDialog& d) {
     EXPECT_EQ(d.mode, platform::FileDialog::Mode::Open);
-    EXPECT_EQ(d.filter, QStringLiteral(".exe Files (*.exe)|*.exe"));
+    // The ".exe" entry lists the programs; every file is the second choice.
+    EXPECT_EQ(d.filter, QStringLiteral(".exe Files (*.exe)|*.exe|All files (*.*)|*.*"));
     EXPECT_EQ(d.fileName, QString());
     EXPECT_TRUE(d.multiSelect);
   });

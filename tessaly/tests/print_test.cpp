@@ -63,5 +63,33 @@ TEST_F(TessalyPrint, CancelPrintsNothing) {
   EXPECT_FALSE(platform::Printer().isPrinting());
 }
 
+// A desktop without printers: the print dialog's PDF file gets the text.
+TEST_F(TessalyPrint, ThePdfFileChosenInTheDialogGetsTheText) {
+  platform::setPrinterOutputFile(QString());
+  start();
+  editor()->setText(QStringLiteral("<P>first</P>\r\n<P>second</P>"));
+  const QString pdf = folders().scratch + QStringLiteral("/out.pdf");
+  script().printToFile(pdf);
+  choose("mnuFilePrint");
+  const platform::testing::PdfDocument doc = platform::testing::readPdf(pdf);
+  ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+  EXPECT_EQ(doc.pageText(0), QStringLiteral("<P>first</P>\n<P>second</P>"));
+  EXPECT_FALSE(platform::Printer().isPrinting());
+}
+
+TEST_F(TessalyPrint, APrintThatFailsIsReportedFromTheMenuAndTheToolbar) {
+  platform::setPrinterOutputFile(QString());
+  start();
+  editor()->setText(QStringLiteral("lost"));
+  const QString pdf = folders().scratch + QStringLiteral("/removed/out.pdf");
+  const QString why = QStringLiteral("Cannot print to \"%1\": No such file or directory").arg(pdf);
+  script().printToFile(pdf).answer(why).printToFile(pdf).answer(why);
+  choose("mnuFilePrint");
+  toolbarButton(frame->Toolbar1(), QStringLiteral("Print"))->trigger();
+  EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_FALSE(platform::Printer().isPrinting());
+}
+
 }  // namespace
 }  // namespace tessaly::testing

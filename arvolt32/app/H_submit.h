@@ -1,0 +1,29 @@
+#pragma once
+// The results of a form that a page in the internal preview submitted ("Submit Results"): the form's
+// action, its method and one "name=value" line per field. Nothing is sent anywhere.
+
+#include <QDialog>
+#include <QStringList>
+#include <memory>
+
+namespace Ui {
+class TSubmitForm;
+}
+
+namespace arvolt32 {
+
+class TSubmitForm : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TSubmitForm(QWidget* parent = nullptr);
+  ~TSubmitForm() override;
+
+  // Fills the window with a submission.
+  void ShowResults(const QString& Action, const QString& Method, const QStringList& Results);
+
+  void Button1Click();
+
+  const std::unique_ptr<Ui::TSubmitForm> ui;
+};
+
+}  // namespace arvolt32

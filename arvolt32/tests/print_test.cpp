@@ -1,0 +1,109 @@
+// Printing a document from the frame's File menu: the print dialog (with its PDF choice) on the
+// program's printer, which Print SetUp sets up; a print that fails is reported.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+
+#include "app/Av2_edit.h"
+#include "app/Av2_main.h"
+#include "fixture.h"
+#include "platform/printer.h"
+#include "platform/testing/pdf.h"
+#include "platform/testing/script.h"
+#include "ui_Av2_main.h"
+
+namespace arvolt32 {
+namespace {
+
+using platform::testing::folders;
+using platform::testing::processEvents;
+using platform::testing::readPdf;
+using platform::testing::scratchFile;
+using platform::testing::script;
+
+// A desktop without printers: pages go only where the print dialog says.
+class ArvoltPrint : public testing::FrameTest {
+ protected:
+  void SetUp() override {
+    testing::FrameTest::SetUp();
+    platform::setPrinterOutputFile(QString());
+  }
+
+  TEditForm* document(const QByteArray& text) {
+    TEditForm* e = frame->OpenFile(scratchFile("page.htm", text));
+    processEvents();
+    return e;
+  }
+
+  // The lines printed on every page, in order.
+  static QStringList printedLines(const QString& pdf) {
+    const platform::testing::PdfDocument doc = readPdf(pdf);
+    EXPECT_TRUE(doc.ok) << doc.error.toStdString();
+    QStringList lines;
+    for (int page = 0; page < doc.pageCount(); ++page) lines << doc.pageText(page).split('\n');
+    return lines;
+  }
+};
+
+TEST_F(ArvoltPrint, FilePrintWritesThePdfFileChosenInTheDialog) {
+  document("<HTML>\r\n<BODY>\r\n<P>printed text</P>\r\n</BODY>\r\n</HTML>\r\n");
+  const QString pdf = folders().scratch + "/page.pdf";
+  script().printToFile(pdf, [](const platform::PrintDialog& d) {
+    EXPECT_FALSE(d.allowSelection);  // nothing is selected
+    EXPECT_EQ(d.printer->docName(), "page");
+  });
+  frame->ui->cmdPrint->trigger();
+  EXPECT_EQ(printedLines(pdf), (QStringList{"<HTML>", "<BODY>", "<P>printed text</P>", "</BODY>", "</HTML>"}));
+  EXPECT_FALSE(platform::Printer().isPrinting());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(ArvoltPrint, TheSelectionAloneWhenTheUserChoosesIt) {
+  TEditForm* e = document("first line\r\nsecond line\r\n");
+  testing::select(e, 2, 0, 2, 6);
+  const QString pdf = folders().scratch + "/part.pdf";
+  script().printToFile(pdf, [](platform::PrintDialog& d) {
+    EXPECT_TRUE(d.allowSelection);
+    d.selectionOnly = true;
+  });
+  frame->ui->cmdPrint->trigger();
+  EXPECT_EQ(printedLines(pdf), QStringList{"second"});
+}
+
+TEST_F(ArvoltPrint, WhatPrintSetUpChoseIsWherePrintPrints) {
+  document("set up once\r\n");
+  const QString pdf = folders().scratch + "/set-up.pdf";
+  script().printerSetupToFile(pdf);
+  frame->ui->cmdPrintSetUp->trigger();
+  // The print dialog opens on that choice; the user just confirms it.
+  script().acceptPrintDialog([&](const platform::PrintDialog& d) { EXPECT_EQ(d.printer->outputFileName(), pdf); });
+  frame->ui->cmdPrint->trigger();
+  EXPECT_EQ(printedLines(pdf), QStringList{"set up once"});
+}
+
+TEST_F(ArvoltPrint, APrintThatFailsIsReportedAndLeavesNothingOnScreen) {
+  TEditForm* e = document("lost\r\n");
+  // The folder of the chosen file is gone by the time the pages are written.
+  const QString pdf = folders().scratch + "/removed/page.pdf";
+  script()
+      .printToFile(pdf)
+      .answer(QStringLiteral("Cannot print %1.\nCannot print to \"%2\": No such file or directory").arg(e->FileName, pdf),
+              platform::mrOk);
+  frame->ui->cmdPrint->trigger();
+  EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
+  EXPECT_EQ(script().prompts.value(0).title, "Error");
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+  EXPECT_FALSE(platform::Printer().isPrinting());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  // Cancel prints nothing and says nothing.
+  script().cancelPrintDialog();
+  frame->ui->cmdPrint->trigger();
+  EXPECT_EQ(script().prompts.size(), 1);
+}
+
+}  // namespace
+}  // namespace arvolt32

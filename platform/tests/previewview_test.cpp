@@ -1,0 +1,526 @@
+// The preview view: the user's pages as the browser engine renders them (style sheets, scripts, frames,
+// forms), nothing fetched from the network, web links handed to the user's browser, the history, the
+// page's defaults, images on and off, printing, and the view without the engine.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <unistd.h>
+
+#include "platform/previewview.h"
+#include "platform/printer.h"
+#include "platform/testing/pdf.h"
+#include "platform/testing/preview.h"
+#include "platform/testing/process.h"
+#include "platform/testing/script.h"
+
+namespace platform {
+namespace {
+
+using testing::click;
+using testing::evaluate;
+using testing::folders;
+using testing::scratchFile;
+using testing::script;
+using testing::waitForPage;
+using testing::waitInPage;
+
+QByteArray redPng() { return platform::testing::pictureFile(QSize(7, 5), Qt::red); }
+
+QByteArray page(const QString& title, const QString& body, const QString& head = {}) {
+  return ("<html><head><title>" + title + "</title>" + head + "</head><body>" + body + "</body></html>").toUtf8();
+}
+
+class PreviewViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<QWidget>();
+    window->resize(800, 600);
+    view = new PreviewView(window.get());
+    view->setGeometry(0, 0, 800, 600);
+    window->show();
+  }
+  void TearDown() override { window.reset(); }
+
+  bool show(const QString& path) {
+    return waitForPage(*view, [&] { view->loadFile(path); });
+  }
+  QString js(const QString& script) { return evaluate(*view, script).toString(); }
+
+  std::unique_ptr<QWidget> window;
+  PreviewView* view = nullptr;
+};
+
+TEST_F(PreviewViewTest, RendersStyleSheetsScriptsAndFrames) {
+  scratchFile("site/style.css", "p.note { color: rgb(0, 128, 0); font-weight: bold }");
+  scratchFile("site/left.htm", page("Left", "<p class=note>styled</p>",
+                                    "<link rel=\"stylesheet\" href=\"style.css\">"));
+  scratchFile("site/right.htm",
+              page("Right", "<div id=out></div><script>document.getElementById('out').textContent = "
+                            "'made by ' + 'script';</script>"));
+  const QString frames = scratchFile(
+      "site/frames.htm",
+      "<HTML><HEAD><TITLE>Two frames</TITLE></HEAD>\r\n<FRAMESET COLS=\"30%,*\">\r\n"
+      "   <FRAME SRC=\"left.htm\" NAME=\"left\">\r\n   <FRAME SRC=\"right.htm\" NAME=\"right\">\r\n"
+      "<NOFRAMES>\r\nThis document contains frames\r\n</NOFRAMES>\r\n</FRAMESET></HTML>\r\n");
+  ASSERT_TRUE(show(frames));
+  EXPECT_EQ(view->title(), "Two frames");
+  EXPECT_EQ(view->currentFile(), frames);
+  ASSERT_TRUE(waitInPage(*view, "frames.length === 2 && frames[0].document.readyState === 'complete'"
+                                " && frames[1].document.readyState === 'complete'"));
+  EXPECT_EQ(js("getComputedStyle(frames[0].document.querySelector('p.note')).color"), "rgb(0, 128, 0)");
+  EXPECT_EQ(js("getComputedStyle(frames[0].document.querySelector('p.note')).fontWeight"), "700");
+  EXPECT_EQ(js("frames[1].document.getElementById('out').textContent"), "made by script");
+  // What a browser without frames shows is not shown.
+  EXPECT_EQ(js("document.body.innerText"), "");
+}
+
+
+// A server on this computer that counts who comes to it; the preview must never reach it.
+class Listener {
+ public:
+  Listener() {
+    server_.listen(QHostAddress::LocalHost);
+    QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+      while (QTcpSocket* s = server_.nextPendingConnection()) {
+        ++connections;
+        s->close();
+        s->deleteLater();
+      }
+    });
+  }
+  QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
+  int connections = 0;
+
+ private:
+  QTcpServer server_;
+};
+
+TEST_F(PreviewViewTest, NothingIsFetchedFromTheNetwork) {
+  Listener net;
+  ASSERT_GT(net.address().size(), 17);
+  const QString at = net.address();
+  scratchFile("site/red.png", redPng());
+  const QString doc = scratchFile(
+      "site/net.htm",
+      page("Net",
+           "<img id=local src=\"red.png\"><img id=remote src=\"" + at + "/remote.png\">"
+           "<img id=inline src=\"data:image/png;base64," + QString::fromLatin1(redPng().toBase64()) + "\">"
+           "<iframe src=\"" + at + "/frame.htm\"></iframe>"
+           "<script>window.results = {};"
+           "fetch('" + at + "/fetch').then(() => results.fetch = 'loaded', () => results.fetch = 'refused');"
+           "const x = new XMLHttpRequest(); x.open('GET', '" + at + "/xhr');"
+           "x.onload = () => results.xhr = 'loaded'; x.onerror = () => results.xhr = 'refused'; x.send();"
+           "const w = new WebSocket('" + QString(at).replace("http:", "ws:") + "/ws');"
+           "w.onopen = () => results.ws = 'open'; w.onerror = () => results.ws = 'refused';"
+           "navigator.sendBeacon('" + at + "/beacon', 'x');</script>",
+           "<link rel=\"stylesheet\" href=\"" + at + "/style.css\">"
+           "<link rel=\"preconnect\" href=\"" + at + "\"><link rel=\"dns-prefetch\" href=\"" + at + "\">"
+           "<script src=\"" + at + "/script.js\"></script>"
+           "<style>body { background-image: url(" + at + "/back.png) }</style>"));
+  ASSERT_TRUE(show(doc));
+  // Every request has been made and has ended once the page has loaded and its scripts heard back.
+  ASSERT_TRUE(waitInPage(*view, "document.readyState === 'complete' && !!results.fetch && !!results.xhr && !!results.ws"));
+  EXPECT_EQ(js("[results.fetch, results.xhr, results.ws].join()"), "refused,refused,refused");
+  EXPECT_EQ(evaluate(*view, "document.getElementById('local').naturalWidth").toInt(), 7);
+  EXPECT_EQ(evaluate(*view, "document.getElementById('inline').naturalWidth").toInt(), 7);
+  EXPECT_EQ(evaluate(*view, "document.getElementById('remote').naturalWidth").toInt(), 0);
+  EXPECT_EQ(net.connections, 0);
+
+  // Nor does a document from the network load, asked for or linked to.
+  QSignalSpy failed(view, &PreviewView::navigationFailed);
+  EXPECT_FALSE(view->openUrl(QUrl(at + "/page.htm")));
+  ASSERT_EQ(failed.size(), 1);
+  EXPECT_EQ(failed[0][1].toString(),
+            at + "/page.htm is not shown: the preview shows only documents on this computer.");
+  EXPECT_EQ(view->currentFile(), doc);
+  EXPECT_EQ(net.connections, 0);
+}
+
+TEST_F(PreviewViewTest, WebLinksOpenInTheUsersBrowserAndLocalOnesAreFollowed) {
+  scratchFile("site/b.htm", page("Page B", "<p id=b>This is B</p>"));
+  const QString a = scratchFile(
+      "site/a.htm", page("Page A",
+                         "<p><a id=web href=\"http://example.com/x?q=1\">web</a></p>"
+                         "<p><a id=mail href=\"mailto:someone@example.com\">mail</a></p>"
+                         "<p><a id=blank href=\"https://example.com/new\" target=\"_blank\">new window</a></p>"
+                         "<p><a id=local href=\"b.htm\">local</a></p>"));
+  ASSERT_TRUE(show(a));
+  const struct {
+    const char* link;
+    QString opened;
+  } cases[] = {
+      {"#web", "url:http://example.com/x?q=1"},
+      {"#mail", "url:mailto:someone@example.com"},
+      {"#blank", "url:https://example.com/new"},
+  };
+  for (const auto& c : cases) {
+    script().launches.clear();
+    click(*view, c.link);
+    ASSERT_TRUE(testing::waitUntil([&] { return !script().launches.isEmpty(); }, 10000)) << c.link;
+    ASSERT_EQ(script().launches.size(), 1);
+    EXPECT_EQ(script().launches[0].program, c.opened);
+    EXPECT_EQ(view->currentFile(), a);
+  }
+
+  // A handler may take a link: then the view leaves it alone.
+  script().launches.clear();
+  QList<QUrl> taken;
+  auto taking = QObject::connect(view, &PreviewView::linkClicked, view, [&](const QUrl& url, bool* handled) {
+    taken << url;
+    *handled = true;
+  });
+  click(*view, "#web");
+  click(*view, "#local");
+  ASSERT_TRUE(testing::waitUntil([&] { return taken.size() == 2; }, 10000));
+  EXPECT_EQ(taken[0], QUrl("http://example.com/x?q=1"));
+  EXPECT_EQ(taken[1], QUrl::fromLocalFile(folders().scratch + "/site/b.htm"));
+  testing::processEvents();
+  EXPECT_TRUE(script().launches.isEmpty());
+  EXPECT_EQ(view->currentFile(), a);
+  QObject::disconnect(taking);
+
+  // A local document is shown in the view.
+  ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#local"); }));
+  EXPECT_EQ(view->currentFile(), folders().scratch + "/site/b.htm");
+  EXPECT_EQ(view->title(), "Page B");
+  EXPECT_TRUE(script().launches.isEmpty());
+}
+
+TEST_F(PreviewViewTest, TheAddressUnderTheMouseIsReported) {
+  const QString a = scratchFile("site/a.htm", page("A", "<p><a id=link href=\"b.htm\">to b</a></p>"
+                                                        "<p id=plain>plain text</p>"));
+  ASSERT_TRUE(show(a));
+  QSignalSpy hovered(view, &PreviewView::linkHovered);
+  testing::pointAt(*view, "#link");
+  ASSERT_TRUE(testing::waitUntil([&] { return !hovered.isEmpty(); }, 10000));
+  EXPECT_EQ(hovered.last()[0].toString(), QUrl::fromLocalFile(folders().scratch + "/site/b.htm").toString());
+  testing::pointAt(*view, "#plain");
+  ASSERT_TRUE(testing::waitUntil([&] { return hovered.size() == 2; }, 10000));
+  EXPECT_EQ(hovered.last()[0].toString(), "");
+}
+
+TEST_F(PreviewViewTest, KeepsAHistoryOfTheDocumentsShown) {
+  QStringList files;
+  for (const char* name : {"p1.htm", "p2.htm", "p3.htm", "p4.htm"})
+    files << scratchFile(name, page(name, QString("<p>%1</p>").arg(name)));
+  view->setHistoryMaxCount(3);
+  for (const QString& f : files) ASSERT_TRUE(show(f)) << f.toStdString();
+  EXPECT_EQ(view->history(), (QStringList{files[3], files[2], files[1]}));
+  EXPECT_EQ(view->historyIndex(), 0);
+  EXPECT_TRUE(view->canGoBack());
+  EXPECT_FALSE(view->canGoForward());
+
+  ASSERT_TRUE(waitForPage(*view, [&] { view->back(); }));
+  EXPECT_EQ(view->currentFile(), files[2]);
+  EXPECT_EQ(view->historyIndex(), 1);
+  EXPECT_EQ(js("document.body.textContent"), "p3.htm");
+  ASSERT_TRUE(waitForPage(*view, [&] { view->setHistoryIndex(2); }));
+  EXPECT_EQ(view->currentFile(), files[1]);
+  EXPECT_FALSE(view->canGoBack());
+  ASSERT_TRUE(waitForPage(*view, [&] { view->forward(); }));
+  EXPECT_EQ(view->currentFile(), files[2]);
+
+  // A new document drops the entries in front of the shown one; the shown one again keeps its entry.
+  ASSERT_TRUE(show(files[0]));
+  EXPECT_EQ(view->history(), (QStringList{files[0], files[2], files[1]}));
+  ASSERT_TRUE(show(files[0]));
+  EXPECT_EQ(view->history(), (QStringList{files[0], files[2], files[1]}));
+
+  // A file that cannot be shown leaves everything as it was.
+  QSignalSpy failed(view, &PreviewView::navigationFailed);
+  EXPECT_FALSE(view->loadFile(folders().scratch + "/missing.htm"));
+  ASSERT_EQ(failed.size(), 1);
+  EXPECT_EQ(failed[0][1].toString(), "\"" + folders().scratch + "/missing.htm\" does not exist.");
+  EXPECT_EQ(view->currentFile(), files[0]);
+  EXPECT_EQ(view->history().size(), 3);
+}
+
+TEST_F(PreviewViewTest, TheSettingsAreThePageDefaultsBelowItsOwnStyles) {
+  view->setDefaultFont(QFont("DejaVu Sans", 15));
+  view->setPreformattedFontFamily("Liberation Mono");
+  view->setDefaultTextColor(QColor(0x11, 0x22, 0x33));
+  view->setLinkColor(QColor(0xaa, 0x00, 0xbb));
+  view->setBackgroundColor(QColor(0xff, 0xee, 0x00));
+  // Monospaced letters of 100 pixels, in the default font of <pre> and in two named ones.
+  const QString bare = scratchFile(
+      "bare.htm", page("Bare", "<p id=t>text</p><a id=a href=\"x.htm\">link</a><pre id=pre>MMMMMMMMMM</pre>"
+                               "<pre><span id=liberation style=\"font-family: 'Liberation Mono'\">MMMMMMMMMM</span>"
+                               "<span id=dejavu style=\"font-family: 'DejaVu Sans Mono'\">MMMMMMMMMM</span></pre>",
+                       "<style>pre { font-size: 100px; display: inline-block }</style>"));
+  const QString own = scratchFile(
+      "own.htm", "<html><head><style>p { color: #00ff00; font: 10px serif } a { color: #ff0000 }</style></head>"
+                 "<body bgcolor=\"#0000ff\"><p id=t>text</p><a id=a href=\"x.htm\">link</a></body></html>");
+  const QString attrs = scratchFile(
+      "attrs.htm", "<html><body text=\"#800000\" link=\"#008000\"><p id=t>text</p><a id=a href=\"x.htm\">link</a></body></html>");
+  const auto style = [&](const QString& id, const QString& property) {
+    return js("getComputedStyle(document.getElementById('" + id + "'))." + property);
+  };
+  // The colour of the page where nothing covers it (its bottom right corner).
+  const auto corner = [&] {
+    const QImage shot = view->grab().toImage();
+    return shot.pixelColor(shot.width() - 20, shot.height() - 20);
+  };
+
+  ASSERT_TRUE(show(bare));
+  EXPECT_EQ(style("t", "color"), "rgb(17, 34, 51)");
+  EXPECT_EQ(style("a", "color"), "rgb(170, 0, 187)");
+  EXPECT_EQ(style("t", "fontSize"), "20px");  // 15 points
+  EXPECT_EQ(style("t", "fontFamily").remove('"'), "DejaVu Sans");
+  const auto size = [&](const QString& id) {
+    return js("(() => { const r = document.getElementById('" + id + "').getBoundingClientRect();"
+              " return r.width + 'x' + r.height; })()");
+  };
+  EXPECT_EQ(size("pre"), size("liberation"));
+  EXPECT_NE(size("pre"), size("dejavu"));
+  EXPECT_TRUE(testing::waitUntil([&] { return corner() == QColor(0xff, 0xee, 0x00); }, 10000)) << corner().name().toStdString();
+
+  ASSERT_TRUE(show(own));
+  EXPECT_EQ(style("t", "color"), "rgb(0, 255, 0)");
+  EXPECT_EQ(style("a", "color"), "rgb(255, 0, 0)");
+  EXPECT_EQ(style("t", "fontSize"), "10px");
+  EXPECT_EQ(style("t", "fontFamily"), "serif");
+  EXPECT_TRUE(testing::waitUntil([&] { return corner() == QColor(0, 0, 0xff); }, 10000)) << corner().name().toStdString();
+
+  ASSERT_TRUE(show(attrs));
+  EXPECT_EQ(style("t", "color"), "rgb(128, 0, 0)");
+  EXPECT_EQ(style("a", "color"), "rgb(0, 128, 0)");
+}
+
+TEST_F(PreviewViewTest, ImagesCanBeSwitchedOffAndOnInTheSamePlace) {
+  scratchFile("pics/red.png", redPng());
+  QString body = "<img id=pic src=\"pics/red.png\">";
+  for (int i = 1; i <= 200; ++i) body += QString("<p>Line %1</p>").arg(i);
+  const QString doc = scratchFile("pics.htm", page("Pictures", body));
+  ASSERT_TRUE(show(doc));
+  EXPECT_EQ(evaluate(*view, "document.getElementById('pic').naturalWidth").toInt(), 7);
+  view->setScrollPosition(300);
+  ASSERT_TRUE(waitInPage(*view, "scrollY === 300"));
+
+  ASSERT_TRUE(waitForPage(*view, [&] { view->setViewImages(false); }));
+  EXPECT_FALSE(view->viewImages());
+  EXPECT_TRUE(waitInPage(*view, "document.readyState === 'complete'"));
+  EXPECT_EQ(evaluate(*view, "document.getElementById('pic').naturalWidth").toInt(), 0);
+  EXPECT_TRUE(waitInPage(*view, "scrollY === 300"));
+  EXPECT_EQ(view->history().size(), 1);
+
+  ASSERT_TRUE(waitForPage(*view, [&] { view->setViewImages(true); }));
+  EXPECT_TRUE(waitInPage(*view, "document.getElementById('pic').naturalWidth === 7"));
+  EXPECT_TRUE(waitInPage(*view, "scrollY === 300"));
+}
+
+TEST_F(PreviewViewTest, ScrollsWithinTheDocument) {
+  QString body;
+  for (int i = 1; i <= 200; ++i) body += QString("<p>Line %1</p>").arg(i);
+  ASSERT_TRUE(show(scratchFile("long.htm", page("Long", body))));
+  const int range = evaluate(*view, "document.documentElement.scrollHeight - innerHeight").toInt();
+  ASSERT_GT(range, 1000);
+  EXPECT_TRUE(testing::waitUntil([&] { return view->scrollRange() == range; }, 10000)) << view->scrollRange();
+  view->setScrollPosition(range + 500);
+  EXPECT_TRUE(waitInPage(*view, QString("scrollY === %1").arg(range)));
+  EXPECT_TRUE(testing::waitUntil([&] { return view->scrollPosition() == range; }, 10000));
+  view->setScrollPosition(-5);
+  EXPECT_TRUE(waitInPage(*view, "scrollY === 0"));
+}
+
+
+// ---------------------------------------------------------------- forms
+
+class PreviewForms : public PreviewViewTest {
+ protected:
+  void SetUp() override {
+    PreviewViewTest::SetUp();
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+  }
+  // The submissions reported so far: action, method, fields.
+  QStringList next(QSignalSpy& spy) {
+    if (!testing::waitUntil([&] { return !spy.isEmpty(); }, 10000)) return {"(none)"};
+    const QList<QVariant> s = spy.takeFirst();
+    return QStringList{s[0].toString(), s[1].toString()} + s[2].toStringList();
+  }
+};
+
+TEST_F(PreviewForms, ASubmittedFormIsReportedFieldByFieldAndNotSent) {
+  view->setTakesFormSubmissions(true);
+  const QString doc = scratchFile(
+      "forms.htm",
+      page("Forms",
+           "<form id=f1 action=\"cgi-bin/go.cgi\" method=\"post\">"
+           "<input name=q value=\"hello\">"
+           "<input type=checkbox name=c1 value=yes checked><input type=checkbox name=c2>"
+           "<input type=radio name=r value=a><input type=radio name=r value=b checked>"
+           "<select name=s multiple><option selected>one<option value=2 selected>two<option>three</select>"
+           "<textarea name=t>some text</textarea><input name=off value=x disabled>"
+           "<input type=hidden name=h value=\"a b&amp;c\">"
+           "<input type=submit name=go value=Go id=go1><input type=submit name=other value=Other id=go2>"
+           "</form>"
+           "<form action=\"search.htm\"><input name=q id=q2><button id=b2>Search</button></form>"
+           "<form action=\"x.htm\" onsubmit=\"return false\"><input name=never value=1><input type=submit id=go3></form>"
+           "<form id=f4 action=\"y.htm\" method=POST><input name=a value=1>"
+           "<select name=sel onchange=\"this.form.submit()\"><option>1<option>2</select></form>"));
+  ASSERT_TRUE(show(doc));
+  QSignalSpy submitted(view, &PreviewView::formSubmitted);
+
+  click(*view, "#go1");
+  EXPECT_EQ(next(submitted), (QStringList{"cgi-bin/go.cgi", "POST", "q=hello", "c1=yes", "r=b", "s=one", "s=2",
+                                          "t=some text", "h=a b&c", "go=Go"}));
+  click(*view, "#go2");
+  EXPECT_EQ(next(submitted), (QStringList{"cgi-bin/go.cgi", "POST", "q=hello", "c1=yes", "r=b", "s=one", "s=2",
+                                          "t=some text", "h=a b&c", "other=Other"}));
+
+  // Typed into a field and sent with Enter, as a user does.
+  click(*view, "#q2");
+  ASSERT_TRUE(waitInPage(*view, "document.activeElement === document.getElementById('q2')"));
+  QTest::keyClicks(QApplication::focusWidget(), "two words");
+  ASSERT_TRUE(waitInPage(*view, "document.getElementById('q2').value === 'two words'"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(next(submitted), (QStringList{"search.htm", "GET", "q=two words"}));
+
+  // A form that the page's own handler keeps is not reported; one a script sends is.
+  click(*view, "#go3");
+  evaluate(*view, "document.getElementById('f4').submit()");
+  EXPECT_EQ(next(submitted), (QStringList{"y.htm", "POST", "a=1", "sel=1"}));
+  testing::processEvents();
+  EXPECT_TRUE(submitted.isEmpty());
+
+  // Nothing went anywhere.
+  EXPECT_EQ(view->currentFile(), doc);
+  EXPECT_EQ(view->history().size(), 1);
+  EXPECT_EQ(js("document.getElementById('q2').value"), "two words");
+}
+
+TEST_F(PreviewForms, OtherwiseFormsGoToLocalDocumentsOnly) {
+  const QString result = scratchFile("result.htm", page("Result", "<p>result</p>"));
+  const QString doc = scratchFile("forms.htm",
+                                  page("Forms", "<form action=\"result.htm\"><input name=q value=\"a b\">"
+                                                "<input type=submit id=local></form>"
+                                                "<form action=\"http://example.com/search\"><input name=q value=\"x\">"
+                                                "<input type=submit id=web></form>"));
+  ASSERT_TRUE(show(doc));
+  QSignalSpy submitted(view, &PreviewView::formSubmitted);
+  QSignalSpy failed(view, &PreviewView::navigationFailed);
+  click(*view, "#web");
+  ASSERT_TRUE(testing::waitUntil([&] { return !failed.isEmpty(); }, 10000));
+  EXPECT_EQ(failed[0][1].toString(),
+            "http://example.com/search?q=x is not shown: the preview shows only documents on this computer.");
+  EXPECT_EQ(view->currentFile(), doc);
+  EXPECT_TRUE(script().launches.isEmpty());
+
+  failed.clear();
+  ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#local"); })) << (failed.isEmpty() ? QString() : failed[0][1].toString()).toStdString();
+  EXPECT_EQ(view->currentFile(), result);
+  EXPECT_EQ(view->url().query(), "q=a+b");
+  EXPECT_TRUE(submitted.isEmpty());
+}
+
+TEST_F(PreviewForms, ThePagesQuestionsAreAskedLikeTheProgramsOwn) {
+  const QString doc = scratchFile(
+      "ask.htm", page("Ask", "<button id=ask onclick=\"alert('Hello'); document.title = confirm('Sure?') + ':' + "
+                             "prompt('Name?', 'nobody')\">ask</button>"));
+  ASSERT_TRUE(show(doc));
+  script().answer("Hello").answer("Sure?", vbOK).answerInput("Name?", "Ann");
+  click(*view, "#ask");
+  EXPECT_TRUE(waitInPage(*view, "document.title === 'true:Ann'")) << js("document.title").toStdString();
+  EXPECT_TRUE(script().finished());
+
+  script().answer("Hello").answer("Sure?", vbCancel).cancelInput("Name?");
+  click(*view, "#ask");
+  EXPECT_TRUE(waitInPage(*view, "document.title === 'false:null'")) << js("document.title").toStdString();
+}
+
+// ---------------------------------------------------------------- printing
+
+TEST_F(PreviewViewTest, PrintsTheChosenPagesWhereThePrinterPrints) {
+  QString body;
+  for (int i = 1; i <= 200; ++i) body += QString("<p>Paragraph %1</p>").arg(i);
+  ASSERT_TRUE(show(scratchFile("long.htm", page("Long", body))));
+  const QString out = printerOutputFile();
+  QPrinter printer;
+  preparePrinter(printer);
+  QSignalSpy done(view, &PreviewView::printFinished);
+  const auto print = [&](int from, int to) {
+    done.clear();
+    QString error;
+    if (!view->printDocument(printer, from, to, &error)) return error;
+    if (!testing::waitUntil([&] { return !done.isEmpty(); }, 30000)) return QStringLiteral("(no end)");
+    return done[0][0].toBool() ? QString() : done[0][1].toString();
+  };
+  const auto printed = [](const testing::PdfDocument& pdf, const QString& text) { return pdf.find(text) != nullptr; };
+
+  ASSERT_EQ(print(1, 9999), "");
+  testing::PdfDocument pdf = testing::readPdf(out);
+  ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
+  const int pages = pdf.pageCount();
+  ASSERT_GE(pages, 3);
+  EXPECT_TRUE(printed(pdf, "Paragraph 1"));
+  EXPECT_TRUE(printed(pdf, "Paragraph 200"));
+
+  ASSERT_EQ(print(2, 3), "");
+  pdf = testing::readPdf(out);
+  ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
+  EXPECT_EQ(pdf.pageCount(), 2);
+  EXPECT_FALSE(printed(pdf, "Paragraph 1"));
+  EXPECT_FALSE(printed(pdf, "Paragraph 200"));
+
+  // A range past the end stops at the last page; one that starts past it prints nothing.
+  ASSERT_EQ(print(pages, pages + 5), "");
+  EXPECT_EQ(testing::readPdf(out).pageCount(), 1);
+  EXPECT_TRUE(printed(testing::readPdf(out), "Paragraph 200"));
+  EXPECT_EQ(print(pages + 1, pages + 5), QString("The document has no page %1.").arg(pages + 1));
+  EXPECT_EQ(testing::readPdf(out).pageCount(), 1);
+
+  // A print goes after the one before has ended.
+  QString error;
+  ASSERT_TRUE(view->printDocument(printer, 1, 1, &error));
+  EXPECT_FALSE(view->printDocument(printer, 1, 1, &error));
+  EXPECT_EQ(error, "The document is still being printed.");
+  EXPECT_TRUE(testing::waitUntil([&] { return !view->isPrinting(); }, 30000));
+}
+
+// ---------------------------------------------------------------- without the engine
+
+// Run in a copy of this program in a folder of its own, where no engine is beside it.
+TEST(PreviewViewWithoutEngine, SaysWhyInPlaceOfThePageAndEveryLoadFails) {
+  if (qEnvironmentVariableIsSet("PREVIEW_VIEW_ALONE")) {
+    EXPECT_FALSE(PreviewView::engineAvailable());
+    PreviewView view;
+    view.resize(400, 300);
+    view.show();
+    QSignalSpy failed(&view, &PreviewView::navigationFailed);
+    EXPECT_FALSE(view.loadFile(scratchFile("a.htm", page("A", "a"))));
+    ASSERT_EQ(failed.size(), 1);
+    const QString why = failed[0][1].toString();
+    EXPECT_EQ(why, "The preview is not installed: \"" + QCoreApplication::applicationDirPath() +
+                       "/libpreviewengine.so\" is missing.");
+    auto* label = view.findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), why);
+    EXPECT_EQ(view.currentFile(), "");
+    return;
+  }
+  QTemporaryDir alone(QCoreApplication::applicationDirPath() + "/alone-XXXXXX");
+  ASSERT_TRUE(alone.isValid());
+  const QString copy = alone.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+  if (::link(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(), QFile::encodeName(copy).constData()) != 0)
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+  qputenv("PREVIEW_VIEW_ALONE", "1");
+  const testing::ToolRun run = testing::runTool(copy, {"--gtest_filter=PreviewViewWithoutEngine.*"}, 60000);
+  qunsetenv("PREVIEW_VIEW_ALONE");
+  EXPECT_EQ(run.exitCode, 0) << (run.out + run.err).toStdString();
+  EXPECT_TRUE(run.out.contains("[  PASSED  ] 1 test")) << run.out.toStdString();
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,411 @@
+// The preview engine on Qt WebEngine: a plugin that the preview view (platform/previewview.h) loads on the
+// first preview. Everything that names the engine's types lives here.
+//
+// The engine here gets no security updates, so it is kept to trusted, local content: every request
+// that leaves the computer is refused (a request interceptor on the one profile, no remote access from
+// local pages, no DNS prefetch, no unknown schemes handed to the desktop), downloads are cancelled, and
+// links to web addresses go back to the view, which hands them to the user's browser.
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QOpenGLContext>
+#include <QPointer>
+#include <QTimer>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+#include <unistd.h>
+
+#include "platform/previewengine.h"
+
+// Qt Gui's application-wide OpenGL context that the engine's compositor shares. Qt makes it while the
+// application starts only when Qt::AA_ShareOpenGLContexts is set, which would cost every program start
+// an OpenGL context (and its driver) whether it ever previews or not; the plugin makes it instead, before
+// the engine's first use, as the engine's own initialisation does. Exported by Qt Gui for its modules.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+
+namespace platform {
+namespace {
+
+// The names of the scripts the view puts into pages. A message that a script writes to the console
+// carries its name as the source ("userscript:NAME"), which tells the form script's reports from the
+// page's own messages.
+const QString kDefaultsScript = QStringLiteral("htmlsuite-preview-defaults");
+const QString kFormsScript = QStringLiteral("htmlsuite-preview-forms");
+const QString kSubmitScript = QStringLiteral("htmlsuite-preview-submit");
+const QString kFormsSource = QStringLiteral("userscript:") + kFormsScript;
+
+bool isLocalScheme(const QUrl& url) {
+  const QString s = url.scheme().toLower();
+  return s == QLatin1String("file") || s == QLatin1String("data") || s == QLatin1String("blob") ||
+         s == QLatin1String("about");
+}
+
+// Refuses every request that would leave the computer.
+class LocalOnly final : public QWebEngineUrlRequestInterceptor {
+ public:
+  using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+  void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+    if (!isLocalScheme(info.requestUrl())) info.block(true);
+  }
+};
+
+// Keeps the engine's report of its graphics set-up off the console.
+QLoggingCategory::CategoryFilter previousFilter = nullptr;
+void quietEngineContext(QLoggingCategory* category) {
+  if (previousFilter) previousFilter(category);
+  if (qstrcmp(category->categoryName(), "qt.webenginecontext") == 0) {
+    category->setEnabled(QtDebugMsg, false);
+    category->setEnabled(QtInfoMsg, false);
+  }
+}
+
+// The process-wide set-up, once, before the engine's first object.
+QWebEngineProfile* profile() {
+  static QWebEngineProfile* p = [] {
+    previousFilter = QLoggingCategory::installFilter(quietEngineContext);
+    // The engine's sandbox does not run as root; a program run as root previews without it. The engine
+    // reads the switch when it starts; the programs the user starts later do not inherit it.
+    const bool unsandboxed = geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX");
+    if (unsandboxed) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (!QOpenGLContext::globalShareContext() && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+      auto* share = new QOpenGLContext(QCoreApplication::instance());
+      share->create();  // without OpenGL (offscreen) the engine draws in software
+      qt_gl_set_global_share_context(share);
+    }
+    // Off the record: nothing is kept on disk; no cache, so every document comes from its file.
+    QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
+    if (unsandboxed) qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    if (!profile->isOffTheRecord()) profile = new QWebEngineProfile(QCoreApplication::instance());
+    profile->setHttpCacheType(QWebEngineProfile::NoCache);
+    profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    profile->setSpellCheckEnabled(false);
+    profile->setUrlRequestInterceptor(new LocalOnly(profile));
+    QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile, [](QWebEngineDownloadRequest* download) {
+      download->cancel();
+    });
+    return profile;
+  }();
+  return p;
+}
+
+QString cssColor(const QColor& c) { return c.name(QColor::HexRgb); }
+
+// The page's defaults as a style sheet below every style of the page: in a cascade layer of its own
+// (which unlayered rules always beat) and of no specificity. Links take the colour only in documents
+// whose <body> sets none of its own.
+QString defaultsScript(const PreviewDefaults& defaults) {
+  QString css;
+  if (defaults.textColor.isValid()) css += QStringLiteral(":where(html){color:%1}").arg(cssColor(defaults.textColor));
+  if (defaults.linkColor.isValid())
+    css += QStringLiteral(":where(body:not([link]) :link){color:%1}").arg(cssColor(defaults.linkColor));
+  if (css.isEmpty()) return {};
+  css = QStringLiteral("@layer preview-defaults{") + css + QLatin1Char('}');
+  return QStringLiteral(
+             "(() => { const sheet = new CSSStyleSheet(); sheet.replaceSync(%1);"
+             " document.adoptedStyleSheets = [sheet, ...document.adoptedStyleSheets]; })();")
+      .arg(QString::fromUtf8(QJsonDocument(QJsonArray{css}).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
+}
+
+// Reports a submitted form (a click, Enter in a field, a script's requestSubmit() or submit()) instead of
+// sending it: the action as written, the method, and one "name=value" line per field as a browser
+// would send them. A page whose own handler cancels the submission is left alone.
+const char kFormsSourceCode[] = R"JS((() => {
+  let imageClick = null;
+  window.addEventListener('click', e => {
+    const t = e.target;
+    if (t instanceof HTMLInputElement && t.type === 'image') imageClick = {el: t, x: e.offsetX, y: e.offsetY};
+  }, true);
+  const fieldsOf = (form, submitter) => {
+    const fields = [];
+    for (const el of form.elements) {
+      if (el.matches(':disabled') || el.closest('datalist')) continue;
+      const tag = el.localName, type = (el.type || '').toLowerCase();
+      const button = tag === 'button' || (tag === 'input' && ['submit', 'image', 'reset', 'button'].includes(type));
+      if (button && el !== submitter) continue;
+      if (tag === 'input' && type === 'image') {
+        const prefix = el.name ? el.name + '.' : '';
+        const at = imageClick && imageClick.el === el ? imageClick : {x: 0, y: 0};
+        fields.push(prefix + 'x=' + Math.round(at.x), prefix + 'y=' + Math.round(at.y));
+        continue;
+      }
+      if (!el.name || tag === 'object' || tag === 'fieldset' || tag === 'output') continue;
+      if ((type === 'checkbox' || type === 'radio') && !el.checked) continue;
+      if (tag === 'select') {
+        for (const o of el.options) if (o.selected && !o.disabled) fields.push(el.name + '=' + o.value);
+        continue;
+      }
+      if (type === 'file') {
+        if (el.files.length) for (const f of el.files) fields.push(el.name + '=' + f.name);
+        else fields.push(el.name + '=');
+        continue;
+      }
+      fields.push(el.name + '=' + el.value);
+    }
+    return fields;
+  };
+  const report = (form, submitter) => {
+    const own = attr => submitter && submitter.hasAttribute(attr);
+    const method = (own('formmethod') ? submitter.formMethod : form.method).toUpperCase();
+    if (method === 'DIALOG') return false;
+    const action = own('formaction') ? submitter.getAttribute('formaction') : (form.getAttribute('action') || '');
+    console.debug(JSON.stringify({formSubmitted: {action, method, fields: fieldsOf(form, submitter)}}));
+    return true;
+  };
+  window.addEventListener('submit', e => {
+    if (!e.defaultPrevented && report(e.target, e.submitter)) e.preventDefault();
+  });
+  window.addEventListener('htmlsuite-preview-submit', e => report(e.target, null), true);
+})();)JS";
+
+// A script's form.submit() sends no submit event; in the page's own world it is turned into an event
+// that the script above reports.
+const char kSubmitSourceCode[] = R"JS((() => {
+  HTMLFormElement.prototype.submit = function () {
+    this.dispatchEvent(new Event('htmlsuite-preview-submit', {bubbles: true}));
+  };
+})();)JS";
+
+class Page;
+
+// Stands in for the window that a page asks for (a link with a target of "_blank", window.open): the
+// address it was to show goes to the view like a clicked link, and the stand-in goes.
+class NewWindow final : public QWebEnginePage {
+ public:
+  NewWindow(QWebEngineProfile* profile, Page* opener);
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+
+ private:
+  QPointer<Page> opener_;
+};
+
+class Page final : public QWebEnginePage {
+ public:
+  Page(QWebEngineProfile* profile, PreviewEngineClient* client, QObject* parent)
+      : QWebEnginePage(profile, parent), client_(client) {}
+
+  // A link in a window of its own: followed here, or taken by the view.
+  void openFromNewWindow(const QUrl& url) {
+    if (client_->engineLinkClicked(url)) return;
+    if (isLocalScheme(url)) load(url);
+    else refuse(url);
+  }
+
+  void setTakesForms(bool on) { takesForms_ = on; }
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+    if (type == NavigationTypeLinkClicked && client_->engineLinkClicked(url)) return false;
+    // Reported by the form script; a submission that got past it goes nowhere.
+    if (type == NavigationTypeFormSubmitted && takesForms_) return false;
+    if (!isLocalScheme(url)) {
+      // A frame whose document is on the network stays empty; what the user asked for is reported.
+      if (isMainFrame || type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted) refuse(url);
+      return false;
+    }
+    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+  }
+
+  QWebEnginePage* createWindow(WebWindowType) override { return new NewWindow(profile(), this); }
+
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
+                                const QString& sourceID) override {
+    if (sourceID != kFormsSource) return;
+    const QJsonObject form = QJsonDocument::fromJson(message.toUtf8()).object().value(QLatin1String("formSubmitted")).toObject();
+    if (form.isEmpty()) return;
+    QStringList fields;
+    for (const QJsonValue& f : form.value(QLatin1String("fields")).toArray()) fields << f.toString();
+    const QString action = form.value(QLatin1String("action")).toString();
+    const QString method = form.value(QLatin1String("method")).toString();
+    // The results window is a question of its own: it comes from the event loop, not from the engine.
+    QTimer::singleShot(0, this, [this, action, method, fields] { client_->engineFormSubmitted(action, method, fields); });
+  }
+
+  void javaScriptAlert(const QUrl&, const QString& msg) override { client_->engineAlert(msg); }
+  bool javaScriptConfirm(const QUrl&, const QString& msg) override { return client_->engineConfirm(msg); }
+  bool javaScriptPrompt(const QUrl&, const QString& msg, const QString& defaultValue, QString* result) override {
+    QString value = defaultValue;
+    if (!client_->enginePrompt(msg, &value)) return false;
+    *result = value;
+    return true;
+  }
+  QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles, const QStringList&) override {
+    return client_->engineChooseFiles(mode == FileSelectOpenMultiple, oldFiles);
+  }
+
+ private:
+  void refuse(const QUrl& url) {
+    QTimer::singleShot(0, this, [this, url] {
+      client_->engineRefused(url, QStringLiteral("%1 is not shown: the preview shows only documents on this computer.")
+                                      .arg(url.toDisplayString()));
+    });
+  }
+
+  PreviewEngineClient* client_;
+  bool takesForms_ = false;
+};
+
+NewWindow::NewWindow(QWebEngineProfile* profile, Page* opener) : QWebEnginePage(profile, opener), opener_(opener) {}
+
+bool NewWindow::acceptNavigationRequest(const QUrl& url, NavigationType, bool) {
+  QTimer::singleShot(0, this, [this, url] {
+    if (opener_) opener_->openFromNewWindow(url);
+    deleteLater();
+  });
+  return false;
+}
+
+class WebEnginePreview final : public PreviewEngine {
+ public:
+  WebEnginePreview(PreviewEngineClient* client, QWidget* parent)
+      : client_(client), view_(new QWebEngineView(parent)), page_(new Page(profile(), client, view_)) {
+    view_->setPage(page_);
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    QWebEngineSettings* s = page_->settings();
+    s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+    s->setAttribute(QWebEngineSettings::HyperlinkAuditingEnabled, false);
+    s->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    // Links of other schemes (mailto:) come to acceptNavigationRequest when the user clicks them; the
+    // engine never hands them to the desktop itself.
+    s->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
+
+    QObject::connect(page_, &QWebEnginePage::loadingChanged, view_, [this](const QWebEngineLoadingInfo& info) {
+      switch (info.status()) {
+        case QWebEngineLoadingInfo::LoadStartedStatus:
+          ++loads_;
+          client_->engineLoadStarted();
+          break;
+        case QWebEngineLoadingInfo::LoadSucceededStatus: shown(info.url()); break;
+        case QWebEngineLoadingInfo::LoadStoppedStatus:
+          client_->engineLoadFinished(info.url(), PreviewEngineClient::LoadEnd::Stopped, QString());
+          break;
+        case QWebEngineLoadingInfo::LoadFailedStatus:
+          client_->engineLoadFinished(info.url(), PreviewEngineClient::LoadEnd::Failed, info.errorString());
+          break;
+      }
+    });
+    QObject::connect(page_, &QWebEnginePage::linkHovered, view_,
+                     [this](const QString& address) { client_->engineLinkHovered(address); });
+    QObject::connect(view_, &QWidget::customContextMenuRequested, view_, [this](const QPoint& pos) {
+      QTimer::singleShot(0, view_, [this, pos] { client_->engineContextMenu(pos); });
+    });
+  }
+
+  ~WebEnginePreview() override {
+    // The page answers what is still pending as it goes; those answers, and its last signals, are dropped.
+    ++loads_;
+    QObject::disconnect(page_, nullptr, view_, nullptr);
+    QObject::disconnect(view_, nullptr, view_, nullptr);
+    delete view_;
+  }
+
+  QWidget* widget() override { return view_; }
+
+  void load(const QUrl& url) override { page_->load(url); }
+  void reload() override { page_->triggerAction(QWebEnginePage::ReloadAndBypassCache); }
+  void stop() override { page_->triggerAction(QWebEnginePage::Stop); }
+
+  void setDefaults(const PreviewDefaults& d) override {
+    QWebEngineSettings* s = page_->settings();
+    if (!d.fontFamily.isEmpty()) s->setFontFamily(QWebEngineSettings::StandardFont, d.fontFamily);
+    if (!d.fixedFontFamily.isEmpty()) s->setFontFamily(QWebEngineSettings::FixedFont, d.fixedFontFamily);
+    // The engine takes sizes in CSS pixels, 96 to the inch.
+    if (d.fontPointSize > 0) s->setFontSize(QWebEngineSettings::DefaultFontSize, qRound(d.fontPointSize * 96 / 72));
+    if (d.backgroundColor.isValid()) page_->setBackgroundColor(d.backgroundColor);
+    putScript(kDefaultsScript, defaultsScript(d), QWebEngineScript::ApplicationWorld);
+  }
+
+  void setImagesShown(bool on) override { page_->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, on); }
+
+  void setTakesFormSubmissions(bool on) override {
+    page_->setTakesForms(on);
+    putScript(kFormsScript, on ? QString::fromUtf8(kFormsSourceCode) : QString(), QWebEngineScript::ApplicationWorld);
+    putScript(kSubmitScript, on ? QString::fromUtf8(kSubmitSourceCode) : QString(), QWebEngineScript::MainWorld);
+  }
+
+  QSizeF contentsSize() const override { return page_->contentsSize(); }
+  QSizeF viewportSize() const override { return QSizeF(view_->size()) / page_->zoomFactor(); }
+  QPointF scrollPosition() const override { return page_->scrollPosition(); }
+  void scrollTo(const QPointF& position) override {
+    page_->runJavaScript(QStringLiteral("window.scrollTo(%1, %2)").arg(position.x()).arg(position.y()),
+                         QWebEngineScript::ApplicationWorld);
+  }
+
+  void runJavaScript(const QString& script, const std::function<void(const QVariant&)>& result) override {
+    if (result) page_->runJavaScript(script, QWebEngineScript::MainWorld, result);
+    else page_->runJavaScript(script, QWebEngineScript::MainWorld);
+  }
+
+  void printToPdf(const QPageLayout& layout, const QPageRanges& ranges,
+                  const std::function<void(const QByteArray&)>& done) override {
+    page_->printToPdf(done, layout, ranges);
+  }
+
+  bool hasSelection() const override { return page_->hasSelection(); }
+  void copy() override { page_->triggerAction(QWebEnginePage::Copy); }
+  void selectAll() override { page_->triggerAction(QWebEnginePage::SelectAll); }
+
+ private:
+  // A document is shown: its title is read from the document itself (the engine's own title falls back
+  // on the file name).
+  void shown(const QUrl& url) {
+    const int load = loads_;
+    page_->runJavaScript(QStringLiteral("document.title"), QWebEngineScript::ApplicationWorld,
+                         [this, load, url](const QVariant& title) {
+                           if (load == loads_)
+                             client_->engineLoadFinished(url, PreviewEngineClient::LoadEnd::Shown, title.toString());
+                         });
+  }
+
+  // Puts a script into every document (and frame) loaded from now on, in place of one of the same name.
+  void putScript(const QString& name, const QString& source, QWebEngineScript::ScriptWorldId world) {
+    QWebEngineScriptCollection& scripts = page_->scripts();
+    for (const QWebEngineScript& s : scripts.find(name)) scripts.remove(s);
+    if (source.isEmpty()) return;
+    QWebEngineScript script;
+    script.setName(name);
+    script.setSourceCode(source);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(world);
+    script.setRunsOnSubFrames(true);
+    scripts.insert(script);
+  }
+
+  PreviewEngineClient* client_;
+  QWebEngineView* view_;
+  Page* page_;
+  int loads_ = 0;
+};
+
+}  // namespace
+
+class WebEnginePreviewFactory final : public QObject, public PreviewEngineFactory {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID PreviewEngineFactory_iid)
+  Q_INTERFACES(platform::PreviewEngineFactory)
+ public:
+  PreviewEngine* create(PreviewEngineClient* client, QWidget* parent) override {
+    return new WebEnginePreview(client, parent);
+  }
+};
+
+}  // namespace platform
+
+#include "webenginepreview.moc"
