@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,9 +18,8 @@
 #include <QTimer>
 #include <QTreeView>
 
-#include "platform/settings.h"
-
 #include "platform/fontdialog.h"
+#include "platform/settings.h"
 
 namespace platform {
 namespace {
