@@ -41,9 +41,20 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 void type(const QString& text) {
-  for (const QChar c : text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
     QWindow* w = keyWindow();
     if (!w) return;
+    // A line break is the Enter key (CR LF one press), a tab the Tab key.
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+      if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+      QTest::sendKeyEvent(QTest::Click, w, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+      continue;
+    }
+    if (c == QLatin1Char('\t')) {
+      QTest::sendKeyEvent(QTest::Click, w, Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier);
+      continue;
+    }
     // Qt names the keys of Latin-1 characters by their upper-case code.
     const Qt::Key key = c.unicode() < 256 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
     QTest::sendKeyEvent(QTest::Click, w, key, QString(c), Qt::NoModifier);

@@ -18,7 +18,8 @@ QWidget* focused();
 void activate(QWidget* window);
 // One key, pressed and let go.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// Text typed one character at a time.
+// Text typed one character at a time; a line break (CR LF, CR or LF) is one press of Enter, a tab of
+// Tab.
 void type(const QString& text);
 
 }  // namespace platform::testing

@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -404,6 +405,16 @@ bool shows(const QWidget* w, const QWidget* window) {
   return true;
 }
 
+// A menu bar too narrow for its menus hides the last ones behind an extension button.
+void checkMenuBar(const QMenuBar* bar, Collector& out) {
+  for (QAction* a : bar->actions()) {
+    if (!a->isVisible() || a->isSeparator()) continue;
+    const QRect r = bar->actionGeometry(a);
+    if (r.isEmpty() || !bar->rect().contains(r))
+      out.add(bar, QStringLiteral("menu %1 does not fit the menu bar (%2 wide)").arg(quoted(a->text())).arg(bar->width()));
+  }
+}
+
 void checkControl(const QWidget* w, Collector& out) {
   if (const auto* label = qobject_cast<const QLabel*>(w)) {
     checkLabel(label, out);
@@ -421,6 +432,8 @@ void checkControl(const QWidget* w, Collector& out) {
     checkTabBar(bar, out);
   } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
     checkComboBox(combo, out);
+  } else if (const auto* bar = qobject_cast<const QMenuBar*>(w)) {
+    checkMenuBar(bar, out);
   } else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) {
     checkSpinBox(spin, out);
   } else if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
@@ -475,9 +488,13 @@ QList<Finding> cutTexts(const QWidget* window, const Exceptions& byDesign) {
       QWidget* page = stack->widget(i);
       if (page == stack->currentWidget()) continue;
       page->setGeometry(stack->contentsRect());
-      if (page->layout()) page->layout()->activate();
-      // A hidden page does not pass its sizes down by itself: each box on it lays out its own
-      // controls in the place the page gave it, outer boxes first.
+      // A hidden widget gets its resize only when shown: its layout is given the new size here.
+      if (page->layout()) {
+        page->layout()->activate();
+        page->layout()->setGeometry(page->rect());
+      }
+      // Nor does a box on it: each lays out its own controls in the place the page gave it, outer boxes
+      // first.
       for (QWidget* w : page->findChildren<QWidget*>()) {
         if (!w->layout()) continue;
         w->layout()->invalidate();
@@ -493,6 +510,12 @@ QList<Finding> cutTexts(const QWidget* window, const Exceptions& byDesign) {
     checkControl(w, out);
   }
   return out.found;
+}
+
+QList<Finding> cutTexts(const QList<QWidget*>& windows, const Exceptions& byDesign) {
+  QList<Finding> found;
+  for (const QWidget* w : windows) found += cutTexts(w, byDesign);
+  return found;
 }
 
 QList<Finding> misplacedWindows(const QList<QWidget*>& windows, const Exceptions& byDesign, const QRect& screen) {
@@ -528,6 +551,14 @@ void keepPictures(const QList<QWidget*>& windows, const QString& tag) {
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
     w->grab().save(QDir(folder).filePath(name + QLatin1String(".png")));
   }
+}
+
+int inkIn(QWidget* widget) {
+  const QImage picture = widget->grab().toImage();
+  int ink = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) ink += qGray(picture.pixel(x, y)) < 100;
+  return ink;
 }
 
 QString describe(const QList<Finding>& findings) {

@@ -4,9 +4,10 @@
 //
 // Texts are measured with the font and the style the control paints with: labels, push and tool
 // buttons, check boxes, radio buttons, group box titles, tabs, combo box items, the values of spin boxes,
-// the line of text of text boxes and the items of list, tree and table views. A control that sticks out
-// of the widget holding it is cut as well. Only what shows when the window is shown is looked at (hidden
-// controls are skipped), so show a window before checking it: its layouts and fonts are settled then.
+// the line of text of text boxes, the items of list, tree and table views and the menus of a menu bar.
+// A control that sticks out of the widget holding it is cut as well. Only what shows when the window is
+// shown is looked at (hidden controls are skipped), so show a window before checking it: its layouts and
+// fonts are settled then.
 //
 // Each finding names its control by the object names from the window down ("find1/Frame1/Command2",
 // an unnamed widget by its class), so that a test can keep a table of findings that are so by design:
@@ -39,6 +40,7 @@ inline constexpr QRect kSmallScreen{0, 0, 1024, 768};
 
 // Every text under `window` (the window included) that does not show whole.
 QList<Finding> cutTexts(const QWidget* window, const Exceptions& byDesign = {});
+QList<Finding> cutTexts(const QList<QWidget*>& windows, const Exceptions& byDesign = {});
 
 // Each window that does not fit `screen` (its frame larger than the screen, or a minimum size that
 // cannot shrink to it) or opens partly outside it; and each child window of a multiple-document area
@@ -54,6 +56,9 @@ QList<QWidget*> shownWindows();
 // When the environment names a folder in WINDOW_PICTURES, each window is drawn into it as a PNG file
 // named after the window (and `tag`, when given), for a person to look at; otherwise nothing happens.
 void keepPictures(const QList<QWidget*>& windows, const QString& tag = {});
+
+// The dark pixels of the widget's picture: where it draws text or lines (none: it shows nothing).
+int inkIn(QWidget* widget);
 
 // The path `where` names a widget by.
 QString widgetPath(const QWidget* widget);

@@ -4,23 +4,27 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
-#include <QStyle>
-#include <QStyleOptionViewItem>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
-#include <QVBoxLayout>
-#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -164,6 +168,21 @@ TEST(WindowCheck, FindsNothingInWindowsLaidOutByTheirSizeHints) {
     EXPECT_EQ(describe(cutTexts(d)), QString());
     d->hide();
   }
+}
+
+TEST(WindowCheck, AMenuBarTooNarrowForItsMenusIsFound) {
+  QMainWindow window;
+  for (const char* title : {"&File", "&Edit", "&Insert", "&View", "&Options", "&Window", "&Help"})
+    window.menuBar()->addMenu(QLatin1String(title));
+  window.resize(800, 300);
+  window.show();
+  processEvents();
+  EXPECT_EQ(describe(cutTexts(&window)), QString());
+  window.resize(120, 300);
+  processEvents();
+  const QList<Finding> found = cutTexts(&window);
+  ASSERT_FALSE(found.isEmpty());
+  EXPECT_TRUE(found.last().what.contains(QLatin1String("\"&Help\""))) << describe(found).toStdString();
 }
 
 TEST(WindowCheck, ALabelTooLowForItsTextIsCut) {
@@ -377,6 +396,12 @@ TEST(WindowCheck, AChildWindowMustLieInsideItsFramesArea) {
   EXPECT_TRUE(found[0].where.endsWith(QLatin1String("/outside"))) << found[0].where.toStdString();
   outside->showMaximized();
   EXPECT_TRUE(misplacedWindows(&area).isEmpty());
+}
+
+// The tests' screen is the small screen, at every scale factor, so that windows placed for it are
+// placed as on it.
+TEST(WindowCheck, TestsRunOnTheSmallScreen) {
+  EXPECT_EQ(QGuiApplication::primaryScreen()->geometry(), kSmallScreen);
 }
 
 TEST(WindowCheck, ShownWindowsLeaveOutHiddenWindowsAndMenus) {
