@@ -2,14 +2,13 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
 #include "platform/inifile.h"
+#include "platform/screenfit.h"
 
 namespace platform {
 namespace {
@@ -23,25 +22,6 @@ const QString kState = QStringLiteral("State");
 enum PlacementState { StateNormal = 0, StateMinimized = 1, StateMaximized = 2 };
 
 }  // namespace
-
-QRect wholeOnScreen(QRect r) {
-  const QScreen* best = QGuiApplication::primaryScreen();
-  qint64 shown = 0;
-  for (const QScreen* s : QGuiApplication::screens()) {
-    const QRect common = s->availableGeometry().intersected(r);
-    const qint64 area = qint64(common.width()) * common.height();
-    if (area > shown) {
-      shown = area;
-      best = s;
-    }
-  }
-  if (!best) return r;
-  const QRect screen = best->availableGeometry();
-  r.setSize(r.size().boundedTo(screen.size()));
-  r.moveLeft(std::clamp(r.left(), screen.left(), screen.right() + 1 - r.width()));
-  r.moveTop(std::clamp(r.top(), screen.top(), screen.bottom() + 1 - r.height()));
-  return r;
-}
 
 // --- TFormPlacement ---
 
@@ -128,7 +108,8 @@ void TFormPlacement::restoreValues() {
     const QRect r(ini.readInteger(section, kLeft, w->x()), ini.readInteger(section, kTop, w->y()), width, height);
     // A window comes back on the screen whole, wherever it was stored (a screen that is gone, a larger
     // one, a damaged file).
-    w->setGeometry(w->isWindow() ? wholeOnScreen(r) : r);
+    w->setGeometry(r);
+    if (w->isWindow()) keepOnScreen(w);
   }
   if (ini.readInteger(section, kState, StateNormal) == StateMaximized)
     w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);

@@ -18,7 +18,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,11 +28,6 @@ class QMenu;
 class QWidget;
 
 namespace platform {
-
-// The place on the screens nearest to `r` where a window shows whole: on the screen that shows most of
-// it (the primary one when none does), moved in from any edge it crosses and, when it is larger than
-// that screen, made as large as the screen.
-QRect wholeOnScreen(QRect r);
 
 class TFormPlacement : public QObject {
  public:

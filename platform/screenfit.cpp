@@ -44,15 +44,18 @@ QRect fitInto(const QRect& rect, const QRect& area) {
   return {QPoint(x, y), size};
 }
 
+QRect fitOnScreen(const QRect& rect) {
+  const QScreen* screen = screenShowingMostOf(rect);
+  return screen ? fitInto(rect, screen->availableGeometry()) : rect;
+}
+
 void keepOnScreen(QWidget* window) {
   if (!window) return;
   // A window's place (pos(), move()) is that of its frame; its size that of its inner area.
   const QMargins frame = frameOf(window);
   const QSize around(frame.left() + frame.right(), frame.top() + frame.bottom());
   const QRect outer(window->pos(), window->size() + around);
-  const QScreen* screen = screenShowingMostOf(outer);
-  if (!screen) return;
-  const QRect fitted = fitInto(outer, screen->availableGeometry());
+  const QRect fitted = fitOnScreen(outer);
   if (fitted.size() != outer.size()) window->resize(fitted.size() - around);
   if (fitted.topLeft() != outer.topLeft()) window->move(fitted.topLeft());
 }

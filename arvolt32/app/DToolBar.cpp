@@ -15,8 +15,8 @@
 
 #include "app/AlignLayout.h"
 #include "platform/app.h"
-#include "platform/formplacement.h"
 #include "platform/inifile.h"
+#include "platform/screenfit.h"
 
 namespace arvolt32 {
 
@@ -396,7 +396,7 @@ void TDToolBar::initialize() {
                               QGuiApplication::primaryScreen()->geometry().size());
   // A floating place read from the file (of another screen once, or damaged) comes back on the screen,
   // where the user can reach the toolbar.
-  floatRect_ = platform::wholeOnScreen(floatRect_);
+  floatRect_ = platform::fitOnScreen(floatRect_);
   horzShape_.setSize(HorzShapeSize(items_, metrics_, BorderedShape()));
   vertShape_.setSize(VertShapeSize(items_, metrics_, BorderedShape()));
 

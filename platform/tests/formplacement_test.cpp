@@ -55,16 +55,14 @@ TEST(TFormPlacement, AWindowStoredOffTheScreenComesBackWholeOnIt) {
   struct Case {
     const char* name;
     QRect stored;
-    QRect restored;
+    bool stays;  // a place on the screen is kept as it was
   };
   const Case cases[] = {
-      {"inside", {screen.left() + 10, screen.top() + 20, 300, 200}, {screen.left() + 10, screen.top() + 20, 300, 200}},
-      {"far away", {screen.right() + 3000, 40, 300, 200}, {screen.right() + 1 - 300, screen.top() + 40, 300, 200}},
-      {"across the right edge", {screen.right() - 100, screen.top() + 5, 300, 200},
-       {screen.right() + 1 - 300, screen.top() + 5, 300, 200}},
-      {"above and left of it", {screen.left() - 50, screen.top() - 70, 300, 200},
-       {screen.left(), screen.top(), 300, 200}},
-      {"larger than it", {screen.left(), screen.top(), screen.width() + 500, screen.height() + 400}, screen},
+      {"inside", {screen.left() + 10, screen.top() + 40, 300, 200}, true},
+      {"far away", {screen.right() + 3000, 40, 300, 200}, false},
+      {"across the right edge", {screen.right() - 100, screen.top() + 40, 300, 200}, false},
+      {"above and left of it", {screen.left() - 50, screen.top() - 70, 300, 200}, false},
+      {"larger than it", {screen.left(), screen.top(), screen.width() + 500, screen.height() + 400}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,8 +76,13 @@ TEST(TFormPlacement, AWindowStoredOffTheScreenComesBackWholeOnIt) {
     TFormPlacement placement(&form);
     placement.setIniFileName(ini);
     placement.setIniSection("main");
-    placement.RestoreFormPlacement();
-    EXPECT_EQ(form.geometry(), c.restored);
+    form.show();
+    testing::processEvents();
+    EXPECT_TRUE(screen.contains(form.frameGeometry()))
+        << form.frameGeometry().x() << "," << form.frameGeometry().y() << " " << form.frameGeometry().width() << "x"
+        << form.frameGeometry().height();
+    if (c.stays) EXPECT_EQ(form.geometry(), c.stored);
+    if (c.stored.width() <= screen.width() / 2) EXPECT_EQ(form.size(), c.stored.size());  // a size that fits stays
   }
 }
 
