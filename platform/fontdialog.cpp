@@ -174,6 +174,8 @@ FontChooser::FontChooser(const FontDialog& start, QWidget* parent) : QDialog(par
   effectsLayout->addLayout(colorRow);
   effectsLayout->addStretch(1);
   effects_->setVisible(start.effects);
+  strikeout_->setVisible(!start.colorOnly);
+  underline_->setVisible(!start.colorOnly);
 
   auto* sampleBox = new QGroupBox(QStringLiteral("Sample"), this);
   auto* sampleLayout = new QVBoxLayout(sampleBox);
@@ -289,10 +291,10 @@ void FontChooser::showSample() {
     f.setItalic(start_.italic);
     f.setBold(start_.bold);
   }
-  const bool effects = start_.effects;
-  f.setStrikeOut(effects ? strikeout_->isChecked() : start_.strikeout);
-  f.setUnderline(effects ? underline_->isChecked() : start_.underline);
-  const QColor color = effects ? colors_->currentData().value<QColor>() : palette().color(QPalette::WindowText);
+  const bool lines = start_.effects && !start_.colorOnly;
+  f.setStrikeOut(lines ? strikeout_->isChecked() : start_.strikeout);
+  f.setUnderline(lines ? underline_->isChecked() : start_.underline);
+  const QColor color = start_.effects ? colors_->currentData().value<QColor>() : palette().color(QPalette::WindowText);
   sample_->show(f, color);
 }
 
@@ -330,8 +332,10 @@ void FontChooser::result(FontDialog& d) const {
     d.bold = row >= 2;
   }
   if (start_.effects) {
-    d.strikeout = strikeout_->isChecked();
-    d.underline = underline_->isChecked();
+    if (!start_.colorOnly) {
+      d.strikeout = strikeout_->isChecked();
+      d.underline = underline_->isChecked();
+    }
     d.color = colors_->currentData().value<QColor>();
   }
 }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -206,6 +207,35 @@ TEST(FontDialog, WhatACallerLeavesOutIsNotShownAndComesBackAsGiven) {
   EXPECT_TRUE(all.bold);
   EXPECT_FALSE(all.italic);
   EXPECT_TRUE(all.strikeout);
+}
+
+// A caller that takes the colour and keeps no strike-out or underline offers the colour alone: Tab goes
+// from the size to the colour, and the lines come back as the caller gave them.
+TEST(FontDialog, TheColourAloneIsOfferedWhereTheCallerKeepsNoLines) {
+  FontDialog d = start(QStringLiteral("DejaVu Sans"), 12);
+  d.colorOnly = true;
+  d.underline = true;
+  d.color = Qt::red;
+  QStringList boxesShown;
+  QString colourShown, focusAfterSize;
+  const Outcome run = runFontDialog(d, [&](QWidget& dialog) {
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+      if (box->isVisibleTo(&dialog)) boxesShown << box->text();
+    if (auto* colours = shown<QComboBox>(dialog, "colorCombo")) colourShown = colours->currentText();
+    press(Qt::Key_Tab);  // the style list
+    press(Qt::Key_Tab);  // the size box
+    press(Qt::Key_Tab);
+    if (QWidget* w = focused()) focusAfterSize = w->objectName();
+    press(Qt::Key_Down);  // the colour after red
+    press(Qt::Key_Return);
+  });
+  EXPECT_TRUE(run.accepted);
+  EXPECT_EQ(boxesShown, QStringList());
+  EXPECT_EQ(colourShown, QStringLiteral("Red"));
+  EXPECT_EQ(focusAfterSize, QStringLiteral("colorCombo"));
+  EXPECT_EQ(d.color, QColor(0x00, 0xFF, 0x00));
+  EXPECT_TRUE(d.underline);
+  EXPECT_FALSE(d.strikeout);
 }
 
 }  // namespace
