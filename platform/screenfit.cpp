@@ -60,4 +60,11 @@ void keepOnScreen(QWidget* window) {
   if (fitted.topLeft() != outer.topLeft()) window->move(fitted.topLeft());
 }
 
+QSize roomOnScreen(const QWidget* window) {
+  const QMargins frame = frameOf(window);
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  const QSize available = screen ? screen->availableGeometry().size() : window->size();
+  return (available - QSize(frame.left() + frame.right(), frame.top() + frame.bottom())).expandedTo(QSize(1, 1));
+}
+
 }  // namespace platform

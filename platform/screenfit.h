@@ -3,6 +3,7 @@
 // that is gone or larger than this one.
 
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -20,5 +21,9 @@ QRect fitOnScreen(const QRect& rect);
 // Its place is that of its frame (as move() takes it); a window not shown yet is measured with a frame
 // of the usual title bar and borders.
 void keepOnScreen(QWidget* window);
+
+// The largest inner size a top-level window can take on the available part of its screen, its frame
+// around it (measured as keepOnScreen measures it).
+QSize roomOnScreen(const QWidget* window);
 
 }  // namespace platform
