@@ -145,7 +145,8 @@ FontChooser::FontChooser(const FontDialog& start, QWidget* parent) : QDialog(par
   const int rows = fontMetrics().lineSpacing() * 8 + 2 * names_->frameWidth() + 4;
   for (QListWidget* list : {names_, styles_, sizes_}) list->setMinimumHeight(rows);
   grid->setColumnStretch(0, 3);
-  grid->setColumnStretch(1, 2);
+  // A style column left out takes no room.
+  grid->setColumnStretch(1, start.styles ? 2 : 0);
   grid->setColumnStretch(2, 1);
 
   effects_ = new QGroupBox(QStringLiteral("Effects"), this);

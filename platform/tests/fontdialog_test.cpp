@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -179,8 +180,13 @@ TEST(FontDialog, WhatACallerLeavesOutIsNotShownAndComesBackAsGiven) {
   d.underline = true;
   d.color = Qt::red;
   bool styleShown = true, effectsShown = true;
+  int gap = -1, spacing = 0;
   const Outcome run = runFontDialog(d, [&](QWidget& dialog) {
     styleShown = shown<QListWidget>(dialog, "fontStyles") != nullptr;
+    // The style's column leaves no gap: the size follows the names.
+    if (auto* names = shown<QListWidget>(dialog, "fontNames"))
+      if (auto* size = shown<QLineEdit>(dialog, "fontSize")) gap = size->x() - names->geometry().right() - 1;
+    spacing = dialog.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
     effectsShown = false;
     for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) effectsShown |= box->isVisibleTo(&dialog);
     press(Qt::Key_Return);
@@ -188,6 +194,8 @@ TEST(FontDialog, WhatACallerLeavesOutIsNotShownAndComesBackAsGiven) {
   EXPECT_TRUE(run.accepted);
   EXPECT_FALSE(styleShown);
   EXPECT_FALSE(effectsShown);
+  EXPECT_GE(gap, 0);
+  EXPECT_LE(gap, 2 * std::max(spacing, 6));
   EXPECT_TRUE(d.bold);
   EXPECT_FALSE(d.italic);
   EXPECT_TRUE(d.underline);
