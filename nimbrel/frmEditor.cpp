@@ -29,6 +29,7 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/screenfit.h"
 #include "platform/help.h"
 #include "platform/modal.h"
 #include "platform/plaintext.h"
@@ -581,7 +582,9 @@ void frmEditor::fontsCommand() {
   d.bold = font.bold();
   d.italic = font.italic();
   d.color = box->ForeColor();
+  // The colour is the text box's; it draws no strike-out or underline.
   d.effects = true;
+  d.colorOnly = true;
   if (!platform::chooseFont(d)) return;
   if (!d.name.isEmpty()) font.setFamily(d.name);
   if (d.size > 0) font.setPointSizeF(d.size);
@@ -763,6 +766,8 @@ void frmEditor::LoadSettings() {
     for (const QScreen* s : QGuiApplication::screens()) onScreen = onScreen || s->virtualGeometry().intersects(r);
     if (onScreen) setGeometry(r);
   }
+  // A place partly off the screen, or a size larger than it, is brought wholly onto it.
+  platform::keepOnScreen(this);
 
   recentFiles_ = ReadRecentFiles();
 }

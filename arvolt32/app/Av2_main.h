@@ -110,6 +110,8 @@ class TFrameForm : public QMainWindow {
   // The recent files, newest first.
   QStringList RecentFiles() const;
   void AddRecentFile(const QString& Name);
+  // A document was written to this file: the explorer shows it when it shows the file's folder.
+  void FileWritten(const QString& Name);
   // Enables the File menu's items for the active window and its changed state.
   void UpdateFileItems();
 
@@ -212,6 +214,8 @@ class TFrameForm : public QMainWindow {
   void About1Click();
   void cmdExitClick();
   void PaintBox1Paint();
+  // Widens the palette to its longest name.
+  void FitPalette();
   void bindPalette();
   void PaintPaletteItem(QPainter& Canvas, int Row, bool Pressed);
 

@@ -23,6 +23,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
+#include "platform/screenfit.h"
 #include "platform/settings.h"
 #include "platform/twips.h"
 #include "ui_frmMDI.h"
@@ -100,6 +101,8 @@ void frmMDI::MDIForm_Load() {
   if (auto v = storedTwips(QStringLiteral("FormWidth"))) setWidth(*v);
   if (auto v = storedTwips(QStringLiteral("FormTop"))) setTop(*v);
   if (auto v = storedTwips(QStringLiteral("FormLeft"))) setLeft(*v);
+  // A place kept from a larger or another screen is brought back onto this one.
+  platform::keepOnScreen(this);
 
   ui->mnuOptionsAutosave->setChecked(IsTrue(ReadSetting(QStringLiteral("Autosave"))));
   setWindowTitle(FrameCaption(kVersionMajor, kVersionMinor, kVersionRevision));
@@ -191,9 +194,11 @@ QList<frmNotePad*> frmMDI::openChildren() const {
 void frmMDI::addChild(frmNotePad* child) {
   QMdiSubWindow* sub = ui->mdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
-  // A new child window takes three quarters of the frame's inner area, as the system gives it.
+  // A new child window takes three quarters of the frame's inner area, as the system gives it, and
+  // opens cascaded inside it.
   const QSize area = ui->mdiArea->viewport()->size();
   if (area.width() > 100 && area.height() > 100) sub->resize(area.width() * 3 / 4, area.height() * 3 / 4);
+  platform::placeNewChild(sub);
   sub->hide();
 }
 

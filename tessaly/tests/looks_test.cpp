@@ -1,0 +1,38 @@
+// Every window of the program as the user sees it (platform/testing/looks.h).
+
+#include "TessalyFixture.h"
+#include "dialogs/TagDialogs.h"
+#include "editor/Search.h"
+#include "editor/ToolForms.h"
+#include "platform/testing/looks.h"
+
+namespace tessaly::testing {
+namespace {
+
+const char* const kTagDialogs[] = {"frmBody",  "frmCharacterSet", "frmFont",  "frmFrames", "frmImage", "frmLinks",
+                                   "frmLists", "frmMetaName",     "frmRGB",   "frmRules",  "frmSound", "frmTables"};
+
+class TessalyLooks : public platform::testing::WindowLooks<TessalyTest> {
+ protected:
+  void SetUp() override { start(); }
+
+  // The frame with two documents, the find, replace and about windows and every tag dialog.
+  QList<QWidget*> everyWindow() override {
+    frame->mnuFileNew_Click();
+    QList<QWidget*> out{frame.get()};
+    ShowFindForm(QString(), false);
+    ShowReplaceForm(QString(), false);
+    ShowAboutForm();
+    for (const char* name : {"frmFind", "frmReplace", "frmAbout"}) out << FindToolForm(QLatin1String(name));
+    for (const char* name : kTagDialogs) {
+      ShowTagDialog(QLatin1String(name));
+      out << FindToolForm(QLatin1String(name));
+    }
+    return platform::testing::shownForLooking(out);
+  }
+};
+
+LOOKS_TESTS(TessalyLooks)
+
+}  // namespace
+}  // namespace tessaly::testing
