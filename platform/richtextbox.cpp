@@ -556,6 +556,20 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
     // as one change in a line of one format, else one change for each replacement.
     std::pair<TextLine, int> found = findInTextLines(doc, text, firstFrom, firstUntil, cs, wholeWord);
     if (!found.first.isValid()) return 0;
+    // Without splits for the screen the later occurrences are looked for in the text as it was, in one
+    // search over it rather than line by line: the lines not yet reached are as they were, `shift`
+    // characters further on.
+    bool oneSearch = !hasSplitLines(doc);
+    for (const QChar c : text) oneSearch = oneSearch && !c.isNonCharacter() && c != QChar::ParagraphSeparator;
+    const QString original = oneSearch ? doc.toRawText() : QString();
+    qsizetype shift = 0;
+    const auto findFrom = [&](int from) -> std::pair<TextLine, int> {
+      if (!oneSearch) return findInTextLines(doc, text, from, doc.characterCount() - 1, cs, wholeWord);
+      const int at = findIn(original, text, int(from - shift), int(original.size()), cs, wholeWord);
+      if (at < 0) return {TextLine(), -1};
+      const TextLine line = textLineOf(doc.findBlock(int(at + shift)));
+      return {line, int(at + shift) - line.first.position()};
+    };
     programChange([&] {
       // One edit of the document, made with a cursor of its own: the control's caret moves once, at the
       // end, and the text is laid out once.
@@ -606,9 +620,9 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
           }
         }
         c.setPosition(line.documentPosition(behind, true));
+        shift += after.size() - before.size();
         const TextLine next = nextTextLine(textLineOf(c.block()));
-        found = next.isValid() ? findInTextLines(doc, text, next.first.position(), doc.characterCount() - 1, cs, wholeWord)
-                               : std::pair<TextLine, int>(TextLine(), -1);
+        found = next.isValid() ? findFrom(next.first.position()) : std::pair<TextLine, int>(TextLine(), -1);
       }
       const int caretAt = c.position();
       c.endEditBlock();
