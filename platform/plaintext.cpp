@@ -475,7 +475,7 @@ void setTextKeepingLineEnds(QTextDocument& doc, QString&& text, bool keepUndo, c
 }
 
 bool loadTextKeepingLineEnds(QTextDocument& doc, const QString& path, TextEncoding* encoding, QString* error,
-                             const QTextCharFormat& format) {
+                             const QTextCharFormat& format, const std::function<void(QStringView, int)>& seen) {
   const bool undo = doc.isUndoRedoEnabled();
   const bool formatted = !format.properties().isEmpty();
   // What the pieces hold together: their line ends, in order, and their stand-ins at document positions.
@@ -498,6 +498,7 @@ bool loadTextKeepingLineEnds(QTextDocument& doc, const QString& path, TextEncodi
     const int at = doc.characterCount() - 1;
     c.movePosition(QTextCursor::End);
     insertSplit(c, piece, formatted ? &format : nullptr);
+    if (seen) seen(piece.lines, at);
     whole.ends.insert(whole.ends.end(), piece.ends.begin(), piece.ends.end());
     for (int k = 0; k < 3; ++k) whole.counts[k] += piece.counts[k];
     for (const auto& [offset, original] : piece.standIns) whole.standIns.emplace_back(placeOf(piece, at, offset), original);

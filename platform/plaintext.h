@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QTextCharFormat>
+#include <functional>
 #include <vector>
 
 #include "platform/textfile.h"
@@ -40,8 +41,12 @@ void setTextKeepingLineEnds(QTextDocument& doc, QString&& text, bool keepUndo = 
 // the document only a piece of the file is held at any time. The undo history is cleared; the new text
 // takes `format` when one is given. False, with the reason in *error, when the file cannot be read: the
 // document is then as it was, or empty when the file failed part of the way through.
+// `seen`, when given, gets each piece as it went in: its lines (joined by U+2029) and the document
+// position they start at (where no line was split for the screen, a place in the lines is that many
+// characters further on in the document).
 bool loadTextKeepingLineEnds(QTextDocument& doc, const QString& path, TextEncoding* encoding = nullptr,
-                             QString* error = nullptr, const QTextCharFormat& format = QTextCharFormat());
+                             QString* error = nullptr, const QTextCharFormat& format = QTextCharFormat(),
+                             const std::function<void(QStringView lines, int at)>& seen = {});
 // The whole text with each line's own line end.
 QString textWithLineEnds(const QTextDocument& doc);
 // One line's text, without its line end. (Characters the document cannot hold as themselves, such as

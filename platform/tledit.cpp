@@ -175,6 +175,39 @@ qsizetype findMark(QStringView text, QStringView mark, qsizetype key, qsizetype 
   return text.size();
 }
 
+// Follows the comment states over lines joined by U+2029, the first starting inside a comment when
+// `inComment` says so: `note` gets each line that starts or ends inside one (its number among the lines,
+// from 0, and its state), and `inComment` says how the last line ends. Only the lines with a mark that can
+// change the state are split into tokens.
+void followComments(QStringView lines, bool& inComment, const std::function<void(int line, int state)>& note) {
+  const qsizetype n = lines.size();
+  const QChar separator = QChar::ParagraphSeparator;
+  qsizetype start = 0, nextOpen = -1, nextClose = -1;
+  int line = 0;
+  for (;;) {
+    if (!inComment) {
+      // On to the line of the next opening; the lines on the way are outside comments.
+      if (nextOpen < start) nextOpen = findMark(lines, u"<!--", 1, start);
+      if (nextOpen >= n) return;
+      const qsizetype before = lines.lastIndexOf(separator, nextOpen);
+      if (before >= start) {
+        line += int(std::count(lines.begin() + start, lines.begin() + before + 1, separator));
+        start = before + 1;
+      }
+    }
+    qsizetype end = lines.indexOf(separator, start);
+    if (end < 0) end = n;
+    const bool was = inComment;
+    if (was && nextClose < start) nextClose = findMark(lines, u"-->", 0, start);
+    if (!was || nextClose + 3 <= end) tokenize(lines.data() + start, int(end - start), inComment, nullptr);
+    const int state = (was ? kStartsInComment : 0) | (inComment ? kEndsInComment : 0);
+    if (state) note(line, state);
+    if (end >= n) return;
+    start = end + 1;
+    ++line;
+  }
+}
+
 // Lines, for the control's line and position, are the text's: a long line split into several blocks
 // for the screen (plaintext.h) is one line.
 
@@ -335,6 +368,10 @@ void TLEdit::onContentsChange(int from, int removed, int added) {
     return;
   }
   if (removed == 0 && added == 0) return;
+  if (statesFromLoad_) {
+    statesFromLoad_ = false;
+    loadedStates_ = std::vector<std::pair<int, int>>();
+  }
   QTextBlock first = doc->findBlock(from);
   if (!first.isValid()) first = doc->lastBlock();
   QTextBlock last = doc->findBlock(from + added);
@@ -363,6 +400,10 @@ void TLEdit::ensureStates(int last) {
   QTextDocument* doc = document();
   last = std::min(last, doc->blockCount() - 1);
   if (last < statesValidTo_) return;
+  if (statesFromLoad_) {
+    ensureStatesFromLoad(last);
+    return;
+  }
   QTextBlock b = doc->findBlockByNumber(statesValidTo_);
   bool inComment = false;
   if (statesValidTo_ > 0) {
@@ -402,6 +443,26 @@ void TLEdit::ensureStates(int last) {
     pos += length + 1;
   }
   statesValidTo_ = last + 1;
+}
+
+// The text as loaded: the lines have no state, which counts as no comment at either end, but for those
+// noted while loading.
+void TLEdit::ensureStatesFromLoad(int last) {
+  QTextDocument* doc = document();
+  QTextBlock b;
+  int at = -1;
+  for (; loadedStatesUsed_ < loadedStates_.size() && loadedStates_[loadedStatesUsed_].first <= last; ++loadedStatesUsed_) {
+    const auto [number, state] = loadedStates_[loadedStatesUsed_];
+    if (at < 0 || number - at > 64) {
+      b = doc->findBlockByNumber(number);
+    } else {
+      for (; at < number; ++at) b = b.next();
+    }
+    at = number;
+    if (b.isValid() && (b.userState() < 0 || (b.userState() & (kStartsInComment | kEndsInComment)) != state))
+      b.setUserState(state);
+  }
+  statesValidTo_ = std::max(statesValidTo_, last + 1);
 }
 
 void TLEdit::colourBlock(const QTextBlock& block) {
@@ -571,9 +632,21 @@ bool TLEdit::LoadFromFile(const QString& name) {
   TextEncoding encoding = TextEncoding::Windows1252;
   beginQuiet();
   loading_ = true;
-  // Read and put in piece by piece: a file of megabytes is never held whole beside the document.
-  const bool loaded = loadTextKeepingLineEnds(*document(), name, &encoding, &lastError_);
+  // Read and put in piece by piece: a file of megabytes is never held whole beside the document. The
+  // lines in comments are noted on the way, for the first colouring far down.
+  loadedStates_.clear();
+  loadedStatesUsed_ = 0;
+  bool inComment = false;
+  const bool loaded = loadTextKeepingLineEnds(*document(), name, &encoding, &lastError_, QTextCharFormat(),
+                                              [&](QStringView lines, int at) {
+                                                const int first = document()->findBlock(at).blockNumber();
+                                                followComments(lines, inComment, [&](int line, int state) {
+                                                  loadedStates_.emplace_back(first + line, state);
+                                                });
+                                              });
   loading_ = false;
+  statesFromLoad_ = loaded && !hasSplitLines(*document());
+  if (!statesFromLoad_) loadedStates_ = std::vector<std::pair<int, int>>();
   statesValidTo_ = 0;
   blockCount_ = document()->blockCount();
   if (loaded) {

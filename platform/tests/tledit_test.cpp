@@ -576,22 +576,26 @@ TEST(TLEditColouring, FarLinesGetTheCommentStatesOfTheLinesAbove) {
       {"a comment closed lines further", "<!-- opened\r\n<b>inside\r\n--> <b>after</b>\r\n", kTag},
       {"one-line comments", "<!-- one --> <!-- two -->\r\n<!-- three --> x\r\n", kTag},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    QByteArray text;
-    for (int i = 0; i < 1000; ++i) text += "<b>line</b> &amp; text\r\n";
-    text += c.middle;
-    for (int i = 0; i < 5000; ++i) text += "<b>line</b> &amp; text\r\n";
-    text += "<b>end";
-    TLEdit edit;
-    ASSERT_TRUE(edit.LoadFromFile(scratchFile("far.htm", text)));
-    colourLikeTheEditorWindow(edit);
-    showAndPaint(edit);
-    edit.setFocus();
-    QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
-    paint(edit);
-    EXPECT_EQ(colourAt(edit, edit.LineCount(), 0), c.end);
-    EXPECT_EQ(colourAt(edit, edit.LineCount() - 1, 0), c.end);
+  // Right after loading, and after an edit at the top (the states below it found again).
+  for (const bool edited : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (edited ? ", edited" : ""));
+      QByteArray text;
+      for (int i = 0; i < 1000; ++i) text += "<b>line</b> &amp; text\r\n";
+      text += c.middle;
+      for (int i = 0; i < 5000; ++i) text += "<b>line</b> &amp; text\r\n";
+      text += "<b>end";
+      TLEdit edit;
+      ASSERT_TRUE(edit.LoadFromFile(scratchFile("far.htm", text)));
+      colourLikeTheEditorWindow(edit);
+      showAndPaint(edit);
+      edit.setFocus();
+      if (edited) QTest::keyClick(&edit, Qt::Key_X);
+      QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
+      paint(edit);
+      EXPECT_EQ(colourAt(edit, edit.LineCount(), 0), c.end);
+      EXPECT_EQ(colourAt(edit, edit.LineCount() - 1, 0), c.end);
+    }
   }
 }
 
