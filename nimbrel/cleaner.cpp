@@ -1,7 +1,6 @@
 #include "cleaner.h"
 
 #include <algorithm>
-#include <bitset>
 #include <span>
 #include <vector>
 
@@ -75,21 +74,18 @@ bool fitsPass(std::span<const CleanStep> earlier, const CleanStep& later) {
 // One pass over `text` for a run of steps that fit together: at each place the first step whose search
 // text stands there replaces it, and the scan goes on behind it. Returns how many were replaced.
 int runPass(QString& text, std::span<const CleanStep> steps) {
-  // The steps by the character their search text begins with (a run has few such characters), and a
-  // table of those characters: most places are passed over with one look-up.
+  // The steps by the character their search text begins with (a run has few such characters).
   struct Group {
     QChar first;
     std::vector<const CleanStep*> steps;
   };
   std::vector<Group> groups;
-  std::bitset<0x10000> starts;
   bool grows = false;
   for (const CleanStep& s : steps) {
     const QChar first = s.find.at(0);
     auto g = std::find_if(groups.begin(), groups.end(), [first](const Group& g) { return g.first == first; });
     if (g == groups.end()) g = groups.insert(groups.end(), Group{first, {}});
     g->steps.push_back(&s);
-    starts[first.unicode()] = true;
     grows |= s.replace.size() > s.find.size();
   }
   const qsizetype n = text.size();
@@ -110,9 +106,19 @@ int runPass(QString& text, std::span<const CleanStep> steps) {
     return nullptr;
   };
   const QChar* in = text.constData();
+  // The next place where a search text may begin: the nearest next occurrence of any of the first
+  // characters, each found with the fast search for one character and kept until passed.
+  std::vector<qsizetype> nextOf(groups.size(), -1);
   const auto nextStart = [&](qsizetype from) {
-    while (from < n && !starts[in[from].unicode()]) ++from;
-    return from;
+    qsizetype best = n;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      if (nextOf[g] < from) {
+        const qsizetype at = QStringView(in, n).indexOf(groups[g].first, from);
+        nextOf[g] = at < 0 ? n : at;
+      }
+      best = std::min(best, nextOf[g]);
+    }
+    return best;
   };
   // The first occurrence: a text without any stays as it is, unshared.
   qsizetype i = nextStart(0);

@@ -8,7 +8,8 @@
 //
 // Large documents: colouring is lazy. Only the lines being painted (and the lines a double click looks at)
 // are coloured; the comment state each line starts with is found by a fast scan that runs only as far as
-// the lines shown. A change of the window's width does not lay out the whole text again without word
+// the lines shown (after loading, from the lines in comments noted while the file was read). A file is read
+// into the control piece by piece, so its text is not held twice while loading. A change of the window's width does not lay out the whole text again without word
 // wrap; with word wrap a long text is laid out for its new width once, after the resizing stopped (Qt
 // then gives every line a layout object: on a 10 MB page about 90 MB).
 
