@@ -33,8 +33,9 @@ bool readTextFile(const QString& path, QString& text, TextEncoding* encoding = n
 
 // Replaces the file atomically: the bytes go to a new file in the same folder, which is synced to disk and
 // renamed over the old one, and the folder is synced after the rename. False, with the system's reason in
-// *error, when any step fails (a full disk, a write limit, a folder the user may not write to); the old
-// file is then untouched. A symbolic link is followed: its target is replaced. Only a regular file is
+// *error, when a step up to the rename fails (a full disk, a write limit, a folder the user may not write
+// to); the old file is then untouched. Once the rename is made the file is the new one and the result is
+// true, also when the folder cannot be synced. A symbolic link is followed: its target is replaced. Only a regular file is
 // replaced, never a folder, device or pipe.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 bool writeTextFile(const QString& path, const QString& text, TextEncoding encoding = TextEncoding::Windows1252,
