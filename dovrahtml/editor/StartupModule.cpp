@@ -57,7 +57,11 @@ void writeHistory(const QString& key, const QString& value) {
 
 }  // namespace
 
-StartupModule::StartupModule() : dialogs_(*this) { registerDialogs(dialogs_); }
+StartupModule::StartupModule() : dialogs_(*this) {
+  // The title of the messages the program's parts show on their own (exceptions, settings not kept).
+  platform::setAppTitle(kTitle);
+  registerDialogs(dialogs_);
+}
 
 StartupModule::~StartupModule() {
   // The windows that belong to the main window go before it does.
