@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/textfile.h"
@@ -114,15 +113,7 @@ QStringList IniFile::load() const {
 bool IniFile::read(QStringList& lines, QString* error) const {
   lines.clear();
   QByteArray bytes;
-  QString why;
-  if (!readFileBytes(path_, bytes, &why)) {
-    // A file that is not there has no lines; one that is there but cannot be read is not empty, and is
-    // never written over as if it were.
-    struct stat st {};
-    if (::stat(QFile::encodeName(path_).constData(), &st) != 0 && errno == ENOENT) return true;
-    if (error) *error = why;
-    return false;
-  }
+  if (!readFileToRewrite(path_, bytes, error)) return false;
   TextEncoding encoding = TextEncoding::Windows1252;
   const QString text = decodeText(bytes, &encoding);
   // Windows-1252 only for a file that has characters in it; plain ASCII goes on as UTF-8.

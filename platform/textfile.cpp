@@ -153,6 +153,16 @@ bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
   return true;
 }
 
+bool readFileToRewrite(const QString& path, QByteArray& bytes, QString* error) {
+  if (readFileBytes(path, bytes, error)) return true;
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT) {
+    bytes.clear();
+    return true;
+  }
+  return false;
+}
+
 bool readTextFile(const QString& path, QString& text, TextEncoding* encoding, QString* error) {
   QByteArray bytes;
   if (!readFileBytes(path, bytes, error)) return false;

@@ -30,6 +30,10 @@ QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* 
 // a folder fails with "Is a directory", a pipe, device or socket at once with "Not a regular file".
 bool readFileBytes(const QString& path, QByteArray& bytes, QString* error = nullptr);
 bool readTextFile(const QString& path, QString& text, TextEncoding* encoding = nullptr, QString* error = nullptr);
+// Reads a file that is changed by reading it and writing it back whole (a settings file, a word list):
+// a file that is not there reads as empty; false, with the reason in *error, only when it is there and
+// cannot be read, so that it is never written over as if it were empty.
+bool readFileToRewrite(const QString& path, QByteArray& bytes, QString* error = nullptr);
 
 // Replaces the file atomically: the bytes go to a new file in the same folder, which is synced to disk and
 // renamed over the old one, and the folder is synced after the rename. False, with the system's reason in
