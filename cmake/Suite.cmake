@@ -73,3 +73,17 @@ function(suite_preview_engine target)
   endif()
   add_dependencies(${target} ${copy})
 endfunction()
+
+# suite_tests_at_scale(TARGET FILTER SCALE): runs the tests of TARGET that FILTER names once more with
+# Qt's scale factor SCALE, as on a dense screen (windows drawn at SCALE times their size).
+function(suite_tests_at_scale target filter scale)
+  if(NOT SUITE_TESTS OR NOT TARGET ${target})
+    return()
+  endif()
+  string(REPLACE ".*" "" shown "${filter}")
+  string(REGEX REPLACE ":.*" "" shown "${shown}")
+  set(name "${target}_${shown}_at_scale_${scale}")
+  string(REGEX REPLACE "[^A-Za-z0-9_]" "_" name "${name}")
+  add_test(NAME ${name} COMMAND ${target} --gtest_filter=${filter})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=${scale}" TIMEOUT 120)
+endfunction()

@@ -29,6 +29,7 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/screenfit.h"
 #include "platform/help.h"
 #include "platform/modal.h"
 #include "platform/plaintext.h"
@@ -777,6 +778,8 @@ void frmEditor::LoadSettings() {
     for (const QScreen* s : QGuiApplication::screens()) onScreen = onScreen || s->virtualGeometry().intersects(r);
     if (onScreen) setGeometry(r);
   }
+  // A place partly off the screen, or a size larger than it, is brought wholly onto it.
+  platform::keepOnScreen(this);
 
   recentFiles_ = ReadRecentFiles();
 }

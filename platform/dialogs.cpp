@@ -5,15 +5,10 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QFontDialog>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPageSetupDialog>
@@ -23,18 +18,11 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "platform/fontdialog.h"
 #include "platform/settings.h"
 
 namespace platform {
 namespace {
-
-// The colours of the system font dialog's colour box.
-constexpr std::pair<QRgb, const char*> kBasicColors[] = {
-    {0x000000, "Black"}, {0x800000, "Maroon"}, {0x008000, "Green"}, {0x808000, "Olive"},
-    {0x000080, "Navy"},  {0x800080, "Purple"}, {0x008080, "Teal"},  {0x808080, "Gray"},
-    {0xC0C0C0, "Silver"}, {0xFF0000, "Red"},   {0x00FF00, "Lime"},  {0xFFFF00, "Yellow"},
-    {0x0000FF, "Blue"},  {0xFF00FF, "Fuchsia"}, {0x00FFFF, "Aqua"}, {0xFFFFFF, "White"},
-};
 
 QStringList splitFilter(const QString& filter) { return filter.split(QLatin1Char('|')); }
 
@@ -183,65 +171,9 @@ class QtDialogs final : public DialogProvider {
   }
 
   bool fontDialog(FontDialog& d) override {
-    QFont start(d.name);
-    start.setPointSizeF(d.size > 0 ? d.size : 10);
-    start.setBold(d.bold);
-    start.setItalic(d.italic);
-    start.setUnderline(d.underline);
-    start.setStrikeOut(d.strikeout);
-
-    // The system's font dialog has a colour box under its effects; Qt's has none, so the Qt dialog is
-    // embedded in one of ours with the sixteen basic colours beside it.
-    QDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(d.title.isEmpty() ? QStringLiteral("Font") : d.title);
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* fonts = new QFontDialog(start, &dialog);
-    fonts->setWindowFlags(Qt::Widget);
-    fonts->setOption(QFontDialog::DontUseNativeDialog);
-    fonts->setOption(QFontDialog::NoButtons);
-    if (d.fixedPitchOnly) fonts->setOption(QFontDialog::MonospacedFonts);
-    layout->addWidget(fonts);
-    QComboBox* colors = nullptr;
-    if (d.effects) {
-      auto* row = new QHBoxLayout;
-      row->addWidget(new QLabel(QStringLiteral("&Color:"), &dialog));
-      colors = new QComboBox(&dialog);
-      colors->setObjectName(QStringLiteral("colorCombo"));
-      int chosen = -1;
-      for (const auto& [rgb, name] : kBasicColors) {
-        QPixmap swatch(24, 12);
-        swatch.fill(QColor(rgb));
-        colors->addItem(QIcon(swatch), QString::fromLatin1(name), QColor(rgb));
-        if (QColor(rgb) == d.color) chosen = colors->count() - 1;
-      }
-      if (chosen < 0) {
-        QPixmap swatch(24, 12);
-        swatch.fill(d.color);
-        colors->addItem(QIcon(swatch), QStringLiteral("Custom"), d.color);
-        chosen = colors->count() - 1;
-      }
-      colors->setCurrentIndex(chosen);
-      row->addWidget(colors, 1);
-      layout->addLayout(row);
-    }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
+    FontChooser dialog(d, QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted) return false;
-
-    const QFont f = fonts->currentFont();
-    d.name = f.family();
-    d.size = f.pointSizeF();
-    if (d.minSize > 0 && d.size < d.minSize) d.size = d.minSize;
-    if (d.maxSize > 0 && d.size > d.maxSize) d.size = d.maxSize;
-    d.bold = f.bold();
-    d.italic = f.italic();
-    if (d.effects) {
-      d.underline = f.underline();
-      d.strikeout = f.strikeOut();
-      d.color = colors->currentData().value<QColor>();
-    }
+    dialog.result(d);
     return true;
   }
 

@@ -48,9 +48,10 @@ struct FontDialog {
   bool underline = false;
   bool strikeout = false;
   QColor color = Qt::black;  // with effects: the text colour
-  bool effects = true;       // offer strike-out, underline and colour
+  bool effects = true;       // offer strike-out, underline and colour; without, they come back as given
+  bool styles = true;        // offer the style (bold, italic); without, it comes back as given
   bool fixedPitchOnly = false;
-  int minSize = 0;           // 0: no limit
+  int minSize = 0;           // the sizes offered and accepted, in points; 0: no limit
   int maxSize = 0;
   QString title;
 };

@@ -153,8 +153,10 @@ void TFileListBox::update() {
 }
 
 QString TFileListBox::fileName() const {
+  // The current entry counts only when it is selected: the focus coming into the list marks its first
+  // entry current without choosing it.
   const QListWidgetItem* item = currentItem();
-  return item ? item->data(Qt::UserRole).toString() : QString();
+  return item && item->isSelected() ? item->data(Qt::UserRole).toString() : QString();
 }
 
 // ---------------------------------------------------------------- filters

@@ -2,14 +2,13 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
 #include "platform/inifile.h"
+#include "platform/screenfit.h"
 
 namespace platform {
 namespace {
@@ -21,15 +20,6 @@ const QString kHeight = QStringLiteral("Height");
 const QString kState = QStringLiteral("State");
 
 enum PlacementState { StateNormal = 0, StateMinimized = 1, StateMaximized = 2 };
-
-// Whether a window at this place would show on some screen.
-bool onSomeScreen(const QRect& r) {
-  const auto screens = QGuiApplication::screens();
-  if (screens.isEmpty()) return true;
-  return std::any_of(screens.begin(), screens.end(), [&r](const QScreen* s) {
-    return s->availableGeometry().intersects(r);
-  });
-}
 
 }  // namespace
 
@@ -116,9 +106,10 @@ void TFormPlacement::restoreValues() {
   const int height = ini.readInteger(section, kHeight, 0);
   if (width > 0 && height > 0) {
     const QRect r(ini.readInteger(section, kLeft, w->x()), ini.readInteger(section, kTop, w->y()), width, height);
-    // A window stored on a screen that is gone keeps its size but not its place.
-    if (!w->isWindow() || onSomeScreen(r)) w->setGeometry(r);
-    else w->resize(r.size());
+    // A window comes back on the screen whole, wherever it was stored (a screen that is gone, a larger
+    // one, a damaged file).
+    w->setGeometry(r);
+    if (w->isWindow()) keepOnScreen(w);
   }
   if (ini.readInteger(section, kState, StateNormal) == StateMaximized)
     w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);

@@ -4,7 +4,8 @@
 //
 //   TFormPlacement  saves a window's place, size and state (normal, minimised, maximised) to a section and
 //                   restores them; by default it restores when the window is first shown and saves when
-//                   it is closed. A window inside a QMdiSubWindow is placed as that sub-window.
+//                   it is closed. A window inside a QMdiSubWindow is placed as that sub-window. A window
+//                   of its own comes back whole on a screen, moved in and made smaller where it must.
 //   TFormStorage    the same, and any number of named values of the window saved and restored with it.
 //   TMRUManager     a list of recent file names, most recent first, with a capacity; shown as the items
 //                   "&1 name", "&2 name", ... of a menu, a click giving the name to OnClick; stored with

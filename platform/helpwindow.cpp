@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
+#include <algorithm>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -158,7 +160,10 @@ HelpWindow::HelpWindow(const QString& helpFile) : file_(helpFile), key_(windowKe
   layout->addWidget(splitter, 1);
 
   connect(contents, &QPushButton::clicked, this, &HelpWindow::showContents);
-  connect(topics, &QPushButton::toggled, topicPanel_, &QWidget::setVisible);
+  connect(topics, &QPushButton::toggled, this, [this](bool on) {
+    topicPanel_->setVisible(on);
+    if (on) fitTopicList();
+  });
   connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
   connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
   connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
@@ -291,9 +296,22 @@ void HelpWindow::showContents() {
   browser_->horizontalScrollBar()->setValue(0);
 }
 
+void HelpWindow::fitTopicList() {
+  // The list is as wide as its longest title, up to half the window; the pages have the rest.
+  auto* splitter = qobject_cast<QSplitter*>(topicPanel_->parentWidget());
+  if (!splitter) return;
+  topicList_->ensurePolished();
+  const int needed = topicList_->sizeHintForColumn(0) + 2 * topicList_->frameWidth() +
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, topicList_) + 8;
+  const int total = std::max(splitter->width(), width());
+  const int panel = std::clamp(needed, 150, std::max(150, total / 2));
+  splitter->setSizes({panel, std::max(0, total - panel - splitter->handleWidth())});
+}
+
 void HelpWindow::showTopics() {
   topicPanel_->show();
   topicsButton_->setChecked(true);
+  fitTopicList();
   filter_->clear();
   showContents();
 }

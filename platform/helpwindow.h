@@ -61,6 +61,7 @@ class HelpWindow final : public QWidget {
   void bringForward();
   void followLink(const QUrl& url);
   void filterTopics(const QString& text);
+  void fitTopicList();
   void topicChosen(QListWidgetItem* item);
   QUrl documentUrl() const;
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -22,13 +23,23 @@ constexpr ButtonSpec kButtons[] = {
     {mbIgnore, mrIgnore, "&Ignore"}, {mbAll, mrAll, "&All"},      {mbHelp, 0, "&Help"},
 };
 
+// A message as the system's boxes show it: word for word, a tag in it included, and a line broken at
+// every CR LF, CR or LF.
+QString shownText(const QString& text) {
+  QString shown = text;
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return shown;
+}
+
 class QtPrompter final : public Prompter {
  public:
   PromptAnswer ask(const Prompt& p) override {
     if (p.kind == Prompt::Kind::Input) return askInput(p);
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(p.title);
-    box.setText(p.text);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shownText(p.text));
     switch (p.icon) {
       case PromptIcon::Critical: box.setIcon(QMessageBox::Critical); break;
       case PromptIcon::Question: box.setIcon(QMessageBox::Question); break;
@@ -62,7 +73,8 @@ class QtPrompter final : public Prompter {
   static PromptAnswer askInput(const Prompt& p) {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(p.title);
-    dialog.setLabelText(p.text);
+    dialog.setLabelText(shownText(p.text));
+    for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(p.value);
     if (dialog.exec() == QDialog::Accepted) return {mrOk, dialog.textValue()};
     return {mrCancel, {}};

@@ -241,6 +241,9 @@ void RichTextBox::setText(const QString& text) {
       all.mergeCharFormat(format);
       all.setBlockCharFormat(format);
       document()->setUndoRedoEnabled(undo);
+      // The layout of a text reformatted whole is not always redone by itself (a single line stays
+      // blank until the next key): it is asked for here.
+      document()->markContentsDirty(0, document()->characterCount());
     }
     QTextCursor start(document());
     setTextCursor(start);

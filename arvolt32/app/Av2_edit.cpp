@@ -246,6 +246,10 @@ void TEditForm::New() {
   e->StartLine = e->EndLine = 5;
   e->StartPos = e->EndPos = 0;
   e->ApplySelection();
+  // The insertions scrolled the view along to the last line: the page shows from its top, as far down
+  // as the caret needs.
+  e->verticalScrollBar()->setValue(0);
+  e->ensureCursorVisible();
 }
 
 bool TEditForm::Open(const QString& Name) {
@@ -289,7 +293,10 @@ bool TEditForm::Save1Click() {
   }
   LEdit()->setModified(false);
   ui->StateP->clear();
-  if (FrameForm) FrameForm->AddRecentFile(FileName);
+  if (FrameForm) {
+    FrameForm->AddRecentFile(FileName);
+    FrameForm->FileWritten(FileName);
+  }
   return true;
 }
 

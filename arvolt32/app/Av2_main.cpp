@@ -30,6 +30,7 @@
 #include "platform/app.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/filelists.h"
 #include "platform/formplacement.h"
 #include "platform/help.h"
 #include "platform/inifile.h"
@@ -91,6 +92,9 @@ TFrameForm::TFrameForm(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
   ui->setupUi(this);
   setObjectName(QStringLiteral("FrameForm"));
   ui->MDIArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+  // A child window moved or left beyond the area's edge (a smaller frame) stays within reach.
+  ui->MDIArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  ui->MDIArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   ui->MainMenu1->setNativeMenuBar(false);
   setWindowIcon(ProgramIcon());
   buildStatusBar();
@@ -115,26 +119,32 @@ TFrameForm::~TFrameForm() {
 }
 
 void TFrameForm::buildStatusBar() {
-  ui->StatusBar->setFixedHeight(20);
+  ui->StatusBar->setSizeGripEnabled(false);
   MDIList = new QTabBar(ui->StatusBar);
   MDIList->setObjectName(QStringLiteral("MDIList"));
   MDIList->setShape(QTabBar::RoundedSouth);
   MDIList->setDrawBase(false);
   MDIList->setExpanding(false);
   MDIList->setUsesScrollButtons(true);
+  // The tab list is as high as a tab, also while it has none, so that the status line makes room for it.
+  MDIList->addTab(QStringLiteral("Untitled"));
+  MDIList->setMinimumHeight(MDIList->sizeHint().height());
+  MDIList->removeTab(0);
   auto* bevel = new QFrame(ui->StatusBar);
   bevel->setObjectName(QStringLiteral("Bevel1"));
   bevel->setFrameShape(QFrame::VLine);
   bevel->setFrameShadow(QFrame::Sunken);
   hintPanel = new QLabel(ui->StatusBar);
   hintPanel->setObjectName(QStringLiteral("hintPanel"));
-  hintPanel->setFixedWidth(216);
+  hintPanel->setMinimumWidth(216);
   hintPanel->setFrameShape(QFrame::Panel);
   hintPanel->setFrameShadow(QFrame::Sunken);
   hintPanel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   ui->StatusBar->addWidget(MDIList, 1);
   ui->StatusBar->addPermanentWidget(bevel);
   ui->StatusBar->addPermanentWidget(hintPanel);
+  // The status line is 20 pixels high, or as high as its window tabs need to show their names whole.
+  ui->StatusBar->setMinimumHeight(std::max(20, ui->StatusBar->sizeHint().height()));
 }
 
 void TFrameForm::buildClientArea() {
@@ -476,6 +486,11 @@ void TFrameForm::ShowAppHint(const QString& hint) {
   // A hint "short|long" shows its long part on the status line.
   const int bar = hint.indexOf(QLatin1Char('|'));
   hintPanel->setText(bar >= 0 ? hint.mid(bar + 1) : hint);
+  // The panel widens to a hint longer than it (never narrower again, so that it does not jump), as far
+  // as the status line leaves the window tabs a useful part.
+  const int wanted = hintPanel->sizeHint().width();
+  const int most = std::max(216, ui->StatusBar->width() / 2);
+  if (wanted > hintPanel->minimumWidth()) hintPanel->setMinimumWidth(std::min(wanted, most));
 }
 
 // ---------------------------------------------------------------- buttons and tags
@@ -577,6 +592,7 @@ void TFrameForm::View1Click() {
 // ---------------------------------------------------------------- palette page
 
 void TFrameForm::SelectPaletteGroup(int TabIndex) {
+  FitPalette();
   FGroupItems.clear();
   if (FTagList) {
     for (int i = 0; i < FTagList->Count(); ++i)
@@ -639,13 +655,37 @@ TEditForm* TFrameForm::NewFile() {
     delete ChildWindowOf(editor);
     return nullptr;
   }
+  PlaceNewChild(ChildWindowOf(editor));
   return editor;
 }
 
 TEditForm* TFrameForm::NewEmptyFile() {
   TEditForm* editor = createEditor(this);
   BringToFront(ChildWindowOf(editor));
+  PlaceNewChild(ChildWindowOf(editor));
   return editor;
+}
+
+void TFrameForm::PlaceNewChild(QMdiSubWindow* child) {
+  if (!child || child->isMaximized() || child->isMinimized()) return;
+  // The area as it is without scroll bars: a child placed inside needs none.
+  const QRect area(QPoint(0, 0), ui->MDIArea->contentsRect().size());
+  QRect r = child->geometry();
+  r.setSize(r.size().boundedTo(area.size()));
+  bool others = false;
+  for (QMdiSubWindow* w : ui->MDIArea->subWindowList())
+    if (w != child && w->isVisible() && !w->isMinimized()) others = true;
+  if (others && FLastPlaced && FLastPlaced != child && FLastPlaced->isVisible()) {
+    // One title bar further down and right than the child placed before.
+    const int step = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child);
+    r.moveTopLeft(FLastPlaced->geometry().topLeft() + QPoint(step, step));
+    if (!area.contains(r)) r.moveTopLeft(area.topLeft());
+  } else {
+    r.moveLeft(std::clamp(r.left(), area.left(), area.right() + 1 - r.width()));
+    r.moveTop(std::clamp(r.top(), area.top(), area.bottom() + 1 - r.height()));
+  }
+  child->setGeometry(r);
+  FLastPlaced = child;
 }
 
 void TFrameForm::NewChild() { NewFile(); }
@@ -689,6 +729,7 @@ TEditForm* TFrameForm::OpenFile(const QString& Name) {
   TEditForm* editor = createEditor(this);
   QMdiSubWindow* child = ChildWindowOf(editor);
   child->show();
+  PlaceNewChild(child);
   ui->MDIArea->setActiveSubWindow(child);
   if (!editor->Open(path)) {
     // A file that could not be read opens no window bound to its name.
@@ -944,6 +985,16 @@ QStringList TFrameForm::RecentFiles() const { return MRUManager1 ? MRUManager1->
 
 void TFrameForm::AddRecentFile(const QString& Name) {
   if (MRUManager1) MRUManager1->Add(Name);
+}
+
+void TFrameForm::FileWritten(const QString& Name) {
+  platform::TFileListBox* files = ui->FileListBox1;
+  if (files->directory().isEmpty() || QFileInfo(Name).absolutePath() != QDir(files->directory()).absolutePath()) return;
+  // The list is read again; the file the user had chosen stays chosen.
+  const QString chosen = files->fileName();
+  files->update();
+  for (int i = 0; i < files->count(); ++i)
+    if (files->item(i)->data(Qt::UserRole).toString() == chosen) files->setCurrentRow(i);
 }
 
 // ---------------------------------------------------------------- program start

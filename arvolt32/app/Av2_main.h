@@ -110,6 +110,8 @@ class TFrameForm : public QMainWindow {
   // The recent files, newest first.
   QStringList RecentFiles() const;
   void AddRecentFile(const QString& Name);
+  // A document was written to this file: the explorer shows it when it shows the file's folder.
+  void FileWritten(const QString& Name);
   // Enables the File menu's items for the active window and its changed state.
   void UpdateFileItems();
 
@@ -165,6 +167,10 @@ class TFrameForm : public QMainWindow {
   void StopCommandServer();
   // Shows a child window and makes it the active one.
   void BringToFront(QMdiSubWindow* window);
+  // Puts a child window that has just been shown inside the client area: no larger than the area, where
+  // its saved place put it when it is the only child, else cascaded below and right of the child placed
+  // before it (back at the top left when that would leave the area).
+  void PlaceNewChild(QMdiSubWindow* child);
   // Makes the preview file's folder the current one.
   void EnterFolderOf(const QString& Path);
   // Starts a browser with the preview file as its one argument; says so when it cannot.
@@ -212,6 +218,8 @@ class TFrameForm : public QMainWindow {
   void About1Click();
   void cmdExitClick();
   void PaintBox1Paint();
+  // Widens the palette to its longest name.
+  void FitPalette();
   void bindPalette();
   void PaintPaletteItem(QPainter& Canvas, int Row, bool Pressed);
 
@@ -226,6 +234,7 @@ class TFrameForm : public QMainWindow {
   platform::DdeServer* FCommandServer = nullptr;  // owned by the frame
   platform::DdeClientConv DdeClientConv1;         // the browser conversations
   QList<QAction*> FWindowItems;
+  QPointer<QMdiSubWindow> FLastPlaced;  // the child PlaceNewChild placed last
   platform::TFormPlacement* FormPlacement1 = nullptr;  // owned by the frame
   platform::TMRUManager* MRUManager1 = nullptr;
 };

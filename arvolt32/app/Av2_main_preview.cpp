@@ -147,6 +147,7 @@ void TFrameForm::UpdateIntBrowser(const QString& FileName) {
     child->setWindowIcon(ProgramIcon());
     child->resize(view->size());
     child->show();
+    PlaceNewChild(child);
     connect(child, &QObject::destroyed, this, [this] {
       QMetaObject::invokeMethod(this, [this] { UpdateFileItems(); }, Qt::QueuedConnection);
     });

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <qdrawutil.h>
 
 #include "app/Av2_edit.h"
@@ -54,6 +55,23 @@ void TFrameForm::bindPalette() {
 }
 
 void TFrameForm::VTab1DownClick() { SelectPaletteGroup(ui->VTab1->ItemIndex()); }
+
+void TFrameForm::FitPalette() {
+  // The palette is 102 pixels wide, or as wide as the longest name of all its pages needs (each row's
+  // text stands 3 pixels in from its sides, and room is kept for the scroll bar), up to a width that
+  // leaves the documents their room.
+  constexpr int kPaletteWidth = 102;
+  constexpr int kWidest = 240;
+  const QFontMetrics fm(ui->PaintBox1->font());
+  int text = 0;
+  if (FTagList)
+    for (int i = 0; i < FTagList->Count(); ++i) text = std::max(text, fm.horizontalAdvance(FTagList->Items(i)->Name));
+  const QMargins m = ui->HTMLToolBar->layout()->contentsMargins();
+  const int frame = 2 * ui->HTMLToolBar->frameWidth();
+  const int scrollBar = ui->ScrollBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui->ScrollBox1);
+  const int needed = text + 6 + scrollBar + ui->VTab1->width() + m.left() + m.right() + frame;
+  ui->HTMLToolBar->setFixedWidth(std::clamp(needed, kPaletteWidth, kWidest));
+}
 
 void TFrameForm::PaintBox1Paint() {
   ui->PaintBox1->resize(ui->ScrollBox1->viewport()->width(), int(FGroupItems.size()) * FRowHeight);

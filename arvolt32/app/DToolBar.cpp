@@ -16,6 +16,7 @@
 #include "app/AlignLayout.h"
 #include "platform/app.h"
 #include "platform/inifile.h"
+#include "platform/screenfit.h"
 
 namespace arvolt32 {
 
@@ -393,6 +394,9 @@ void TDToolBar::initialize() {
   floatSizes_ = BuildFloatSizes(items_, metrics_);
   floatRect_ = BuildFloatRect(floatRect_, floatIndex_, floatSizes_, kCxFrame, captionHeight_,
                               QGuiApplication::primaryScreen()->geometry().size());
+  // A floating place read from the file (of another screen once, or damaged) comes back on the screen,
+  // where the user can reach the toolbar.
+  floatRect_ = platform::fitOnScreen(floatRect_);
   horzShape_.setSize(HorzShapeSize(items_, metrics_, BorderedShape()));
   vertShape_.setSize(VertShapeSize(items_, metrics_, BorderedShape()));
 

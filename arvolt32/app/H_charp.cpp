@@ -1,5 +1,6 @@
 #include "app/H_charp.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPointer>
 #include <qdrawutil.h>
@@ -44,6 +45,23 @@ TForm_Charp::TForm_Charp(QWidget* parent)
 }
 
 TForm_Charp::~TForm_Charp() = default;
+
+bool TForm_Charp::event(QEvent* event) {
+  // The palette takes no focus; where the window system makes it the active window all the same (when
+  // it shows, or at a click), the frame gets the keyboard back, so that its editor window keeps it.
+  if (event->type() == QEvent::WindowActivate && FrameForm && FrameForm->isVisible()) {
+    QPointer<QWidget> frame = FrameForm;
+    QMetaObject::invokeMethod(
+        this,
+        [frame] {
+          if (!frame) return;
+          frame->activateWindow();
+          QApplication::setActiveWindow(frame);
+        },
+        Qt::QueuedConnection);
+  }
+  return QWidget::event(event);
+}
 
 void TForm_Charp::FormCreate() {
   QFont f(QStringLiteral("System"));

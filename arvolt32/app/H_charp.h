@@ -37,6 +37,9 @@ class TForm_Charp : public QWidget {
   int SelectedCell = 0;  // the cell taken at the last release
   const std::unique_ptr<Ui::TForm_Charp> ui;
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   void FormCreate();
   bool Pressed = false;

@@ -53,7 +53,10 @@ const QList<QPair<QString, TColor>>& colorTable() {
   return table;
 }
 
-platform::FontDialog fontDialogFor(const TFont& font) {
+// The font dialog of a sample, started on its font: the sizes the settings keep (none above 14 points) and
+// no style, which no setting keeps; the colour (with the effects that come with it) only where the
+// sample's colour is taken from the dialog.
+platform::FontDialog fontDialogFor(const TFont& font, bool withColor) {
   platform::FontDialog d;
   d.name = font.Name;
   d.size = font.Size;
@@ -62,7 +65,8 @@ platform::FontDialog fontDialogFor(const TFont& font) {
   d.underline = font.Underline;
   d.strikeout = font.StrikeOut;
   d.color = ColorToQColor(font.Color);
-  d.effects = true;
+  d.styles = false;
+  d.effects = withColor;
   d.maxSize = kMaxFontSize;
   return d;
 }
@@ -208,7 +212,7 @@ bool TFormOptions::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormOptions::Button1Click() {
-  platform::FontDialog d = fontDialogFor(StdTextLFont);
+  platform::FontDialog d = fontDialogFor(StdTextLFont, true);
   if (!platform::chooseFont(d)) return;
   const TFont chosen = fontFrom(d);
   StdTextLFont = chosen;
@@ -233,7 +237,7 @@ void TFormOptions::EditBGPClick() {
 }
 
 void TFormOptions::BrowserStdClick() {
-  platform::FontDialog d = fontDialogFor(BrowserStdFont);
+  platform::FontDialog d = fontDialogFor(BrowserStdFont, true);
   if (!platform::chooseFont(d)) return;
   TFont chosen = fontFrom(d);
   chosen.Bold = chosen.Italic = chosen.Underline = chosen.StrikeOut = false;
@@ -249,7 +253,7 @@ void TFormOptions::BrowserLinkClick() {
 }
 
 void TFormOptions::BrowserPreClick() {
-  platform::FontDialog d = fontDialogFor(BrowserPreFont);
+  platform::FontDialog d = fontDialogFor(BrowserPreFont, false);
   if (!platform::chooseFont(d)) return;
   BrowserPreFont.Name = d.name;
   ShowSamples();

@@ -152,6 +152,14 @@ TForm_FrameWiz::TForm_FrameWiz(QWidget* parent) : THelpDialog(parent), ui(std::m
     connect(r.Open, &QToolButton::clicked, this, platform::guarded([this, b = r.Open] { OPenFile1Click(b); }));
     for (QLineEdit* box : {r.Width, r.Height})
       connect(box, &QLineEdit::editingFinished, this, [this, box] { WidthE1Exit(box); });
+    // A control that a layout hides keeps its room: the wizard is as large as its largest layout needs
+    // (the third row included), and nothing moves when the user picks another layout.
+    for (QWidget* w : std::initializer_list<QWidget*>{r.Label, r.Src, r.Open, r.Name, r.Width, r.Height, r.MarginWidth,
+                                                      r.MarginHeight, r.Scrolling, r.NoResize}) {
+      QSizePolicy policy = w->sizePolicy();
+      policy.setRetainSizeWhenHidden(true);
+      w->setSizePolicy(policy);
+    }
   }
   connect(ui->Button2, &QPushButton::clicked, this, [this] { done(platform::mrOk); });
   connect(ui->Button3, &QPushButton::clicked, this, [this] { done(platform::mrCancel); });

@@ -1,7 +1,9 @@
 #include "tags/HelpDialog.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include "app/Av2_main.h"
 #include "platform/app.h"
@@ -23,7 +25,27 @@ bool THelpDialog::event(QEvent* event) {
     QCoreApplication::sendEvent(FrameForm, event);
     return true;
   }
+  if (event->type() == QEvent::Show && !listsWatched_) {
+    listsWatched_ = true;
+    for (QComboBox* list : findChildren<QComboBox*>())
+      if (list->isEditable()) list->installEventFilter(this);
+  }
   return QDialog::event(event);
+}
+
+bool THelpDialog::eventFilter(QObject* watched, QEvent* event) {
+  // A list box that the user may type into takes Enter for a completion it offers (the rest of a word,
+  // shown selected); a text selected whole (as the box shows it when it gets the focus) is no
+  // completion, and Enter goes on to the dialog's default button.
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    auto* list = qobject_cast<QComboBox*>(watched);
+    QLineEdit* edit = list ? list->lineEdit() : nullptr;
+    if (edit && (key == Qt::Key_Return || key == Qt::Key_Enter) && edit->hasSelectedText() &&
+        edit->selectedText() == edit->text())
+      edit->deselect();
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void THelpDialog::keyPressEvent(QKeyEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the program's own dialogs: F1 opens the dialog's help context in the program's help file,
-// and the status-line part of a control's hint shows on the frame's status line while the mouse is over
-// the control.
+// the status-line part of a control's hint shows on the frame's status line while the mouse is over
+// the control, and Enter presses the default button also in a list box whose text is selected whole.
 
 #include <QDialog>
 
@@ -21,10 +21,12 @@ class THelpDialog : public QDialog {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   int helpContext_ = 0;
+  bool listsWatched_ = false;
 };
 
 }  // namespace arvolt32

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QEvent>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 
 #include "platform/errors.h"
@@ -11,6 +13,35 @@
 #include "ui_Imgdlg.h"
 
 namespace arvolt32 {
+namespace {
+
+// Shows a folder's path in a label of whatever width the window gives it: a path too long for the label
+// loses its middle to "…", and the whole path shows as the label's tip.
+class PathLabel final : public QObject {
+ public:
+  explicit PathLabel(QLabel* label) : QObject(label), label_(label) { label->installEventFilter(this); }
+  void setPath(const QString& path) {
+    path_ = path;
+    label_->setToolTip(path);
+    show();
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) show();
+    return false;
+  }
+
+ private:
+  void show() {
+    const int room = label_->contentsRect().width() - 2 * std::max(label_->margin(), 0);
+    label_->setText(label_->fontMetrics().elidedText(path_, Qt::ElideMiddle, std::max(room, 0)));
+  }
+  QLabel* label_;
+  QString path_;
+};
+
+}  // namespace
 
 TImgDlg_Form::TImgDlg_Form(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TImgDlg_Form>()) {
   ui->setupUi(this);
@@ -21,13 +52,14 @@ TImgDlg_Form::TImgDlg_Form(QWidget* parent) : QDialog(parent), ui(std::make_uniq
   ui->FileListBox1->setMask(QStringLiteral("*.gif"));
   ui->DirectoryListBox1->setDirectory(QDir::currentPath());
   ui->DriveComboBox1->showDriveOf(ui->DirectoryListBox1->directory());
-  ui->DirLabel->setText(ui->DirectoryListBox1->directory());
+  auto* folderLabel = new PathLabel(ui->DirLabel);
+  folderLabel->setPath(ui->DirectoryListBox1->directory());
   ui->Image1->hide();
   ui->Button1->setEnabled(false);
 
   using platform::guarded;
   connect(ui->DirectoryListBox1, &platform::TDirectoryListBox::directoryChanged, this,
-          [this](const QString& folder) { ui->DirLabel->setText(folder); });
+          [folderLabel](const QString& folder) { folderLabel->setPath(folder); });
   connect(ui->FileListBox1, &QListWidget::itemSelectionChanged, this, guarded([this] { FileListBox1Change(); }));
   connect(ui->FileListBox1, &QListWidget::itemDoubleClicked, this, guarded([this] { FileListBox1DblClick(); }));
   connect(ui->PreviewCB, &QCheckBox::clicked, this, guarded([this] { PreviewCBClick(); }));

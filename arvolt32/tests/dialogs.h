@@ -16,20 +16,35 @@
 
 #include "app/TagTables.h"
 #include "platform/filelists.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 
 namespace arvolt32::testing {
 
 using DialogEdit = std::function<void(QDialog&)>;
 
+// Enter, as the user presses it wherever the focus is: the dialog's default button takes it (a box that
+// keeps Enter for itself fails the test).
 inline void pressDefault(QDialog& d) {
+  QPushButton* ok = nullptr;
   for (QPushButton* b : d.findChildren<QPushButton*>())
-    if (b->isDefault()) {
-      b->click();
-      return;
-    }
-  ADD_FAILURE() << "no default button in " << d.objectName().toStdString();
-  d.reject();
+    if (b->isDefault()) ok = b;
+  if (!ok) {
+    ADD_FAILURE() << "no default button in " << d.objectName().toStdString();
+    d.reject();
+    return;
+  }
+  platform::testing::activate(&d);
+  QWidget* focus = platform::testing::focused();
+  bool clicked = false;
+  const auto connection = QObject::connect(ok, &QPushButton::clicked, [&clicked] { clicked = true; });
+  platform::testing::press(Qt::Key_Return);
+  QObject::disconnect(connection);
+  if (!clicked) {
+    ADD_FAILURE() << "Enter in " << (focus ? focus->objectName().toStdString() : std::string("nothing"))
+                  << " did not press the default button of " << d.objectName().toStdString();
+    if (d.isVisible()) d.reject();
+  }
 }
 
 inline void pressCancel(QDialog& d) {

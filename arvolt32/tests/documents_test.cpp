@@ -6,13 +6,19 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabBar>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
+#include "app/DToolBar.h"
 #include "fixture.h"
 #include "app/H_utils.h"
 #include "platform/inifile.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "platform/tledit.h"
 #include "ui_Av2_main.h"
@@ -117,13 +123,11 @@ TEST_F(ArvoltDocuments, FileMenuItemsFollowTheCurrentState) {
   EXPECT_TRUE(frame->ui->cmdSaveAs->isEnabled());
   EXPECT_TRUE(frame->ui->cmdCloseAll->isEnabled());
   // Typing enables Save without the File menu being opened, so that Ctrl+S saves.
-  e->LEdit()->setFocus();
-  QTest::keyClicks(e->LEdit(), "z");
-  processEvents();
+  platform::testing::activate(frame.get());
+  QTest::mouseClick(e->LEdit()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  platform::testing::type("z");
   EXPECT_TRUE(frame->ui->cmdSave->isEnabled());
-  frame->activateWindow();
-  QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
-  processEvents();
+  platform::testing::press(Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(readFile(path), "zk");
   EXPECT_FALSE(frame->ui->cmdSave->isEnabled());
   EXPECT_TRUE(frame->ui->cmdClose->isEnabled());
@@ -190,6 +194,33 @@ TEST_F(ArvoltDocuments, TabsFollowTheWindows) {
   EXPECT_EQ(frame->MDIList->count(), 1);
 }
 
+TEST_F(ArvoltDocuments, AClickOnAWindowTabGivesItsDocumentTheKeyboard) {
+  TEditForm* a = frame->OpenFile(scratchFile("ka.htm", ""));
+  TEditForm* b = frame->OpenFile(scratchFile("kb.htm", ""));
+  processEvents();
+  platform::testing::activate(frame.get());
+  QTest::mouseClick(b->LEdit()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  QTabBar* tabs = frame->MDIList;
+  ASSERT_EQ(tabs->count(), 2);
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+  processEvents();
+  EXPECT_EQ(frame->ActiveEditor(), a);
+  platform::testing::type("x");
+  EXPECT_EQ(a->LEdit()->Text(), "x");
+  EXPECT_EQ(b->LEdit()->Text(), "");
+  // A new document made with the toolbar's button takes the keys at its caret.
+  QToolButton* newButton = frame->MainToolBar->findChild<QToolButton*>("NewSB");
+  ASSERT_NE(newButton, nullptr);
+  QTest::mouseClick(newButton, Qt::LeftButton);
+  processEvents();
+  TEditForm* fresh = frame->ActiveEditor();
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_NE(fresh, a);
+  platform::testing::type("y");
+  EXPECT_EQ(fresh->LEdit()->LineText(5), "y");
+  EXPECT_EQ(a->LEdit()->Text(), "x");
+}
+
 TEST_F(ArvoltDocuments, SplitPutsEditorsInOneHalf) {
   frame->resize(800, 600);
   processEvents();
@@ -209,6 +240,73 @@ TEST_F(ArvoltDocuments, SplitPutsEditorsInOneHalf) {
   EXPECT_EQ(ws[1]->geometry().left(), area.width() / 2);
   frame->ui->Tile1->trigger();
   EXPECT_EQ(ws[1]->geometry().top(), area.height() / 2);
+}
+
+TEST_F(ArvoltDocuments, NewWindowsOpenInsideTheClientAreaCascaded) {
+  // Documents opened one after another, new ones and the preview, in the frame at its first size.
+  processEvents();
+  const QRect area = frame->ui->MDIArea->viewport()->rect();
+  QList<QMdiSubWindow*> opened;
+  for (int i = 0; i < 4; ++i) {
+    TEditForm* e = i % 2 ? frame->NewFile() : frame->OpenFile(scratchFile(QStringLiteral("c%1.htm").arg(i), "c"));
+    ASSERT_NE(e, nullptr);
+    processEvents();
+    opened << frame->ChildWindowOf(e);
+  }
+  frame->UpdateIntBrowser(scratchFile("shown.htm", "<P>shown</P>"));
+  processEvents();
+  for (QMdiSubWindow* w : frame->ui->MDIArea->subWindowList())
+    if (!opened.contains(w)) opened << w;
+  ASSERT_EQ(opened.size(), 5);
+  for (int i = 0; i < opened.size(); ++i) {
+    const QRect r = opened[i]->geometry();
+    EXPECT_TRUE(area.contains(r)) << i << ": " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    // Each one further down and right than the one before it, unless it started again at the top left.
+    if (i > 0 && r.topLeft() != area.topLeft()) {
+      EXPECT_GT(r.left(), opened[i - 1]->geometry().left()) << i;
+      EXPECT_GT(r.top(), opened[i - 1]->geometry().top()) << i;
+    }
+  }
+}
+
+TEST_F(ArvoltDocuments, ASavedPlaceOutsideTheClientAreaIsBroughtInside) {
+  EXPECT_TRUE(frame->close());
+  platform::IniFile ini(SettingsIniPath());
+  ini.writeStrings("Editor", {{"Left", "3000"}, {"Top", "2000"}, {"Width", "300"}, {"Height", "200"}, {"State", "0"}});
+  frame = startArvolt();
+  TEditForm* e = frame->NewFile();
+  ASSERT_NE(e, nullptr);
+  processEvents();
+  const QRect r = frame->ChildWindowOf(e)->geometry();
+  EXPECT_TRUE(frame->ui->MDIArea->viewport()->rect().contains(r)) << r.x() << "," << r.y();
+  EXPECT_EQ(r.size(), QSize(300, 200));  // the saved size fits and stays
+}
+
+TEST_F(ArvoltDocuments, ANewPageOpensAtItsFirstLineWithTheCaretInView) {
+  // Windows of every height that shows the first lines down to the caret's (line 5): the page is not
+  // scrolled, whatever the last insertion of the starting text needed.
+  for (int height = 150; height <= 320; height += 6) {
+    SCOPED_TRACE(height);
+    for (TEditForm* open : frame->Editors()) open->LEdit()->setModified(false);
+    EXPECT_TRUE(frame->close());
+    platform::IniFile(SettingsIniPath())
+        .writeStrings("Editor", {{"Left", "0"}, {"Top", "0"}, {"Width", "466"}, {"Height", QString::number(height)}, {"State", "0"}});
+    frame = startArvolt();
+    TEditForm* e = frame->NewFile();
+    ASSERT_NE(e, nullptr);
+    processEvents();
+    platform::TLEdit* l = e->LEdit();
+    const QTextBlock caret = l->textCursor().block();
+    ASSERT_EQ(caret.blockNumber(), 4);
+    // The rows from the top of the page to the caret's line, as the window wraps them.
+    int rows = 0;
+    for (QTextBlock b = l->document()->firstBlock(); b.isValid() && b.blockNumber() <= 4; b = b.next())
+      rows += b.layout()->lineCount();
+    const int shown = l->viewport()->height() / l->fontMetrics().lineSpacing();
+    if (shown < rows) continue;  // the caret's line must scroll into view
+    EXPECT_EQ(l->verticalScrollBar()->value(), 0) << shown << " rows shown";
+    EXPECT_EQ(l->cursorForPosition(QPoint(1, 1)).blockNumber(), 0);
+  }
 }
 
 TEST_F(ArvoltDocuments, RecentFilesReopenAndAreKept) {
@@ -242,6 +340,27 @@ TEST_F(ArvoltDocuments, ExplorerOpensWithADoubleClick) {
   Q_EMIT frame->ui->FileListBox1->itemDoubleClicked(item);
   ASSERT_EQ(frame->Editors().size(), 1);
   EXPECT_EQ(frame->ActiveEditor()->FileName, folders().scratch + "/one.htm");
+}
+
+TEST_F(ArvoltDocuments, TheExplorerShowsAFileJustSaved) {
+  scratchFile("old.htm", "o");
+  frame->ui->DirectoryListBox1->setDirectory(folders().scratch);
+  frame->ui->FilterComboBox1->setFilter("Pages|*.htm;*.html|All|*.*");
+  frame->ui->FileListBox1->setCurrentRow(0);
+  ASSERT_EQ(frame->ui->FileListBox1->files(), QStringList{"old.htm"});
+  TEditForm* e = frame->NewFile();
+  ASSERT_NE(e, nullptr);
+  processEvents();
+  script().chooseFile(folders().scratch + "/fresh.htm");
+  frame->ui->cmdSaveAs->trigger();
+  EXPECT_EQ(readFile(folders().scratch + "/fresh.htm").left(9), "<!DOCTYPE");
+  EXPECT_EQ(frame->ui->FileListBox1->files(), (QStringList{"fresh.htm", "old.htm"}));
+  EXPECT_EQ(frame->ui->FileListBox1->fileName(), folders().scratch + "/old.htm");  // the choice stays
+  // A file saved in another folder leaves the list as it is.
+  QDir().mkpath(folders().scratch + "/sub");
+  script().chooseFile(folders().scratch + "/sub/elsewhere.htm");
+  frame->ui->cmdSaveAs->trigger();
+  EXPECT_EQ(frame->ui->FileListBox1->files(), (QStringList{"fresh.htm", "old.htm"}));
 }
 
 TEST_F(ArvoltDocuments, DefaultFolderBecomesCurrentAtStart) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QMdiArea>
 #include <QMenu>
 #include <QMouseEvent>
@@ -649,6 +652,27 @@ TEST(ArvoltFrameToolbarsRestart, AFloatedToolbarFloatsAgainAtTheNextStart) {
   EXPECT_EQ(frame->FormatToolBar->DockStatus(), dsLeft);
   EXPECT_EQ(frame->ui->MDIArea->x(), frame->ui->Explore->width() + frame->FormatToolBar->parentWidget()->width());
   EXPECT_EQ(frame->ui->MDIArea->y(), 0);  // nothing docked at the top
+}
+
+TEST(ArvoltFrameToolbarsRestart, AToolbarSavedFloatingOffTheScreenComesBackOnIt) {
+  // Saved floating where no screen is (another monitor once, or a damaged file): it must be reachable.
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const struct {
+    int left, top;
+  } cases[] = {{3000, 40}, {-900, 10}, {20, 5000}, {screen.right() - 5, screen.bottom() - 5}};
+  for (const auto& c : cases) {
+    platform::testing::writeFile(SettingsIniPath(), QStringLiteral("[TFrameForm.MainToolBar]\nFloatIndex=0\nFloatLeft=%1\n"
+                                                                   "FloatTop=%2\nLastDockedStatus=0\nStatus=4\n")
+                                                        .arg(c.left)
+                                                        .arg(c.top)
+                                                        .toLatin1());
+    auto frame = testing::startArvolt();
+    TDToolBar* bar = frame->MainToolBar;
+    ASSERT_EQ(bar->DockStatus(), dsFloat);
+    EXPECT_TRUE(screen.contains(bar->frameGeometry())) << c.left << "," << c.top << ": " << bar->x() << "," << bar->y();
+    EXPECT_EQ(bar->FloatRect(), bar->geometry());
+    EXPECT_TRUE(frame->close());
+  }
 }
 
 }  // namespace

@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <QWidget>
 #include <memory>
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
 #include "platform/app.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "platform/tledit.h"
 
@@ -44,6 +48,12 @@ inline void select(TEditForm* e, int sl, int sp, int el, int ep) {
   l->EndLine = el;
   l->EndPos = ep;
   l->ApplySelection();
+}
+
+// Clicks a control where the user would (its middle, or `at`), as the mouse does: the click gives the
+// focus as the control's focus policy says.
+inline void clickOn(QWidget* control, QPoint at = {}) {
+  QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at.isNull() ? control->rect().center() : at);
 }
 
 // A test with the program started; its documents are dropped unsaved at the end.

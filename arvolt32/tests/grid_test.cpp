@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "app/Ustrgrid.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 
 namespace arvolt32 {
@@ -92,21 +93,23 @@ TEST(ArvoltXStrGrid, TypingEditsTheCurrentCell) {
   grid.setRowCount(3);
   grid.setOptions(grid.Options() | goEditing | goTabs);
   grid.resize(300, 200);
-  grid.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  platform::testing::activate(&grid);
   grid.setCurrentCell(0, 0);
-  // The first key opens the cell's editor, which takes the rest.
-  QTest::keyClick(&grid, 'H');
+  // The first key opens the cell's editor, which takes the keyboard and the rest.
+  platform::testing::type("H");
   auto* editor = grid.viewport()->findChild<QLineEdit*>();
   ASSERT_TRUE(editor);
-  QTest::keyClicks(editor, "ello");
+  EXPECT_EQ(platform::testing::focused(), editor);
+  platform::testing::type("ello");
   // Still editing: the cell takes the text when the editing ends.
   grid.EndEdit();
   EXPECT_EQ(grid.Cells(1, 1), "Hello");
   // Without goEditing typing changes nothing.
   grid.setOptions(grid.Options() & ~goEditing);
-  grid.setCurrentCell(1, 1);
-  QTest::keyClicks(&grid, "x");
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 1)).center());
+  ASSERT_EQ(grid.currentRow(), 1);
+  ASSERT_EQ(platform::testing::focused(), &grid);
+  platform::testing::type("x");
   grid.EndEdit();
   EXPECT_EQ(grid.Cells(2, 2), "");
 }

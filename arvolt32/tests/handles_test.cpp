@@ -9,6 +9,7 @@
 
 #include "app/Graphics.h"
 #include "app/Handles.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 
 namespace arvolt32 {
@@ -25,8 +26,7 @@ class ArvoltStretchHandle : public ::testing::Test {
     control->setGeometry(50, 40, 60, 30);
     other = new QWidget(&parent);
     other->setGeometry(150, 100, 20, 20);
-    parent.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    platform::testing::activate(&parent);
   }
   // A left-button drag inside the handle from one point to another, with a move on the way.
   static void drag(TStretchHandle& h, QPoint from, QPoint to) {
@@ -218,15 +218,16 @@ TEST_F(ArvoltStretchHandle, ArrowKeysNudgeByOnePixelWithoutTheGrid) {
   TStretchHandle h(&parent);
   h.Attach(control);
   h.setSnapToGrid(true);
-  QTest::keyClick(&h, Qt::Key_Right);
-  QTest::keyClick(&h, Qt::Key_Right, Qt::ShiftModifier);
-  QTest::keyClick(&h, Qt::Key_Up);
+  ASSERT_EQ(platform::testing::focused(), &h);  // attaching gives the handle the keyboard
+  platform::testing::press(Qt::Key_Right);
+  platform::testing::press(Qt::Key_Right, Qt::ShiftModifier);
+  platform::testing::press(Qt::Key_Up);
   EXPECT_EQ(control->geometry(), QRect(52, 39, 60, 30));
-  QTest::keyClick(&h, Qt::Key_Left);
-  QTest::keyClick(&h, Qt::Key_Down);
-  QTest::keyClick(&h, Qt::Key_Down);
+  platform::testing::press(Qt::Key_Left);
+  platform::testing::press(Qt::Key_Down);
+  platform::testing::press(Qt::Key_Down);
   EXPECT_EQ(control->geometry(), QRect(51, 41, 60, 30));
-  QTest::keyClick(&h, Qt::Key_A);
+  platform::testing::press(Qt::Key_A);
   EXPECT_EQ(control->geometry(), QRect(51, 41, 60, 30));
 }
 
@@ -244,7 +245,9 @@ TEST_F(ArvoltStretchHandle, SeveralHandlesAreOneSelectionThatMovesTogether) {
   drag(a, QPoint(2, 2), QPoint(12, 7));
   EXPECT_EQ(control->geometry(), QRect(60, 45, 60, 30));
   EXPECT_EQ(other->geometry(), QRect(160, 105, 20, 20));
-  QTest::keyClick(&b, Qt::Key_Left);
+  QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(2, 2));  // the keyboard goes to the handle clicked
+  ASSERT_EQ(platform::testing::focused(), &b);
+  platform::testing::press(Qt::Key_Left);
   EXPECT_EQ(control->geometry(), QRect(59, 45, 60, 30));
   EXPECT_EQ(other->geometry(), QRect(159, 105, 20, 20));
   // A locked handle neither drags nor follows the keys; the others still move.
@@ -252,7 +255,9 @@ TEST_F(ArvoltStretchHandle, SeveralHandlesAreOneSelectionThatMovesTogether) {
   drag(a, QPoint(30, 15), QPoint(50, 25));
   EXPECT_EQ(control->geometry(), QRect(59, 45, 60, 30));
   EXPECT_EQ(a.cursor().shape(), Qt::ForbiddenCursor);
-  QTest::keyClick(&a, Qt::Key_Down);
+  QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(2, 2));
+  ASSERT_EQ(platform::testing::focused(), &a);
+  platform::testing::press(Qt::Key_Down);
   EXPECT_EQ(control->geometry(), QRect(59, 45, 60, 30));
   EXPECT_EQ(other->geometry(), QRect(159, 106, 20, 20));
 }

@@ -31,17 +31,28 @@ struct FakeProgMan {
   }
 };
 
-TEST(ArvoltInstall, SlashAiCreatesTheGroupWithTheProgramAndStartsNormally) {
-  FakeProgMan progman;
-  auto frame = testing::startArvolt({"/ai"});
-  ASSERT_NE(frame, nullptr);
-  EXPECT_TRUE(frame->isVisible());
-  EXPECT_EQ(progman.commands, QStringList({"[CreateGroup(Arvolt32)]\r\n", "[ShowGroup(Arvolt32,1)]\r\n",
-                                           "[AddItem(" + QCoreApplication::applicationFilePath() +
-                                               ",Arvolt32 v2.4a)]\r\n"}));
+TEST(ArvoltInstall, SlashAiInAnyCaseCreatesTheGroupWithTheProgramAndStartsNormally) {
+  const QStringList install = {"[CreateGroup(Arvolt32)]\r\n", "[ShowGroup(Arvolt32,1)]\r\n",
+                               "[AddItem(" + QCoreApplication::applicationFilePath() + ",Arvolt32 v2.4a)]\r\n"};
+  const struct {
+    const char* argument;
+    bool installs;
+  } cases[] = {{"/ai", true}, {"/AI", true}, {"/Ai", true}, {"/aI", true},
+               {"/aix", false}, {"ai", false}, {"-ai", false}, {" /ai", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.argument);
+    FakeProgMan progman;
+    auto frame = testing::startArvolt({c.argument});
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(progman.commands, c.installs ? install : QStringList());
+    EXPECT_TRUE(frame->Editors().isEmpty());  // the argument names no document
+    EXPECT_TRUE(script().prompts.isEmpty());
+    EXPECT_TRUE(frame->close());
+  }
 }
 
-TEST(ArvoltInstall, WithoutAProgramManagerNothingIsReported) {
+TEST(ArvoltInstall, WithoutAProgramManagerTheStartGoesOnAndNothingIsReported) {
   auto frame = testing::startArvolt({"/AI"});
   ASSERT_NE(frame, nullptr);
   EXPECT_TRUE(frame->isVisible());

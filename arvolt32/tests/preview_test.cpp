@@ -31,6 +31,7 @@
 #include "platform/previewview.h"
 #include "platform/printer.h"
 #include "platform/testing/pdf.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/preview.h"
 #include "platform/testing/script.h"
 #include "platform/tledit.h"
@@ -135,11 +136,13 @@ TEST_F(ArvoltPreview, ShowsTheDocumentWithItsImagesFollowsItsLinksAndLeadsBackTo
   EXPECT_TRUE(view->ui->BackButton->isEnabled());
   EXPECT_FALSE(view->ui->FwdButton->isEnabled());
 
-  // Back is F11 while the viewer has the focus.
-  frame->activateWindow();
-  QApplication::setActiveWindow(frame.get());
-  v.setFocus();
-  ASSERT_TRUE(shows([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11); }));
+  // Back is F11 while the viewer has the focus: the user clicks into the page first.
+  platform::testing::activate(frame.get());
+  QWidget* page = platform::testing::inputWidget(v);
+  ASSERT_NE(page, nullptr);
+  QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(page->width() - 5, page->height() - 5));
+  ASSERT_TRUE(platform::testing::focused() == &v || v.isAncestorOf(platform::testing::focused()));
+  ASSERT_TRUE(shows([&] { platform::testing::press(Qt::Key_F11); }));
   EXPECT_EQ(v.currentFile(), site + "/arvotmp.htm");
   EXPECT_EQ(frame->GetViewerEditor(), nullptr);  // Back leaves the editor's document
   EXPECT_TRUE(view->ui->FwdButton1->isEnabled());

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QListWidget>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -18,6 +19,8 @@
 #include "app/H_optns.h"
 #include "app/Settings.h"
 #include "fixture.h"
+#include "platform/fontdialog.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "ui_Av2_main.h"
 #include "ui_H_optns.h"
@@ -118,10 +121,9 @@ TEST_F(ArvoltProperties, ControlsShowTheSettingsAndOkWritesThemBack) {
   properties([&](TFormOptions& d) {
     EXPECT_EQ(d.windowTitle(), "Properties");
     EXPECT_EQ(d.property("HelpContext").toInt(), 23);
-    d.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-    d.ui->DocExtE->setFocus();
-    QTest::keyClick(d.ui->DocExtE, Qt::Key_F1);
+    platform::testing::activate(&d);
+    QTest::mouseClick(d.ui->DocExtE, Qt::LeftButton);
+    platform::testing::press(Qt::Key_F1);
     ASSERT_EQ(script().helpRequests.size(), 1);
     EXPECT_EQ(script().helpRequests[0].context, 23);
     EXPECT_EQ(script().helpRequests[0].helpFile, frame->HelpFile());
@@ -213,7 +215,6 @@ TEST_F(ArvoltProperties, EditorFontKeepsTheTagAndCommentColours) {
       EXPECT_TRUE(f.effects);
       f.name = "DejaVu Sans";
       f.size = 13;
-      f.italic = true;
       f.color = QColor(0x11, 0x22, 0x33);
     });
     d.ui->Button1->click();
@@ -222,7 +223,6 @@ TEST_F(ArvoltProperties, EditorFontKeepsTheTagAndCommentColours) {
     for (const TFont* f : {&d.StdTextLFont, &d.SyntaxLFont, &d.CommentsLFont}) {
       EXPECT_EQ(f->Name, "DejaVu Sans");
       EXPECT_EQ(f->Size, 13);
-      EXPECT_TRUE(f->Italic);
     }
     EXPECT_EQ(d.SyntaxLFont.Color, clGreen);
     EXPECT_EQ(d.CommentsLFont.Color, clBlue);
@@ -233,6 +233,37 @@ TEST_F(ArvoltProperties, EditorFontKeepsTheTagAndCommentColours) {
   EXPECT_EQ(settings().Font.Size, 13);
   EXPECT_EQ(settings().Syntax, clGreen);
   EXPECT_EQ(settings().Comment, clBlue);
+}
+
+TEST_F(ArvoltProperties, TheFontDialogsOfferOnlyWhatTheSettingsKeep) {
+  // No size above 14 points and no style, which no setting keeps; colour, underline and strike-out only
+  // where the colour is taken from the dialog (the preformatted font keeps only its face).
+  struct Case {
+    const char* opener;
+    bool effects;
+  };
+  const Case cases[] = {{"Button1", true}, {"BrowserStd", true}, {"BrowserPre", false}};
+  properties([&](TFormOptions& d) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.opener);
+      script().chooseFont([&c](platform::FontDialog& f) {
+        platform::FontChooser chooser(f);
+        chooser.show();
+        platform::testing::processEvents();
+        auto* sizes = chooser.findChild<QListWidget*>("fontSizes");
+        ASSERT_NE(sizes, nullptr);
+        ASSERT_GT(sizes->count(), 0);
+        for (int i = 0; i < sizes->count(); ++i) EXPECT_LE(sizes->item(i)->text().toInt(), 14) << sizes->item(i)->text().toStdString();
+        EXPECT_FALSE(chooser.findChild<QWidget*>("fontStyles")->isVisible());
+        for (QCheckBox* box : chooser.findChildren<QCheckBox*>()) EXPECT_EQ(box->isVisible(), c.effects) << box->text().toStdString();
+        chooser.reject();
+      });
+      auto* opener = d.findChild<QWidget*>(c.opener);
+      ASSERT_NE(opener, nullptr);
+      QTest::mouseClick(opener, Qt::LeftButton, {}, QPoint(3, 3));
+    }
+    d.ui->OKButton->click();
+  });
 }
 
 TEST_F(ArvoltProperties, PreviewFontsAndColours) {

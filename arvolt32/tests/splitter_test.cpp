@@ -10,6 +10,7 @@
 #include "app/Av2_main.h"
 #include "app/Splitter.h"
 #include "fixture.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "ui_Av2_main.h"
 
@@ -87,13 +88,13 @@ TEST_F(ArvoltExploreSplitter, TheFolderListKeepsMinSizeAndTheFileListTheRest) {
 }
 
 TEST_F(ArvoltExploreSplitter, EscapeCancelsTheSplitAndTheReleaseThenDoesNothing) {
-  files->setFocus();
-  processEvents();
-  ASSERT_EQ(frame->focusWidget(), files);
+  platform::testing::activate(frame.get());
+  QTest::mouseClick(frame->ui->FileListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_EQ(platform::testing::focused(), files);
   const int before = folders->height();
   press();
   moveBy(40);
-  QTest::keyClick(files, Qt::Key_Escape);
+  platform::testing::press(Qt::Key_Escape);
   EXPECT_EQ(moved, 1);
   EXPECT_FALSE(splitter->LineVisible());
   EXPECT_EQ(splitter->ResizeControl(), nullptr);
@@ -102,7 +103,7 @@ TEST_F(ArvoltExploreSplitter, EscapeCancelsTheSplitAndTheReleaseThenDoesNothing)
   EXPECT_EQ(moved, 1);
   // Other keys go on to the control as before.
   press();
-  QTest::keyClick(files, Qt::Key_A);
+  platform::testing::press(Qt::Key_A);
   EXPECT_NE(splitter->ResizeControl(), nullptr);
   release(0);
   EXPECT_EQ(moved, 2);

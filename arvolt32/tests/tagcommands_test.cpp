@@ -303,6 +303,22 @@ TEST_F(ArvoltPaletteRows, EveryPageShowsItsRows) {
   }
 }
 
+TEST_F(ArvoltPaletteRows, EveryRowShowsItsWholeName) {
+  // The shipped palette, and a name of the user's own longer than any of them.
+  item("Greater than or equal");
+  for (int page = 1; page <= 5; ++page) {
+    frame->SelectPaletteGroup(page);
+    processEvents();
+    TPaintBox* box = frame->ui->PaintBox1;
+    const QFontMetrics fm(box->font());
+    for (THTag* t : frame->FGroupItems) {
+      // A row's text stands 3 pixels in from each side of the row.
+      EXPECT_LE(fm.horizontalAdvance(t->Name), box->width() - 6) << t->Name.toStdString() << " on page " << page;
+      EXPECT_LE(box->mapTo(frame.get(), QPoint(box->width(), 0)).x(), frame->ui->VTab1->mapTo(frame.get(), QPoint(0, 0)).x());
+    }
+  }
+}
+
 TEST_F(ArvoltPaletteRows, RowsInsertByTheirKind) {
   TEditForm* e = open("sel");
   THTag* code = item("Comment", true);
@@ -346,6 +362,26 @@ TEST_F(ArvoltPaletteRows, RowsInsertByTheirKind) {
   EXPECT_EQ(g->LEdit()->Text(), "<img  src=\"a.gif\"><table  border=\"1\">\r\n</table>");
 }
 
+TEST_F(ArvoltPaletteRows, AfterAClickOnThePaletteTypedLettersLandInTheDocument) {
+  TEditForm* e = open("");
+  THTag* t = item("Custom", false);
+  t->Custom = true;
+  t->Code = "<X>";
+  platform::testing::activate(frame.get());
+  clickOn(e->LEdit()->viewport());
+  platform::testing::type("a");
+  // A click on a page tab and on a row of the palette leaves the keyboard with the document.
+  TVTab* tabs = frame->ui->VTab1;
+  clickOn(tabs, QPoint(10, 4 * tabs->TabHeight() + tabs->TabHeight() / 2));
+  ASSERT_EQ(tabs->ItemIndex(), 5);
+  const int row = int(frame->FGroupItems.indexOf(t));
+  ASSERT_GE(row, 0);
+  clickOn(frame->ui->PaintBox1, QPoint(5, row * frame->FRowHeight + 3));
+  platform::testing::type("bc");
+  EXPECT_EQ(e->LEdit()->Text(), "a<X>bc");
+  EXPECT_EQ(QApplication::focusWidget(), e->LEdit());
+}
+
 TEST_F(ArvoltPaletteRows, APressedRowIsInsertedWhereverTheMouseIsReleased) {
   TEditForm* e = open("");
   THTag* t = item("Custom", false);
@@ -357,13 +393,14 @@ TEST_F(ArvoltPaletteRows, APressedRowIsInsertedWhereverTheMouseIsReleased) {
   QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, row * frame->FRowHeight + 3));
   QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(500, 900));
   EXPECT_EQ(e->LEdit()->Text(), "X");
-  // Without an editor window the row inserts nothing.
-  e->LEdit()->setModified(false);
-  frame->ChildWindowOf(e)->close();
+  // While the preview is the active window the row inserts nothing, not even into the editor window
+  // behind it.
+  frame->UpdateIntBrowser(scratchFile("shown.htm", "<P>shown</P>"));
   processEvents();
-  frame->PaintBox1MouseDown(row * frame->FRowHeight + 3);
-  frame->PaintBox1MouseUp();
-  EXPECT_TRUE(frame->Editors().isEmpty());
+  ASSERT_EQ(frame->ActiveEditor(), nullptr);
+  ASSERT_EQ(frame->Editors(), QList<TEditForm*>{e});
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, row * frame->FRowHeight + 3));
+  EXPECT_EQ(e->LEdit()->Text(), "X");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QTest>
@@ -11,6 +12,7 @@
 
 #include "app/TagTables.h"
 #include "dialogs.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "platform/vbformat.h"
 #include "tags/TagDialog.h"
@@ -521,10 +523,37 @@ TEST(ArvoltTagDialogs, ARebuiltTextOfAnyLengthComesBackWhole) {
   EXPECT_EQ(buffer, QStringLiteral(" SRC=\"%1\" ALT=\"%2\"").arg(QString(300, QLatin1Char('s')), alt));
 }
 
+TEST(ArvoltTagDialogs, EnterIsOkInAListHoldingAValueAndTakesACompletionFirst) {
+  // The cell dialog opens on its alignment list: Enter there is OK, whatever the list holds.
+  script().modal("Form_TDP", [](QDialog& d) {
+    platform::testing::activate(&d);
+    ASSERT_EQ(platform::testing::focused()->objectName(), "AlignCB");
+    platform::testing::press(Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+  });
+  TagBuffer buffer = QStringLiteral(" ALIGN=left");
+  EXPECT_TRUE(TagEditors[size_t(tagOf("TD"))](buffer, false));
+  EXPECT_EQ(buffer, R"( ALIGN="left")");
+  // Typed letters are completed to an item; the first Enter takes the completion, the second is OK.
+  script().modal("Form_TDP", [](QDialog& d) {
+    platform::testing::activate(&d);
+    platform::testing::type("ri");
+    EXPECT_EQ(d.findChild<QComboBox*>("AlignCB")->currentText(), "right");
+    platform::testing::press(Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    platform::testing::press(Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+  });
+  buffer = QString();
+  EXPECT_TRUE(TagEditors[size_t(tagOf("TD"))](buffer, false));
+  EXPECT_EQ(buffer, R"( ALIGN="right")");
+}
+
 TEST(ArvoltTagDialogs, F1OpensTheDialogsHelpTopic) {
   script().modal("Form_AP", [](QDialog& d) {
-    QTest::keyClick(&d, Qt::Key_F1);
-    pressCancel(d);
+    platform::testing::activate(&d);
+    platform::testing::press(Qt::Key_F1);
+    platform::testing::press(Qt::Key_Escape);  // Escape is Cancel
   });
   TagBuffer buffer;
   EditATag(buffer, false);

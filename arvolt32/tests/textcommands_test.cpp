@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -22,6 +21,7 @@
 #include "fixture.h"
 #include "platform/previewview.h"
 #include "platform/spellcheck.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/preview.h"
 #include "platform/testing/script.h"
 #include "platform/tledit.h"
@@ -37,13 +37,13 @@ using platform::testing::readFile;
 using platform::testing::scratchFile;
 using platform::testing::script;
 
-// Types one character into a widget, as the keyboard would.
-void typeChar(QWidget* w, QChar c) {
-  const auto key = Qt::Key(c.toUpper().unicode());
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-  QApplication::sendEvent(w, &press);
-  QApplication::sendEvent(w, &release);
+// Types one character into an editor window, as the keyboard does: the user clicks into the text
+// first, and the key goes to the widget that then has the focus.
+void typeChar(platform::TLEdit* editor, QChar c) {
+  platform::testing::activate(editor->window());
+  if (!editor->hasFocus()) QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  ASSERT_EQ(platform::testing::focused(), editor);
+  platform::testing::type(QString(c));
 }
 
 class ArvoltTextCommands : public testing::FrameTest {

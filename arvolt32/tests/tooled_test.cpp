@@ -20,6 +20,7 @@
 #include "app/TabSet.h"
 #include "fixture.h"
 #include "platform/app.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "ui_Av2_Tool.h"
 #include "ui_Av2_main.h"
@@ -92,6 +93,7 @@ TEST_F(ArvoltPaletteEditor, ListsEachPageWithTheItemsOfNoGroup) {
 }
 
 TEST_F(ArvoltPaletteEditor, AddUnderAllWithoutAGroupListsTheItemEverywhere) {
+  platform::testing::activate(ed.get());
   ed->ui->Addbtn->click();
   EXPECT_EQ(list.Count(), 7);
   EXPECT_TRUE(ed->Adding);
@@ -100,7 +102,7 @@ TEST_F(ArvoltPaletteEditor, AddUnderAllWithoutAGroupListsTheItemEverywhere) {
   EXPECT_FALSE(ed->ui->TabSet1->isEnabled());
   EXPECT_FALSE(ed->ui->OkBtn->isHidden());
   EXPECT_EQ(ed->ui->GroupLB->currentIndex(), -1);
-  QTest::keyClicks(ed->ui->TagNameE, "hr");
+  platform::testing::type("hr");  // Add gives the name box the keyboard
   EXPECT_EQ(ed->ui->TagNameE->text(), "HR");  // typed letters in capitals
   ed->ui->BreakCB->setChecked(true);
   ed->ui->OkBtn->click();

@@ -23,6 +23,7 @@
 #include "fixture.h"
 #include "platform/app.h"
 #include "platform/filelists.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "platform/tledit.h"
 #include "platform/vbformat.h"
@@ -47,9 +48,11 @@ using namespace arvolt32::testing;
 
 TEST(ArvoltColorEdit, OnlyHexDigitsAreTypedAndShownInUpperCase) {
   TColorEdit box;
-  QTest::keyClicks(&box, "g G#ab 12cDeF");
+  platform::testing::activate(&box);
+  ASSERT_EQ(platform::testing::focused(), &box);
+  platform::testing::type("g G#ab 12cDeF");
   EXPECT_EQ(box.text(), "AB12CDEF");
-  QTest::keyClick(&box, Qt::Key_Backspace);
+  platform::testing::press(Qt::Key_Backspace);
   EXPECT_EQ(box.text(), "AB12CDE");
   box.setText("ff00aa");  // a parsed colour
   EXPECT_EQ(box.text(), "FF00AA");
@@ -405,12 +408,29 @@ TEST_F(ArvoltCharPaletteWindow, AClickInsertsTheCellWhereTheButtonWentDown) {
   frame->FSettings->Raw = true;
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(24 * 5 + 5, 24 * 6 + 5));
   EXPECT_EQ(e->LEdit()->Text(), QString(QChar(233)));
-  // With no editor window active nothing is inserted.
-  e->LEdit()->setModified(false);
-  frame->ChildWindowOf(e)->close();
+  // While the preview is the active window nothing is inserted, not even into the editor window
+  // behind it; the cell is taken all the same.
+  frame->UpdateIntBrowser(scratchFile("shown.htm", "<P>shown</P>"));
   processEvents();
+  ASSERT_EQ(frame->ActiveEditor(), nullptr);
+  ASSERT_EQ(frame->Editors(), QList<TEditForm*>{e});
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(palette->SelectedCell, 1);
+  EXPECT_EQ(e->LEdit()->Text(), QString(QChar(233)));
+}
+
+TEST_F(ArvoltCharPaletteWindow, AfterAClickOnTheCharactersTypedLettersLandInTheDocument) {
+  frame->FSettings->Raw = false;
+  TEditForm* e = frame->OpenFile(scratchFile("k.htm", ""));
+  processEvents();
+  platform::testing::activate(frame.get());
+  QTest::mouseClick(e->LEdit()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  ShowCharPalette();
+  processEvents();
+  QTest::mouseClick(CharPalette()->ui->Panel1, Qt::LeftButton, {}, QPoint(5, 5));  // the ampersand
+  platform::testing::type("x");
+  EXPECT_EQ(e->LEdit()->Text(), "&amp;x");
+  EXPECT_EQ(platform::testing::focused(), e->LEdit());
 }
 
 TEST_F(ArvoltCharPaletteWindow, AboutBoxShowsTheTitle) {

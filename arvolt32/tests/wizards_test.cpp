@@ -20,6 +20,7 @@
 #include "app/Ustrgrid.h"
 #include "dialogs.h"
 #include "fixture.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "platform/tledit.h"
 #include "tags/Av2_imgm.h"
@@ -128,11 +129,11 @@ TEST_F(ArvoltWizards, TheTableIsWrittenAtTheCaretReplacingTheSelection) {
     grid->setCells(1, 1, "Name");
     grid->setCells(3, 2, "x");
     // The last cell is still being typed into when OK is pressed.
-    grid->setCurrentCell(1, 1);
-    QTest::keyClick(grid, 'Q');
-    auto* editor = grid->viewport()->findChild<QLineEdit*>();
-    ASSERT_TRUE(editor);
-    QTest::keyClicks(editor, "ty");
+    platform::testing::activate(&t);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
+    ASSERT_EQ(platform::testing::focused(), grid);
+    platform::testing::type("Qty");
+    ASSERT_NE(grid->viewport()->findChild<QLineEdit*>(), nullptr);
     t.ui->OKButton->click();
   });
   frame->ui->Wizard1->trigger();
@@ -210,9 +211,11 @@ TEST_F(ArvoltWizards, ListsAreWrittenInUpperCaseWhateverTheSetting) {
     auto& l = static_cast<TListDialog&>(d);
     EXPECT_EQ(l.windowTitle(), "List Item Editor");
     EXPECT_EQ(l.HelpContext(), 100);
-    QTest::keyClicks(l.ui->ListMemo, "apples");
-    QTest::keyClick(l.ui->ListMemo, Qt::Key_Return);  // a new line, not OK
-    QTest::keyClicks(l.ui->ListMemo, "pears");
+    platform::testing::activate(&l);
+    ASSERT_EQ(platform::testing::focused(), l.ui->ListMemo);  // the list opens ready for typing
+    platform::testing::type("apples");
+    platform::testing::press(Qt::Key_Return);  // a new line, not OK
+    platform::testing::type("pears");
     l.ui->Button3->click();
   });
   frame->ui->ListSB->trigger();
@@ -477,8 +480,7 @@ TEST_F(ArvoltWizards, SpotsDrawnInAScrolledViewAreWrittenInImageCoordinates) {
 
 TEST_F(ArvoltWizards, TheHandleSelectsMovesAndDeletesHotSpots) {
   TForm_Imgm f;
-  f.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  platform::testing::activate(&f);
   drawSpot(f, QPoint(10, 10), QPoint(40, 30));
   drawSpot(f, QPoint(100, 100), QPoint(150, 120));
   // Nothing selected: the Edit items are disabled, and Delete and Properties do nothing.
@@ -496,8 +498,9 @@ TEST_F(ArvoltWizards, TheHandleSelectsMovesAndDeletesHotSpots) {
   Q_EMIT f.Edit1->aboutToShow();
   EXPECT_TRUE(f.DeleteMI->isEnabled());
   // The arrow keys and a drag of a corner move and size the selected spot.
-  QTest::keyClick(f.Handle1, Qt::Key_Right);
-  QTest::keyClick(f.Handle1, Qt::Key_Down);
+  ASSERT_EQ(platform::testing::focused(), f.Handle1);  // the click on the spot gave its handle the keyboard
+  platform::testing::press(Qt::Key_Right);
+  platform::testing::press(Qt::Key_Down);
   QTest::mousePress(f.Handle1, Qt::LeftButton, {}, QPoint(33, 23));  // the bottom-right corner
   QTest::mouseMove(f.Handle1, QPoint(43, 28));
   QTest::mouseRelease(f.Handle1, Qt::LeftButton, {}, QPoint(43, 28));

@@ -1,16 +1,26 @@
 #include "dialogs/HeadDialogs.h"
 
+#include <QPalette>
+
 namespace dovrahtml {
 
 namespace {
+
+// A box that takes no typing looks it: it has the window's colour instead of a text box's.
+void setReadOnlyLook(QLineEdit* box, bool readOnly) {
+  box->setReadOnly(readOnly);
+  QPalette palette = box->parentWidget()->palette();
+  if (readOnly) palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+  box->setPalette(palette);
+}
 
 // A loop count box tied to its "infinite" check box (when the box changes, by a click or by the program).
 void tieLoopBox(QCheckBox* infinite, QLineEdit* loop, bool emptyWhenUnticked) {
   if (infinite->isChecked()) {
     loop->clear();
-    loop->setReadOnly(true);
+    setReadOnlyLook(loop, true);
   } else {
-    loop->setReadOnly(false);
+    setReadOnlyLook(loop, false);
     if (emptyWhenUnticked) loop->clear();
   }
 }
@@ -52,6 +62,7 @@ void nextid1::Command2_Click() {
 }
 
 bgs1::bgs1(StartupModule& module) : TagForm(module) {
+  setReadOnlyLook(ui.Text2, ui.Check1->isChecked());
   connect(ui.Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -72,6 +83,8 @@ void bgs1::Command2_Click() {
 
 mar1::mar1(StartupModule& module) : TagForm(module) {
   bindColorButton(ui.Command3, ui.Text1);
+  // Ticked from the start, the loop count takes no typing; its "1" stays for when the box is unticked.
+  setReadOnlyLook(ui.Text6, ui.Check1->isChecked());
   connect(ui.Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }

@@ -45,6 +45,10 @@ browse1::browse1(StartupModule& module) : TagForm(module) {
   ui.SSTab1->setCurrentIndex(1);
 
   setUpWindow(Border::Fixed, ui.Command1, [this] { Command1_Click(); }, ui.Command4);
+  // A reference needs a file: "I&nsert" waits until one is chosen in the list.
+  ui.Command1->setEnabled(false);
+  connect(ui.File1, &QListWidget::itemSelectionChanged, this,
+          [this] { ui.Command1->setEnabled(!lists_->fileName().isEmpty()); });
   connect(ui.Command4, &QAbstractButton::clicked, this, [this] { focusEditor(); });
   connect(ui.search, &QAbstractButton::clicked, this, platform::guarded([this] { search_Click(); }));
   connect(ui.Command3, &QAbstractButton::clicked, this, platform::guarded([this] { Command3_Click(); }));

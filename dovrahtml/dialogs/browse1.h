@@ -2,7 +2,8 @@
 // The file-finding wizard ("Find Wizard"): lists the files of one folder that match a pattern (or one of
 // the ready-made patterns for pages, images, sounds and videos) and puts a reference to the chosen file
 // in place of the editor's selection: an anchor, an image, an embedded object or a background sound,
-// with or without the folder. The wizard stays open for the next file.
+// with or without the folder. The wizard stays open for the next file; "I&nsert" waits until a file
+// is chosen.
 
 #include "dialogs/FolderLists.h"
 #include "dialogs/TagDialog.h"

@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <QRegularExpressionValidator>
 
+#include "editor/Form1.h"
 #include "editor/StartupModule.h"
+#include "platform/richtextbox.h"
 #include "platform/twips.h"
 
 namespace dovrahtml {
@@ -86,8 +88,10 @@ void color1::showColor() {
 void color1::Command2_Click() {
   const QString code = ui.htmllbl->text();
   ProgramState& state = module_.state;
-  if (const auto* target = std::get_if<QPointer<QObject>>(&state.ColorTarget))
+  if (const auto* target = std::get_if<QPointer<QObject>>(&state.ColorTarget)) {
     if (auto* box = qobject_cast<QLineEdit*>(target->data())) box->setText(code);
+    else if (target->data() && target->data() == module_.form1().RichText1) insert(code);
+  }
   state.ColorTarget = code;
   hide();
 }

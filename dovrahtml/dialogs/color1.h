@@ -2,7 +2,7 @@
 // The colour picker (Tools > "&Color Picker..." and the "Choose Color" buttons of the tag dialogs): three
 // sliders and boxes for red, green and blue, 0 to 255, a swatch and the six-digit HTML code. "&Ok" stores
 // the code in the program-wide ColorTarget; when a dialog's colour box is the target, the code is also
-// written into that box.
+// written into that box, and when the editor is (the Tools menu), in place of its selection.
 
 #include <array>
 

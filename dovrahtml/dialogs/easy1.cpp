@@ -9,10 +9,12 @@ easy1::easy1(StartupModule& module) : TagForm(module) {
   lists_ = new FolderLists(ui.Drive1, ui.Dir1, ui.File1, this);
   // Load: every list at the root of the system's volume.
   lists_->setFolder(QStringLiteral("/"));
-  connect(ui.File1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
-    if (current) File1_Click();
+  // A file chosen by a click or the arrow keys; the focus coming into the list chooses none, and a new
+  // folder or pattern leaves none chosen.
+  connect(ui.File1, &QListWidget::itemSelectionChanged, this, [this] {
+    if (lists_->fileName().isEmpty()) ui.Command1->setEnabled(false);
+    else File1_Click();
   });
-  connect(ui.File1, &QListWidget::itemClicked, this, [this] { File1_Click(); });
   setUpWindow(Border::Fixed, ui.Command1, [this] { Command1_Click(); }, ui.Command2);
   move(platform::twipsPoint(1995, 1440));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Easy anchors ("Easy Anchors/Links"): pick a file on disk and put a link to it, with a description as
-// its text, in place of the editor's selection. The window stays open for the next link.
+// its text, in place of the editor's selection. The window stays open for the next link. No link can
+// be added while no file is chosen.
 
 #include "dialogs/FolderLists.h"
 #include "dialogs/TagDialog.h"
@@ -16,7 +17,7 @@ class easy1 : public TagForm<Ui::easy1> {
   QString Anchor() const;
   FolderLists& lists() { return *lists_; }
 
-  // A file was clicked: its path becomes the description, and links can be added from now on.
+  // A file was chosen: its path becomes the description, and a link can be added while it is chosen.
   void File1_Click();
   void Command1_Click();
 

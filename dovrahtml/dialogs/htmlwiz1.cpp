@@ -8,6 +8,7 @@ namespace {
 
 const QString LF = QStringLiteral("\n");
 const QString CR = QStringLiteral("\r");
+const QString CRLF = QStringLiteral("\r\n");
 
 struct Meta {
   const char* name;
@@ -64,17 +65,17 @@ const Part kParts[] = {
           .color("ALINK", ui.Text6)
           .end(QStringLiteral(">") + LF);
     },
-    // The header image.
+    // The header image; it and the image map end in CR LF, a whole line break in every editor.
     [](const Ui::htmlwiz1& ui) {
       return ui.Check3->isChecked() ? QStringLiteral("<IMG SRC=") + quotedText(QStringLiteral("your image")) +
-                                          QStringLiteral(">") + CR
+                                          QStringLiteral(">") + CRLF
                                     : QString();
     },
     // The image map.
     [](const Ui::htmlwiz1& ui) {
       return ui.Check4->isChecked() ? QStringLiteral("<IMG SRC=") + quotedText(QStringLiteral("your image map")) +
                                           QStringLiteral(" USEMAP=") +
-                                          quotedText(QStringLiteral("where map infos are")) + QStringLiteral(">") + CR
+                                          quotedText(QStringLiteral("where map infos are")) + QStringLiteral(">") + CRLF
                                     : QString();
     },
     // The heading, with no line break after it.

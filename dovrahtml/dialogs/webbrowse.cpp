@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
 
@@ -73,8 +72,12 @@ webbrowse::webbrowse(StartupModule& module) : QMainWindow(&module.form1()), modu
   ui.Combo1->clearEditText();
 
   connect(ui.search1, &QAbstractButton::clicked, this, platform::guarded([this] { search1_Click(); }));
-  // Enter in the address box runs "S&earch", as the window's default button.
-  ui.Combo1->lineEdit()->installEventFilter(this);
+  // Enter in the address box runs "S&earch", as the window's default button. The combo box hands its
+  // keys to its line edit itself, so the line edit's own signal is the one to listen to.
+  connect(ui.Combo1->lineEdit(), &QLineEdit::returnPressed, this, platform::guarded([this] { search1_Click(); }));
+  // The window opens ready for an address to be typed.
+  setFocusProxy(ui.Combo1);
+  ui.Combo1->setFocus();
 
   platform::HtmlView* www1 = ui.www1;
   connect(www1, &platform::HtmlView::navigationStarting, this, [this](const QUrl& url, bool*) {
@@ -95,17 +98,6 @@ QAction* webbrowse::toolbarButton(int index) const {
 }
 
 void webbrowse::setStatus(const QString& text) { ui.Status1->showMessage(text); }
-
-bool webbrowse::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui.Combo1->lineEdit() && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      platform::guarded([this] { search1_Click(); })();
-      return true;
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
 
 bool webbrowse::event(QEvent* event) {
   // The status line keeps its one text: the tips of the buttons under the mouse do not replace it.

@@ -1,12 +1,14 @@
 #include "editor/Form1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPalette>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QStyle>
@@ -36,6 +38,9 @@
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
 #include "ui_Form1.h"
+
+// The program's own pictures live in its library; they are loaded before the first picture is asked for.
+static void initProgramPictures() { Q_INIT_RESOURCE(icons); }
 
 namespace dovrahtml {
 
@@ -109,31 +114,37 @@ BreakCount countBreaks(const QString& text) {
   return c;
 }
 
+// A toolbar picture: the desktop theme's, else the style's or the program's own.
 struct ToolbarButton {
   int index;
   const char* tooltip;
   const char* text;
   const char* themeIcon;
-  QStyle::StandardPixmap fallback;
+  QStyle::StandardPixmap fallback;  // SP_CustomBase: the program's picture `own`
+  const char* own;
 };
 
 const ToolbarButton kToolbar[] = {
-    {1, "New Document", "New", "document-new", QStyle::SP_FileIcon},
-    {2, "Open Dcoument", "Open", "document-open", QStyle::SP_DialogOpenButton},
-    {3, "Save Document", "Save", "document-save", QStyle::SP_DialogSaveButton},
-    {4, "Print Document", "Print", "document-print", QStyle::SP_ComputerIcon},
-    {5, nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-    {6, "Cut", "Cut", "edit-cut", QStyle::SP_CustomBase},
-    {7, "Copy", "Copy", "edit-copy", QStyle::SP_CustomBase},
-    {8, "Paste", "Paste", "edit-paste", QStyle::SP_CustomBase},
-    {9, nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-    {10, "Find text", "Find", "edit-find", QStyle::SP_FileDialogContentsView},
-    {11, nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-    {12, "Dovra Simple Web Browser", "Web", "internet-web-browser", QStyle::SP_DriveNetIcon},
-    {13, "Preview Document", "Preview", "document-print-preview", QStyle::SP_FileDialogInfoView},
-    {14, nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-    {15, "Help me, please", "Help", "help-contents", QStyle::SP_MessageBoxQuestion},
+    {1, "New Document", "New", "document-new", QStyle::SP_FileIcon, nullptr},
+    {2, "Open Dcoument", "Open", "document-open", QStyle::SP_DialogOpenButton, nullptr},
+    {3, "Save Document", "Save", "document-save", QStyle::SP_DialogSaveButton, nullptr},
+    {4, "Print Document", "Print", "document-print", QStyle::SP_ComputerIcon, nullptr},
+    {5, nullptr, nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+    {6, "Cut", "Cut", "edit-cut", QStyle::SP_CustomBase, ":/dovrahtml/cut.svg"},
+    {7, "Copy", "Copy", "edit-copy", QStyle::SP_CustomBase, ":/dovrahtml/copy.svg"},
+    {8, "Paste", "Paste", "edit-paste", QStyle::SP_CustomBase, ":/dovrahtml/paste.svg"},
+    {9, nullptr, nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+    {10, "Find text", "Find", "edit-find", QStyle::SP_FileDialogContentsView, nullptr},
+    {11, nullptr, nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+    {12, "Dovra Simple Web Browser", "Web", "internet-web-browser", QStyle::SP_DriveNetIcon, nullptr},
+    {13, "Preview Document", "Preview", "document-print-preview", QStyle::SP_FileDialogInfoView, nullptr},
+    {14, nullptr, nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
+    {15, "Help me, please", "Help", "help-contents", QStyle::SP_MessageBoxQuestion, nullptr},
 };
+
+// The lock bits of the keyboard state that X11 and Wayland hand with each key.
+constexpr quint32 kCapsLockBit = 0x02;
+constexpr quint32 kNumLockBit = 0x10;
 
 }  // namespace
 
@@ -161,7 +172,10 @@ Form1::Form1(StartupModule& module, QWidget* parent)
   // The file dialogs remember the folder they last chose in the program's settings.
   platform::setFolderStore(platform::settingsFolderStore(kSettingsApp));
 
-  connect(RichText1, &platform::RichTextBox::KeyDown, this, [this](int&, int) { RichText1_KeyDown(); });
+  connect(RichText1, &platform::RichTextBox::KeyDown, this,
+          [this](int& keyCode, int shift) { RichText1_KeyDown(keyCode, shift); });
+  // The lock keys' panels follow the keys typed anywhere in the program.
+  qApp->installEventFilter(this);
   connect(RichText1, &platform::RichTextBox::KeyPress, this, [this](int& keyAscii) { RichText1_KeyPress(keyAscii); });
   // Any change of the text marks the document changed; the font command's formatting does not.
   connect(RichText1, &platform::RichTextBox::Change, this, [this] {
@@ -176,6 +190,8 @@ void Form1::Form_Load() {
   state_.CurrentFile = kUntitled;
   UpdateCaption();
   state_.FileState = 1;
+  // The window opens ready for typing into the document.
+  RichText1->setFocus();
 }
 
 void Form1::bindMenus() {
@@ -225,13 +241,14 @@ void Form1::bindMenus() {
 }
 
 void Form1::buildToolbar() {
+  initProgramPictures();
   for (const ToolbarButton& b : kToolbar) {
     if (!b.tooltip) {
       toolbarButtons_[b.index] = ui->Toolbar1->addSeparator();
       continue;
     }
     QIcon icon = QIcon::fromTheme(QLatin1String(b.themeIcon));
-    if (icon.isNull() && b.fallback != QStyle::SP_CustomBase) icon = style()->standardIcon(b.fallback);
+    if (icon.isNull()) icon = b.own ? QIcon(QLatin1String(b.own)) : style()->standardIcon(b.fallback);
     QAction* a = ui->Toolbar1->addAction(icon, QLatin1String(b.text));
     a->setToolTip(QLatin1String(b.tooltip));
     a->setObjectName(QStringLiteral("Toolbar1_%1").arg(b.index));
@@ -270,13 +287,20 @@ void Form1::buildStatusBar() {
     auto* l = new QLabel(text, bar);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
+    // A key's panel greys its text while the key is off; grey that reads on the bar's face.
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    l->setPalette(palette);
     bar->addPermanentWidget(l, stretch);
     return l;
   };
   panel(QStringLiteral("Veskar 4.01"), 1);
-  panel(QStringLiteral("INS"), 0);
-  panel(QStringLiteral("NUM"), 0);
-  panel(QStringLiteral("CAPS"), 0);
+  insPanel_ = panel(QStringLiteral("INS"), 0);
+  numPanel_ = panel(QStringLiteral("NUM"), 0);
+  capsPanel_ = panel(QStringLiteral("CAPS"), 0);
+  insPanel_->setObjectName(QStringLiteral("Bar1_INS"));
+  numPanel_->setObjectName(QStringLiteral("Bar1_NUM"));
+  capsPanel_->setObjectName(QStringLiteral("Bar1_CAPS"));
   timePanel_ = panel(QString(), 0);
   clock_ = new QTimer(this);
   clock_->setInterval(1000);
@@ -287,12 +311,44 @@ void Form1::buildStatusBar() {
 
 void Form1::updateStatusBar() {
   timePanel_->setText(QTime::currentTime().toString(QStringLiteral("h:mm AP")));
+  // A key's panel is lit while the key is on and greyed while it is off.
+  insPanel_->setEnabled(RichText1->overwriteMode());
+  numPanel_->setEnabled(numLock_);
+  capsPanel_->setEnabled(capsLock_);
+}
+
+void Form1::followLockKeys(const QKeyEvent* e) {
+  // A key from the keyboard carries the lock state as it stood before the key; a lock key itself then
+  // turns its lock over. Keys made by the program carry no state and only the lock keys count.
+  if (e->nativeScanCode() != 0 && e->key() != Qt::Key_CapsLock && e->key() != Qt::Key_NumLock) {
+    capsLock_ = e->nativeModifiers() & kCapsLockBit;
+    numLock_ = e->nativeModifiers() & kNumLockBit;
+  }
+  if (e->type() == QEvent::KeyPress && !e->isAutoRepeat()) {
+    if (e->key() == Qt::Key_CapsLock) capsLock_ = !capsLock_;
+    if (e->key() == Qt::Key_NumLock) numLock_ = !numLock_;
+  }
+  updateStatusBar();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched) == QApplication::focusWidget())
+    followLockKeys(static_cast<QKeyEvent*>(event));
+  return QMainWindow::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // The editor
 
-void Form1::RichText1_KeyDown() { state_.ChangeState = 2; }
+void Form1::RichText1_KeyDown(int keyCode, int shift) {
+  state_.ChangeState = 2;
+  // Insert alone turns overwriting on and off, as in the system's editors.
+  if (keyCode == 45 && shift == 0) {
+    RichText1->setOverwriteMode(!RichText1->overwriteMode());
+    updateStatusBar();
+  }
+}
 
 void Form1::RichText1_KeyPress(int keyAscii) {
   if (keyAscii == 2) showTagPopup();
@@ -681,7 +737,8 @@ void Form1::mnuhtmlwiz2_Click() {
 void Form1::mnuwebbrowse_Click() { module_.dialogs().show(QStringLiteral("webbrowse")); }
 
 void Form1::mnucolorpicker_Click() {
-  state_.ColorTarget = RichText1->SelText();
+  // The picked code goes into the document, in place of what is selected when "&Ok" is clicked.
+  state_.ColorTarget = QPointer<QObject>(RichText1);
   module_.dialogs().show(QStringLiteral("color1"));
 }
 

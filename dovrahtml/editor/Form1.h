@@ -17,6 +17,7 @@
 #include "platform/commondialog.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QTabWidget;
@@ -124,22 +125,29 @@ class Form1 : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Form_Load();
   void Form_Resize();
-  void RichText1_KeyDown();
+  void RichText1_KeyDown(int keyCode, int shift);
   void RichText1_KeyPress(int keyAscii);
   void bindMenus();
   void buildToolbar();
   void buildStatusBar();
   void updateStatusBar();
+  void followLockKeys(const QKeyEvent* e);
 
   StartupModule& module_;
   ProgramState& state_;
   std::unique_ptr<Ui::Form1> ui;
   std::array<QAction*, 16> toolbarButtons_{};
+  QLabel* insPanel_ = nullptr;
+  QLabel* numPanel_ = nullptr;
+  QLabel* capsPanel_ = nullptr;
   QLabel* timePanel_ = nullptr;
+  bool capsLock_ = false;
+  bool numLock_ = false;
   QTimer* clock_ = nullptr;
   bool formatting_ = false;
   QString fontName_;

@@ -36,8 +36,8 @@ inline const QString kUntitled = QStringLiteral("Untitled.htm");
 inline const QString kSettingsApp = QStringLiteral("Veskar");
 inline const QString kStartupSection = QStringLiteral("Start-up");
 
-// What the colour picker and its callers share: a text (the editor's selection, the picked code) or a
-// reference to a dialog's colour box.
+// What the colour picker and its callers share: a text (the picked code) or a reference to where the
+// code goes (a dialog's colour box, or the editor).
 using ColorTargetValue = std::variant<QString, QPointer<QObject>>;
 
 // The program-wide state record. ChangeState and FileState keep their stored values (2 = changed,

@@ -12,12 +12,16 @@
 #include "editor/StartupModule.h"
 #include "platform/richtextbox.h"
 #include "platform/settings.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 
 namespace dovrahtml::testing {
 
+using platform::testing::focused;
 using platform::testing::folders;
+using platform::testing::press;
 using platform::testing::script;
+using platform::testing::type;
 
 inline QString startup(const QString& key) {
   return platform::GetSetting(kSettingsApp, kStartupSection, key, QStringLiteral("<none>"));
@@ -77,13 +81,8 @@ class DovrahFixture : public ::testing::Test {
     editor().setSelLength(length);
     state().ChangeState = 0;
   }
-  // Makes the main window the active one so that focus can be checked.
-  void activate() {
-    form().show();
-    QApplication::setActiveWindow(&form());
-    form().activateWindow();
-    platform::testing::processEvents();
-  }
+  // Makes the main window the active one, as the user's click on its title bar does: keys go to it.
+  void activate() { platform::testing::activate(&form()); }
 
   QString scratch(const QString& name) { return QDir(folders().scratch).filePath(name); }
 

@@ -30,6 +30,11 @@ class DovrahColorPicker : public DovrahFixture {
     ASSERT_NE(picker, nullptr);
   }
   QString code() const { return picker->ui.htmllbl->text(); }
+  // The box's digits, selected with the keys that take no character (control keys are filtered out).
+  static void selectAllOfTheBox() {
+    press(Qt::Key_Home);
+    press(Qt::Key_End, Qt::ShiftModifier);
+  }
   QColor swatch() const { return picker->ui.collbl->palette().color(QPalette::Window); }
 
   color1* picker = nullptr;
@@ -56,16 +61,19 @@ TEST_F(DovrahColorPicker, StartsBlackAndFollowsTheSliders) {
 
 TEST_F(DovrahColorPicker, TypedDigitsMoveTheSlidersOtherKeysAreDiscarded) {
   QLineEdit* green = picker->ui.Text2;
-  green->selectAll();
-  QTest::keyClicks(green, QStringLiteral("12x8 "));
+  platform::testing::activate(picker);
+  QTest::mouseClick(green, Qt::LeftButton);
+  ASSERT_EQ(focused(), green);
+  selectAllOfTheBox();
+  type(QStringLiteral("12x8 "));
   EXPECT_EQ(green->text(), QStringLiteral("128"));
   EXPECT_EQ(picker->ui.HScroll2->value(), 128);
   EXPECT_EQ(code(), QStringLiteral("008000"));
-  QTest::keyClick(green, Qt::Key_Backspace);
+  press(Qt::Key_Backspace);
   EXPECT_EQ(green->text(), QStringLiteral("128"));
   // Emptying a box puts "0" back at once.
-  green->selectAll();
-  QTest::keyClick(green, Qt::Key_Delete);
+  selectAllOfTheBox();
+  press(Qt::Key_Delete);
   EXPECT_EQ(green->text(), QStringLiteral("0"));
   EXPECT_EQ(picker->ui.HScroll2->value(), 0);
   // Text that is not digits does not get in by other ways either.
@@ -78,8 +86,10 @@ TEST_F(DovrahColorPicker, TypedDigitsMoveTheSlidersOtherKeysAreDiscarded) {
 
 TEST_F(DovrahColorPicker, ANumberAboveTheSliderRangeBecomes255) {
   QLineEdit* red = picker->ui.Text1;
-  red->selectAll();
-  QTest::keyClicks(red, QStringLiteral("300"));
+  platform::testing::activate(picker);
+  QTest::mouseClick(red, Qt::LeftButton);
+  selectAllOfTheBox();
+  type(QStringLiteral("300"));
   EXPECT_EQ(red->text(), QStringLiteral("255"));
   EXPECT_EQ(picker->ui.HScroll1->value(), 255);
   EXPECT_EQ(code(), QStringLiteral("FF0000"));
@@ -120,18 +130,23 @@ TEST_F(DovrahColorPicker, ChooseColorButtonsFillTheBoxBesideThem) {
     const char* dialog;
     const char* button;
     const char* box;
+    int red;
+    const char* code;
   };
   const Button buttons[] = {
-      {"body1", "Command3(0)", "Text2"}, {"body1", "Command3(1)", "Text3"}, {"body1", "Command3(2)", "Text4"},
-      {"body1", "Command3(3)", "Text5"}, {"body1", "Command3(4)", "Text6"}, {"tbl1", "Command3", "Text4"},
-      {"tbl1", "Command4", "Text5"},     {"tbl1", "Command5", "Text6"},     {"tbl2", "Command6", "Text1"},
-      {"tbl2", "Command3", "Text4"},     {"tbl2", "Command4", "Text5"},     {"tbl2", "Command5", "Text6"},
-      {"tbl3", "Command3", "Text1"},     {"tbl3", "Command4", "Text4"},     {"tbl3", "Command5", "Text5"},
-      {"tbl3", "Command6", "Text6"},     {"fontc1", "Command3", "Text1"},   {"mar1", "Command3", "Text1"},
-      {"frame1", "Command1", "Text4"},
+      {"body1", "Command3(0)", "Text2", 1, "010000"},    {"body1", "Command3(1)", "Text3", 2, "020000"},
+      {"body1", "Command3(2)", "Text4", 3, "030000"},    {"body1", "Command3(3)", "Text5", 4, "040000"},
+      {"body1", "Command3(4)", "Text6", 5, "050000"},    {"tbl1", "Command3", "Text4", 6, "060000"},
+      {"tbl1", "Command4", "Text5", 7, "070000"},        {"tbl1", "Command5", "Text6", 8, "080000"},
+      {"tbl2", "Command6", "Text1", 9, "090000"},        {"tbl2", "Command3", "Text4", 10, "0A0000"},
+      {"tbl2", "Command4", "Text5", 11, "0B0000"},       {"tbl2", "Command5", "Text6", 12, "0C0000"},
+      {"tbl3", "Command3", "Text1", 13, "0D0000"},       {"tbl3", "Command4", "Text4", 14, "0E0000"},
+      {"tbl3", "Command5", "Text5", 15, "0F0000"},       {"tbl3", "Command6", "Text6", 16, "100000"},
+      {"fontc1", "Command3", "Text1", 171, "AB0000"},    {"mar1", "Command3", "Text1", 254, "FE0000"},
+      {"frame1", "Command1", "Text4", 255, "FF0000"},
   };
   picker->hide();
-  int step = 0;
+  setText(QStringLiteral("kept"));
   for (const Button& b : buttons) {
     SCOPED_TRACE(std::string(b.dialog) + " " + b.button);
     QWidget* dialog = module->dialogs().show(QLatin1String(b.dialog));
@@ -140,31 +155,49 @@ TEST_F(DovrahColorPicker, ChooseColorButtonsFillTheBoxBesideThem) {
     EXPECT_TRUE(button->text() == QLatin1String("Choose Color") || button->text() == QLatin1String("Choose &Color"));
     button->click();
     ASSERT_TRUE(picker->isVisible());
-    picker->ui.HScroll1->setValue(++step);
+    picker->ui.HScroll1->setValue(b.red);
     picker->ui.Command2->click();
-    const QString expected = colorCode(step, 0, 0);
-    EXPECT_EQ(dialog->findChild<QLineEdit*>(QLatin1String(b.box))->text(), expected);
-    EXPECT_EQ(std::get<QString>(state().ColorTarget), expected);
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QLatin1String(b.box))->text(), QLatin1String(b.code));
+    EXPECT_EQ(std::get<QString>(state().ColorTarget), QLatin1String(b.code));
     dialog->hide();
   }
+  // The document is not the target of these buttons.
+  EXPECT_EQ(text(), QStringLiteral("kept"));
   // A box whose dialog was discarded meanwhile is simply not filled.
   QWidget* table = module->dialogs().show(QStringLiteral("tbl1"));
   table->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
   table->close();
   platform::testing::processEvents();
   picker->ui.Command2->click();
-  EXPECT_EQ(std::get<QString>(state().ColorTarget), colorCode(step, 0, 0));
+  EXPECT_EQ(std::get<QString>(state().ColorTarget), QStringLiteral("FF0000"));
+  EXPECT_EQ(text(), QStringLiteral("kept"));
 }
 
-TEST_F(DovrahColorPicker, ToolsMenuPicksForTheSelectionWithoutChangingTheDocument) {
+TEST_F(DovrahColorPicker, ToolsMenuPutsThePickedCodeInPlaceOfTheSelection) {
   picker->hide();
-  setText(QStringLiteral("color: 336699"), 7, 6);
-  form().mnucolorpicker_Click();
+  setText(QStringLiteral("color: 336699;"), 7, 6);
+  // Tools > "&Color Picker..." by its key, from the document.
+  activate();
+  press(Qt::Key_P, Qt::ControlModifier);
   ASSERT_TRUE(picker->isVisible());
+  EXPECT_EQ(text(), QStringLiteral("color: 336699;"));
   picker->ui.HScroll2->setValue(255);
-  picker->ui.Command2->click();
+  QTest::mouseClick(picker->ui.Command2, Qt::LeftButton);
+  EXPECT_FALSE(picker->isVisible());
+  EXPECT_EQ(text(), QStringLiteral("color: 00FF00;"));
+  EXPECT_EQ(caret(), 13);
   EXPECT_EQ(std::get<QString>(state().ColorTarget), QStringLiteral("00FF00"));
-  EXPECT_EQ(text(), QStringLiteral("color: 336699"));
+  // Cancel puts nothing anywhere; the next Ok goes in at the caret as it stands then.
+  activate();
+  press(Qt::Key_P, Qt::ControlModifier);
+  picker->ui.HScroll1->setValue(16);
+  QTest::mouseClick(picker->ui.Command1, Qt::LeftButton);
+  EXPECT_EQ(text(), QStringLiteral("color: 00FF00;"));
+  activate();
+  press(Qt::Key_P, Qt::ControlModifier);
+  setText(QStringLiteral("a  b"), 2);
+  QTest::mouseClick(picker->ui.Command2, Qt::LeftButton);
+  EXPECT_EQ(text(), QStringLiteral("a 10FF00 b"));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <sys/stat.h>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextDocument>
@@ -37,10 +36,6 @@ const QString kCloseQuestion = QStringLiteral("File has changed. Do you wish to 
 class DovrahDocuments : public DovrahFixture {
  protected:
   void SetUp() override { start(); }
-  void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = QString()) {
-    QKeyEvent e(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(&editor(), &e);
-  }
   // Opens a file through File > Open.
   void open(const QString& path) {
     script().chooseFile(path);
@@ -55,6 +50,9 @@ class DovrahDocuments : public DovrahFixture {
 };
 
 TEST_F(DovrahDocuments, AKeyPressMarksTheDocumentChangedSoNewAsks) {
+  // The window opens with the document ready for keys.
+  activate();
+  ASSERT_EQ(focused(), &editor());
   press(Qt::Key_Right);
   EXPECT_EQ(state().ChangeState, 2);
   script().answer(kNewQuestion, platform::vbNo);

@@ -1,9 +1,13 @@
 // The Edit menu's clipboard and deletion commands, Options > Font, import, export to RTF and print.
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTextCursor>
 
 #include "DovrahFixture.h"
@@ -55,20 +59,60 @@ TEST_F(DovrahEditing, CopyPasteAndDelete) {
   EXPECT_EQ(editor().Text(), QStringLiteral("aab"));
   // Its key, Del, with nothing selected deletes the character behind the caret when the editor is in
   // use; at the end, or from elsewhere in the window, nothing.
-  editor().setSelStart(0);
-  form().mnudel_Click();
-  EXPECT_EQ(editor().Text(), QStringLiteral("aab"));
   activate();
+  editor().setSelStart(0);
+  form().SSTab1->findChild<QPushButton*>(QStringLiteral("Command14(1)"))->setFocus();
+  press(Qt::Key_Delete);
+  EXPECT_EQ(editor().Text(), QStringLiteral("aab"));
   editor().setFocus();
-  form().mnudel_Click();
+  press(Qt::Key_Delete);
   EXPECT_EQ(editor().Text(), QStringLiteral("ab"));
   editor().setSelStart(2);
-  form().mnudel_Click();
+  press(Qt::Key_Delete);
   EXPECT_EQ(editor().Text(), QStringLiteral("ab"));
   form().mnuselALL_Click();
   EXPECT_EQ(editor().SelLength(), 2);
   form().mnudelall_Click();
   EXPECT_EQ(editor().Text(), QString());
+}
+
+// The status bar's INS, NUM and CAPS panels are lit while their key is on and greyed while it is off.
+TEST_F(DovrahEditing, TheKeyPanelsFollowInsertNumLockAndCapsLock) {
+  auto panel = [this](const char* name) { return form().findChild<QLabel*>(QLatin1String(name)); };
+  QLabel* ins = panel("Bar1_INS");
+  QLabel* num = panel("Bar1_NUM");
+  QLabel* caps = panel("Bar1_CAPS");
+  ASSERT_TRUE(ins && num && caps);
+  EXPECT_EQ(ins->text(), QStringLiteral("INS"));
+  setText(QStringLiteral("abc"), 0);
+  activate();
+  ASSERT_EQ(focused(), &editor());
+  EXPECT_FALSE(ins->isEnabled());
+  // Insert turns overwriting on, and the panel with it.
+  press(Qt::Key_Insert);
+  EXPECT_TRUE(ins->isEnabled());
+  type(QStringLiteral("X"));
+  EXPECT_EQ(editor().Text(), QStringLiteral("Xbc"));
+  press(Qt::Key_Insert);
+  EXPECT_FALSE(ins->isEnabled());
+  type(QStringLiteral("Y"));
+  EXPECT_EQ(editor().Text(), QStringLiteral("XYbc"));
+  // The lock keys turn their panels over.
+  EXPECT_FALSE(caps->isEnabled());
+  press(Qt::Key_CapsLock);
+  EXPECT_TRUE(caps->isEnabled());
+  press(Qt::Key_CapsLock);
+  EXPECT_FALSE(caps->isEnabled());
+  press(Qt::Key_NumLock);
+  EXPECT_TRUE(num->isEnabled());
+  EXPECT_FALSE(caps->isEnabled());
+  // A key from the keyboard carries the state the locks are in, however they were set meanwhile.
+  for (const quint32 state : {0x12u, 0x02u, 0x00u}) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, 114, 0xff53, state);
+    QApplication::sendEvent(focused(), &key);
+    EXPECT_EQ(caps->isEnabled(), (state & 0x02) != 0) << state;
+    EXPECT_EQ(num->isEnabled(), (state & 0x10) != 0) << state;
+  }
 }
 
 TEST_F(DovrahEditing, FontAppliesToTheWholeTextAndGivesTheSelectionBack) {

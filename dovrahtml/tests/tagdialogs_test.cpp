@@ -381,7 +381,8 @@ TEST_F(DovrahTagDialogs, CancelAndEscapeHideKeepingTheFieldsTheCloseBoxStartsAfr
   EXPECT_EQ(show(QStringLiteral("mar1")), w);
   EXPECT_EQ(value(w, "Text2"), QStringLiteral("40"));
   EXPECT_EQ(value(w, "Check1"), QStringLiteral("0"));
-  QTest::keyClick(control(w, "Text2"), Qt::Key_Escape);
+  platform::testing::activate(w);
+  press(Qt::Key_Escape);
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(module->dialogs().window(QStringLiteral("mar1")), w);
   EXPECT_EQ(text(), QStringLiteral("xx abc yy"));
@@ -512,6 +513,44 @@ TEST_F(DovrahTagDialogs, NotesOfTheOrderedListAndTheEmailDialogs) {
   EXPECT_TRUE(note->window()->rect().contains(inWindow));
 }
 
+// While "INFINITE" is ticked the loop count box takes no typing; unticked, it takes the count.
+TEST_F(DovrahTagDialogs, LoopBoxesTakeNoTypingWhileInfiniteIsTicked) {
+  struct Case {
+    const char* dialog;
+    const char* box;
+    QString shown;      // what the box shows when the dialog opens
+    QString unticked;   // and once the check box is unticked
+  };
+  const Case cases[] = {{"mar1", "Text6", QStringLiteral("1"), QStringLiteral("1")},
+                        {"bgs1", "Text2", QString(), QString()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    QWidget* w = show(QLatin1String(c.dialog));
+    platform::testing::activate(w);
+    auto* loop = control<QLineEdit>(w, c.box);
+    auto* infinite = control<QCheckBox>(w, "Check1");
+    ASSERT_TRUE(infinite->isChecked());
+    QTest::mouseClick(loop, Qt::LeftButton);
+    type(QStringLiteral("5"));
+    EXPECT_EQ(loop->text(), c.shown);
+    QTest::mouseClick(infinite, Qt::LeftButton, {}, QPoint(6, infinite->height() / 2));
+    ASSERT_FALSE(infinite->isChecked());
+    EXPECT_EQ(loop->text(), c.unticked);
+    QTest::mouseClick(loop, Qt::LeftButton);
+    press(Qt::Key_End);
+    type(QStringLiteral("5"));
+    EXPECT_EQ(loop->text(), c.unticked + QStringLiteral("5"));
+    // Ticked again: emptied, and closed to typing.
+    QTest::mouseClick(infinite, Qt::LeftButton, {}, QPoint(6, infinite->height() / 2));
+    EXPECT_EQ(loop->text(), QString());
+    QTest::mouseClick(loop, Qt::LeftButton);
+    type(QStringLiteral("7"));
+    EXPECT_EQ(loop->text(), QString());
+    w->close();
+    platform::testing::processEvents();
+  }
+}
+
 TEST_F(DovrahTagDialogs, TheDialogListsHoldTheirEntries) {
   QWidget* doc = show(QStringLiteral("doc"));
   auto* types = control<QComboBox>(doc, "Combo1");
@@ -528,10 +567,16 @@ TEST_F(DovrahTagDialogs, TheDialogListsHoldTheirEntries) {
   EXPECT_EQ(control<QComboBox>(show(QStringLiteral("spacer1")), "Combo1")->currentText(), QStringLiteral("horizontal"));
   EXPECT_EQ(control<QComboBox>(show(QStringLiteral("Area1")), "Combo1")->currentText(), QStringLiteral("RECT"));
   EXPECT_EQ(control<QComboBox>(show(QStringLiteral("Head1")), "Combo2")->currentText(), QStringLiteral("1"));
-  // A typed value does not join the list.
-  QTest::keyClicks(types, QStringLiteral("<!DOCTYPE html>"));
-  QTest::keyClick(types, Qt::Key_Return);
+  // A typed value does not join the list; Enter is "&Ok".
+  setText(QString());
+  show(QStringLiteral("doc"));
+  platform::testing::activate(doc);
+  ASSERT_EQ(focused(), types);
+  type(QStringLiteral("<!DOCTYPE html>"));
+  press(Qt::Key_Return);
   EXPECT_EQ(types->count(), 9);
+  EXPECT_FALSE(doc->isVisible());
+  EXPECT_EQ(text(), QStringLiteral("<!DOCTYPE html>"));
 }
 
 }  // namespace

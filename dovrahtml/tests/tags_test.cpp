@@ -2,7 +2,6 @@
 // with the caret where it belongs, or shows its window; the window convention of the tag dialogs.
 
 #include <QAbstractButton>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -327,10 +326,9 @@ TEST_F(DovrahTags, CaretLandsRightInADocumentWithCrLfLines) {
 }
 
 TEST_F(DovrahTags, CtrlBPopsUpTheTagMenu) {
-  editor().setFocus();
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_B, Qt::ControlModifier);
-  QApplication::sendEvent(&editor(), &press);
-  platform::testing::processEvents();
+  activate();
+  ASSERT_EQ(focused(), &editor());
+  press(Qt::Key_B, Qt::ControlModifier);
   EXPECT_TRUE(form().mnucommands->isVisible());
   // An entry chosen there acts as from the menu bar.
   setText(QStringLiteral("ab"), 1);
@@ -376,12 +374,13 @@ TEST_F(DovrahTags, TagWindowsAreKeptWhenHiddenAndMadeAnewAfterTheCloseBox) {
   EXPECT_EQ(module->dialogs().show(QStringLiteral("nosuchwindow")), nullptr);
 }
 
-TEST_F(DovrahTags, ColorPickerTakesTheSelectedText) {
+TEST_F(DovrahTags, ColorPickerFromTheToolsMenuAimsAtTheDocument) {
   module->dialogs().add(QStringLiteral("color1"), [](StartupModule& m) { return new QWidget(&m.form1(), Qt::Tool); });
   setText(QStringLiteral("color=FF8000;"), 6, 6);
   form().mnucolorpicker_Click();
-  ASSERT_TRUE(std::holds_alternative<QString>(state().ColorTarget));
-  EXPECT_EQ(std::get<QString>(state().ColorTarget), QStringLiteral("FF8000"));
+  const auto* target = std::get_if<QPointer<QObject>>(&state().ColorTarget);
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->data(), &editor());
   EXPECT_EQ(editor().SelLength(), 6);
   EXPECT_TRUE(module->dialogs().window(QStringLiteral("color1"))->isVisible());
 }

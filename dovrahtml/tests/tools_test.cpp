@@ -120,8 +120,13 @@ TEST_F(DovrahTools, FindWizardListsTheMatchingFilesOfOneFolder) {
     EXPECT_EQ(w->ui.File1->files(), s.found);
   }
   // A typed pattern; Enter runs the search as the default button.
-  w->ui.Text1->setText(QStringLiteral("*.txt"));
-  QTest::keyClick(w->ui.Text1, Qt::Key_Return);
+  platform::testing::activate(w);
+  QTest::mouseClick(w->ui.SSTab1->tabBar(), Qt::LeftButton, {}, w->ui.SSTab1->tabBar()->tabRect(0).center());
+  QTest::mouseClick(w->ui.Text1, Qt::LeftButton);
+  ASSERT_EQ(focused(), w->ui.Text1);
+  press(Qt::Key_A, Qt::ControlModifier);
+  type(QStringLiteral("*.txt"));
+  press(Qt::Key_Return);
   EXPECT_EQ(w->ui.File1->files(), QStringList{"notes.txt"});
   // The same pattern again reads the folder again.
   writeFile(QDir(web).filePath(QStringLiteral("later.txt")), "x");
@@ -170,19 +175,35 @@ TEST_F(DovrahTools, FindWizardInsertsTheFourKindsOfReference) {
   EXPECT_EQ(text(), QStringLiteral("<BGSOUND SRC=\"index.htm\"><BGSOUND SRC=\"a.html\">"));
 }
 
-TEST_F(DovrahTools, FindWizardWithoutASelectedFileWritesTheFolderAlone) {
+TEST_F(DovrahTools, FindWizardInsertsOnlyOnceAFileIsChosen) {
   const QString web = folderWith(QStringLiteral("web"), kWebFiles);
   auto* w = show<browse1>("browse1");
   w->lists().setFolder(web);
+  EXPECT_FALSE(w->ui.Command1->isEnabled());
   w->ui.Command5->click();
-  ASSERT_EQ(w->ui.File1->currentItem(), nullptr);
+  ASSERT_EQ(w->ui.File1->count(), 4);
+  EXPECT_FALSE(w->ui.Command1->isEnabled());
+  // Coming into the list by the keyboard chooses no file.
+  platform::testing::activate(w);
+  QTest::mouseClick(w->ui.Check1, Qt::LeftButton);
+  for (int i = 0; i < 20 && focused() != w->ui.File1; ++i) press(Qt::Key_Tab);
+  ASSERT_EQ(focused(), w->ui.File1);
+  EXPECT_FALSE(w->ui.Command1->isEnabled());
+  EXPECT_EQ(w->Reference(), QStringLiteral("<A HREF=\"") + web + QStringLiteral("/\"></A>"));
+  // An arrow key chooses one.
+  press(Qt::Key_Down);
+  EXPECT_TRUE(w->ui.Command1->isEnabled());
   setText(QString());
   w->ui.Command1->click();
-  EXPECT_EQ(text(), QStringLiteral("<A HREF=\"") + web + QStringLiteral("/\"></A>"));
-  setText(QString());
-  w->ui.Check1->setChecked(false);
-  w->ui.Command1->click();
-  EXPECT_EQ(text(), QStringLiteral("<A HREF=\"\"></A>"));
+  // The list's first file was only marked when the focus came in; Down goes on to the second.
+  EXPECT_EQ(text(), QStringLiteral("<A HREF=\"") + web + QStringLiteral("/d.png\"></A>"));
+  // A new search or an emptied list leaves no file chosen.
+  w->ui.Command5->click();
+  EXPECT_FALSE(w->ui.Command1->isEnabled());
+  select(w->ui.File1, QStringLiteral("c.gif"));
+  EXPECT_TRUE(w->ui.Command1->isEnabled());
+  w->ui.Command3->click();
+  EXPECT_FALSE(w->ui.Command1->isEnabled());
 }
 
 TEST_F(DovrahTools, AFileInARootFolderHasOneSeparator) {
@@ -213,8 +234,8 @@ TEST_F(DovrahTools, FindWizardCancelAndEscapeHideItAndGiveTheEditorTheFocus) {
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(editor().hasFocus());
   EXPECT_EQ(show<browse1>("browse1"), w);
-  QTest::keyClick(w, Qt::Key_Escape);
-  platform::testing::processEvents();
+  platform::testing::activate(w);
+  press(Qt::Key_Escape);
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(editor().hasFocus());
 }
@@ -354,16 +375,33 @@ TEST_F(DovrahTools, EasyAnchorsLinkTheClickedFileWithItsDescription) {
   w->ui.Command1->click();
   EXPECT_EQ(text(), QStringLiteral("<A HREF=\"%1\">Home</A>").arg(path));
 
-  // A new folder without a new click: the folder and an empty file name; the button stays enabled.
+  // A new folder chooses no file: no link until one is chosen there.
   w->lists().setFolder(other);
   EXPECT_EQ(w->ui.Text1->text(), QStringLiteral("Home"));
-  setText(QString());
-  w->ui.Command1->click();
-  EXPECT_EQ(text(), QStringLiteral("<A HREF=\"%1/\">Home</A>").arg(other));
+  EXPECT_FALSE(w->ui.Command1->isEnabled());
 
   w->ui.Command2->click();
   EXPECT_FALSE(w->isVisible());
   EXPECT_FALSE(editor().hasFocus());
+}
+
+TEST_F(DovrahTools, TabbingIntoEasyAnchorsFileListKeepsTheDescription) {
+  const QString web = folderWith(QStringLiteral("web"), {QStringLiteral("a.htm"), QStringLiteral("b.htm")});
+  auto* w = show<easy1>("easy1");
+  w->lists().setFolder(web);
+  platform::testing::activate(w);
+  // The user types a description first, then tabs on to pick a file.
+  QTest::mouseClick(w->ui.Text1, Qt::LeftButton);
+  press(Qt::Key_A, Qt::ControlModifier);
+  type(QStringLiteral("Home page"));
+  for (int i = 0; i < 10 && focused() != w->ui.File1; ++i) press(Qt::Key_Tab);
+  ASSERT_EQ(focused(), w->ui.File1);
+  EXPECT_EQ(w->ui.Text1->text(), QStringLiteral("Home page"));
+  EXPECT_FALSE(w->ui.Command1->isEnabled());
+  // Choosing a file by the keyboard fills the description as a click does.
+  press(Qt::Key_Down);
+  EXPECT_EQ(w->ui.Text1->text(), web + QStringLiteral("/b.htm"));
+  EXPECT_TRUE(w->ui.Command1->isEnabled());
 }
 
 TEST_F(DovrahTools, EasyAnchorsStayOnTheirFolderWhenADriveCannotBeRead) {
@@ -475,11 +513,31 @@ TEST_F(DovrahWebBrowser, HandsTheAddressOnUnchangedAndACancelledNavigationChange
   EXPECT_EQ(w->ui.www1->toPlainText(), QStringLiteral("first page"));
   EXPECT_EQ(w->ui.www1->url(), QUrl::fromLocalFile(a));
   // A start address from the list, then Enter.
+  platform::testing::activate(w);
+  ASSERT_EQ(focused(), w->ui.Combo1);
   w->ui.Combo1->setCurrentIndex(2);
-  QTest::keyClick(w->ui.Combo1->lineEdit(), Qt::Key_Return);
+  press(Qt::Key_Return);
   ASSERT_EQ(asked.size(), 2);
   EXPECT_EQ(asked[1], QUrl(w->ui.Combo1->itemText(2)));
   EXPECT_EQ(w->statusText(), "Connecting to site " + asked[1].toString());
+}
+
+TEST_F(DovrahWebBrowser, OpensOnTheAddressBoxWhereEnterGoesToTheTypedAddress) {
+  const QString a = page("a.htm", QStringLiteral("<p>typed page</p>"));
+  // F11 in the document opens the browser, ready for an address.
+  ASSERT_EQ(focused(), &editor());
+  press(Qt::Key_F11);
+  auto* w = dynamic_cast<webbrowse*>(module->dialogs().window(QStringLiteral("webbrowse")));
+  ASSERT_NE(w, nullptr);
+  platform::testing::activate(w);
+  ASSERT_EQ(focused(), w->ui.Combo1);
+  QSignalSpy spy(w->ui.Status1, &QStatusBar::messageChanged);
+  type(a);
+  press(Qt::Key_Return);
+  ASSERT_FALSE(spy.isEmpty());
+  EXPECT_EQ(spy.first().at(0).toString(), QStringLiteral("Finding site ") + a);
+  EXPECT_EQ(w->ui.www1->toPlainText(), QStringLiteral("typed page"));
+  EXPECT_EQ(text(), QString());
 }
 
 TEST_F(DovrahWebBrowser, BackForwardRefreshAndHome) {

@@ -73,11 +73,11 @@ TEST_F(DovrahWizard, WritesThePartsOfItsFieldsInOrder) {
       {{{"Check2", "0"}, {"Text2", "FFFFFF"}, {"Text3", "000000"}}, "<BODY BGCOLOR=#FFFFFF TEXT=#000000>\n"},
       {{{"Check2", "0"}, {"Text7", "bg.gif"}, {"Text4", "1"}, {"Text5", "2"}, {"Text6", "3"}},
        "<BODY background=\"bg.gif\" LINK=#1 VLINK=#2 ALINK=#3>\n"},
-      // The two image lines end with a bare CR; the heading follows at once, the rule right behind it.
+      // The two image lines end with CR LF; the heading follows at once, the rule right behind it.
       {{{"Check2", "0"}, {"Check3", "1"}, {"Check4", "1"}, {"Text8", "Welcome"}, {"Check5", "1"}},
-       "<BODY>\n<IMG SRC=\"your image\">\r<IMG SRC=\"your image map\" USEMAP=\"where map infos are\">\r"
+       "<BODY>\n<IMG SRC=\"your image\">\r\n<IMG SRC=\"your image map\" USEMAP=\"where map infos are\">\r\n"
        "<H1 ALIGN=youralign>Welcome</H1><HR WIdth=xx% SIZE=x>\n"},
-      {{{"Check2", "0"}, {"Check4", "1"}}, "<BODY>\n<IMG SRC=\"your image map\" USEMAP=\"where map infos are\">\r"},
+      {{{"Check2", "0"}, {"Check4", "1"}}, "<BODY>\n<IMG SRC=\"your image map\" USEMAP=\"where map infos are\">\r\n"},
       // Everything, values as typed.
       {{{"Combo1", "typed type"},
         {"Text1", "T & <t>"},
@@ -92,7 +92,7 @@ TEST_F(DovrahWizard, WritesThePartsOfItsFieldsInOrder) {
         {"Text8", "H"},
         {"Check5", "1"}},
        kAd + "typed type\n" + kMetas + "<HEAD>\n<TITLE>T & <t></TITLE>\n</HEAD>\n" +
-           "<BODY background=\"b\"g\" BGCOLOR=#1 TEXT=#2 LINK=#3 VLINK=#4 ALINK=#5>\n<IMG SRC=\"your image\">\r"
+           "<BODY background=\"b\"g\" BGCOLOR=#1 TEXT=#2 LINK=#3 VLINK=#4 ALINK=#5>\n<IMG SRC=\"your image\">\r\n"
            "<H1 ALIGN=youralign>H</H1><HR WIdth=xx% SIZE=x>\n"},
   };
   for (const Case& c : cases) {

@@ -130,15 +130,13 @@ TEST(NimbrelFiles, SavingOnlyTheSelectionKeepsTheTextChanged) {
   EXPECT_FALSE(d.w->isChanged());
 }
 
-// Shows the window and puts the keyboard focus into its text, as a user's click would.
+// Shows the window and makes it the active one; its keys go into its text, which has the focus there.
 void focusText(frmEditor& w) {
-  w.show();
-  QApplication::setActiveWindow(&w);
-  w.ActiveBox()->setFocus();
-  platform::testing::processEvents();
+  platform::testing::activate(&w);
+  ASSERT_EQ(focused(), w.ActiveBox());
 }
 
-void pressCtrlS() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }
+void pressCtrlS() { press(Qt::Key_S, Qt::ControlModifier); }
 
 TEST(NimbrelFiles, SavingOnlyTheSelectionOfAnUneditedTextMarksItChanged) {
   const QString path = scratchFile("page.txt", "one two");
@@ -164,7 +162,7 @@ TEST(NimbrelFiles, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
     auto w = makeEditor();
     ASSERT_TRUE(w->OpenNow(path));
     focusText(*w);
-    QTest::keyClicks(QApplication::focusWidget(), "new ");
+    platform::testing::type("new ");
     platform::testing::runInChild([&] {
       ASSERT_TRUE(fault.make(folder));
       script().answer(kWriteError);

@@ -8,21 +8,29 @@
 #include <memory>
 
 #include "frmEditor.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "platform/textbox.h"
 #include "ui_frmEditor.h"
 
 namespace nimbrel::testing {
 
+using platform::testing::focused;
 using platform::testing::folders;
+using platform::testing::press;
 using platform::testing::readFile;
 using platform::testing::scratchFile;
 using platform::testing::script;
 
 inline std::unique_ptr<frmEditor> makeEditor() { return std::make_unique<frmEditor>(); }
 
-// Types text at the caret, as the user would (the text becomes changed).
-inline void type(frmEditor& w, const QString& text) { w.ActiveBox()->setSelText(text); }
+// Types text at the caret, as the user would (the text becomes changed): the window is made the
+// active one, and its keys reach the text box, which has the focus there.
+inline void type(frmEditor& w, const QString& text) {
+  platform::testing::activate(&w);
+  ASSERT_EQ(platform::testing::focused(), w.ActiveBox()) << "the keys would not reach the text";
+  platform::testing::type(text);
+}
 
 // Selects characters [start, start + length) of the text (CR LF counting two).
 inline void select(frmEditor& w, int start, int length) {

@@ -112,13 +112,17 @@ TEST(NimbrelPageSetup, MarginRules) {
 
 TEST(NimbrelPageSetup, MarginBoxesTakeOnlyBlanksDigitsAndPeriods) {
   frmPageSetup f;
-  f.show();
+  platform::testing::activate(&f);
   f.ui->txtLeft->clear();
-  QTest::keyClicks(f.ui->txtLeft, "1a.-5 x");
+  QTest::mouseClick(f.ui->txtLeft, Qt::LeftButton);
+  ASSERT_EQ(platform::testing::focused(), f.ui->txtLeft);
+  platform::testing::type("1a.-5 x");
   EXPECT_EQ(f.ui->txtLeft->text(), "1.5 ");
-  QTest::keyClick(f.ui->txtLeft, Qt::Key_Backspace);
+  platform::testing::press(Qt::Key_Backspace);
   EXPECT_EQ(f.ui->txtLeft->text(), "1.5");
-  QTest::keyClicks(f.ui->txtHeader, "a-b");
+  QTest::mouseClick(f.ui->txtHeader, Qt::LeftButton);
+  press(Qt::Key_End);
+  platform::testing::type("a-b");
   EXPECT_TRUE(f.ui->txtHeader->text().endsWith("a-b"));
 }
 

@@ -1,7 +1,9 @@
 // The main window: its first start, the settings kept at exit, word wrap and the editing commands.
 #include "fixture.h"
 
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -113,6 +115,30 @@ TEST(NimbrelWindow, ClosingACancelledWindowWritesNothing) {
   EXPECT_TRUE(platform::GetAllSettings("Nimbrel Edit", "WordWrap").isEmpty());
 }
 
+// A place stored on a larger screen is brought wholly onto this one.
+TEST(NimbrelWindow, AStoredPlacePartlyOffTheScreenComesWhollyOntoIt) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    const char* name;
+    QRect stored;  // pixels
+  };
+  const Case cases[] = {
+      {"off the right and bottom edges", {screen.right() - 100, screen.bottom() - 50, 600, 400}},
+      {"larger than the screen", {0, 0, screen.width() + 500, screen.height() + 300}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::SaveSetting("Nimbrel Edit", "WindowPos", "Left", QString::number(c.stored.x() * 15));
+    platform::SaveSetting("Nimbrel Edit", "WindowPos", "Top", QString::number(c.stored.y() * 15));
+    platform::SaveSetting("Nimbrel Edit", "WindowPos", "Width", QString::number(c.stored.width() * 15));
+    platform::SaveSetting("Nimbrel Edit", "WindowPos", "Height", QString::number(c.stored.height() * 15));
+    auto w = makeEditor();
+    w->show();
+    platform::testing::processEvents();
+    EXPECT_TRUE(screen.contains(w->frameGeometry()));
+  }
+}
+
 TEST(NimbrelWindow, DamagedSettingsKeepTheDesignValues) {
   for (const auto& [section, key, value] : {std::tuple{"Color", "Color", "blue"}, {"Font", "Size", "-3"},
                                             {"Font", "Color", "99999999"}, {"WindowPos", "Left", "x"},
@@ -195,26 +221,24 @@ TEST(NimbrelKeys, ShortcutsReachTheirCommandsFromTheTextBox) {
   const QString path = scratchFile("keys.dat", "a=%E9&b=%21");
   auto w = makeEditor();
   w->OpenNow(path);
-  w->show();
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-  platform::TextBox* box = w->ActiveBox();
-  box->setFocus();
-  QTest::keyClick(box, Qt::Key_F6);
+  // The window opens with the keys going into its text.
+  platform::testing::activate(w.get());
+  ASSERT_EQ(focused(), w->ActiveBox());
+  press(Qt::Key_F6);
   EXPECT_EQ(text(*w), QString::fromUtf8("a=é\r\nb=!"));
-  QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+  press(Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(readFile(path), "a=\xE9\r\nb=!");
   // Del deletes as the text box does; Shift+Del is Clear All.
-  QTest::keyClick(box, Qt::Key_Delete);
+  press(Qt::Key_Delete);
   EXPECT_EQ(text(*w), QString::fromUtf8("=é\r\nb=!"));
-  QTest::keyClick(box, Qt::Key_Delete, Qt::ShiftModifier);
+  press(Qt::Key_Delete, Qt::ShiftModifier);
   EXPECT_EQ(text(*w), "");
-  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+  press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(text(*w), QString::fromUtf8("=é\r\nb=!"));
   script().answer("The text in the file has changed.\nDo you wish to save the changes?", platform::vbNo);
-  QTest::keyClick(box, Qt::Key_N, Qt::ControlModifier);
+  press(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(text(*w), "");
-  QTest::keyClick(box, Qt::Key_F1);
+  press(Qt::Key_F1);
   ASSERT_EQ(script().helpRequests.size(), 1);
   EXPECT_EQ(script().helpRequests[0].command, platform::HelpCommand::Contents);
   EXPECT_TRUE(script().helpRequests[0].helpFile.endsWith("/Nimbrel.hlp"));

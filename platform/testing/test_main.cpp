@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -91,8 +92,29 @@ const TestFolders& folders() { return gFolders; }
 
 }  // namespace platform::testing
 
+namespace {
+
+// The screen the tests run on: the smallest the programs are made for, 1024 x 768 in the units windows
+// are laid out in, whatever scale factor the run is given (QT_SCALE_FACTOR).
+QByteArray smallScreenPlatform() {
+  bool ok = false;
+  double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+  if (!ok || scale <= 0) scale = 1;
+  static QTemporaryFile config(QDir::tempPath() + QStringLiteral("/screen-XXXXXX.json"));
+  if (!config.open()) return "offscreen";
+  config.write(QStringLiteral(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                              R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(qRound(1024 * scale))
+                   .arg(qRound(768 * scale))
+                   .toUtf8());
+  config.flush();
+  return "offscreen:configfile=" + config.fileName().toLocal8Bit();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORM", smallScreenPlatform());
   // The print service is looked for where none can answer: the tests see a system without printers.
   qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
   qputenv("LC_ALL", "C.UTF-8");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -46,6 +48,42 @@ TEST(TFormPlacement, RoundTripKeepsOtherSections) {
   placement.setIniSection("main");
   placement.RestoreFormPlacement();
   EXPECT_EQ(again.geometry(), QRect(110, 120, 330, 240));
+}
+
+TEST(TFormPlacement, AWindowStoredOffTheScreenComesBackWholeOnIt) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    const char* name;
+    QRect stored;
+    bool stays;  // a place on the screen is kept as it was
+  };
+  const Case cases[] = {
+      {"inside", {screen.left() + 10, screen.top() + 40, 300, 200}, true},
+      {"far away", {screen.right() + 3000, 40, 300, 200}, false},
+      {"across the right edge", {screen.right() - 100, screen.top() + 40, 300, 200}, false},
+      {"above and left of it", {screen.left() - 50, screen.top() - 70, 300, 200}, false},
+      {"larger than it", {screen.left(), screen.top(), screen.width() + 500, screen.height() + 400}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString ini = scratchFile("place.ini", QStringLiteral("[main]\nLeft=%1\nTop=%2\nWidth=%3\nHeight=%4\nState=0\n")
+                                                     .arg(c.stored.x())
+                                                     .arg(c.stored.y())
+                                                     .arg(c.stored.width())
+                                                     .arg(c.stored.height())
+                                                     .toLatin1());
+    QWidget form;
+    TFormPlacement placement(&form);
+    placement.setIniFileName(ini);
+    placement.setIniSection("main");
+    form.show();
+    testing::processEvents();
+    EXPECT_TRUE(screen.contains(form.frameGeometry()))
+        << form.frameGeometry().x() << "," << form.frameGeometry().y() << " " << form.frameGeometry().width() << "x"
+        << form.frameGeometry().height();
+    if (c.stays) EXPECT_EQ(form.geometry(), c.stored);
+    if (c.stored.width() <= screen.width() / 2) EXPECT_EQ(form.size(), c.stored.size());  // a size that fits stays
+  }
 }
 
 TEST(TFormPlacement, RestoresOnFirstShowAndSavesOnClose) {

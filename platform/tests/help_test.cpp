@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -10,6 +11,7 @@
 #include "platform/help.h"
 #include "platform/helpwindow.h"
 #include "platform/testing/script.h"
+#include "platform/testing/windowcheck.h"
 
 
 namespace platform {
@@ -168,6 +170,30 @@ TEST_F(HelpTest, FinderListsTheTopicHeadings) {
   EXPECT_TRUE(w->topicList()->item(0)->isHidden());
   EXPECT_TRUE(w->topicList()->item(1)->isHidden());
   EXPECT_FALSE(w->topicList()->item(2)->isHidden());
+}
+
+// The topics list shows each title whole, beside the pages, at the window's first size.
+TEST_F(HelpTest, TopicsShowTheirTitlesWhole) {
+  const QString path = testing::writeFile(
+      folders().program + "/long.hlp",
+      QByteArray("<html><head><title>Help</title></head><body><h1>Contents</h1>"
+                 "<h2 id=\"context-10\">File information and the about box</h2><p>x</p>"
+                 "<h2 id=\"context-20\">Inserting the date and time</h2><p>y</p></body></html>"));
+  ASSERT_TRUE(WinHelp(path, HelpCommand::Finder));
+  HelpWindow* w = HelpWindow::find(path);
+  ASSERT_NE(w, nullptr);
+  testing::processEvents();
+  EXPECT_EQ(testing::describe(testing::cutTexts(w)), QString());
+  EXPECT_EQ(testing::describe(testing::misplacedWindows(w)), QString());
+  testing::keepPictures({w});
+  // Hidden and shown again by its button, it is as wide.
+  auto* topics = w->findChild<QPushButton*>();
+  for (QPushButton* b : w->findChildren<QPushButton*>())
+    if (b->text() == QLatin1String("&Topics")) topics = b;
+  topics->click();
+  topics->click();
+  testing::processEvents();
+  EXPECT_EQ(testing::describe(testing::cutTexts(w)), QString());
 }
 
 TEST_F(HelpTest, KeyFindsTheFirstTopicWithTheKeyword) {

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/app.h"
 #include "platform/errors.h"
 #include "platform/memstatus.h"
 #include "platform/modal.h"
 #include "platform/prompts.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
+#include "platform/testing/windowcheck.h"
 
 namespace platform {
 namespace {
@@ -65,6 +70,44 @@ TEST(Prompts, InputBoxGivesTextOrEmptyOnCancel) {
   script().cancelInput("Value");
   EXPECT_FALSE(InputQuery("Cap", "Value", value));
   EXPECT_EQ(value, "keep");
+}
+
+// The boxes the user sees: every word of the message, tags too, its lines broken where the program
+// breaks them, and the keys of the box working.
+TEST(Prompts, TheBoxesShowTheMessageWordForWord) {
+  struct Seen {
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QString cut = QStringLiteral("<not looked at>");
+  };
+  auto look = [](Seen& seen) {
+    QTimer::singleShot(0, [&seen] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      testing::activate(box);
+      for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->pixmap().isNull() == false) continue;
+        seen.text = label->text();
+        seen.format = label->textFormat();
+      }
+      seen.cut = testing::describe(testing::cutTexts(box));
+      testing::press(Qt::Key_Escape);
+    });
+  };
+  setPrompter(nullptr);
+  Seen message;
+  look(message);
+  EXPECT_EQ(MsgBox("Sorry, can't find \"<b>.\" Try another search ...\rSecond line\r\nThird", vbOKCancel), vbCancel);
+  EXPECT_EQ(message.text, "Sorry, can't find \"<b>.\" Try another search ...\nSecond line\nThird");
+  EXPECT_EQ(message.format, Qt::PlainText);
+  EXPECT_EQ(message.cut, QString());
+  Seen input;
+  look(input);
+  EXPECT_EQ(InputBox("Name of the <TITLE>:", "", "x"), "");
+  EXPECT_EQ(input.text, "Name of the <TITLE>:");
+  EXPECT_EQ(input.format, Qt::PlainText);
+  EXPECT_EQ(input.cut, QString());
+  setPrompter(&script());
 }
 
 TEST(Script, AnUnexpectedQuestionFailsTheTestWithItsText) {

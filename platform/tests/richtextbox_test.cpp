@@ -15,6 +15,7 @@
 #include "platform/testing/pdf.h"
 #include "platform/testing/faults.h"
 #include "platform/testing/script.h"
+#include "platform/testing/windowcheck.h"
 #include "platform/textfile.h"
 
 namespace platform {
@@ -280,6 +281,25 @@ TEST(RichTextBox, InsertionPointFormatHoldsInAnEmptyTextAndForNewText) {
   box.setSelLength(1);
   EXPECT_EQ(box.SelText(), "x");
   EXPECT_EQ(box.SelFontName(), "Courier New");
+}
+
+// A text set by the program shows at once, also where the box keeps a format for new text.
+TEST(RichTextBox, TextSetByTheProgramShowsAtOnce) {
+  for (const char* text : {"one line", "first\r\nsecond", "x"}) {
+    SCOPED_TRACE(text);
+    RichTextBox box;
+    box.resize(300, 120);
+    box.setSelFontName("DejaVu Sans");
+    box.setSelBold(true);
+    box.show();
+    box.setText("something typed before");
+    testing::processEvents();
+    ASSERT_GT(testing::inkIn(box.viewport()), 0);
+    box.setText(QString::fromLatin1(text));
+    testing::processEvents();
+    EXPECT_GT(testing::inkIn(box.viewport()), 0);
+    EXPECT_EQ(box.Text(), QString::fromLatin1(text));
+  }
 }
 
 TEST(RichTextBox, PasteInsertsPlainTextOnly) {

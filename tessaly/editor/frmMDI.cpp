@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStyle>
 #include <QToolBar>
 #include <cmath>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "platform/app.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/screenfit.h"
 #include "platform/settings.h"
 #include "platform/twips.h"
 #include "ui_frmMDI.h"
@@ -98,6 +100,8 @@ void frmMDI::MDIForm_Load() {
   if (auto v = storedTwips(QStringLiteral("FormWidth"))) setWidth(*v);
   if (auto v = storedTwips(QStringLiteral("FormTop"))) setTop(*v);
   if (auto v = storedTwips(QStringLiteral("FormLeft"))) setLeft(*v);
+  // A place kept from a larger or another screen is brought back onto this one.
+  platform::keepOnScreen(this);
 
   ui->mnuOptionsAutosave->setChecked(IsTrue(ReadSetting(QStringLiteral("Autosave"))));
   setWindowTitle(FrameCaption(kVersionMajor, kVersionMinor, kVersionRevision));
@@ -184,9 +188,16 @@ QList<frmNotePad*> frmMDI::openChildren() const {
 void frmMDI::addChild(frmNotePad* child) {
   QMdiSubWindow* sub = ui->mdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
-  // A new child window takes three quarters of the frame's inner area, as the system gives it.
+  // A new child window takes three quarters of the frame's inner area, as the system gives it, and
+  // opens one title bar below and to the right of the one before, starting again at the top left
+  // where the next would no longer fit.
   const QSize area = ui->mdiArea->viewport()->size();
   if (area.width() > 100 && area.height() > 100) sub->resize(area.width() * 3 / 4, area.height() * 3 / 4);
+  sub->resize(sub->size().boundedTo(area));
+  const int step = std::max(1, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub));
+  const int places = 1 + std::min(area.width() - sub->width(), area.height() - sub->height()) / step;
+  const int n = int(ui->mdiArea->subWindowList().size() - 1) % std::max(1, places);
+  sub->move(n * step, n * step);
   sub->hide();
 }
 

@@ -46,7 +46,8 @@ frmNotePad::frmNotePad(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
 
   // The recent-file entries below File, Exit: a separator, then the paths.
   for (int i = 0; i < int(mnuRecentFile.size()); ++i) {
-    auto* item = new QAction(QStringLiteral("RecentFile%1").arg(i), this);
+    // Index 0 is the separator above the paths; a separator shows no text.
+    auto* item = new QAction(i == 0 ? QString() : QStringLiteral("RecentFile%1").arg(i), this);
     item->setObjectName(QStringLiteral("mnuRecentFile_%1").arg(i));
     if (i == 0) item->setSeparator(true);
     item->setVisible(false);

@@ -47,6 +47,7 @@ class TessalyDialogTest : public TessalyTest {
       b->click();
     }
   }
+  using TessalyTest::type;
   void type(const char* box, const QString& text) const {
     if (auto* e = control<QLineEdit>(box)) e->setText(text);
   }

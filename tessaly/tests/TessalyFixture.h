@@ -17,11 +17,14 @@
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/settings.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 
 namespace tessaly::testing {
 
+using platform::testing::focused;
 using platform::testing::folders;
+using platform::testing::press;
 using platform::testing::processEvents;
 using platform::testing::readFile;
 using platform::testing::script;
@@ -89,8 +92,13 @@ class TessalyTest : public ::testing::Test {
     return nullptr;
   }
 
-  // Types text at the caret as a user would (marks the document changed).
-  static void type(RichTextBox* box, const QString& text) { QTest::keyClicks(box, text); }
+  // Types text as a user would (marks the document changed): the keys go to the focused widget of the
+  // frame, made the active window, which must be `box`, the document the test means to type in.
+  void type(RichTextBox* box, const QString& text) const {
+    platform::testing::activate(frame.get());
+    ASSERT_EQ(platform::testing::focused(), box) << "the keys would not reach the document meant";
+    platform::testing::type(text);
+  }
 
   std::unique_ptr<frmMDI> frame;
 };

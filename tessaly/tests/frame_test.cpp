@@ -1,6 +1,9 @@
 // The frame: start-up, its File and Options menus, the menu bar a child takes over, and quitting.
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QToolBar>
 
@@ -64,6 +67,50 @@ TEST_F(TessalyFrame, RestoresStoredSizeAndPlaceAndSkipsWhatIsNotANumber) {
   EXPECT_EQ(frame->pos().y(), 20);
   EXPECT_EQ(frame->Height(), 6000);
   EXPECT_EQ(frame->Top(), 300);
+}
+
+// A size and place stored on a larger screen are brought onto this one, wholly.
+TEST_F(TessalyFrame, AStoredPlaceOffTheScreenIsBroughtBackOnIt) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    const char* name;
+    int left, top, width, height;  // pixels
+  };
+  const Case cases[] = {
+      {"far to the right and below", screen.right() + 500, screen.bottom() + 400, 400, 300},
+      {"above and left of the screen", -900, -700, 400, 300},
+      {"larger than the screen", 0, 0, screen.width() + 600, screen.height() + 400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store("FormLeft", "FormLeft", QString::number(c.left * 15));
+    store("FormTop", "FormTop", QString::number(c.top * 15));
+    store("FormWidth", "FormWidth", QString::number(c.width * 15));
+    store("FormHeight", "FormHeight", QString::number(c.height * 15));
+    start();
+    processEvents();
+    EXPECT_TRUE(screen.contains(frame->frameGeometry()))
+        << frame->frameGeometry().x() << "," << frame->frameGeometry().y() << " " << frame->frameGeometry().width()
+        << "x" << frame->frameGeometry().height();
+    frame.reset();
+    processEvents();
+  }
+}
+
+// New documents open one below the other, each wholly inside the frame.
+TEST_F(TessalyFrame, NewDocumentsCascadeInsideTheFrame) {
+  start();
+  for (int i = 0; i < 5; ++i) frame->mnuFileNew_Click();
+  processEvents();
+  const QRect area = frame->mdiArea()->viewport()->rect();
+  const QList<QMdiSubWindow*> subs = frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+  ASSERT_EQ(subs.size(), 6);
+  for (QMdiSubWindow* sub : subs) EXPECT_TRUE(area.contains(sub->geometry())) << sub->windowTitle().toStdString();
+  // The second opens below and to the right of the first, by as much as the third of the second.
+  const QPoint step = subs[1]->pos() - subs[0]->pos();
+  EXPECT_GT(step.x(), 0);
+  EXPECT_EQ(step.x(), step.y());
+  EXPECT_EQ(subs[2]->pos() - subs[1]->pos(), step);
 }
 
 TEST_F(TessalyFrame, QuitStoresSizeAndPlaceAndEndsTheProgram) {
@@ -195,12 +242,14 @@ namespace {
 
 TEST_F(TessalyFrame, TheActiveChildsShortcutsWorkFromTheFramesMenuBar) {
   start();
-  QApplication::setActiveWindow(frame.get());
-  editor()->setFocus();
-  QTest::keyClick(editor(), Qt::Key_N, Qt::ControlModifier);
+  platform::testing::activate(frame.get());
+  ASSERT_EQ(focused(), editor());
+  press(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled:2"));
   EXPECT_EQ(frame->mdiArea()->currentSubWindow()->windowTitle(), QStringLiteral("Untitled:2"));
-  QTest::keyClick(editor(), Qt::Key_L, Qt::ControlModifier);
+  // The new document has the keys now.
+  ASSERT_EQ(focused(), editor());
+  press(Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled"));
   EXPECT_EQ(frame->openChildren().size(), 1);
 }

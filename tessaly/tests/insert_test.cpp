@@ -149,10 +149,10 @@ TEST_F(TessalyInsert, ShortcutsReachTheActiveWindowsMenu) {
   start();
   frame->mnuFileNew_Click();
   frmNotePad* second = active();
-  QApplication::setActiveWindow(frame.get());
-  editor()->setFocus();
-  QTest::keyClick(editor(), Qt::Key_B, Qt::ControlModifier);
-  QTest::keyClick(editor(), Qt::Key_F2, Qt::ShiftModifier);
+  platform::testing::activate(frame.get());
+  ASSERT_EQ(focused(), second->RichTextBox1);
+  press(Qt::Key_B, Qt::ControlModifier);
+  press(Qt::Key_F2, Qt::ShiftModifier);
   EXPECT_EQ(second->RichTextBox1->Text(), QStringLiteral("<B></B><H2></H2>"));
   EXPECT_EQ(slotWindow(1)->RichTextBox1->Text(), QString());
 }

@@ -46,9 +46,11 @@ TEST_F(TessalyMetaName, FilledBoxesGiveTheirTagsInOrderInBothTagCases) {
 TEST_F(TessalyMetaName, EnterInABoxWritesNothing) {
   selectWord();
   show("frmMetaName");
-  type("txtAuthor", QStringLiteral("abc"));
-  control<QLineEdit>("txtAuthor")->setFocus();
-  QTest::keyClick(control<QLineEdit>("txtAuthor"), Qt::Key_Return);
+  platform::testing::activate(dialog);
+  QTest::mouseClick(control<QLineEdit>("txtAuthor"), Qt::LeftButton);
+  platform::testing::type(QStringLiteral("abc"));
+  press(Qt::Key_Return);
+  EXPECT_EQ(text("txtAuthor"), QStringLiteral("abc"));
   EXPECT_TRUE(isLoaded("frmMetaName"));
   EXPECT_EQ(writtenOverWord(), QStringLiteral("word"));
 }

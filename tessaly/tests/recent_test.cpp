@@ -1,4 +1,6 @@
 // The recent-file list in the settings and in the File menus of the frame and every child window.
+#include <QMenu>
+
 #include "TessalyFixture.h"
 #include "editor/Files.h"
 #include "editor/RecentFiles.h"
@@ -57,6 +59,30 @@ TEST_F(TessalyRecent, AWindowMadeByNewShowsNoEntriesUntilTheNextRefresh) {
   script().chooseFile(path);
   active()->mnuFileOpen_Click();
   EXPECT_EQ(shownEntries(slotWindow(2)->mnuRecentFile), QStringList({path, "/docs/a.htm"}));
+}
+
+// The child's File menu shows the separator above the paths as a line, never a name of its own.
+TEST_F(TessalyRecent, TheChildsFileMenuShowsOnlyItsItemsAndThePaths) {
+  store("Recent Files", "RecentFile1", "/docs/a.htm");
+  start();
+  QMenu* file = nullptr;
+  for (QMenu* m : active()->menus())
+    if (m->title() == QLatin1String("&File")) file = m;
+  ASSERT_NE(file, nullptr);
+  QStringList shown;
+  int lines = 0;
+  for (QAction* a : file->actions()) {
+    if (!a->isVisible()) continue;
+    if (a->isSeparator()) {
+      ++lines;
+      EXPECT_EQ(a->text(), QString()) << "a separator shows its text in the menu";
+    } else {
+      shown << a->text();
+    }
+  }
+  EXPECT_TRUE(shown.contains(QStringLiteral("/docs/a.htm")));
+  EXPECT_GE(lines, 1);
+  for (const QString& text : shown) EXPECT_FALSE(text.startsWith(QLatin1String("RecentFile"))) << text.toStdString();
 }
 
 TEST_F(TessalyRecent, AClickOnAnEntryOpensItWithoutMovingIt) {

@@ -10,6 +10,7 @@
 #include "editor/ToolForms.h"
 #include "editor/frmFind.h"
 #include "editor/frmReplace.h"
+#include "platform/testing/windowcheck.h"
 
 namespace tessaly::testing {
 namespace {
@@ -333,6 +334,22 @@ TEST_F(TessalySearch, ClosingTheLastDocumentUnloadsTheSearchWindows) {
   processEvents();
   EXPECT_EQ(FindToolForm(QStringLiteral("frmFind")), nullptr);
   EXPECT_EQ(FindToolForm(QStringLiteral("frmReplace")), nullptr);
+}
+
+// Undo Last puts the text back on the screen at once, a single line too.
+TEST_F(TessalySearch, UndoLastShowsTheTextItPutsBack) {
+  start();
+  type(editor(), QStringLiteral("hello world"));
+  const int typed = platform::testing::inkIn(editor()->viewport());
+  ASSERT_GT(typed, 0);
+  frmReplace& r = openReplace(QStringLiteral("hello"), QStringLiteral("bye"));
+  script().answer(QStringLiteral("1 replacement made"));
+  r.cmdReplaceAll->click();
+  r.cmdUndo->click();
+  processEvents();
+  EXPECT_EQ(editor()->Text(), QStringLiteral("hello world"));
+  // As much ink as the typed line (give or take the caret, which has gone to the Replace window).
+  EXPECT_GT(platform::testing::inkIn(editor()->viewport()), typed * 3 / 4);
 }
 
 }  // namespace

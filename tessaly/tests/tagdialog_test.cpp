@@ -126,7 +126,8 @@ TEST_F(TessalyTagDialogs, EachDialogOpensWithTheFocusOnItsFirstControlAndKeepsIt
 TEST_F(TessalyTagDialogs, EscWorksAsCancel) {
   selectWord();
   show("frmLinks");
-  QTest::keyClick(dialog, Qt::Key_Escape);
+  platform::testing::activate(dialog);
+  press(Qt::Key_Escape);
   EXPECT_FALSE(isLoaded("frmLinks"));
   EXPECT_EQ(editor()->Text(), QStringLiteral("a word b"));
 }

@@ -1,0 +1,293 @@
+// Every window of the program as a user sees it: each text shows whole, and each window fits a 1024 x 768
+// screen and opens inside it. The walk opens the frame with its children, palettes and floating toolbars,
+// then every dialog the program can show, each the way the user reaches it, and looks at each window
+// while it is shown.
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QComboBox>
+#include <QImage>
+#include <QListWidget>
+#include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "app/Av2_edit.h"
+#include "app/Av2_html.h"
+#include "app/Av2_main.h"
+#include "app/DToolBar.h"
+#include "app/FrameWindows.h"
+#include "app/H_charp.h"
+#include "app/TagTables.h"
+#include "fixture.h"
+#include "platform/fontdialog.h"
+#include "platform/modal.h"
+#include "platform/testing/script.h"
+#include "platform/testing/windowcheck.h"
+#include "platform/tledit.h"
+#include "tags/Av2_imgm.h"
+#include "tags/TagEditors.h"
+#include "ui_Av2_main.h"
+#include "ui_H_optns.h"
+
+namespace arvolt32 {
+namespace {
+
+using platform::testing::Exceptions;
+using platform::testing::processEvents;
+using platform::testing::script;
+using namespace arvolt32::testing;
+
+// Controls that cannot show their whole text by design, and why.
+const QString kMountPaths = "the drives are the system's mounted volumes, named by mount paths of any length";
+const QString kFolderNames =
+    "folders are the user's own, named as long as the user likes and indented by their depth: the list scrolls "
+    "sideways, and the whole path shows above it or in the drive box";
+const Exceptions kByDesign = {
+    {"FrameForm/centralwidget/Explore/Panel1/DriveComboBox1", kMountPaths},
+    {"ImgDlg_Form/DriveComboBox1", kMountPaths},
+    {"FrameForm/centralwidget/Explore/DirectoryListBox1", kFolderNames},
+    {"ImgDlg_Form/DirectoryListBox1", kFolderNames},
+};
+
+// What the walk does with each window it brings up: `state` says which of its states is shown.
+using Look = std::function<void(QWidget* window, const QString& state)>;
+
+// Plays the user in every modal window the program opens: the window is looked at while it shows, the
+// windows it leads to are opened from it (`inside`), and it is cancelled.
+class DialogWalker final : public platform::ModalRunner {
+ public:
+  explicit DialogWalker(Look look) : look_(std::move(look)) { platform::setModalRunner(this); }
+  ~DialogWalker() override { platform::setModalRunner(&script()); }
+
+  int exec(QDialog& dialog) override {
+    const QString name = dialog.objectName();
+    shown << name;
+    dialog.setResult(0);
+    dialog.show();
+    processEvents();
+    look_(&dialog, QString());
+    if (const auto it = inside.find(name); it != inside.end()) it->second(dialog);
+    if (dialog.isVisible()) dialog.reject();
+    return dialog.result();
+  }
+
+  // What the user opens from a window, by its object name.
+  std::map<QString, std::function<void(QDialog&)>> inside;
+  QStringList shown;
+
+ private:
+  Look look_;
+};
+
+void clickButton(QDialog& d, const char* name) {
+  auto* b = d.findChild<QAbstractButton*>(QLatin1String(name));
+  ASSERT_NE(b, nullptr) << name << " in " << d.objectName().toStdString();
+  b->click();
+}
+
+class ArvoltWindows : public FrameTest {
+ protected:
+  // Opens every window of the program in turn and hands each to `look` while it shows.
+  void walk(const Look& look) {
+    platform::testing::activate(frame.get());
+    frame->FSettings->Raw = false;
+    const QString web = platform::testing::folders().scratch + "/web";
+    QDir().mkpath(web);
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    for (const char* name : {"background.jpeg", "logo.png", "photo.jpg", "icon.bmp"})
+      picture.save(web + "/" + name);
+    // Qt writes no GIF: a picture of one pixel, byte by byte.
+    platform::testing::writeFile(web + "/small.gif",
+                                 QByteArray::fromHex("4749463839610100010080000000ffff0000000021f90400000000002c0000"
+                                                     "0000010001000002024401003b"));
+    const QString page = platform::testing::scratchFile("web/index.htm", "<HTML><BODY><P>Page</P></BODY></HTML>\r\n");
+    frame->ui->DirectoryListBox1->setDirectory(web);
+    QDir::setCurrent(web);
+
+    // The frame with two documents and the preview, the status line showing each hint of the program.
+    TEditForm* editor = frame->OpenFile(page);
+    ASSERT_NE(editor, nullptr);
+    frame->NewFile();
+    processEvents();
+    look(frame.get(), "documents");
+    frame->UpdateIntBrowser(page);
+    processEvents();
+    look(frame.get(), "preview");
+    QStringList hints{editor->LEdit()->statusTip(), editor->LEdit()->toolTip()};
+    for (QAction* a : frame->findChildren<QAction*>()) hints << a->statusTip();
+    for (const QString& hint : hints) {
+      if (hint.isEmpty()) continue;
+      QStatusTipEvent tip(hint);
+      QApplication::sendEvent(frame.get(), &tip);
+      processEvents();
+      look(frame.get(), "hint " + hint);
+    }
+    // The special characters and the two toolbars floating.
+    ShowCharPalette();
+    processEvents();
+    look(CharPalette(), QString());
+    for (TDToolBar* bar : {frame->MainToolBar, frame->FormatToolBar}) {
+      bar->setDockStatus(dsFloat);
+      processEvents();
+      look(bar, "floating");
+      bar->setDockStatus(bar == frame->MainToolBar ? dsTop : dsBottom);
+    }
+    look(frame.get(), "docked again");
+
+    // Every dialog, from the frame's commands and the editor window's.
+    DialogWalker dialogs(look);
+    dialogs.inside["Form_AP"] = [](QDialog& d) { clickButton(d, "Button1"); };       // the HREF builder
+    dialogs.inside["ImageDialog"] = [](QDialog& d) { clickButton(d, "ImageBtn"); };  // the image picker
+    dialogs.inside["ImgDlg_Form"] = [&](QDialog& d) {
+      // Every picture of the folder listed, one of them chosen.
+      auto* types = d.findChild<QComboBox*>("FilterComboBox1");
+      ASSERT_NE(types, nullptr);
+      types->setCurrentIndex(types->count() - 1);
+      auto* files = d.findChild<QListWidget*>("FileListBox1");
+      ASSERT_NE(files, nullptr);
+      EXPECT_EQ(files->count(), 6);  // the five pictures and the page
+      files->setCurrentRow(0);
+      processEvents();
+      look(&d, "every picture");
+    };
+    dialogs.inside["FormOptions"] = [&](QDialog& d) {
+      auto* pages = d.findChild<QTabWidget*>("TabbedNotebook1");
+      ASSERT_NE(pages, nullptr);
+      for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        processEvents();
+        look(&d, pages->tabText(i));
+        // The font dialogs of the page: the editor's font and the preview's two fonts.
+        for (const char* opener : {"Button1", "BrowserStd", "BrowserPre"})
+          if (auto* w = d.findChild<QWidget*>(opener); w && w->isVisible()) clickOn(w, QPoint(3, 3));
+      }
+    };
+    dialogs.inside["Form_FrameWiz"] = [&](QDialog& d) {
+      for (const char* layout : {"SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5"}) {
+        clickButton(d, layout);
+        processEvents();
+        look(&d, layout);
+      }
+    };
+    dialogs.inside["Form_Imgm"] = [&](QDialog& d) {
+      auto& f = static_cast<TForm_Imgm&>(d);
+      f.Open1->trigger();  // the image picker
+      QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(10, 10));
+      QTest::mouseMove(f.Image1, QPoint(40, 30));
+      QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(40, 30));
+      look(&d, "with a hot spot");
+      if (!f.HotSpots().isEmpty()) {
+        QTest::mouseClick(f.HotSpots()[0], Qt::LeftButton, {}, QPoint(3, 3));
+        f.PropertiesMI->trigger();  // the hot spot's address
+      }
+    };
+    dialogs.inside["Form_Imgp"] = [](QDialog& d) { clickButton(d, "Button1"); };  // the HREF builder
+    for (int i = 0; i < TagCount; ++i) {
+      TagBuffer buffer;
+      TagEditors[size_t(i)](buffer, true);
+    }
+    frame->ui->About1->trigger();
+    frame->ui->cmdEditHTMLToolBar->trigger();
+    for (int i = 0; i < 4; ++i)
+      script().chooseFont([&](platform::FontDialog& d) {
+        platform::FontChooser chooser(d);
+        chooser.show();
+        processEvents();
+        look(&chooser, QString());
+        chooser.reject();
+      });
+    frame->ui->cmdProperties->trigger();
+    frame->ui->cmdNewFrame->trigger();
+    frame->MDIList->setCurrentIndex(0);
+    processEvents();
+    ASSERT_EQ(frame->ActiveEditor(), editor);
+    frame->ui->Wizard1->trigger();
+    frame->ui->ListSB->trigger();
+    frame->ui->MapWizardMI->trigger();
+    for (QAction* a : editor->TextMenu()->actions())
+      if (a->objectName() == "ChangeFont2") a->trigger();
+    editor->LEdit()->Find();
+    editor->LEdit()->Replace();
+    // The spelling check on a word it does not know.
+    editor->LEdit()->SelectAll();
+    editor->LEdit()->SetSelText("<P>Thiss page</P>");
+    editor->CheckSpelling1Click();
+    EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
+    QStringList expected{"SplashForm", "ToolEd",    "FormOptions", "Form_FrameWiz", "TableDialog",       "ListDialog",
+                         "Form_Imgm",  "ImgDlg_Form", "Form_Imgp", "Form_RefB",     "TLEditFindDialog", "TLEditReplaceDialog",
+                         "LEditSpellDlg1"};
+    for (const QString& name : expected) EXPECT_TRUE(dialogs.shown.contains(name)) << name.toStdString();
+  }
+};
+
+// The findings of a walk, each line once, with the state of the window it was first seen in.
+class Findings {
+ public:
+  void add(const QList<platform::testing::Finding>& findings, const QString& state) {
+    for (const auto& f : findings) {
+      const QString line = f.where + ": " + f.what;
+      if (!lines_.contains(line)) lines_.insert(line, state);
+    }
+  }
+  QString text() const {
+    QStringList out;
+    for (auto it = lines_.cbegin(); it != lines_.cend(); ++it)
+      out << (it.value().isEmpty() ? it.key() : it.key() + "  [" + it.value() + "]");
+    return out.join("\n");
+  }
+
+ private:
+  QMap<QString, QString> lines_;
+};
+
+TEST_F(ArvoltWindows, EveryTextShowsWhole) {
+  Findings found;
+  walk([&found](QWidget* window, const QString& state) {
+    platform::testing::keepPictures({window}, state);
+    found.add(platform::testing::cutTexts(window, kByDesign), state);
+  });
+  EXPECT_EQ(found.text(), QString());
+}
+
+TEST_F(ArvoltWindows, EveryWindowFitsASmallScreenAndOpensInsideIt) {
+  Findings found;
+  walk([&found](QWidget* window, const QString& state) {
+    found.add(platform::testing::misplacedWindows(window, kByDesign), state);
+  });
+  EXPECT_EQ(found.text(), QString());
+}
+
+// Every menu of the program (the frame's with an editor window's and the preview's merged in, the pop-up
+// menus and the image-map editor's) shows its separators as lines and no item without a name.
+TEST_F(ArvoltWindows, MenusShowSeparatorsAsLinesAndNameEveryItem) {
+  TEditForm* editor = frame->OpenFile(platform::testing::scratchFile("m.htm", "<P>m</P>"));
+  ASSERT_NE(editor, nullptr);
+  frame->UpdateIntBrowser(editor->FileName);
+  processEvents();
+  TForm_Imgm imageMaps;
+  QList<QMenu*> menus = frame->findChildren<QMenu*>();
+  menus << editor->findChildren<QMenu*>() << imageMaps.findChildren<QMenu*>();
+  if (TForm_HTMLView* preview = Form_HTMLView) menus << preview->findChildren<QMenu*>();
+  ASSERT_GT(menus.size(), 10);
+  QStringList wrong;
+  for (QMenu* menu : menus)
+    for (QAction* a : menu->actions()) {
+      const QString text = a->text().trimmed();
+      if (!a->isSeparator() && (text.isEmpty() || text == "-") && a->isVisible())
+        wrong << menu->objectName() + ": \"" + a->text() + "\"";
+    }
+  EXPECT_EQ(wrong.join("\n"), QString());
+}
+
+}  // namespace
+}  // namespace arvolt32

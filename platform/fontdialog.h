@@ -1,0 +1,62 @@
+#pragma once
+// The font dialog the common dialogs show: a font name box over the list of the system's fonts, the
+// style (regular, italic, bold, bold italic), the size box over a list of sizes, the effects (strike-out,
+// underline and one of sixteen colours) and a sample. What a caller does not use stays out of sight
+// (FontDialog::styles, FontDialog::effects), and the sizes are those the caller allows.
+//
+// A stored name the system does not have ("Arial", "Sans Serif") stays in the name box and comes back
+// unchanged; the list and the sample show the font the system draws for it. A name typed as the
+// beginning of a listed font's name is that font.
+
+#include <QDialog>
+
+#include "platform/dialogs.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+
+namespace platform {
+
+class FontSample;
+
+class FontChooser : public QDialog {
+ public:
+  explicit FontChooser(const FontDialog& start, QWidget* parent = nullptr);
+
+  // The choice: the font, and the style and effects where the dialog offered them.
+  void result(FontDialog& d) const;
+
+  // The sizes the list offers for the allowed range (0 for no limit on that side).
+  static QList<int> offeredSizes(int minSize, int maxSize);
+
+ protected:
+  // Ok takes the choice only when the size box holds an allowed size.
+  void accept() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void nameTyped(const QString& text);
+  void sizeTyped(const QString& text);
+  void showSample();
+  // The size the box holds, 0 when it holds no number.
+  double typedSize() const;
+
+  FontDialog start_;
+  QLineEdit* name_ = nullptr;
+  QListWidget* names_ = nullptr;
+  QLineEdit* style_ = nullptr;
+  QListWidget* styles_ = nullptr;
+  QLineEdit* size_ = nullptr;
+  QListWidget* sizes_ = nullptr;
+  QGroupBox* effects_ = nullptr;
+  QCheckBox* strikeout_ = nullptr;
+  QCheckBox* underline_ = nullptr;
+  QComboBox* colors_ = nullptr;
+  FontSample* sample_ = nullptr;
+  bool following_ = false;
+};
+
+}  // namespace platform

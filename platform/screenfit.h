@@ -1,0 +1,24 @@
+#pragma once
+// Keeping windows where the user can reach them: a place read from the settings may belong to a screen
+// that is gone or larger than this one.
+
+#include <QRect>
+
+class QWidget;
+
+namespace platform {
+
+// The rectangle moved, and made smaller where it is larger, so that it lies within `area`.
+QRect fitInto(const QRect& rect, const QRect& area);
+
+// The rectangle fitted into the available part of the screen that shows most of it (the primary screen
+// when it is on none): the place of a window that draws its own frame.
+QRect fitOnScreen(const QRect& rect);
+
+// Brings a top-level window with its frame onto the available part of the screen that shows most of it
+// (the primary screen when it is on none): moved in where it sticks out, made smaller where it is larger.
+// Its place is that of its frame (as move() takes it); a window not shown yet is measured with a frame
+// of the usual title bar and borders.
+void keepOnScreen(QWidget* window);
+
+}  // namespace platform
