@@ -27,7 +27,7 @@ void report(const QString& file, const QString& error) {
 }
 
 // Runs one write of the store to `file`: not at all when a write of the open action to the same file has
-// failed already; a failure is kept for the action's end, or reported at once outside an action.
+// failed already. The action's first failure is kept for its end; any other is reported at once.
 bool write(const QString& file, const std::function<bool(IniFile&)>& change, QString* error) {
   OpenAction& action = openAction();
   if (action.depth > 0 && !action.file.isEmpty() && action.file == file) {
@@ -37,11 +37,12 @@ bool write(const QString& file, const std::function<bool(IniFile&)>& change, QSt
   IniFile ini(file);
   if (change(ini)) return true;
   if (error) *error = ini.lastError();
-  if (action.depth == 0) {
-    report(file, ini.lastError());
-  } else if (action.file.isEmpty()) {
+  if (action.depth > 0 && action.file.isEmpty()) {
     action.file = file;
     action.error = ini.lastError();
+  } else {
+    // Outside an action, or another application's file than the one the action has failed on already.
+    report(file, ini.lastError());
   }
   return false;
 }
