@@ -2,6 +2,8 @@
 #include "fixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include "pagesetup.h"
 #include "platform/printer.h"
 #include "platform/settings.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/pdf.h"
 #include "printing.h"
 #include "ui_PCANCEL.h"
@@ -312,6 +315,39 @@ TEST(NimbrelPrint, AFailedPrintSaysWhyWithThePrintingWindowGone) {
   EXPECT_EQ(shownWithMessage, 0);
   EXPECT_EQ(shownPrintingWindows(), 0);
   EXPECT_FALSE(platform::Printer().isPrinting());
+}
+
+// The system refuses the pages (a write limit, a full disk, a read-only folder): Ctrl+P says why in the
+// system's words, a PDF file printed there before stays as it was, and no new file is made.
+TEST(NimbrelPrint, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
+  platform::setPrinterOutputFile(QString());
+  auto w = makeEditor();
+  type(*w, "the pages");
+  const QString folder = folders().scratch + "/out";
+  QDir().mkpath(folder);
+  const QString earlier = folder + "/x.pdf";
+  script().printToFile(earlier);
+  press(Qt::Key_P, Qt::ControlModifier);
+  ASSERT_EQ(readPdf(earlier).pageText(0), "Untitled\nthe pages\nPage 1");
+  const QByteArray good = readFile(earlier);
+
+  for (const platform::testing::WriteFault& fault : platform::testing::writeFaults()) {
+    for (const QString& out : {earlier, folder + "/new.pdf"}) {
+      SCOPED_TRACE((fault.name + ", " + QFileInfo(out).fileName()).toStdString());
+      platform::testing::runInChild([&] {
+        ASSERT_TRUE(fault.make(folder));
+        script().printToFile(out).answer(
+            QString("The text could not be printed.\nCannot print to \"%1\": %2").arg(out, fault.error));
+        platform::testing::activate(w.get());
+        press(Qt::Key_P, Qt::ControlModifier);
+        EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
+        EXPECT_TRUE(readFile(earlier) == good) << "the earlier PDF file changed";
+        EXPECT_EQ(platform::testing::filesIn(folder), QStringList{"x.pdf"});
+        EXPECT_EQ(shownPrintingWindows(), 0);
+        EXPECT_FALSE(platform::Printer().isPrinting());
+      });
+    }
+  }
 }
 
 }  // namespace

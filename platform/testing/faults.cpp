@@ -206,6 +206,12 @@ bool makeFolderUnreadable(const QString& folder) {
   return ::chmod(name.constData(), 0) == 0;
 }
 
+QStringList filesIn(const QString& folder) {
+  QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  names.removeAll(QStringLiteral(".filler"));
+  return names;
+}
+
 std::vector<WriteFault> writeFaults() {
   std::vector<WriteFault> faults;
   faults.push_back({QStringLiteral("write limit"), [](const QString&) {

@@ -14,6 +14,7 @@
 // windows does not.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -41,6 +42,9 @@ bool fillDisk(const QString& folder);
 bool makeFolderReadOnly(const QString& folder);
 // In the child: the folder may not be read or entered, the same way.
 bool makeFolderUnreadable(const QString& folder);
+
+// The names of the files in a folder, hidden ones too, without the one fillDisk fills the disk with.
+QStringList filesIn(const QString& folder);
 
 // The ways the system refuses a save into a folder that this test can make: a write limit, a full disk
 // (only where file systems can be mounted) and a read-only folder. `make` runs in the child; `error` is

@@ -1,9 +1,12 @@
 // File, Print: the print dialog decides what is printed; Cancel prints nothing.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "TessalyFixture.h"
 #include "editor/EditCommands.h"
 #include "platform/printer.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/pdf.h"
 
 namespace tessaly::testing {
@@ -89,6 +92,36 @@ TEST_F(TessalyPrint, APrintThatFailsIsReportedFromTheMenuAndTheToolbar) {
   EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
   EXPECT_FALSE(QFile::exists(pdf));
   EXPECT_FALSE(platform::Printer().isPrinting());
+}
+
+// The system refuses the pages (a write limit, a full disk, a read-only folder): the print says why in
+// the system's words, a PDF file printed there before stays as it was, and no new file is made.
+TEST_F(TessalyPrint, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
+  platform::setPrinterOutputFile(QString());
+  start();
+  editor()->setText(QStringLiteral("<P>the pages</P>"));
+  const QString folder = scratchPath(QStringLiteral("out"));
+  QDir().mkpath(folder);
+  const QString earlier = folder + QStringLiteral("/x.pdf");
+  script().printToFile(earlier);
+  choose("mnuFilePrint");
+  ASSERT_EQ(platform::testing::readPdf(earlier).pageText(0), QStringLiteral("<P>the pages</P>"));
+  const QByteArray good = readFile(earlier);
+
+  for (const platform::testing::WriteFault& fault : platform::testing::writeFaults()) {
+    for (const QString& out : {earlier, folder + QStringLiteral("/new.pdf")}) {
+      SCOPED_TRACE((fault.name + QStringLiteral(", ") + QFileInfo(out).fileName()).toStdString());
+      platform::testing::runInChild([&] {
+        ASSERT_TRUE(fault.make(folder));
+        script().printToFile(out).answer(QStringLiteral("Cannot print to \"%1\": %2").arg(out, fault.error));
+        choose("mnuFilePrint");
+        EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
+        EXPECT_TRUE(readFile(earlier) == good) << "the earlier PDF file changed";
+        EXPECT_EQ(platform::testing::filesIn(folder), QStringList{QStringLiteral("x.pdf")});
+        EXPECT_FALSE(platform::Printer().isPrinting());
+      });
+    }
+  }
 }
 
 }  // namespace
