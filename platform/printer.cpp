@@ -170,6 +170,17 @@ namespace {
 
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+// A line as it is drawn and measured. Qt takes U+2029 for the end of a paragraph and draws nothing for
+// it, so that it would vanish from the page; it is drawn in its place as the text controls show it, as
+// the mark of a character the font has no glyph for (the noncharacter U+FDD2, which no font has), as
+// U+FDD0 and U+FDD1 are drawn anyway.
+QString printedLine(const QString& line) {
+  if (!line.contains(QChar::ParagraphSeparator)) return line;
+  QString shown = line;
+  shown.replace(QChar::ParagraphSeparator, QChar(char16_t(0xFDD2)));
+  return shown;
+}
+
 // The file a document is drawn into, written through its descriptor. The PDF writer does not say when
 // a write fails, so this file does: the first write that fails is kept with the system's reason and
 // nothing is written after it, and finish() puts the bytes on the disk before it says the file is
@@ -332,7 +343,8 @@ struct VBPrinter::Impl {
   void drawText(double xTwips, double yTwips, const QString& text) {
     if (!painter || text.isEmpty()) return;
     const double k = ppt();
-    painter->drawText(QPointF(xTwips * k, yTwips * k + QFontMetricsF(font, painter->device()).ascent()), text);
+    painter->drawText(QPointF(xTwips * k, yTwips * k + QFontMetricsF(font, painter->device()).ascent()),
+                      printedLine(text));
   }
 };
 
@@ -396,12 +408,13 @@ QStringList printLines(const QString& text) {
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return t.split(QLatin1Char('\n'));
 }
+
 }  // namespace
 
 int VBPrinter::TextWidth(const QString& text) const {
   const QFontMetricsF m = d->metrics();
   double widest = 0;
-  for (const QString& line : printLines(text)) widest = std::max(widest, m.horizontalAdvance(line));
+  for (const QString& line : printLines(text)) widest = std::max(widest, m.horizontalAdvance(printedLine(line)));
   return qRound(widest / d->ppt());
 }
 

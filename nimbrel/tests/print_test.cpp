@@ -317,6 +317,19 @@ TEST(NimbrelPrint, AFailedPrintSaysWhyWithThePrintingWindowGone) {
   EXPECT_FALSE(platform::Printer().isPrinting());
 }
 
+// U+2029 and the marks U+FDD0 and U+FDD1 print in their place, as the text box shows them: as the
+// mark of a character the font has no glyph for, never as nothing.
+TEST(NimbrelPrint, CharactersALineCannotHoldPrintAsTheTextBoxShowsThem) {
+  auto w = makeEditor();
+  ASSERT_TRUE(w->OpenNow(scratchFile("odd.txt", "a\xE2\x80\xA9" "b\xEF\xB7\x90" "c\xEF\xB7\x91" "d\r\nnext line\r\n")));
+  platform::testing::activate(w.get());
+  press(Qt::Key_P, Qt::ControlModifier);
+  const PdfDocument pdf = printed();
+  ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
+  const QChar mark(platform::testing::kMissingGlyph);
+  EXPECT_EQ(pdf.lines(0), (QStringList{"odd.txt", QString("a") + mark + "b" + mark + "c" + mark + "d", "next line", "Page 1"}));
+}
+
 // The system refuses the pages (a write limit, a full disk, a read-only folder): Ctrl+P says why in the
 // system's words, a PDF file printed there before stays as it was, and no new file is made.
 TEST(NimbrelPrint, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {

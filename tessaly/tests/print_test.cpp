@@ -57,6 +57,25 @@ TEST_F(TessalyPrint, TheDialogsRangeChoiceIsHonoured) {
   EXPECT_EQ(editor()->SelText(), QStringLiteral("keep this"));
 }
 
+// U+2029 and the marks U+FDD0 and U+FDD1 print in their place as the editor shows them, as the mark
+// of a character the font has no glyph for, whether the selection or all is printed.
+TEST_F(TessalyPrint, CharactersALineCannotHoldPrintAsTheEditorShowsThem) {
+  start();
+  const QString line = QStringLiteral("a") + QChar(0x2029) + "b" + QChar(0xFDD0) + "c" + QChar(0xFDD1) + "d";
+  const QChar mark(platform::testing::kMissingGlyph);
+  const QString shown = QStringLiteral("a") + mark + "b" + mark + "c" + mark + "d";
+  setTextAndSelect(line + QStringLiteral("\r\nnext line"), 0, int(line.size()));
+  for (const bool selectionOnly : {true, false}) {
+    script().acceptPrintDialog([&](platform::PrintDialog& d) { d.selectionOnly = selectionOnly; });
+    choose("mnuFilePrint");
+    const platform::testing::PdfDocument pdf = platform::testing::readPdf(platform::printerOutputFile());
+    ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
+    EXPECT_EQ(pdf.lines(0), selectionOnly ? QStringList{shown} : (QStringList{shown, QStringLiteral("next line")}))
+        << (selectionOnly ? "the selection" : "all");
+  }
+  EXPECT_EQ(editor()->SelText(), line);
+}
+
 TEST_F(TessalyPrint, CancelPrintsNothing) {
   start();
   editor()->setText(QStringLiteral("text"));
