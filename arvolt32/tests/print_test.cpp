@@ -21,7 +21,6 @@ namespace {
 
 using platform::testing::folders;
 using platform::testing::processEvents;
-using platform::testing::readFile;
 using platform::testing::readPdf;
 using platform::testing::scratchFile;
 using platform::testing::script;
@@ -117,24 +116,14 @@ TEST_F(ArvoltPrint, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
   script().printToFile(earlier);
   frame->ui->cmdPrint->trigger();
   ASSERT_EQ(printedLines(earlier), QStringList{"<P>the pages</P>"});
-  const QByteArray good = readFile(earlier);
 
-  for (const platform::testing::WriteFault& fault : platform::testing::writeFaults()) {
-    for (const QString& out : {earlier, folder + "/new.pdf"}) {
-      SCOPED_TRACE((fault.name + ", " + QFileInfo(out).fileName()).toStdString());
-      platform::testing::runInChild([&] {
-        ASSERT_TRUE(fault.make(folder));
-        script().printToFile(out).answer(
-            QStringLiteral("Cannot print %1.\nCannot print to \"%2\": %3").arg(e->FileName, out, fault.error),
-            platform::mrOk);
-        frame->ui->cmdPrint->trigger();
-        EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
-        EXPECT_TRUE(readFile(earlier) == good) << "the earlier PDF file changed";
-        EXPECT_EQ(platform::testing::filesIn(folder), QStringList{"x.pdf"});
-        EXPECT_FALSE(platform::Printer().isPrinting());
-      });
-    }
-  }
+  platform::testing::checkRefusedWrites(earlier, [&](const platform::testing::WriteFault& fault, const QString& out) {
+    script().printToFile(out).answer(
+        QStringLiteral("Cannot print %1.\nCannot print to \"%2\": %3").arg(e->FileName, out, fault.error), platform::mrOk);
+    frame->ui->cmdPrint->trigger();
+    EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
+    EXPECT_FALSE(platform::Printer().isPrinting());
+  });
 }
 
 }  // namespace

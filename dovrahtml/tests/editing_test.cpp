@@ -282,23 +282,14 @@ TEST_F(DovrahEditing, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
   script().printToFile(earlier);
   command(form(), QStringLiteral("P&rint"))->trigger();
   ASSERT_EQ(printedLines(earlier).value(0), QStringLiteral("<P>the pages</P>"));
-  const QByteArray good = readFile(earlier);
 
-  for (const platform::testing::WriteFault& fault : platform::testing::writeFaults()) {
-    for (const QString& out : {earlier, folder + QStringLiteral("/new.pdf")}) {
-      SCOPED_TRACE((fault.name + QStringLiteral(", ") + QFileInfo(out).fileName()).toStdString());
-      platform::testing::runInChild([&] {
-        ASSERT_TRUE(fault.make(folder));
-        script().printToFile(out).answer(
-            QStringLiteral("Unable to print the document.\nCannot print to \"%1\": %2").arg(out, fault.error));
-        command(form(), QStringLiteral("P&rint"))->trigger();
-        EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
-        EXPECT_TRUE(readFile(earlier) == good) << "the earlier PDF file changed";
-        EXPECT_EQ(platform::testing::filesIn(folder), QStringList{QStringLiteral("x.pdf")});
-        EXPECT_FALSE(platform::Printer().isPrinting());
-      });
-    }
-  }
+  platform::testing::checkRefusedWrites(earlier, [&](const platform::testing::WriteFault& fault, const QString& out) {
+    script().printToFile(out).answer(
+        QStringLiteral("Unable to print the document.\nCannot print to \"%1\": %2").arg(out, fault.error));
+    command(form(), QStringLiteral("P&rint"))->trigger();
+    EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
+    EXPECT_FALSE(platform::Printer().isPrinting());
+  });
 }
 
 TEST_F(DovrahEditing, TheFileDialogsOpenBesideTheDocumentElseWhereTheLastChoseElseAtHome) {

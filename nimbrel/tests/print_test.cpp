@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -342,25 +341,16 @@ TEST(NimbrelPrint, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
   script().printToFile(earlier);
   press(Qt::Key_P, Qt::ControlModifier);
   ASSERT_EQ(readPdf(earlier).pageText(0), "Untitled\nthe pages\nPage 1");
-  const QByteArray good = readFile(earlier);
 
-  for (const platform::testing::WriteFault& fault : platform::testing::writeFaults()) {
-    for (const QString& out : {earlier, folder + "/new.pdf"}) {
-      SCOPED_TRACE((fault.name + ", " + QFileInfo(out).fileName()).toStdString());
-      platform::testing::runInChild([&] {
-        ASSERT_TRUE(fault.make(folder));
-        script().printToFile(out).answer(
-            QString("The text could not be printed.\nCannot print to \"%1\": %2").arg(out, fault.error));
-        platform::testing::activate(w.get());
-        press(Qt::Key_P, Qt::ControlModifier);
-        EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
-        EXPECT_TRUE(readFile(earlier) == good) << "the earlier PDF file changed";
-        EXPECT_EQ(platform::testing::filesIn(folder), QStringList{"x.pdf"});
-        EXPECT_EQ(shownPrintingWindows(), 0);
-        EXPECT_FALSE(platform::Printer().isPrinting());
-      });
-    }
-  }
+  platform::testing::checkRefusedWrites(earlier, [&](const platform::testing::WriteFault& fault, const QString& out) {
+    script().printToFile(out).answer(
+        QString("The text could not be printed.\nCannot print to \"%1\": %2").arg(out, fault.error));
+    platform::testing::activate(w.get());
+    press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
+    EXPECT_EQ(shownPrintingWindows(), 0);
+    EXPECT_FALSE(platform::Printer().isPrinting());
+  });
 }
 
 }  // namespace

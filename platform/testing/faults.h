@@ -14,7 +14,6 @@
 // windows does not.
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -43,9 +42,6 @@ bool makeFolderReadOnly(const QString& folder);
 // In the child: the folder may not be read or entered, the same way.
 bool makeFolderUnreadable(const QString& folder);
 
-// The names of the files in a folder, hidden ones too, without the one fillDisk fills the disk with.
-QStringList filesIn(const QString& folder);
-
 // The ways the system refuses a save into a folder that this test can make: a write limit, a full disk
 // (only where file systems can be mounted) and a read-only folder. `make` runs in the child; `error` is
 // the system's reason as the programs show it.
@@ -55,5 +51,11 @@ struct WriteFault {
   QString error;
 };
 std::vector<WriteFault> writeFaults();
+
+// A write the system refuses keeps what was there: for every write fault, and both for a write over the
+// file `earlier` and for a new file beside it, `write` runs in a child process where the fault is made
+// in earlier's folder and writes `file` as the user would (checking what the user is told); then, in
+// the child and afterwards, the folder's files must be as they were, `earlier` byte for byte.
+void checkRefusedWrites(const QString& earlier, const std::function<void(const WriteFault& fault, const QString& file)>& write);
 
 }  // namespace platform::testing

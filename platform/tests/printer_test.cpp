@@ -210,29 +210,18 @@ TEST_F(PrinterTest, PagesTheSystemRefusesReplaceNothingAndAreReportedWithItsReas
   QDir().mkpath(folder);
   p.Print("earlier pages");
   ASSERT_TRUE(p.EndDoc()) << p.lastError().toStdString();
-  const QByteArray good = testing::readFile(earlier);
-  ASSERT_TRUE(good.startsWith("%PDF-"));
+  ASSERT_EQ(printed().pageText(0), "earlier pages");
 
-  for (const testing::WriteFault& fault : testing::writeFaults()) {
-    for (const QString& out : {earlier, folder + "/new.pdf"}) {
-      SCOPED_TRACE(fault.name.toStdString() + ", " + QFileInfo(out).fileName().toStdString());
-      testing::runInChild([&] {
-        ASSERT_TRUE(fault.make(folder));
-        setPrinterOutputFile(out);
-        for (int page = 0; page < 3; ++page) {
-          for (int line = 0; line < 40; ++line) p.Print(QStringLiteral("page %1, line %2 of the new pages").arg(page).arg(line));
-          p.NewPage();
-        }
-        EXPECT_FALSE(p.EndDoc());
-        EXPECT_EQ(p.lastError(), QStringLiteral("Cannot print to \"%1\": %2").arg(out, fault.error));
-        EXPECT_FALSE(p.isPrinting());
-        EXPECT_TRUE(testing::readFile(earlier) == good) << "the earlier output changed";
-        EXPECT_EQ(testing::filesIn(folder), QStringList{"x.pdf"});
-      });
-      EXPECT_TRUE(testing::readFile(earlier) == good) << "the earlier output changed";
-      EXPECT_FALSE(QFile::exists(folder + "/new.pdf"));
+  testing::checkRefusedWrites(earlier, [&](const testing::WriteFault& fault, const QString& out) {
+    setPrinterOutputFile(out);
+    for (int page = 0; page < 3; ++page) {
+      for (int line = 0; line < 40; ++line) p.Print(QStringLiteral("page %1, line %2 of the new pages").arg(page).arg(line));
+      p.NewPage();
     }
-  }
+    EXPECT_FALSE(p.EndDoc());
+    EXPECT_EQ(p.lastError(), QStringLiteral("Cannot print to \"%1\": %2").arg(out, fault.error));
+    EXPECT_FALSE(p.isPrinting());
+  });
   // The next document, with room to write it, prints.
   setPrinterOutputFile(earlier);
   p.Print("found room");

@@ -1,7 +1,6 @@
 // File, Print: the print dialog decides what is printed; Cancel prints nothing.
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include "TessalyFixture.h"
 #include "editor/EditCommands.h"
@@ -125,22 +124,13 @@ TEST_F(TessalyPrint, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
   script().printToFile(earlier);
   choose("mnuFilePrint");
   ASSERT_EQ(platform::testing::readPdf(earlier).pageText(0), QStringLiteral("<P>the pages</P>"));
-  const QByteArray good = readFile(earlier);
 
-  for (const platform::testing::WriteFault& fault : platform::testing::writeFaults()) {
-    for (const QString& out : {earlier, folder + QStringLiteral("/new.pdf")}) {
-      SCOPED_TRACE((fault.name + QStringLiteral(", ") + QFileInfo(out).fileName()).toStdString());
-      platform::testing::runInChild([&] {
-        ASSERT_TRUE(fault.make(folder));
-        script().printToFile(out).answer(QStringLiteral("Cannot print to \"%1\": %2").arg(out, fault.error));
-        choose("mnuFilePrint");
-        EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
-        EXPECT_TRUE(readFile(earlier) == good) << "the earlier PDF file changed";
-        EXPECT_EQ(platform::testing::filesIn(folder), QStringList{QStringLiteral("x.pdf")});
-        EXPECT_FALSE(platform::Printer().isPrinting());
-      });
-    }
-  }
+  platform::testing::checkRefusedWrites(earlier, [&](const platform::testing::WriteFault& fault, const QString& out) {
+    script().printToFile(out).answer(QStringLiteral("Cannot print to \"%1\": %2").arg(out, fault.error));
+    choose("mnuFilePrint");
+    EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
+    EXPECT_FALSE(platform::Printer().isPrinting());
+  });
 }
 
 }  // namespace
