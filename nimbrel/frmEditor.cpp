@@ -595,7 +595,9 @@ void frmEditor::fontsCommand() {
   d.bold = font.bold();
   d.italic = font.italic();
   d.color = box->ForeColor();
+  // The colour is the text box's; it draws no strike-out or underline.
   d.effects = true;
+  d.colorOnly = true;
   if (!platform::chooseFont(d)) return;
   if (!d.name.isEmpty()) font.setFamily(d.name);
   if (d.size > 0) font.setPointSizeF(d.size);

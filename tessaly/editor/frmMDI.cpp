@@ -5,7 +5,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QStyle>
 #include <QToolBar>
 #include <cmath>
 #include <optional>
@@ -196,15 +195,10 @@ void frmMDI::addChild(frmNotePad* child) {
   QMdiSubWindow* sub = ui->mdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   // A new child window takes three quarters of the frame's inner area, as the system gives it, and
-  // opens one title bar below and to the right of the one before, starting again at the top left
-  // where the next would no longer fit.
+  // opens cascaded inside it.
   const QSize area = ui->mdiArea->viewport()->size();
   if (area.width() > 100 && area.height() > 100) sub->resize(area.width() * 3 / 4, area.height() * 3 / 4);
-  sub->resize(sub->size().boundedTo(area));
-  const int step = std::max(1, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub));
-  const int places = 1 + std::min(area.width() - sub->width(), area.height() - sub->height()) / step;
-  const int n = int(ui->mdiArea->subWindowList().size() - 1) % std::max(1, places);
-  sub->move(n * step, n * step);
+  platform::placeNewChild(sub);
   sub->hide();
 }
 
