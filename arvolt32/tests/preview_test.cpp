@@ -30,6 +30,7 @@
 #include "fixture.h"
 #include "platform/previewview.h"
 #include "platform/printer.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/pdf.h"
 #include "platform/testing/keys.h"
 #include "platform/testing/preview.h"
@@ -60,6 +61,12 @@ QString page(const QString& title, const QString& body, const QString& head = {}
 }
 
 QString fileUrl(const QString& path) { return QUrl::fromLocalFile(path).toString(); }
+
+// Whether the browser engine has been loaded into this program.
+bool engineLoaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
 
 class ArvoltPreview : public testing::FrameTest {
  protected:
@@ -357,6 +364,40 @@ TEST_F(ArvoltPreview, ALinkStartsAProgramOnlyWhenTheUserSaysSoAndWithItsWholePat
   EXPECT_TRUE(script().launches.isEmpty());
 }
 
+// A link that cannot be opened (no program for a web or mail address, a page that is not there) is
+// said in an error message with the whole address and the reason; the document stays.
+TEST_F(ArvoltPreview, ALinkThatCannotBeOpenedIsSaidInAMessage) {
+  const QString doc = scratchFile(
+      "site/links.htm",
+      page("Links", "<p><a id=web href=\"http://example.com/a/rather/long/path/page.htm?q=1\">Web</a></p>"
+                    "<p><a id=mail href=\"mailto:someone@example.com\">Mail</a></p>"
+                    "<p><a id=missing href=\"missing.htm\">Missing</a></p>")
+          .toUtf8());
+  frame->OpenFile(doc);
+  frame->FSettings->Temp = false;
+  TForm_HTMLView* view = refresh();
+  ASSERT_NE(view, nullptr);
+  platform::PreviewView& v = *view->Viewer();
+  ASSERT_EQ(v.currentFile(), doc);
+  script().launchSucceeds = false;
+  const struct {
+    const char* link;
+    QString message;
+  } cases[] = {
+      {"#web", "The test refused to open \"http://example.com/a/rather/long/path/page.htm?q=1\"."},
+      {"#mail", "The test refused to open \"mailto:someone@example.com\"."},
+      {"#missing", "\"" + site + "/missing.htm\" does not exist."},
+  };
+  for (const auto& c : cases) {
+    script().answer(c.message);
+    click(v, c.link);
+    EXPECT_TRUE(waitUntil([&] { return script().finished(); }, 10000)) << c.link;
+    processEvents();
+    EXPECT_EQ(script().prompts.last().title, "Error");
+    EXPECT_EQ(v.currentFile(), doc);
+  }
+}
+
 TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
   QString body;
   for (int i = 1; i <= 200; ++i) body += QStringLiteral("<p>Paragraph %1</p>").arg(i);
@@ -409,6 +450,24 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
   view->ui->Print1->trigger();
   EXPECT_TRUE(waitUntil([&] { return script().finished(); }, 30000));
   EXPECT_EQ(platform::testing::readPdf(out).pageCount(), 2);
+}
+
+TEST_F(ArvoltPreview, APrintToAPdfThatCannotBeWrittenSaysWhyAndKeepsTheEarlierPdf) {
+  // The engine starts in the child, so it must not have started in this program yet.
+  if (engineLoaded()) GTEST_SKIP() << "the preview has run in this program already: run the test alone";
+  const QString out = platform::printerOutputFile();
+  platform::testing::writeFile(out, "%PDF-earlier");
+  frame->OpenFile(scratchFile("page.htm", page("Page", "<p>Paragraph</p>").toUtf8()));
+  platform::testing::runInChild([&] {
+    TForm_HTMLView* view = refresh();
+    ASSERT_NE(view, nullptr);
+    platform::testing::limitFileSize(4);
+    script().acceptPrintDialog();
+    script().answer("Cannot write \"" + out + "\": File too large");
+    view->ui->Print1->trigger();
+    EXPECT_TRUE(waitUntil([&] { return script().finished(); }, 30000));
+  });
+  EXPECT_EQ(platform::testing::readFile(out), "%PDF-earlier");
 }
 
 TEST_F(ArvoltPreview, TheBrowserMenuListsTheHistory) {
@@ -532,11 +591,6 @@ TEST_F(ArvoltPreview, ARefreshKeepsThePlaceAndTheHistory) {
   EXPECT_EQ(js("document.body.firstElementChild.textContent"), "New first line");
   EXPECT_TRUE(waitInPage(v, "scrollY === 400"));
   EXPECT_EQ(v.history().size(), 1);
-}
-
-bool engineLoaded() {
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
 }
 
 TEST_F(ArvoltPreview, TheEngineIsLoadedByTheFirstPreviewAndNotBefore) {
