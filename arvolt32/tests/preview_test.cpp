@@ -89,6 +89,14 @@ class ArvoltPreview : public testing::FrameTest {
     }
     return Form_HTMLView;
   }
+  // The preview window showing the file itself (no temporary copy), opened in an editor window first.
+  TForm_HTMLView* showFile(const QString& path) {
+    frame->OpenFile(path);
+    frame->FSettings->Temp = false;
+    TForm_HTMLView* view = refresh();
+    if (view) EXPECT_EQ(view->Viewer()->currentFile(), path);
+    return view && view->Viewer()->currentFile() == path ? view : nullptr;
+  }
   // Waits for the page that an action shows.
   bool shows(const std::function<void()>& action) { return waitForPage(*Form_HTMLView->Viewer(), action); }
   QString js(const QString& script) { return evaluate(*Form_HTMLView->Viewer(), script).toString(); }
@@ -308,12 +316,9 @@ TEST_F(ArvoltPreview, ALinkStartsAProgramOnlyWhenTheUserSaysSoAndWithItsWholePat
                                       "<p><a id=web href=\"http://example.com/page.htm\">Web</a></p>"
                                       "<p><a id=text href=\"readme.txt\">TextDoc</a></p>")
                             .toUtf8());
-  frame->OpenFile(doc);
-  frame->FSettings->Temp = false;
-  TForm_HTMLView* view = refresh();
+  TForm_HTMLView* view = showFile(doc);
   ASSERT_NE(view, nullptr);
   platform::PreviewView& v = *view->Viewer();
-  ASSERT_EQ(v.currentFile(), doc);
 
   const auto ask = [](const QString& program, const QString& arguments) {
     return arguments.isEmpty()
@@ -373,12 +378,9 @@ TEST_F(ArvoltPreview, ALinkThatCannotBeOpenedIsSaidInAMessage) {
                     "<p><a id=mail href=\"mailto:someone@example.com\">Mail</a></p>"
                     "<p><a id=missing href=\"missing.htm\">Missing</a></p>")
           .toUtf8());
-  frame->OpenFile(doc);
-  frame->FSettings->Temp = false;
-  TForm_HTMLView* view = refresh();
+  TForm_HTMLView* view = showFile(doc);
   ASSERT_NE(view, nullptr);
   platform::PreviewView& v = *view->Viewer();
-  ASSERT_EQ(v.currentFile(), doc);
   script().launchSucceeds = false;
   const struct {
     const char* link;
