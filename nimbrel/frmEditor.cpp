@@ -34,6 +34,7 @@
 #include "platform/modal.h"
 #include "platform/plaintext.h"
 #include "platform/printer.h"
+#include "platform/settings.h"
 #include "platform/prompts.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
@@ -595,7 +596,9 @@ void frmEditor::fontsCommand() {
   d.bold = font.bold();
   d.italic = font.italic();
   d.color = box->ForeColor();
+  // The colour is the text box's; it draws no strike-out or underline.
   d.effects = true;
+  d.colorOnly = true;
   if (!platform::chooseFont(d)) return;
   if (!d.name.isEmpty()) font.setFamily(d.name);
   if (d.size > 0) font.setPointSizeF(d.size);
@@ -784,6 +787,8 @@ void frmEditor::LoadSettings() {
 }
 
 void frmEditor::SaveSettings() {
+  // Settings the store cannot keep are told of once, while the window is still there.
+  const platform::SettingsAction settings;
   const platform::TextBox* box = ActiveBox();
   const QFont font = box->font();
   StoreSetting(QStringLiteral("Color"), QStringLiteral("Color"), ColorNumberText(box->BackColor()));

@@ -49,6 +49,7 @@ struct FontDialog {
   bool strikeout = false;
   QColor color = Qt::black;  // with effects: the text colour
   bool effects = true;       // offer strike-out, underline and colour; without, they come back as given
+  bool colorOnly = false;    // with effects: offer the colour alone; strike-out and underline come back as given
   bool styles = true;        // offer the style (bold, italic); without, it comes back as given
   bool fixedPitchOnly = false;
   int minSize = 0;           // the sizes offered and accepted, in points; 0: no limit

@@ -145,7 +145,8 @@ FontChooser::FontChooser(const FontDialog& start, QWidget* parent) : QDialog(par
   const int rows = fontMetrics().lineSpacing() * 8 + 2 * names_->frameWidth() + 4;
   for (QListWidget* list : {names_, styles_, sizes_}) list->setMinimumHeight(rows);
   grid->setColumnStretch(0, 3);
-  grid->setColumnStretch(1, 2);
+  // A style column left out takes no room.
+  grid->setColumnStretch(1, start.styles ? 2 : 0);
   grid->setColumnStretch(2, 1);
 
   effects_ = new QGroupBox(QStringLiteral("Effects"), this);
@@ -174,6 +175,8 @@ FontChooser::FontChooser(const FontDialog& start, QWidget* parent) : QDialog(par
   effectsLayout->addLayout(colorRow);
   effectsLayout->addStretch(1);
   effects_->setVisible(start.effects);
+  strikeout_->setVisible(!start.colorOnly);
+  underline_->setVisible(!start.colorOnly);
 
   auto* sampleBox = new QGroupBox(QStringLiteral("Sample"), this);
   auto* sampleLayout = new QVBoxLayout(sampleBox);
@@ -289,10 +292,10 @@ void FontChooser::showSample() {
     f.setItalic(start_.italic);
     f.setBold(start_.bold);
   }
-  const bool effects = start_.effects;
-  f.setStrikeOut(effects ? strikeout_->isChecked() : start_.strikeout);
-  f.setUnderline(effects ? underline_->isChecked() : start_.underline);
-  const QColor color = effects ? colors_->currentData().value<QColor>() : palette().color(QPalette::WindowText);
+  const bool lines = start_.effects && !start_.colorOnly;
+  f.setStrikeOut(lines ? strikeout_->isChecked() : start_.strikeout);
+  f.setUnderline(lines ? underline_->isChecked() : start_.underline);
+  const QColor color = start_.effects ? colors_->currentData().value<QColor>() : palette().color(QPalette::WindowText);
   sample_->show(f, color);
 }
 
@@ -330,8 +333,10 @@ void FontChooser::result(FontDialog& d) const {
     d.bold = row >= 2;
   }
   if (start_.effects) {
-    d.strikeout = strikeout_->isChecked();
-    d.underline = underline_->isChecked();
+    if (!start_.colorOnly) {
+      d.strikeout = strikeout_->isChecked();
+      d.underline = underline_->isChecked();
+    }
     d.color = colors_->currentData().value<QColor>();
   }
 }

@@ -2,7 +2,8 @@
 // The font dialog the common dialogs show: a font name box over the list of the system's fonts, the
 // style (regular, italic, bold, bold italic), the size box over a list of sizes, the effects (strike-out,
 // underline and one of sixteen colours) and a sample. What a caller does not use stays out of sight
-// (FontDialog::styles, FontDialog::effects), and the sizes are those the caller allows.
+// (FontDialog::styles, FontDialog::effects, FontDialog::colorOnly), and the sizes are those the caller
+// allows.
 //
 // A stored name the system does not have ("Arial", "Sans Serif") stays in the name box and comes back
 // unchanged; the list and the sample show the font the system draws for it. A name typed as the

@@ -1,6 +1,8 @@
 #include "platform/screenfit.h"
 
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -58,6 +60,30 @@ void keepOnScreen(QWidget* window) {
   const QRect fitted = fitOnScreen(outer);
   if (fitted.size() != outer.size()) window->resize(fitted.size() - around);
   if (fitted.topLeft() != outer.topLeft()) window->move(fitted.topLeft());
+}
+
+void placeNewChild(QMdiSubWindow* child) {
+  QMdiArea* area = child ? child->mdiArea() : nullptr;
+  if (!area || child->isMaximized() || child->isMinimized()) return;
+  const QRect inside(QPoint(0, 0), area->contentsRect().size());
+  QRect r = fitInto(child->geometry(), inside);
+  const QList<QMdiSubWindow*> children = area->subWindowList(QMdiArea::CreationOrder);
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    const QMdiSubWindow* before = *it;
+    if (before == child || before->isHidden() || before->isMinimized()) continue;
+    const int step = std::max(1, child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child));
+    r.moveTopLeft(before->geometry().topLeft() + QPoint(step, step));
+    if (!inside.contains(r)) r.moveTopLeft(inside.topLeft());
+    break;
+  }
+  child->setGeometry(r);
+}
+
+QSize roomOnScreen(const QWidget* window) {
+  const QMargins frame = frameOf(window);
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  const QSize available = screen ? screen->availableGeometry().size() : window->size();
+  return (available - QSize(frame.left() + frame.right(), frame.top() + frame.bottom())).expandedTo(QSize(1, 1));
 }
 
 }  // namespace platform

@@ -3,7 +3,9 @@
 // that is gone or larger than this one.
 
 #include <QRect>
+#include <QSize>
 
+class QMdiSubWindow;
 class QWidget;
 
 namespace platform {
@@ -20,5 +22,15 @@ QRect fitOnScreen(const QRect& rect);
 // Its place is that of its frame (as move() takes it); a window not shown yet is measured with a frame
 // of the usual title bar and borders.
 void keepOnScreen(QWidget* window);
+
+// Places a child window just added to a multiple-document area inside the area as it is without scroll
+// bars, no larger than it. After another child (the one added last of those shown, not minimised) it
+// opens one title bar further down and to the right, back at the top left where that would leave the
+// area; as the only one it stays where it stands (a saved place), moved in where it sticks out.
+void placeNewChild(QMdiSubWindow* child);
+
+// The largest inner size a top-level window can take on the available part of its screen, its frame
+// around it (measured as keepOnScreen measures it).
+QSize roomOnScreen(const QWidget* window);
 
 }  // namespace platform

@@ -36,6 +36,7 @@
 #include "platform/inifile.h"
 #include "platform/printer.h"
 #include "platform/prompts.h"
+#include "platform/screenfit.h"
 #include "ui_Av2_main.h"
 
 namespace arvolt32 {
@@ -655,37 +656,15 @@ TEditForm* TFrameForm::NewFile() {
     delete ChildWindowOf(editor);
     return nullptr;
   }
-  PlaceNewChild(ChildWindowOf(editor));
+  platform::placeNewChild(ChildWindowOf(editor));
   return editor;
 }
 
 TEditForm* TFrameForm::NewEmptyFile() {
   TEditForm* editor = createEditor(this);
   BringToFront(ChildWindowOf(editor));
-  PlaceNewChild(ChildWindowOf(editor));
+  platform::placeNewChild(ChildWindowOf(editor));
   return editor;
-}
-
-void TFrameForm::PlaceNewChild(QMdiSubWindow* child) {
-  if (!child || child->isMaximized() || child->isMinimized()) return;
-  // The area as it is without scroll bars: a child placed inside needs none.
-  const QRect area(QPoint(0, 0), ui->MDIArea->contentsRect().size());
-  QRect r = child->geometry();
-  r.setSize(r.size().boundedTo(area.size()));
-  bool others = false;
-  for (QMdiSubWindow* w : ui->MDIArea->subWindowList())
-    if (w != child && w->isVisible() && !w->isMinimized()) others = true;
-  if (others && FLastPlaced && FLastPlaced != child && FLastPlaced->isVisible()) {
-    // One title bar further down and right than the child placed before.
-    const int step = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child);
-    r.moveTopLeft(FLastPlaced->geometry().topLeft() + QPoint(step, step));
-    if (!area.contains(r)) r.moveTopLeft(area.topLeft());
-  } else {
-    r.moveLeft(std::clamp(r.left(), area.left(), area.right() + 1 - r.width()));
-    r.moveTop(std::clamp(r.top(), area.top(), area.bottom() + 1 - r.height()));
-  }
-  child->setGeometry(r);
-  FLastPlaced = child;
 }
 
 void TFrameForm::NewChild() { NewFile(); }
@@ -729,7 +708,7 @@ TEditForm* TFrameForm::OpenFile(const QString& Name) {
   TEditForm* editor = createEditor(this);
   QMdiSubWindow* child = ChildWindowOf(editor);
   child->show();
-  PlaceNewChild(child);
+  platform::placeNewChild(child);
   ui->MDIArea->setActiveSubWindow(child);
   if (!editor->Open(path)) {
     // A file that could not be read opens no window bound to its name.

@@ -167,10 +167,6 @@ class TFrameForm : public QMainWindow {
   void StopCommandServer();
   // Shows a child window and makes it the active one.
   void BringToFront(QMdiSubWindow* window);
-  // Puts a child window that has just been shown inside the client area: no larger than the area, where
-  // its saved place put it when it is the only child, else cascaded below and right of the child placed
-  // before it (back at the top left when that would leave the area).
-  void PlaceNewChild(QMdiSubWindow* child);
   // Makes the preview file's folder the current one.
   void EnterFolderOf(const QString& Path);
   // Starts a browser with the preview file as its one argument; says so when it cannot.
@@ -234,7 +230,6 @@ class TFrameForm : public QMainWindow {
   platform::DdeServer* FCommandServer = nullptr;  // owned by the frame
   platform::DdeClientConv DdeClientConv1;         // the browser conversations
   QList<QAction*> FWindowItems;
-  QPointer<QMdiSubWindow> FLastPlaced;  // the child PlaceNewChild placed last
   platform::TFormPlacement* FormPlacement1 = nullptr;  // owned by the frame
   platform::TMRUManager* MRUManager1 = nullptr;
 };

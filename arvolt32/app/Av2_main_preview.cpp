@@ -19,6 +19,7 @@
 #include "platform/errors.h"
 #include "platform/launcher.h"
 #include "platform/prompts.h"
+#include "platform/screenfit.h"
 #include "platform/tledit.h"
 #include "ui_Av2_main.h"
 
@@ -147,7 +148,7 @@ void TFrameForm::UpdateIntBrowser(const QString& FileName) {
     child->setWindowIcon(ProgramIcon());
     child->resize(view->size());
     child->show();
-    PlaceNewChild(child);
+    platform::placeNewChild(child);
     connect(child, &QObject::destroyed, this, [this] {
       QMetaObject::invokeMethod(this, [this] { UpdateFileItems(); }, Qt::QueuedConnection);
     });

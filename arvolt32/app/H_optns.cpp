@@ -54,8 +54,8 @@ const QList<QPair<QString, TColor>>& colorTable() {
 }
 
 // The font dialog of a sample, started on its font: the sizes the settings keep (none above 14 points) and
-// no style, which no setting keeps; the colour (with the effects that come with it) only where the
-// sample's colour is taken from the dialog.
+// no style, strike-out or underline, which no setting keeps; the colour only where the sample's colour is
+// taken from the dialog.
 platform::FontDialog fontDialogFor(const TFont& font, bool withColor) {
   platform::FontDialog d;
   d.name = font.Name;
@@ -67,6 +67,7 @@ platform::FontDialog fontDialogFor(const TFont& font, bool withColor) {
   d.color = ColorToQColor(font.Color);
   d.styles = false;
   d.effects = withColor;
+  d.colorOnly = true;
   d.maxSize = kMaxFontSize;
   return d;
 }

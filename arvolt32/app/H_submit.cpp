@@ -1,6 +1,14 @@
 #include "app/H_submit.h"
 
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+
 #include "platform/errors.h"
+#include "platform/screenfit.h"
 #include "ui_H_submit.h"
 
 namespace arvolt32 {
@@ -18,6 +26,33 @@ void TSubmitForm::ShowResults(const QString& Action, const QString& Method, cons
   ui->MethodText->setText(Method);
   ui->ResultBox->clear();
   ui->ResultBox->addItems(Results);
+  FitToResults();
+}
+
+void TSubmitForm::FitToResults() {
+  // Grown from its designed size until the list shows every line whole and the boxes the whole action,
+  // as far as the screen allows; beyond that the list scrolls.
+  layout()->activate();
+  QListWidget* list = ui->ResultBox;
+  const int frame = 2 * list->frameWidth();
+  int rows = 0;
+  for (int i = 0; i < list->count(); ++i) rows += list->sizeHintForRow(i);
+  const QLineEdit* action = ui->ActionText;
+  QStyleOptionFrame box;
+  box.initFrom(action);
+  const int actionWidth = action->style()
+                              ->sizeFromContents(QStyle::CT_LineEdit, &box,
+                                                 QSize(action->fontMetrics().horizontalAdvance(action->text()) + 4, 0),
+                                                 action)
+                              .width();
+  const QSize room = platform::roomOnScreen(this);
+  const int height = std::min(room.height(), this->height() + std::max(0, frame + rows - list->height()));
+  // Lines that still do not all fit scroll, beside a scroll bar.
+  const bool scrolls = frame + rows > list->height() + (height - this->height());
+  const int lines = frame + list->sizeHintForColumn(0) +
+                    (scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0);
+  const int width = std::min(room.width(), this->width() + std::max({0, lines - list->width(), actionWidth - action->width()}));
+  resize(width, height);
 }
 
 void TSubmitForm::Button1Click() { accept(); }

@@ -24,6 +24,10 @@ class TSubmitForm : public QDialog {
   void Button1Click();
 
   const std::unique_ptr<Ui::TSubmitForm> ui;
+
+ private:
+  // Grows the window until its list and boxes show what they hold whole, as far as the screen allows.
+  void FitToResults();
 };
 
 }  // namespace arvolt32

@@ -19,7 +19,7 @@
 #include "app/H_optns.h"
 #include "app/Settings.h"
 #include "fixture.h"
-#include "platform/fontdialog.h"
+#include "platform/inifile.h"
 #include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "ui_Av2_main.h"
@@ -236,34 +236,85 @@ TEST_F(ArvoltProperties, EditorFontKeepsTheTagAndCommentColours) {
 }
 
 TEST_F(ArvoltProperties, TheFontDialogsOfferOnlyWhatTheSettingsKeep) {
-  // No size above 14 points and no style, which no setting keeps; colour, underline and strike-out only
-  // where the colour is taken from the dialog (the preformatted font keeps only its face).
+  // No size above 14 points and no style, strike-out or underline, which no setting keeps; the colour
+  // where the sample's colour is taken from the dialog (the preformatted font keeps only its face).
   struct Case {
     const char* opener;
-    bool effects;
+    bool colour;
   };
   const Case cases[] = {{"Button1", true}, {"BrowserStd", true}, {"BrowserPre", false}};
   properties([&](TFormOptions& d) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.opener);
-      script().chooseFont([&c](platform::FontDialog& f) {
-        platform::FontChooser chooser(f);
-        chooser.show();
-        platform::testing::processEvents();
+      bool looked = false;
+      script().playFontDialog([&](QWidget& chooser) {
+        looked = true;
         auto* sizes = chooser.findChild<QListWidget*>("fontSizes");
         ASSERT_NE(sizes, nullptr);
         ASSERT_GT(sizes->count(), 0);
         for (int i = 0; i < sizes->count(); ++i) EXPECT_LE(sizes->item(i)->text().toInt(), 14) << sizes->item(i)->text().toStdString();
         EXPECT_FALSE(chooser.findChild<QWidget*>("fontStyles")->isVisible());
-        for (QCheckBox* box : chooser.findChildren<QCheckBox*>()) EXPECT_EQ(box->isVisible(), c.effects) << box->text().toStdString();
-        chooser.reject();
+        for (QCheckBox* box : chooser.findChildren<QCheckBox*>()) EXPECT_FALSE(box->isVisible()) << box->text().toStdString();
+        EXPECT_EQ(chooser.findChild<QWidget*>("colorCombo")->isVisible(), c.colour);
+        platform::testing::press(Qt::Key_Escape);
       });
       auto* opener = d.findChild<QWidget*>(c.opener);
       ASSERT_NE(opener, nullptr);
       QTest::mouseClick(opener, Qt::LeftButton, {}, QPoint(3, 3));
+      EXPECT_TRUE(looked);
     }
     d.ui->OKButton->click();
   });
+}
+
+// The user picks a face, a size and a colour from the font dialogs with the keyboard: the settings keep
+// exactly that, and no strike-out or underline comes with it.
+TEST_F(ArvoltProperties, WhatTheUserPicksInTheFontDialogsIsStored) {
+  using platform::testing::press;
+  using platform::testing::type;
+  // Face, size, then the colour `down` rows below the first (Black) of the colour list.
+  const auto pick = [](const QString& face, const QString& size, int down) {
+    return [=](QWidget&) {
+      type(face);
+      press(Qt::Key_Tab);  // the size
+      type(size);
+      press(Qt::Key_Tab);  // the colour
+      press(Qt::Key_Home);
+      for (int i = 0; i < down; ++i) press(Qt::Key_Down);
+      press(Qt::Key_Return);
+    };
+  };
+  properties([&](TFormOptions& d) {
+    platform::testing::activate(&d);
+    script().playFontDialog(pick("DejaVu Serif", "13", 1));  // Maroon
+    QTest::mouseClick(d.ui->Button1, Qt::LeftButton);
+    script().playFontDialog(pick("DejaVu Sans", "11", 4));   // Navy
+    QTest::mouseClick(d.ui->BrowserStd, Qt::LeftButton);
+    EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
+    // The samples show the choice.
+    EXPECT_EQ(d.ui->StdTextL->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
+    EXPECT_EQ(d.ui->StdTextL->font().family(), "DejaVu Serif");
+    EXPECT_FALSE(d.ui->StdTextL->font().underline());
+    EXPECT_EQ(d.ui->BrowserStd->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+    QTest::mouseClick(d.ui->OKButton, Qt::LeftButton);
+  });
+  const TSettings& s = settings();
+  EXPECT_EQ(s.Font.Name, "DejaVu Serif");
+  EXPECT_EQ(s.Font.Size, 13);
+  EXPECT_EQ(s.Font.Color, TColor(0x000080));
+  EXPECT_FALSE(s.Font.Underline);
+  EXPECT_FALSE(s.Font.StrikeOut);
+  EXPECT_EQ(s.BrowserFont, "DejaVu Sans");
+  EXPECT_EQ(s.BrowserFontSize, 11);
+  EXPECT_EQ(s.BrowserFontColor, TColor(0x800000));
+  savedSettings();
+  const platform::IniFile ini(settings().iniPath());
+  const QList<QPair<const char*, const char*>> stored = {{"Edit", "Font"}, {"Edit", "FontSize"}, {"Edit", "FontColor"},
+                                                         {"Browser", "Font"}, {"Browser", "FontSize"}, {"Browser", "FontColor"}};
+  const QStringList expected = {"DejaVu Serif", "13", QString::number(0x000080), "DejaVu Sans", "11", QString::number(0x800000)};
+  QStringList read;
+  for (const auto& [section, key] : stored) read << ini.readString(section, key);
+  EXPECT_EQ(read, expected);
 }
 
 TEST_F(ArvoltProperties, PreviewFontsAndColours) {

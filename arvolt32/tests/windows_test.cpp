@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QImage>
 #include <QListWidget>
@@ -26,10 +27,12 @@
 #include "app/DToolBar.h"
 #include "app/FrameWindows.h"
 #include "app/H_charp.h"
+#include "app/H_submit.h"
 #include "app/TagTables.h"
 #include "fixture.h"
 #include "platform/fontdialog.h"
 #include "platform/modal.h"
+#include "platform/previewview.h"
 #include "platform/testing/script.h"
 #include "platform/testing/windowcheck.h"
 #include "platform/tledit.h"
@@ -37,6 +40,7 @@
 #include "tags/TagEditors.h"
 #include "ui_Av2_main.h"
 #include "ui_H_optns.h"
+#include "ui_H_submit.h"
 
 namespace arvolt32 {
 namespace {
@@ -57,6 +61,13 @@ const Exceptions kByDesign = {
     {"FrameForm/centralwidget/Explore/DirectoryListBox1", kFolderNames},
     {"ImgDlg_Form/DirectoryListBox1", kFolderNames},
 };
+
+// The fields of an order form as a page submits them.
+const QStringList kOrderForm = {
+    "customer=Ann Lee", "email=ann.lee@example.com", "street=12 Harbour View Road", "city=Port Elliot",
+    "postcode=5212", "country=Australia", "phone=+61 8 8554 1234", "product=Garden bench, oak, 180 cm",
+    "quantity=2", "delivery=weekday mornings", "giftwrap=yes",
+    "comments=Please ring the bell at the side gate; the front door is not used.", "send=Place order"};
 
 // What the walk does with each window it brings up: `state` says which of its states is shown.
 using Look = std::function<void(QWidget* window, const QString& state)>;
@@ -196,6 +207,9 @@ class ArvoltWindows : public FrameTest {
       TagBuffer buffer;
       TagEditors[size_t(i)](buffer, true);
     }
+    // A form submitted from the page in the preview: an order form of a dozen fields.
+    ASSERT_NE(Form_HTMLView, nullptr);
+    Q_EMIT Form_HTMLView->Viewer()->formSubmitted("http://www.example.com/cgi-bin/order.pl", "POST", kOrderForm);
     frame->ui->About1->trigger();
     frame->ui->cmdEditHTMLToolBar->trigger();
     for (int i = 0; i < 4; ++i)
@@ -225,7 +239,7 @@ class ArvoltWindows : public FrameTest {
     EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
     QStringList expected{"SplashForm", "ToolEd",    "FormOptions", "Form_FrameWiz", "TableDialog",       "ListDialog",
                          "Form_Imgm",  "ImgDlg_Form", "Form_Imgp", "Form_RefB",     "TLEditFindDialog", "TLEditReplaceDialog",
-                         "LEditSpellDlg1"};
+                         "LEditSpellDlg1", "SubmitForm"};
     for (const QString& name : expected) EXPECT_TRUE(dialogs.shown.contains(name)) << name.toStdString();
   }
 };
@@ -265,6 +279,36 @@ TEST_F(ArvoltWindows, EveryWindowFitsASmallScreenAndOpensInsideIt) {
     found.add(platform::testing::misplacedWindows(window, kByDesign), state);
   });
   EXPECT_EQ(found.text(), QString());
+}
+
+// "Submit Results" grows until its boxes show the action and its list each line whole, and no further
+// than the screen: a submission longer or wider than that scrolls in the list.
+TEST_F(ArvoltWindows, SubmitResultsShowsItsLinesWholeWithinTheScreen) {
+  const QString order = "/cgi-bin/order.pl";
+  QStringList hundreds;
+  for (int i = 1; i <= 400; ++i) hundreds << QString("item%1=%2").arg(i).arg(i * 7);
+  const struct {
+    const char* name;
+    QString action;
+    QStringList lines;
+    bool whole;  // every line can show whole on the screen
+  } cases[] = {
+      {"an order form", order, kOrderForm, true},
+      {"a long action", "http://www.example.com/cgi-bin/search/site-wide/full-text/query-handler.pl", {"q=find"}, true},
+      {"a comment wider than the screen", order, {"name=Ann", "comments=" + QString("a few words more ").repeated(30)}, false},
+      {"hundreds of fields", order, hundreds, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSubmitForm form(frame.get());
+    form.ShowResults(c.action, "POST", c.lines);
+    form.show();
+    processEvents();
+    EXPECT_EQ(platform::testing::describe(platform::testing::misplacedWindows(&form)), QString());
+    if (c.whole) EXPECT_EQ(platform::testing::describe(platform::testing::cutTexts(&form)), QString());
+    const QLineEdit* box = form.ui->ActionText;
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(c.action), box->contentsRect().width() - 4);
+  }
 }
 
 // Every menu of the program (the frame's with an editor window's and the preview's merged in, the pop-up

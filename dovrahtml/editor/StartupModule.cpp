@@ -70,7 +70,11 @@ void writeHistory(const QString& key, const QString& value) {
 
 }  // namespace
 
-StartupModule::StartupModule() : dialogs_(*this) { registerDialogs(dialogs_); }
+StartupModule::StartupModule() : dialogs_(*this) {
+  // The title of the messages the program's parts show on their own (exceptions, settings not kept).
+  platform::setAppTitle(kTitle);
+  registerDialogs(dialogs_);
+}
 
 StartupModule::~StartupModule() {
   // The windows that belong to the main window go before it does.
@@ -100,6 +104,8 @@ void StartupModule::readStartingTextSettings() {
 
 void StartupModule::StartUp() {
   if (readStartup(QStringLiteral("This exists")).isEmpty()) {
+    // A store that cannot be written is told of once, and the program starts with the first-run values.
+    const platform::SettingsAction settings;
     writeStartup(QStringLiteral("This exists"), QStringLiteral("1"));
     writeStartup(QStringLiteral("ShowIntroduction"), QStringLiteral("1"));
     writeStartup(QStringLiteral("StartingText"), QStringLiteral("1"));
@@ -136,11 +142,15 @@ void StartupModule::LoadStartupSettings() {
 
 void StartupModule::SaveStartupSettings() {
   settings1& w = settingsWindow();
-  writeStartup(QStringLiteral("ShowIntroduction"), w.Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  writeStartup(QStringLiteral("StartingText"), w.Check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  writeStartup(QStringLiteral("METAs"), w.Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  writeStartup(QStringLiteral("StyleOrHTML"), w.Option1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  writeStartup(QStringLiteral("Help Location"), w.Text1->text());
+  {
+    // Settings the store cannot keep are told of once; what it holds is then read back.
+    const platform::SettingsAction settings;
+    writeStartup(QStringLiteral("ShowIntroduction"), w.Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    writeStartup(QStringLiteral("StartingText"), w.Check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    writeStartup(QStringLiteral("METAs"), w.Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    writeStartup(QStringLiteral("StyleOrHTML"), w.Option1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    writeStartup(QStringLiteral("Help Location"), w.Text1->text());
+  }
   state.HelpFilePath = readStartup(QStringLiteral("Help Location"), defaultHelpFile());
   form1().Dlog1.HelpFile = state.HelpFilePath;
   LoadStartupSettings();
@@ -162,6 +172,8 @@ void StartupModule::OpenCommandLine() {
 }
 
 void StartupModule::AddToHistory(const QString& path) {
+  // A list the store cannot keep is told of once.
+  const platform::SettingsAction settings;
   if (readHistoryFlag(QStringLiteral("0Exists")) == 0) {
     writeHistory(QStringLiteral("0Exists"), QStringLiteral("1"));
     writeHistory(QStringLiteral("1Exists"), QStringLiteral("1"));

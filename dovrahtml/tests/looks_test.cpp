@@ -1,6 +1,5 @@
-// Every window of the program as the user sees it: each text shows whole, and each window fits a
-// 1024 x 768 screen and opens on it. The windows are drawn for a person to look at when
-// WINDOW_PICTURES names a folder.
+// Every window of the program as the user sees it (platform/testing/looks.h), and the toolbar's
+// pictures.
 
 #include <QDir>
 #include <QStatusBar>
@@ -16,31 +15,25 @@
 #include "editor/preview1.h"
 #include "editor/replace1.h"
 #include "editor/settings1.h"
-#include "platform/testing/windowcheck.h"
+#include "platform/testing/looks.h"
 
 namespace dovrahtml::testing {
 namespace {
 
-using platform::testing::cutTexts;
-using platform::testing::describe;
-using platform::testing::Exceptions;
-using platform::testing::misplacedWindows;
-
-// Texts that cannot show whole by design.
-const Exceptions kByDesign = {
-    // The drive lists name the volumes of the machine by their mount points, however long they are;
-    // the list that drops down shows them whole.
-    {QStringLiteral("browse1/SSTab1/qt_tabwidget_stackedwidget/tab1/Drive1"),
-     QStringLiteral("the machine's mount points")},
-    {QStringLiteral("easy1/Frame4/Drive1"), QStringLiteral("the machine's mount points")},
-};
-
-class DovrahLooks : public DovrahFixture {
+class DovrahLooks : public platform::testing::WindowLooks<DovrahFixture> {
  protected:
   void SetUp() override { start(); }
 
-  // Every window of the program, each shown; the file lists show a folder of files with usual names.
-  QList<QWidget*> everyWindow() {
+  // The drive lists name the volumes of the machine by their mount points, however long they are; the
+  // list that drops down shows them whole.
+  platform::testing::Exceptions byDesign() const override {
+    return {{QStringLiteral("browse1/SSTab1/qt_tabwidget_stackedwidget/tab1/Drive1"),
+             QStringLiteral("the machine's mount points")},
+            {QStringLiteral("easy1/Frame4/Drive1"), QStringLiteral("the machine's mount points")}};
+  }
+
+  // Every window and dialog; the file lists show a folder of files with usual names.
+  QList<QWidget*> everyWindow() override {
     const QString web = scratch(QStringLiteral("site"));
     QDir().mkpath(web);
     for (const char* name : {"index.html", "about-this-site.htm", "background.gif", "welcome.wav"})
@@ -53,20 +46,11 @@ class DovrahLooks : public DovrahFixture {
       w->lists().setFolder(web);
       w->findAll(QStringLiteral("*.*"));
     }
-    for (QWidget* w : out) w->show();
-    platform::testing::processEvents();
-    platform::testing::keepPictures(out);
-    return out;
+    return platform::testing::shownForLooking(out);
   }
 };
 
-TEST_F(DovrahLooks, EveryTextShowsWhole) {
-  EXPECT_EQ(describe(cutTexts(everyWindow(), kByDesign)), QString());
-}
-
-TEST_F(DovrahLooks, EveryWindowFitsTheSmallScreenAndOpensOnIt) {
-  EXPECT_EQ(describe(misplacedWindows(everyWindow())), QString());
-}
+LOOKS_TESTS(DovrahLooks)
 
 // The toolbar is a row of pictures: no button shows its text among them for want of one.
 TEST_F(DovrahLooks, EveryToolbarButtonShowsAPicture) {

@@ -57,6 +57,9 @@ TEST(NimbrelWindow, SettingsWrittenAtExitAreRestoredAtStart) {
     w->show();
     script().chooseFont([](platform::FontDialog& d) {
       EXPECT_EQ(d.name, "Arial");
+      // The colour is offered, but no strike-out or underline, which the text box does not draw.
+      EXPECT_TRUE(d.effects);
+      EXPECT_TRUE(d.colorOnly);
       d.name = "DejaVu Serif";
       d.size = 12;
       d.bold = true;

@@ -195,15 +195,39 @@ bool fillDisk(const QString& folder) {
 }
 
 bool makeFolderReadOnly(const QString& folder) {
-  // The folder stays root's, with write permission for its owner only.
-  if (::geteuid() == 0) return openTestFolders() && becomeNobody();
-  return ::chmod(QFile::encodeName(folder).constData(), 0555) == 0;
+  // The folder is root's (also one among the folders "nobody" is given), with write permission for its
+  // owner only.
+  const QByteArray name = QFile::encodeName(folder);
+  if (::geteuid() == 0) return openTestFolders() && ::chown(name.constData(), 0, 0) == 0 && becomeNobody();
+  return ::chmod(name.constData(), 0555) == 0;
 }
 
 bool makeFolderUnreadable(const QString& folder) {
   const QByteArray name = QFile::encodeName(folder);
-  if (::geteuid() == 0) return openTestFolders() && ::chmod(name.constData(), 0700) == 0 && becomeNobody();
+  if (::geteuid() == 0)
+    return openTestFolders() && ::chown(name.constData(), 0, 0) == 0 && ::chmod(name.constData(), 0700) == 0 && becomeNobody();
   return ::chmod(name.constData(), 0) == 0;
+}
+
+bool makeFolderWriteOnly(const QString& folder) {
+  const QByteArray name = QFile::encodeName(folder);
+  if (::geteuid() == 0)
+    return openTestFolders() && ::chown(name.constData(), kNobody, kNobody) == 0 && ::chmod(name.constData(), 0300) == 0 &&
+           becomeNobody();
+  return ::chmod(name.constData(), 0300) == 0;
+}
+
+bool makeFilesUnreadable(const QString& folder) {
+  const bool root = ::geteuid() == 0;
+  // The folder is the child's own, so that its files can still be replaced.
+  if (root && (!openTestFolders() || ::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) != 0)) return false;
+  const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QFileInfo& file : files) {
+    const QByteArray name = QFile::encodeName(file.filePath());
+    if (root && ::chown(name.constData(), 0, 0) != 0) return false;
+    if (::chmod(name.constData(), root ? 0600 : 0) != 0) return false;
+  }
+  return !root || becomeNobody();
 }
 
 std::vector<WriteFault> writeFaults() {
@@ -215,6 +239,12 @@ std::vector<WriteFault> writeFaults() {
                     QStringLiteral("File too large")});
   if (canMountFileSystems()) faults.push_back({QStringLiteral("full disk"), fillDisk, QStringLiteral("No space left on device")});
   faults.push_back({QStringLiteral("read-only folder"), makeFolderReadOnly, QStringLiteral("Permission denied")});
+  return faults;
+}
+
+std::vector<WriteFault> rewriteFaults() {
+  std::vector<WriteFault> faults = writeFaults();
+  faults.push_back({QStringLiteral("unreadable file"), makeFilesUnreadable, QStringLiteral("Permission denied")});
   return faults;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/testing/script.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +11,9 @@
 #include <QImageWriter>
 #include <QPrinter>
 #include <gtest/gtest.h>
+
+#include "platform/fontdialog.h"
+#include "platform/testing/keys.h"
 
 namespace platform::testing {
 
@@ -111,6 +115,24 @@ Script& Script::chooseFont(std::function<void(FontDialog&)> edit) {
 }
 
 Script& Script::cancelFontDialog() { return push(Kind::Font, {}, [](void*) { return false; }); }
+
+Script& Script::playFontDialog(std::function<void(QWidget&)> play) {
+  return push(Kind::Font, {}, [play](void* p) {
+    auto& d = *static_cast<FontDialog*>(p);
+    FontChooser chooser(d, QApplication::activeWindow());
+    chooser.setWindowModality(Qt::ApplicationModal);
+    chooser.setResult(QDialog::Rejected);
+    activate(&chooser);
+    if (play) play(chooser);
+    if (chooser.isVisible()) {
+      ADD_FAILURE() << "The font dialog was left open by the test";
+      chooser.reject();
+    }
+    if (chooser.QDialog::result() != QDialog::Accepted) return false;
+    chooser.result(d);
+    return true;
+  });
+}
 
 Script& Script::acceptPrintDialog(std::function<void(PrintDialog&)> edit) {
   return push(Kind::Print, {}, [edit](void* p) {

@@ -37,6 +37,9 @@ class Script final : public Prompter, public DialogProvider, public ModalRunner,
   // The next font dialog: `edit` changes the choice; or it is cancelled.
   Script& chooseFont(std::function<void(FontDialog&)> edit);
   Script& cancelFontDialog();
+  // The next font dialog is the real one, on the screen and active: `play` is the user, whose keys go to
+  // its focus, and leaves it closed (Enter takes the choice, Escape cancels).
+  Script& playFontDialog(std::function<void(QWidget& dialog)> play);
   // The next print dialog (or printer or page set-up): accepted after `edit`, or cancelled.
   Script& acceptPrintDialog(std::function<void(PrintDialog&)> edit = {});
   // The next print dialog: its print-to-file choice with this PDF file, then accepted after `edit`.

@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -178,8 +180,13 @@ TEST(FontDialog, WhatACallerLeavesOutIsNotShownAndComesBackAsGiven) {
   d.underline = true;
   d.color = Qt::red;
   bool styleShown = true, effectsShown = true;
+  int gap = -1, spacing = 0;
   const Outcome run = runFontDialog(d, [&](QWidget& dialog) {
     styleShown = shown<QListWidget>(dialog, "fontStyles") != nullptr;
+    // The style's column leaves no gap: the size follows the names.
+    if (auto* names = shown<QListWidget>(dialog, "fontNames"))
+      if (auto* size = shown<QLineEdit>(dialog, "fontSize")) gap = size->x() - names->geometry().right() - 1;
+    spacing = dialog.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
     effectsShown = false;
     for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) effectsShown |= box->isVisibleTo(&dialog);
     press(Qt::Key_Return);
@@ -187,6 +194,8 @@ TEST(FontDialog, WhatACallerLeavesOutIsNotShownAndComesBackAsGiven) {
   EXPECT_TRUE(run.accepted);
   EXPECT_FALSE(styleShown);
   EXPECT_FALSE(effectsShown);
+  EXPECT_GE(gap, 0);
+  EXPECT_LE(gap, 2 * std::max(spacing, 6));
   EXPECT_TRUE(d.bold);
   EXPECT_FALSE(d.italic);
   EXPECT_TRUE(d.underline);
@@ -206,6 +215,35 @@ TEST(FontDialog, WhatACallerLeavesOutIsNotShownAndComesBackAsGiven) {
   EXPECT_TRUE(all.bold);
   EXPECT_FALSE(all.italic);
   EXPECT_TRUE(all.strikeout);
+}
+
+// A caller that takes the colour and keeps no strike-out or underline offers the colour alone: Tab goes
+// from the size to the colour, and the lines come back as the caller gave them.
+TEST(FontDialog, TheColourAloneIsOfferedWhereTheCallerKeepsNoLines) {
+  FontDialog d = start(QStringLiteral("DejaVu Sans"), 12);
+  d.colorOnly = true;
+  d.underline = true;
+  d.color = Qt::red;
+  QStringList boxesShown;
+  QString colourShown, focusAfterSize;
+  const Outcome run = runFontDialog(d, [&](QWidget& dialog) {
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+      if (box->isVisibleTo(&dialog)) boxesShown << box->text();
+    if (auto* colours = shown<QComboBox>(dialog, "colorCombo")) colourShown = colours->currentText();
+    press(Qt::Key_Tab);  // the style list
+    press(Qt::Key_Tab);  // the size box
+    press(Qt::Key_Tab);
+    if (QWidget* w = focused()) focusAfterSize = w->objectName();
+    press(Qt::Key_Down);  // the colour after red
+    press(Qt::Key_Return);
+  });
+  EXPECT_TRUE(run.accepted);
+  EXPECT_EQ(boxesShown, QStringList());
+  EXPECT_EQ(colourShown, QStringLiteral("Red"));
+  EXPECT_EQ(focusAfterSize, QStringLiteral("colorCombo"));
+  EXPECT_EQ(d.color, QColor(0x00, 0xFF, 0x00));
+  EXPECT_TRUE(d.underline);
+  EXPECT_FALSE(d.strikeout);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Windows are kept where the user can reach them.
 
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -52,6 +55,53 @@ TEST(ScreenFit, AWindowComesWhollyOntoTheScreenWithItsFrame) {
   const QRect before = window.frameGeometry();
   keepOnScreen(&window);
   EXPECT_EQ(window.frameGeometry(), before);
+}
+
+// New children of a multiple-document area open inside it, each one title bar below and right of the
+// one added before, back at the top left where the next would leave the area.
+TEST(ScreenFit, NewChildWindowsCascadeInsideTheArea) {
+  QMdiArea area;
+  area.resize(400, 300);
+  area.show();
+  testing::processEvents();
+  const QRect inside(QPoint(0, 0), area.contentsRect().size());
+  const auto add = [&](const QRect& place) {
+    QMdiSubWindow* child = area.addSubWindow(new QWidget);
+    child->setGeometry(place);
+    child->show();
+    placeNewChild(child);
+    return child;
+  };
+  // The first stays where it was put, moved in and made smaller where it must be.
+  QMdiSubWindow* first = add({350, -20, 200, 150});
+  EXPECT_EQ(first->geometry(), QRect(inside.width() - 200, 0, 200, 150));
+  first->setGeometry(0, 0, 200, 150);
+  const int step = first->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, first);
+  ASSERT_GT(step, 0);
+  // The next ones follow it, whatever place they were given, until one would leave the area.
+  QList<QMdiSubWindow*> children{first};
+  while (children.size() < 20) {
+    QMdiSubWindow* next = add({5, 5, 200, 150});
+    const QPoint expected = children.last()->pos() + QPoint(step, step);
+    if (QRect(expected, next->size()).bottom() < inside.height() && QRect(expected, next->size()).right() < inside.width()) {
+      EXPECT_EQ(next->pos(), expected) << children.size();
+    } else {
+      EXPECT_EQ(next->pos(), QPoint(0, 0)) << children.size();
+      break;
+    }
+    children << next;
+  }
+  EXPECT_LT(children.size(), 20);
+  // A child larger than the area is made as large as the area.
+  EXPECT_EQ(add({0, 0, 900, 900})->size(), inside.size());
+  // One that is minimised, hidden or gone is passed over: the next follows the one added before it.
+  for (auto* c : area.subWindowList()) c->setGeometry(0, 0, 100, 80);
+  QMdiSubWindow* kept = add({0, 0, 100, 80});
+  kept->move(40, 30);
+  add({0, 0, 100, 80})->showMinimized();
+  add({0, 0, 100, 80})->hide();
+  delete add({0, 0, 100, 80});
+  EXPECT_EQ(add({0, 0, 100, 80})->pos(), QPoint(40 + step, 30 + step));
 }
 
 }  // namespace

@@ -5,11 +5,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QStyle>
 #include <QToolBar>
 #include <cmath>
 #include <optional>
-#include <utility>
 
 #include "editor/Documents.h"
 #include "editor/Files.h"
@@ -23,7 +21,6 @@
 #include "platform/app.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/prompts.h"
 #include "platform/screenfit.h"
 #include "platform/settings.h"
 #include "platform/twips.h"
@@ -125,18 +122,13 @@ void frmMDI::MDIForm_Load() {
 }
 
 void frmMDI::MDIForm_Unload() {
-  const std::pair<QString, double> place[] = {{QStringLiteral("FormHeight"), Height()},
-                                               {QStringLiteral("FormWidth"), Width()},
-                                               {QStringLiteral("FormTop"), Top()},
-                                               {QStringLiteral("FormLeft"), Left()}};
-  for (const auto& [name, twips] : place) {
-    // A store that cannot be written stays as it was; the user hears of it once, and the program ends.
-    if (QString error; !StoreSetting(name, singleText(twips), &error)) {
-      platform::MsgBox(QStringLiteral("Unable to save the settings to \"%1\".\n%2")
-                           .arg(platform::settingsFilePath(kAppName), error),
-                       platform::vbOKOnly | platform::vbExclamation);
-      break;
-    }
+  {
+    // A store that cannot be written stays as it was; the user hears of it once, before the program ends.
+    const platform::SettingsAction settings;
+    StoreSetting(QStringLiteral("FormHeight"), singleText(Height()));
+    StoreSetting(QStringLiteral("FormWidth"), singleText(Width()));
+    StoreSetting(QStringLiteral("FormTop"), singleText(Top()));
+    StoreSetting(QStringLiteral("FormLeft"), singleText(Left()));
   }
   if (!AnyDocumentOpen()) Q_EMIT programEnded();
 }
@@ -196,15 +188,10 @@ void frmMDI::addChild(frmNotePad* child) {
   QMdiSubWindow* sub = ui->mdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   // A new child window takes three quarters of the frame's inner area, as the system gives it, and
-  // opens one title bar below and to the right of the one before, starting again at the top left
-  // where the next would no longer fit.
+  // opens cascaded inside it.
   const QSize area = ui->mdiArea->viewport()->size();
   if (area.width() > 100 && area.height() > 100) sub->resize(area.width() * 3 / 4, area.height() * 3 / 4);
-  sub->resize(sub->size().boundedTo(area));
-  const int step = std::max(1, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub));
-  const int places = 1 + std::min(area.width() - sub->width(), area.height() - sub->height()) / step;
-  const int n = int(ui->mdiArea->subWindowList().size() - 1) % std::max(1, places);
-  sub->move(n * step, n * step);
+  platform::placeNewChild(sub);
   sub->hide();
 }
 

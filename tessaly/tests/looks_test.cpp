@@ -1,34 +1,23 @@
-// Every window of the program as the user sees it: each text shows whole, and each window fits a
-// 1024 x 768 screen and opens on it. The windows are drawn for a person to look at when
-// WINDOW_PICTURES names a folder.
+// Every window of the program as the user sees it (platform/testing/looks.h).
 
 #include "TessalyFixture.h"
 #include "dialogs/TagDialogs.h"
 #include "editor/Search.h"
 #include "editor/ToolForms.h"
-#include "platform/testing/windowcheck.h"
+#include "platform/testing/looks.h"
 
 namespace tessaly::testing {
 namespace {
 
-using platform::testing::cutTexts;
-using platform::testing::describe;
-using platform::testing::Exceptions;
-using platform::testing::misplacedWindows;
-
 const char* const kTagDialogs[] = {"frmBody",  "frmCharacterSet", "frmFont",  "frmFrames", "frmImage", "frmLinks",
                                    "frmLists", "frmMetaName",     "frmRGB",   "frmRules",  "frmSound", "frmTables"};
 
-// Texts that cannot show whole by design.
-const Exceptions kByDesign = {};
-
-class TessalyLooks : public TessalyTest {
+class TessalyLooks : public platform::testing::WindowLooks<TessalyTest> {
  protected:
   void SetUp() override { start(); }
 
-  // Every window of the program, each shown: the frame with two documents, the find, replace and about
-  // windows and every tag dialog.
-  QList<QWidget*> everyWindow() {
+  // The frame with two documents, the find, replace and about windows and every tag dialog.
+  QList<QWidget*> everyWindow() override {
     frame->mnuFileNew_Click();
     QList<QWidget*> out{frame.get()};
     ShowFindForm(QString(), false);
@@ -39,19 +28,11 @@ class TessalyLooks : public TessalyTest {
       ShowTagDialog(QLatin1String(name));
       out << FindToolForm(QLatin1String(name));
     }
-    processEvents();
-    platform::testing::keepPictures(out);
-    return out;
+    return platform::testing::shownForLooking(out);
   }
 };
 
-TEST_F(TessalyLooks, EveryTextShowsWhole) {
-  EXPECT_EQ(describe(cutTexts(everyWindow(), kByDesign)), QString());
-}
-
-TEST_F(TessalyLooks, EveryWindowFitsTheSmallScreenAndOpensOnIt) {
-  EXPECT_EQ(describe(misplacedWindows(everyWindow())), QString());
-}
+LOOKS_TESTS(TessalyLooks)
 
 }  // namespace
 }  // namespace tessaly::testing
