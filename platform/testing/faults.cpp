@@ -248,4 +248,35 @@ std::vector<WriteFault> rewriteFaults() {
   return faults;
 }
 
+namespace {
+// The names of the files in a folder, hidden ones too, without the one fillDisk fills the disk with.
+QStringList filesIn(const QString& folder) {
+  QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  names.removeAll(QStringLiteral(".filler"));
+  return names;
+}
+}  // namespace
+
+void checkRefusedWrites(const QString& earlier, const std::function<void(const WriteFault&, const QString&)>& write) {
+  const QFileInfo info(earlier);
+  const QString folder = info.absolutePath();
+  const QByteArray kept = readFile(earlier);
+  const QStringList files = filesIn(folder);
+  const auto unchanged = [&] {
+    EXPECT_TRUE(readFile(earlier) == kept) << "the earlier file changed";
+    EXPECT_EQ(filesIn(folder), files);
+  };
+  for (const WriteFault& fault : writeFaults()) {
+    for (const QString& file : {earlier, folder + QStringLiteral("/new-") + info.fileName()}) {
+      SCOPED_TRACE((fault.name + QStringLiteral(", ") + QFileInfo(file).fileName()).toStdString());
+      runInChild([&] {
+        ASSERT_TRUE(fault.make(folder));
+        write(fault, file);
+        unchanged();
+      });
+      unchanged();
+    }
+  }
+}
+
 }  // namespace platform::testing

@@ -63,4 +63,10 @@ std::vector<WriteFault> writeFaults();
 // settings file): those of writeFaults() and a file that cannot be read.
 std::vector<WriteFault> rewriteFaults();
 
+// A write the system refuses keeps what was there: for every write fault, and both for a write over the
+// file `earlier` and for a new file beside it, `write` runs in a child process where the fault is made
+// in earlier's folder and writes `file` as the user would (checking what the user is told); then, in
+// the child and afterwards, the folder's files must be as they were, `earlier` byte for byte.
+void checkRefusedWrites(const QString& earlier, const std::function<void(const WriteFault& fault, const QString& file)>& write);
+
 }  // namespace platform::testing
