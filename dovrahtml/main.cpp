@@ -2,12 +2,10 @@
 #include <QApplication>
 
 #include "editor/StartupModule.h"
-#include "platform/app.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("dovrahtml"));
-  platform::setAppTitle(dovrahtml::kTitle);
   // The program ends when the main window closes or File > Exit is chosen, not when the introduction
   // window hides itself.
   QApplication::setQuitOnLastWindowClosed(false);

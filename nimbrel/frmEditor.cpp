@@ -34,6 +34,7 @@
 #include "platform/modal.h"
 #include "platform/plaintext.h"
 #include "platform/printer.h"
+#include "platform/settings.h"
 #include "platform/prompts.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
@@ -773,6 +774,8 @@ void frmEditor::LoadSettings() {
 }
 
 void frmEditor::SaveSettings() {
+  // Settings the store cannot keep are told of once, while the window is still there.
+  const platform::SettingsAction settings;
   const platform::TextBox* box = ActiveBox();
   const QFont font = box->font();
   StoreSetting(QStringLiteral("Color"), QStringLiteral("Color"), ColorNumberText(box->BackColor()));

@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "icons.h"
 #include "nimbrel.h"
+#include "platform/settings.h"
 #include "platform/vbformat.h"
 #include "ui_frmTime.h"
 
@@ -64,6 +65,8 @@ void frmTime::Command2_Click() {
 void frmTime::Command3_Click() {
   const QList<QListWidgetItem*> selected = ui->List1->selectedItems();
   if (selected.isEmpty()) return;
+  // The button is an action of its own: a default the store cannot keep is told of at once.
+  const platform::SettingsAction settings;
   StoreSetting(kSection, kKey, QString::number(ui->List1->row(selected.first())));
 }
 

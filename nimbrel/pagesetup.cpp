@@ -1,6 +1,7 @@
 #include "pagesetup.h"
 
 #include "nimbrel.h"
+#include "platform/settings.h"
 
 namespace nimbrel {
 namespace {
@@ -44,6 +45,8 @@ PageSetupValues StoredPageSetup() {
 }
 
 void StorePageSetup(const PageSetupValues& v) {
+  // Values the store cannot keep are told of once.
+  const platform::SettingsAction settings;
   StoreSetting(kSection, QStringLiteral("Header"), v.header.isEmpty() ? kNone : v.header);
   StoreSetting(kSection, QStringLiteral("Footer"), v.footer.isEmpty() ? kNone : v.footer);
   StoreSetting(kSection, QStringLiteral("Left"), v.left);

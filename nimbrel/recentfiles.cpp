@@ -1,6 +1,7 @@
 #include "recentfiles.h"
 
 #include "nimbrel.h"
+#include "platform/settings.h"
 
 namespace nimbrel {
 namespace {
@@ -25,6 +26,8 @@ QStringList EnterRecentFile(QStringList list, const QString& path) {
 }
 
 void WriteRecentFiles(const QStringList& list) {
+  // A list the store cannot keep is told of once.
+  const platform::SettingsAction settings;
   for (int i = 0; i < kRecentFileCount; ++i) StoreSetting(kSection, keyOf(i), i < list.size() ? list.at(i) : QString());
 }
 

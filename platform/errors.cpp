@@ -2,6 +2,7 @@
 
 #include "platform/app.h"
 #include "platform/prompts.h"
+#include "platform/settings.h"
 
 namespace platform {
 
@@ -25,6 +26,8 @@ QString exceptionMessage(const std::exception& e) {
 void showException(const std::exception& e) { MessageBox(exceptionMessage(e), appTitle(), vbOKOnly | vbCritical); }
 
 bool runHandler(const std::function<void()>& handler) {
+  // The settings the handler writes are one action: a write that fails is reported once, at its end.
+  const SettingsAction settings;
   try {
     handler();
     return true;

@@ -41,7 +41,8 @@ QString exceptionMessage(const std::exception& e);
 void showException(const std::exception& e);
 
 // Runs an event handler; an exception that escapes it is shown by showException (never into the event
-// loop). Returns whether the handler ran to its end.
+// loop). Returns whether the handler ran to its end. The handler is one action of the settings store: a
+// settings write of it that fails is reported once, when it ends (SettingsAction).
 bool runHandler(const std::function<void()>& handler);
 
 // Wraps a handler for a connect(): connect(button, &QPushButton::clicked, this, guarded([this] { ... })).

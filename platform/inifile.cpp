@@ -105,8 +105,15 @@ void setKey(QStringList& lines, const QString& section, const QString& key, cons
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
 
 QStringList IniFile::load() const {
+  QStringList lines;
+  read(lines, nullptr);
+  return lines;
+}
+
+bool IniFile::read(QStringList& lines, QString* error) const {
+  lines.clear();
   QByteArray bytes;
-  if (!readFileBytes(path_, bytes)) return {};
+  if (!readFileToRewrite(path_, bytes, error)) return false;
   TextEncoding encoding = TextEncoding::Windows1252;
   const QString text = decodeText(bytes, &encoding);
   // Windows-1252 only for a file that has characters in it; plain ASCII goes on as UTF-8.
@@ -116,11 +123,11 @@ QStringList IniFile::load() const {
   const qsizetype lf = text.indexOf(QLatin1Char('\n'));
   lineEnd_ = lf > 0 && text.at(lf - 1) == QLatin1Char('\r') ? QStringLiteral("\r\n") : QStringLiteral("\n");
   finalLineEnd_ = text.isEmpty() || text.endsWith(QLatin1Char('\n'));
-  QStringList lines = text.split(QLatin1Char('\n'));
+  lines = text.split(QLatin1Char('\n'));
   for (QString& l : lines)
     if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  return lines;
+  return true;
 }
 
 bool IniFile::store(const QStringList& lines) {
@@ -140,6 +147,7 @@ bool IniFile::store(const QStringList& lines) {
 bool IniFile::change(const std::function<bool(QStringList&)>& edit) {
   // Writers of one file, in this process or another, take turns from reading to replacing it, so that
   // none writes back a file without another's change.
+  error_.clear();
   const QFileInfo info(path_);
   if (!QDir().mkpath(info.absolutePath())) {
     error_ = QStringLiteral("Cannot create the folder %1").arg(info.absolutePath());
@@ -152,8 +160,8 @@ bool IniFile::change(const std::function<bool(QStringList&)>& edit) {
   encoding_ = TextEncoding::Utf8;
   lineEnd_ = QStringLiteral("\n");
   finalLineEnd_ = true;
-  QStringList lines = load();
-  const bool ok = !edit(lines) || store(lines);
+  QStringList lines;
+  const bool ok = read(lines, &error_) && (!edit(lines) || store(lines));
   if (lock >= 0) ::close(lock);
   return ok;
 }

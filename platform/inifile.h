@@ -38,7 +38,8 @@ class IniFile {
   // The class library's ReadBool: "0" is false, any other number true, anything else the fallback.
   bool readBool(const QString& section, const QString& key, bool fallback) const;
 
-  // Each returns false, with lastError(), when the file could not be written.
+  // Each returns false, with lastError(), when the file could not be written; also when it is there but
+  // could not be read, so that writing one key never replaces the others. The file then stays as it was.
   bool writeString(const QString& section, const QString& key, const QString& value);
   bool writeInteger(const QString& section, const QString& key, int value);
   bool writeBool(const QString& section, const QString& key, bool value);  // "1" / "0"
@@ -58,7 +59,10 @@ class IniFile {
   QString lastError() const { return error_; }
 
  private:
+  // The file's lines, none when there is no file; readers take a file that cannot be read as empty.
   QStringList load() const;
+  // The same, but false, with the system's reason in *error, when the file is there and cannot be read.
+  bool read(QStringList& lines, QString* error) const;
   bool store(const QStringList& lines);
   // Reads the file, lets edit change its lines and writes them back (unless edit returns false), all
   // under the folder's lock.

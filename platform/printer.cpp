@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include "platform/dialogs.h"
+#include "platform/textfile.h"
 #include "platform/twips.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -11,9 +12,9 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -23,7 +24,9 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -75,6 +78,7 @@ bool sendToPrintService(const QString& file, const QPrinter& printer, QString* e
     case QPrinter::DuplexAuto: options.push_back({"sides", "two-sided-long-edge"}); break;
   }
   if (layout.orientation() == QPageLayout::Landscape) options.push_back({"landscape", ""});
+  if (printer.colorMode() == QPrinter::GrayScale) options.push_back({"print-color-mode", "monochrome"});
   QVarLengthArray<Option, 8> raw;
   for (auto& o : options) raw.append(Option{o.first.data(), o.second.data()});
 
@@ -106,16 +110,21 @@ void preparePrinter(QPrinter& printer) {
 bool printPdf(const QByteArray& pdf, const QPrinter& printer, QString* error) {
   QString why;
   const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+  QString system;  // the system's reason a write failed
   if (!file.isEmpty()) {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size() || !out.commit())
-      why = QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(file), out.errorString());
+    // Replaced in one step: a file that cannot be written whole leaves the one before as it was.
+    if (!writeFileAtomically(file, pdf, &system))
+      why = QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(file), system);
   } else if (QPrinterInfo::availablePrinterNames().isEmpty()) {
     why = kNoPrinter;
   } else {
+    // The pages go to a file of their own (made here, so that no one else can take its name) for the
+    // print service.
     QTemporaryFile pages(QDir::tempPath() + QStringLiteral("/print-XXXXXX.pdf"));
-    if (!pages.open() || pages.write(pdf) != pdf.size() || !pages.flush())
+    if (!pages.open())
       why = QStringLiteral("Cannot write the printed pages: %1").arg(pages.errorString());
+    else if (!writeFileAtomically(pages.fileName(), pdf, &system))
+      why = QStringLiteral("Cannot write the printed pages: %1").arg(system);
     else
       sendToPrintService(pages.fileName(), printer, &why);
   }
@@ -162,11 +171,99 @@ bool drawTextPages(QTextDocument& doc, QPaintDevice* device, QPainter*& painter,
   return true;
 }
 
+namespace {
+
+QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// A line as it is drawn and measured. Qt takes U+2029 for the end of a paragraph and draws nothing for
+// it, so that it would vanish from the page; it is drawn in its place as the text controls show it, as
+// the mark of a character the font has no glyph for (the noncharacter U+FDD2, which no font has), as
+// U+FDD0 and U+FDD1 are drawn anyway.
+QString printedLine(const QString& line) {
+  if (!line.contains(QChar::ParagraphSeparator)) return line;
+  QString shown = line;
+  shown.replace(QChar::ParagraphSeparator, QChar(char16_t(0xFDD2)));
+  return shown;
+}
+
+// The file a document is drawn into, written through its descriptor. The PDF writer does not say when
+// a write fails, so this file does: the first write that fails is kept with the system's reason and
+// nothing is written after it, and finish() puts the bytes on the disk before it says the file is
+// whole. A file that did not reach the disk whole is never sent or moved anywhere.
+class DrawingFile final : public QIODevice {
+ public:
+  // Writes to a descriptor of its own, a duplicate of fd.
+  explicit DrawingFile(int fd) : fd_(::fcntl(fd, F_DUPFD_CLOEXEC, 0)) {
+    if (fd_ < 0) failure_ = systemError(errno);
+    QIODevice::open(QIODevice::WriteOnly);
+  }
+  ~DrawingFile() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  DrawingFile(const DrawingFile&) = delete;
+  DrawingFile& operator=(const DrawingFile&) = delete;
+
+  bool isSequential() const override { return true; }
+
+  // Writes what is still held, waits until the file is on the disk and closes it. False when any of it
+  // failed: failure() says why.
+  bool finish() {
+    writeHeld();
+    if (fd_ >= 0) {
+      while (failure_.isEmpty() && ::fsync(fd_) != 0)
+        if (errno != EINTR) failure_ = systemError(errno);
+      if (::close(fd_) != 0 && errno != EINTR && failure_.isEmpty()) failure_ = systemError(errno);
+      fd_ = -1;
+    }
+    QIODevice::close();
+    return failure_.isEmpty();
+  }
+  QString failure() const { return failure_; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    if (!failure_.isEmpty()) return -1;
+    held_.append(data, size);
+    if (held_.size() >= kChunk) writeHeld();
+    return failure_.isEmpty() ? size : -1;
+  }
+
+ private:
+  static constexpr qsizetype kChunk = 1 << 16;
+
+  void writeHeld() {
+    const char* p = held_.constData();
+    qsizetype left = held_.size();
+    while (left > 0 && failure_.isEmpty()) {
+      const ssize_t n = ::write(fd_, p, size_t(left));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        failure_ = systemError(n < 0 ? errno : EIO);
+        break;
+      }
+      p += n;
+      left -= n;
+    }
+    held_.clear();
+  }
+
+  int fd_ = -1;
+  QByteArray held_;
+  QString failure_;
+};
+
+}  // namespace
+
 // A document is drawn into a file of its own (a PDF, whatever the printer): EndDoc then moves it to
 // the output file or sends it to the printer, and KillDoc deletes it, so that a dropped document never
-// reaches paper and never replaces an earlier output file.
+// reaches paper and never replaces an earlier output file. The pages are drawn on a PDF writer set up
+// as the printer is (page layout, resolution, title), so that they measure as the printer's.
 struct VBPrinter::Impl {
   QPrinter printer{QPrinter::HighResolution};
+  // Destroyed in the reverse order: the painter ends before its writer, the writer before its file.
+  std::unique_ptr<DrawingFile> file;
+  std::unique_ptr<QPdfWriter> writer;
   std::unique_ptr<QPainter> painter;
   QFont font{QStringLiteral("Arial"), 10};
   int page = 1;
@@ -175,37 +272,47 @@ struct VBPrinter::Impl {
   QString lastError;
   QString drawing;  // the file the open document is drawn into
   QString target;   // the output file of the open document; "" for the printer
-  QString chosen;   // the printer's own output file (a print dialog's "print to file"), kept meanwhile
 
   double ppt() const { return printer.resolution() / double(kTwipsPerInch); }
 
   QFontMetricsF metrics() const { return QFontMetricsF(font, &printer); }
 
+  // Where the open document goes, as the messages name it: the output file, or the folder of the
+  // drawing when it goes to the printer.
+  QString destination() const {
+    return QDir::toNativeSeparators(target.isEmpty() ? QFileInfo(drawing).absolutePath() : target);
+  }
+
   bool begin() {
     if (started) return painter != nullptr;
     started = true;
     error.clear();
-    chosen = printer.outputFileName();
-    target = printerOutputFile().isEmpty() ? chosen : printerOutputFile();
+    target = printerOutputFile().isEmpty() ? printer.outputFileName() : printerOutputFile();
     const QString folder = target.isEmpty() ? QDir::tempPath() : QFileInfo(target).absolutePath();
-    // The name must not end in ".pdf": the printer keeps its own engine and only writes to the file.
-    QTemporaryFile file(folder + QStringLiteral("/.printing-XXXXXX.part"));
-    file.setAutoRemove(false);
-    if (!file.open()) {
+    QTemporaryFile part(folder + QStringLiteral("/.printing-XXXXXX.part"));
+    part.setAutoRemove(false);
+    if (!part.open()) {
       error = QStringLiteral("Cannot print to \"%1\": %2").arg(QDir::toNativeSeparators(target.isEmpty() ? folder : target),
-                                                                file.errorString());
+                                                                part.errorString());
       lastError = error;
       return false;
     }
-    drawing = file.fileName();
-    file.close();
-    printer.setOutputFileName(drawing);
+    drawing = part.fileName();
+    file = std::make_unique<DrawingFile>(part.handle());
+    part.close();
+    writer = std::make_unique<QPdfWriter>(file.get());
+    writer->setResolution(printer.resolution());
+    writer->setPageLayout(printer.pageLayout());
+    writer->setTitle(printer.docName());
+    writer->setCreator(printer.creator());
+    writer->setPdfVersion(printer.pdfVersion());
     painter = std::make_unique<QPainter>();
-    if (!painter->begin(&printer)) {
+    if (!painter->begin(writer.get())) {
       painter.reset();
+      writer.reset();
+      file.reset();
       QFile::remove(drawing);
       drawing.clear();
-      printer.setOutputFileName(chosen);
       error = QStringLiteral("Cannot start printing.");
       lastError = error;
       return false;
@@ -214,13 +321,17 @@ struct VBPrinter::Impl {
     return true;
   }
 
-  // Ends the drawing; the file stays for the caller.
-  bool finishDrawing() {
-    bool ok = true;
-    if (painter) ok = painter->end();
+  // Ends the drawing; the file stays for the caller. The reason when the file is not whole on disk.
+  QString finishDrawing() {
+    bool ended = true;
+    if (painter) ended = painter->end();
     painter.reset();
-    if (!drawing.isEmpty()) printer.setOutputFileName(chosen);
-    return ok;
+    writer.reset();
+    QString why;
+    if (file && !file->finish()) why = file->failure();
+    file.reset();
+    if (why.isEmpty() && !ended) why = QStringLiteral("The printed pages could not be written.");
+    return why;
   }
 
   void clear(VBPrinter& p) {
@@ -237,7 +348,8 @@ struct VBPrinter::Impl {
   void drawText(double xTwips, double yTwips, const QString& text) {
     if (!painter || text.isEmpty()) return;
     const double k = ppt();
-    painter->drawText(QPointF(xTwips * k, yTwips * k + QFontMetricsF(font, painter->device()).ascent()), text);
+    painter->drawText(QPointF(xTwips * k, yTwips * k + QFontMetricsF(font, painter->device()).ascent()),
+                      printedLine(text));
   }
 };
 
@@ -246,10 +358,12 @@ VBPrinter::VBPrinter() : d(std::make_unique<Impl>()) {}
 VBPrinter::~VBPrinter() {
   // A document still open when the program ends without its loop (the loop's end sends it) is
   // dropped; painting needs the application, which may be gone by now.
-  if (d->painter) {
-    if (QCoreApplication::instance()) d->painter->end();
-    else (void)d->painter.release();
+  if (d->painter && !QCoreApplication::instance()) {
+    (void)d->painter.release();
+    (void)d->writer.release();
+    (void)d->file.release();
   }
+  d->painter.reset();
   if (!d->drawing.isEmpty()) QFile::remove(d->drawing);
 }
 
@@ -299,12 +413,13 @@ QStringList printLines(const QString& text) {
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return t.split(QLatin1Char('\n'));
 }
+
 }  // namespace
 
 int VBPrinter::TextWidth(const QString& text) const {
   const QFontMetricsF m = d->metrics();
   double widest = 0;
-  for (const QString& line : printLines(text)) widest = std::max(widest, m.horizontalAdvance(line));
+  for (const QString& line : printLines(text)) widest = std::max(widest, m.horizontalAdvance(printedLine(line)));
   return qRound(widest / d->ppt());
 }
 
@@ -360,7 +475,7 @@ bool VBPrinter::PrintDocument(QTextDocument& text) {
 int VBPrinter::Page() const { return d->page; }
 
 void VBPrinter::NewPage() {
-  if (d->begin() && !d->printer.newPage()) d->error = QStringLiteral("Cannot start a new page.");
+  if (d->begin() && !d->writer->newPage()) d->error = QStringLiteral("Cannot start a new page.");
   ++d->page;
   CurrentX = 0;
   CurrentY = 0;
@@ -376,8 +491,9 @@ bool VBPrinter::BeginDoc() {
 bool VBPrinter::EndDoc() {
   if (!d->started) return true;  // nothing was printed: nothing to send
   QString error = d->error;
-  const bool drawn = d->finishDrawing();
-  if (error.isEmpty() && !drawn) error = QStringLiteral("Cannot write the printed pages.");
+  const QString unwritten = d->finishDrawing();
+  if (error.isEmpty() && !unwritten.isEmpty())
+    error = QStringLiteral("Cannot print to \"%1\": %2").arg(d->destination(), unwritten);
   if (error.isEmpty()) {
     if (!d->target.isEmpty()) {
       // Replaces an earlier output file in one step, with the access an earlier file had, or else the
@@ -390,8 +506,7 @@ bool VBPrinter::EndDoc() {
       if (std::rename(QFile::encodeName(d->drawing).constData(), QFile::encodeName(d->target).constData()) == 0)
         d->drawing.clear();
       else
-        error = QStringLiteral("Cannot write \"%1\": %2")
-                    .arg(QDir::toNativeSeparators(d->target), QString::fromLocal8Bit(std::strerror(errno)));
+        error = QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(d->target), systemError(errno));
     } else if (QPrinterInfo::availablePrinterNames().isEmpty()) {
       error = kNoPrinter;
     } else {

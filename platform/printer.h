@@ -58,7 +58,9 @@ class VBPrinter {
   // BeginDoc. Its pages are kept until EndDoc sends them all: to the output file, which is replaced in
   // one step, or to the printer. KillDoc drops them: no page reaches paper and an earlier output file
   // stays as it was. A document that cannot be opened (the output folder cannot be written, ...) is
-  // reported by EndDoc. A document still open when the program's event loop ends is sent.
+  // reported by EndDoc, and so is one whose pages the system would not take whole (a full disk, a
+  // limit on file size): it replaces nothing and is sent nowhere, and EndDoc's message gives the
+  // system's reason. A document still open when the program's event loop ends is sent.
   int Page() const;        // the number of the page being written, from 1 (1 again after EndDoc/KillDoc)
   void NewPage();          // the next page; CurrentX and CurrentY go back to 0
   bool BeginDoc();         // the class library's BeginDoc: starts a document now; false when it cannot

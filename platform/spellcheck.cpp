@@ -153,9 +153,10 @@ bool SpellChecker::addWord(const QString& word) {
     userSet_.insert(word);
   }
   if (userFile_.isEmpty()) return true;  // a list for the run only
-  // The file as it is now (another window may have added to it), with the word appended.
+  // The file as it is now (another window may have added to it), with the word appended; a file that
+  // cannot be read is not written over.
   QByteArray bytes;
-  readFileBytes(userFile_, bytes);
+  if (!readFileToRewrite(userFile_, bytes)) return false;
   for (const QByteArray& line : bytes.split('\n'))
     if (QString::fromUtf8(line).trimmed() == word) return true;
   if (!bytes.isEmpty() && !bytes.endsWith('\n')) bytes += '\n';

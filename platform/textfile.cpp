@@ -166,6 +166,16 @@ bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
   return true;
 }
 
+bool readFileToRewrite(const QString& path, QByteArray& bytes, QString* error) {
+  if (readFileBytes(path, bytes, error)) return true;
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT) {
+    bytes.clear();
+    return true;
+  }
+  return false;
+}
+
 bool readTextFile(const QString& path, QString& text, TextEncoding* encoding, QString* error) {
   QByteArray bytes;
   if (!readFileBytes(path, bytes, error)) return false;
@@ -325,13 +335,15 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     ::unlink(temp.constData());
     return fail(systemError(why));
   }
-  // The rename itself is on disk only once the folder is.
+  // The new file has replaced the old one: the save is made. The folder is synced so that the rename is
+  // on disk too; a folder that cannot be opened or synced (one the user may write to but not read)
+  // changes nothing of that, so the save still counts as made.
   const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return fail(systemError(errno));
-  const bool synced = ::fsync(dir) == 0 || errno == EINVAL;
-  why = errno;
-  ::close(dir);
-  if (!synced) return fail(systemError(why));
+  if (dir >= 0) {
+    while (::fsync(dir) != 0 && errno == EINTR) {
+    }
+    ::close(dir);
+  }
   return true;
 }
 

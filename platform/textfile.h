@@ -42,11 +42,16 @@ bool readFilePieces(const QString& path, const std::function<bool(QByteArrayView
 // read" (the pieces given until then were wrong).
 bool readTextFilePieces(const QString& path, const std::function<void(const QString&)>& piece,
                         TextEncoding* encoding = nullptr, QString* error = nullptr);
+// Reads a file that is changed by reading it and writing it back whole (a settings file, a word list):
+// a file that is not there reads as empty; false, with the reason in *error, only when it is there and
+// cannot be read, so that it is never written over as if it were empty.
+bool readFileToRewrite(const QString& path, QByteArray& bytes, QString* error = nullptr);
 
 // Replaces the file atomically: the bytes go to a new file in the same folder, which is synced to disk and
 // renamed over the old one, and the folder is synced after the rename. False, with the system's reason in
-// *error, when any step fails (a full disk, a write limit, a folder the user may not write to); the old
-// file is then untouched. A symbolic link is followed: its target is replaced. Only a regular file is
+// *error, when a step up to the rename fails (a full disk, a write limit, a folder the user may not write
+// to); the old file is then untouched. Once the rename is made the file is the new one and the result is
+// true, also when the folder cannot be synced. A symbolic link is followed: its target is replaced. Only a regular file is
 // replaced, never a folder, device or pipe.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 bool writeTextFile(const QString& path, const QString& text, TextEncoding encoding = TextEncoding::Windows1252,

@@ -1084,9 +1084,9 @@ bool TLEdit::Print() {
   option.setTabStopDistance(tabStopDistance());
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   copy.setDefaultTextOption(option);
-  QString text = d.selectionOnly ? textCursor().selectedText() : document()->toPlainText();
-  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  copy.setPlainText(text);
+  // The text as the control holds it, in a copy that keeps the characters a line cannot hold as
+  // themselves as this control does, so that the page shows them as the screen does.
+  setTextKeepingLineEnds(copy, d.selectionOnly ? selectedTextWithLineEnds(textCursor()) : Text());
   if (!out.PrintDocument(copy)) {
     out.EndDoc();
     lastError_ = out.lastError().isEmpty() ? QStringLiteral("Cannot start printing.") : out.lastError();

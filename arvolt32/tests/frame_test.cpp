@@ -117,6 +117,23 @@ TEST(ArvoltFrame, OnAFullDiskExitReportsThePaletteAndKeepsItAndTheSettingsWhole)
   EXPECT_TRUE(frame->close());
 }
 
+// A palette and a settings file that are there but cannot be read are never written over: the palette
+// is reported at start, the settings at exit, and both keep their bytes.
+TEST(ArvoltFrame, APaletteAndSettingsThatCannotBeReadAreNeverWrittenOver) {
+  ASSERT_TRUE(startArvolt()->close());  // the settings file as the program writes it
+  const QString dat = platform::besideProgram("arvolt.dat");
+  const QByteArray palette = readFile(dat), ini = readFile(SettingsIniPath());
+  platform::testing::runInChild([&] {
+    ASSERT_TRUE(platform::testing::makeFilesUnreadable(folders().program));
+    script().answer("Cannot open file " + dat + ".").answer("Unable to write to " + SettingsIniPath() + ".");
+    auto frame = StartProgram({});
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->close());
+  });
+  EXPECT_EQ(readFile(dat), palette);
+  EXPECT_EQ(readFile(SettingsIniPath()), ini);
+}
+
 TEST(ArvoltFrame, QuittingAsksAboutChangedDocumentsAndCancelKeepsTheProgram) {
   auto frame = startArvolt();
   TEditForm* e = frame->NewFile();

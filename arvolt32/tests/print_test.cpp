@@ -11,6 +11,7 @@
 #include "app/Av2_main.h"
 #include "fixture.h"
 #include "platform/printer.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/pdf.h"
 #include "platform/testing/script.h"
 #include "ui_Av2_main.h"
@@ -103,6 +104,26 @@ TEST_F(ArvoltPrint, APrintThatFailsIsReportedAndLeavesNothingOnScreen) {
   script().cancelPrintDialog();
   frame->ui->cmdPrint->trigger();
   EXPECT_EQ(script().prompts.size(), 1);
+}
+
+// The system refuses the pages (a write limit, a full disk, a read-only folder): the print says why in
+// the system's words, a PDF file printed there before stays as it was, and no new file is made.
+TEST_F(ArvoltPrint, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
+  TEditForm* e = document("<P>the pages</P>\r\n");
+  const QString folder = folders().scratch + "/out";
+  QDir().mkpath(folder);
+  const QString earlier = folder + "/x.pdf";
+  script().printToFile(earlier);
+  frame->ui->cmdPrint->trigger();
+  ASSERT_EQ(printedLines(earlier), QStringList{"<P>the pages</P>"});
+
+  platform::testing::checkRefusedWrites(earlier, [&](const platform::testing::WriteFault& fault, const QString& out) {
+    script().printToFile(out).answer(
+        QStringLiteral("Cannot print %1.\nCannot print to \"%2\": %3").arg(e->FileName, out, fault.error), platform::mrOk);
+    frame->ui->cmdPrint->trigger();
+    EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
+    EXPECT_FALSE(platform::Printer().isPrinting());
+  });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "editor/Form1.h"
 #include "editor/Form2.h"
@@ -17,6 +18,8 @@
 #include "editor/replace1.h"
 #include "editor/settings1.h"
 #include "platform/app.h"
+#include "platform/errors.h"
+#include "platform/prompts.h"
 #include "platform/richtextbox.h"
 #include "platform/settings.h"
 
@@ -25,6 +28,16 @@ namespace dovrahtml {
 namespace {
 
 const QString kHistorySection = QStringLiteral("History List");
+
+// A preview says why a page, a link or a form cannot be shown or opened, once it is done with it; the
+// page shown stays.
+void sayWhyNotShown(platform::PreviewView& view) {
+  QObject::connect(&view, &platform::PreviewView::navigationFailed, &view, [&view](const QUrl&, const QString& reason) {
+    QTimer::singleShot(0, &view, platform::guarded([reason] {
+      platform::MsgBox(reason, platform::vbOKOnly | platform::vbExclamation, kTitle);
+    }));
+  });
+}
 
 QString readStartup(const QString& key, const QString& fallback = QString()) {
   return platform::GetSetting(kSettingsApp, kStartupSection, key, fallback);
@@ -57,7 +70,11 @@ void writeHistory(const QString& key, const QString& value) {
 
 }  // namespace
 
-StartupModule::StartupModule() : dialogs_(*this) { registerDialogs(dialogs_); }
+StartupModule::StartupModule() : dialogs_(*this) {
+  // The title of the messages the program's parts show on their own (exceptions, settings not kept).
+  platform::setAppTitle(kTitle);
+  registerDialogs(dialogs_);
+}
 
 StartupModule::~StartupModule() {
   // The windows that belong to the main window go before it does.
@@ -87,6 +104,8 @@ void StartupModule::readStartingTextSettings() {
 
 void StartupModule::StartUp() {
   if (readStartup(QStringLiteral("This exists")).isEmpty()) {
+    // A store that cannot be written is told of once, and the program starts with the first-run values.
+    const platform::SettingsAction settings;
     writeStartup(QStringLiteral("This exists"), QStringLiteral("1"));
     writeStartup(QStringLiteral("ShowIntroduction"), QStringLiteral("1"));
     writeStartup(QStringLiteral("StartingText"), QStringLiteral("1"));
@@ -123,11 +142,15 @@ void StartupModule::LoadStartupSettings() {
 
 void StartupModule::SaveStartupSettings() {
   settings1& w = settingsWindow();
-  writeStartup(QStringLiteral("ShowIntroduction"), w.Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  writeStartup(QStringLiteral("StartingText"), w.Check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  writeStartup(QStringLiteral("METAs"), w.Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  writeStartup(QStringLiteral("StyleOrHTML"), w.Option1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  writeStartup(QStringLiteral("Help Location"), w.Text1->text());
+  {
+    // Settings the store cannot keep are told of once; what it holds is then read back.
+    const platform::SettingsAction settings;
+    writeStartup(QStringLiteral("ShowIntroduction"), w.Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    writeStartup(QStringLiteral("StartingText"), w.Check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    writeStartup(QStringLiteral("METAs"), w.Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    writeStartup(QStringLiteral("StyleOrHTML"), w.Option1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    writeStartup(QStringLiteral("Help Location"), w.Text1->text());
+  }
   state.HelpFilePath = readStartup(QStringLiteral("Help Location"), defaultHelpFile());
   form1().Dlog1.HelpFile = state.HelpFilePath;
   LoadStartupSettings();
@@ -149,6 +172,8 @@ void StartupModule::OpenCommandLine() {
 }
 
 void StartupModule::AddToHistory(const QString& path) {
+  // A list the store cannot keep is told of once.
+  const platform::SettingsAction settings;
   if (readHistoryFlag(QStringLiteral("0Exists")) == 0) {
     writeHistory(QStringLiteral("0Exists"), QStringLiteral("1"));
     writeHistory(QStringLiteral("1Exists"), QStringLiteral("1"));
@@ -209,7 +234,10 @@ replace1& StartupModule::replaceWindow() {
 }
 
 intview& StartupModule::viewer() {
-  if (!intview_) intview_ = new intview(&form1());
+  if (!intview_) {
+    intview_ = new intview(&form1());
+    sayWhyNotShown(*intview_->w31);
+  }
   return *intview_;
 }
 
@@ -225,6 +253,7 @@ platform::PreviewView& StartupModule::oleWindow() {
     ole_->setWindowFlag(Qt::Window);
     ole_->setAttribute(Qt::WA_DeleteOnClose);
     ole_->resize(form1().size());
+    sayWhyNotShown(*ole_);
   }
   return *ole_;
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -268,6 +269,27 @@ TEST_F(DovrahEditing, APrintThatFailsIsReported) {
   EXPECT_FALSE(QFileInfo::exists(pdf));
   EXPECT_FALSE(platform::Printer().isPrinting());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The system refuses the pages (a write limit, a full disk, a read-only folder): the print says why in
+// the system's words, a PDF file printed there before stays as it was, and no new file is made.
+TEST_F(DovrahEditing, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
+  platform::setPrinterOutputFile(QString());
+  setText(QStringLiteral("<P>the pages</P>"));
+  const QString folder = folders().scratch + QStringLiteral("/out");
+  QDir().mkpath(folder);
+  const QString earlier = folder + QStringLiteral("/x.pdf");
+  script().printToFile(earlier);
+  command(form(), QStringLiteral("P&rint"))->trigger();
+  ASSERT_EQ(printedLines(earlier).value(0), QStringLiteral("<P>the pages</P>"));
+
+  platform::testing::checkRefusedWrites(earlier, [&](const platform::testing::WriteFault& fault, const QString& out) {
+    script().printToFile(out).answer(
+        QStringLiteral("Unable to print the document.\nCannot print to \"%1\": %2").arg(out, fault.error));
+    command(form(), QStringLiteral("P&rint"))->trigger();
+    EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
+    EXPECT_FALSE(platform::Printer().isPrinting());
+  });
 }
 
 TEST_F(DovrahEditing, TheFileDialogsOpenBesideTheDocumentElseWhereTheLastChoseElseAtHome) {

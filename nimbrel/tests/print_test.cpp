@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "pagesetup.h"
 #include "platform/printer.h"
 #include "platform/settings.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/pdf.h"
 #include "printing.h"
 #include "ui_PCANCEL.h"
@@ -312,6 +314,43 @@ TEST(NimbrelPrint, AFailedPrintSaysWhyWithThePrintingWindowGone) {
   EXPECT_EQ(shownWithMessage, 0);
   EXPECT_EQ(shownPrintingWindows(), 0);
   EXPECT_FALSE(platform::Printer().isPrinting());
+}
+
+// U+2029 and the marks U+FDD0 and U+FDD1 print in their place, as the text box shows them: as the
+// mark of a character the font has no glyph for, never as nothing.
+TEST(NimbrelPrint, CharactersALineCannotHoldPrintAsTheTextBoxShowsThem) {
+  auto w = makeEditor();
+  ASSERT_TRUE(w->OpenNow(scratchFile("odd.txt", "a\xE2\x80\xA9" "b\xEF\xB7\x90" "c\xEF\xB7\x91" "d\r\nnext line\r\n")));
+  platform::testing::activate(w.get());
+  press(Qt::Key_P, Qt::ControlModifier);
+  const PdfDocument pdf = printed();
+  ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
+  const QChar mark(platform::testing::kMissingGlyph);
+  EXPECT_EQ(pdf.lines(0), (QStringList{"odd.txt", QString("a") + mark + "b" + mark + "c" + mark + "d", "next line", "Page 1"}));
+}
+
+// The system refuses the pages (a write limit, a full disk, a read-only folder): Ctrl+P says why in the
+// system's words, a PDF file printed there before stays as it was, and no new file is made.
+TEST(NimbrelPrint, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
+  platform::setPrinterOutputFile(QString());
+  auto w = makeEditor();
+  type(*w, "the pages");
+  const QString folder = folders().scratch + "/out";
+  QDir().mkpath(folder);
+  const QString earlier = folder + "/x.pdf";
+  script().printToFile(earlier);
+  press(Qt::Key_P, Qt::ControlModifier);
+  ASSERT_EQ(readPdf(earlier).pageText(0), "Untitled\nthe pages\nPage 1");
+
+  platform::testing::checkRefusedWrites(earlier, [&](const platform::testing::WriteFault& fault, const QString& out) {
+    script().printToFile(out).answer(
+        QString("The text could not be printed.\nCannot print to \"%1\": %2").arg(out, fault.error));
+    platform::testing::activate(w.get());
+    press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
+    EXPECT_EQ(shownPrintingWindows(), 0);
+    EXPECT_FALSE(platform::Printer().isPrinting());
+  });
 }
 
 }  // namespace

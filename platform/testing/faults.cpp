@@ -195,15 +195,39 @@ bool fillDisk(const QString& folder) {
 }
 
 bool makeFolderReadOnly(const QString& folder) {
-  // The folder stays root's, with write permission for its owner only.
-  if (::geteuid() == 0) return openTestFolders() && becomeNobody();
-  return ::chmod(QFile::encodeName(folder).constData(), 0555) == 0;
+  // The folder is root's (also one among the folders "nobody" is given), with write permission for its
+  // owner only.
+  const QByteArray name = QFile::encodeName(folder);
+  if (::geteuid() == 0) return openTestFolders() && ::chown(name.constData(), 0, 0) == 0 && becomeNobody();
+  return ::chmod(name.constData(), 0555) == 0;
 }
 
 bool makeFolderUnreadable(const QString& folder) {
   const QByteArray name = QFile::encodeName(folder);
-  if (::geteuid() == 0) return openTestFolders() && ::chmod(name.constData(), 0700) == 0 && becomeNobody();
+  if (::geteuid() == 0)
+    return openTestFolders() && ::chown(name.constData(), 0, 0) == 0 && ::chmod(name.constData(), 0700) == 0 && becomeNobody();
   return ::chmod(name.constData(), 0) == 0;
+}
+
+bool makeFolderWriteOnly(const QString& folder) {
+  const QByteArray name = QFile::encodeName(folder);
+  if (::geteuid() == 0)
+    return openTestFolders() && ::chown(name.constData(), kNobody, kNobody) == 0 && ::chmod(name.constData(), 0300) == 0 &&
+           becomeNobody();
+  return ::chmod(name.constData(), 0300) == 0;
+}
+
+bool makeFilesUnreadable(const QString& folder) {
+  const bool root = ::geteuid() == 0;
+  // The folder is the child's own, so that its files can still be replaced.
+  if (root && (!openTestFolders() || ::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) != 0)) return false;
+  const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QFileInfo& file : files) {
+    const QByteArray name = QFile::encodeName(file.filePath());
+    if (root && ::chown(name.constData(), 0, 0) != 0) return false;
+    if (::chmod(name.constData(), root ? 0600 : 0) != 0) return false;
+  }
+  return !root || becomeNobody();
 }
 
 std::vector<WriteFault> writeFaults() {
@@ -216,6 +240,43 @@ std::vector<WriteFault> writeFaults() {
   if (canMountFileSystems()) faults.push_back({QStringLiteral("full disk"), fillDisk, QStringLiteral("No space left on device")});
   faults.push_back({QStringLiteral("read-only folder"), makeFolderReadOnly, QStringLiteral("Permission denied")});
   return faults;
+}
+
+std::vector<WriteFault> rewriteFaults() {
+  std::vector<WriteFault> faults = writeFaults();
+  faults.push_back({QStringLiteral("unreadable file"), makeFilesUnreadable, QStringLiteral("Permission denied")});
+  return faults;
+}
+
+namespace {
+// The names of the files in a folder, hidden ones too, without the one fillDisk fills the disk with.
+QStringList filesIn(const QString& folder) {
+  QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  names.removeAll(QStringLiteral(".filler"));
+  return names;
+}
+}  // namespace
+
+void checkRefusedWrites(const QString& earlier, const std::function<void(const WriteFault&, const QString&)>& write) {
+  const QFileInfo info(earlier);
+  const QString folder = info.absolutePath();
+  const QByteArray kept = readFile(earlier);
+  const QStringList files = filesIn(folder);
+  const auto unchanged = [&] {
+    EXPECT_TRUE(readFile(earlier) == kept) << "the earlier file changed";
+    EXPECT_EQ(filesIn(folder), files);
+  };
+  for (const WriteFault& fault : writeFaults()) {
+    for (const QString& file : {earlier, folder + QStringLiteral("/new-") + info.fileName()}) {
+      SCOPED_TRACE((fault.name + QStringLiteral(", ") + QFileInfo(file).fileName()).toStdString());
+      runInChild([&] {
+        ASSERT_TRUE(fault.make(folder));
+        write(fault, file);
+        unchanged();
+      });
+      unchanged();
+    }
+  }
 }
 
 }  // namespace platform::testing

@@ -41,6 +41,14 @@ bool fillDisk(const QString& folder);
 bool makeFolderReadOnly(const QString& folder);
 // In the child: the folder may not be read or entered, the same way.
 bool makeFolderUnreadable(const QString& folder);
+// In the child: files may be made and replaced in the folder, but the folder itself may not be read
+// (listed or opened), the same way; the folder is the child's own.
+bool makeFolderWriteOnly(const QString& folder);
+// In the child: the files in the folder may not be read, but the folder may still be written to (its
+// files replaced), as for files another user left in a folder of one's own. As root the child becomes
+// "nobody", the folder its own and the files root's, readable by root alone; otherwise the files lose
+// every permission.
+bool makeFilesUnreadable(const QString& folder);
 
 // The ways the system refuses a save into a folder that this test can make: a write limit, a full disk
 // (only where file systems can be mounted) and a read-only folder. `make` runs in the child; `error` is
@@ -51,5 +59,14 @@ struct WriteFault {
   QString error;
 };
 std::vector<WriteFault> writeFaults();
+// The ways the system refuses to have a file rewritten that is read first and written back whole (a
+// settings file): those of writeFaults() and a file that cannot be read.
+std::vector<WriteFault> rewriteFaults();
+
+// A write the system refuses keeps what was there: for every write fault, and both for a write over the
+// file `earlier` and for a new file beside it, `write` runs in a child process where the fault is made
+// in earlier's folder and writes `file` as the user would (checking what the user is told); then, in
+// the child and afterwards, the folder's files must be as they were, `earlier` byte for byte.
+void checkRefusedWrites(const QString& earlier, const std::function<void(const WriteFault& fault, const QString& file)>& write);
 
 }  // namespace platform::testing

@@ -216,6 +216,23 @@ QString PdfDocument::pageText(int page) const {
   return lines.join(QLatin1Char('\n'));
 }
 
+QStringList PdfDocument::lines(int page) const {
+  QList<const PdfText*> on;
+  for (const PdfText& t : texts)
+    if (t.page == page) on << &t;
+  // Baselines to a hundredth of a point.
+  const auto baseline = [](const PdfText* t) { return qRound64(t->y * 100); };
+  std::stable_sort(on.begin(), on.end(), [&](const PdfText* a, const PdfText* b) {
+    return baseline(a) != baseline(b) ? baseline(a) < baseline(b) : a->x < b->x;
+  });
+  QStringList out;
+  for (qsizetype i = 0; i < on.size(); ++i) {
+    if (i == 0 || baseline(on[i]) != baseline(on[i - 1])) out << QString();
+    out.last() += on[i]->text;
+  }
+  return out;
+}
+
 const PdfText* PdfDocument::find(const QString& part) const {
   for (const PdfText& t : texts)
     if (t.text.contains(part)) return &t;

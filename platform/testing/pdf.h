@@ -28,10 +28,16 @@ struct PdfDocument {
   int pageCount() const { return int(pages.size()); }
   // The texts of one page in drawing order, one per line.
   QString pageText(int page) const;
+  // The page's lines from the top: the texts drawn on one baseline, joined from the left.
+  QStringList lines(int page) const;
   // The first text that contains `part`, or nullptr.
   const PdfText* find(const QString& part) const;
 };
 
 PdfDocument readPdf(const QString& path);
+
+// What a character printed as the font's mark for a character it has no glyph for (a box) reads back
+// as: the mark is the font's glyph 0, which Qt's PDF files map to U+0000.
+inline constexpr char16_t kMissingGlyph = 0;
 
 }  // namespace platform::testing

@@ -2,11 +2,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <utility>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "platform/errors.h"
 #include "platform/inifile.h"
+#include "platform/prompts.h"
 #include "platform/settings.h"
 #include "platform/testing/faults.h"
 #include "platform/testing/script.h"
@@ -144,6 +149,92 @@ TEST(IniFile, FailedWriteLeavesFileAndReportsIt) {
   });
   EXPECT_EQ(ini.readString("S", "k"), "1");
   EXPECT_EQ(readFile(path), "[S]\nk=1\n");
+}
+
+// A file that is there but cannot be read is not an empty file: no write replaces it, whatever the
+// write, and each says why.
+TEST(IniFile, AFileThatCannotBeReadIsNeverWrittenOver) {
+  const QByteArray old = "; mine\n[S]\nk=1\nother=2\n\n[T]\nx=3\n";
+  const QString folder = QDir(folders().scratch).filePath("locked");
+  const QString path = testing::writeFile(folder + "/x.ini", old);
+  const std::vector<std::pair<const char*, std::function<bool(IniFile&)>>> writes = {
+      {"write a key", [](IniFile& ini) { return ini.writeString("S", "k", "2"); }},
+      {"write keys", [](IniFile& ini) { return ini.writeStrings("New", {{"a", "1"}, {"b", "2"}}); }},
+      {"erase a section", [](IniFile& ini) { return ini.eraseSection("T"); }},
+      {"delete a key", [](IniFile& ini) { return ini.deleteKey("S", "other"); }},
+  };
+  for (const auto& [name, write] : writes) {
+    SCOPED_TRACE(name);
+    testing::runInChild([&] {
+      ASSERT_TRUE(testing::makeFilesUnreadable(folder));
+      IniFile ini(path);
+      EXPECT_EQ(ini.readString("S", "k", "none"), "none");
+      EXPECT_FALSE(write(ini));
+      EXPECT_EQ(ini.lastError(), "Permission denied");
+    });
+    EXPECT_EQ(readFile(path), old);
+  }
+  // A file that is not there is written from nothing.
+  IniFile fresh(QDir(folder).filePath("new.ini"));
+  EXPECT_TRUE(fresh.writeString("S", "k", "1"));
+  EXPECT_EQ(readFile(fresh.fileName()), "[S]\nk=1\n");
+}
+
+// One action that writes several settings into a store the system refuses: one message, and the file
+// stays as it was, even where a later, shorter write would have fitted under the limit.
+TEST(SettingsStore, TheWritesOfOneActionThatFailAreReportedOnceAndNothingChanges) {
+  const QString file = settingsFilePath("App");
+  const QByteArray old = "[S]\nlong=0123456789\n";
+  testing::writeFile(file, old);
+  testing::runInChild([&] {
+    testing::limitFileSize(old.size());
+    testing::script().answer(QStringLiteral("Unable to save the settings to \"%1\".\nFile too large").arg(file));
+    runHandler([] {
+      QString error;
+      EXPECT_FALSE(SaveSetting("App", "S", "more", "x", &error));
+      EXPECT_EQ(error, "File too large");
+      EXPECT_FALSE(SaveSetting("App", "S", "long", "1"));
+      EXPECT_FALSE(DeleteSetting("App", "S", "long"));
+      EXPECT_TRUE(testing::script().prompts.isEmpty());
+    });
+    EXPECT_EQ(testing::script().prompts.size(), 1);
+    EXPECT_EQ(testing::script().prompts.last().icon, PromptIcon::Exclamation);
+    EXPECT_EQ(readFile(file), old);
+  });
+  EXPECT_EQ(readFile(file), old);
+}
+
+// A write outside any action is told of at once; an action inside another tells of its failure when it
+// ends, and the rest of the outer one adds nothing.
+TEST(SettingsStore, AFailedWriteIsToldAtTheEndOfItsActionAndOnlyOnce) {
+  const QString file = settingsFilePath("App");
+  testing::writeFile(file, "[S]\nk=1\n");
+  testing::runInChild([&] {
+    ASSERT_TRUE(testing::makeFolderReadOnly(QFileInfo(file).absolutePath()));
+    const QString message = QStringLiteral("Unable to save the settings to \"%1\".\nPermission denied").arg(file);
+    testing::script().answer(message);
+    EXPECT_FALSE(SaveSetting("App", "S", "k", "2"));
+    EXPECT_EQ(testing::script().prompts.size(), 1);
+
+    testing::script().answer(message);
+    {
+      const SettingsAction outer;
+      {
+        const SettingsAction inner;
+        EXPECT_FALSE(SaveSetting("App", "S", "k", "3"));
+        EXPECT_EQ(testing::script().prompts.size(), 1);
+      }
+      EXPECT_EQ(testing::script().prompts.size(), 2);
+      EXPECT_FALSE(SaveSetting("App", "S", "k", "4"));
+    }
+    EXPECT_EQ(testing::script().prompts.size(), 2);
+
+    // The next action tries again.
+    testing::script().answer(message);
+    runHandler([] { SaveSetting("App", "S", "k", "5"); });
+    EXPECT_EQ(testing::script().prompts.size(), 3);
+  });
+  EXPECT_EQ(readFile(file), "[S]\nk=1\n");
 }
 
 TEST(SettingsStore, OneFilePerApplicationUnderXdgConfig) {

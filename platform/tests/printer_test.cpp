@@ -9,11 +9,17 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <functional>
 #include <sys/stat.h>
+#include <vector>
 
 #include "platform/printer.h"
+#include "platform/richtextbox.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/pdf.h"
 #include "platform/testing/script.h"
+#include "platform/textbox.h"
+#include "platform/tledit.h"
 
 
 namespace platform {
@@ -197,6 +203,88 @@ TEST_F(PrinterTest, UnwritableOutputIsReportedAndTheNextDocumentPrints) {
   EXPECT_EQ(printed().pageText(0), "found");
 }
 
+TEST_F(PrinterTest, PagesTheSystemRefusesReplaceNothingAndAreReportedWithItsReason) {
+  const QString folder = folders().scratch + "/out";
+  const QString earlier = folder + "/x.pdf";
+  setPrinterOutputFile(earlier);
+  QDir().mkpath(folder);
+  p.Print("earlier pages");
+  ASSERT_TRUE(p.EndDoc()) << p.lastError().toStdString();
+  ASSERT_EQ(printed().pageText(0), "earlier pages");
+
+  testing::checkRefusedWrites(earlier, [&](const testing::WriteFault& fault, const QString& out) {
+    setPrinterOutputFile(out);
+    for (int page = 0; page < 3; ++page) {
+      for (int line = 0; line < 40; ++line) p.Print(QStringLiteral("page %1, line %2 of the new pages").arg(page).arg(line));
+      p.NewPage();
+    }
+    EXPECT_FALSE(p.EndDoc());
+    EXPECT_EQ(p.lastError(), QStringLiteral("Cannot print to \"%1\": %2").arg(out, fault.error));
+    EXPECT_FALSE(p.isPrinting());
+  });
+  // The next document, with room to write it, prints.
+  setPrinterOutputFile(earlier);
+  p.Print("found room");
+  ASSERT_TRUE(p.EndDoc()) << p.lastError().toStdString();
+  EXPECT_EQ(printed().pageText(0), "found room");
+}
+
+// U+2029 and the document's own marks U+FDD0 and U+FDD1, which the text controls hold in a line as
+// stand-ins, print in their place as the controls show them, as the mark of a character the font has no
+// glyph for: none of them vanishes, breaks the line or takes another's place.
+TEST_F(PrinterTest, EveryTextControlPrintsTheCharactersItsTextHolds) {
+  const QString line = QStringLiteral("a") + QChar(0x2029) + "b" + QChar(0xFDD0) + "c" + QChar(0xFDD1) + "d";
+  const QString text = line + "\r\nnext line";
+  const QChar mark(testing::kMissingGlyph);
+  const QStringList expected{QStringLiteral("a") + mark + "b" + mark + "c" + mark + "d", "next line"};
+
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(testing::scratchFile("odd.htm", text.toUtf8())));
+  ASSERT_EQ(edit.LineText(1), line);
+  RichTextBox rich;
+  rich.setText(text);
+  TextBox plain;
+  plain.setText(text);
+  ASSERT_EQ(plain.Text(), text);
+
+  struct Path {
+    const char* name;
+    std::function<bool()> print;
+  };
+  const std::vector<Path> paths{
+      {"editor, all",
+       [&] {
+         testing::script().acceptPrintDialog();
+         return edit.Print();
+       }},
+      {"editor, the selection",
+       [&] {
+         edit.SelectAll();
+         testing::script().acceptPrintDialog([](PrintDialog& d) { d.selectionOnly = true; });
+         return edit.Print();
+       }},
+      {"rich text box, all", [&] { return rich.SelPrint(p) && p.EndDoc(); }},
+      {"rich text box, the selection",
+       [&] {
+         rich.setSelStart(0);
+         rich.setSelLength(int(text.size()));
+         return rich.SelPrint(p) && p.EndDoc();
+       }},
+      {"text box, line by line on the Printer object",
+       [&] {
+         p.Print(plain.Text());
+         return p.EndDoc();
+       }},
+  };
+  for (const Path& path : paths) {
+    QFile::remove(printerOutputFile());
+    ASSERT_TRUE(path.print()) << path.name << ": " << p.lastError().toStdString();
+    EXPECT_EQ(printed().lines(0), expected) << path.name;
+  }
+  // Measured as drawn: the mark has a width of its own.
+  EXPECT_GT(p.TextWidth(QString(QChar(0x2029))), 0);
+}
+
 TEST_F(PrinterTest, AFileChosenInAPrintDialogReceivesThePages) {
   const QString chosen = folders().scratch + "/chosen.pdf";
   setPrinterOutputFile(QString());
@@ -271,6 +359,30 @@ TEST_F(PrinterTest, PreparedPrintersWriteTheOutputFile) {
   preparePrinter(untouched);
   EXPECT_EQ(untouched.outputFormat(), format);
   EXPECT_TRUE(untouched.outputFileName().isEmpty());
+}
+
+// Finished pages that cannot be written whole to their PDF (a write limit, a full disk, a folder the
+// user may not write to) are reported with the system's reason, and the PDF printed before stays.
+TEST(PrintPdf, AFailedWriteSaysTheSystemsReasonAndKeepsTheEarlierFile) {
+  const QString folder = folders().scratch + "/out";
+  const QString file = folder + "/pages.pdf";
+  const QByteArray pages = "%PDF-1.4\n" + QByteArray(64 * 1024, 'x');
+  for (const testing::WriteFault& fault : testing::writeFaults()) {
+    SCOPED_TRACE(fault.name.toStdString());
+    testing::writeFile(file, "%PDF-earlier");
+    testing::runInChild([&] {
+      ASSERT_TRUE(fault.make(folder));
+      QPrinter printer;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(file);
+      QString error;
+      EXPECT_FALSE(printPdf(pages, printer, &error));
+      EXPECT_EQ(error, "Cannot write \"" + file + "\": " + fault.error);
+      EXPECT_EQ(testing::readFile(file), "%PDF-earlier");
+    });
+    EXPECT_EQ(testing::readFile(file), "%PDF-earlier");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"pages.pdf"});
+  }
 }
 
 }  // namespace

@@ -91,6 +91,13 @@ TEST(SpellCheck, IgnoreListAndUserWordList) {
     EXPECT_TRUE(c.check("plonkit"));
   });
   EXPECT_EQ(readFile(file), "zorbix\r\n\r\nflumph\nquuxle\n");
+  // Nor is a list whose file is there but cannot be read written over with the one word.
+  testing::runInChild([&] {
+    ASSERT_TRUE(testing::makeFilesUnreadable(folders().scratch));
+    EXPECT_FALSE(c.addWord("plonkit"));
+    EXPECT_TRUE(c.check("plonkit"));
+  });
+  EXPECT_EQ(readFile(file), "zorbix\r\n\r\nflumph\nquuxle\n");
 }
 
 TEST(SpellBuffer, ScansWordsOutsideTagsAndEntities) {

@@ -105,6 +105,20 @@ TEST(TextFile, WriteThatTheSystemRefusesIsReportedAndKeepsTheOldFile) {
   EXPECT_EQ(readFile(path), "new text");
 }
 
+// Once the new file has replaced the old one the write is made, even where the folder cannot then be
+// opened to sync it (a folder the user may write to but not read).
+TEST(TextFile, AWriteThatReplacedTheFileSucceedsEvenIfTheFolderCannotBeSynced) {
+  const QString folder = QDir(testing::folders().scratch).filePath("dropbox");
+  const QString path = testing::writeFile(folder + "/doc.htm", "old text");
+  testing::runInChild([&] {
+    ASSERT_TRUE(testing::makeFolderWriteOnly(folder));
+    QString error;
+    EXPECT_TRUE(writeFileAtomically(path, "new text", &error)) << error.toStdString();
+  });
+  EXPECT_EQ(readFile(path), "new text");
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"doc.htm"});
+}
+
 TEST(TextFile, ReplacingKeepsTheFilesPermissionsAndFollowsALink) {
   const QString path = scratchFile("doc.htm", "old");
   QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);

@@ -47,9 +47,10 @@ void PrintActiveEditor() {
     if (selectionChosen || !hasSelection) {
       editor->SelPrint(printer);
     } else {
-      // "All" with text selected: the whole text, printed from a copy so the selection stays.
+      // "All" with text selected: the whole text, printed from a copy of the document (every character
+      // and format as it is) so the selection stays.
       RichTextBox whole;
-      whole.setTextRTF(editor->TextRTF());
+      whole.setDocument(editor->document()->clone(&whole));
       whole.SelPrint(printer);
     }
   });

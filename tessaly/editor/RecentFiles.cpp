@@ -9,6 +9,7 @@
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/errors.h"
+#include "platform/settings.h"
 
 namespace tessaly {
 namespace {
@@ -30,6 +31,8 @@ void fill(QAction* entry, const QString& path) {
 }  // namespace
 
 void SaveRecentFile(const QString& path) {
+  // A list the store cannot keep is told of once.
+  const platform::SettingsAction settings;
   for (int i = kListed - 1; i >= 1; --i) {
     const QString value = ReadSetting(kSection, key(i));
     if (!value.isEmpty()) StoreSetting(kSection, key(i + 1), value);

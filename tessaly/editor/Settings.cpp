@@ -9,8 +9,8 @@ QString ReadSetting(const QString& section, const QString& key, const QString& f
   return platform::GetSetting(kAppName, section, key, fallback);
 }
 
-bool StoreSetting(const QString& section, const QString& key, const QString& value, QString* error) {
-  return platform::SaveSetting(kAppName, section, key, value, error);
+bool StoreSetting(const QString& section, const QString& key, const QString& value) {
+  return platform::SaveSetting(kAppName, section, key, value);
 }
 
 QList<QPair<QString, QString>> ReadSectionSettings(const QString& section) {

@@ -20,15 +20,13 @@ namespace tessaly {
 inline const QString kAppName = QStringLiteral("tessaly");
 
 QString ReadSetting(const QString& section, const QString& key, const QString& fallback = QString());
-// False when the store could not be written, with the system's reason in error.
-bool StoreSetting(const QString& section, const QString& key, const QString& value, QString* error = nullptr);
+// A value the store cannot keep is reported to the user (platform::SaveSetting); false then.
+bool StoreSetting(const QString& section, const QString& key, const QString& value);
 QList<QPair<QString, QString>> ReadSectionSettings(const QString& section);
 
 // The sections that hold one key of their own name ("Autosave", "ColorTags", "TagCase", ...).
 inline QString ReadSetting(const QString& name) { return ReadSetting(name, name); }
-inline bool StoreSetting(const QString& name, const QString& value, QString* error = nullptr) {
-  return StoreSetting(name, name, value, error);
-}
+inline bool StoreSetting(const QString& name, const QString& value) { return StoreSetting(name, name, value); }
 
 // "True" or "False".
 inline QString BoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }

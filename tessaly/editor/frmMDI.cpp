@@ -8,7 +8,6 @@
 #include <QToolBar>
 #include <cmath>
 #include <optional>
-#include <utility>
 
 #include "editor/Documents.h"
 #include "editor/Files.h"
@@ -22,7 +21,6 @@
 #include "platform/app.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/prompts.h"
 #include "platform/screenfit.h"
 #include "platform/settings.h"
 #include "platform/twips.h"
@@ -124,18 +122,13 @@ void frmMDI::MDIForm_Load() {
 }
 
 void frmMDI::MDIForm_Unload() {
-  const std::pair<QString, double> place[] = {{QStringLiteral("FormHeight"), Height()},
-                                               {QStringLiteral("FormWidth"), Width()},
-                                               {QStringLiteral("FormTop"), Top()},
-                                               {QStringLiteral("FormLeft"), Left()}};
-  for (const auto& [name, twips] : place) {
-    // A store that cannot be written stays as it was; the user hears of it once, and the program ends.
-    if (QString error; !StoreSetting(name, singleText(twips), &error)) {
-      platform::MsgBox(QStringLiteral("Unable to save the settings to \"%1\".\n%2")
-                           .arg(platform::settingsFilePath(kAppName), error),
-                       platform::vbOKOnly | platform::vbExclamation);
-      break;
-    }
+  {
+    // A store that cannot be written stays as it was; the user hears of it once, before the program ends.
+    const platform::SettingsAction settings;
+    StoreSetting(QStringLiteral("FormHeight"), singleText(Height()));
+    StoreSetting(QStringLiteral("FormWidth"), singleText(Width()));
+    StoreSetting(QStringLiteral("FormTop"), singleText(Top()));
+    StoreSetting(QStringLiteral("FormLeft"), singleText(Left()));
   }
   if (!AnyDocumentOpen()) Q_EMIT programEnded();
 }

@@ -149,12 +149,14 @@ TEST_F(TessalyFiles, AFailedSaveLeavesTheOldFileWholeAndTheDocumentUnsaved) {
     EXPECT_EQ(form->Caption(), path);
     EXPECT_TRUE(DocumentStates[form->slot()].Changed);
 
-    // A failed Save As keeps the untitled caption and stays out of the recent files.
+    // A failed Save As keeps the untitled caption and stays out of the recent files; the dialog's folder
+    // cannot be kept either, which is said once the command is over.
     frame->mnuFileNew_Click();
     const QString other = scratchPath("other.htm");
     type(editor(), "longer text");
-    script().chooseFile(other).answer("File too large");
-    active()->mnuFileSaveAs_Click();
+    script().chooseFile(other).answer("File too large").answer(
+        QStringLiteral("Unable to save the settings to \"%1\".\nFile too large").arg(platform::settingsFilePath(kAppName)));
+    choose("mnuFileSaveAs");
     EXPECT_TRUE(active()->isUntitled());
     EXPECT_FALSE(QFile::exists(other));
     EXPECT_TRUE(shownEntries(frame->mnuRecentFile).isEmpty());

@@ -134,21 +134,12 @@ TEST_F(TessalyFrame, QuitStoresSizeAndPlaceAndEndsTheProgram) {
   EXPECT_EQ(frame->Left(), 1500);
 }
 
-// Quitting when the store cannot be written: one message names the settings file and the reason, the
-// file keeps its old bytes, and the program still ends.
-TEST_F(TessalyFrame, QuitOnAFullDiskReportsTheSettingsAndKeepsTheirFileWhole) {
+// Quitting when the store cannot be written or read: one message names the settings file and the
+// reason, the file keeps its old bytes, and the program still ends.
+TEST_F(TessalyFrame, QuitWithAStoreThatCannotBeWrittenReportsTheSettingsAndKeepsTheirFileWhole) {
   const QString file = platform::settingsFilePath(QStringLiteral("tessaly"));
-  struct Fault {
-    const char* name;
-    std::function<bool()> make;
-    const char* reason;
-  };
-  std::vector<Fault> faults = {{"write limit", [] { platform::testing::limitFileSize(4); return true; }, "File too large"}};
-  if (platform::testing::canMountFileSystems())
-    faults.push_back({"full disk", [&] { return platform::testing::fillDisk(QFileInfo(file).absolutePath()); },
-                      "No space left on device"});
-  for (const Fault& fault : faults) {
-    SCOPED_TRACE(fault.name);
+  for (const platform::testing::WriteFault& fault : platform::testing::rewriteFaults()) {
+    SCOPED_TRACE(fault.name.toStdString());
     store("FormTop", "FormTop", "300");
     store("Recent Files", "RecentFile1", scratchPath("a.htm"));
     const QByteArray before = readFile(file);
@@ -157,14 +148,14 @@ TEST_F(TessalyFrame, QuitOnAFullDiskReportsTheSettingsAndKeepsTheirFileWhole) {
     frame->setTop(750);
     QSignalSpy ended(frame.get(), &frmMDI::programEnded);
     platform::testing::runInChild([&] {
-      ASSERT_TRUE(fault.make());
-      script().answer(QStringLiteral("Unable to save the settings to \"%1\".\n%2").arg(file, fault.reason));
+      ASSERT_TRUE(fault.make(QFileInfo(file).absolutePath()));
+      script().answer(QStringLiteral("Unable to save the settings to \"%1\".\n%2").arg(file, fault.error), platform::vbOK,
+                      [&] { EXPECT_EQ(ended.count(), 0); });
       EXPECT_TRUE(frame->close());
       EXPECT_EQ(script().prompts.size(), 1);
       EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::Exclamation);
       EXPECT_EQ(script().prompts.last().title, QStringLiteral("Tessaly"));
       EXPECT_EQ(ended.count(), 1);
-      EXPECT_EQ(readFile(file), before);
     });
     EXPECT_EQ(readFile(file), before);
     frame.reset();

@@ -1,9 +1,11 @@
 // File, Print: the print dialog decides what is printed; Cancel prints nothing.
+#include <QDir>
 #include <QFile>
 
 #include "TessalyFixture.h"
 #include "editor/EditCommands.h"
 #include "platform/printer.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/pdf.h"
 
 namespace tessaly::testing {
@@ -54,6 +56,25 @@ TEST_F(TessalyPrint, TheDialogsRangeChoiceIsHonoured) {
   EXPECT_EQ(editor()->SelText(), QStringLiteral("keep this"));
 }
 
+// U+2029 and the marks U+FDD0 and U+FDD1 print in their place as the editor shows them, as the mark
+// of a character the font has no glyph for, whether the selection or all is printed.
+TEST_F(TessalyPrint, CharactersALineCannotHoldPrintAsTheEditorShowsThem) {
+  start();
+  const QString line = QStringLiteral("a") + QChar(0x2029) + "b" + QChar(0xFDD0) + "c" + QChar(0xFDD1) + "d";
+  const QChar mark(platform::testing::kMissingGlyph);
+  const QString shown = QStringLiteral("a") + mark + "b" + mark + "c" + mark + "d";
+  setTextAndSelect(line + QStringLiteral("\r\nnext line"), 0, int(line.size()));
+  for (const bool selectionOnly : {true, false}) {
+    script().acceptPrintDialog([&](platform::PrintDialog& d) { d.selectionOnly = selectionOnly; });
+    choose("mnuFilePrint");
+    const platform::testing::PdfDocument pdf = platform::testing::readPdf(platform::printerOutputFile());
+    ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
+    EXPECT_EQ(pdf.lines(0), selectionOnly ? QStringList{shown} : (QStringList{shown, QStringLiteral("next line")}))
+        << (selectionOnly ? "the selection" : "all");
+  }
+  EXPECT_EQ(editor()->SelText(), line);
+}
+
 TEST_F(TessalyPrint, CancelPrintsNothing) {
   start();
   editor()->setText(QStringLiteral("text"));
@@ -89,6 +110,27 @@ TEST_F(TessalyPrint, APrintThatFailsIsReportedFromTheMenuAndTheToolbar) {
   EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
   EXPECT_FALSE(QFile::exists(pdf));
   EXPECT_FALSE(platform::Printer().isPrinting());
+}
+
+// The system refuses the pages (a write limit, a full disk, a read-only folder): the print says why in
+// the system's words, a PDF file printed there before stays as it was, and no new file is made.
+TEST_F(TessalyPrint, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
+  platform::setPrinterOutputFile(QString());
+  start();
+  editor()->setText(QStringLiteral("<P>the pages</P>"));
+  const QString folder = scratchPath(QStringLiteral("out"));
+  QDir().mkpath(folder);
+  const QString earlier = folder + QStringLiteral("/x.pdf");
+  script().printToFile(earlier);
+  choose("mnuFilePrint");
+  ASSERT_EQ(platform::testing::readPdf(earlier).pageText(0), QStringLiteral("<P>the pages</P>"));
+
+  platform::testing::checkRefusedWrites(earlier, [&](const platform::testing::WriteFault& fault, const QString& out) {
+    script().printToFile(out).answer(QStringLiteral("Cannot print to \"%1\": %2").arg(out, fault.error));
+    choose("mnuFilePrint");
+    EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
+    EXPECT_FALSE(platform::Printer().isPrinting());
+  });
 }
 
 }  // namespace
