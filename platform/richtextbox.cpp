@@ -755,6 +755,11 @@ bool RichTextBox::SelPrint(VBPrinter& printer) const {
   return printer.PrintDocument(*copy);
 }
 
+bool RichTextBox::printAll(VBPrinter& printer) const {
+  std::unique_ptr<QTextDocument> copy = printedCopy(*document(), QTextCursor());
+  return printer.PrintDocument(*copy);
+}
+
 // --- control properties ---
 
 void RichTextBox::setRightMargin(int twips) {

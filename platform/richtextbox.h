@@ -130,6 +130,8 @@ class RichTextBox : public QPlainTextEdit {
   // Prints the selection (or the whole text) into the Printer object's open document from its
   // CurrentY, starting new pages as needed; CurrentY ends below the text. The document stays open.
   bool SelPrint(VBPrinter& printer) const;
+  // Prints the whole text into the Printer object's open document as SelPrint does, whatever is selected.
+  bool printAll(VBPrinter& printer) const;
 
   // --- control properties ---
   // RightMargin: where lines wrap, in twips from the left edge of the text (at the control's edge when
