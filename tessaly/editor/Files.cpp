@@ -54,10 +54,12 @@ QString PlainFileText(const QString& text) {
   return text + QStringLiteral("\r\n");
 }
 
-bool WritePlainDocument(RichTextBox* box, const QString& path, QString* error) {
+bool WritePlainDocument(const frmNotePad* form, const QString& path, QString* error) {
   WaitCursor wait;
+  RichTextBox* box = form->RichTextBox1;
+  const QString text = form->keepsFileEnding() ? box->Text() : PlainFileText(box->Text());
   platform::TextEncoding used = box->encoding();
-  const bool written = platform::writeTextFile(path, PlainFileText(box->Text()), box->encoding(), error, &used);
+  const bool written = platform::writeTextFile(path, text, box->encoding(), error, &used);
   if (written) box->setEncoding(used);
   return written;
 }
@@ -98,6 +100,7 @@ frmNotePad* OpenDocumentFile(const QString& path) {
       text = platform::decodeText(bytes, &encoding);
       bytes = QByteArray();
       form->RichTextBox1->setEncoding(encoding);
+      form->setKeepsFileEnding(true);
     }
     if (!loaded) {
       // A rich text file that cannot be read opens no window bound to its path: the slot is free again.
@@ -145,7 +148,7 @@ bool SaveDocumentFile(const QString& path, frmNotePad* form) {
   bool saved = false;
   RichTextBox* box = form->RichTextBox1;
   if (!IsRichTextPath(path)) {
-    saved = WritePlainDocument(box, path, &error);
+    saved = WritePlainDocument(form, path, &error);
   } else {
     saved = box->SaveFile(path, RichTextBox::rtfRTF, &error);
   }
