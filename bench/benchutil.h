@@ -70,10 +70,11 @@ inline QByteArray readFile(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A key as the user types it: to the widget that has the focus, press and release.
+// A key as the user types it: to the widget that has the focus, press and release. With no widget
+// focused the key would go nowhere and the figure would measure nothing: the run stops.
 inline void typeKey(Qt::Key key, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QWidget* target = QApplication::focusWidget();
-  if (!target) return;
+  if (!target) qFatal("no widget has the keyboard focus: a typed key would go nowhere");
   QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
   QApplication::sendEvent(target, &press);
   QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);

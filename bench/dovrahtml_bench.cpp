@@ -144,6 +144,7 @@ void BM_ReplaceAll(benchmark::State& state) {
       if (f.editor().Text() != f.text) error = "one Undo did not give back the text";
     }
     dialog.hide();
+    QApplication::setActiveWindow(&f.window());  // as the window system does when a dialog closes
     if (error) {
       state.SkipWithError(error);
       break;

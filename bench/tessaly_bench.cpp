@@ -171,6 +171,7 @@ void BM_ReplaceAll(benchmark::State& state) {
       if (editor->Text() != f.text) error = "one Undo did not give back the text";
     }
     dialog->close();
+    QApplication::setActiveWindow(f.frame.get());  // as the window system does when a dialog closes
     if (error) {
       state.SkipWithError(error);
       break;
