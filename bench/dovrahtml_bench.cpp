@@ -86,8 +86,10 @@ void BM_OpenAndType(benchmark::State& state) {
     bench::settle(&f.window());
 
     state.PauseTiming();
-    added = double(bench::residentBytes() - before);
-    peak = double(bench::peakBytes() - before);
+    // The most an open took: later opens find room the one before freed (a file's document leaves the
+    // heap in pieces), so they look cheaper than a first open is.
+    added = std::max(added, double(bench::residentBytes() - before));
+    peak = std::max(peak, double(bench::peakBytes() - before));
     if (f.editor().TextLength() != f.text.size() + 1) {
       state.SkipWithError("the file did not open");
       break;
