@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
 #include <QVariant>
 #include <algorithm>
 #include <optional>
@@ -531,7 +532,41 @@ bool loadTextKeepingLineEnds(QTextDocument& doc, const QString& path, TextEncodi
   return read;
 }
 
+namespace {
+// The whole text of a document whose lines all end alike, with no line split for the screen and no
+// stand-in: its characters as it holds them, read at once, each block break written as the line end.
+// Null for a document that holds other marks (a frame's), whose lines are read one by one.
+QString uniformTextWithLineEnds(const QTextDocument& doc) {
+  if (!doc.rootFrame()->childFrames().isEmpty()) return {};
+  const QString raw = doc.toRawText();
+  const QString end = lineEndText(documentLineEnd(doc));
+  const qsizetype breaks = doc.blockCount() - 1;
+  QString out(raw.size() + breaks * (end.size() - 1), Qt::Uninitialized);
+  QChar* to = out.data();
+  const QChar* const last = out.constData() + out.size();
+  qsizetype seen = 0;
+  for (qsizetype from = 0; from < raw.size();) {
+    qsizetype at = raw.indexOf(QChar::ParagraphSeparator, from);
+    if (at < 0) at = raw.size();
+    if (to + (at - from) > last) return {};
+    std::copy(raw.constData() + from, raw.constData() + at, to);
+    to += at - from;
+    if (at == raw.size()) break;
+    if (++seen > breaks) return {};
+    for (const QChar c : end) *to++ = c;
+    from = at + 1;
+  }
+  if (seen != breaks || to != last) return {};
+  return out;
+}
+}  // namespace
+
 QString textWithLineEnds(const QTextDocument& doc) {
+  const bool uniform = !isMixed(doc) && !hasSoftBreaks(doc) && !hasStandIns(doc);
+  if (uniform) {
+    QString text = uniformTextWithLineEnds(doc);
+    if (!text.isNull()) return text;
+  }
   QString out;
   out.reserve(doc.characterCount() + doc.blockCount());
   const bool mixed = isMixed(doc);
