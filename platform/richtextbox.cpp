@@ -5,7 +5,10 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QScrollBar>
+#include <QStringMatcher>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <memory>
@@ -25,14 +28,34 @@ bool hasLineBreak(const QString& s) {
   return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n'));
 }
 
+// A text looked for, case folded or not, its search prepared once for the many places it is looked for
+// in. The prepared search folds case one UTF-16 unit at a time: a text with surrogates, whose letters may
+// fold as pairs, is looked for as QString::indexOf does it.
+class Needle {
+ public:
+  Needle(const QString& text, Qt::CaseSensitivity cs) : text_(text), cs_(cs), matcher_(text, cs) {
+    for (const QChar c : text) prepared_ = prepared_ && (cs == Qt::CaseSensitive || !c.isSurrogate());
+  }
+  int size() const { return int(text_.size()); }
+  int in(const QString& hay, int from) const {
+    return int(prepared_ ? matcher_.indexIn(hay, from) : hay.indexOf(text_, from, cs_));
+  }
+
+ private:
+  QString text_;
+  Qt::CaseSensitivity cs_;
+  QStringMatcher matcher_;
+  bool prepared_ = true;
+};
+
 // The position of `needle` in `hay` from `from`, a match wholly before `until`, whole words when asked.
-int findIn(const QString& hay, const QString& needle, int from, int until, Qt::CaseSensitivity cs, bool wholeWord) {
+int findIn(const QString& hay, const Needle& needle, int from, int until, bool wholeWord) {
   int at = from;
   while (true) {
-    at = int(hay.indexOf(needle, at, cs));
+    at = needle.in(hay, at);
     if (at < 0 || at + needle.size() > until) return -1;
     const bool startOk = at == 0 || !isWordChar(hay.at(at - 1));
-    const int after = at + int(needle.size());
+    const int after = at + needle.size();
     const bool endOk = after >= hay.size() || !isWordChar(hay.at(after));
     if (!wholeWord || (startOk && endOk)) return at;
     ++at;
@@ -86,14 +109,14 @@ TextLine nextTextLine(const TextLine& line) {
 
 // The first occurrence of `needle` (no line break in it) between two document positions, line by line:
 // its line and its place there; an invalid line when there is none.
-std::pair<TextLine, int> findInTextLines(const QTextDocument& doc, const QString& needle, int from, int until,
-                                         Qt::CaseSensitivity cs, bool wholeWord) {
+std::pair<TextLine, int> findInTextLines(const QTextDocument& doc, const Needle& needle, int from, int until,
+                                         bool wholeWord) {
   TextLine line = textLineOf(doc.findBlock(from));
   int offset = line.offsetOf(from);
   while (line.isValid() && line.first.position() <= until) {
     const int end = line.documentPosition(int(line.text.size()));
     const int limit = until < end ? line.offsetOf(until) : int(line.text.size());
-    const int at = findIn(line.text, needle, offset, limit, cs, wholeWord);
+    const int at = findIn(line.text, needle, offset, limit, wholeWord);
     if (at >= 0) return {line, at};
     if (until <= end) break;
     line = nextTextLine(line);
@@ -237,6 +260,33 @@ class RichTextBox::Formatting {
   RichTextBox* box_;
 };
 
+// A whole new text that cannot fit in the control shows the vertical scroll bar before it goes in: the bar
+// appearing afterwards would narrow the text area and lay out every line of the text once more (and keep
+// a layout for each). A text of `characters` rows at least characters / (width + 1) lines high, as every
+// character but a line end is a pixel wide at least. When the guess is wrong the bar goes again as
+// before.
+class RichTextBox::ScrollBarFirst {
+ public:
+  ScrollBarFirst(RichTextBox* box, qint64 characters) : box_(box) {
+    if (!box->isVisible() || box->verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded) return;
+    const QWidget* area = box->viewport();
+    const qint64 rows = characters / (qint64(area->width()) + 1);
+    const int lineHeight = std::max(1, box->fontMetrics().lineSpacing());
+    if (rows <= area->height() / lineHeight + 1) return;
+    shown_ = true;
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  }
+  ~ScrollBarFirst() {
+    if (shown_) box_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  }
+  ScrollBarFirst(const ScrollBarFirst&) = delete;
+  ScrollBarFirst& operator=(const ScrollBarFirst&) = delete;
+
+ private:
+  RichTextBox* box_;
+  bool shown_ = false;
+};
+
 RichTextBox::RichTextBox(QWidget* parent) : QPlainTextEdit(parent) {
   mapLargeBlocks();  // plaintext.h
   setTabChangesFocus(false);
@@ -297,6 +347,7 @@ QString RichTextBox::Text() const {
 }
 
 void RichTextBox::setText(const QString& text) {
+  const ScrollBarFirst bar(this, text.size());
   programChange([&] {
     const QTextCharFormat format = currentCharFormat();
     setTextKeepingLineEnds(*document(), text, false, format);
@@ -497,17 +548,18 @@ int RichTextBox::Find(const QString& text, int start, int end, int options) {
   if (from > until) return -1;
   const Qt::CaseSensitivity cs = (options & rtfMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
   const bool wholeWord = options & rtfWholeWord;
+  const Needle needle(text, cs);
 
   int found = -1;  // external position
   int docFound = -1;
   if (hasLineBreak(text)) {
     // A text with line ends can only be found in the whole text.
-    found = findIn(Text(), text, from, until, cs, wholeWord);
+    found = findIn(Text(), needle, from, until, wholeWord);
     if (found >= 0) docFound = toDocumentPosition(doc, found);
   } else {
     // Line by line from the line of `from`: a search costs what it passes over.
     const auto [line, at] =
-        findInTextLines(doc, text, toDocumentPosition(doc, from), toDocumentPosition(doc, until), cs, wholeWord);
+        findInTextLines(doc, needle, toDocumentPosition(doc, from), toDocumentPosition(doc, until), wholeWord);
     if (line.isValid()) {
       docFound = line.documentPosition(at);
       found = toExternalPosition(doc, docFound);
@@ -531,6 +583,7 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
   QTextDocument& doc = *document();
   const Qt::CaseSensitivity cs = (options & rtfMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
   const bool wholeWord = options & rtfWholeWord;
+  const Needle needle(text, cs);
   const int end = doc.characterCount() - 1;
   // The first search: from `start` to the end, in the selection, or in the whole text.
   const QTextCursor sel = textCursor();
@@ -554,7 +607,7 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
     // Neither the text nor its replacement holds a line break: every replacement stays in its line. Each
     // line is worked on as a string, one occurrence after another as in the document, and written back
     // as one change in a line of one format, else one change for each replacement.
-    std::pair<TextLine, int> found = findInTextLines(doc, text, firstFrom, firstUntil, cs, wholeWord);
+    std::pair<TextLine, int> found = findInTextLines(doc, needle, firstFrom, firstUntil, wholeWord);
     if (!found.first.isValid()) return 0;
     // Without splits for the screen the later occurrences are looked for in the text as it was, in one
     // search over it rather than line by line: the lines not yet reached are as they were, `shift`
@@ -564,11 +617,17 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
     const QString original = oneSearch ? doc.toRawText() : QString();
     qsizetype shift = 0;
     const auto findFrom = [&](int from) -> std::pair<TextLine, int> {
-      if (!oneSearch) return findInTextLines(doc, text, from, doc.characterCount() - 1, cs, wholeWord);
-      const int at = findIn(original, text, int(from - shift), int(original.size()), cs, wholeWord);
+      if (!oneSearch) return findInTextLines(doc, needle, from, doc.characterCount() - 1, wholeWord);
+      const int at = findIn(original, needle, int(from - shift), int(original.size()), wholeWord);
       if (at < 0) return {TextLine(), -1};
-      const TextLine line = textLineOf(doc.findBlock(int(at + shift)));
-      return {line, int(at + shift) - line.first.position()};
+      // Its line is as it was, past every change so far: its text is read from the text as it was.
+      const qsizetype start = at == 0 ? 0 : original.lastIndexOf(QChar::ParagraphSeparator, at - 1) + 1;
+      qsizetype stop = original.indexOf(QChar::ParagraphSeparator, at);
+      if (stop < 0) stop = original.size();
+      TextLine line;
+      line.first = doc.findBlock(int(start + shift));
+      line.text = original.mid(start, stop - start);
+      return {line, int(at - start)};
     };
     programChange([&] {
       // One edit of the document, made with a cursor of its own: the control's caret moves once, at the
@@ -586,7 +645,7 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
           replaced.emplace_back(at, int(text.size()));
           ++count;
           behind = at + int(replacement.size());
-          at = findIn(after, text, std::max(0, nextFrom(at, int(text.size()), behind)), int(after.size()), cs, wholeWord);
+          at = findIn(after, needle, std::max(0, nextFrom(at, int(text.size()), behind)), int(after.size()), wholeWord);
         }
         bool oneFormat = line.splits.empty();
         int format = -1;
@@ -621,8 +680,14 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
         }
         c.setPosition(line.documentPosition(behind, true));
         shift += after.size() - before.size();
-        const TextLine next = nextTextLine(textLineOf(c.block()));
-        found = next.isValid() ? findFrom(next.first.position()) : std::pair<TextLine, int>(TextLine(), -1);
+        if (oneSearch) {
+          // The line is one block, still the same one after the change.
+          const QTextBlock next = line.first.next();
+          found = next.isValid() ? findFrom(next.position()) : std::pair<TextLine, int>(TextLine(), -1);
+        } else {
+          const TextLine next = nextTextLine(textLineOf(c.block()));
+          found = next.isValid() ? findFrom(next.first.position()) : std::pair<TextLine, int>(TextLine(), -1);
+        }
       }
       const int caretAt = c.position();
       c.endEditBlock();
@@ -643,7 +708,7 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
     Match m;
     if (from > until) return m;
     if (!acrossLines) {
-      const auto [line, at] = findInTextLines(doc, text, from, until, cs, wholeWord);
+      const auto [line, at] = findInTextLines(doc, needle, from, until, wholeWord);
       if (!line.isValid()) return m;
       m.from = line.documentPosition(at);
       m.to = line.documentPosition(at + int(text.size()), true);
@@ -651,8 +716,8 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
       return m;
     }
     // A text with line ends can only be found in the whole text.
-    const int at = findIn(Text(), text, extFrom >= 0 ? extFrom : toExternalPosition(doc, from),
-                          toExternalPosition(doc, until), cs, wholeWord);
+    const int at = findIn(Text(), needle, extFrom >= 0 ? extFrom : toExternalPosition(doc, from),
+                          toExternalPosition(doc, until), wholeWord);
     if (at < 0) return m;
     m.from = toDocumentPosition(doc, at);
     m.to = toDocumentPosition(doc, at + int(text.size()));
@@ -688,6 +753,8 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error) {
     // document.
     TextEncoding enc = TextEncoding::Windows1252;
     bool loaded = false;
+    // At least a character for every three bytes of the file (UTF-8).
+    const ScrollBarFirst bar(this, QFileInfo(path).size() / 3);
     programChange([&] {
       const QTextCharFormat format = currentCharFormat();
       loaded = loadTextKeepingLineEnds(*document(), path, &enc, error, format);
@@ -779,8 +846,9 @@ void RichTextBox::applyWrapWidth() {
 }
 
 void RichTextBox::resizeEvent(QResizeEvent* e) {
-  QPlainTextEdit::resizeEvent(e);
+  // The right margin first: the text is laid out once, for the width it ends with.
   applyWrapWidth();
+  QPlainTextEdit::resizeEvent(e);
 }
 
 QFont RichTextBox::Font() const { return document()->defaultFont(); }

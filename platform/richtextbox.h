@@ -177,6 +177,7 @@ class RichTextBox : public QPlainTextEdit {
  private:
   class Batch;
   class Formatting;
+  class ScrollBarFirst;
   void programChange(const std::function<void()>& change);
   void mergeFormat(const QTextCharFormat& format);
   QTextCharFormat selectionFormat() const;
