@@ -346,11 +346,13 @@ QString RichTextBox::Text() const {
   return text_;
 }
 
-void RichTextBox::setText(const QString& text) {
+void RichTextBox::setText(const QString& text) { setText(QString(text)); }
+
+void RichTextBox::setText(QString&& text) {
   const ScrollBarFirst bar(this, text.size());
   programChange([&] {
     const QTextCharFormat format = currentCharFormat();
-    setTextKeepingLineEnds(*document(), text, false, format);
+    setTextKeepingLineEnds(*document(), std::move(text), false, format);
     QTextCursor start(document());
     setTextCursor(start);
     setCurrentCharFormat(format);

@@ -51,6 +51,8 @@ class RichTextBox : public QPlainTextEdit {
   // Replaces the whole text (undo history cleared); the new text takes the format of the insertion
   // point, the caret goes to the start.
   void setText(const QString& text);
+  // The same, taking over the text's buffer: a text of megabytes is not copied once more.
+  void setText(QString&& text);
   int TextLength() const;  // Len(Text)
   QString TextRTF() const;
   // Replaces the contents with RTF; text that is not RTF is taken as plain text (as the control does).

@@ -113,7 +113,7 @@ frmNotePad* OpenDocumentFile(const QString& path) {
       form->setCaption(path);
       if (frame) frame->showChild(form);
       // The text goes in once the window has its size, so that it is laid out for that width only.
-      if (!rich) form->RichTextBox1->setText(text);
+      if (!rich) form->RichTextBox1->setText(std::move(text));
       DocumentStates[s].Changed = false;
     }
   }
