@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QFileInfo>
 
+#include "platform/clipboard.h"
 #include "platform/prompts.h"
 #include "platform/settings.h"
 #include "platform/textfile.h"
@@ -175,6 +176,29 @@ TEST(NimbrelFiles, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
     });
     EXPECT_EQ(readFile(path), "old") << fault.name.toStdString();
   }
+}
+
+// A write limit below the text: the save fails, the program goes on and says so, and nothing is left
+// beside the file. The child sets the limit alone: the signal the system sends with the refused write
+// is left as the program has it.
+TEST(NimbrelFiles, ASaveOverTheWriteLimitIsReportedAndTheProgramGoesOn) {
+  const QString path = scratchFile("lim.txt", "old");
+  auto w = makeEditor();
+  ASSERT_TRUE(w->OpenNow(path));
+  focusText(*w);
+  platform::setClipboardText(QString(8192, QLatin1Char('x')));
+  press(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(text(*w).size(), 8192 + 3);
+  platform::testing::runInChild([&] {
+    platform::testing::limitFileSize(4096);
+    script().answer(kWriteError);
+    pressCtrlS();
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(QDir(folders().scratch).entryList(QDir::Files | QDir::Hidden), QStringList{"lim.txt"});
+    EXPECT_TRUE(w->isChanged());
+    EXPECT_TRUE(w->isVisible());
+  });
+  EXPECT_EQ(readFile(path), "old");
 }
 
 TEST(NimbrelFiles, SavingASelectionThatIsTheWholeTextSavesTheDocument) {

@@ -151,7 +151,6 @@ void runInChild(const std::function<void()>& body) {
 }
 
 void limitFileSize(long long bytes) {
-  std::signal(SIGXFSZ, SIG_IGN);
   const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
   if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ADD_FAILURE() << "setrlimit: " << std::strerror(errno);
 }

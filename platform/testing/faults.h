@@ -24,8 +24,9 @@ namespace platform::testing {
 // test's folders are the test's own again (readable and writable).
 void runInChild(const std::function<void()>& body);
 
-// In the child: no file may grow past `bytes` (RLIMIT_FSIZE; SIGXFSZ is ignored, so the write fails
-// with EFBIG instead of ending the process).
+// In the child: no file may grow past `bytes` (RLIMIT_FSIZE). The signal the system sends with the
+// refused write (SIGXFSZ) is left as the process has it: the programs ignore it from their start, so
+// that the write fails with EFBIG instead of ending the program.
 void limitFileSize(long long bytes);
 
 // Whether this test may mount file systems (it runs as root): fillDisk needs it.
