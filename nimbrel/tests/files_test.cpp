@@ -157,7 +157,7 @@ TEST(NimbrelFiles, SavingOnlyTheSelectionOfAnUneditedTextMarksItChanged) {
 }
 
 TEST(NimbrelFiles, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
-  for (const platform::testing::WriteFault& fault : platform::testing::writeFaults()) {
+  for (const platform::testing::WriteFault& fault : platform::testing::overwriteFaults()) {
     const QString folder = QDir(folders().scratch).filePath("docs");
     const QString path = platform::testing::writeFile(folder + "/old.txt", "old");
     auto w = makeEditor();
