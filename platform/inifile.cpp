@@ -139,7 +139,7 @@ bool IniFile::store(const QStringList& lines) {
     error_ = QStringLiteral("Cannot create the folder %1").arg(info.absolutePath());
     return false;
   }
-  if (!writeFileAtomically(path_, encodeText(text, encoding_), &error_)) return false;
+  if (!writeFileIfChanged(path_, encodeText(text, encoding_), &error_)) return false;
   error_.clear();
   return true;
 }

@@ -351,6 +351,12 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
   return true;
 }
 
+bool writeFileIfChanged(const QString& path, const QByteArray& bytes, QString* error) {
+  QByteArray present;
+  if (QFileInfo(path).isFile() && readFileBytes(path, present) && present == bytes) return true;
+  return writeFileAtomically(path, bytes, error);
+}
+
 bool writeTextFile(const QString& path, const QString& text, TextEncoding encoding, QString* error, TextEncoding* used) {
   return writeFileAtomically(path, encodeText(text, encoding, used), error);
 }

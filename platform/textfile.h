@@ -49,6 +49,10 @@ bool mayOverwrite(const QString& path, QString* error = nullptr);
 // the file's place the result is true, also when the folder cannot be synced. A symbolic link is
 // followed: its target is written. Only a regular file is written, never a folder, device or pipe.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// As writeFileAtomically, but a file that holds these very bytes already is left as it is (not written,
+// so not even touched): a file that is rewritten whole as a program goes (settings, lists) is written
+// only when something in it changed, also where it may not be written at all.
+bool writeFileIfChanged(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 bool writeTextFile(const QString& path, const QString& text, TextEncoding encoding = TextEncoding::Windows1252,
                    QString* error = nullptr, TextEncoding* used = nullptr);
 
