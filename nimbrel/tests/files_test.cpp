@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTest>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 #include "platform/clipboard.h"
 #include "platform/prompts.h"
@@ -304,12 +305,23 @@ TEST(NimbrelFiles, SizeLimitOf65000Bytes) {
   }
 }
 
+// A missing file, a pipe or a device: the program says it cannot open it, hangs on nothing and keeps
+// the text.
 TEST(NimbrelFiles, UnreadableFileLeavesTheText) {
+  const QString fifo = QDir(folders().scratch).filePath("pipe.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   auto w = makeEditor();
   type(*w, "mine");
-  script().answer("Error encountered while trying to open file, please retry.");
-  EXPECT_FALSE(w->OpenNow(QDir(folders().scratch).filePath("missing.txt")));
-  EXPECT_EQ(text(*w), "mine");
+  // In a child process, so that an open that hangs fails the test instead of stopping it.
+  platform::testing::runInChild([&] {
+    for (const QString& path : {QDir(folders().scratch).filePath("missing.txt"), fifo, QStringLiteral("/dev/zero")}) {
+      SCOPED_TRACE(path.toStdString());
+      script().answer("Error encountered while trying to open file, please retry.");
+      EXPECT_FALSE(w->OpenNow(path));
+      EXPECT_EQ(text(*w), "mine");
+      EXPECT_EQ(w->currentFile(), "");
+    }
+  });
 }
 
 TEST(NimbrelFiles, RecentFilesNewestFirstFourAtMost) {
