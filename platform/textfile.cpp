@@ -230,19 +230,26 @@ bool writeInPlace(const QByteArray& name, const QByteArray& bytes, int* error) {
     *error = why;
     return false;
   };
+  struct stat before {};
   QByteArray old;
+  if (::fstat(fd, &before) != 0) return failed(errno);
   if (!readAllAt(fd, old, error)) return failed(*error);
   // Sets the file's size, where it is not that already (a truncation marks the file changed).
   const auto resize = [fd](qsizetype size) {
     struct stat st {};
     return (::fstat(fd, &st) == 0 && st.st_size == off_t(size)) || ::ftruncate(fd, off_t(size)) == 0;
   };
+  // A write that failed leaves the file as it was, its modification time too (some file systems mark
+  // the file changed by a refused reservation).
+  const auto putBack = [&](int why) {
+    resize(old.size());
+    const timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+    ::futimens(fd, times);
+    return failed(why);
+  };
   if (!bytes.isEmpty()) {
     const int why = ::posix_fallocate(fd, 0, off_t(bytes.size()));
-    if (why != 0) {
-      resize(old.size());
-      return failed(why);
-    }
+    if (why != 0) return putBack(why);
   }
   int why = 0;
   bool written = writeAllAt(fd, bytes, &why);
@@ -255,7 +262,7 @@ bool writeInPlace(const QByteArray& name, const QByteArray& bytes, int* error) {
     writeAllAt(fd, old, &ignored);
     resize(old.size());
     syncFile(fd, &ignored);
-    return failed(why);
+    return putBack(why);
   }
   // The new bytes are on disk: the write is made.
   ::close(fd);

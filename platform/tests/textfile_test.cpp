@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -208,26 +209,40 @@ TEST(TextFile, AnotherUsersFileKeepsItsOwnerAndGroup) {
   }
 }
 
-// A file written in place on a full disk: the room for the longer text is refused before any old byte
-// is overwritten, so the file keeps its bytes and is not even touched (its modification time stays).
-TEST(TextFile, AnInPlaceWriteOnAFullDiskFailsBeforeItWritesAnything) {
-  if (!testing::canMountFileSystems()) GTEST_SKIP() << "needs root to mount a small file system";
-  const QString folder = QDir(testing::folders().scratch).filePath("rodir");
-  const QString path = testing::writeFile(folder + "/doc.txt", "old text");
-  testing::runInChild([&] {
-    ASSERT_TRUE(testing::fillDisk(folder));
-    ASSERT_TRUE(testing::makeFolderReadOnlyButFilesWritable(folder));
-    const struct stat before = statOf(path);
+// A file written in place on a full disk or past a write limit: the room for the longer text is refused
+// before any old byte is overwritten, so the file keeps its bytes and is not even touched (its
+// modification time stays).
+TEST(TextFile, AnInPlaceWriteTheSystemRefusesFailsBeforeItWritesAnything) {
+  struct Fault {
+    const char* name;
+    std::function<bool(const QString&)> make;
     QString error;
-    EXPECT_FALSE(writeFileAtomically(path, QByteArray(100000, 'n'), &error));
-    EXPECT_EQ(error, "No space left on device");
+  };
+  std::vector<Fault> faults = {{"write limit", [](const QString&) {
+                                  testing::limitFileSize(1000);
+                                  return true;
+                                }, "File too large"}};
+  if (testing::canMountFileSystems()) faults.push_back({"full disk", testing::fillDisk, "No space left on device"});
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    const QString folder = QDir(testing::folders().scratch).filePath("rodir");
+    const QString path = testing::writeFile(folder + "/doc.txt", "old text");
+    testing::runInChild([&] {
+      ASSERT_TRUE(fault.make(folder));
+      ASSERT_TRUE(testing::makeFolderReadOnlyButFilesWritable(folder));
+      const struct stat before = statOf(path);
+      QString error;
+      EXPECT_FALSE(writeFileAtomically(path, QByteArray(100000, 'n'), &error));
+      EXPECT_EQ(error, fault.error);
+      EXPECT_EQ(readFile(path), "old text");
+      const struct stat after = statOf(path);
+      EXPECT_EQ(after.st_size, before.st_size);
+      EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+      EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+      EXPECT_EQ(filesIn(folder), QStringList{"doc.txt"});
+    });
     EXPECT_EQ(readFile(path), "old text");
-    const struct stat after = statOf(path);
-    EXPECT_EQ(after.st_size, before.st_size);
-    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
-    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-    EXPECT_EQ(filesIn(folder), QStringList{"doc.txt"});
-  });
+  }
 }
 
 // A read-only file is not replaced by a user, though its folder would let it be; root may write it, as
