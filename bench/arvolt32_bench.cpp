@@ -1,10 +1,12 @@
 // arvolt32 with a large document: a 10 MB HTML file opened in an editor window of the frame (tag colouring
-// on, the first-run settings), and one character typed at its end. Each measured step ends with the
-// window painted. The memory the open document takes is reported against the file's size.
+// on, the first-run settings), one character typed at its end, and the first Ctrl+End after opening (10
+// and 40 MB). Each measured step ends with the window painted. The memory the open document takes, and
+// the peak while it is opened, are reported against the file's size.
 //
 //   build/bench/arvolt32_bench [--benchmark_repetitions=N]
 //
-// Aims: open < 1 s, keystroke < 5 ms, memory < 10 x the file size.
+// Aims: open < 1 s, keystroke < 5 ms, memory < 10 x the file size, the peak while opening at most 1.2 x
+// what the open document keeps (peak_x_kept), first Ctrl+End < 20 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -20,20 +22,20 @@
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
-#include "peak_memory.h"
+#include "benchutil.h"
 #include "platform/app.h"
 #include "platform/tledit.h"
 
 namespace {
 
-constexpr qint64 kFileSize = 10 * 1024 * 1024;
-
-// A page of realistic HTML: tables, links, paragraphs, comments, entities; CR LF line ends.
-QByteArray makeDocument() {
+// A page of realistic HTML of `mb` megabytes: tables, links, paragraphs, comments, entities; CR LF line
+// ends.
+QByteArray makeDocument(int mb) {
+  const qint64 size = qint64(mb) * 1024 * 1024;
   QByteArray out;
-  out.reserve(kFileSize + 4096);
+  out.reserve(size + 4096);
   out += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<HTML>\r\n<HEAD><TITLE>Big page</TITLE></HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n";
-  for (int n = 0; out.size() < kFileSize - 200; ++n) {
+  for (int n = 0; out.size() < size - 200; ++n) {
     const QByteArray i = QByteArray::number(n);
     out += "<H2>Section " + i + "</H2>\r\n";
     out += "<!-- section " + i + " starts here -->\r\n";
@@ -55,17 +57,24 @@ using bench::resetPeak;
 
 struct Fixture {
   QTemporaryDir dir;
-  QString document;
+  QString document;  // 10 MB
   std::unique_ptr<arvolt32::TFrameForm> frame;
+
+  // The document of `mb` megabytes, written on first use.
+  QString documentOf(int mb) {
+    const QString path = dir.filePath(QStringLiteral("big%1.htm").arg(mb));
+    if (!QFile::exists(path)) {
+      QFile f(path);
+      f.open(QIODevice::WriteOnly);
+      f.write(makeDocument(mb));
+    }
+    return path;
+  }
 
   Fixture() {
     platform::setProgramFolder(dir.path());
     QFile::copy(QStringLiteral(ARVOLT32_DATA_DIR "/arvolt.dat"), dir.filePath(QStringLiteral("arvolt.dat")));
-    document = dir.filePath(QStringLiteral("big.htm"));
-    QFile f(document);
-    f.open(QIODevice::WriteOnly);
-    f.write(makeDocument());
-    f.close();
+    document = documentOf(10);
     frame = arvolt32::StartProgram({});
     frame->resize(1024, 768);
     QCoreApplication::processEvents();
@@ -74,8 +83,8 @@ struct Fixture {
     for (arvolt32::TEditForm* e : frame->Editors()) e->LEdit()->setModified(false);
     frame->close();
   }
-  arvolt32::TEditForm* open() {
-    arvolt32::TEditForm* e = frame->OpenFile(document);
+  arvolt32::TEditForm* open(const QString& path) {
+    arvolt32::TEditForm* e = frame->OpenFile(path);
     e->LEdit()->viewport()->repaint();
     QCoreApplication::processEvents();
     return e;
@@ -90,9 +99,13 @@ struct Fixture {
   }
 };
 
+// Made by the first benchmark that needs it and ended before the application object (the frame's windows
+// cannot outlive it).
+std::unique_ptr<Fixture> sharedFixture;
+
 Fixture& fixture() {
-  static Fixture f;
-  return f;
+  if (!sharedFixture) sharedFixture = std::make_unique<Fixture>();
+  return *sharedFixture;
 }
 
 void BM_OpenDocument(benchmark::State& state) {
@@ -103,7 +116,7 @@ void BM_OpenDocument(benchmark::State& state) {
     const long before = residentBytes();
     resetPeak();
     const auto t0 = std::chrono::steady_clock::now();
-    f.open();
+    f.open(f.document);
     const auto t1 = std::chrono::steady_clock::now();
     added = residentBytes() - before;
     peak = peakBytes() - before;
@@ -116,12 +129,13 @@ void BM_OpenDocument(benchmark::State& state) {
   state.counters["file_MB"] = size / (1024 * 1024);
   state.counters["memory_x_file"] = double(added) / size;
   state.counters["peak_x_file"] = double(peak) / size;
+  state.counters["peak_x_kept"] = double(peak) / double(added);
 }
 BENCHMARK(BM_OpenDocument)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_KeystrokeAtEnd(benchmark::State& state) {
   Fixture& f = fixture();
-  arvolt32::TEditForm* e = f.open();
+  arvolt32::TEditForm* e = f.open(f.document);
   platform::TLEdit* edit = e->LEdit();
   edit->setFocus();
   edit->moveCursor(QTextCursor::End);
@@ -137,6 +151,95 @@ void BM_KeystrokeAtEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeAtEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
+// The first Ctrl+End after opening a document of 10 or 40 MB (arg), until the end is painted coloured.
+void BM_FirstCtrlEnd(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString path = f.documentOf(int(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::TLEdit* edit = f.open(path)->LEdit();
+    edit->setFocus();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    edit->viewport()->repaint();
+    const auto t1 = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    state.PauseTiming();
+    if (edit->textCursor().position() != edit->document()->characterCount() - 1) state.SkipWithError("not at the end");
+    f.closeAll();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstCtrlEnd)->ArgName("MB")->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A 20 MB page that is one line (minified): opened until painted, a key typed at its end until painted,
+// saved. Aims: < 3 s, < 100 ms, < 1 s, the saved file the same bytes as the file plus the key.
+QString longLineFile(Fixture& f) {
+  const QString path = f.dir.filePath(QStringLiteral("long.htm"));
+  if (!QFile::exists(path)) bench::writeFile(path, bench::htmlPage(20 * bench::kMB, false) + "\r\n");
+  return path;
+}
+
+void BM_LongLineOpen(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString path = longLineFile(f);
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f.open(path);
+    state.SetIterationTime(bench::secondsSince(t0));
+    state.PauseTiming();
+    f.closeAll();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LongLineOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LongLineKeystroke(benchmark::State& state) {
+  Fixture& f = fixture();
+  platform::TLEdit* edit = f.open(longLineFile(f))->LEdit();
+  edit->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+  edit->viewport()->repaint();
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    edit->viewport()->repaint();
+    state.SetIterationTime(bench::secondsSince(t0));
+  }
+  f.closeAll();
+}
+BENCHMARK(BM_LongLineKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_LongLineSave(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString original = longLineFile(f);
+  const QByteArray bytes = bench::readFile(original);
+  const QString path = f.dir.filePath(QStringLiteral("saved.htm"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    QFile::remove(path);
+    QFile::copy(original, path);
+    arvolt32::TEditForm* e = f.open(path);
+    e->LEdit()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);  // a change to save, at the start
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    const bool saved = e->Save1Click();
+    state.SetIterationTime(bench::secondsSince(t0));
+    state.PauseTiming();
+    const bool same = bench::readFile(path) == "x" + bytes;
+    f.closeAll();
+    if (!saved || !same) {
+      state.SkipWithError(saved ? "the saved file differs" : "not saved");
+      break;
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LongLineSave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,5 +249,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  sharedFixture.reset();
   return 0;
 }

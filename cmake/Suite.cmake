@@ -1,5 +1,27 @@
 # Helpers shared by every target of the suite.
 
+# The headers nearly every unit includes, compiled once per build (SUITE_PCH=OFF compiles them in each unit).
+option(SUITE_PCH "Precompile the common Qt and standard headers" ON)
+set(SUITE_PCH_HEADERS
+  <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QDir> <QFile> <QFileInfo> <QKeyEvent>
+  <QLabel> <QLineEdit> <QMainWindow> <QMenu> <QPainter> <QPlainTextEdit> <QPointer> <QPushButton>
+  <QString> <QStringList> <QTextCursor> <QTextDocument> <QTextEdit> <QTimer> <QWidget>
+  <algorithm> <array> <functional> <memory> <optional> <vector>)
+
+# suite_precompiled(TARGET [FROM OTHER] [HEADERS...]): the target's units start from precompiled headers:
+# those of OTHER (whose compile flags it shares), or its own copy of the common ones and HEADERS.
+function(suite_precompiled target)
+  if(NOT SUITE_PCH)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "FROM" "HEADERS" ${ARGN})
+  if(ARG_FROM)
+    target_precompile_headers(${target} REUSE_FROM ${ARG_FROM})
+  else()
+    target_precompile_headers(${target} PRIVATE ${SUITE_PCH_HEADERS} ${ARG_HEADERS})
+  endif()
+endfunction()
+
 # suite_library(NAME SOURCES...): a program's own code, everything but its main(), so that its tests
 # link the same objects as the program. Forms are looked up in the folder's forms/ subfolders.
 function(suite_library name)
@@ -15,6 +37,7 @@ function(suite_library name)
   set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS "${search}")
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
   target_link_libraries(${name} PUBLIC platform)
+  suite_precompiled(${name} FROM platform)
 endfunction()
 
 # suite_program(NAME LIBRARY MAIN): one of the four programs, built to <build>/<name>/<name>.
@@ -51,6 +74,8 @@ function(suite_tests name)
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} platform_testing)
+  # Qt Test defines the test's build folder, so each test program has precompiled headers of its own.
+  suite_precompiled(${name} HEADERS ${CMAKE_SOURCE_DIR}/platform/testing/printers.h <gtest/gtest.h> <gmock/gmock.h> <QTest>)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 120)
 endfunction()

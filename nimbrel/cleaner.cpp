@@ -1,5 +1,9 @@
 #include "cleaner.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 namespace nimbrel {
 namespace {
 
@@ -42,11 +46,165 @@ QList<CleanStep> buildSteps() {
   return steps;
 }
 
+// Whether an occurrence of `a` and one of `b` can share characters: one holds the other, or an end of
+// one is the start of the other.
+bool canOverlap(const QString& a, const QString& b) {
+  if (a.contains(b) || b.contains(a)) return true;
+  for (qsizetype n = 1; n < std::min(a.size(), b.size()); ++n)
+    if (a.endsWith(QStringView(b).left(n)) || b.endsWith(QStringView(a).left(n))) return true;
+  return false;
+}
+
+// Whether step `later` may run in the same pass as the `earlier` steps, i.e. in one scan of the text
+// where each place is tested against every step's search text: it gives the same result as running them
+// one after the other when no occurrence of the later step's text can share characters with one of an
+// earlier step's, and no earlier replacement can make a new one (it holds none of the later text's
+// characters, and it is not empty, which could join two pieces into one, unless that text is a single
+// character).
+bool fitsPass(std::span<const CleanStep> earlier, const CleanStep& later) {
+  for (const CleanStep& e : earlier) {
+    if (canOverlap(e.find, later.find)) return false;
+    for (const QChar c : e.replace)
+      if (later.find.contains(c)) return false;
+    if (e.replace.isEmpty() && later.find.size() > 1) return false;
+  }
+  return true;
+}
+
+// One pass over `text` for a run of steps that fit together: at each place the first step whose search
+// text stands there replaces it, and the scan goes on behind it. Returns how many were replaced.
+int runPass(QString& text, std::span<const CleanStep> steps) {
+  // The steps by the character their search text begins with (a run has few such characters).
+  struct Group {
+    QChar first;
+    std::vector<const CleanStep*> steps;
+  };
+  std::vector<Group> groups;
+  bool grows = false;
+  for (const CleanStep& s : steps) {
+    const QChar first = s.find.at(0);
+    auto g = std::find_if(groups.begin(), groups.end(), [first](const Group& g) { return g.first == first; });
+    if (g == groups.end()) g = groups.insert(groups.end(), Group{first, {}});
+    g->steps.push_back(&s);
+    grows |= s.replace.size() > s.find.size();
+  }
+  const qsizetype n = text.size();
+  const auto matchAt = [&](const QChar* in, qsizetype i) -> const CleanStep* {
+    const QChar c = in[i];
+    for (const Group& g : groups) {
+      if (g.first != c) continue;
+      for (const CleanStep* s : g.steps) {
+        const qsizetype len = s->find.size();
+        if (len > n - i) continue;
+        const QChar* f = s->find.constData();
+        qsizetype k = 1;
+        while (k < len && in[i + k] == f[k]) ++k;
+        if (k == len) return s;
+      }
+      return nullptr;
+    }
+    return nullptr;
+  };
+  const QChar* in = text.constData();
+  // The next place where a search text may begin: the nearest next occurrence of any of the first
+  // characters, each found with the fast search for one character and kept until passed.
+  std::vector<qsizetype> nextOf(groups.size(), -1);
+  const auto nextStart = [&](qsizetype from) {
+    qsizetype best = n;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      if (nextOf[g] < from) {
+        const qsizetype at = QStringView(in, n).indexOf(groups[g].first, from);
+        nextOf[g] = at < 0 ? n : at;
+      }
+      best = std::min(best, nextOf[g]);
+    }
+    return best;
+  };
+  // The first occurrence: a text without any stays as it is, unshared.
+  qsizetype i = nextStart(0);
+  const CleanStep* found = nullptr;
+  while (i < n && !(found = matchAt(in, i))) i = nextStart(i + 1);
+  if (!found) return 0;
+  int count = 0;
+  if (!grows) {
+    // Nothing gets longer: the result is written over the text itself, never ahead of the reading.
+    QChar* data = text.data();
+    in = data;
+    qsizetype out = i;
+    while (i < n) {
+      if (const CleanStep* s = matchAt(data, i)) {
+        const qsizetype len = s->replace.size();
+        std::copy_n(s->replace.constData(), len, data + out);
+        out += len;
+        i += s->find.size();
+        ++count;
+      } else {
+        data[out++] = data[i++];
+      }
+      const qsizetype plain = nextStart(i);
+      std::copy(data + i, data + plain, data + out);  // overlapping, towards the start
+      out += plain - i;
+      i = plain;
+    }
+    text.truncate(out);
+    return count;
+  }
+  QString result;
+  result.reserve(n + n / 8);
+  result.append(in, i);
+  while (i < n) {
+    if (const CleanStep* s = matchAt(in, i)) {
+      result += s->replace;
+      i += s->find.size();
+      ++count;
+    } else {
+      result += in[i++];
+    }
+    const qsizetype plain = nextStart(i);
+    result.append(in + i, plain - i);
+    i = plain;
+  }
+  text = std::move(result);
+  return count;
+}
+
 }  // namespace
 
 const QList<CleanStep>& CleanSteps() {
   static const QList<CleanStep> steps = buildSteps();
   return steps;
+}
+
+int ReplaceEvery(QString& text, const QString& find, const QString& replace) {
+  if (find.isEmpty()) return 0;
+  qsizetype at = text.indexOf(find);
+  if (at < 0) return 0;
+  QString result;
+  result.reserve(text.size());
+  int count = 0;
+  qsizetype from = 0;
+  for (; at >= 0; at = text.indexOf(find, from)) {
+    result += QStringView(text).mid(from, at - from);
+    result += replace;
+    from = at + find.size();
+    ++count;
+  }
+  result += QStringView(text).mid(from);
+  text = std::move(result);
+  return count;
+}
+
+int CleanText(QString& text) {
+  const std::span<const CleanStep> steps(CleanSteps().constData(), size_t(CleanSteps().size()));
+  int count = 0;
+  size_t begin = 0;
+  while (begin < steps.size()) {
+    size_t end = begin + 1;
+    while (end < steps.size() && fitsPass(steps.subspan(begin, end - begin), steps[end])) ++end;
+    count += runPass(text, steps.subspan(begin, end - begin));
+    begin = end;
+  }
+  return count;
 }
 
 }  // namespace nimbrel

@@ -1,7 +1,8 @@
 #pragma once
 // Clean: the fixed chain of replace-all steps that turns the body of a submitted web form (fields joined
-// by "&", special characters as percent codes) into one field per line with the codes decoded. The main
-// window runs each step over its whole text with FindAndReplace, in this order.
+// by "&", special characters as percent codes) into one field per line with the codes decoded. Each step
+// replaces every occurrence of its search text in the whole text, left to right, and the next step works
+// on the result.
 
 #include <QList>
 #include <QString>
@@ -16,5 +17,14 @@ struct CleanStep {
 // Every step in order: line breaks out, fields split, the percent codes, the accented letters, then
 // "+" to blank and "%2B" to "+".
 const QList<CleanStep>& CleanSteps();
+
+// Replaces every occurrence of `find` in `text` by `replace`, left to right, matching case (what a
+// replacement makes is not searched again); returns how many were replaced.
+int ReplaceEvery(QString& text, const QString& find, const QString& replace);
+
+// Makes of `text` what Clean makes of it: every step of CleanSteps() in order, run in a few passes over
+// the text (steps that cannot see each other's work share a pass), so that a text of megabytes takes
+// moments. Returns how many replacements were made.
+int CleanText(QString& text);
 
 }  // namespace nimbrel

@@ -499,32 +499,19 @@ bool frmEditor::FindText(const Search& search) {
 }
 
 int frmEditor::FindAndReplace(const QString& sFind, const QString& sReplace) {
-  if (sFind.isEmpty()) return 0;
   platform::TextBox* box = ActiveBox();
-  const QString text = box->Text();
-  QString result;
-  int count = 0;
-  qsizetype from = 0;
-  for (qsizetype at = text.indexOf(sFind); at >= 0; at = text.indexOf(sFind, from)) {
-    if (count == 0) result.reserve(text.size());
-    result += QStringView(text).mid(from, at - from);
-    result += sReplace;
-    from = at + sFind.size();
-    ++count;
-  }
-  if (count == 0) return 0;
-  result += QStringView(text).mid(from);
-  platform::setTextKeepingLineEnds(*box->document(), result, /*keepUndo=*/true);
+  QString text = box->Text();
+  const int count = ReplaceEvery(text, sFind, sReplace);
+  if (count > 0) platform::setTextKeepingLineEnds(*box->document(), std::move(text), /*keepUndo=*/true);
   return count;
 }
 
 void frmEditor::Clean() {
   platform::TextBox* box = ActiveBox();
-  // One edit block: a single Undo gives back the text as it was before Clean.
-  QTextCursor block(box->document());
-  block.beginEditBlock();
-  for (const CleanStep& step : CleanSteps()) FindAndReplace(step.find, step.replace);
-  block.endEditBlock();
+  // The steps run on a copy of the text; the window's text is replaced once, so a single Undo gives back
+  // the text as it was before Clean.
+  QString text = box->Text();
+  if (CleanText(text) > 0) platform::setTextKeepingLineEnds(*box->document(), std::move(text), /*keepUndo=*/true);
   box->moveCursor(QTextCursor::Start);
 }
 

@@ -45,7 +45,18 @@ class ProcessLauncher final : public Launcher {
 
   bool openUrl(const QUrl& url, QString* error) override {
     if (QDesktopServices::openUrl(url)) return true;
-    if (error) *error = QStringLiteral("Cannot open \"%1\".").arg(url.toDisplayString());
+    // The desktop found no program for the address (none is set up, or none was found to ask).
+    if (error) {
+      const QString scheme = url.scheme().toLower();
+      QString why;
+      if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ftp"))
+        why = QStringLiteral("no web browser is set up on this computer.");
+      else if (scheme == QLatin1String("mailto"))
+        why = QStringLiteral("no mail program is set up on this computer.");
+      else
+        why = QStringLiteral("no program on this computer is set up to open it.");
+      *error = QStringLiteral("Cannot open \"%1\": %2").arg(url.toDisplayString(), why);
+    }
     return false;
   }
 };

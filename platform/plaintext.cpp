@@ -1,6 +1,8 @@
 #include "platform/plaintext.h"
 
 #include <QAbstractUndoItem>
+#include <QKeyEvent>
+#include <QMutex>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -8,15 +10,48 @@
 #include <QVariant>
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace platform {
 namespace {
 
-const char* const kLineEndProperty = "platformLineEnd";
-const char* const kMixedProperty = "platformMixedLineEnds";
-const char* const kStandInsProperty = "platformStandIns";
+// What a document holds of its line ends outside its blocks. Kept beside it, where a look-up takes a
+// moment: every conversion of a position asks for it.
+struct DocumentLines {
+  LineEnd common = LineEnd::CRLF;  // the line end of lines without one of their own
+  bool mixed = false;              // some lines have one of their own
+  bool standIns = false;           // some characters are held as stand-ins
+  bool softBreaks = false;         // some long lines are split for the screen
+};
+
+QMutex registryLock;
+std::unordered_map<const QTextDocument*, DocumentLines> registry;
+
+DocumentLines linesOf(const QTextDocument& doc) {
+  QMutexLocker lock(&registryLock);
+  const auto it = registry.find(&doc);
+  return it == registry.end() ? DocumentLines() : it->second;
+}
+
+// Changes what the document holds (made on its first change, dropped with the document).
+template <class Change>
+void changeLines(QTextDocument& doc, Change change) {
+  QMutexLocker lock(&registryLock);
+  auto it = registry.find(&doc);
+  if (it == registry.end()) {
+    it = registry.emplace(&doc, DocumentLines()).first;
+    QObject::connect(&doc, &QObject::destroyed, [key = &doc] {
+      QMutexLocker lock(&registryLock);
+      registry.erase(key);
+    });
+  }
+  change(it->second);
+}
 
 // A line whose end differs from the document's carries it in its block format, so that Qt's own undo
 // and redo, which bring back a block with the format it had, bring back its line end as well.
@@ -25,14 +60,27 @@ constexpr int kOwnLineEnd = QTextFormat::UserProperty + 0x4C45;
 // document's own frame marks) is held as kStandIn with its own code in this character format property.
 constexpr int kOriginalChar = QTextFormat::UserProperty + 0x4F43;
 constexpr char16_t kStandIn = 0xFDD2;
+// A block break that splits a long line for the screen only, and is no line end of the text, carries this
+// character format property on its paragraph separator (the block after it is the line's continuation).
+// The mark goes and comes with the separator itself: deleting it joins the two pieces, undo brings it
+// back.
+constexpr int kSoftBreak = QTextFormat::UserProperty + 0x5342;
+// Lines longer than kLongLine characters are split for the screen into pieces of about kPiece: the
+// layout of a line costs what the line holds, and a line of megabytes would take minutes.
+constexpr int kLongLine = 16384;
+constexpr int kPiece = 4096;
 
 bool needsStandIn(QChar c) {
   const char16_t u = c.unicode();
   return u == 0x2029 || u == 0xFDD0 || u == 0xFDD1;
 }
 
-bool isMixed(const QTextDocument& doc) { return doc.property(kMixedProperty).toBool(); }
-bool hasStandIns(const QTextDocument& doc) { return doc.property(kStandInsProperty).toBool(); }
+bool isMixed(const QTextDocument& doc) { return linesOf(doc).mixed; }
+bool hasStandIns(const QTextDocument& doc) { return linesOf(doc).standIns; }
+bool hasSoftBreaks(const QTextDocument& doc) { return linesOf(doc).softBreaks; }
+
+// Whether a block begins where its line was split for the screen.
+bool isContinuation(const QTextBlock& b) { return b.isValid() && b.charFormat().hasProperty(kSoftBreak); }
 
 LineEnd blockLineEnd(const QTextDocument& doc, const QTextBlock& block) {
   if (isMixed(doc)) {
@@ -51,31 +99,59 @@ void setBlockLineEnd(QTextDocument& doc, const QTextBlock& block, LineEnd e) {
   if (common) f.clearProperty(kOwnLineEnd);
   else f.setProperty(kOwnLineEnd, static_cast<int>(e));
   QTextCursor(block).setBlockFormat(f);
-  if (!common) doc.setProperty(kMixedProperty, true);
+  if (!common) changeLines(doc, [](DocumentLines& l) { l.mixed = true; });
 }
 
 int lineEndLength(LineEnd e) { return e == LineEnd::CRLF ? 2 : 1; }
+
+// The characters the text holds between a block and the next: its line end, none where the line is only
+// split for the screen. (`soft`: the document has such splits.)
+int breakLength(const QTextDocument& doc, const QTextBlock& b, bool soft) {
+  if (soft && isContinuation(b.next())) return 0;
+  return lineEndLength(blockLineEnd(doc, b));
+}
+QString breakText(const QTextDocument& doc, const QTextBlock& b, bool soft) {
+  if (soft && isContinuation(b.next())) return QString();
+  return lineEndText(blockLineEnd(doc, b));
+}
 
 // Extra characters a uniform document's line end adds to each block break.
 int extraPerBreak(const QTextDocument& doc) { return lineEndLength(documentLineEnd(doc)) - 1; }
 
 // A text split for the document: its lines joined by paragraph separators, the line end of each break,
-// and where characters had to be replaced by the stand-in.
+// where a long line is split for the screen, and where characters had to be replaced by the stand-in.
 struct SplitText {
   QString lines;
   std::vector<LineEnd> ends;
+  std::vector<int> softBreaks;                     // offsets in lines: a split before the character there
   std::vector<std::pair<int, char16_t>> standIns;  // offset in lines, original character
   int counts[3] = {0, 0, 0};
 };
 
-SplitText splitText(const QString& text) {
-  SplitText s;
-  // Written straight into a buffer of the text's size: documents run to megabytes.
-  s.lines = QString(text.size(), Qt::Uninitialized);
-  QChar* out = s.lines.data();
-  const QChar* in = text.constData();
+// How far the line being split has come: its length, and the characters since its last split.
+struct LineProgress {
+  qsizetype length = 0;
+  qsizetype sinceSplit = 0;
+};
+
+// Where a long line's next split goes: just behind a tag's end, a blank or a field's end shortly before
+// `at`, so that tags and words stay whole where they can; else at `at` (never inside a surrogate pair).
+// Not before `after`.
+qsizetype splitPoint(const QChar* out, qsizetype after, qsizetype at) {
+  for (qsizetype p = at; p > std::max(after, at - 512); --p) {
+    const char16_t c = out[p - 1].unicode();
+    if (c == '>' || c == ' ' || c == '\t' || c == '&' || c == ';' || c == ',') return p;
+  }
+  if (at > after + 1 && out[at - 1].isHighSurrogate()) return at - 1;
+  return at;
+}
+
+// Splits n characters from `in` into `s`, writing the lines to `out`; `out` may be `in` itself (a line
+// end never becomes longer). A line longer than kLongLine gets splits for the screen every kPiece
+// characters or so; `line` says how far the line before the text had come, and how far it has come at
+// the end.
+void splitInto(const QChar* in, qsizetype n, QChar* out, SplitText& s, LineProgress& line) {
   qsizetype written = 0;
-  const qsizetype n = text.size();
   for (qsizetype i = 0; i < n; ++i) {
     const QChar c = in[i];
     if (c == QLatin1Char('\r')) {
@@ -87,40 +163,106 @@ SplitText splitText(const QString& text) {
       }
     } else if (c == QLatin1Char('\n')) {
       s.ends.push_back(LineEnd::LF);
-    } else if (needsStandIn(c)) {
-      s.standIns.emplace_back(int(written), c.unicode());
-      out[written++] = QChar(kStandIn);
-      continue;
     } else {
-      out[written++] = c;
+      if (needsStandIn(c)) {
+        s.standIns.emplace_back(int(written), c.unicode());
+        out[written++] = QChar(kStandIn);
+      } else {
+        out[written++] = c;
+      }
+      ++line.length;
+      ++line.sinceSplit;
+      // A long line: split from its start on, every kPiece characters or so.
+      while (line.length > kLongLine && line.sinceSplit > kPiece) {
+        const qsizetype from = written - line.sinceSplit;  // where the line's last piece began
+        const qsizetype after = std::max<qsizetype>(0, from);
+        const qsizetype at = splitPoint(out, after, std::max(after + 1, from + kPiece));
+        s.softBreaks.push_back(int(at));
+        line.sinceSplit = written - at;
+      }
       continue;
     }
     ++s.counts[static_cast<int>(s.ends.back())];
     out[written++] = QChar::ParagraphSeparator;
+    line = LineProgress();
   }
   s.lines.truncate(written);
+}
+
+SplitText splitText(const QString& text, LineProgress line = LineProgress()) {
+  SplitText s;
+  // Written straight into a buffer of the text's size: documents run to megabytes.
+  s.lines = QString(text.size(), Qt::Uninitialized);
+  splitInto(text.constData(), text.size(), s.lines.data(), s, line);
   return s;
 }
 
-// Marks the stand-ins of a text inserted at document position `at`.
-void markStandIns(QTextDocument& doc, int at, const std::vector<std::pair<int, char16_t>>& standIns) {
-  if (standIns.empty()) return;
-  doc.setProperty(kStandInsProperty, true);
-  for (const auto& [offset, original] : standIns) {
+// The same, in the text's own buffer.
+SplitText splitText(QString&& text, LineProgress* line = nullptr) {
+  SplitText s;
+  s.lines = std::move(text);
+  QChar* data = s.lines.data();
+  LineProgress fresh;
+  splitInto(data, s.lines.size(), data, s, line ? *line : fresh);
+  return s;
+}
+
+// Inserts a split text at the cursor (replacing its selection), each piece of a long line in a block of
+// its own after a paragraph separator marked as a split for the screen. The text takes `format`, or,
+// without one, the cursor's format without marks.
+void insertSplit(QTextCursor& c, const SplitText& s, const QTextCharFormat* format) {
+  if (s.softBreaks.empty()) {
+    if (format) c.insertText(s.lines, *format);
+    else c.insertText(s.lines);
+    return;
+  }
+  c.beginEditBlock();
+  if (c.hasSelection()) c.removeSelectedText();
+  QTextCharFormat text = format ? *format : c.charFormat();
+  text.clearProperty(kSoftBreak);
+  text.clearProperty(kOriginalChar);
+  QTextCharFormat split = text;
+  split.setProperty(kSoftBreak, true);
+  const QTextBlockFormat block = c.blockFormat();
+  qsizetype from = 0;
+  for (const int at : s.softBreaks) {
+    c.insertText(s.lines.mid(from, at - from), text);
+    c.insertBlock(block, split);
+    from = at;
+  }
+  c.insertText(s.lines.mid(from), text);
+  c.endEditBlock();
+  changeLines(*c.document(), [](DocumentLines& l) { l.softBreaks = true; });
+}
+
+// Where a character of split text stands once the text is in the document from `at` on: behind the
+// splits for the screen before it.
+int placeOf(const SplitText& s, int at, int offset) {
+  return at + offset + int(std::upper_bound(s.softBreaks.begin(), s.softBreaks.end(), offset) - s.softBreaks.begin());
+}
+
+// Marks the stand-ins of a split text inserted at document position `at`.
+void markStandIns(QTextDocument& doc, int at, const SplitText& s) {
+  if (s.standIns.empty()) return;
+  changeLines(doc, [](DocumentLines& l) { l.standIns = true; });
+  for (const auto& [offset, original] : s.standIns) {
+    const int place = placeOf(s, at, offset);
     QTextCursor c(&doc);
-    c.setPosition(at + offset);
-    c.setPosition(at + offset + 1, QTextCursor::KeepAnchor);
+    c.setPosition(place);
+    c.setPosition(place + 1, QTextCursor::KeepAnchor);
     QTextCharFormat f;
     f.setProperty(kOriginalChar, int(original));
     c.mergeCharFormat(f);
   }
 }
 
-// Text inserted at the cursor does not take the stand-in mark of the character before it.
+// Text inserted at the cursor does not take the marks of the character before it: a stand-in's, or a
+// split's for the screen (which would make a line break typed there no line end).
 void clearStandInFormat(QTextCursor& c) {
   QTextCharFormat f = c.charFormat();
-  if (!f.hasProperty(kOriginalChar)) return;
+  if (!f.hasProperty(kOriginalChar) && !f.hasProperty(kSoftBreak)) return;
   f.clearProperty(kOriginalChar);
+  f.clearProperty(kSoftBreak);
   c.setCharFormat(f);
 }
 
@@ -151,16 +293,21 @@ struct LineEndState {
   LineEnd common = LineEnd::CRLF;
   bool mixed = false;
   bool standIns = false;
+  bool softBreaks = false;
 };
 
 LineEndState captureLineEnds(const QTextDocument& doc) {
-  return {documentLineEnd(doc), isMixed(doc), hasStandIns(doc)};
+  const DocumentLines l = linesOf(doc);
+  return {l.common, l.mixed, l.standIns, l.softBreaks};
 }
 
 void applyLineEnds(QTextDocument& doc, const LineEndState& s) {
-  setDocumentLineEnd(doc, s.common);
-  doc.setProperty(kMixedProperty, s.mixed);
-  doc.setProperty(kStandInsProperty, s.standIns);
+  changeLines(doc, [&s](DocumentLines& l) {
+    l.common = s.common;
+    l.mixed = s.mixed;
+    l.standIns = s.standIns;
+    l.softBreaks = s.softBreaks;
+  });
 }
 
 // Puts back the document's line-end state of a whole-text replacement when it is undone (placed before
@@ -181,19 +328,35 @@ class LineEndsUndo final : public QAbstractUndoItem {
   bool onUndo_;
 };
 
-// Gives the lines from `first` on the line ends of the split text (the first ends.size() lines), and
-// the line after them `tail`.
+// Gives the line ends of `ends` to the lines from block `first` on (each with the pieces it was split
+// into for the screen), and `tail` to the line after them.
 void applyInsertedLineEnds(QTextDocument& doc, int first, const std::vector<LineEnd>& ends, std::optional<LineEnd> tail) {
+  const bool soft = hasSoftBreaks(doc);
   QTextBlock b = doc.findBlockByNumber(first);
-  for (LineEnd e : ends) {
-    if (!b.isValid()) return;
-    setBlockLineEnd(doc, b, e);
-    b = b.next();
-  }
-  if (tail && b.isValid()) setBlockLineEnd(doc, b, *tail);
+  const auto giveLine = [&](LineEnd e) {
+    for (;;) {
+      if (!b.isValid()) return;
+      setBlockLineEnd(doc, b, e);
+      const bool goesOn = soft && isContinuation(b.next());
+      b = b.next();
+      if (!goesOn) return;
+    }
+  };
+  for (LineEnd e : ends) giveLine(e);
+  if (tail) giveLine(*tail);
 }
 
 }  // namespace
+
+// Served from the heap (glibc raises its mapping threshold as big blocks are freed), every growth of a
+// long document's tables copies them and leaves the old copy in the process, and a freed text of megabytes
+// stays in it. Measured on a 10 MB page: a third less peak memory while loading, and faster.
+void mapLargeBlocks() {
+#ifdef __GLIBC__
+  static const bool done = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+  (void)done;
+#endif
+}
 
 QString lineEndText(LineEnd e) {
   switch (e) {
@@ -205,11 +368,12 @@ QString lineEndText(LineEnd e) {
 }
 
 LineEnd documentLineEnd(const QTextDocument& doc) {
-  const QVariant v = doc.property(kLineEndProperty);
-  return v.isValid() ? static_cast<LineEnd>(v.toInt()) : LineEnd::CRLF;
+  return linesOf(doc).common;
 }
 
-void setDocumentLineEnd(QTextDocument& doc, LineEnd e) { doc.setProperty(kLineEndProperty, static_cast<int>(e)); }
+void setDocumentLineEnd(QTextDocument& doc, LineEnd e) {
+  changeLines(doc, [e](DocumentLines& l) { l.common = e; });
+}
 
 void setTypedLineEnd(QTextDocument& doc, LineEnd e) {
   if (documentLineEnd(doc) == e) return;
@@ -226,33 +390,58 @@ void setTypedLineEnd(QTextDocument& doc, LineEnd e) {
   doc.setUndoRedoEnabled(undo);
 }
 
-void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUndo) {
-  SplitText split = splitText(text);
-  const int* counts = split.counts;
-  LineEnd common = LineEnd::CRLF;
-  if (counts[1] > counts[0] && counts[1] >= counts[2]) common = LineEnd::LF;
-  else if (counts[2] > counts[0] && counts[2] > counts[1]) common = LineEnd::CR;
-  const int kinds = (counts[0] > 0) + (counts[1] > 0) + (counts[2] > 0);
-  const LineEndState before = captureLineEnds(doc);
-  const LineEndState after{common, false, false};
+namespace {
 
-  // The lines whose end is not the common one get their own.
-  const auto markLines = [&] {
-    applyLineEnds(doc, after);
-    if (kinds > 1) {
-      QTextBlock b = doc.begin();
-      for (LineEnd e : split.ends) {
+// The line end most lines of a split text have: the document's own for them.
+LineEnd commonLineEnd(const SplitText& split) {
+  const int* counts = split.counts;
+  if (counts[1] > counts[0] && counts[1] >= counts[2]) return LineEnd::LF;
+  if (counts[2] > counts[0] && counts[2] > counts[1]) return LineEnd::CR;
+  return LineEnd::CRLF;
+}
+
+// After a whole new text went in: the document's line end is the common one, the lines whose end is
+// another get their own, and the stand-ins are marked.
+void markNewText(QTextDocument& doc, const SplitText& split, bool soft) {
+  const LineEnd common = commonLineEnd(split);
+  applyLineEnds(doc, LineEndState{common, false, false, soft});
+  const int* counts = split.counts;
+  if ((counts[0] > 0) + (counts[1] > 0) + (counts[2] > 0) > 1) {
+    // Every piece of a split line carries the line's own end, so that joining pieces keeps it.
+    QTextBlock b = doc.begin();
+    for (LineEnd e : split.ends) {
+      for (;;) {
+        if (!b.isValid()) break;
         if (e != common) setBlockLineEnd(doc, b, e);
+        const bool goesOn = soft && isContinuation(b.next());
         b = b.next();
+        if (!goesOn) break;
       }
     }
-    markStandIns(doc, 0, split.standIns);
-  };
+  }
+  markStandIns(doc, 0, split);
+}
+
+void setSplitText(QTextDocument& doc, SplitText split, bool keepUndo, const QTextCharFormat& format) {
+  const LineEndState before = captureLineEnds(doc);
+  const bool formatted = !format.properties().isEmpty();
+  const auto markLines = [&] { markNewText(doc, split, !split.softBreaks.empty()); };
 
   if (!keepUndo) {
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
-    doc.setPlainText(split.lines);
+    if (formatted || !split.softBreaks.empty()) {
+      // The new text and its line breaks take the format as they go in: no pass over the text after.
+      doc.clear();
+      QTextCursor c(&doc);
+      c.beginEditBlock();
+      if (formatted) c.setBlockCharFormat(format);
+      insertSplit(c, split, formatted ? &format : nullptr);
+      c.endEditBlock();
+    } else {
+      doc.setPlainText(split.lines);
+    }
+    split.lines = QString();
     markLines();
     doc.setUndoRedoEnabled(undo);
     return;
@@ -268,21 +457,90 @@ void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUn
   blockFormat.clearProperty(kOwnLineEnd);
   c.setBlockFormat(blockFormat);
   clearStandInFormat(c);
-  c.insertText(split.lines);
+  insertSplit(c, split, formatted ? &format : nullptr);
+  split.lines = QString();
   markLines();
   doc.appendUndoItem(new LineEndsUndo(doc, captureLineEnds(doc), /*onUndo=*/false));
   c.endEditBlock();
+}
+
+}  // namespace
+
+void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUndo, const QTextCharFormat& format) {
+  setSplitText(doc, splitText(text), keepUndo, format);
+}
+
+void setTextKeepingLineEnds(QTextDocument& doc, QString&& text, bool keepUndo, const QTextCharFormat& format) {
+  setSplitText(doc, splitText(std::move(text)), keepUndo, format);
+}
+
+bool loadTextKeepingLineEnds(QTextDocument& doc, const QString& path, TextEncoding* encoding, QString* error,
+                             const QTextCharFormat& format, const std::function<void(QStringView, int)>& seen) {
+  const bool undo = doc.isUndoRedoEnabled();
+  const bool formatted = !format.properties().isEmpty();
+  // What the pieces hold together: their line ends, in order, and their stand-ins at document positions.
+  SplitText whole;
+  bool started = false;
+  QString held;  // a CR at a piece's end, which may be the first half of a CR LF
+  QTextCursor c(&doc);
+  const auto start = [&] {
+    if (started) return;
+    started = true;
+    doc.setUndoRedoEnabled(false);
+    doc.clear();
+    if (formatted) c.setBlockCharFormat(format);
+  };
+  LineProgress line;  // the last line put in, when it goes on in the next piece
+  bool soft = false;  // some line was split for the screen
+  const auto insert = [&](QString text) {
+    start();
+    SplitText piece = splitText(std::move(text), &line);
+    const int at = doc.characterCount() - 1;
+    c.movePosition(QTextCursor::End);
+    insertSplit(c, piece, formatted ? &format : nullptr);
+    if (seen) seen(piece.lines, at);
+    whole.ends.insert(whole.ends.end(), piece.ends.begin(), piece.ends.end());
+    for (int k = 0; k < 3; ++k) whole.counts[k] += piece.counts[k];
+    for (const auto& [offset, original] : piece.standIns) whole.standIns.emplace_back(placeOf(piece, at, offset), original);
+    soft = soft || !piece.softBreaks.empty();
+  };
+  TextEncoding found = TextEncoding::Windows1252;
+  const bool read = readTextFilePieces(path, [&](const QString& piece) {
+    QString text = held + piece;
+    held.clear();
+    // The piece's last line waits for the rest of it (a CR at its end may be the first half of a CR LF),
+    // unless it is already long: its splits for the screen then go on from where they are.
+    const qsizetype lastBreak = std::max(text.lastIndexOf(QLatin1Char('\n')), text.lastIndexOf(QLatin1Char('\r')));
+    const qsizetype keep = text.endsWith(QLatin1Char('\r')) ? text.size() - 1 : lastBreak + 1;
+    if (line.length + (text.size() - keep) <= kLongLine || text.endsWith(QLatin1Char('\r'))) {
+      held = text.mid(keep);
+      text.truncate(keep);
+    }
+    insert(std::move(text));
+  }, &found, error);
+  if (read) {
+    if (!held.isEmpty() || !started) insert(held);
+    markNewText(doc, whole, soft);
+    if (encoding) *encoding = found;
+  } else if (started) {
+    // The file failed part of the way through: none of it stays.
+    doc.clear();
+    applyLineEnds(doc, LineEndState{});
+  }
+  doc.setUndoRedoEnabled(undo);
+  return read;
 }
 
 QString textWithLineEnds(const QTextDocument& doc) {
   QString out;
   out.reserve(doc.characterCount() + doc.blockCount());
   const bool mixed = isMixed(doc);
+  const bool soft = hasSoftBreaks(doc);
   const bool standIns = hasStandIns(doc);
   const QString common = lineEndText(documentLineEnd(doc));
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
     out += standIns ? blockText(b) : b.text();
-    if (b.next().isValid()) out += mixed ? lineEndText(blockLineEnd(doc, b)) : common;
+    if (b.next().isValid()) out += mixed || soft ? breakText(doc, b, soft) : common;
   }
   return out;
 }
@@ -303,7 +561,7 @@ QString textBetween(const QTextDocument& doc, int from, int to) {
     const int start = std::max(from, b.position()) - b.position();
     const int end = std::min(to, b.position() + b.length() - 1) - b.position();
     out += blockTextBetween(doc, b, start, end);
-    if (b.position() + b.length() - 1 < to && b.next().isValid()) out += lineEndText(blockLineEnd(doc, b));
+    if (b.position() + b.length() - 1 < to && b.next().isValid()) out += breakText(doc, b, hasSoftBreaks(doc));
   }
   return out;
 }
@@ -316,7 +574,8 @@ QString selectedTextWithLineEnds(const QTextCursor& cursor) {
 int toDocumentPosition(const QTextDocument& doc, int ext) {
   const int last = doc.characterCount() - 1;
   if (ext <= 0) return 0;
-  if (!isMixed(doc)) {
+  const bool soft = hasSoftBreaks(doc);
+  if (!isMixed(doc) && !soft) {
     const int extra = extraPerBreak(doc);
     if (extra == 0) return std::min(ext, last);
     // The block that holds ext: the last block whose external start is <= ext.
@@ -334,9 +593,10 @@ int toDocumentPosition(const QTextDocument& doc, int ext) {
   int extStart = 0;
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
     const int len = b.length() - 1;
-    if (ext <= extStart + len) return b.position() + (ext - extStart);
-    if (!b.next().isValid()) return last;
-    const int term = lineEndLength(blockLineEnd(doc, b));
+    if (ext < extStart + len || !b.next().isValid()) return std::min(b.position() + (ext - extStart), last);
+    // At a line end (or inside a CR LF): the end of the line. At a split for the screen, which is no
+    // character: the start of the next block, where the character there stands.
+    const int term = breakLength(doc, b, soft);
     if (ext < extStart + len + term) return b.position() + len;
     extStart += len + term;
   }
@@ -346,10 +606,10 @@ int toDocumentPosition(const QTextDocument& doc, int ext) {
 int toExternalPosition(const QTextDocument& doc, int pos) {
   pos = std::clamp(pos, 0, doc.characterCount() - 1);
   const QTextBlock target = doc.findBlock(pos);
-  if (!isMixed(doc)) return pos + target.blockNumber() * extraPerBreak(doc);
+  const bool soft = hasSoftBreaks(doc);
+  if (!isMixed(doc) && !soft) return pos + target.blockNumber() * extraPerBreak(doc);
   int extra = 0;
-  for (QTextBlock b = doc.begin(); b.isValid() && b != target; b = b.next())
-    extra += lineEndLength(blockLineEnd(doc, b)) - 1;
+  for (QTextBlock b = doc.begin(); b.isValid() && b != target; b = b.next()) extra += breakLength(doc, b, soft) - 1;
   return pos + extra;
 }
 
@@ -377,10 +637,81 @@ void setExternalSelLength(QTextCursor& cursor, int length) {
   cursor.setPosition(toDocumentPosition(doc, start + std::max(0, length)), QTextCursor::KeepAnchor);
 }
 
+bool continuesInNextBlock(const QTextBlock& block) {
+  return block.isValid() && hasSoftBreaks(*block.document()) && isContinuation(block.next());
+}
+
+bool hasSplitLines(const QTextDocument& doc) { return hasSoftBreaks(doc); }
+
+QString textWithoutSplits(const QTextDocument& doc, std::vector<int>& splits) {
+  splits.clear();
+  QString text = doc.toRawText();
+  if (!hasSoftBreaks(doc)) return text;
+  qsizetype out = 0;
+  QChar* data = text.data();
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const qsizetype from = b.position(), length = b.length() - 1;
+    std::copy(data + from, data + from + length, data + out);
+    out += length;
+    if (!b.next().isValid()) break;
+    if (isContinuation(b.next())) splits.push_back(int(out));
+    else data[out++] = QChar::ParagraphSeparator;
+  }
+  text.truncate(out);
+  return text;
+}
+
+bool handleKeyAtSplit(QTextCursor& cursor, const QKeyEvent* e, bool readOnly) {
+  const QTextDocument* doc = cursor.document();
+  if (!doc || !hasSoftBreaks(*doc)) return false;
+  const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+  const QTextBlock block = cursor.block();
+  const bool atSplitEnd = cursor.atBlockEnd() && isContinuation(block.next());
+  const bool atSplitStart = cursor.atBlockStart() && isContinuation(block);
+  if ((e->key() == Qt::Key_Right || e->key() == Qt::Key_Left) && (mods & ~Qt::ShiftModifier) == 0) {
+    // One press, one character: the split itself is no step.
+    const bool right = e->key() == Qt::Key_Right;
+    if (right ? !atSplitEnd : !atSplitStart) return false;
+    const auto mode = mods & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    const auto step = right ? QTextCursor::NextCharacter : QTextCursor::PreviousCharacter;
+    cursor.movePosition(step, mode);  // over the split
+    cursor.movePosition(step, mode);  // and the character beyond it
+    return true;
+  }
+  if ((e->key() != Qt::Key_Delete && e->key() != Qt::Key_Backspace) || mods != Qt::NoModifier || readOnly ||
+      cursor.hasSelection())
+    return false;
+  // Backspace and Delete take the character on the other side of the split (or the line end there), and
+  // the splits on the way.
+  const bool forward = e->key() == Qt::Key_Delete;
+  if (forward ? !atSplitEnd : !atSplitStart) return false;
+  QTextCursor probe(cursor);
+  const int from = cursor.position();
+  const auto step = forward ? QTextCursor::NextCharacter : QTextCursor::PreviousCharacter;
+  while (forward ? probe.atBlockEnd() && isContinuation(probe.block().next())
+                 : probe.atBlockStart() && isContinuation(probe.block()))
+    if (!probe.movePosition(step)) return true;
+  if (!probe.movePosition(step)) return true;  // nothing but splits up to the end
+  cursor.setPosition(from);
+  cursor.setPosition(probe.position(), QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+  return true;
+}
+
+bool insertsAsItIs(const QTextDocument& doc, const QString& text) {
+  if (hasStandIns(doc)) return false;
+  for (const QChar c : text)
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || needsStandIn(c)) return false;
+  return true;
+}
+
 void insertTextKeepingLineEnds(QTextCursor& cursor, const QString& text) {
   QTextDocument* doc = cursor.document();
   if (!doc) return;
-  const SplitText split = splitText(text);
+  // A long line goes on from the characters before the cursor in its line.
+  LineProgress line;
+  line.length = cursor.selectionStart() - doc->findBlock(cursor.selectionStart()).position();
+  const SplitText split = splitText(text, line);
   // Each line end of the text as given, so that a CR LF document keeps exactly the inserted text;
   // a document of another uniform line end gives the new lines its own.
   const LineEnd common = documentLineEnd(*doc);
@@ -392,21 +723,21 @@ void insertTextKeepingLineEnds(QTextCursor& cursor, const QString& text) {
   const int startBlock = doc->findBlock(cursor.selectionStart()).blockNumber();
   const LineEnd tailEnd = blockLineEnd(*doc, doc->findBlockByNumber(startBlock));
   const bool retag = keepOwn || (isMixed(*doc) && tailEnd != common && !split.ends.empty());
-  if (!retag && split.standIns.empty() && !hasStandIns(*doc)) {
+  if (!retag && split.standIns.empty() && split.softBreaks.empty() && !hasStandIns(*doc) && !hasSoftBreaks(*doc)) {
     cursor.insertText(split.lines);
     return;
   }
   cursor.beginEditBlock();
   if (cursor.hasSelection()) cursor.removeSelectedText();
   clearStandInFormat(cursor);
-  cursor.insertText(split.lines);
-  const int at = cursor.position() - int(split.lines.size());
-  if (retag) {
+  const int at = cursor.position();
+  insertSplit(cursor, split, nullptr);
+  if (retag || !split.softBreaks.empty()) {
     std::vector<LineEnd> ends = split.ends;
     if (!keepOwn) std::fill(ends.begin(), ends.end(), common);
     applyInsertedLineEnds(*doc, startBlock, ends, tailEnd);
   }
-  markStandIns(*doc, at, split.standIns);
+  markStandIns(*doc, at, split);
   cursor.endEditBlock();
 }
 

@@ -7,7 +7,13 @@
 // line. Text typed into a new document ends its lines with CR LF.
 
 #include <QString>
+#include <QTextCharFormat>
+#include <functional>
+#include <vector>
 
+#include "platform/textfile.h"
+
+class QKeyEvent;
 class QTextDocument;
 class QTextCursor;
 class QTextBlock;
@@ -19,8 +25,28 @@ enum class LineEnd { CRLF, LF, CR };
 
 QString lineEndText(LineEnd e);
 
-// Replaces the document's text; clears its undo history when `keepUndo` is false.
-void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUndo = false);
+// Large blocks of memory (a document's text and tables, a text of megabytes) are served by the system's
+// memory mapping: they grow by remapping rather than by copying, and freed ones go back at once. The text
+// controls ask for it when they are made; a no-op after the first call.
+void mapLargeBlocks();
+
+// Replaces the document's text; clears its undo history when `keepUndo` is false. The new text takes
+// `format` when one is given.
+void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUndo = false,
+                            const QTextCharFormat& format = QTextCharFormat());
+// The same, taking over the text's buffer: a text of megabytes is not copied once more.
+void setTextKeepingLineEnds(QTextDocument& doc, QString&& text, bool keepUndo = false,
+                            const QTextCharFormat& format = QTextCharFormat());
+// Replaces the document's text by a text file's (read as readTextFile reads it), piece by piece: beside
+// the document only a piece of the file is held at any time. The undo history is cleared; the new text
+// takes `format` when one is given. False, with the reason in *error, when the file cannot be read: the
+// document is then as it was, or empty when the file failed part of the way through.
+// `seen`, when given, gets each piece as it went in: its lines (joined by U+2029) and the document
+// position they start at (where no line was split for the screen, a place in the lines is that many
+// characters further on in the document).
+bool loadTextKeepingLineEnds(QTextDocument& doc, const QString& path, TextEncoding* encoding = nullptr,
+                             QString* error = nullptr, const QTextCharFormat& format = QTextCharFormat(),
+                             const std::function<void(QStringView lines, int at)>& seen = {});
 // The whole text with each line's own line end.
 QString textWithLineEnds(const QTextDocument& doc);
 // One line's text, without its line end. (Characters the document cannot hold as themselves, such as
@@ -54,6 +80,26 @@ int externalSelStart(const QTextCursor& cursor);
 int externalSelLength(const QTextCursor& cursor);
 void setExternalSelStart(QTextCursor& cursor, int start);
 void setExternalSelLength(QTextCursor& cursor, int length);
+
+// Lines longer than a few pages of characters are held split for the screen into blocks of a few
+// thousand characters: the text has no line end there (Text, the positions and saving pass over the
+// split), it only shows the rest of the line on the next line. Whether a block's line goes on in the next
+// block so.
+bool continuesInNextBlock(const QTextBlock& block);
+// Whether any line of the document is split so.
+bool hasSplitLines(const QTextDocument& doc);
+// The document's characters as it holds them, one (U+2029) for each line break, but none for a split for
+// the screen; `splits` gets the places in that text where one stood (before the character there),
+// ascending. The document position of place i is i plus the splits at or before i.
+QString textWithoutSplits(const QTextDocument& doc, std::vector<int>& splits);
+// The keys that meet a split for the screen: Left and Right step over it with the character beyond it,
+// Backspace and Delete take the character on its other side (or the line end there) rather than the
+// split. True when the key was handled on the cursor (the controls then set it as their own).
+bool handleKeyAtSplit(QTextCursor& cursor, const QKeyEvent* e, bool readOnly);
+
+// Whether the text goes into the document as it is, with QTextCursor::insertText: it holds no line
+// break and no character that the document keeps as a stand-in, and the document keeps none.
+bool insertsAsItIs(const QTextDocument& doc, const QString& text);
 
 // Inserts text (lines separated by CR LF, LF or CR) at the cursor, replacing its selection; the
 // inserted line breaks take the document's line end. The cursor ends after the text.

@@ -37,11 +37,16 @@ class PreviewEngineClient {
   virtual void engineLoadFinished(const QUrl& url, LoadEnd end, const QString& title) = 0;
   // The mouse moved onto a link (its resolved address) or off every link ("").
   virtual void engineLinkHovered(const QString& address) = 0;
-  // A link (in any frame) was clicked, or a page asked for a new window with this address. True when the
-  // view takes the link (the engine then leaves it); false lets the engine follow it. Called while the
-  // engine waits: it must not ask the user anything.
+  // The user clicked a link (in any frame), or a page asked for a new window with this address on the
+  // user's click. True when the view takes the link (the engine then leaves it); false lets the engine
+  // follow it. Called while the engine waits: it must not ask the user anything. A link that a page's
+  // script follows by itself never comes here.
   virtual bool engineLinkClicked(const QUrl& url) = 0;
-  // The engine refused to go to url (an address outside the local disk, a download); reason says why.
+  // Why the local document at url (a file: address) cannot be shown; "" when it can. Asked before the
+  // engine goes to a document that a page leads to.
+  virtual QString engineCannotShow(const QUrl& url) = 0;
+  // The engine refused to go where the user asked (an address outside the local disk, a document that
+  // cannot be read, a download); reason says why.
   virtual void engineRefused(const QUrl& url, const QString& reason) = 0;
   // A form was submitted: its action as the page writes it, its method ("GET", "POST") and one
   // "name=value" line per field, in the order of the form.
@@ -106,5 +111,5 @@ class PreviewEngineFactory {
 
 }  // namespace platform
 
-#define PreviewEngineFactory_iid "htmlsuite.platform.PreviewEngineFactory/1"
+#define PreviewEngineFactory_iid "htmlsuite.platform.PreviewEngineFactory/2"
 Q_DECLARE_INTERFACE(platform::PreviewEngineFactory, PreviewEngineFactory_iid)

@@ -42,6 +42,16 @@ bool isOutside(const QUrl& url) {
          s == QLatin1String("mailto");
 }
 
+// Why the local document at path cannot be shown; "" when it can.
+QString cannotShow(const QString& path) {
+  const QFileInfo info(path);
+  QString why;
+  if (!info.exists()) why = QStringLiteral("\"%1\" does not exist.");
+  else if (info.isDir()) why = QStringLiteral("\"%1\" is a folder, not a document.");
+  else if (!info.isReadable()) why = QStringLiteral("\"%1\" cannot be read.");
+  return why.isEmpty() ? why : why.arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+}
+
 // Messages the engine's libraries print when they are loaded after the application started: the
 // engine plugin sets up what they ask for itself.
 QtMessageHandler previousHandler = nullptr;
@@ -119,6 +129,11 @@ struct PreviewView::Impl final : PreviewEngineClient {
   QUrl shownUrl;
   QString title;
 
+  // The program stopped the load on its way: its end is no failure.
+  bool stopAsked = false;
+  // The document shown before a load that failed is being shown again.
+  bool restoring = false;
+
   bool printing = false;
   // The view is going: the engine answers what is still pending, and nothing is done with the answers.
   bool closing = false;
@@ -151,11 +166,12 @@ struct PreviewView::Impl final : PreviewEngineClient {
   void fail(const QUrl& url, const QString& reason) { Q_EMIT q->navigationFailed(url, reason); }
 
   bool load(const QUrl& url, int index) {
-    QString why;
-    if (!ensureEngine(&why)) {
+    QString why = url.isLocalFile() ? cannotShow(url.toLocalFile()) : QString();
+    if (!why.isEmpty() || !ensureEngine(&why)) {
       fail(url, why);
       return false;
     }
+    stopAsked = false;
     pendingUrl = url;
     pendingIndex = index;
     keepPlace.reset();
@@ -205,12 +221,18 @@ struct PreviewView::Impl final : PreviewEngineClient {
       loading = false;
       Q_EMIT q->loadingChanged(false);
     }
+    const bool wasRestoring = std::exchange(restoring, false);
     if (end == LoadEnd::Stopped) {
-      fail(url, QStringLiteral("Loading %1 was stopped.").arg(url.toDisplayString()));
+      if (!std::exchange(stopAsked, false)) fail(url, QStringLiteral("Loading %1 was stopped.").arg(url.toDisplayString()));
       return;
     }
     if (end == LoadEnd::Failed) {
       fail(url, QStringLiteral("Cannot show %1: %2").arg(url.toDisplayString(), newTitle));
+      // The engine shows a page of its own in place of the document: the document shown before comes
+      // back, so that the view shows what its history says (and Back and Reload work from there).
+      if (shown && !wasRestoring && !closing) {
+        restoring = load(shownUrl, current);
+      }
       return;
     }
     const QUrl entry = withoutFragment(url);
@@ -245,6 +267,8 @@ struct PreviewView::Impl final : PreviewEngineClient {
     });
     return true;
   }
+
+  QString engineCannotShow(const QUrl& url) override { return cannotShow(url.toLocalFile()); }
 
   void engineRefused(const QUrl& url, const QString& reason) override { fail(url, reason); }
 
@@ -301,25 +325,11 @@ PreviewView::~PreviewView() {
 bool PreviewView::engineAvailable(QString* why) { return engineFactory(why) != nullptr; }
 
 bool PreviewView::loadFile(const QString& path) {
-  const QFileInfo info(path);
-  const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
-  QString error;
-  if (!info.exists()) error = QStringLiteral("\"%1\" does not exist.");
-  else if (info.isDir()) error = QStringLiteral("\"%1\" is a folder, not a document.");
-  else if (!info.isReadable()) error = QStringLiteral("\"%1\" cannot be read.");
-  if (!error.isEmpty()) {
-    d->fail(url, error.arg(QDir::toNativeSeparators(info.absoluteFilePath())));
-    return false;
-  }
-  return d->load(url, -1);
+  return d->load(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), -1);
 }
 
 bool PreviewView::openUrl(const QUrl& url) {
-  if (url.isLocalFile()) {
-    const QString path = url.toLocalFile();
-    if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) return loadFile(path);
-    return d->load(url, -1);
-  }
+  if (url.isLocalFile()) return d->load(url, -1);
   if (url.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) return d->load(url, -1);
   d->fail(url, QStringLiteral("%1 is not shown: the preview shows only documents on this computer.").arg(url.toDisplayString()));
   return false;
@@ -330,7 +340,9 @@ void PreviewView::reload() {
 }
 
 void PreviewView::stop() {
-  if (d->engine) d->engine->stop();
+  if (!d->engine) return;
+  d->stopAsked = d->loading || !d->pendingUrl.isEmpty();
+  d->engine->stop();
 }
 
 bool PreviewView::isLoading() const { return d->loading; }

@@ -12,13 +12,18 @@
 // local content only. Scripts in the pages run.
 //
 // Loading is asynchronous: loadFile and openUrl return at once; the document is shown when
-// navigationFinished comes (or navigationFailed, and the shown document stays).
+// navigationFinished comes (or navigationFailed, and the shown document stays, in the view and in its
+// history: where the engine has shown a page of its own saying why, the document comes back).
 //
 // Links
-// A click on a link emits linkClicked first; a handler that sets *handled decides alone (and must not ask
-// the user anything before it returns: the engine waits for the answer; queue the question). Otherwise a
-// link to a web or mail address (http, https, ftp, mailto) opens in the user's default browser or mail
-// program through the launcher, and a link to a local document is followed in the view.
+// A click on a link (or on one that opens a window of its own) emits linkClicked first; a handler that
+// sets *handled decides alone (and must not ask the user anything before it returns: the engine waits
+// for the answer; queue the question). Otherwise a link to a web or mail address (http, https, ftp,
+// mailto) opens in the user's default browser or mail program through the launcher (navigationFailed
+// says why when it cannot), and a link to a local document is followed in the view; one that cannot be
+// read is not (navigationFailed says why). Only the user's clicks and keys count: where a page's script
+// follows a link, sends a form or opens a window by itself, a local document is shown, and nothing else
+// happens and nothing is said.
 //
 // History
 // Listed with the most recent entry first (index 0): Back moves to a higher index, Forward to a lower
@@ -58,6 +63,7 @@ class PreviewView : public QWidget {
   bool openUrl(const QUrl& url);
   // Loads the shown document again from its source and keeps the reader's place.
   void reload();
+  // Stops the load on its way; that is no failure (navigationFailed does not come for it).
   void stop();
   bool isLoading() const;
 

@@ -15,7 +15,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -111,16 +110,21 @@ void preparePrinter(QPrinter& printer) {
 bool printPdf(const QByteArray& pdf, const QPrinter& printer, QString* error) {
   QString why;
   const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+  QString system;  // the system's reason a write failed
   if (!file.isEmpty()) {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size() || !out.commit())
-      why = QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(file), out.errorString());
+    // Replaced in one step: a file that cannot be written whole leaves the one before as it was.
+    if (!writeFileAtomically(file, pdf, &system))
+      why = QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(file), system);
   } else if (QPrinterInfo::availablePrinterNames().isEmpty()) {
     why = kNoPrinter;
   } else {
+    // The pages go to a file of their own (made here, so that no one else can take its name) for the
+    // print service.
     QTemporaryFile pages(QDir::tempPath() + QStringLiteral("/print-XXXXXX.pdf"));
-    if (!pages.open() || pages.write(pdf) != pdf.size() || !pages.flush())
+    if (!pages.open())
       why = QStringLiteral("Cannot write the printed pages: %1").arg(pages.errorString());
+    else if (!writeFileAtomically(pages.fileName(), pdf, &system))
+      why = QStringLiteral("Cannot write the printed pages: %1").arg(system);
     else
       sendToPrintService(pages.fileName(), printer, &why);
   }

@@ -39,6 +39,69 @@ int findIn(const QString& hay, const QString& needle, int from, int until, Qt::C
   }
 }
 
+// A line of the document as its text has it: its blocks (more than one where it is split for the screen),
+// its characters, and where in them each split stands.
+struct TextLine {
+  QTextBlock first;
+  QString text;
+  std::vector<int> splits;  // offsets in text: a split before the character there
+
+  bool isValid() const { return first.isValid(); }
+  // The document position of a place in the text: before the character there (behind a split that
+  // stands there), or, with `end`, right after the character before it (before such a split).
+  int documentPosition(int offset, bool end = false) const {
+    const auto it = end ? std::lower_bound(splits.begin(), splits.end(), offset)
+                        : std::upper_bound(splits.begin(), splits.end(), offset);
+    return first.position() + offset + int(it - splits.begin());
+  }
+  // The place in the text of a document position in the line.
+  int offsetOf(int position) const {
+    int before = 0;
+    for (std::size_t k = 0; k < splits.size(); ++k)
+      if (first.position() + splits[k] + int(k) < position) ++before;
+    return position - first.position() - before;
+  }
+};
+
+// The line a block belongs to.
+TextLine textLineOf(QTextBlock b) {
+  while (b.previous().isValid() && continuesInNextBlock(b.previous())) b = b.previous();
+  TextLine line;
+  line.first = b;
+  line.text = b.text();
+  while (continuesInNextBlock(b)) {
+    b = b.next();
+    line.splits.push_back(int(line.text.size()));
+    line.text += b.text();
+  }
+  return line;
+}
+
+// The line after a line (an invalid one after the last).
+TextLine nextTextLine(const TextLine& line) {
+  QTextBlock b = line.first;
+  while (continuesInNextBlock(b)) b = b.next();
+  return b.next().isValid() ? textLineOf(b.next()) : TextLine();
+}
+
+// The first occurrence of `needle` (no line break in it) between two document positions, line by line:
+// its line and its place there; an invalid line when there is none.
+std::pair<TextLine, int> findInTextLines(const QTextDocument& doc, const QString& needle, int from, int until,
+                                         Qt::CaseSensitivity cs, bool wholeWord) {
+  TextLine line = textLineOf(doc.findBlock(from));
+  int offset = line.offsetOf(from);
+  while (line.isValid() && line.first.position() <= until) {
+    const int end = line.documentPosition(int(line.text.size()));
+    const int limit = until < end ? line.offsetOf(until) : int(line.text.size());
+    const int at = findIn(line.text, needle, offset, limit, cs, wholeWord);
+    if (at >= 0) return {line, at};
+    if (until <= end) break;
+    line = nextTextLine(line);
+    offset = 0;
+  }
+  return {TextLine(), -1};
+}
+
 // Byte codes of KeyPress for the keys that have one besides printable text.
 int keyAscii(const QKeyEvent* e) {
   const int key = e->key();
@@ -174,14 +237,19 @@ class RichTextBox::Formatting {
   RichTextBox* box_;
 };
 
-RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
-  setAcceptRichText(false);
+RichTextBox::RichTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+  mapLargeBlocks();  // plaintext.h
   setTabChangesFocus(false);
   setUndoRedoEnabled(true);
-  setLineWrapMode(QTextEdit::WidgetWidth);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
   connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::onContentsChanged);
-  connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::onCursorMoved);
-  connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::onCursorMoved);
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::onCursorMoved);
+  connect(this, &QPlainTextEdit::selectionChanged, this, &RichTextBox::onCursorMoved);
+  // The strip between the right margin and the control's edge shows the text's background. Lines always
+  // wrap within the text area, so it never scrolls sideways.
+  setBackgroundRole(QPalette::Base);
+  setAutoFillBackground(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   applyPalette();
 }
 
@@ -231,20 +299,7 @@ QString RichTextBox::Text() const {
 void RichTextBox::setText(const QString& text) {
   programChange([&] {
     const QTextCharFormat format = currentCharFormat();
-    setTextKeepingLineEnds(*document(), text);
-    if (!format.properties().isEmpty()) {
-      const bool undo = document()->isUndoRedoEnabled();
-      document()->setUndoRedoEnabled(false);
-      QTextCursor all(document());
-      all.select(QTextCursor::Document);
-      // Merged, so that the marks of characters held as stand-ins stay (the new text has no others).
-      all.mergeCharFormat(format);
-      all.setBlockCharFormat(format);
-      document()->setUndoRedoEnabled(undo);
-      // The layout of a text reformatted whole is not always redone by itself (a single line stays
-      // blank until the next key): it is asked for here.
-      document()->markContentsDirty(0, document()->characterCount());
-    }
+    setTextKeepingLineEnds(*document(), text, false, format);
     QTextCursor start(document());
     setTextCursor(start);
     setCurrentCharFormat(format);
@@ -450,18 +505,12 @@ int RichTextBox::Find(const QString& text, int start, int end, int options) {
     found = findIn(Text(), text, from, until, cs, wholeWord);
     if (found >= 0) docFound = toDocumentPosition(doc, found);
   } else {
-    // Line by line from the block of `from`: a search costs what it passes over.
-    const int docFrom = toDocumentPosition(doc, from);
-    const int docUntil = toDocumentPosition(doc, until);
-    for (QTextBlock b = doc.findBlock(docFrom); b.isValid() && b.position() <= docUntil; b = b.next()) {
-      const int offset = std::max(0, docFrom - b.position());
-      const int limit = std::min(int(b.length() - 1), docUntil - b.position());
-      const int at = findIn(b.text(), text, offset, limit, cs, wholeWord);
-      if (at >= 0) {
-        docFound = b.position() + at;
-        found = toExternalPosition(doc, docFound);
-        break;
-      }
+    // Line by line from the line of `from`: a search costs what it passes over.
+    const auto [line, at] =
+        findInTextLines(doc, text, toDocumentPosition(doc, from), toDocumentPosition(doc, until), cs, wholeWord);
+    if (line.isValid()) {
+      docFound = line.documentPosition(at);
+      found = toExternalPosition(doc, docFound);
     }
   }
   if (found < 0) return -1;
@@ -476,16 +525,178 @@ int RichTextBox::Find(const QString& text, int start, int end, int options) {
   return found;
 }
 
+long long RichTextBox::ReplaceAll(const QString& text, const QString& replacement, int start, int options,
+                                  ResumeAt resume, long long backUps) {
+  if (text.isEmpty()) return 0;
+  QTextDocument& doc = *document();
+  const Qt::CaseSensitivity cs = (options & rtfMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  const bool wholeWord = options & rtfWholeWord;
+  const int end = doc.characterCount() - 1;
+  // The first search: from `start` to the end, in the selection, or in the whole text.
+  const QTextCursor sel = textCursor();
+  int firstFrom = 0, firstUntil = end, extFrom = -1;
+  if (start >= 0) {
+    firstFrom = toDocumentPosition(doc, start);
+    extFrom = start;
+  } else if (sel.hasSelection()) {
+    firstFrom = sel.selectionStart();
+    firstUntil = sel.selectionEnd();
+  }
+  long long count = 0;
+  // Where the search goes on after a replacement at `from` of `length` characters that ends at `behind`.
+  // No occurrence stands before the replaced one, so one that the replacement completes with the text
+  // before it begins at most its length before it.
+  const auto nextFrom = [&](int from, int length, int behind) {
+    return resume == ResumeAt::BeforeMatch && count <= backUps ? std::max(0, from - length) : behind;
+  };
+
+  if (!hasLineBreak(text) && insertsAsItIs(doc, replacement)) {
+    // Neither the text nor its replacement holds a line break: every replacement stays in its line. Each
+    // line is worked on as a string, one occurrence after another as in the document, and written back
+    // as one change in a line of one format, else one change for each replacement.
+    std::pair<TextLine, int> found = findInTextLines(doc, text, firstFrom, firstUntil, cs, wholeWord);
+    if (!found.first.isValid()) return 0;
+    // Without splits for the screen the later occurrences are looked for in the text as it was, in one
+    // search over it rather than line by line: the lines not yet reached are as they were, `shift`
+    // characters further on.
+    bool oneSearch = !hasSplitLines(doc);
+    for (const QChar c : text) oneSearch = oneSearch && !c.isNonCharacter() && c != QChar::ParagraphSeparator;
+    const QString original = oneSearch ? doc.toRawText() : QString();
+    qsizetype shift = 0;
+    const auto findFrom = [&](int from) -> std::pair<TextLine, int> {
+      if (!oneSearch) return findInTextLines(doc, text, from, doc.characterCount() - 1, cs, wholeWord);
+      const int at = findIn(original, text, int(from - shift), int(original.size()), cs, wholeWord);
+      if (at < 0) return {TextLine(), -1};
+      const TextLine line = textLineOf(doc.findBlock(int(at + shift)));
+      return {line, int(at + shift) - line.first.position()};
+    };
+    programChange([&] {
+      // One edit of the document, made with a cursor of its own: the control's caret moves once, at the
+      // end, and the text is laid out once.
+      QTextCursor c(&doc);
+      c.beginEditBlock();
+      while (found.first.isValid()) {
+        TextLine line = std::move(found.first);
+        const QString before = line.text;
+        QString after = before;
+        std::vector<std::pair<int, int>> replaced;  // offset in the line as it was then, length
+        int behind = 0;
+        for (int at = found.second; at >= 0;) {
+          after.replace(at, text.size(), replacement);
+          replaced.emplace_back(at, int(text.size()));
+          ++count;
+          behind = at + int(replacement.size());
+          at = findIn(after, text, std::max(0, nextFrom(at, int(text.size()), behind)), int(after.size()), cs, wholeWord);
+        }
+        bool oneFormat = line.splits.empty();
+        int format = -1;
+        for (auto it = line.first.begin(); !it.atEnd() && oneFormat; ++it) {
+          if (format >= 0 && it.fragment().charFormatIndex() != format) oneFormat = false;
+          format = it.fragment().charFormatIndex();
+        }
+        if (oneFormat) {
+          const int base = line.first.position();
+          int prefix = 0;
+          const int shorter = int(std::min(before.size(), after.size()));
+          while (prefix < shorter && before.at(prefix) == after.at(prefix)) ++prefix;
+          int suffix = 0;
+          while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+            ++suffix;
+          c.setPosition(base + prefix);
+          c.setPosition(base + int(before.size()) - suffix, QTextCursor::KeepAnchor);
+          c.insertText(after.mid(prefix, after.size() - prefix - suffix));
+        } else {
+          // One replacement at a time; a split for the screen inside an occurrence goes with it.
+          const int delta = int(replacement.size() - text.size());
+          for (const auto& [offset, length] : replaced) {
+            c.setPosition(line.documentPosition(offset));
+            c.setPosition(line.documentPosition(offset + length, true), QTextCursor::KeepAnchor);
+            c.insertText(replacement);
+            std::vector<int> kept;
+            for (const int k : line.splits)
+              if (k <= offset) kept.push_back(k);
+              else if (k >= offset + length) kept.push_back(k + delta);
+            line.splits = std::move(kept);
+          }
+        }
+        c.setPosition(line.documentPosition(behind, true));
+        shift += after.size() - before.size();
+        const TextLine next = nextTextLine(textLineOf(c.block()));
+        found = next.isValid() ? findFrom(next.first.position()) : std::pair<TextLine, int>(TextLine(), -1);
+      }
+      const int caretAt = c.position();
+      c.endEditBlock();
+      QTextCursor caret(&doc);
+      caret.setPosition(caretAt);
+      setTextCursor(caret);
+    });
+    return count;
+  }
+
+  // A text or a replacement with line breaks: the replacements are made as setSelText makes them.
+  struct Match {
+    int from = -1, to = -1;  // document positions
+    int length = 0;          // in the text, a line end counting with its own length
+  };
+  const bool acrossLines = hasLineBreak(text);
+  const auto search = [&](int from, int until, int extFrom = -1) {
+    Match m;
+    if (from > until) return m;
+    if (!acrossLines) {
+      const auto [line, at] = findInTextLines(doc, text, from, until, cs, wholeWord);
+      if (!line.isValid()) return m;
+      m.from = line.documentPosition(at);
+      m.to = line.documentPosition(at + int(text.size()), true);
+      m.length = int(text.size());
+      return m;
+    }
+    // A text with line ends can only be found in the whole text.
+    const int at = findIn(Text(), text, extFrom >= 0 ? extFrom : toExternalPosition(doc, from),
+                          toExternalPosition(doc, until), cs, wholeWord);
+    if (at < 0) return m;
+    m.from = toDocumentPosition(doc, at);
+    m.to = toDocumentPosition(doc, at + int(text.size()));
+    m.length = int(text.size());
+    return m;
+  };
+  Match m = search(firstFrom, firstUntil, extFrom);
+  if (m.from < 0) return 0;
+  programChange([&] {
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    while (m.from >= 0) {
+      c.setPosition(m.from);
+      c.setPosition(m.to, QTextCursor::KeepAnchor);
+      insertTextKeepingLineEnds(c, replacement);
+      ++count;
+      m = search(nextFrom(m.from, m.length, c.position()), doc.characterCount() - 1);
+    }
+    const int caretAt = c.position();
+    c.endEditBlock();
+    QTextCursor caret(&doc);
+    caret.setPosition(caretAt);
+    setTextCursor(caret);
+  });
+  return count;
+}
+
 // --- files ---
 
 bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error) {
   if (type == rtfText) {
-    QString text;
+    // As setText, read and put in piece by piece: a file of megabytes is never held whole beside the
+    // document.
     TextEncoding enc = TextEncoding::Windows1252;
-    if (!readTextFile(path, text, &enc, error)) return false;
-    setText(text);
-    encoding_ = enc;
-    return true;
+    bool loaded = false;
+    programChange([&] {
+      const QTextCharFormat format = currentCharFormat();
+      loaded = loadTextKeepingLineEnds(*document(), path, &enc, error, format);
+      if (!loaded) return;
+      setTextCursor(QTextCursor(document()));
+      setCurrentCharFormat(format);
+    });
+    if (loaded) encoding_ = enc;
+    return loaded;
   }
   QByteArray bytes;
   if (!readFileBytes(path, bytes, error)) return false;
@@ -544,23 +755,39 @@ bool RichTextBox::SelPrint(VBPrinter& printer) const {
   return printer.PrintDocument(*copy);
 }
 
+bool RichTextBox::printAll(VBPrinter& printer) const {
+  std::unique_ptr<QTextDocument> copy = printedCopy(*document(), QTextCursor());
+  return printer.PrintDocument(*copy);
+}
+
 // --- control properties ---
 
 void RichTextBox::setRightMargin(int twips) {
+  const int old = rightMargin_;
   rightMargin_ = std::max(0, twips);
-  if (rightMargin_ == 0) {
-    setLineWrapMode(QTextEdit::WidgetWidth);
-  } else {
-    setLineWrapMode(QTextEdit::FixedPixelWidth);
-    setLineWrapColumnOrWidth(std::max(1, twipsToPixels(rightMargin_)));
-  }
+  if (rightMargin_ != old) applyWrapWidth();
+}
+
+// Lines wrap at the right margin, or at the edge of the text area without one: the text area ends at
+// the margin (the control's edge stays where it is, in the text's background colour). The text is laid
+// out lazily, only the lines on the screen now, whatever its length.
+void RichTextBox::applyWrapWidth() {
+  const QMargins margins = viewportMargins();
+  int gap = 0;
+  if (rightMargin_ > 0) gap = std::max(0, viewport()->width() + margins.right() - twipsToPixels(rightMargin_));
+  if (margins.right() != gap) setViewportMargins(0, 0, gap, 0);
+}
+
+void RichTextBox::resizeEvent(QResizeEvent* e) {
+  QPlainTextEdit::resizeEvent(e);
+  applyWrapWidth();
 }
 
 QFont RichTextBox::Font() const { return document()->defaultFont(); }
 
 void RichTextBox::setFont(const QFont& font) {
   Formatting formatting(this);
-  QTextEdit::setFont(font);
+  QPlainTextEdit::setFont(font);
   document()->setDefaultFont(font);
   QTextCharFormat f;
   f.setFont(font, QTextCharFormat::FontPropertiesAll);
@@ -605,7 +832,7 @@ void RichTextBox::applyPalette() {
 }
 
 void RichTextBox::changeEvent(QEvent* e) {
-  QTextEdit::changeEvent(e);
+  QPlainTextEdit::changeEvent(e);
   if (e->type() == QEvent::StyleChange) applyPalette();
 }
 
@@ -617,7 +844,7 @@ bool RichTextBox::event(QEvent* e) {
     e->ignore();
     return true;
   }
-  return QTextEdit::event(e);
+  return QPlainTextEdit::event(e);
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* e) {
@@ -649,8 +876,15 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
       return;
     }
   }
+  QTextCursor at = textCursor();
+  if (handleKeyAtSplit(at, e, isReadOnly())) {
+    setTextCursor(at);
+    ensureCursorVisible();
+    e->accept();
+    return;
+  }
   if (isReadOnly()) {
-    QTextEdit::keyPressEvent(e);
+    QPlainTextEdit::keyPressEvent(e);
     return;
   }
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -665,7 +899,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
-  QTextEdit::keyPressEvent(e);
+  QPlainTextEdit::keyPressEvent(e);
 }
 
 void RichTextBox::keyReleaseEvent(QKeyEvent* e) {
@@ -678,7 +912,7 @@ void RichTextBox::keyReleaseEvent(QKeyEvent* e) {
       return;
     }
   }
-  QTextEdit::keyReleaseEvent(e);
+  QPlainTextEdit::keyReleaseEvent(e);
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent* e) {
@@ -691,7 +925,7 @@ void RichTextBox::mousePressEvent(QMouseEvent* e) {
   }
   const QPointF at = e->position();
   Q_EMIT MouseDown(button, vbShiftState(e->modifiers()), pixelsToTwips(int(at.x())), pixelsToTwips(int(at.y())));
-  QTextEdit::mousePressEvent(e);
+  QPlainTextEdit::mousePressEvent(e);
 }
 
 void RichTextBox::contextMenuEvent(QContextMenuEvent* e) { e->accept(); }

@@ -20,8 +20,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPlainTextEdit>
 #include <QTextCharFormat>
-#include <QTextEdit>
 #include <functional>
 
 #include "platform/textfile.h"
@@ -38,7 +38,7 @@ int vbKeyCode(int qtKey);
 // The Shift argument of the key and mouse events: 1 Shift, 2 Ctrl, 4 Alt.
 int vbShiftState(Qt::KeyboardModifiers modifiers);
 
-class RichTextBox : public QTextEdit {
+class RichTextBox : public QPlainTextEdit {
   Q_OBJECT
  public:
   enum FileType { rtfRTF = 0, rtfText = 1 };
@@ -93,6 +93,24 @@ class RichTextBox : public QTextEdit {
   // rtfNoHighlight (8).
   int Find(const QString& text, int start = -1, int end = -1, int options = 0);
 
+  // Where the search goes on after a replacement of ReplaceAll.
+  enum class ResumeAt {
+    AfterReplacement,  // right behind the replacement
+    // before the replaced occurrence, by as many characters as it had: an occurrence that the replacement
+    // completes with the text before it is found too (for a search that starts where no occurrence stands
+    // before it, as at the start of the text)
+    BeforeMatch,
+  };
+  // Replaces occurrences one after another, as one change of the program's (one undo step; Change and
+  // SelChange fire once): the first found as Find finds it from `start` (-1: the selection when there is
+  // one, else the whole text), each next one from where `resume` says, to the end of the text, until a
+  // search finds nothing. With BeforeMatch only the first `backUps` replacements search before the
+  // replaced occurrence, later ones behind them, so that a replacement that makes a new occurrence each
+  // time still ends. Each replacement is as setSelText makes it. The caret ends behind the last
+  // replacement; with none the selection stays. Returns how many were made.
+  long long ReplaceAll(const QString& text, const QString& replacement, int start, int options,
+                       ResumeAt resume = ResumeAt::AfterReplacement, long long backUps = 0);
+
   // --- files ---
   // rtfText: the file's text (textfile.h: Windows-1252 or UTF-8, line ends kept); rtfRTF: RTF, and a
   // file that is not RTF fails with "Invalid file format". On failure the contents are unchanged and
@@ -112,10 +130,12 @@ class RichTextBox : public QTextEdit {
   // Prints the selection (or the whole text) into the Printer object's open document from its
   // CurrentY, starting new pages as needed; CurrentY ends below the text. The document stays open.
   bool SelPrint(VBPrinter& printer) const;
+  // Prints the whole text into the Printer object's open document as SelPrint does, whatever is selected.
+  bool printAll(VBPrinter& printer) const;
 
   // --- control properties ---
-  // RightMargin: where lines wrap, in twips from the left edge of the text; 0 wraps at the control's
-  // edge.
+  // RightMargin: where lines wrap, in twips from the left edge of the text (at the control's edge when
+  // that comes first); 0 wraps at the control's edge.
   int RightMargin() const { return rightMargin_; }
   void setRightMargin(int twips);
   // The control's font: the font of the whole text and of new text.
@@ -147,6 +167,7 @@ class RichTextBox : public QTextEdit {
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   void changeEvent(QEvent* e) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -162,6 +183,7 @@ class RichTextBox : public QTextEdit {
   QFont selectionFont() const;
   QTextCursor rangeCursor(int docFrom, int docTo) const;
   void applyPalette();
+  void applyWrapWidth();
   void onContentsChanged();
   void onCursorMoved();
   void reportSelection();

@@ -368,7 +368,8 @@ class Writer {
         started = true;
       }
       const int mark = block.position() + block.length() - 1;
-      if (block.next().isValid() && mark >= from && mark < to) body_ += "\\par\r\n";
+      // A long line split for the screen goes on in the next block: no paragraph ends there.
+      if (block.next().isValid() && mark >= from && mark < to && !continuesInNextBlock(block)) body_ += "\\par\r\n";
     }
     if (finalParagraph) body_ += "\\par\r\n";
 

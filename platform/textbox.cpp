@@ -1,5 +1,7 @@
 #include "platform/textbox.h"
 
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -8,6 +10,7 @@
 namespace platform {
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
+  mapLargeBlocks();
   setTabChangesFocus(false);
   connect(document(), &QTextDocument::contentsChanged, this, &TextBox::Change);
 }
@@ -46,13 +49,36 @@ void TextBox::setSelText(const QString& text) {
 int TextBox::TextLength() const { return externalLength(*document()); }
 
 int TextBox::LineCount() const {
-  if (!WordWrap()) return document()->blockCount();
+  if (!WordWrap()) {
+    // A long line split for the screen (plaintext.h) is one line.
+    int lines = document()->blockCount();
+    if (hasSplitLines(*document()))
+      for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) lines -= continuesInNextBlock(b);
+    return lines;
+  }
   int lines = 0;
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
     const QTextLayout* layout = b.layout();
     lines += layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
   }
   return lines;
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+  QTextCursor at = textCursor();
+  if (handleKeyAtSplit(at, e, isReadOnly())) {
+    setTextCursor(at);
+    ensureCursorVisible();
+    e->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(e);
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source) {
+  if (isReadOnly() || !source || !source->hasText()) return;
+  setSelText(source->text());
+  ensureCursorVisible();
 }
 
 bool TextBox::WordWrap() const { return lineWrapMode() != QPlainTextEdit::NoWrap; }

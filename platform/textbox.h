@@ -38,6 +38,12 @@ class TextBox : public QPlainTextEdit {
 
  Q_SIGNALS:
   void Change();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  // Pasted and dropped text goes in as setSelText puts it: its line ends kept, a long line split for the
+  // screen.
+  void insertFromMimeData(const QMimeData* source) override;
 };
 
 }  // namespace platform

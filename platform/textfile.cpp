@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <functional>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -26,23 +27,6 @@ int encodeChar(char16_t c) {
   for (int i = 0; i < 32; ++i)
     if (kHigh[i] == c) return 0x80 + i;
   return -1;
-}
-
-// Reads the whole of an open regular file, from its start, onto the end of out.
-bool readAllAt(int fd, QByteArray& out, int* error) {
-  char buffer[65536];
-  off_t at = 0;
-  for (;;) {
-    const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      *error = errno;
-      return false;
-    }
-    if (n == 0) return true;
-    out.append(buffer, n);
-    at += n;
-  }
 }
 
 }  // namespace
@@ -132,7 +116,8 @@ QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* 
   return text.toUtf8();
 }
 
-bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
+bool readFilePieces(const QString& path, const std::function<bool(QByteArrayView)>& piece, QString* error,
+                    qint64* size) {
   const auto fail = [&](int why, const QString& text = QString()) {
     if (error) *error = text.isEmpty() ? QString::fromLocal8Bit(std::strerror(why)) : text;
     return false;
@@ -151,12 +136,32 @@ bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
     ::close(fd);
     return S_ISDIR(st.st_mode) ? fail(EISDIR) : fail(0, QStringLiteral("Not a regular file"));
   }
-  QByteArray out;
-  out.reserve(qsizetype(st.st_size));
-  int why = 0;
-  const bool read = readAllAt(fd, out, &why);
+  if (size) *size = qint64(st.st_size);
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int why = errno;
+      ::close(fd);
+      return fail(why);
+    }
+    if (n == 0) break;
+    if (!piece(QByteArrayView(buffer, n))) break;
+  }
   ::close(fd);
-  if (!read) return fail(why);
+  return true;
+}
+
+bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
+  QByteArray out;
+  qint64 size = 0;
+  if (!readFilePieces(path, [&](QByteArrayView piece) {
+        if (out.isEmpty()) out.reserve(qsizetype(size));
+        out.append(piece);
+        return true;
+      }, error, &size))
+    return false;
   bytes = std::move(out);
   return true;
 }
@@ -180,6 +185,79 @@ bool readTextFile(const QString& path, QString& text, TextEncoding* encoding, QS
 
 namespace {
 
+// Whether the bytes of a file, given piece by piece, are valid UTF-8 and whether they are all ASCII.
+class Utf8Check {
+ public:
+  void add(QByteArrayView piece) {
+    if (!valid_) return;
+    QByteArray bytes = carry_ + piece.toByteArray();
+    if (ascii_)
+      for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+          ascii_ = false;
+          break;
+        }
+    // A character cut at the piece's end waits for the next piece.
+    qsizetype cut = bytes.size();
+    for (qsizetype k = 1; k <= 3 && k <= bytes.size(); ++k) {
+      const auto c = static_cast<unsigned char>(bytes[bytes.size() - k]);
+      if ((c & 0xC0) == 0x80) continue;
+      const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+      if (length > k) cut = bytes.size() - k;
+      break;
+    }
+    carry_ = bytes.mid(cut);
+    bytes.truncate(cut);
+    valid_ = isValidUtf8(bytes);
+  }
+  TextEncoding encoding() const { return !ascii_ && valid_ && carry_.isEmpty() ? TextEncoding::Utf8 : TextEncoding::Windows1252; }
+
+ private:
+  QByteArray carry_;
+  bool valid_ = true;
+  bool ascii_ = true;
+};
+
+}  // namespace
+
+bool readTextFilePieces(const QString& path, const std::function<void(const QString&)>& piece, TextEncoding* encoding,
+                        QString* error) {
+  // First the encoding, from the whole file, as readTextFile finds it; then the text, a piece at a time.
+  Utf8Check check;
+  qint64 checked = 0;
+  if (!readFilePieces(path, [&](QByteArrayView bytes) {
+        check.add(bytes);
+        checked += bytes.size();
+        return true;
+      }, error))
+    return false;
+  const TextEncoding found = check.encoding();
+  if (encoding) *encoding = found;
+  constexpr qsizetype kPiece = 1 << 20;
+  QByteArray bytes;
+  qint64 read = 0;
+  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  const auto give = [&] {
+    piece(found == TextEncoding::Utf8 ? QString(utf8.decode(bytes)) : decodeWindows1252(bytes));
+    bytes.clear();
+  };
+  if (!readFilePieces(path, [&](QByteArrayView b) {
+        bytes.append(b);
+        read += b.size();
+        if (bytes.size() >= kPiece) give();
+        return true;
+      }, error))
+    return false;
+  if (!bytes.isEmpty()) give();
+  if (read != checked || (found == TextEncoding::Utf8 && utf8.hasError())) {
+    if (error) *error = QStringLiteral("The file changed while it was read");
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // The file a write to path replaces: the target of a symbolic link, else path itself.
@@ -188,6 +266,23 @@ QString writeTarget(const QString& path) {
   if (!info.isSymLink()) return info.absoluteFilePath();
   const QString target = info.symLinkTarget();
   return target.isEmpty() ? info.absoluteFilePath() : target;
+}
+
+// Reads the whole of an open regular file, from its start, onto the end of out.
+bool readAllAt(int fd, QByteArray& out, int* error) {
+  char buffer[65536];
+  off_t at = 0;
+  for (;;) {
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *error = errno;
+      return false;
+    }
+    if (n == 0) return true;
+    out.append(buffer, n);
+    at += n;
+  }
 }
 
 // Writes all of bytes at the start of an open file, going on after interrupted and partial writes.

@@ -4,7 +4,9 @@
 // bytes. A failed write leaves the old file as it was (writeFileAtomically).
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 namespace platform {
 
@@ -29,6 +31,16 @@ QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* 
 // a folder fails with "Is a directory", a pipe, device or socket at once with "Not a regular file".
 bool readFileBytes(const QString& path, QByteArray& bytes, QString* error = nullptr);
 bool readTextFile(const QString& path, QString& text, TextEncoding* encoding = nullptr, QString* error = nullptr);
+// The same reading, piece by piece: `piece` gets the file's bytes in order (and stops the reading by
+// returning false); *size, when asked, the file's size before the first piece.
+bool readFilePieces(const QString& path, const std::function<bool(QByteArrayView)>& piece, QString* error = nullptr,
+                    qint64* size = nullptr);
+// A text file as readTextFile reads it, given piece by piece (of about a megabyte), so that a file of
+// megabytes is never held whole: a first reading finds the encoding, a second gives the text. A UTF-8
+// file that is no longer valid UTF-8 at the second reading fails with "The file changed while it was
+// read" (the pieces given until then were wrong).
+bool readTextFilePieces(const QString& path, const std::function<void(const QString&)>& piece,
+                        TextEncoding* encoding = nullptr, QString* error = nullptr);
 // Reads a file that is changed by reading it and writing it back whole (a settings file, a word list):
 // a file that is not there reads as empty; false, with the reason in *error, only when it is there and
 // cannot be read, so that it is never written over as if it were empty.

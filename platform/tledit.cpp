@@ -23,10 +23,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -161,19 +159,101 @@ void tokenize(const QChar* s, int n, bool& inComment, std::vector<Token>* out) {
   flushText(n);
 }
 
-// A long document's tables grow by doubling. Served from the heap (glibc raises its mmap threshold as big
-// blocks are freed), every growth copies the table and leaves the old copy in the process; served by
-// mmap, they grow by remapping and freed text goes back to the system at once. Measured on a 10 MB page:
-// a third less peak memory while loading, and faster.
-void mapLargeBlocks() {
-#ifdef __GLIBC__
-  static const bool done = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
-  (void)done;
-#endif
+// Where `mark` next stands in `text` from `from` on (text.size() when nowhere). Its character at `key`,
+// the one least often met in a page, is looked for with the fast search for one character, and the rest
+// compared there.
+qsizetype findMark(QStringView text, QStringView mark, qsizetype key, qsizetype from) {
+  const QChar c = mark[key];
+  const qsizetype n = mark.size();
+  for (qsizetype at = text.indexOf(c, from + key); at >= 0; at = text.indexOf(c, at + 1)) {
+    const qsizetype start = at - key;
+    if (start + n > text.size()) break;
+    qsizetype k = 0;
+    while (k < n && text[start + k] == mark[k]) ++k;
+    if (k == n) return start;
+  }
+  return text.size();
 }
 
+// Follows the comment states over lines joined by U+2029, the first starting inside a comment when
+// `inComment` says so: `note` gets each line that starts or ends inside one (its number among the lines,
+// from 0, and its state), and `inComment` says how the last line ends. Only the lines with a mark that can
+// change the state are split into tokens.
+void followComments(QStringView lines, bool& inComment, const std::function<void(int line, int state)>& note) {
+  const qsizetype n = lines.size();
+  const QChar separator = QChar::ParagraphSeparator;
+  qsizetype start = 0, nextOpen = -1, nextClose = -1;
+  int line = 0;
+  for (;;) {
+    if (!inComment) {
+      // On to the line of the next opening; the lines on the way are outside comments.
+      if (nextOpen < start) nextOpen = findMark(lines, u"<!--", 1, start);
+      if (nextOpen >= n) return;
+      const qsizetype before = lines.lastIndexOf(separator, nextOpen);
+      if (before >= start) {
+        line += int(std::count(lines.begin() + start, lines.begin() + before + 1, separator));
+        start = before + 1;
+      }
+    }
+    qsizetype end = lines.indexOf(separator, start);
+    if (end < 0) end = n;
+    const bool was = inComment;
+    if (was && nextClose < start) nextClose = findMark(lines, u"-->", 0, start);
+    if (!was || nextClose + 3 <= end) tokenize(lines.data() + start, int(end - start), inComment, nullptr);
+    const int state = (was ? kStartsInComment : 0) | (inComment ? kEndsInComment : 0);
+    if (state) note(line, state);
+    if (end >= n) return;
+    start = end + 1;
+    ++line;
+  }
+}
+
+// Lines, for the control's line and position, are the text's: a long line split into several blocks
+// for the screen (plaintext.h) is one line.
+
+int lineCount(const QTextDocument& doc) {
+  if (!hasSplitLines(doc)) return doc.blockCount();
+  int lines = 1;
+  for (QTextBlock b = doc.begin(); b.next().isValid(); b = b.next())
+    if (!continuesInNextBlock(b)) ++lines;
+  return lines;
+}
+
+// The first block of a line (from 1, clamped to the lines there are).
 QTextBlock blockOfLine(const QTextDocument& doc, int line) {
-  return doc.findBlockByNumber(std::clamp(line, 1, doc.blockCount()) - 1);
+  if (!hasSplitLines(doc)) return doc.findBlockByNumber(std::clamp(line, 1, doc.blockCount()) - 1);
+  QTextBlock b = doc.begin();
+  for (int n = 1; n < line && b.next().isValid(); b = b.next())
+    if (!continuesInNextBlock(b)) ++n;
+  while (b.previous().isValid() && continuesInNextBlock(b.previous())) b = b.previous();
+  return b;
+}
+
+// The line (from 1) and the position in it of a document position.
+std::pair<int, int> lineAndPos(const QTextDocument& doc, int position) {
+  const QTextBlock at = doc.findBlock(position);
+  if (!hasSplitLines(doc)) return {at.blockNumber() + 1, position - at.position()};
+  int line = 1;
+  int lineStart = 0;
+  for (QTextBlock b = doc.begin(); b.isValid() && b != at; b = b.next()) {
+    if (continuesInNextBlock(b)) continue;
+    ++line;
+    lineStart = b.next().position();
+  }
+  // Positions count the characters of the line's text: the splits before are none of them.
+  int splits = 0;
+  for (QTextBlock b = at; b.isValid() && b.position() > lineStart; b = b.previous()) ++splits;
+  return {line, position - lineStart - splits};
+}
+
+// The text of the line that starts with the block.
+QString lineText(const QTextBlock& first) {
+  QString text = blockText(first);
+  for (QTextBlock b = first; continuesInNextBlock(b);) {
+    b = b.next();
+    text += blockText(b);
+  }
+  return text;
 }
 
 }  // namespace
@@ -222,7 +302,7 @@ class TLEditHighlighter final : public QSyntaxHighlighter {
 };
 
 TLEdit::TLEdit(QWidget* parent) : QPlainTextEdit(parent) {
-  mapLargeBlocks();
+  mapLargeBlocks();  // plaintext.h
   setTabChangesFocus(false);
   // Always shown, so that the text width does not change when a long text arrives (which would lay out
   // every line again).
@@ -288,6 +368,10 @@ void TLEdit::onContentsChange(int from, int removed, int added) {
     return;
   }
   if (removed == 0 && added == 0) return;
+  if (statesFromLoad_) {
+    statesFromLoad_ = false;
+    loadedStates_ = std::vector<std::pair<int, int>>();
+  }
   QTextBlock first = doc->findBlock(from);
   if (!first.isValid()) first = doc->lastBlock();
   QTextBlock last = doc->findBlock(from + added);
@@ -316,21 +400,69 @@ void TLEdit::ensureStates(int last) {
   QTextDocument* doc = document();
   last = std::min(last, doc->blockCount() - 1);
   if (last < statesValidTo_) return;
+  if (statesFromLoad_) {
+    ensureStatesFromLoad(last);
+    return;
+  }
   QTextBlock b = doc->findBlockByNumber(statesValidTo_);
   bool inComment = false;
   if (statesValidTo_ > 0) {
     const int prev = b.previous().userState();
     inComment = prev >= 0 && (prev & kEndsInComment);
   }
+  // A line without "<!--" (or, inside a comment, without "-->") ends as it starts: only the lines with a
+  // mark are split into tokens. Over many lines the text is read once, as the document holds it, and
+  // each mark found once.
+  const bool many = last - statesValidTo_ > 1000;
+  const QString raw = many ? doc->toRawText() : QString();
+  const QStringView open(u"<!--"), close(u"-->");
+  qsizetype nextOpen = -1, nextClose = -1;  // the next marks at or after the line's start (raw.size(): none)
+  qsizetype pos = b.isValid() ? b.position() : 0;
   for (int n = statesValidTo_; b.isValid() && n <= last; b = b.next(), ++n) {
     const int start = inComment ? kStartsInComment : 0;
-    const QString text = b.text();
-    tokenize(text.constData(), int(text.size()), inComment, nullptr);
+    const qsizetype length = b.length() - 1;
+    QString own;
+    QStringView text;
+    bool marked;
+    if (many) {
+      text = QStringView(raw).mid(pos, length);
+      const auto next = [&](qsizetype& at, QStringView mark, qsizetype key) {
+        if (at < pos) at = findMark(raw, mark, key, pos);
+        return at + mark.size() <= pos + length;
+      };
+      marked = inComment ? next(nextClose, close, 0) : next(nextOpen, open, 1);
+    } else {
+      own = b.text();
+      text = own;
+      marked = text.contains(inComment ? close : open);
+    }
+    if (marked) tokenize(text.data(), int(text.size()), inComment, nullptr);
     const int state = start | (inComment ? kEndsInComment : 0);
     const int old = b.userState();
     if (old < 0 || (old & (kStartsInComment | kEndsInComment)) != state) b.setUserState(state);
+    pos += length + 1;
   }
   statesValidTo_ = last + 1;
+}
+
+// The text as loaded: the lines have no state, which counts as no comment at either end, but for those
+// noted while loading.
+void TLEdit::ensureStatesFromLoad(int last) {
+  QTextDocument* doc = document();
+  QTextBlock b;
+  int at = -1;
+  for (; loadedStatesUsed_ < loadedStates_.size() && loadedStates_[loadedStatesUsed_].first <= last; ++loadedStatesUsed_) {
+    const auto [number, state] = loadedStates_[loadedStatesUsed_];
+    if (at < 0 || number - at > 64) {
+      b = doc->findBlockByNumber(number);
+    } else {
+      for (; at < number; ++at) b = b.next();
+    }
+    at = number;
+    if (b.isValid() && (b.userState() < 0 || (b.userState() & (kStartsInComment | kEndsInComment)) != state))
+      b.setUserState(state);
+  }
+  statesValidTo_ = std::max(statesValidTo_, last + 1);
 }
 
 void TLEdit::colourBlock(const QTextBlock& block) {
@@ -406,20 +538,21 @@ void TLEdit::relayoutForWidth() {
 // --- selection ---
 
 QTextCursor TLEdit::cursorAt(int line, int pos) const {
-  const QTextBlock b = blockOfLine(*document(), line);
+  QTextBlock b = blockOfLine(*document(), line);
+  pos = std::max(0, pos);
+  while (pos > b.length() - 1 && continuesInNextBlock(b)) {
+    pos -= b.length() - 1;
+    b = b.next();
+  }
   QTextCursor c(b);
-  c.setPosition(b.position() + std::clamp(pos, 0, b.length() - 1));
+  c.setPosition(b.position() + std::min(pos, b.length() - 1));
   return c;
 }
 
 void TLEdit::FetchSelection() {
   const QTextCursor c = textCursor();
-  const QTextBlock a = document()->findBlock(c.anchor());
-  const QTextBlock p = c.block();
-  StartLine = a.blockNumber() + 1;
-  StartPos = c.anchor() - a.position();
-  EndLine = p.blockNumber() + 1;
-  EndPos = c.position() - p.position();
+  std::tie(StartLine, StartPos) = lineAndPos(*document(), c.anchor());
+  std::tie(EndLine, EndPos) = lineAndPos(*document(), c.position());
 }
 
 void TLEdit::ApplySelection() {
@@ -439,7 +572,9 @@ int TLEdit::SelLength() const {
 QString TLEdit::GetSelText() {
   QTextCursor c = textCursor();
   if (!c.hasSelection()) {
-    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    QTextBlock last = c.block();
+    while (continuesInNextBlock(last)) last = last.next();
+    c.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
     setTextCursor(c);
   }
   return selectedTextWithLineEnds(c);
@@ -470,16 +605,17 @@ void TLEdit::InsertAt(int line, int pos, const QString& text) {
 
 // --- lines and text ---
 
-int TLEdit::LineCount() const { return document()->blockCount(); }
+int TLEdit::LineCount() const { return lineCount(*document()); }
 
 int TLEdit::LineLength(int line) const {
   if (line < 1 || line > LineCount()) return 0;
-  return document()->findBlockByNumber(line - 1).length() - 1;
+  if (!hasSplitLines(*document())) return document()->findBlockByNumber(line - 1).length() - 1;
+  return int(LineText(line).size());
 }
 
 QString TLEdit::LineText(int line) const {
   if (line < 1 || line > LineCount()) return {};
-  return blockText(document()->findBlockByNumber(line - 1));
+  return lineText(blockOfLine(*document(), line));
 }
 
 QString TLEdit::Text() const { return textWithLineEnds(*document()); }
@@ -493,21 +629,33 @@ bool isNoFileName(const QString& name) { return name.isEmpty() || name == QLatin
 bool TLEdit::LoadFromFile(const QString& name) {
   lastError_.clear();
   if (isNoFileName(name)) return false;
-  QString text;
   TextEncoding encoding = TextEncoding::Windows1252;
-  if (!readTextFile(name, text, &encoding, &lastError_)) return false;
   beginQuiet();
   loading_ = true;
-  setTextKeepingLineEnds(*document(), text);
+  // Read and put in piece by piece: a file of megabytes is never held whole beside the document. The
+  // lines in comments are noted on the way, for the first colouring far down.
+  loadedStates_.clear();
+  loadedStatesUsed_ = 0;
+  bool inComment = false;
+  const bool loaded = loadTextKeepingLineEnds(*document(), name, &encoding, &lastError_, QTextCharFormat(),
+                                              [&](QStringView lines, int at) {
+                                                const int first = document()->findBlock(at).blockNumber();
+                                                followComments(lines, inComment, [&](int line, int state) {
+                                                  loadedStates_.emplace_back(first + line, state);
+                                                });
+                                              });
   loading_ = false;
-  text = QString();
+  statesFromLoad_ = loaded && !hasSplitLines(*document());
+  if (!statesFromLoad_) loadedStates_ = std::vector<std::pair<int, int>>();
   statesValidTo_ = 0;
   blockCount_ = document()->blockCount();
-  encoding_ = encoding;
-  setTextCursor(QTextCursor(document()));
-  document()->setModified(false);
-  endQuiet(true);
-  return true;
+  if (loaded) {
+    encoding_ = encoding;
+    setTextCursor(QTextCursor(document()));
+    document()->setModified(false);
+  }
+  endQuiet(loaded);
+  return loaded;
 }
 
 bool TLEdit::SaveToFile(const QString& name) {
@@ -519,7 +667,7 @@ bool TLEdit::SaveToFile(const QString& name) {
     text.reserve(document()->characterCount() + document()->blockCount());
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
       text += blockText(b);
-      if (b.next().isValid()) text += end;
+      if (b.next().isValid() && !continuesInNextBlock(b)) text += end;
     }
   } else {
     text = Text();
@@ -587,6 +735,13 @@ void TLEdit::insertFromMimeData(const QMimeData* source) {
 void TLEdit::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Insert && e->modifiers() == Qt::NoModifier) {
     setInsertMode(InsertMode() ? 0 : 1);
+    e->accept();
+    return;
+  }
+  QTextCursor at = textCursor();
+  if (handleKeyAtSplit(at, e, isReadOnly())) {
+    setTextCursor(at);
+    ensureCursorVisible();
     e->accept();
     return;
   }
@@ -676,7 +831,7 @@ void TLEdit::mouseDoubleClickEvent(QMouseEvent* e) {
   c.setPosition(block.position() + start);
   c.setPosition(block.position() + end, QTextCursor::KeepAnchor);
   setTextCursor(c);
-  if (OnWordClick) OnWordClick(t->kind, text.mid(start, end - start), start);
+  if (OnWordClick) OnWordClick(t->kind, text.mid(start, end - start), lineAndPos(*document(), block.position() + start).second);
 }
 
 void TLEdit::changeEvent(QEvent* e) {

@@ -8,7 +8,8 @@
 //
 // Large documents: colouring is lazy. Only the lines being painted (and the lines a double click looks at)
 // are coloured; the comment state each line starts with is found by a fast scan that runs only as far as
-// the lines shown. A change of the window's width does not lay out the whole text again without word
+// the lines shown (after loading, from the lines in comments noted while the file was read). A file is read
+// into the control piece by piece, so its text is not held twice while loading. A change of the window's width does not lay out the whole text again without word
 // wrap; with word wrap a long text is laid out for its new width once, after the resizing stopped (Qt
 // then gives every line a layout object: on a 10 MB page about 90 MB).
 
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/textfile.h"
 
@@ -172,6 +174,7 @@ class TLEdit : public QPlainTextEdit {
 
   bool colouringActive() const { return highlight_ && static_cast<bool>(OnControlHighlight); }
   void ensureStates(int blockNumber);
+  void ensureStatesFromLoad(int last);
   void colourBlock(const QTextBlock& block);
   void dropColouring(bool clearFormats);
   void onContentsChange(int from, int removed, int added);
@@ -191,6 +194,12 @@ class TLEdit : public QPlainTextEdit {
   bool autoIndent_ = false;
   int tabStopSize_ = 8;
   int statesValidTo_ = 0;  // the comment states of the blocks before this one are known
+  // The lines that start or end inside a comment (block number, state), found while the text was
+  // loaded, in order; kept while the text is as loaded (and no line is split for the screen). The states
+  // of lines up to statesValidTo_ are set from them: the others have none, which means no comment.
+  std::vector<std::pair<int, int>> loadedStates_;
+  std::size_t loadedStatesUsed_ = 0;
+  bool statesFromLoad_ = false;
   int blockCount_ = 1;
   int colouring_ = 0;      // document changes made by colouring, not by editing
   bool loading_ = false;

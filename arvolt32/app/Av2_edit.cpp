@@ -13,6 +13,7 @@
 
 #include "app/Av2_main.h"
 #include "app/H_utils.h"
+#include "app/LineEnds.h"
 #include "app/Settings.h"
 #include "platform/app.h"
 #include "platform/dialogs.h"
@@ -340,7 +341,7 @@ void TEditForm::Print1Click() {
 }
 void TEditForm::ChangeFont1Click() { LEdit()->ChooseFont(); }
 
-void TEditForm::InsertText(const QString& Text) { LEdit()->SetSelText(Text); }
+void TEditForm::InsertText(const QString& Text) { InsertLines(*LEdit(), Text); }
 
 void TEditForm::ChDirToDocument() {
   const QFileInfo info(FileName);

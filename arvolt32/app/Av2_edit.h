@@ -55,7 +55,8 @@ class TEditForm : public QMainWindow {
   void CheckSpelling1Click();
   void Print1Click();
 
-  // Insertion primitives and tag commands used by the palettes and the frame's tag buttons.
+  // Insertion primitives and tag commands used by the palettes and the frame's tag buttons. A line break
+  // they insert is the document's own line end (app/LineEnds.h).
   void InsertText(const QString& Text);
   void WrapSelection(const QString& Open, const QString& Close, bool NewLine);
   void WrapSelectionPlain(const QString& Name, bool Break);

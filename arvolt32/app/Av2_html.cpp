@@ -101,8 +101,10 @@ TForm_HTMLView::TForm_HTMLView(QWidget* parent) : QMainWindow(parent), ui(std::m
   connect(v, &platform::PreviewView::navigationFailed, this, [this](const QUrl&, const QString& reason) {
     FFailure = reason;
     FShownFile.clear();
-    // A link or a history entry that cannot be shown is reported on the status line; the document stays.
-    if (!FShowing && FrameForm) FrameForm->hintPanel->setText(reason);
+    // ShowDocument says itself why its file cannot be shown. A link, a form or a history entry that
+    // cannot be followed is said in a message, once the viewer is done with it; the document stays.
+    if (!FShowing)
+      QTimer::singleShot(0, this, platform::guarded([reason] { platform::MessageDlg(reason, platform::mtError, platform::mbOK); }));
   });
   connect(v, &platform::PreviewView::printFinished, this, [this](bool ok, const QString& error) {
     ui->Print1->setEnabled(true);

@@ -7,6 +7,7 @@
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
 #include "app/H_utils.h"
+#include "app/LineEnds.h"
 #include "app/Settings.h"
 #include "app/TagTables.h"
 #include "platform/tledit.h"
@@ -27,8 +28,9 @@ void wrap(platform::TLEdit* e, const QString& Open, const QString& Closing) {
     SwapInts(sl, el);
     SwapInts(sp, ep);
   }
-  // The closing tag first, so that the start position stays valid.
-  e->InsertAt(el, ep, Closing);
+  // The closing tag first, so that the start position stays valid; a line break before it is the
+  // document's own.
+  e->InsertAt(el, ep, WithLineEnds(Closing, DocumentLineEnd(*e)));
   e->FetchSelection();
   int endLine = e->EndLine, endPos = e->EndPos;
   const QString opening = QLatin1Char('<') + Open + QLatin1Char('>');
@@ -149,11 +151,16 @@ void TEditForm::LEditWordClick32(int Kind, const QString& Word, int Position) {
   const QString rest = e->SelLength() > 0 ? e->GetSelText() : QString();
   ChDirToDocument();
   TagBuffer buffer = rest;
-  // Cancel leaves the document as it was; OK writes the rebuilt text back whole (and the ">" the tag
-  // lacked). An entry that raises writes nothing: its error goes to the caller.
-  if (!TagEditors[size_t(i)](buffer, lowerCase())) return;
+  // Cancel, and OK with nothing changed, leave the document as it was; OK after a change writes the
+  // rebuilt text back whole (and the ">" the tag lacked). An entry that raises writes nothing: its error
+  // goes to the caller.
+  {
+    const TDocumentTagEdit inDocument;
+    if (!TagEditors[size_t(i)](buffer, lowerCase())) return;
+  }
+  if (buffer == rest) return;
   if (needClose) buffer += QLatin1Char('>');
-  if (buffer != rest) e->SetSelText(buffer);
+  e->SetSelText(buffer);
 }
 
 }  // namespace arvolt32

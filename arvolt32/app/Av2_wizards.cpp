@@ -83,7 +83,8 @@ void TEditForm::EditImageMap1Click() {
     ParseAreaTag(form, text.mid(start, stop - start + 1));
     from = stop + 1;
   }
-  if (platform::execModal(form) == platform::mrOk) WriteImageMap(form, *e, 0);
+  // A map left as it was keeps its text in the document.
+  if (platform::execModal(form) == platform::mrOk && form.Changed()) WriteImageMap(form, *e, 0);
 }
 
 void TFrameForm::FramesWizardMIClick() {

@@ -50,6 +50,14 @@ std::array<TTagEditorFunc, TagCount> TagEditors = {
 };
 
 namespace {
+bool documentTagEdit = false;
+}  // namespace
+
+TDocumentTagEdit::TDocumentTagEdit() : outer_(documentTagEdit) { documentTagEdit = true; }
+TDocumentTagEdit::~TDocumentTagEdit() { documentTagEdit = outer_; }
+bool TDocumentTagEdit::Active() { return documentTagEdit; }
+
+namespace {
 bool sameName(const QString& a, const QString& b) {
   if (a.size() != b.size()) return false;
   for (int i = 0; i < a.size(); ++i) {

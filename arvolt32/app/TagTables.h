@@ -27,6 +27,21 @@ extern const std::array<QString, PlainTagCount> PlainTagNames;
 // The entries, filled by the tag dialog units. Tests may put an entry of their own in a slot.
 extern std::array<TTagEditorFunc, TagCount> TagEditors;
 
+// While one lives, the entries called edit a tag that stands in the document (the double click on a
+// tag), not a new one: OK with nothing changed then gives back its attribute text as it was, also when it
+// is empty, where a new tag (a tag button, a palette row) gets its dialog's defaults.
+class TDocumentTagEdit {
+ public:
+  TDocumentTagEdit();
+  ~TDocumentTagEdit();
+  TDocumentTagEdit(const TDocumentTagEdit&) = delete;
+  TDocumentTagEdit& operator=(const TDocumentTagEdit&) = delete;
+  static bool Active();
+
+ private:
+  bool outer_;
+};
+
 // Fixed indexes the tag commands test.
 constexpr int TagFORM = 12;
 constexpr int TagP = 32;

@@ -11,6 +11,7 @@
 
 #include "app/Av2_main.h"
 #include "app/H_utils.h"
+#include "app/LineEnds.h"
 #include "app/Handles.h"
 #include "app/Settings.h"
 #include "platform/errors.h"
@@ -25,7 +26,7 @@
 namespace arvolt32 {
 namespace {
 
-const QString kLf = QStringLiteral("\n");
+const QString kCrLf = QStringLiteral("\r\n");
 const QChar kQuote = QLatin1Char('"');
 
 }  // namespace
@@ -120,10 +121,10 @@ QStringList ImageMapMarkup(const QString& Name, const QList<TMapArea>& Areas, bo
     return s;
   };
   QStringList pieces;
-  pieces << QStringLiteral("<MAP NAME=") + kQuote + Name + kQuote + others(MapOthers) + QLatin1Char('>') + kLf;
+  pieces << QStringLiteral("<MAP NAME=") + kQuote + Name + kQuote + others(MapOthers) + QLatin1Char('>') + kCrLf;
   for (const TMapArea& a : Areas) {
     if (a.AsRead) {
-      pieces << QStringLiteral("   <AREA") + a.Text + QLatin1Char('>') + kLf;
+      pieces << QStringLiteral("   <AREA") + a.Text + QLatin1Char('>') + kCrLf;
       continue;
     }
     const QString coords = QStringLiteral("%1,%2,%3,%4")
@@ -133,12 +134,12 @@ QStringList ImageMapMarkup(const QString& Name, const QList<TMapArea>& Areas, bo
                                .arg(a.Rect.y() + a.Rect.height());
     QString area = QStringLiteral("   <AREA COORDS=") + kQuote + coords + kQuote;
     if (a.WriteHRef) area += QStringLiteral(" HREF=") + kQuote + a.HRef + kQuote;
-    pieces << area + others(a.Others) + QLatin1Char('>') + kLf;
+    pieces << area + others(a.Others) + QLatin1Char('>') + kCrLf;
   }
   pieces << QStringLiteral("</MAP>");
   if (WithImage) {
-    pieces << kLf + QStringLiteral("<IMG BORDER=0 USEMAP=") + kQuote + QLatin1Char('#') + Name + kQuote +
-                  QStringLiteral(" SRC=") + kQuote + ImageSrc + kQuote + QStringLiteral("> ") + kLf;
+    pieces << kCrLf + QStringLiteral("<IMG BORDER=0 USEMAP=") + kQuote + QLatin1Char('#') + Name + kQuote +
+                  QStringLiteral(" SRC=") + kQuote + ImageSrc + kQuote + QStringLiteral("> ") + kCrLf;
   }
   return pieces;
 }
@@ -148,7 +149,7 @@ void WriteImageMap(const TForm_Imgm& Form, platform::TLEdit& Editor, int Mode) {
   const QString file = Mode == 1 && Form.ImgDlg ? Form.ImgDlg->filename : QString();
   const QString src = file.isEmpty() ? QString() : RelativeFileName(file);
   for (const QString& piece : ImageMapMarkup(Form.ui->NameE->text(), Form.Areas(), Mode == 1, src, Form.MapOthers))
-    Editor.SetSelText(piece);
+    InsertLines(Editor, piece);
 }
 
 // ---------------------------------------------------------------- reading a map back
@@ -194,11 +195,13 @@ void ParseMapTag(TForm_Imgm& Form, const QString& Text) {
     if (isNamed(f.Name, "name") && f.Text.contains(QLatin1Char('='))) Form.ui->NameE->setText(f.Value);
     else Form.MapOthers << f.Text;
   }
+  Form.ReadName = Form.ui->NameE->text();
 }
 
 void ParseAreaTag(TForm_Imgm& Form, const QString& Text) {
   THotSpot* spot = Form.CreateHotSpot(QPoint(0, 0));
   spot->Read = true;
+  ++Form.ReadAreas;
   spot->ReadText = Text.endsWith(QLatin1Char('>')) ? Text.chopped(1) : Text;
   QString shape;
   std::optional<QString> coords;
@@ -347,6 +350,17 @@ QList<TMapArea> TForm_Imgm::Areas() const {
     areas << a;
   }
   return areas;
+}
+
+bool TForm_Imgm::Changed() const {
+  if (ui->NameE->text() != ReadName) return true;
+  int read = 0;
+  for (const QPointer<THotSpot>& s : FHotSpots)
+    if (s && s->Read) ++read;
+  if (read != ReadAreas || read != FHotSpots.size()) return true;  // an area deleted or drawn
+  for (const TMapArea& a : Areas())
+    if (!a.AsRead) return true;
+  return false;
 }
 
 THotSpot* TForm_Imgm::CreateHotSpot(const QPoint& ClientPos) {

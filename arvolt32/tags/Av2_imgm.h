@@ -2,10 +2,12 @@
 // The image-map editor (TForm_Imgm, window "Image Map Wizard"): shows a picture, lets the user draw
 // rectangular hot spots on it with the mouse, select, move and resize them with a stretch handle, give
 // each a link address, and name the map; WriteImageMap then writes the MAP element with one AREA per hot
-// spot (and, for a new map, the IMG tag that uses it), always in upper case, each line ending in a bare
-// line feed. A map already in the document is read back with ParseMapTag and ParseAreaTag.
+// spot (and, for a new map, the IMG tag that uses it), always in upper case, one line each, in the
+// document's own line end. A map already in the document is read back with ParseMapTag and ParseAreaTag.
 //
-// Reading a map back keeps what the editor does not change: the map's other attributes; each area's
+// A map read back and left as it was (Changed() false) is not written again: the document keeps its text.
+// Once something changed, the map is written whole, keeping what the editor does not change: the map's
+// other attributes; each area's
 // shape, address and further attributes (ALT, TARGET, ...), which an area whose place or address the user
 // changes writes after its COORDS and HREF; an area left as it was goes back exactly as read. Areas the
 // editor cannot draw (circles, polygons, the whole picture, coordinates that are not four whole numbers)
@@ -126,6 +128,12 @@ class TForm_Imgm : public THelpDialog {
   QRect SpotRect(const THotSpot* Spot) const;
   // The map's attributes besides NAME, as read.
   QStringList MapOthers;
+  // The map's name as read, and how many areas were read (ParseMapTag, ParseAreaTag).
+  QString ReadName;
+  int ReadAreas = 0;
+  // Whether the user changed the map read back: its name, an area's place or address, an area drawn or
+  // deleted.
+  bool Changed() const;
   // A new hot spot at a place of the scroll box's client area, 65 by 65, with its events bound.
   THotSpot* CreateHotSpot(const QPoint& ClientPos);
   // The image's left and top in the scroll box's client area: 0 or negative when the view is scrolled.

@@ -6,6 +6,7 @@
 
 #include "app/Av2_main.h"
 #include "app/H_utils.h"
+#include "app/LineEnds.h"
 #include "app/Settings.h"
 #include "platform/dialogs.h"
 #include "platform/prompts.h"
@@ -274,7 +275,7 @@ TFramesetValues TForm_FrameWiz::Values() const {
 }
 
 void WriteFrameset(const TForm_FrameWiz& Form, platform::TLEdit& Editor) {
-  for (const QString& line : FramesetMarkup(Form.Values())) Editor.SetSelText(line);
+  for (const QString& line : FramesetMarkup(Form.Values())) InsertLines(Editor, line);
 }
 
 }  // namespace arvolt32

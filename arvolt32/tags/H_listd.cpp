@@ -1,5 +1,6 @@
 #include "tags/H_listd.h"
 
+#include "app/LineEnds.h"
 #include "platform/prompts.h"
 #include "platform/tledit.h"
 #include "ui_H_listd.h"
@@ -37,7 +38,7 @@ void TListDialog::Button3Click() { done(platform::mrOk); }
 void TListDialog::Button4Click() { done(platform::mrCancel); }
 
 void WriteListMarkup(const TListDialog& Dialog, platform::TLEdit& Editor, const QString& TagWord) {
-  for (const QString& piece : ListMarkup(Dialog.Items(), TagWord)) Editor.SetSelText(piece);
+  for (const QString& piece : ListMarkup(Dialog.Items(), TagWord)) InsertLines(Editor, piece);
 }
 
 }  // namespace arvolt32

@@ -2,6 +2,7 @@
 
 #include "app/Av2_main.h"
 #include "app/H_utils.h"
+#include "app/LineEnds.h"
 #include "app/Ustrgrid.h"
 #include "platform/prompts.h"
 #include "platform/tledit.h"
@@ -127,7 +128,7 @@ void TTableDialog::OKButtonClick() {
 void TTableDialog::CancelButtonClick() { done(platform::mrCancel); }
 
 void WriteTableMarkup(const TTableDialog& Dialog, platform::TLEdit& Editor) {
-  for (const QString& piece : TableMarkup(Dialog.Values(), FrameSettings().LowerCase)) Editor.SetSelText(piece);
+  for (const QString& piece : TableMarkup(Dialog.Values(), FrameSettings().LowerCase)) InsertLines(Editor, piece);
 }
 
 }  // namespace arvolt32

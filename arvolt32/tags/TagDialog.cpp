@@ -58,7 +58,10 @@ QString textOf(const QWidget* w) {
 // Everything a control shows that the user can change.
 QString stateOf(const QWidget* w) {
   if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-  if (auto* c = qobject_cast<const QComboBox*>(w)) return QString::number(c->currentIndex()) + QLatin1Char(':') + c->currentText();
+  // An editable list holds what its text says (Enter there may add the text to its items); another list
+  // its item.
+  if (auto* c = qobject_cast<const QComboBox*>(w))
+    return c->isEditable() ? c->currentText() : QString::number(c->currentIndex()) + QLatin1Char(':') + c->currentText();
   if (auto* n = qobject_cast<const QSpinBox*>(w)) return QString::number(n->value());
   if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
   return QString();
@@ -186,9 +189,10 @@ void TTagDialog::OkButtonClick() { done(platform::mrOk); }
 void TTagDialog::CancelButtonClick() { done(platform::mrCancel); }
 
 void TTagDialog::ParseAttributes(const QString& Text) {
+  read_ = Text;
+  inDocument_ = TDocumentTagEdit::Active();
   if (!spec_.WholeText.isEmpty()) {
     setText(Control(spec_.WholeText), Text);
-    wholeRead_ = Text;
     wholeLoaded_ = textOf(Control(spec_.WholeText));
     return;
   }
@@ -290,16 +294,21 @@ QString TTagDialog::state(const TAttr& a) const {
   return s + (value(a, &v) ? QLatin1Char('+') + v : QStringLiteral("-"));
 }
 
+bool TTagDialog::Changed() const {
+  if (!spec_.WholeText.isEmpty()) return textOf(Control(spec_.WholeText)) != wholeLoaded_;
+  for (size_t i = 0; i < spec_.Attrs.size(); ++i)
+    if (state(spec_.Attrs[i]) != loaded_[i]) return true;
+  return false;
+}
+
 QString TTagDialog::BuildAttributes() const {
-  if (!spec_.WholeText.isEmpty()) {
-    // Untouched, the text goes back exactly as read (a box shows a text that runs over lines as one line).
-    const QString text = textOf(Control(spec_.WholeText));
-    return text == wholeLoaded_ ? wholeRead_ : text;
-  }
-  QString s;
+  // Nothing changed: the text goes back exactly as read (a new tag gets the dialog's defaults).
+  if (!Changed() && (!read_.isEmpty() || inDocument_)) return read_;
+  if (!spec_.WholeText.isEmpty()) return textOf(Control(spec_.WholeText));
+  QStringList pieces;
   const std::set<int> taken(FTaken.begin(), FTaken.end());
   for (int i = 1; i <= FParser.Count; ++i)
-    if (!taken.count(i)) s += QLatin1Char(' ') + FParser.Field(i);
+    if (!taken.count(i)) pieces << FParser.Field(i);
   for (int index : spec_.WriteOrder) {
     const TAttr& a = spec_.Attrs[size_t(index)];
     const int field = FTaken[size_t(a.Slot)];
@@ -316,14 +325,37 @@ QString TTagDialog::BuildAttributes() const {
       continue;
     }
     if (a.Kind == TAttrKind::Flag) {
-      s += ApplyTagCase(QLatin1Char(' ') + a.Name, FLowerCase);
+      pieces << ApplyTagCase(a.Name, FLowerCase);
       continue;
     }
-    const QString head = a.NameFrom.isEmpty() ? ApplyTagCase(QLatin1Char(' ') + a.Name + QLatin1Char('='), FLowerCase)
-                                              : QLatin1Char(' ') + textOf(Control(a.NameFrom)) + QLatin1Char('=');
-    s += head + v;
+    const QString name = a.NameFrom.isEmpty() ? ApplyTagCase(a.Name + QLatin1Char('='), FLowerCase)
+                                              : textOf(Control(a.NameFrom)) + QLatin1Char('=');
+    pieces << name + v;
   }
+  if (read_.contains(QLatin1Char('\r')) || read_.contains(QLatin1Char('\n'))) return joinAsRead(pieces);
+  QString s;
+  for (const QString& piece : pieces) s += QLatin1Char(' ') + piece;
   return spec_.LeadingSpace ? LeadingSpace(s) : s;
+}
+
+QString TTagDialog::joinAsRead(const QStringList& pieces) const {
+  if (pieces.isEmpty()) return QString();
+  // The white space before each field read, and after the last.
+  QStringList gaps;
+  int end = 0;  // behind the field before, 0-based
+  for (int i = 0; i < FParser.Count; ++i) {
+    const int start = FParser.Starts[size_t(i)] - 1;
+    gaps << read_.mid(end, start - end);
+    end = start + FParser.Lengths[size_t(i)];
+  }
+  const QString tail = read_.mid(end);
+  QString s;
+  for (qsizetype i = 0; i < pieces.size(); ++i) {
+    QString gap = i < gaps.size() ? gaps[i] : gaps.isEmpty() ? QString() : gaps.last();
+    if (gap.isEmpty()) gap = QStringLiteral(" ");
+    s += gap + pieces[i];
+  }
+  return s + tail;
 }
 
 void TTagDialog::runButton(const TButton& b) {

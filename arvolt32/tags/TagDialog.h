@@ -15,21 +15,29 @@
 // single quotes, which the control does not show.
 //
 // What the user did not change goes back as it was read. After the parse the engine notes the state of
-// each row's controls (the control, its percent box, the list its name comes from). On OK a row whose
-// controls are as loaded writes the value it read, as typed (in double quotes when it had none), whether
-// or not its control could show it: a list value that is not an item, a number beyond a spin box's
-// bounds, at or below its limit, or with "%", a colour name, a font that is not installed. An untouched
-// row that read nothing writes nothing, so OK adds no attribute to a tag that has some; only a new (empty)
-// tag gets the dialog's defaults. A row whose controls the user changed writes by the dialog's rules.
+// each row's controls (the control, its percent box, the list its name comes from). OK with no control
+// changed gives back the text as read, byte for byte (its order, case, quotes and line breaks), so that
+// the document does not change at all; only a new tag (an empty text that does not stand in the document,
+// see TDocumentTagEdit) gets the dialog's defaults.
+//
+// Once the user changed a control the text is rebuilt. A row whose controls are as loaded writes the
+// value it read, as typed (in double quotes when it had none), whether or not its control could show it:
+// a list value that is not an item, a number beyond a spin box's bounds, at or below its limit, or with
+// "%", a colour name, a font that is not installed. An untouched row that read nothing writes nothing, so
+// OK adds no attribute to a tag that has some. A row whose controls the user changed writes by the
+// dialog's rules.
 //
 // Writing (BuildAttributes): first every field that no slot holds, exactly as typed and in its order;
-// then each row in the write order, as above: a blank, the name (in lower case when FLowerCase is on), "="
-// and the value in double quotes, or a blank and the flag's name. By the rules a row writes when its
-// control holds a value; one whose control holds none writes nothing, so its attribute leaves the tag.
-// Then LeadingSpace, unless the dialog keeps its text as built.
+// then each row in the write order, as above: the name (in lower case when FLowerCase is on), "=" and the
+// value in double quotes, or the flag's name. By the rules a row writes when its control holds a value;
+// one whose control holds none writes nothing, so its attribute leaves the tag. The pieces stand one blank
+// apart behind a leading blank (LeadingSpace, unless the dialog keeps its text as built). A text that ran
+// over several lines keeps its lines: the pieces take the white space that stood between the fields read,
+// in turn (the last of it for pieces beyond their number), and the white space that ended the text.
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -118,7 +126,8 @@ class TTagDialog : public THelpDialog {
 
   // Fills the controls from an attribute text; raises the conversion error of a number that is none.
   void ParseAttributes(const QString& Text);
-  // The attribute text rebuilt from the fields of the last parse and the controls.
+  // The attribute text rebuilt from the fields of the last parse and the controls; the text as read when
+  // no control was changed (but for a new tag).
   QString BuildAttributes() const;
 
   void OkButtonClick();      // modal result 1
@@ -146,10 +155,16 @@ class TTagDialog : public THelpDialog {
   // What the row's controls hold, to tell whether the user changed them.
   QString state(const TAttr& a) const;
   void runButton(const TButton& b);
+  // Whether the user changed a control since the parse.
+  bool Changed() const;
+  // The pieces joined for a text that ran over lines: with the white space that stood around the fields.
+  QString joinAsRead(const QStringList& pieces) const;
 
   TDialogSpec spec_;
   std::vector<QString> loaded_;  // per row: the state of its controls after the parse
-  QString wholeRead_, wholeLoaded_;  // a dialog of one box: the text read, and as the box shows it
+  QString read_;                 // the text of the parse
+  bool inDocument_ = false;      // the text is that of a tag in the document, not of a new tag
+  QString wholeLoaded_;  // a dialog of one box: the text read as the box shows it
 };
 
 // A dialog of the family on its form: TTagForm<Ui::TForm_AP> is the anchor dialog.

@@ -92,6 +92,16 @@ inline DialogEdit pick(const char* list, int index) {
     if (auto* c = control<QComboBox>(d, list)) c->setCurrentIndex(index);
   };
 }
+// No change: checks what a control shows (a box's text, a list's text, a spin box's number).
+inline DialogEdit shows(const char* name, const QString& text) {
+  return [=](QDialog& d) {
+    QWidget* w = control<QWidget>(d, name);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) EXPECT_EQ(e->text(), text) << name;
+    else if (auto* c = qobject_cast<QComboBox*>(w)) EXPECT_EQ(c->currentText(), text) << name;
+    else if (auto* s = qobject_cast<QSpinBox*>(w)) EXPECT_EQ(QString::number(s->value()), text) << name;
+    else ADD_FAILURE() << name << " shows no text";
+  };
+}
 inline DialogEdit both(DialogEdit a, DialogEdit b) {
   return [=](QDialog& d) {
     a(d);

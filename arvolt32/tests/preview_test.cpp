@@ -30,6 +30,7 @@
 #include "fixture.h"
 #include "platform/previewview.h"
 #include "platform/printer.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/pdf.h"
 #include "platform/testing/keys.h"
 #include "platform/testing/preview.h"
@@ -61,6 +62,12 @@ QString page(const QString& title, const QString& body, const QString& head = {}
 
 QString fileUrl(const QString& path) { return QUrl::fromLocalFile(path).toString(); }
 
+// Whether the browser engine has been loaded into this program.
+bool engineLoaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
 class ArvoltPreview : public testing::FrameTest {
  protected:
   void TearDown() override {
@@ -81,6 +88,16 @@ class ArvoltPreview : public testing::FrameTest {
       EXPECT_TRUE(waitUntil([&] { return !v.isLoading() && !v.url().isEmpty(); }));
     }
     return Form_HTMLView;
+  }
+  // The preview window showing the file itself (no temporary copy), opened in an editor window first.
+  TForm_HTMLView* showFile(const QString& path) {
+    frame->OpenFile(path);
+    frame->FSettings->Temp = false;
+    TForm_HTMLView* view = refresh();
+    if (view) {
+      EXPECT_EQ(view->Viewer()->currentFile(), path);
+    }
+    return view && view->Viewer()->currentFile() == path ? view : nullptr;
   }
   // Waits for the page that an action shows.
   bool shows(const std::function<void()>& action) { return waitForPage(*Form_HTMLView->Viewer(), action); }
@@ -301,12 +318,9 @@ TEST_F(ArvoltPreview, ALinkStartsAProgramOnlyWhenTheUserSaysSoAndWithItsWholePat
                                       "<p><a id=web href=\"http://example.com/page.htm\">Web</a></p>"
                                       "<p><a id=text href=\"readme.txt\">TextDoc</a></p>")
                             .toUtf8());
-  frame->OpenFile(doc);
-  frame->FSettings->Temp = false;
-  TForm_HTMLView* view = refresh();
+  TForm_HTMLView* view = showFile(doc);
   ASSERT_NE(view, nullptr);
   platform::PreviewView& v = *view->Viewer();
-  ASSERT_EQ(v.currentFile(), doc);
 
   const auto ask = [](const QString& program, const QString& arguments) {
     return arguments.isEmpty()
@@ -355,6 +369,37 @@ TEST_F(ArvoltPreview, ALinkStartsAProgramOnlyWhenTheUserSaysSoAndWithItsWholePat
   ASSERT_TRUE(shows([&] { click(v, "#text"); }));
   EXPECT_EQ(v.currentFile(), site + "/readme.txt");
   EXPECT_TRUE(script().launches.isEmpty());
+}
+
+// A link that cannot be opened (no program for a web or mail address, a page that is not there) is
+// said in an error message with the whole address and the reason; the document stays.
+TEST_F(ArvoltPreview, ALinkThatCannotBeOpenedIsSaidInAMessage) {
+  const QString doc = scratchFile(
+      "site/links.htm",
+      page("Links", "<p><a id=web href=\"http://example.com/a/rather/long/path/page.htm?q=1\">Web</a></p>"
+                    "<p><a id=mail href=\"mailto:someone@example.com\">Mail</a></p>"
+                    "<p><a id=missing href=\"missing.htm\">Missing</a></p>")
+          .toUtf8());
+  TForm_HTMLView* view = showFile(doc);
+  ASSERT_NE(view, nullptr);
+  platform::PreviewView& v = *view->Viewer();
+  script().launchSucceeds = false;
+  const struct {
+    const char* link;
+    QString message;
+  } cases[] = {
+      {"#web", "The test refused to open \"http://example.com/a/rather/long/path/page.htm?q=1\"."},
+      {"#mail", "The test refused to open \"mailto:someone@example.com\"."},
+      {"#missing", "\"" + site + "/missing.htm\" does not exist."},
+  };
+  for (const auto& c : cases) {
+    script().answer(c.message);
+    click(v, c.link);
+    EXPECT_TRUE(waitUntil([&] { return script().finished(); }, 10000)) << c.link;
+    processEvents();
+    EXPECT_EQ(script().prompts.last().title, "Error");
+    EXPECT_EQ(v.currentFile(), doc);
+  }
 }
 
 TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
@@ -409,6 +454,24 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
   view->ui->Print1->trigger();
   EXPECT_TRUE(waitUntil([&] { return script().finished(); }, 30000));
   EXPECT_EQ(platform::testing::readPdf(out).pageCount(), 2);
+}
+
+TEST_F(ArvoltPreview, APrintToAPdfThatCannotBeWrittenSaysWhyAndKeepsTheEarlierPdf) {
+  // The engine starts in the child, so it must not have started in this program yet.
+  if (engineLoaded()) GTEST_SKIP() << "the preview has run in this program already: run the test alone";
+  const QString out = platform::printerOutputFile();
+  platform::testing::writeFile(out, "%PDF-earlier");
+  frame->OpenFile(scratchFile("page.htm", page("Page", "<p>Paragraph</p>").toUtf8()));
+  platform::testing::runInChild([&] {
+    TForm_HTMLView* view = refresh();
+    ASSERT_NE(view, nullptr);
+    platform::testing::limitFileSize(4);
+    script().acceptPrintDialog();
+    script().answer("Cannot write \"" + out + "\": File too large");
+    view->ui->Print1->trigger();
+    EXPECT_TRUE(waitUntil([&] { return script().finished(); }, 30000));
+  });
+  EXPECT_EQ(platform::testing::readFile(out), "%PDF-earlier");
 }
 
 TEST_F(ArvoltPreview, TheBrowserMenuListsTheHistory) {
@@ -532,11 +595,6 @@ TEST_F(ArvoltPreview, ARefreshKeepsThePlaceAndTheHistory) {
   EXPECT_EQ(js("document.body.firstElementChild.textContent"), "New first line");
   EXPECT_TRUE(waitInPage(v, "scrollY === 400"));
   EXPECT_EQ(v.history().size(), 1);
-}
-
-bool engineLoaded() {
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
 }
 
 TEST_F(ArvoltPreview, TheEngineIsLoadedByTheFirstPreviewAndNotBefore) {

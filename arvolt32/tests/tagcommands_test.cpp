@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QStatusTipEvent>
 #include <QTest>
+#include <QTextDocument>
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
@@ -19,6 +20,7 @@
 #include "platform/tledit.h"
 #include "platform/vbformat.h"
 #include "tags/TagEditors.h"
+#include "ui_Av2_edit.h"
 #include "ui_Av2_main.h"
 
 namespace arvolt32 {
@@ -51,6 +53,13 @@ class ArvoltTagCommands : public FrameTest {
     select(e, line, pos, line, pos + int(word.size()));
     e->LEditWordClick32(platform::TLEdit::tkMarkup, word, pos);
   }
+  // The user's double click with the mouse on the text at `line`, `pos` (a place between two characters of
+  // a tag's name, or of "<" and its name).
+  void doubleClickWithMouse(TEditForm* e, int line, int pos) {
+    caret(e, line, pos);
+    platform::TLEdit* l = e->LEdit();
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->cursorRect().center());
+  }
 };
 
 TEST_F(ArvoltTagCommands, InsertAnchorButtonBuildsTheTagAroundTheCaret) {
@@ -77,20 +86,27 @@ TEST_F(ArvoltTagCommands, WithLowerCaseOffTagsAreWrittenInUpperCase) {
 
 TEST_F(ArvoltTagCommands, DoubleClickOnATagEditsItsAttributes) {
   TEditForm* e = open(R"(<a href="a.htm" class=x>t</a>)");
-  answerOk("Form_AP", [](QDialog& d) { EXPECT_EQ(control<QLineEdit>(d, "LinkEdit")->text(), "a.htm"); });
+  answerOk("Form_AP", [](QDialog& d) {
+    EXPECT_EQ(control<QLineEdit>(d, "LinkEdit")->text(), "a.htm");
+    control<QLineEdit>(d, "TargetEdit")->setText("main");
+  });
   doubleClick(e, 1, 0, "<a");
-  EXPECT_EQ(e->LEdit()->Text(), R"(<a class=x HRef="a.htm">t</a>)");
+  EXPECT_EQ(e->LEdit()->Text(), R"(<a class=x HRef="a.htm" target="main">t</a>)");
   EXPECT_TRUE(e->IsModified());
 }
 
 TEST_F(ArvoltTagCommands, DoubleClickWithTheMouseOpensTheDialog) {
   TEditForm* e = open("x <img src=a.gif alt=x> text\r\n");
-  platform::TLEdit* l = e->LEdit();
-  caret(e, 1, 4);
-  const QPoint at = l->cursorRect().center();
-  answerOk("ImageDialog");
-  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
-  EXPECT_EQ(l->Text(), "x <img src=\"a.gif\" alt=\"x\"> text\r\n");
+  answerOk("ImageDialog", [](QDialog& d) {
+    // The keys go to the source box, which has the focus.
+    QWidget* focus = keyTarget(d);
+    ASSERT_EQ(focus, d.findChild<QWidget*>("SrcE"));
+    QTest::keyClick(focus, Qt::Key_End);
+    QTest::keyClicks(focus, "f");
+  });
+  doubleClickWithMouse(e, 1, 4);
+  EXPECT_EQ(e->LEdit()->Text(), "x <img src=\"a.giff\" alt=\"x\"> text\r\n");
+  EXPECT_TRUE(e->IsModified());
 }
 
 TEST_F(ArvoltTagCommands, CancelAfterADoubleClickLeavesTheDocumentAsItWas) {
@@ -100,10 +116,10 @@ TEST_F(ArvoltTagCommands, CancelAfterADoubleClickLeavesTheDocumentAsItWas) {
   doubleClick(e, 1, 0, "<IMG");
   EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(text));
   EXPECT_FALSE(e->IsModified());
-  // OK on the tag that has no ">" closes it.
-  answerOk("ImageDialog");
+  // OK after a change on the tag that has no ">" closes it.
+  answerOk("ImageDialog", type("AltE", "x"));
   doubleClick(e, 1, 0, "<IMG");
-  EXPECT_EQ(e->LEdit()->Text(), "<IMG src=\"a.gif\">\r\n<a href=x>y</a>\r\n");
+  EXPECT_EQ(e->LEdit()->Text(), "<IMG src=\"a.gif\" alt=\"x\">\r\n<a href=x>y</a>\r\n");
   // A tag name that ends its line gets its ">" too.
   TEditForm* f = open("<hr\r\n");
   answerOk("Form_HRP", tick("NoShadeCB", true));
@@ -112,20 +128,26 @@ TEST_F(ArvoltTagCommands, CancelAfterADoubleClickLeavesTheDocumentAsItWas) {
 }
 
 TEST_F(ArvoltTagCommands, ATagOverSeveralLinesIsEditedWhole) {
-  // The attributes on the following lines are read too, and OK rebuilds the tag in place, on one line.
+  // The attributes on the following lines are read too, and OK after a change rebuilds the tag in place,
+  // on the lines it had, each with its own line end and indent.
   TEditForm* e = open("<p>\r\n<img src=a.gif\r\n     alt=\"Two words\"\r\n     width=50%>text\r\n");
   answerOk("ImageDialog", [](QDialog& d) {
     EXPECT_EQ(control<QLineEdit>(d, "SrcE")->text(), "a.gif");
     EXPECT_EQ(control<QLineEdit>(d, "AltE")->text(), "Two words");
     EXPECT_EQ(control<QSpinBox>(d, "WidthSE")->value(), 50);
+    control<QLineEdit>(d, "SrcE")->setText("b.gif");
   });
   doubleClick(e, 2, 0, "<img");
-  EXPECT_EQ(e->LEdit()->Text(), "<p>\r\n<img src=\"a.gif\" alt=\"Two words\" width=\"50%\">text\r\n");
-  // A name that ends its line, and a ">" inside a quoted value.
-  TEditForm* f = open("<a\r\n href=\"x.htm\" title='a > b'>t</a>\r\n");
-  answerOk("Form_AP", [](QDialog& d) { EXPECT_EQ(control<QLineEdit>(d, "LinkEdit")->text(), "x.htm"); });
+  EXPECT_EQ(e->LEdit()->Text(), "<p>\r\n<img src=\"b.gif\"\r\n     alt=\"Two words\"\r\n     width=\"50%\">text\r\n");
+  // A name that ends its line, and a ">" inside a quoted value; an attribute added goes on a line of its
+  // own, like the one before it, and the tag's last line end stays before its ">".
+  TEditForm* f = open("<a\n href=\"x.htm\"\n title='a > b'\n>t</a>\n");
+  answerOk("Form_AP", [](QDialog& d) {
+    EXPECT_EQ(control<QLineEdit>(d, "LinkEdit")->text(), "x.htm");
+    control<QLineEdit>(d, "TargetEdit")->setText("main");
+  });
   doubleClick(f, 1, 0, "<a");
-  EXPECT_EQ(f->LEdit()->Text(), "<a title='a > b' HRef=\"x.htm\">t</a>\r\n");
+  EXPECT_EQ(f->LEdit()->Text(), "<a\n title='a > b'\n HRef=\"x.htm\"\n target=\"main\"\n>t</a>\n");
   // Cancel leaves all its lines alone.
   const QByteArray text = "<td\r\n width=400\r\n bgcolor=red>x</td>";
   TEditForm* g = open(text);
@@ -141,11 +163,34 @@ TEST_F(ArvoltTagCommands, ATagOverSeveralLinesIsEditedWhole) {
 }
 
 TEST_F(ArvoltTagCommands, OkWithoutAChangeLeavesTheDocumentUnchanged) {
-  TEditForm* e = open(R"(<a HRef="x">t</a>)");
-  answerOk("Form_AP");
-  doubleClick(e, 1, 0, "<a");
-  EXPECT_EQ(e->LEdit()->Text(), R"(<a HRef="x">t</a>)");
-  EXPECT_FALSE(e->IsModified());
+  // Tags as people type them: a double click on the name and Enter in the dialog, nothing changed, keep
+  // the tag byte for byte (its order, case, quotes, lines and line ends), add no undo step and leave the
+  // document unmodified. The LowerCase setting is on.
+  struct Case {
+    const char* text;
+    int line, pos;  // in the tag's name
+    const char* dialog;
+  } cases[] = {
+      {"<BODY bgcolor=\"#FFFFFF\" text=black link=\"#0000ff\">\r\n", 1, 2, "Form_BodyP"},
+      {"<table border=1 cellpadding=4 width=\"100%\" align=center id=main>\r\n", 1, 2, "Form_TableP"},
+      {"<p><a href=\"x.htm\">x</a></p>\r\n", 1, 4, "Form_AP"},
+      {"<INPUT TYPE=text NAME=q>\r\n", 1, 2, "Form_inputP"},
+      {"<p><a\r\n  href=\"a.htm\"\r\n  name=top>t</a>\r\n", 1, 4, "Form_AP"},
+      {"<img src=a.gif\n     alt='Two words'\n     width=50%>\n", 1, 2, "ImageDialog"},
+      {"<FORM>\r\n</FORM>\r\n", 1, 2, "Form_FormP"},  // no attributes: none are added
+      {"<IMG SRC=a.gif\r\n<p>\r\n", 1, 2, "ImageDialog"},  // no ">": none is added
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TEditForm* e = open(c.text);
+    answerOk(QLatin1String(c.dialog));
+    doubleClickWithMouse(e, c.line, c.pos);
+    EXPECT_TRUE(script().finished());
+    EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(c.text));
+    EXPECT_FALSE(e->IsModified());
+    EXPECT_FALSE(e->LEdit()->document()->isUndoAvailable());
+    EXPECT_NE(e->ui->StateP->text(), "MOD");
+  }
 }
 
 TEST_F(ArvoltTagCommands, DoubleClickElsewhereDoesNothing) {
@@ -162,9 +207,12 @@ TEST_F(ArvoltTagCommands, DoubleClickElsewhereDoesNothing) {
 TEST_F(ArvoltTagCommands, ALongAttributeTextIsWrittenBackWhole) {
   const QString alt(600, QLatin1Char('a'));
   TEditForm* e = open(QStringLiteral("<img alt=\"%1\" src=b.gif>").arg(alt).toLatin1());
-  answerOk("ImageDialog", [&](QDialog& d) { EXPECT_EQ(control<QLineEdit>(d, "AltE")->text(), alt); });
+  answerOk("ImageDialog", [&](QDialog& d) {
+    EXPECT_EQ(control<QLineEdit>(d, "AltE")->text(), alt);
+    control<QLineEdit>(d, "SrcE")->setText("c.gif");
+  });
   doubleClick(e, 1, 0, "<img");
-  EXPECT_EQ(e->LEdit()->Text(), QStringLiteral("<img src=\"b.gif\" alt=\"%1\">").arg(alt));
+  EXPECT_EQ(e->LEdit()->Text(), QStringLiteral("<img src=\"c.gif\" alt=\"%1\">").arg(alt));
 }
 
 TEST_F(ArvoltTagCommands, AnEntryThatFailsWritesNothing) {
@@ -333,21 +381,22 @@ TEST_F(ArvoltPaletteRows, RowsInsertByTheirKind) {
   THTag* table = item("TABLE", true, true);
   THTag* br = item("Br", false, true);
 
+  // A line break an item inserts is the document's own: CR LF here.
   clickRow(code);
-  EXPECT_EQ(e->LEdit()->Text(), "<!--  -->\rsel");
+  EXPECT_EQ(e->LEdit()->Text(), "<!--  -->\r\nsel");
   const QString today = platform::FormatDateTime("dd/mm/yyyy", QDateTime::currentDateTime());
   clickRow(date);
-  EXPECT_EQ(e->LEdit()->Text(), "<!--  -->\r" + today + "sel");
+  EXPECT_EQ(e->LEdit()->Text(), "<!--  -->\r\n" + today + "sel");
 
   TEditForm* f = open("word");
   frame->FSettings->LowerCase = false;
   select(f, 1, 0, 1, 4);
-  clickRow(bold);  // the name as typed; a bare CR before the closing tag
-  EXPECT_EQ(f->LEdit()->Text(), "<b>word\r</b>");
+  clickRow(bold);  // the name as typed; a line break before the closing tag
+  EXPECT_EQ(f->LEdit()->Text(), "<b>word\r\n</b>");
   caret(f, 1, 0);
   clickRow(hr);  // a name that is no tag of the table: bare, with its blank
   clickRow(br);
-  EXPECT_EQ(f->LEdit()->Text(), "<HR ><Br>\r<b>word\r</b>");
+  EXPECT_EQ(f->LEdit()->Text(), "<HR ><Br>\r\n<b>word\r\n</b>");
 
   frame->FSettings->LowerCase = true;
   TEditForm* g = open("");
@@ -360,6 +409,31 @@ TEST_F(ArvoltPaletteRows, RowsInsertByTheirKind) {
   answerOk("Form_TableP", spin("BorderSE", 1));
   clickRow(table);
   EXPECT_EQ(g->LEdit()->Text(), "<img  src=\"a.gif\"><table  border=\"1\">\r\n</table>");
+}
+
+TEST_F(ArvoltPaletteRows, TheLinesAnItemInsertsTakeTheDocumentsLineEnd) {
+  // An item's code whose lines end in LF and in CR LF, a plain tag with its line break, and a wrapping
+  // plain tag with one before its closing tag, in documents of each kind of line end.
+  THTag* code = item("List", false);
+  code->Custom = true;
+  code->Code = "<ul>\n<li>x\r\n</ul>";
+  THTag* br = item("Br", false, true);
+  THTag* bold = item("b", true, true);
+  const struct {
+    const char* name;
+    const char* end;
+  } kinds[] = {{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    const QString n = QLatin1String(kind.end);
+    TEditForm* e = open(("one" + n + "two" + n).toLatin1());
+    caret(e, 2, 0);
+    clickRow(code);
+    clickRow(br);
+    select(e, 5, 0, 5, 3);
+    clickRow(bold);
+    EXPECT_EQ(e->LEdit()->Text(), "one" + n + "<ul>" + n + "<li>x" + n + "</ul><br>" + n + "<b>two" + n + "</b>" + n);
+  }
 }
 
 TEST_F(ArvoltPaletteRows, AfterAClickOnThePaletteTypedLettersLandInTheDocument) {

@@ -70,6 +70,79 @@ QString edited(int tag, const QString& in, bool lowerCase = false, DialogEdit ed
 
 int tagOf(const char* name) { return FindTagName(QLatin1String(name)); }
 
+// In each dialog, a change beside the attributes a case is about, so that OK rebuilds the tag: the edit,
+// and the attribute it writes as a browser reads it (the name in lower case, "=" and the value).
+struct Touch {
+  const char* tag;
+  DialogEdit edit;
+  const char* written;
+};
+const std::vector<Touch>& touches() {
+  static const std::vector<Touch> list = {
+      {"A", type("TargetEdit", "t"), "target=t"},
+      {"APPLET", type("AltE", "t"), "alt=t"},
+      {"AREA", type("CoordsE", "1,2,3,4"), "coords=1,2,3,4"},
+      {"BASE", type("TargetE", "t"), "target=t"},
+      {"BASEFONT", type("ColorLB", "00FF00"), "color=#00FF00"},
+      {"BGSOUND", type("SrcE", "t.wav"), "src=t.wav"},
+      {"BODY", type("BackGround", "t.gif"), "background=t.gif"},
+      {"CAPTION", pick("AlignCB", 2), "align=bottom"},
+      {"DIV", pick("AlignLB", 2), "align=center"},
+      {"EMBED", type("SrcE", "t.mid"), "src=t.mid"},
+      {"FONT", type("ColorLB", "00FF00"), "color=#00FF00"},
+      {"FORM", type("ActionE", "t.cgi"), "action=t.cgi"},
+      {"FRAME", type("SrcE", "t.htm"), "src=t.htm"},
+      {"FRAMESET", type("ColsE", "1,2"), "cols=1,2"},
+      {"H1", pick("AlignLB", 2), "align=center"},
+      {"H2", pick("AlignLB", 3), "align=right"},
+      {"H3", pick("AlignLB", 2), "align=center"},
+      {"H4", pick("AlignLB", 2), "align=center"},
+      {"H5", pick("AlignLB", 2), "align=center"},
+      {"H6", pick("AlignLB", 2), "align=center"},
+      {"HR", spin("SizeSE", 7), "size=7"},
+      {"IMG", type("UseMapE", "#t"), "usemap=#t"},
+      {"INPUT", type("ValueE", "t"), "value=t"},
+      {"ISINDEX", type("ActionE", "t.cgi"), "action=t.cgi"},
+      {"LINK", type("TitleEdit", "t"), "title=t"},
+      {"LI", spin("ValueSE", 7), "value=7"},
+      {"MAP", type("nameEdit", "t"), "name=t"},
+      {"MARQUEE", spin("HSpaceSE", 7), "hspace=7"},
+      {"META", type("nameEdit", "t"), "name=t"},
+      {"OL", spin("StartSE", 7), "start=7"},
+      {"OPTION", type("ValueE", "t"), "value=t"},
+      {"P", pick("AlignLB", 2), "align=center"},
+      {"PARAM", type("ValueEdit", "t"), "value=t"},
+      {"PRE", spin("WidthSE", 7), "width=7"},
+      {"SELECT", type("NameE", "t"), "name=t"},
+      {"TABLE", spin("CellPaddingSE", 7), "cellpadding=7"},
+      {"TD", spin("ColSpanSE", 7), "colspan=7"},
+      {"TR", type("BGColorE", "00FF00"), "bgcolor=#00FF00"},
+      {"TEXTAREA", type("NameE", "t"), "name=t"},
+      {"TH", spin("ColSpanSE", 7), "colspan=7"},
+      {"UL", pick("TypeLB", 2), "type=circle"},
+      {"DBINSERT", type("DataSourceE", "src"), "datasource=src"},
+      {"DBUPDATE", type("DataSourceE", "src"), "datasource=src"},
+      {"DBSQL", type("SqlE", "t"), "dbsql=t"},
+      {"DBTABLE", type("QueryE", "t"), "query=t"},
+      {"DBCOL", type("HeaderE", "t"), "header=t"},
+      {"DBQUERY", type("NameE", "t"), "name=t"},
+      {"DBINCLUDE", type("SqlE", "t"), "dbinclude=t"},
+      {"DBLOCATION", type("SqlE", "t"), "dblocation=t"},
+      {"DBOUTPUT", type("GroupE", "t"), "group=t"},
+      {"DBCOOKIE", type("NameE", "t"), "name=t"},
+      {"DBMAIL", type("SubjectE", "t"), "subject=t"},
+      {"DBCONTENT", type("SqlE", "t"), "dbcontent=t"},
+  };
+  return list;
+}
+const Touch& touchOf(const char* tag) {
+  for (const Touch& t : touches())
+    if (QLatin1String(t.tag) == QLatin1String(tag)) return t;
+  ADD_FAILURE() << "no change for " << tag;
+  return touches().front();
+}
+DialogEdit touch(const char* tag) { return touchOf(tag).edit; }
+
 TEST(ArvoltTagDialogs, EveryEntryShowsItsDialogAndAnEmptyTagStaysEmpty) {
   // An empty buffer (a tag button) opens each dialog with its defaults; OK with nothing filled in gives
   // the empty text, but for the three dialogs that always write an attribute.
@@ -123,19 +196,24 @@ void runCases(const std::vector<Case>& cases) {
 TEST(ArvoltTagDialogs, AnchorReadsAndRebuildsItsAttributes) {
   runCases({
       {"A", "", false, type("LinkEdit", "x.htm"), R"( HRef="x.htm")"},
-      {"A", R"( href="a.htm" class=x)", true, {}, R"( class=x HRef="a.htm")"},
-      {"A", R"( HREF="a.htm" TARGET="main")", true, {}, R"( HRef="a.htm" target="main")"},
-      {"A", R"( NAME="top")", false, {}, R"( Name="top")"},
-      {"A", R"( HREF="a.htm" NAME="b")", false, {}, R"( HREF="a.htm" Name="b")"},
-      {"A", R"( HREF="find.cgi?q=a")", false, {}, R"( HRef="find.cgi?q=a")"},
-      {"A", R"( HREF=a.htm)", false, {}, R"( HRef="a.htm")"},
-      {"A", R"( HREF = "a.htm")", false, {}, R"( HREF = "a.htm")"},
+      {"A", R"( href="a.htm" class=x)", true, touch("A"), R"( class=x HRef="a.htm" target="t")"},
+      {"A", R"( HREF="a.htm" TARGET="main")", true, pick("TypeLB", 1), R"( Name="a.htm" target="main")"},
+      {"A", R"( NAME="top")", false, touch("A"), R"( Name="top" TARGET="t")"},
+      {"A", R"( HREF="a.htm" NAME="b")", false, touch("A"), R"( HREF="a.htm" Name="b" TARGET="t")"},
+      {"A", R"( HREF="find.cgi?q=a")", false, touch("A"), R"( HRef="find.cgi?q=a" TARGET="t")"},
+      {"A", R"( HREF=a.htm)", false, touch("A"), R"( HRef="a.htm" TARGET="t")"},
+      {"A", R"( HREF = "a.htm")", false, touch("A"), R"( HREF = "a.htm" TARGET="t")"},
       {"A", R"( HREF="a.htm" class=x)", false, type("LinkEdit", ""), R"( class=x)"},
       // A value with quotes of its own goes back as typed; a tab or a line break separates like a blank.
-      {"A", " HREF=\"say \"\"hi\"\"\"", false, {}, " HRef=\"say \"\"hi\"\"\""},
-      {"A", " HREF=a.htm\tTARGET=b", false, {}, R"( HRef="a.htm" TARGET="b")"},
-      {"A", " HREF=a.htm\r\n  TARGET=b", false, {}, R"( HRef="a.htm" TARGET="b")"},
-      {"A", " href='a b.htm' title=Bob's", false, {}, R"( title=Bob's HRef='a b.htm')"},
+      {"A", " HREF=\"say \"\"hi\"\"\"", false, touch("A"), R"( HRef="say ""hi""" TARGET="t")"},
+      {"A", " HREF=a.htm\tTARGET=b", false, pick("TypeLB", 1), R"( Name="a.htm" TARGET="b")"},
+      {"A", " HREF=a.htm\r\n  TARGET=b", false, pick("TypeLB", 1), " Name=\"a.htm\"\r\n  TARGET=\"b\""},
+      {"A", " href='a b.htm' title=Bob's", false, touch("A"), R"( title=Bob's HRef='a b.htm' TARGET="t")"},
+      // A tag over several lines keeps its lines: the white space between the fields read, in turn (the
+      // last of it for an attribute added), and the white space it ended with.
+      {"A", "\r\n  HREF=a.htm\r\n  class=x\r\n", false, touch("A"), "\r\n  class=x\r\n  HRef=\"a.htm\"\r\n  TARGET=\"t\"\r\n"},
+      {"A", "\n HREF=a.htm\n TARGET=b", false, type("LinkEdit", ""), "\n TARGET=\"b\""},
+      {"A", "\n HREF=a.htm\n TARGET=b", false, both(type("LinkEdit", ""), type("TargetEdit", "")), ""},
   });
 }
 
@@ -160,24 +238,24 @@ TEST(ArvoltTagDialogs, AttributesAreTakenByTheirNameNotByWordsInOtherValues) {
   // A name that appears only inside another attribute's value neither moves that value into the wrong
   // box nor loses it.
   runCases({
-      {"A", R"( TARGET="NAMES")", false, {}, R"( TARGET="NAMES")"},
-      {"A", R"( TITLE="Name list" HREF="a.htm")", true, {}, R"( TITLE="Name list" HRef="a.htm")"},
-      {"DBMAIL", R"( CC="tom@x.org" SUBJECT="Report to staff")", false, {}, R"( CC="tom@x.org" SUBJECT="Report to staff")"},
-      {"PARAM", R"( VALUE="filename")", false, {}, R"( VALUE="filename")"},
-      {"INPUT", R"( VALUE="Your name")", false, {}, R"( VALUE="Your name")"},
-      {"FORM", R"( METHOD=post ACTION="method.cgi")", false, {}, R"( ACTION="method.cgi" METHOD="post")"},
-      {"DBCOOKIE", R"( VALUE=username)", false, {}, R"( VALUE="username")"},
-      {"DBQUERY", R"( SQL="select name from t")", false, {}, R"( SQL="select name from t")"},
-      {"DBCOL", R"( TEXT="widths")", false, {}, R"( TEXT="widths")"},
-      {"LINK", R"( TITLE="Return" HREF=a.htm)", false, {}, R"( HREF="a.htm" TITLE="Return")"},
-      {"FRAME", R"( NAME=srcframe SRC=a.htm)", false, {}, R"( SRC="a.htm" NAME="srcframe")"},
-      {"IMG", R"( ALT="Width of the SRC" SRC=a.gif)", false, {}, R"( SRC="a.gif" ALT="Width of the SRC")"},
-      {"BODY", R"( ALINK=ff0000 VLINK=00ff00 LINK=0000ff)", false, {},
-       R"( LINK="0000ff" ALINK="ff0000" VLINK="00ff00")"},
-      {"TABLE", R"( BORDERCOLORLIGHT=#ff0000 BORDERCOLOR=#00ff00)", false, {},
-       R"( BORDERCOLOR="#00ff00" BORDERCOLORLIGHT="#ff0000")"},
-      {"TD", R"( VALIGN=top ALIGN=left)", false, {}, R"( ALIGN="left" VALIGN="top")"},
-      {"APPLET", R"( CODEBASE="classes/" CODE="a.class")", true, {}, R"( code="a.class" codebase="classes/")"},
+      {"A", R"( TARGET="NAMES")", false, type("LinkEdit", "x.htm"), R"( HRef="x.htm" TARGET="NAMES")"},
+      {"A", R"( TITLE="Name list" HREF="a.htm")", true, touch("A"), R"( TITLE="Name list" HRef="a.htm" target="t")"},
+      {"DBMAIL", R"( CC="tom@x.org" SUBJECT="Report to staff")", false, type("QueryE", "q"), R"( QUERY="q" CC="tom@x.org" SUBJECT="Report to staff")"},
+      {"PARAM", R"( VALUE="filename")", false, type("nameEdit", "n"), R"( NAME="n" VALUE="filename")"},
+      {"INPUT", R"( VALUE="Your name")", false, type("NameE", "q"), R"( NAME="q" VALUE="Your name")"},
+      {"FORM", R"( METHOD=post ACTION="method.cgi")", false, pick("MethodCB", 0), R"( ACTION="method.cgi" METHOD="get")"},
+      {"DBCOOKIE", R"( VALUE=username)", false, touch("DBCOOKIE"), R"( NAME="t" VALUE="username")"},
+      {"DBQUERY", R"( SQL="select name from t")", false, touch("DBQUERY"), R"( NAME="t" SQL="select name from t")"},
+      {"DBCOL", R"( TEXT="widths")", false, touch("DBCOL"), R"( HEADER="t" TEXT="widths")"},
+      {"LINK", R"( TITLE="Return" HREF=a.htm)", false, type("RelEdit", "next"), R"( HREF="a.htm" REL="next" TITLE="Return")"},
+      {"FRAME", R"( NAME=srcframe SRC=a.htm)", false, spin("marginWidthSE", 7), R"( SRC="a.htm" NAME="srcframe" MARGINWIDTH="7")"},
+      {"IMG", R"( ALT="Width of the SRC" SRC=a.gif)", false, touch("IMG"), R"( SRC="a.gif" ALT="Width of the SRC" USEMAP="#t")"},
+      {"BODY", R"( ALINK=ff0000 VLINK=00ff00 LINK=0000ff)", false, touch("BODY"),
+       R"( BACKGROUND="t.gif" LINK="0000ff" ALINK="ff0000" VLINK="00ff00")"},
+      {"TABLE", R"( BORDERCOLORLIGHT=#ff0000 BORDERCOLOR=#00ff00)", false, touch("TABLE"),
+       R"( CELLPADDING="7" BORDERCOLOR="#00ff00" BORDERCOLORLIGHT="#ff0000")"},
+      {"TD", R"( VALIGN=top ALIGN=left)", false, touch("TD"), R"( ALIGN="left" VALIGN="top" COLSPAN="7")"},
+      {"APPLET", R"( CODEBASE="classes/" CODE="a.class")", true, touch("APPLET"), R"( code="a.class" codebase="classes/" alt="t")"},
   });
 }
 
@@ -186,101 +264,101 @@ TEST(ArvoltTagDialogs, ImageMapAndAreaDialogs) {
       {"IMG", "", false, {}, ""},
       {"IMG", "", false, spin("BorderSE", 0), R"( BORDER="0")"},
       {"IMG", "", true, spin("BorderSE", 0), R"( border="0")"},
-      {"IMG", R"( SRC="pic.gif" WIDTH="50%")", false, {}, R"( SRC="pic.gif" WIDTH="50%")"},
+      {"IMG", R"( SRC="pic.gif" WIDTH="50%")", false, touch("IMG"), R"( SRC="pic.gif" WIDTH="50%" USEMAP="#t")"},
       {"IMG", R"( SRC="pic.gif" WIDTH="50%")", false, spin("WidthSE", 60), R"( SRC="pic.gif" WIDTH="60")"},
-      {"IMG", R"( SRC=a.gif ISMAP)", false, {}, R"( SRC="a.gif" ISMAP)"},
+      {"IMG", R"( SRC=a.gif ISMAP)", false, touch("IMG"), R"( SRC="a.gif" USEMAP="#t" ISMAP)"},
       {"IMG", R"( SRC=a.gif ISMAP)", true, tick("IsMapCB", false), R"( src="a.gif")"},
-      {"IMG", R"( ALIGN=CENTER)", false, {}, R"( ALIGN="CENTER")"},
+      {"IMG", R"( ALIGN=CENTER)", false, touch("IMG"), R"( ALIGN="CENTER" USEMAP="#t")"},
       {"IMG", R"( ALIGN=CENTER)", false, pick("AlignLB", 0), ""},
-      {"IMG", R"( align=MIDDLE)", false, {}, R"( ALIGN="MIDDLE")"},
-      {"IMG", R"( BORDER=200 HSPACE=4 VSPACE=3)", false, {}, R"( BORDER="200" VSPACE="3" HSPACE="4")"},
+      {"IMG", R"( align=MIDDLE)", false, touch("IMG"), R"( ALIGN="MIDDLE" USEMAP="#t")"},
+      {"IMG", R"( BORDER=200 HSPACE=4 VSPACE=3)", false, touch("IMG"), R"( BORDER="200" VSPACE="3" HSPACE="4" USEMAP="#t")"},
       {"IMG", R"( BORDER=200)", false, spin("BorderSE", 5), R"( BORDER="5")"},
-      {"IMG", R"( USEMAP="#nav" LOWSRC=lo.gif SRC=hi.gif ALT=x HEIGHT=2 WIDTH=1)", true, {},
-       R"( src="hi.gif" alt="x" width="1" height="2" lowsrc="lo.gif" usemap="#nav")"},
-      {"IMG", R"x( onclick="go()" SRC=a.gif)x", false, {}, R"x( onclick="go()" SRC="a.gif")x"},
-      {"MAP", R"( NAME="nav")", false, {}, R"( NAME="nav")"},
+      {"IMG", R"( USEMAP="#nav" LOWSRC=lo.gif SRC=hi.gif ALT=x HEIGHT=2 WIDTH=1)", true, spin("BorderSE", 0),
+       R"( src="hi.gif" alt="x" width="1" height="2" border="0" lowsrc="lo.gif" usemap="#nav")"},
+      {"IMG", R"x( onclick="go()" SRC=a.gif)x", false, touch("IMG"), " onclick=\"go()\" SRC=\"a.gif\" USEMAP=\"#t\""},
+      {"MAP", R"( NAME="nav")", false, shows("nameEdit", "nav"), R"( NAME="nav")"},
       {"MAP", R"( NAME="nav")", false, type("nameEdit", ""), ""},
-      {"MAP", R"( id=m NAME=nav)", true, {}, R"( id=m name="nav")"},
+      {"MAP", R"( id=m NAME=nav)", true, touch("MAP"), R"( id=m name="t")"},
       {"MAP", "", false, type("nameEdit", "nav"), R"( NAME="nav")"},
-      {"AREA", R"( COORDS="0,0,10,10" HREF="a.htm")", true, {}, R"( coords="0,0,10,10" href="a.htm")"},
+      {"AREA", R"( COORDS="0,0,10,10" HREF="a.htm")", true, touch("AREA"), R"( coords="1,2,3,4" href="a.htm")"},
       {"AREA", R"( COORDS="0,0,10,10" HREF="a.htm")", false, type("HRefE", ""), R"( COORDS="0,0,10,10" NOHREF)"},
-      {"AREA", R"( HREF="a.htm" NOHREF)", false, {}, R"( HREF="a.htm" NOHREF)"},
+      {"AREA", R"( HREF="a.htm" NOHREF)", false, touch("AREA"), R"( COORDS="1,2,3,4" HREF="a.htm" NOHREF)"},
       {"AREA", R"( COORDS="0,0,10,10" NOHREF)", false, type("HRefE", "a.htm"), R"( COORDS="0,0,10,10" HREF="a.htm")"},
-      {"AREA", R"( SHAPE=default)", false, {}, R"( SHAPE=default)"},
-      {"AREA", R"( SHAPE=rect NOHREF)", false, {}, R"( SHAPE=rect NOHREF)"},
+      {"AREA", R"( SHAPE=default)", false, touch("AREA"), R"( SHAPE=default COORDS="1,2,3,4")"},
+      {"AREA", R"( SHAPE=rect NOHREF)", false, touch("AREA"), R"( SHAPE=rect COORDS="1,2,3,4" NOHREF)"},
   });
 }
 
 TEST(ArvoltTagDialogs, OtherMembersReadAndRebuildTheirTags) {
   const QString family = QFontDatabase::families().value(0);
   runCases({
-      {"APPLET", R"( WIDTH="50%")", false, {}, R"( WIDTH="50%")"},
-      {"PARAM", R"( NAME="speed" VALUE="fast")", false, {}, R"( NAME="speed" VALUE="fast")"},
-      {"EMBED", R"( SRC=a.mid WIDTH=50%)", false, {}, R"( SRC="a.mid" WIDTH="50%")"},
-      {"MARQUEE", R"( BGCOLOR="#FF0000" WIDTH="100%" LOOP=infinite HSPACE=5)", false, {},
-       R"( BGCOLOR="#FF0000" WIDTH="100%" HSPACE="5" LOOP="infinite")"},
+      {"APPLET", R"( WIDTH="50%")", false, touch("APPLET"), R"( ALT="t" WIDTH="50%")"},
+      {"PARAM", R"( NAME="speed" VALUE="fast")", false, touch("PARAM"), R"( NAME="speed" VALUE="t")"},
+      {"EMBED", R"( SRC=a.mid WIDTH=50%)", false, touch("EMBED"), R"( SRC="t.mid" WIDTH="50%")"},
+      {"MARQUEE", R"( BGCOLOR="#FF0000" WIDTH="100%" LOOP=infinite HSPACE=5)", false, spin("VSpaceSE", 7),
+       R"( BGCOLOR="#FF0000" WIDTH="100%" HSPACE="5" LOOP="infinite" VSPACE="7")"},
       {"MARQUEE", R"( WIDTH="100%")", false, tick("WidthPerCB", false), R"( WIDTH="100")"},
-      {"FONT", R"( SIZE=3 COLOR=#0000ff)", true, {}, R"( size="3" color="#0000ff")"},
+      {"FONT", R"( SIZE=3 COLOR=#0000ff)", true, touch("FONT"), R"( size="3" color="#00FF00")"},
       {"FONT", R"( SIZE=3 COLOR=#0000ff)", false, type("ColorLB", "00FF00"), R"( SIZE="3" COLOR="#00FF00")"},
       {"FONT", R"( SIZE=3 FACE="No Such Font")", false, pick("SizeLB", 7), R"( FACE="No Such Font")"},
       {"FONT", R"( SIZE=3 FACE="No Such Font")", false, pick("FontLB", 0), R"( SIZE="3")"},
-      {"FONT", R"( SIZE=12)", false, {}, R"( SIZE="12")"},
-      {"H2", R"( ALIGN=center)", false, {}, R"( ALIGN="center")"},
-      {"H2", R"( ALIGN=justify)", false, {}, R"( ALIGN="justify")"},
+      {"FONT", R"( SIZE=12)", false, touch("FONT"), R"( SIZE="12" COLOR="#00FF00")"},
+      {"H2", R"( ALIGN=center)", false, shows("AlignLB", "center"), R"( ALIGN=center)"},
+      {"H2", R"( ALIGN=justify)", false, shows("AlignLB", ""), R"( ALIGN=justify)"},
       {"H2", R"( ALIGN=justify)", false, pick("AlignLB", 2), R"( ALIGN="center")"},
       {"H2", R"( ALIGN=justify)", false, pick("AlignLB", 0), ""},
-      {"P", R"( class=x)", false, {}, " class=x"},
-      {"PRE", R"( WIDTH=80)", false, {}, R"( WIDTH="80")"},
-      {"HR", R"( SIZE=3 WIDTH="50%" NOSHADE)", false, {}, R"( SIZE="3" WIDTH="50%" NOSHADE)"},
+      {"P", R"( class=x)", false, touch("P"), R"( class=x ALIGN="center")"},
+      {"PRE", R"( WIDTH=80)", false, shows("WidthSE", "80"), R"( WIDTH=80)"},
+      {"HR", R"( SIZE=3 WIDTH="50%" NOSHADE)", false, pick("AlignLB", 1), R"( ALIGN="left" SIZE="3" WIDTH="50%" NOSHADE)"},
       {"HR", R"( WIDTH=300 NOSHADE)", true, tick("NoShadeCB", false), R"( width="300")"},
       {"!DOCTYPE", R"(HTML PUBLIC "x")", true, {}, R"(HTML PUBLIC "x")"},
       {"!DOCTYPE", "", false, pick("DocTypeLB", 7), R"( HTML PUBLIC  "-//IETF//DTD HTML 2.0//EN")"},
-      {"BASE", R"( TARGET=_top HREF=x)", false, {}, R"( HREF="x" TARGET="_top")"},
-      {"BODY", R"( BGCOLOR=ffffff TEXT=000000)", false, {}, R"( TEXT="000000" BGCOLOR="ffffff")"},
+      {"BASE", R"( TARGET=_top HREF=x)", false, touch("BASE"), R"( HREF="x" TARGET="t")"},
+      {"BODY", R"( BGCOLOR=ffffff TEXT=000000)", false, touch("BODY"), R"( BACKGROUND="t.gif" TEXT="000000" BGCOLOR="ffffff")"},
       {"BODY", R"( BGCOLOR=red TEXT=000000)", false, type("BGColorColor", "FF0000"), R"( TEXT="000000" BGCOLOR="#FF0000")"},
-      {"META", R"( CONTENT="5; URL=x.htm" HTTP-EQUIV=refresh)", false, {}, R"( HTTP-EQUIV="refresh" CONTENT="5; URL=x.htm")"},
-      {"ISINDEX", R"( ACTION=x)", true, {}, R"( action="x")"},
-      {"BGSOUND", R"( LOOP=infinite SRC=a.wav)", false, {}, R"( SRC="a.wav" LOOP="infinite")"},
-      {"TABLE", R"( WIDTH=100% ALIGN=CENTER)", false, {}, R"( ALIGN="CENTER" WIDTH="100%")"},
+      {"META", R"( CONTENT="5; URL=x.htm" HTTP-EQUIV=refresh)", false, touch("META"), R"( HTTP-EQUIV="refresh" NAME="t" CONTENT="5; URL=x.htm")"},
+      {"ISINDEX", R"( ACTION=x)", true, touch("ISINDEX"), R"( action="t.cgi")"},
+      {"BGSOUND", R"( LOOP=infinite SRC=a.wav)", false, touch("BGSOUND"), R"( SRC="t.wav" LOOP="infinite")"},
+      {"TABLE", R"( WIDTH=100% ALIGN=CENTER)", false, touch("TABLE"), R"( ALIGN="CENTER" WIDTH="100%" CELLPADDING="7")"},
       {"TABLE", R"( WIDTH=100% ALIGN=CENTER)", false, tick("WidthPerc", false), R"( ALIGN="CENTER" WIDTH="100")"},
-      {"TABLE", R"( BORDER BORDER=2)", false, {}, R"( BORDER="2" BORDER)"},
-      {"TABLE", R"( CELLSPACING=0 CELLPADDING=-2 UNITS=em)", false, {}, R"( UNITS="em" CELLPADDING="-2" CELLSPACING="0")"},
+      {"TABLE", R"( BORDER BORDER=2)", false, touch("TABLE"), R"( CELLPADDING="7" BORDER="2" BORDER)"},
+      {"TABLE", R"( CELLSPACING=0 CELLPADDING=-2 UNITS=em)", false, type("BGColorE", "00FF00"), R"( UNITS="em" CELLPADDING="-2" CELLSPACING="0" BGCOLOR="#00FF00")"},
       {"TABLE", R"( BORDER=0)", false, spin("BorderSE", 2), R"( BORDER="2")"},
-      {"TD", R"( WIDTH=400)", false, {}, R"( WIDTH="400")"},
+      {"TD", R"( WIDTH=400)", false, touch("TD"), R"( WIDTH="400" COLSPAN="7")"},
       {"TD", R"( WIDTH=400)", false, spin("WidthSE", 250), R"( WIDTH="250")"},
-      {"TD", R"( NOWRAP COLSPAN=2)", true, {}, R"( colspan="2" nowrap)"},
-      {"TD", R"( NOWRAP=1)", false, {}, R"( NOWRAP=1)"},
-      {"TR", R"( ALIGN=char)", false, {}, R"( ALIGN="char")"},
+      {"TD", R"( NOWRAP COLSPAN=2)", true, spin("RowSpanSE", 7), R"( rowspan="7" colspan="2" nowrap)"},
+      {"TD", R"( NOWRAP=1)", false, touch("TD"), R"( NOWRAP=1 COLSPAN="7")"},
+      {"TR", R"( ALIGN=char)", false, touch("TR"), R"( ALIGN="char" BGCOLOR="#00FF00")"},
       {"CAPTION", R"( ALIGN=top)", false, pick("AlignCB", 0), ""},
-      {"UL", R"( COMPACT=yes TYPE=SQUARE)", false, {}, R"( COMPACT=yes TYPE="SQUARE")"},
-      {"UL", R"( TYPE=disk)", false, {}, R"( TYPE="disk")"},
+      {"UL", R"( COMPACT=yes TYPE=SQUARE)", false, tick("CompactCB", true), R"( COMPACT=yes TYPE="SQUARE" COMPACT)"},
+      {"UL", R"( TYPE=disk)", false, tick("CompactCB", true), R"( TYPE="disk" COMPACT)"},
       {"UL", R"( TYPE=disk)", false, pick("TypeLB", 1), R"( TYPE="disc")"},
-      {"OL", R"( CONTINUE COMPACT START=3 TYPE=a)", true, {}, R"( type="a" start="3" compact continue)"},
-      {"OL", R"( TYPE=I START=0)", false, {}, R"( TYPE="I" START="0")"},
+      {"OL", R"( CONTINUE COMPACT START=3 TYPE=a)", true, touch("OL"), R"( type="a" start="7" compact continue)"},
+      {"OL", R"( TYPE=I START=0)", false, tick("CompactCB", true), R"( TYPE="I" START="0" COMPACT)"},
       {"OL", R"( TYPE=I START=0)", false, spin("StartSE", 4), R"( TYPE="I" START="4")"},
-      {"LI", R"( TYPE=i VALUE=-1)", false, {}, R"( TYPE="i" VALUE="-1")"},
-      {"INPUT", R"( TYPE=checkbox CHECKED)", false, {}, R"( TYPE="checkbox" CHECKED)"},
-      {"INPUT", R"( TYPE=image CHECKED=1)", false, {}, R"( CHECKED=1 TYPE="image")"},
+      {"LI", R"( TYPE=i VALUE=-1)", false, pick("TypeLB", 4), R"( TYPE="A" VALUE="-1")"},
+      {"INPUT", R"( TYPE=checkbox CHECKED)", false, touch("INPUT"), R"( TYPE="checkbox" VALUE="t" CHECKED)"},
+      {"INPUT", R"( TYPE=image CHECKED=1)", false, touch("INPUT"), R"( CHECKED=1 TYPE="image" VALUE="t")"},
       {"INPUT", R"( TYPE=image SRC=go.gif)", false, pick("TypeLB", 6), R"( SRC=go.gif TYPE="Submit")"},
-      {"INPUT", R"( NAME=q)", false, {}, R"( NAME="q")"},
-      {"OPTION", R"( SELECTED=yes VALUE=a)", false, {}, R"( SELECTED=yes VALUE="a")"},
-      {"SELECT", R"( NAME=a NAME=b ALIGN=center)", false, {}, R"( NAME=a NAME="b" ALIGN="center")"},
-      {"TEXTAREA", R"( ROWS=4 COLS=#40 WRAP=Virtual)", false, {}, R"( COLS="#40" ROWS="4" WRAP="Virtual")"},
+      {"INPUT", R"( NAME=q)", false, touch("INPUT"), R"( NAME="q" VALUE="t")"},
+      {"OPTION", R"( SELECTED=yes VALUE=a)", false, tick("SelectCB", true), R"( SELECTED=yes VALUE="a" SELECTED)"},
+      {"SELECT", R"( NAME=a NAME=b ALIGN=center)", false, spin("SizeSE", 7), R"( NAME=a NAME="b" ALIGN="center" SIZE="7")"},
+      {"TEXTAREA", R"( ROWS=4 COLS=#40 WRAP=Virtual)", false, touch("TEXTAREA"), R"( NAME="t" COLS="#40" ROWS="4" WRAP="Virtual")"},
       {"TEXTAREA", R"( ROWS=4 COLS=#40 WRAP=Virtual)", false, spin("ColSE", 50), R"( COLS="50" ROWS="4" WRAP="Virtual")"},
-      {"FRAME", R"( MARGINWIDTH=10% SCROLLING=Yes NAME=main NORESIZE=1)", false, {},
-       R"( NORESIZE=1 NAME="main" MARGINWIDTH="10%" SCROLLING="Yes")"},
-      {"FRAMESET", R"( ROWS="50%, *")", false, {}, R"( ROWS="50%, *")"},
+      {"FRAME", R"( MARGINWIDTH=10% SCROLLING=Yes NAME=main NORESIZE=1)", false, touch("FRAME"),
+       R"( NORESIZE=1 SRC="t.htm" NAME="main" MARGINWIDTH="10%" SCROLLING="Yes")"},
+      {"FRAMESET", R"( ROWS="50%, *")", false, touch("FRAMESET"), R"( ROWS="50%, *" COLS="1,2")"},
       {"DBQUERY", R"( DEBUG TIMEOUT=30)", true, spin("TimeOutSE", 0), R"( debug)"},
-      {"DBOUTPUT", R"( MAXROWS=0 QUERY=q)", false, {}, R"( QUERY="q" MAXROWS="0")"},
-      {"DBTABLE", R"( HTMLTABLE=1 HTMLTABLE)", false, {}, R"( HTMLTABLE=1 HTMLTABLE)"},
-      {"DBCOL", R"( ALIGN=Center)", false, {}, R"( ALIGN="Center")"},
-      {"DBCOL", R"( ALIGN=left)", false, {}, R"( ALIGN="left")"},
+      {"DBOUTPUT", R"( MAXROWS=0 QUERY=q)", false, touch("DBOUTPUT"), R"( QUERY="q" GROUP="t" MAXROWS="0")"},
+      {"DBTABLE", R"( HTMLTABLE=1 HTMLTABLE)", false, touch("DBTABLE"), R"( HTMLTABLE=1 QUERY="t" HTMLTABLE)"},
+      {"DBCOL", R"( ALIGN=Center)", false, touch("DBCOL"), R"( HEADER="t" ALIGN="Center")"},
+      {"DBCOL", R"( ALIGN=left)", false, touch("DBCOL"), R"( HEADER="t" ALIGN="left")"},
       {"DBCOL", R"( ALIGN=right)", false, pick("AlignCB", 0), ""},
-      {"DBSQL", R"( DBSQL="select * from t")", true, {}, R"( dbsql="select * from t")"},
+      {"DBSQL", R"( DBSQL="select * from t")", true, touch("DBSQL"), R"( dbsql="t")"},
       {"DBSQL", R"( SQL="select 1")", false, type("SqlE", "x"), R"( SQL="select 1" DBSQL="x")"},
-      {"DBINCLUDE", R"( DBINCLUDE=a.inc)", false, {}, R"( DBINCLUDE="a.inc")"},
-      {"DBUPDATE", R"( TABLENAME=t DATASOURCE=d)", false, {}, R"( DATASOURCE="d" TABLENAME="t")"},
-      {"DBMAIL", R"( TO=a FROM=b)", true, {}, R"( from="b" to="a")"},
+      {"DBINCLUDE", R"( DBINCLUDE=a.inc)", false, shows("SqlE", "a.inc"), R"( DBINCLUDE=a.inc)"},
+      {"DBUPDATE", R"( TABLENAME=t DATASOURCE=d)", false, touch("DBUPDATE"), R"( DATASOURCE="src" TABLENAME="t")"},
+      {"DBMAIL", R"( TO=a FROM=b)", true, touch("DBMAIL"), R"( from="b" to="a" subject="t")"},
       {"DBCOOKIE", R"( EXPIRES="Fri, 1 Jan 1999" SECURE)", false, tick("SecureCB", false), R"( EXPIRES="Fri, 1 Jan 1999")"},
   });
   if (!family.isEmpty()) {
@@ -408,21 +486,39 @@ const RealTag kRealTags[] = {
     {"DBCONTENT", R"( dbcontent="text/plain")"},
 };
 
-TEST(ArvoltTagDialogs, EveryDialogKeepsWhatTheUserDidNotChange) {
-  // OK without a change: every attribute comes back with its value (names may change case, values gain
-  // quotes; nothing else).
+TEST(ArvoltTagDialogs, OkWithoutAChangeGivesEveryTagBackByteForByte) {
   std::set<QString> seen;
   for (const RealTag& t : kRealTags) {
     const QString in = QString::fromUtf8(t.text);
     for (const bool lowerCase : {false, true}) {
       SCOPED_TRACE(std::string(t.tag) + ":" + t.text + (lowerCase ? " (lower case)" : ""));
-      const QString out = edited(tagOf(t.tag), in, lowerCase);
-      EXPECT_EQ(attributesOf(out), attributesOf(in)) << out.toStdString();
-      if (QLatin1String(t.tag) == QLatin1String("!DOCTYPE")) EXPECT_EQ(out, in);
+      EXPECT_EQ(edited(tagOf(t.tag), in, lowerCase), in);
     }
     seen.insert(QLatin1String(t.tag));
   }
   for (const QString& name : TagNames) EXPECT_TRUE(seen.count(name)) << name.toStdString() << " has no tag above";
+}
+
+TEST(ArvoltTagDialogs, EveryDialogKeepsWhatTheUserDidNotChange) {
+  // One change in the dialog: every other attribute comes back with its value (names may change case,
+  // values gain quotes; nothing else), and the changed one has its new value.
+  for (const RealTag& t : kRealTags) {
+    if (QLatin1String(t.tag) == QLatin1String("!DOCTYPE")) continue;  // one box holds the whole text
+    const QString in = QString::fromUtf8(t.text);
+    const Touch& change = touchOf(t.tag);
+    const QString written = QLatin1String(change.written);
+    const QString name = written.left(written.indexOf(QLatin1Char('=')));
+    QStringList want;
+    for (const QString& a : attributesOf(in))
+      if (a != name && !a.startsWith(name + QLatin1Char('='))) want << a;
+    want << written;
+    want.sort();
+    for (const bool lowerCase : {false, true}) {
+      SCOPED_TRACE(std::string(t.tag) + ":" + t.text + (lowerCase ? " (lower case)" : ""));
+      const QString out = edited(tagOf(t.tag), in, lowerCase, change.edit);
+      EXPECT_EQ(attributesOf(out), want) << out.toStdString();
+    }
+  }
 }
 
 TEST(ArvoltTagDialogs, ValuesTheControlsCannotShowAreKept) {
@@ -430,30 +526,32 @@ TEST(ArvoltTagDialogs, ValuesTheControlsCannotShowAreKept) {
   script().modal("Form_TDP", [](QDialog& d) {
     EXPECT_EQ(control<QSpinBox>(d, "WidthSE")->value(), 300);  // the box's upper bound
     EXPECT_EQ(control<QLineEdit>(d, "BGColorE")->text(), "");  // a colour name is no RRGGBB
+    control<QSpinBox>(d, "ColSpanSE")->setValue(2);
     pressDefault(d);
   });
   TagBuffer td = QStringLiteral(" width=400 bgcolor=red");
   ASSERT_TRUE(EditTDTag(td, false));
-  EXPECT_EQ(td, R"( WIDTH="400" BGCOLOR="red")");
+  EXPECT_EQ(td, R"( WIDTH="400" COLSPAN="2" BGCOLOR="red")");
 
   script().modal("Form_ULP", [](QDialog& d) {
     auto* type = control<QComboBox>(d, "TypeLB");
     EXPECT_EQ(type->currentText(), "disc");
     EXPECT_EQ(type->findText("disk"), -1);
+    control<QCheckBox>(d, "CompactCB")->setChecked(true);
     pressDefault(d);
   });
   TagBuffer ul = QStringLiteral(" type=disc");
   ASSERT_TRUE(EditULTag(ul, true));
-  EXPECT_EQ(ul, R"( type="disc")");
+  EXPECT_EQ(ul, R"( type="disc" compact)");
 
   runCases({
-      {"INPUT", R"( type=image src=go.gif)", false, {}, R"( src=go.gif TYPE="image")"},
-      {"TABLE", R"( border="0" cellspacing="0")", true, {}, R"( cellspacing="0" border="0")"},
-      {"IMG", R"( src=a.gif width="50%")", false, {}, R"( SRC="a.gif" WIDTH="50%")"},
-      {"P", R"( align=justify)", false, {}, R"( ALIGN="justify")"},
-      {"FONT", R"( face="No Such Font")", false, {}, R"( FACE="No Such Font")"},
-      {"HR", R"( width=50%)", false, {}, R"( WIDTH="50%")"},
-      {"TD", R"( width=50%)", false, {}, R"( WIDTH="50%")"},
+      {"INPUT", R"( type=image src=go.gif)", false, touch("INPUT"), R"( src=go.gif TYPE="image" VALUE="t")"},
+      {"TABLE", R"( border="0" cellspacing="0")", true, touch("TABLE"), R"( cellpadding="7" cellspacing="0" border="0")"},
+      {"IMG", R"( src=a.gif width="50%")", false, touch("IMG"), R"( SRC="a.gif" WIDTH="50%" USEMAP="#t")"},
+      {"P", R"( align=justify)", false, shows("AlignLB", ""), R"( align=justify)"},
+      {"FONT", R"( face="No Such Font")", false, touch("FONT"), R"( FACE="No Such Font" COLOR="#00FF00")"},
+      {"HR", R"( width=50%)", false, touch("HR"), R"( SIZE="7" WIDTH="50%")"},
+      {"TD", R"( width=50%)", false, touch("TD"), R"( WIDTH="50%" COLSPAN="7")"},
   });
 }
 
@@ -533,7 +631,7 @@ TEST(ArvoltTagDialogs, EnterIsOkInAListHoldingAValueAndTakesACompletionFirst) {
   });
   TagBuffer buffer = QStringLiteral(" ALIGN=left");
   EXPECT_TRUE(TagEditors[size_t(tagOf("TD"))](buffer, false));
-  EXPECT_EQ(buffer, R"( ALIGN="left")");
+  EXPECT_EQ(buffer, " ALIGN=left");  // nothing changed: the text as it was
   // Typed letters are completed to an item; the first Enter takes the completion, the second is OK.
   script().modal("Form_TDP", [](QDialog& d) {
     platform::testing::activate(&d);

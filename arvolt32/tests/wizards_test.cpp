@@ -13,6 +13,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
@@ -415,11 +419,11 @@ TEST_F(ArvoltWizards, ANewMapWithItsImageTag) {
   EXPECT_EQ(QDir::currentPath(), web);
   EXPECT_EQ(e->LEdit()->Text(),
             "<BODY>\r\n"
-            "<MAP NAME=\"Map1\">\n"
-            "   <AREA COORDS=\"10,20,60,50\" HREF=\"Next Page.htm\">\n"
-            "   <AREA COORDS=\"80,70,110,90\" HREF=\"\">\n"
-            "</MAP>\n"
-            "<IMG BORDER=0 USEMAP=\"#Map1\" SRC=\"images/Pic.png\"> \n"
+            "<MAP NAME=\"Map1\">\r\n"
+            "   <AREA COORDS=\"10,20,60,50\" HREF=\"Next Page.htm\">\r\n"
+            "   <AREA COORDS=\"80,70,110,90\" HREF=\"\">\r\n"
+            "</MAP>\r\n"
+            "<IMG BORDER=0 USEMAP=\"#Map1\" SRC=\"images/Pic.png\"> \r\n"
             "</BODY>\r\n");
 }
 
@@ -447,10 +451,10 @@ TEST_F(ArvoltWizards, OnlyADragOfMoreThanFivePixelsEachWayMakesAHotSpot) {
   ASSERT_EQ(f.HotSpots().size(), 1);
   EXPECT_EQ(f.Areas()[0].Rect, QRect(24, 24, 6, 6));
   // Without a name or a picture: the name is empty, and mode 0 writes no IMG tag.
-  EXPECT_EQ(writeMap(f, 0), "<MAP NAME=\"\">\n   <AREA COORDS=\"24,24,30,30\" HREF=\"\">\n</MAP>");
+  EXPECT_EQ(writeMap(f, 0), "<MAP NAME=\"\">\r\n   <AREA COORDS=\"24,24,30,30\" HREF=\"\">\r\n</MAP>");
   // A new map without a picture: the IMG tag names no picture rather than a made-up path.
-  EXPECT_EQ(writeMap(f, 1), "<MAP NAME=\"\">\n   <AREA COORDS=\"24,24,30,30\" HREF=\"\">\n</MAP>\n"
-                            "<IMG BORDER=0 USEMAP=\"#\" SRC=\"\"> \n");
+  EXPECT_EQ(writeMap(f, 1), "<MAP NAME=\"\">\r\n   <AREA COORDS=\"24,24,30,30\" HREF=\"\">\r\n</MAP>\r\n"
+                            "<IMG BORDER=0 USEMAP=\"#\" SRC=\"\"> \r\n");
 }
 
 TEST_F(ArvoltWizards, SpotsDrawnInAScrolledViewAreWrittenInImageCoordinates) {
@@ -470,7 +474,7 @@ TEST_F(ArvoltWizards, SpotsDrawnInAScrolledViewAreWrittenInImageCoordinates) {
   drawSpot(f, QPoint(100, 50), QPoint(150, 90));
   ASSERT_EQ(f.HotSpots().size(), 1);
   EXPECT_EQ(f.HotSpots()[0]->mapTo(f.ScrollBoxClient(), QPoint(0, 0)), QPoint(60, 50));
-  EXPECT_EQ(writeMap(f, 0), "<MAP NAME=\"\">\n   <AREA COORDS=\"100,50,150,90\" HREF=\"\">\n</MAP>");
+  EXPECT_EQ(writeMap(f, 0), "<MAP NAME=\"\">\r\n   <AREA COORDS=\"100,50,150,90\" HREF=\"\">\r\n</MAP>");
   // The mouse over the spot shows its rectangle and address.
   f.HotSpots()[0]->HRef = "a.htm";
   hover(f.HotSpots()[0], QPoint(3, 3));
@@ -531,15 +535,16 @@ TEST_F(ArvoltWizards, EditImageMapRewritesTheSelectedMap) {
     EXPECT_EQ(f.Areas()[0].HRef, "Docs/Page.php?id=3&x=Y");
     EXPECT_EQ(f.HotSpots()[1]->geometry(), QRect(0, 0, 65, 65));  // no coordinates: at the top left
     EXPECT_EQ(f.Areas()[1].HRef, "b.htm");
+    f.ui->NameE->setText("Nav2");
     f.ui->Button1->click();
   });
   e->ui->EditImageMap1->trigger();
-  // Untouched, each area goes back as it was read.
+  // The map is written again under its new name; each area, untouched, goes back as it was read.
   EXPECT_EQ(e->LEdit()->Text(),
             "<P>\r\n"
-            "<MAP NAME=\"Nav\">\n"
-            "   <AREA SHAPE=RECT COORDS=\"1,2,11,22\" HREF=\"Docs/Page.php?id=3&x=Y\">\n"
-            "   <AREA href=b.htm>\n"
+            "<MAP NAME=\"Nav2\">\r\n"
+            "   <AREA SHAPE=RECT COORDS=\"1,2,11,22\" HREF=\"Docs/Page.php?id=3&x=Y\">\r\n"
+            "   <AREA href=b.htm>\r\n"
             "</MAP>\r\nend\r\n");
 }
 
@@ -554,15 +559,15 @@ TEST_F(ArvoltWizards, EditImageMapKeepsEveryAreaAndAttribute) {
       "<area coords=\"60,60,90,80\" nohref alt=spare>\r\n"
       "</map>";
   const auto written = [](const QString& box, const QString& spare) {
-    return "<MAP NAME=\"nav map\" id=m>\n"
-           "   <AREA shape=circle coords=\"50,50,20\" href=\"Page One.htm?a=b\" alt=\"Circle\" target=_top>\n"
-           "   <AREA shape=poly coords=\"0,0,10,0,5,8\" href=tri.htm>\n" +
+    return "<MAP NAME=\"nav map\" id=m>\r\n"
+           "   <AREA shape=circle coords=\"50,50,20\" href=\"Page One.htm?a=b\" alt=\"Circle\" target=_top>\r\n"
+           "   <AREA shape=poly coords=\"0,0,10,0,5,8\" href=tri.htm>\r\n" +
            box +
-           "   <AREA shape=default nohref>\n"
-           "   <AREA coords=\"5,5,x,9\"\r\n href=bad.htm>\n" +
+           "   <AREA shape=default nohref>\r\n"
+           "   <AREA coords=\"5,5,x,9\"\r\n href=bad.htm>\r\n" +
            spare + "</MAP>";
   };
-  // OK without a change: the whole map as it was, but for the upper-case tag words and the line ends.
+  // OK without a change: the map stays exactly as it was.
   TEditForm* e = open(map);
   e->LEdit()->SelectAll();
   script().modal("Form_Imgm", [](QDialog& d) {
@@ -577,9 +582,8 @@ TEST_F(ArvoltWizards, EditImageMapKeepsEveryAreaAndAttribute) {
     f.ui->Button1->click();
   });
   e->ui->EditImageMap1->trigger();
-  EXPECT_EQ(e->LEdit()->Text(),
-            written("   <AREA shape=rect coords=\"1, 2, 30, 40\" href=\"Page One.htm?a=b\" alt='Box > \"one\"' title=x>\n",
-                    "   <AREA coords=\"60,60,90,80\" nohref alt=spare>\n"));
+  EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(map));
+  EXPECT_FALSE(e->IsModified());
 
   // The box moved one pixel right and given a new address; the spare area given one: their other
   // attributes stay, and the spare one's NOHREF goes.
@@ -604,8 +608,141 @@ TEST_F(ArvoltWizards, EditImageMapKeepsEveryAreaAndAttribute) {
   }
   g->ui->EditImageMap1->trigger();
   EXPECT_EQ(g->LEdit()->Text(),
-            written("   <AREA COORDS=\"2,2,31,40\" HREF=\"new.htm\" shape=rect alt='Box > \"one\"' title=x>\n",
-                    "   <AREA COORDS=\"60,60,90,80\" HREF=\"b c.htm\" alt=spare>\n"));
+            written("   <AREA COORDS=\"2,2,31,40\" HREF=\"new.htm\" shape=rect alt='Box > \"one\"' title=x>\r\n",
+                    "   <AREA COORDS=\"60,60,90,80\" HREF=\"b c.htm\" alt=spare>\r\n"));
+}
+
+// The kinds of line end a text holds.
+QStringList lineEndsOf(const QString& text) {
+  QStringList kinds;
+  const auto note = [&kinds](const char* kind) {
+    if (!kinds.contains(QLatin1String(kind))) kinds << QLatin1String(kind);
+  };
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      note("CR LF");
+      ++i;
+    } else if (text[i] == '\r') {
+      note("CR");
+    } else if (text[i] == '\n') {
+      note("LF");
+    }
+  }
+  kinds.sort();
+  return kinds;
+}
+
+// The line ends a document may have.
+struct LineEndKind {
+  const char* name;
+  const char* end;
+};
+const LineEndKind kLineEnds[] = {{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}};
+
+// A text written with CR LF, in another line end.
+QString withEnds(const QString& text, const char* end) {
+  return QString(text).replace(QStringLiteral("\r\n"), QLatin1String(end));
+}
+
+TEST_F(ArvoltWizards, EditImageMapFromTheMenuWithoutAChangeLeavesTheMapAlone) {
+  const QByteArray text =
+      "<p>\r\n"
+      "<map name=\"nav\" id=m>\r\n"
+      "<area shape=rect coords=\"1,2,30,40\" href=a.htm alt=A>\r\n"
+      "  <AREA coords=\"5,5,50,50\"\r\n"
+      "    href=\"b.htm\">\r\n"
+      "</map>\r\n"
+      "end\r\n";
+  TEditForm* e = open(text);
+  select(e, 2, 0, 6, 6);
+  // The right mouse button on the selection opens the editor's menu; its Edit Image Map item the editor.
+  platform::TLEdit* l = e->LEdit();
+  QTextCursor inside(l->document()->findBlockByNumber(2));
+  inside.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 3);
+  // (Sent to the window, as the window system sends it, so that the press also asks for the menu.)
+  QWindow* window = l->window()->windowHandle();
+  ASSERT_NE(window, nullptr);
+  const QPoint at = window->mapFromGlobal(l->viewport()->mapToGlobal(l->cursorRect(inside).center()));
+  QTest::mouseClick(window, Qt::RightButton, {}, at);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  script().modal("Form_Imgm", [](QDialog& d) {
+    auto& f = static_cast<TForm_Imgm&>(d);
+    EXPECT_EQ(f.ui->NameE->text(), "nav");
+    EXPECT_EQ(f.HotSpots().size(), 2);
+    clickOn(f.ui->Button1);
+  });
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(e->ui->EditImageMap1).center());
+  EXPECT_TRUE(script().finished());
+  EXPECT_EQ(l->Text(), QString::fromLatin1(text));
+  EXPECT_FALSE(e->IsModified());
+  EXPECT_FALSE(l->document()->isUndoAvailable());
+  EXPECT_NE(e->ui->StateP->text(), "MOD");
+}
+
+TEST_F(ArvoltWizards, AMapWrittenAgainTakesTheDocumentsLineEnds) {
+  // A map renamed in the editor is written whole, every line in the document's line end, also the line
+  // break inside an area kept as read.
+  const QString text =
+      "<p>\r\n"
+      "<map name=nav>\r\n"
+      "<area coords=\"1,2,30,40\"\r\n"
+      " href=a.htm>\r\n"
+      "</map>\r\n"
+      "end\r\n";
+  const QString written =
+      "<p>\r\n"
+      "<MAP NAME=\"nav2\">\r\n"
+      "   <AREA coords=\"1,2,30,40\"\r\n"
+      " href=a.htm>\r\n"
+      "</MAP>\r\n"
+      "end\r\n";
+  int page = 0;
+  for (const LineEndKind& kind : kLineEnds) {
+    SCOPED_TRACE(kind.name);
+    TEditForm* e = open(withEnds(text, kind.end).toLatin1(), 1, 0, QStringLiteral("map%1.htm").arg(++page));
+    select(e, 2, 0, 5, 6);
+    script().modal("Form_Imgm", [](QDialog& d) {
+      auto& f = static_cast<TForm_Imgm&>(d);
+      f.ui->NameE->setText("nav2");
+      clickOn(f.ui->Button1);
+    });
+    e->ui->EditImageMap2->trigger();
+    EXPECT_EQ(e->LEdit()->Text(), withEnds(written, kind.end));
+    EXPECT_EQ(lineEndsOf(e->LEdit()->Text()), QStringList{kind.name});
+  }
+}
+
+TEST_F(ArvoltWizards, TheWritersTakeTheDocumentsLineEnds) {
+  // The table, list and image-map writers, in a document of each kind of line end.
+  int page = 0;
+  for (const LineEndKind& kind : kLineEnds) {
+    SCOPED_TRACE(kind.name);
+    TEditForm* e = open(withEnds("<BODY>\r\n</BODY>\r\n", kind.end).toLatin1(), 2, 0,
+                        QStringLiteral("writers%1.htm").arg(++page));
+    script().modal("TableDialog", [](QDialog& d) { clickOn(static_cast<TTableDialog&>(d).ui->OKButton); });
+    frame->ui->Table1->trigger();
+    script().modal("ListDialog", [](QDialog& d) {
+      auto& l = static_cast<TListDialog&>(d);
+      platform::testing::activate(&l);
+      platform::testing::type("a\nb");
+      clickOn(l.ui->Button3);
+    });
+    frame->ui->ListSB->trigger();
+    script().modal("Form_Imgm", [](QDialog& d) {
+      auto& f = static_cast<TForm_Imgm&>(d);
+      f.ui->NameE->setText("m");
+      clickOn(f.ui->Button1);
+    });
+    frame->ui->MapWizardMI->trigger();
+    EXPECT_TRUE(script().finished());
+    EXPECT_EQ(e->LEdit()->Text(), withEnds("<BODY>\r\n"
+                                           "<table border>\r\n<tr>\r\n   <td> </td>\r\n</tr>\r\n</TABLE>\r\n"
+                                           "<UL>\r\n   <LI>a</LI>\r\n   <LI>b</LI>\r\n</UL>\r\n"
+                                           "<MAP NAME=\"m\">\r\n</MAP>\r\n<IMG BORDER=0 USEMAP=\"#m\" SRC=\"\"> \r\n"
+                                           "</BODY>\r\n",
+                                           kind.end));
+  }
 }
 
 TEST_F(ArvoltWizards, EditImageMapChecksTheSelection) {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "editor/Form1.h"
 #include "editor/Form2.h"
@@ -17,6 +18,8 @@
 #include "editor/replace1.h"
 #include "editor/settings1.h"
 #include "platform/app.h"
+#include "platform/errors.h"
+#include "platform/prompts.h"
 #include "platform/richtextbox.h"
 #include "platform/settings.h"
 
@@ -25,6 +28,16 @@ namespace dovrahtml {
 namespace {
 
 const QString kHistorySection = QStringLiteral("History List");
+
+// A preview says why a page, a link or a form cannot be shown or opened, once it is done with it; the
+// page shown stays.
+void sayWhyNotShown(platform::PreviewView& view) {
+  QObject::connect(&view, &platform::PreviewView::navigationFailed, &view, [&view](const QUrl&, const QString& reason) {
+    QTimer::singleShot(0, &view, platform::guarded([reason] {
+      platform::MsgBox(reason, platform::vbOKOnly | platform::vbExclamation, kTitle);
+    }));
+  });
+}
 
 QString readStartup(const QString& key, const QString& fallback = QString()) {
   return platform::GetSetting(kSettingsApp, kStartupSection, key, fallback);
@@ -221,7 +234,10 @@ replace1& StartupModule::replaceWindow() {
 }
 
 intview& StartupModule::viewer() {
-  if (!intview_) intview_ = new intview(&form1());
+  if (!intview_) {
+    intview_ = new intview(&form1());
+    sayWhyNotShown(*intview_->w31);
+  }
   return *intview_;
 }
 
@@ -237,6 +253,7 @@ platform::PreviewView& StartupModule::oleWindow() {
     ole_->setWindowFlag(Qt::Window);
     ole_->setAttribute(Qt::WA_DeleteOnClose);
     ole_->resize(form1().size());
+    sayWhyNotShown(*ole_);
   }
   return *ole_;
 }

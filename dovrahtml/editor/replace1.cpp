@@ -1,8 +1,5 @@
 #include "editor/replace1.h"
 
-#include <QTextCursor>
-#include <QTextDocument>
-
 #include "editor/Form1.h"
 #include "editor/StartupModule.h"
 #include "editor/find1.h"
@@ -75,21 +72,9 @@ void replace1::Command3_Click() {
   // replaced, so a search that begins one search text's length before it finds the same; when the
   // replacement itself holds an occurrence, the search goes on behind each replacement instead, so
   // that the command ends. The guard ends it in any case.
-  bool forwardOnly = containsMatch(replacement, search, opts);
-  long guard = 2L * editor.TextLength() + 16;
-  QTextCursor block(editor.document());
-  block.beginEditBlock();
-  int from = 0;
-  while (true) {
-    const int at = editor.Find(search, from, -1, opts);
-    if (at < 0) break;
-    const int matched = editor.SelLength();
-    editor.setSelText(replacement);
-    editor.setSelLength(0);
-    if (!forwardOnly && --guard < 0) forwardOnly = true;
-    from = forwardOnly ? editor.SelStart() : std::max(0, at - matched);
-  }
-  block.endEditBlock();
+  const bool forwardOnly = containsMatch(replacement, search, opts);
+  const long long guard = 2LL * editor.TextLength() + 16;
+  editor.ReplaceAll(search, replacement, 0, opts, platform::RichTextBox::ResumeAt::BeforeMatch, forwardOnly ? 0 : guard);
   platform::MsgBox(QStringLiteral("Finished replacing word \"%1\" with word \"%2\".").arg(search, replacement),
                    platform::vbOKOnly, kTitle);
 }

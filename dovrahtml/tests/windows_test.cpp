@@ -144,7 +144,9 @@ TEST_F(DovrahWindows, ToolbarButtonsCarryTheirTipsAndCommands) {
     QAction* b = form().toolbarButton(i);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->isSeparator(), tips[i - 1] == nullptr);
-    if (tips[i - 1]) EXPECT_EQ(b->toolTip(), QLatin1String(tips[i - 1]));
+    if (tips[i - 1]) {
+      EXPECT_EQ(b->toolTip(), QLatin1String(tips[i - 1]));
+    }
   }
   form().toolbarButton(10)->trigger();
   EXPECT_TRUE(module->isLoaded("find1"));
@@ -225,6 +227,55 @@ TEST_F(DovrahWindows, BothPreviewsShowStyleSheetsAndScripts) {
     EXPECT_EQ(evaluate(*view, "getComputedStyle(document.getElementById('h')).color").toString(), "rgb(0, 0, 160)");
     EXPECT_EQ(evaluate(*view, "getComputedStyle(document.getElementById('h')).fontStyle").toString(), "italic");
   }
+}
+
+// In the internal viewer and in the browser preview, a form sent to a page that is not there and a link
+// that no program opens say why in a message; the page stays as it was (with what the user typed), Back
+// leads to the page before it, and Refresh shows the page again.
+TEST_F(DovrahWindows, BothPreviewsSayWhyALinkOrAFormCannotBeFollowedAndKeepThePage) {
+  const QString path = namedDocument(
+      QStringLiteral("site/start.htm"), "", QStringLiteral("<HTML><BODY><A ID=next HREF=\"form.htm\">form</A></BODY></HTML>"));
+  const QString formPage = scratchFile(
+      QStringLiteral("site/form.htm"),
+      "<HTML><BODY><A ID=web HREF=\"http://example.com/a/long/page.htm?with=query\">web</A>"
+      " <A ID=mail HREF=\"mailto:someone@example.com\">mail</A>"
+      "<FORM ACTION=\"/cgi-bin/post.pl\" METHOD=POST><INPUT NAME=n ID=n VALUE=kept>"
+      "<INPUT TYPE=submit ID=send VALUE=\"Send it\"></FORM></BODY></HTML>");
+  form().mnuintview_Click();
+  form().mnupreview_Click();
+  script().launchSucceeds = false;
+  const struct {
+    const char* element;
+    const char* message;
+  } cases[] = {
+      {"#send", "\"/cgi-bin/post.pl\" does not exist."},
+      {"#web", "The test refused to open \"http://example.com/a/long/page.htm?with=query\"."},
+      {"#mail", "The test refused to open \"mailto:someone@example.com\"."},
+  };
+  for (platform::PreviewView* view : {module->viewer().w31, &module->oleWindow()}) {
+    SCOPED_TRACE(view->objectName().toStdString());
+    ASSERT_TRUE(showsText(*view, "form"));
+    ASSERT_TRUE(platform::testing::waitForPage(*view, [&] { platform::testing::click(*view, "#next"); }));
+    ASSERT_EQ(view->currentFile(), formPage);
+    for (const auto& c : cases) {
+      script().answer(QString::fromUtf8(c.message));
+      platform::testing::click(*view, c.element);
+      EXPECT_TRUE(platform::testing::waitUntil([&] { return script().finished(); }, 10000)) << c.element;
+      platform::testing::processEvents();
+      EXPECT_EQ(view->currentFile(), formPage);
+      EXPECT_EQ(evaluate(*view, "document.getElementById('n').value").toString(), "kept") << c.element;
+    }
+    EXPECT_EQ(script().prompts.last().title, kTitle);
+    ASSERT_TRUE(view->canGoBack());
+    ASSERT_TRUE(platform::testing::waitForPage(*view, [&] { view->back(); }));
+    EXPECT_EQ(view->currentFile(), path);
+  }
+  // Refresh shows the viewer's page again from its file.
+  intview& v = module->viewer();
+  ASSERT_TRUE(platform::testing::waitForPage(*v.w31, [&] { v.w31->forward(); }));
+  platform::testing::writeFile(formPage, "<P>refreshed</P>");
+  v.toolbarButton(1)->trigger();
+  EXPECT_TRUE(showsText(*v.w31, "refreshed"));
 }
 
 TEST_F(DovrahWindows, ExternalViewerGetsTheFullPathOfADocumentNamedRelatively) {

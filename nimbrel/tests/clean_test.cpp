@@ -1,6 +1,8 @@
 // Clean: the fixed chain of replace-all steps over the whole text.
 #include "fixture.h"
 
+#include <QRandomGenerator>
+
 #include "cleaner.h"
 
 namespace nimbrel::testing {
@@ -51,6 +53,25 @@ TEST(NimbrelClean, AccentedLettersBecomeTheirWindows1252Characters) {
   EXPECT_EQ(cleaned(input), expected);
   EXPECT_EQ(expected, QString::fromUtf8("éÉçÇàèìòùÀÈÌÒÙâêîôûÂÊÎÔÛäëïöüÄËÏÖÜ"));
   EXPECT_EQ(CleanSteps().size(), 2 + 20 + 34 + 2);
+}
+
+// Clean runs its steps in a few combined passes; the result must be what the steps give one after the
+// other. Texts made of the pieces where steps meet: codes that a "%25" makes, codes split by line
+// breaks, "+" next to "%2B", halves of codes.
+TEST(NimbrelClean, GivesWhatTheStepsGiveOneAfterAnother) {
+  const QStringList pieces = {"%",   "2",   "5",   "C",   "E",   "0",   "D",   "A",  "B",  "%25", "%2C",
+                              "%0D", "%0A", "%5E", "%E9", "%2B", "%26", "&",   "+",  "\r", "\n", "x", "%2", "\r\n"};
+  QRandomGenerator random(20240611);
+  for (int round = 0; round < 3000; ++round) {
+    QString input;
+    const int count = 1 + int(random.bounded(24));
+    for (int i = 0; i < count; ++i) input += pieces.at(int(random.bounded(pieces.size())));
+    QString expected = input;
+    for (const CleanStep& step : CleanSteps()) expected.replace(step.find, step.replace);
+    QString actual = input;
+    CleanText(actual);
+    ASSERT_EQ(actual, expected) << input.toStdString();
+  }
 }
 
 TEST(NimbrelClean, RunningTwiceSplitsAtTheAmpersandsOfTheFirstRun) {

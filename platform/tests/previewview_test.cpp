@@ -14,6 +14,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUdpSocket>
 #include <memory>
 #include <unistd.h>
 
@@ -147,6 +148,68 @@ TEST_F(PreviewViewTest, NothingIsFetchedFromTheNetwork) {
   EXPECT_EQ(net.connections, 0);
 }
 
+// A port on this computer that counts the UDP datagrams sent to it.
+class UdpListener {
+ public:
+  UdpListener() {
+    socket_.bind(QHostAddress::LocalHost, 0);
+    QObject::connect(&socket_, &QUdpSocket::readyRead, &socket_, [this] {
+      while (socket_.hasPendingDatagrams()) {
+        socket_.readDatagram(nullptr, 0);
+        ++datagrams;
+      }
+    });
+  }
+  QString port() const { return QString::number(socket_.localPort()); }
+  int datagrams = 0;
+
+ private:
+  QUdpSocket socket_;
+};
+
+// Connections that no request goes through: peer-to-peer connections (their STUN requests, a relay over
+// TCP) and WebTransport, from the page, its frames (one made by a script, whose document is no file)
+// and a worker.
+TEST_F(PreviewViewTest, NothingLeavesThroughPeerConnectionsOrWebTransport) {
+  UdpListener udp;
+  Listener tcp;
+  const QString tcpPort = tcp.address().section(':', -1);
+  // Each try ends with its result in results[name]: "none" where the interface is missing.
+  const QString tries =
+      "window.results = {};"
+      "const peers = async (win, name, relay) => { try {"
+      "  const Peer = win.RTCPeerConnection || win.webkitRTCPeerConnection;"
+      "  if (!Peer) return results[name] = 'none';"
+      "  const servers = [{urls: 'stun:127.0.0.1:" + udp.port() + "'}];"
+      "  if (relay) servers.push({urls: 'turn:127.0.0.1:" + tcpPort + "?transport=tcp', username: 'u', credential: 'p'});"
+      "  const pc = new Peer({iceServers: servers}); pc.createDataChannel('d');"
+      "  await pc.setLocalDescription(await pc.createOffer());"
+      "  await new Promise(done => { pc.onicegatheringstatechange = () => pc.iceGatheringState === 'complete' && done();"
+      "                              setTimeout(done, 3000); });"
+      "  results[name] = 'gathered'; } catch (e) { results[name] = 'failed: ' + e; } };"
+      "const transport = (scope, name) => { try { new scope.WebTransport('https://127.0.0.1:" + udp.port() + "/t').ready"
+      "  .then(() => results[name] = 'open', () => results[name] = 'refused'); } catch (e) { results[name] = 'none'; } };";
+  scratchFile("site/frame.htm", page("Frame", "<script>" + tries + "peers(window, 'frame', true);</script>"));
+  const QString doc = scratchFile(
+      "site/peers.htm",
+      page("Peers", "<iframe id=file src=\"frame.htm\"></iframe><script>" + tries +
+                        "peers(window, 'page', true); transport(window, 'transport');"
+                        "const made = document.createElement('iframe'); document.body.append(made);"
+                        "peers(made.contentWindow, 'made', false);"
+                        "const worker = new Worker(URL.createObjectURL(new Blob(['const results = {};"
+                        "  (' + transport + ')(self, \"worker\"); setTimeout(() => postMessage(results.worker), 3000);'])));"
+                        "worker.onmessage = e => results.worker = e.data || 'pending';</script>"));
+  ASSERT_TRUE(show(doc));
+  ASSERT_TRUE(waitInPage(*view, "['page', 'made', 'transport', 'worker'].every(n => n in results) &&"
+                                " frames[0].results && 'frame' in frames[0].results", 20000))
+      << js("JSON.stringify(results)").toStdString();
+  testing::processEvents();
+  EXPECT_EQ(udp.datagrams, 0) << js("JSON.stringify(results)").toStdString();
+  EXPECT_EQ(tcp.connections, 0);
+  // The page and its frames see no such interfaces.
+  EXPECT_EQ(js("[results.page, frames[0].results.frame, results.transport, results.worker].join()"), "none,none,none,none");
+}
+
 TEST_F(PreviewViewTest, WebLinksOpenInTheUsersBrowserAndLocalOnesAreFollowed) {
   scratchFile("site/b.htm", page("Page B", "<p id=b>This is B</p>"));
   const QString a = scratchFile(
@@ -195,6 +258,37 @@ TEST_F(PreviewViewTest, WebLinksOpenInTheUsersBrowserAndLocalOnesAreFollowed) {
   EXPECT_EQ(view->currentFile(), folders().scratch + "/site/b.htm");
   EXPECT_EQ(view->title(), "Page B");
   EXPECT_TRUE(script().launches.isEmpty());
+}
+
+// A page's script sends no address to the user's browser or mail program: not by opening windows, by
+// clicking links itself (a target of "_blank" too) or by going to a web address, however often; nor is
+// any of it reported. It still leads to local documents. The user's click on such a link does open it.
+TEST_F(PreviewViewTest, OnlyTheUsersClicksHandAnAddressToTheBrowser) {
+  const QString b = scratchFile("site/b.htm", page("Page B", "<a id=blank target=_blank href=\"http://127.0.0.1:8765/b\">new</a>"));
+  const QString a = scratchFile(
+      "site/a.htm",
+      page("Page A",
+           "<a id=web href=\"http://127.0.0.1:8765/web\">web</a> <a id=mail href=\"mailto:someone@example.com\">mail</a>"
+           " <a id=blank target=_blank href=\"http://127.0.0.1:8765/blank\">new</a> <a id=local href=\"b.htm\">b</a>"
+           "<script>let tries = 0; const by = id => document.getElementById(id);"
+           "const timer = setInterval(() => { ++tries;"
+           "  window.open('http://127.0.0.1:8765/popup' + tries); window.open('mailto:x' + tries + '@example.com');"
+           "  by('web').click(); by('mail').click(); by('blank').click(); window.open('b.htm');"
+           "  if (tries < 5) return;"
+           "  clearInterval(timer); location.href = 'http://127.0.0.1:8765/away';"
+           "  setTimeout(() => by('local').click(), 300); }, 100);</script>"));
+  QSignalSpy failed(view, &PreviewView::navigationFailed);
+  ASSERT_TRUE(show(a));
+  // The script's last step leads to b.htm.
+  EXPECT_TRUE(testing::waitUntil([&] { return view->currentFile() == b; }, 20000)) << view->currentFile().toStdString();
+  testing::processEvents();
+  EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
+  EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
+
+  click(*view, "#blank");
+  ASSERT_TRUE(testing::waitUntil([&] { return !script().launches.isEmpty(); }, 10000));
+  EXPECT_EQ(script().launches[0].program, "url:http://127.0.0.1:8765/b");
+  EXPECT_EQ(view->currentFile(), b);
 }
 
 TEST_F(PreviewViewTest, TheAddressUnderTheMouseIsReported) {
@@ -424,6 +518,50 @@ TEST_F(PreviewForms, OtherwiseFormsGoToLocalDocumentsOnly) {
   EXPECT_TRUE(submitted.isEmpty());
 }
 
+// A link or a form that leads to a local document that cannot be read (a missing page, a folder) is not
+// followed: the view says why, and the page (with what the user typed), its history, Reload and Back
+// stay as they were.
+TEST_F(PreviewForms, ALinkOrAFormToADocumentThatCannotBeReadLeavesThePageShown) {
+  const QString first = scratchFile("site/first.htm", page("First", "<p>first</p>"));
+  QDir().mkpath(folders().scratch + "/site/sub");
+  const QString doc = scratchFile(
+      "site/forms.htm",
+      page("Forms", "<a id=missing href=\"missing.htm\">missing</a> <a id=folder href=\"sub\">folder</a>"
+                    "<form action=\"/cgi-bin/post.pl\" method=post><input name=n id=n><input type=submit id=send value=\"Send it\"></form>"));
+  ASSERT_TRUE(show(first));
+  ASSERT_TRUE(show(doc));
+  click(*view, "#n");
+  ASSERT_TRUE(waitInPage(*view, "document.activeElement === document.getElementById('n')"));
+  QTest::keyClicks(QApplication::focusWidget(), "typed");
+  ASSERT_TRUE(waitInPage(*view, "document.getElementById('n').value === 'typed'"));
+
+  const struct {
+    const char* element;
+    QString reason;
+  } cases[] = {
+      {"#missing", "\"" + folders().scratch + "/site/missing.htm\" does not exist."},
+      {"#folder", "\"" + folders().scratch + "/site/sub\" is a folder, not a document."},
+      {"#send", "\"/cgi-bin/post.pl\" does not exist."},
+  };
+  QSignalSpy failed(view, &PreviewView::navigationFailed);
+  for (const auto& c : cases) {
+    failed.clear();
+    click(*view, c.element);
+    ASSERT_TRUE(testing::waitUntil([&] { return !failed.isEmpty(); }, 10000)) << c.element;
+    EXPECT_EQ(failed[0][1].toString(), c.reason);
+    testing::processEvents();
+    EXPECT_EQ(view->currentFile(), doc);
+    EXPECT_EQ(js("document.getElementById('n').value"), "typed") << c.element;
+    EXPECT_EQ(view->history(), (QStringList{doc, first}));
+    EXPECT_TRUE(view->canGoBack());
+  }
+  ASSERT_TRUE(waitForPage(*view, [&] { view->reload(); }));
+  EXPECT_EQ(view->currentFile(), doc);
+  EXPECT_EQ(js("document.title"), "Forms");
+  ASSERT_TRUE(waitForPage(*view, [&] { view->back(); }));
+  EXPECT_EQ(view->currentFile(), first);
+}
+
 TEST_F(PreviewForms, ThePagesQuestionsAreAskedLikeTheProgramsOwn) {
   const QString doc = scratchFile(
       "ask.htm", page("Ask", "<button id=ask onclick=\"alert('Hello'); document.title = confirm('Sure?') + ':' + "
@@ -513,8 +651,9 @@ TEST(PreviewViewWithoutEngine, SaysWhyInPlaceOfThePageAndEveryLoadFails) {
   QTemporaryDir alone(QCoreApplication::applicationDirPath() + "/alone-XXXXXX");
   ASSERT_TRUE(alone.isValid());
   const QString copy = alone.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-  if (::link(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(), QFile::encodeName(copy).constData()) != 0)
+  if (::link(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(), QFile::encodeName(copy).constData()) != 0) {
     ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+  }
   qputenv("PREVIEW_VIEW_ALONE", "1");
   const testing::ToolRun run = testing::runTool(copy, {"--gtest_filter=PreviewViewWithoutEngine.*"}, 60000);
   qunsetenv("PREVIEW_VIEW_ALONE");

@@ -361,5 +361,29 @@ TEST_F(PrinterTest, PreparedPrintersWriteTheOutputFile) {
   EXPECT_TRUE(untouched.outputFileName().isEmpty());
 }
 
+// Finished pages that cannot be written whole to their PDF (a write limit, a full disk, a folder the
+// user may not write to) are reported with the system's reason, and the PDF printed before stays.
+TEST(PrintPdf, AFailedWriteSaysTheSystemsReasonAndKeepsTheEarlierFile) {
+  const QString folder = folders().scratch + "/out";
+  const QString file = folder + "/pages.pdf";
+  const QByteArray pages = "%PDF-1.4\n" + QByteArray(64 * 1024, 'x');
+  for (const testing::WriteFault& fault : testing::writeFaults()) {
+    SCOPED_TRACE(fault.name.toStdString());
+    testing::writeFile(file, "%PDF-earlier");
+    testing::runInChild([&] {
+      ASSERT_TRUE(fault.make(folder));
+      QPrinter printer;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(file);
+      QString error;
+      EXPECT_FALSE(printPdf(pages, printer, &error));
+      EXPECT_EQ(error, "Cannot write \"" + file + "\": " + fault.error);
+      EXPECT_EQ(testing::readFile(file), "%PDF-earlier");
+    });
+    EXPECT_EQ(testing::readFile(file), "%PDF-earlier");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"pages.pdf"});
+  }
+}
+
 }  // namespace
 }  // namespace platform

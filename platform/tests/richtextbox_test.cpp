@@ -171,6 +171,107 @@ TEST(RichTextBox, ReplacingEveryMatchFromBehindTheLastOneEnds) {
   EXPECT_EQ(count, 2);
 }
 
+// Replace All as the programs ran it, one occurrence at a time through the control's own find and
+// selection: ReplaceAll must leave the same text and caret.
+struct ReplaceAllCase {
+  const char* text;
+  const char* find;
+  const char* replacement;
+  int options;
+};
+
+const ReplaceAllCase kReplaceAllCases[] = {
+    {"aaaa", "a", "b", 0},
+    {"Cat cat\r\nCAT.cat\r\n", "cat", "dog", 0},
+    {"Cat cat\r\nCAT.cat\r\n", "cat", "dog", RichTextBox::rtfMatchCase},
+    {"cat category cat\ncat", "cat", "x", RichTextBox::rtfWholeWord},
+    {"one\ntwo\none\n", "one", "1\r\n2", 0},      // a replacement with a line break, LF lines
+    {"a\r\nb\nc\r\nd\re", "b", "B\nB", 0},        // lines of mixed ends
+    {"x\r\ny\r\nx\r\ny", "x\r\ny", "z", 0},    // an occurrence over a line end
+    {"aaab", "ab", "b", 0},                             // each replacement makes the next occurrence
+    {"aab aab", "ab", "ba", 0},
+    {"abab", "ab", "xaby", 0},                          // the replacement holds an occurrence
+    {"no match here", "zz", "y", 0},
+    {"cat cat cat cat", "cat", "kitten", 0},           // several in a line, partly coloured
+    {"", "a", "b", 0},
+};
+
+TEST(RichTextBox, ReplaceAllLeavesWhatOneReplacementAtATimeLeaves) {
+  for (const ReplaceAllCase& c : kReplaceAllCases) {
+    const QString text = QString::fromLatin1(c.text), find = QString::fromLatin1(c.find);
+    const QString with = QString::fromLatin1(c.replacement);
+    SCOPED_TRACE(std::string(c.text) + " / " + c.find + " / " + c.replacement);
+    // On from behind each replacement, from the selection (here: none) to the end; in a text of one
+    // format, and with some characters coloured (their formats go with them).
+    for (const bool coloured : {false, true}) {
+      RichTextBox one, all;
+      one.setText(text);
+      all.setText(text);
+      if (coloured) {
+        for (RichTextBox* box : {&one, &all}) {
+          box->setSelStart(1);
+          box->setSelLength(3);
+          box->setSelColor(Qt::red);
+          box->setSelStart(0);
+        }
+      }
+      long long count = 0;
+      for (int at = one.Find(find, -1, -1, c.options); at >= 0; at = one.Find(find, one.SelStart(), -1, c.options)) {
+        one.setSelText(with);
+        ++count;
+      }
+      EXPECT_EQ(all.ReplaceAll(find, with, -1, c.options), count);
+      EXPECT_EQ(all.Text(), one.Text());
+      EXPECT_EQ(all.TextRTF(), one.TextRTF());
+      if (count > 0) EXPECT_EQ(all.SelStart(), one.SelStart());
+      all.undo();
+      EXPECT_EQ(all.Text(), text);  // one undo step
+    }
+    // From the top, each search starting again before the last replacement (after the first backUps ones
+    // behind it), until none is left.
+    for (const long long backUps : {50LL, 1LL, 0LL}) {
+      RichTextBox one, all;
+      one.setText(text);
+      all.setText(text);
+      long long count = 0;
+      int from = 0;
+      for (int at = one.Find(find, from, -1, c.options); at >= 0 && count < 10000; at = one.Find(find, from, -1, c.options)) {
+        const int matched = one.SelLength();
+        one.setSelText(with);
+        ++count;
+        from = count <= backUps ? std::max(0, at - matched) : one.SelStart();
+      }
+      ASSERT_LT(count, 10000);
+      EXPECT_EQ(all.ReplaceAll(find, with, 0, c.options, RichTextBox::ResumeAt::BeforeMatch, backUps), count);
+      EXPECT_EQ(all.Text(), one.Text());
+      if (count > 0) EXPECT_EQ(all.SelStart(), one.SelStart());
+    }
+  }
+}
+
+TEST(RichTextBox, ReplaceAllStartsInTheSelectionAndKeepsItWhenNothingIsFound) {
+  RichTextBox box;
+  box.setText("cat cat cat");
+  box.setSelStart(4);
+  box.setSelLength(3);
+  // The first occurrence is looked for in the selection only, later ones up to the end.
+  EXPECT_EQ(box.ReplaceAll("cat", "dog", -1, 0), 2);
+  EXPECT_EQ(box.Text(), "cat dog dog");
+  EXPECT_EQ(box.SelStart(), 11);
+  box.setSelStart(0);
+  box.setSelLength(3);
+  QSignalSpy changes(&box, &RichTextBox::Change);
+  QSignalSpy selChanges(&box, &RichTextBox::SelChange);
+  EXPECT_EQ(box.ReplaceAll("dog", "x", -1, 0), 0);
+  EXPECT_EQ(box.SelStart(), 0);
+  EXPECT_EQ(box.SelLength(), 3);
+  EXPECT_EQ(changes.count(), 0);
+  EXPECT_EQ(box.ReplaceAll("o", "0", 0, 0), 2);
+  EXPECT_EQ(box.Text(), "cat d0g d0g");
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_EQ(selChanges.count(), 1);
+}
+
 TEST(RichTextBox, TextFilesLoadAndSaveByteForByte) {
   const QByteArray files[] = {
       QByteArray("caf\xE9 \x80 5\r\nmixed\nends\rhere\r\n"),               // Windows-1252

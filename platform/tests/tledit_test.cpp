@@ -562,6 +562,43 @@ TEST(TLEditColouring, OnlyThePaintedLinesAreColouredAndCommentsReachFarLines) {
   EXPECT_EQ(colourAt(edit, last - 1, 0), kText);
 }
 
+TEST(TLEditColouring, FarLinesGetTheCommentStatesOfTheLinesAbove) {
+  // The lines above those shown are read for their comment marks alone; a mark in a quoted value is
+  // none, and a comment that ends further down ends there.
+  struct Case {
+    const char* what;
+    QByteArray middle;  // a thousand lines down, several thousand above the end
+    QColor end;         // the colour of the lines at the end
+  };
+  const Case cases[] = {
+      {"a mark in a quoted value", "<a title=\"<!-- in a value\">x</a>\r\n", kTag},
+      {"a comment that stays open", "<!-- opened <b>\r\n", kComment},
+      {"a comment closed lines further", "<!-- opened\r\n<b>inside\r\n--> <b>after</b>\r\n", kTag},
+      {"one-line comments", "<!-- one --> <!-- two -->\r\n<!-- three --> x\r\n", kTag},
+  };
+  // Right after loading, and after an edit at the top (the states below it found again).
+  for (const bool edited : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (edited ? ", edited" : ""));
+      QByteArray text;
+      for (int i = 0; i < 1000; ++i) text += "<b>line</b> &amp; text\r\n";
+      text += c.middle;
+      for (int i = 0; i < 5000; ++i) text += "<b>line</b> &amp; text\r\n";
+      text += "<b>end";
+      TLEdit edit;
+      ASSERT_TRUE(edit.LoadFromFile(scratchFile("far.htm", text)));
+      colourLikeTheEditorWindow(edit);
+      showAndPaint(edit);
+      edit.setFocus();
+      if (edited) QTest::keyClick(&edit, Qt::Key_X);
+      QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
+      paint(edit);
+      EXPECT_EQ(colourAt(edit, edit.LineCount(), 0), c.end);
+      EXPECT_EQ(colourAt(edit, edit.LineCount() - 1, 0), c.end);
+    }
+  }
+}
+
 TEST(TLEditColouring, TypingAtTheEndColoursTheNewTag) {
   TLEdit edit;
   ASSERT_TRUE(edit.LoadFromFile(scratchFile("a.htm", "<p>a\r\n")));

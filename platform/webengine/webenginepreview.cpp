@@ -3,11 +3,16 @@
 //
 // The engine here gets no security updates, so it is kept to trusted, local content: every request
 // that leaves the computer is refused (a request interceptor on the one profile, no remote access from
-// local pages, no DNS prefetch, no unknown schemes handed to the desktop), downloads are cancelled, and
-// links to web addresses go back to the view, which hands them to the user's browser.
+// local pages, no DNS prefetch, no unknown schemes handed to the desktop), what goes round the
+// interceptor is switched off (peer-to-peer connections, WebTransport), downloads are cancelled, and
+// links to web addresses go back to the view, which hands them to the user's browser: only those the
+// user clicked, never those a page's script follows or opens by itself.
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +22,7 @@
 #include <QTimer>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -44,6 +50,7 @@ namespace {
 const QString kDefaultsScript = QStringLiteral("htmlsuite-preview-defaults");
 const QString kFormsScript = QStringLiteral("htmlsuite-preview-forms");
 const QString kSubmitScript = QStringLiteral("htmlsuite-preview-submit");
+const QString kNoPeersScript = QStringLiteral("htmlsuite-preview-no-peers");
 const QString kFormsSource = QStringLiteral("userscript:") + kFormsScript;
 
 bool isLocalScheme(const QUrl& url) {
@@ -60,6 +67,22 @@ class LocalOnly final : public QWebEngineUrlRequestInterceptor {
     if (!isLocalScheme(info.requestUrl())) info.block(true);
   }
 };
+
+// What the engine is started with, besides the application's own switches. Connections that no request
+// goes through, so that the interceptor never sees them:
+// - peer-to-peer connections (WebRTC) send no UDP at all (their STUN requests would go to any server a
+//   page names, and tell it the user's address); the pages lose the interfaces too (kNoPeersSource);
+// - WebTransport (QUIC over UDP) is not there at all, in pages and in their workers.
+const char kEngineSwitches[] =
+    "--force-webrtc-ip-handling-policy=disable_non_proxied_udp --disable-blink-features=WebTransport";
+
+// Takes the peer-to-peer interfaces (RTCPeerConnection and the types that go with it) out of every
+// document and frame before its scripts run: without UDP a connection could still be made over TCP, to
+// a relay server or an address that a page names.
+const char kNoPeersSource[] = R"JS((() => {
+  for (const name of Object.getOwnPropertyNames(window))
+    if (/^(webkit)?RTC/.test(name)) delete window[name];
+})();)JS";
 
 // Keeps the engine's report of its graphics set-up off the console.
 QLoggingCategory::CategoryFilter previousFilter = nullptr;
@@ -79,6 +102,10 @@ QWebEngineProfile* profile() {
     // reads the switch when it starts; the programs the user starts later do not inherit it.
     const bool unsandboxed = geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX");
     if (unsandboxed) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The engine's switches go after the user's own, and win over them.
+    const bool hadFlags = qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS");
+    const QByteArray userFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (userFlags + ' ' + kEngineSwitches).trimmed());
     if (!QOpenGLContext::globalShareContext() && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
       auto* share = new QOpenGLContext(QCoreApplication::instance());
       share->create();  // without OpenGL (offscreen) the engine draws in software
@@ -87,6 +114,8 @@ QWebEngineProfile* profile() {
     // Off the record: nothing is kept on disk; no cache, so every document comes from its file.
     QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
     if (unsandboxed) qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    if (hadFlags) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", userFlags);
+    else qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!profile->isOffTheRecord()) profile = new QWebEngineProfile(QCoreApplication::instance());
     profile->setHttpCacheType(QWebEngineProfile::NoCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
@@ -177,47 +206,93 @@ const char kSubmitSourceCode[] = R"JS((() => {
   };
 })();)JS";
 
-class Page;
-
-// Stands in for the window that a page asks for (a link with a target of "_blank", window.open): the
-// address it was to show goes to the view like a clicked link, and the stand-in goes.
-class NewWindow final : public QWebEnginePage {
+// What the user did last in the view: a click, or a key that follows a link or sends a form. A page's
+// scripts can follow links and send forms on their own; what would go out of the view (an address for
+// the user's browser, a link the program handles, a report of an address that is refused) goes only on
+// the user's action, once for each, as a browser's popup blocker opens a window only on a click. The
+// navigation that a click starts comes a moment after it, when the engine has handled the click; the
+// action counts for as long as that takes.
+class UserActions final : public QObject {
  public:
-  NewWindow(QWebEngineProfile* profile, Page* opener);
-  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+  // Watches the widget and those that come into it (the engine's input widget comes with the page).
+  void watch(QWidget* widget) {
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(this);
+  }
+
+  // Whether the user acted just now; the action is used up.
+  bool take() {
+    const bool acted = acted_.isValid() && !acted_.hasExpired(kLifespanMs);
+    acted_.invalidate();
+    return acted;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::ChildAdded:
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) watch(child);
+        break;
+      case QEvent::MouseButtonRelease: {
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (button == Qt::LeftButton || button == Qt::MiddleButton) acted_.start();
+        break;
+      }
+      case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) acted_.start();
+        break;
+      }
+      default: break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
 
  private:
-  QPointer<Page> opener_;
+  static constexpr qint64 kLifespanMs = 2000;
+  QElapsedTimer acted_;
 };
 
 class Page final : public QWebEnginePage {
  public:
-  Page(QWebEngineProfile* profile, PreviewEngineClient* client, QObject* parent)
-      : QWebEnginePage(profile, parent), client_(client) {}
-
-  // A link in a window of its own: followed here, or taken by the view.
-  void openFromNewWindow(const QUrl& url) {
-    if (client_->engineLinkClicked(url)) return;
-    if (isLocalScheme(url)) load(url);
-    else refuse(url);
+  Page(QWebEngineProfile* profile, PreviewEngineClient* client, UserActions* actions, QObject* parent)
+      : QWebEnginePage(profile, parent), client_(client), actions_(actions) {
+    // A window that the page asks for (a link with a target of "_blank", window.open on a click) is not
+    // made: its address goes to the view like a clicked link. What a script opens by itself goes nowhere.
+    connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
+      const bool acted = actions_->take();
+      if (!acted || !request.isUserInitiated()) return;
+      const QUrl url = request.requestedUrl();
+      QTimer::singleShot(0, this, [this, url] { openFromNewWindow(url); });
+    });
   }
 
   void setTakesForms(bool on) { takesForms_ = on; }
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
-    if (type == NavigationTypeLinkClicked && client_->engineLinkClicked(url)) return false;
+    // The view's own loads, reloads and history; everything else comes from the page, by the user's
+    // click or by a script.
+    const bool viewAsked = type == NavigationTypeTyped || type == NavigationTypeReload || type == NavigationTypeBackForward;
+    const bool userAsked = (type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted) && actions_->take();
+    if (type == NavigationTypeLinkClicked && userAsked && client_->engineLinkClicked(url)) return false;
     // Reported by the form script; a submission that got past it goes nowhere.
     if (type == NavigationTypeFormSubmitted && takesForms_) return false;
     if (!isLocalScheme(url)) {
       // A frame whose document is on the network stays empty; what the user asked for is reported.
-      if (isMainFrame || type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted) refuse(url);
+      if (userAsked || (viewAsked && isMainFrame)) refuse(url, notLocal(url));
       return false;
+    }
+    // A document that the page leads to and that cannot be read is not gone to: the one shown stays.
+    if (isMainFrame && !viewAsked && url.isLocalFile()) {
+      const QString why = client_->engineCannotShow(url);
+      if (!why.isEmpty()) {
+        if (userAsked) refuse(url, why);
+        return false;
+      }
     }
     return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
   }
-
-  QWebEnginePage* createWindow(WebWindowType) override { return new NewWindow(profile(), this); }
 
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
                                 const QString& sourceID) override {
@@ -245,32 +320,36 @@ class Page final : public QWebEnginePage {
   }
 
  private:
-  void refuse(const QUrl& url) {
-    QTimer::singleShot(0, this, [this, url] {
-      client_->engineRefused(url, QStringLiteral("%1 is not shown: the preview shows only documents on this computer.")
-                                      .arg(url.toDisplayString()));
-    });
+  static QString notLocal(const QUrl& url) {
+    return QStringLiteral("%1 is not shown: the preview shows only documents on this computer.").arg(url.toDisplayString());
+  }
+
+  // A link in a window of its own: followed here, or taken by the view.
+  void openFromNewWindow(const QUrl& url) {
+    if (client_->engineLinkClicked(url)) return;
+    if (!isLocalScheme(url)) return refuse(url, notLocal(url));
+    if (url.isLocalFile()) {
+      const QString why = client_->engineCannotShow(url);
+      if (!why.isEmpty()) return refuse(url, why);
+    }
+    load(url);
+  }
+
+  void refuse(const QUrl& url, const QString& why) {
+    QTimer::singleShot(0, this, [this, url, why] { client_->engineRefused(url, why); });
   }
 
   PreviewEngineClient* client_;
+  UserActions* actions_;
   bool takesForms_ = false;
 };
-
-NewWindow::NewWindow(QWebEngineProfile* profile, Page* opener) : QWebEnginePage(profile, opener), opener_(opener) {}
-
-bool NewWindow::acceptNavigationRequest(const QUrl& url, NavigationType, bool) {
-  QTimer::singleShot(0, this, [this, url] {
-    if (opener_) opener_->openFromNewWindow(url);
-    deleteLater();
-  });
-  return false;
-}
 
 class WebEnginePreview final : public PreviewEngine {
  public:
   WebEnginePreview(PreviewEngineClient* client, QWidget* parent)
-      : client_(client), view_(new QWebEngineView(parent)), page_(new Page(profile(), client, view_)) {
+      : client_(client), view_(new QWebEngineView(parent)), page_(new Page(profile(), client, &actions_, view_)) {
     view_->setPage(page_);
+    actions_.watch(view_);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     QWebEngineSettings* s = page_->settings();
     s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
@@ -282,9 +361,12 @@ class WebEnginePreview final : public PreviewEngine {
     s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
     s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    // A script opens a window only on the user's click (and the window's address goes to the view).
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     // Links of other schemes (mailto:) come to acceptNavigationRequest when the user clicks them; the
     // engine never hands them to the desktop itself.
     s->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
+    putScript(kNoPeersScript, QString::fromUtf8(kNoPeersSource), QWebEngineScript::MainWorld);
 
     QObject::connect(page_, &QWebEnginePage::loadingChanged, view_, [this](const QWebEngineLoadingInfo& info) {
       switch (info.status()) {
@@ -389,6 +471,7 @@ class WebEnginePreview final : public PreviewEngine {
   }
 
   PreviewEngineClient* client_;
+  UserActions actions_;
   QWebEngineView* view_;
   Page* page_;
   int loads_ = 0;

@@ -28,8 +28,9 @@ enum class Placement {
   Instead,  // the text in place of the selected text
 };
 
-// Whether the dialog's text is lower-cased as a whole when UseLowercaseTags is on (Whole), or written as
-// the dialog built it because it chose its own case (AsBuilt).
+// Whether the dialog's text is put in the tag case as a whole when UseLowercaseTags is on (Whole: the
+// names of its tags and attributes lower-cased), or written as the dialog built it because it chose its
+// own case (AsBuilt).
 enum class Casing { Whole, AsBuilt };
 
 // A dialog's text: `open` and `close` go around the selection; After and Instead write `open` + `close`.
@@ -78,7 +79,7 @@ class TagDialog : public ToolForm {
   void onPick(QComboBox* list, std::function<void()> handler);
 
   // The shape of a writing button, each step with errors ignored: `build` makes the text (nullopt: the
-  // handler ends here and the dialog stays open), the text is lower-cased when Casing::Whole and
+  // handler ends here and the dialog stays open), the text is put in the tag case when Casing::Whole and
   // UseLowercaseTags say so, written into the selection, the editor gets the focus and the dialog unloads.
   void writeAndUnload(Placement placement, Casing casing, const std::function<std::optional<TagText>()>& build);
 

@@ -1,6 +1,8 @@
 #include "dialogs/frmMetaName.h"
 
+#include "editor/Globals.h"
 #include "editor/TagText.h"
+#include "editor/TextCase.h"
 #include "ui_frmMetaName.h"
 
 namespace tessaly {
@@ -24,8 +26,10 @@ void frmMetaName::cmdOK_Click() {
     };
     for (const auto& [box, name] : boxes) {
       if (box->text().isEmpty()) continue;
-      text += InTagCase(QStringLiteral("<META NAME=")) + Quoted(InTagCase(QLatin1String(name))) +
-              InTagCase(QStringLiteral(" CONTENT=")) + Quoted(box->text()) + QStringLiteral(">\r\n");
+      // The dialog's own words follow the tag case; the typed content is written as typed.
+      const auto word = [](const QString& w) { return UseLowercaseTags ? AnsiLowerCase(w) : w; };
+      text += word(QStringLiteral("<META NAME=")) + Quoted(word(QLatin1String(name))) + word(QStringLiteral(" CONTENT=")) +
+              Quoted(box->text()) + QStringLiteral(">\r\n");
     }
     return TagText{text, {}};
   });

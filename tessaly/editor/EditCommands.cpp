@@ -44,15 +44,11 @@ void PrintActiveEditor() {
 
   platform::resumeNext([&] { printer.Print(); });  // starts the document
   platform::resumeNext([&] {
-    if (selectionChosen || !hasSelection) {
+    // "All" with text selected prints the whole text; the selection stays.
+    if (selectionChosen || !hasSelection)
       editor->SelPrint(printer);
-    } else {
-      // "All" with text selected: the whole text, printed from a copy of the document (every character
-      // and format as it is) so the selection stays.
-      RichTextBox whole;
-      whole.setDocument(editor->document()->clone(&whole));
-      whole.SelPrint(printer);
-    }
+    else
+      editor->printAll(printer);
   });
   if (!printer.EndDoc())
     platform::MsgBox(printer.lastError(), platform::vbOKOnly | platform::vbExclamation);

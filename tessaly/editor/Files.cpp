@@ -54,10 +54,12 @@ QString PlainFileText(const QString& text) {
   return text + QStringLiteral("\r\n");
 }
 
-bool WritePlainDocument(RichTextBox* box, const QString& path, QString* error) {
+bool WritePlainDocument(const frmNotePad* form, const QString& path, QString* error) {
   WaitCursor wait;
+  RichTextBox* box = form->RichTextBox1;
+  const QString text = form->keepsFileEnding() ? box->Text() : PlainFileText(box->Text());
   platform::TextEncoding used = box->encoding();
-  const bool written = platform::writeTextFile(path, PlainFileText(box->Text()), box->encoding(), error, &used);
+  const bool written = platform::writeTextFile(path, text, box->encoding(), error, &used);
   if (written) box->setEncoding(used);
   return written;
 }
@@ -89,13 +91,16 @@ frmNotePad* OpenDocumentFile(const QString& path) {
     form = new frmNotePad;
     form->Tag = QString::number(s);
     bool loaded = true;
-    if (IsRichTextPath(path)) {
+    const bool rich = IsRichTextPath(path);
+    QString text;
+    if (rich) {
       loaded = form->RichTextBox1->LoadFile(path, RichTextBox::rtfRTF);
     } else {
       platform::TextEncoding encoding = platform::TextEncoding::Windows1252;
-      const QString text = platform::decodeText(bytes, &encoding);
+      text = platform::decodeText(bytes, &encoding);
+      bytes = QByteArray();
       form->RichTextBox1->setEncoding(encoding);
-      form->RichTextBox1->setText(text);
+      form->setKeepsFileEnding(true);
     }
     if (!loaded) {
       // A rich text file that cannot be read opens no window bound to its path: the slot is free again.
@@ -106,8 +111,10 @@ frmNotePad* OpenDocumentFile(const QString& path) {
       Documents[s] = form;
       if (frame) frame->addChild(form);
       form->setCaption(path);
-      DocumentStates[s].Changed = false;
       if (frame) frame->showChild(form);
+      // The text goes in once the window has its size, so that it is laid out for that width only.
+      if (!rich) form->RichTextBox1->setText(text);
+      DocumentStates[s].Changed = false;
     }
   }
   if (!form) {
@@ -141,7 +148,7 @@ bool SaveDocumentFile(const QString& path, frmNotePad* form) {
   bool saved = false;
   RichTextBox* box = form->RichTextBox1;
   if (!IsRichTextPath(path)) {
-    saved = WritePlainDocument(box, path, &error);
+    saved = WritePlainDocument(form, path, &error);
   } else {
     saved = box->SaveFile(path, RichTextBox::rtfRTF, &error);
   }

@@ -23,13 +23,14 @@ constexpr int kOpenFlags = 0x1804;
 constexpr int kSaveFlags = 0x2806;
 
 bool IsRichTextPath(const QString& path);
-// The bytes-to-be text of a plain document: its text followed by CR LF unless it already ends in a
+// The bytes-to-be text of a new plain document: its text followed by CR LF unless it already ends in a
 // line break.
 QString PlainFileText(const QString& text);
 
-// Writes the editor's text to the path as a plain document (PlainFileText, in the text's own encoding);
-// false with the reason in *error when it could not be written, the file then staying whole.
-bool WritePlainDocument(RichTextBox* box, const QString& path, QString* error);
+// Writes the window's text to the path as a plain document, in the text's own encoding: a text read
+// from a file as it stands, the text of a new document as PlainFileText gives it. False with the reason
+// in *error when it could not be written, the file then staying whole.
+bool WritePlainDocument(const frmNotePad* form, const QString& path, QString* error);
 
 // File, Open: the open dialog, the chosen file in a new window, the recent-file list and, with
 // "ColorTags" on, the new document's tags coloured.

@@ -24,7 +24,7 @@ void say(const QString& message, int icon = 0) { platform::MsgBox(message, platf
 // viewed its file already holds what the editor shows (it was just saved, or it is unchanged).
 bool writePreviewFile(frmNotePad* form, const QString& path, QString* error) {
   if (IsRichTextPath(path)) return true;
-  return WritePlainDocument(form->RichTextBox1, path, error);
+  return WritePlainDocument(form, path, error);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "editor/Search.h"
 
 #include <QPointer>
-#include <QTextCursor>
 
 #include "editor/TextCase.h"
 #include "editor/frmMDI.h"
@@ -79,21 +78,11 @@ void ReplaceAll() {
   const QString f = ReplaceAllFindText;
   const QString w = ReplaceAllWithText;
   const int options = MatchCase != 0 ? RichTextBox::rtfMatchCase : 0;
+  // From the search start, then on from the caret, which stands right behind each replacement: every
+  // later occurrence is found, the one that begins there included, and never one inside the replacement
+  // itself. All the replacements are one edit: one Undo takes them back.
   long long count = 0;
-  int found = -1;
-  // All the replacements are one edit: the editor lays out its text once, and one Undo takes them back.
-  QTextCursor edit(editor->document());
-  edit.beginEditBlock();
-  platform::resumeNext([&] { found = editor->Find(f, -1, -1, options); });
-  while (found >= 0) {
-    if (!platform::resumeNext([&] { editor->setSelText(w); })) break;
-    ++count;
-    // On from the caret, which stands right behind the replacement: every later occurrence is found,
-    // the one that begins there included, and never one inside the replacement itself.
-    found = -1;
-    platform::resumeNext([&] { found = editor->Find(f, editor->SelStart(), -1, options); });
-  }
-  edit.endEditBlock();
+  platform::resumeNext([&] { count = editor->ReplaceAll(f, w, -1, options, RichTextBox::ResumeAt::AfterReplacement); });
   QString message;
   if (count == 0) message = QStringLiteral("Can't find \"") + f + QStringLiteral("\"; try another search");
   else if (count == 1) message = QStringLiteral("1 replacement made");

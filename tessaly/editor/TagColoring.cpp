@@ -37,20 +37,64 @@ QString tagColorText() {
   return chosen.isEmpty() ? designTagColor() : chosen;
 }
 
-// Converts the letters of a stretch of the document, line by line, leaving its line ends alone; only
-// the runs that change are rewritten.
-void convertCase(QTextCursor& c, int docFrom, int docTo, TagPass pass) {
-  const QTextDocument* doc = c.document();
-  for (QTextBlock b = doc->findBlock(docFrom); b.isValid() && b.position() < docTo; b = b.next()) {
-    const int from = std::max(docFrom, b.position());
-    const int to = std::min(docTo, b.position() + b.length() - 1);
-    if (from >= to) continue;
-    const QString text = b.text().mid(from - b.position(), to - from);
-    const QString converted = pass == TagPass::Lowercase ? AnsiLowerCase(text) : AnsiUpperCase(text);
-    if (converted == text) continue;
-    c.setPosition(from);
-    c.setPosition(to, QTextCursor::KeepAnchor);
-    c.insertText(converted);
+// The document's text as it holds it: one character for each line break, so that a place in it is a
+// document position.
+QString documentText(const QTextDocument& doc) { return doc.toRawText(); }
+
+// Gives every tag the tag colour: the stretch from the k-th "<" to the k-th ">" of the text.
+void colourTags(QTextCursor& c, const QString& t, const QTextCharFormat& colour) {
+  // The stretches, joined where they overlap or touch (colouring twice is colouring once): positions of
+  // the k-th "<" and the k-th ">", or -1; each advances on its own, and when ">" has run out its next
+  // search starts again at the first character.
+  std::vector<TextRange> ranges;
+  qsizetype lt = -1, gt = -1;
+  for (;;) {
+    lt = t.indexOf(QLatin1Char('<'), lt + 1);
+    gt = t.indexOf(QLatin1Char('>'), gt + 1);
+    if (lt < 0) break;
+    if (gt < lt) continue;  // the k-th ">" stands before the k-th "<": no stretch
+    if (!ranges.empty() && lt <= ranges.back().start + ranges.back().length)
+      ranges.back().length = std::max(ranges.back().length, gt + 1 - ranges.back().start);
+    else
+      ranges.push_back({lt, gt + 1 - lt});
+  }
+  for (const TextRange& r : ranges) {
+    platform::resumeNext([&] {
+      c.setPosition(int(r.start));
+      c.setPosition(int(r.start + r.length), QTextCursor::KeepAnchor);
+      c.mergeCharFormat(colour);
+    });
+  }
+}
+
+// Puts the names of the tags and their attributes in lower or upper case; only the names that change
+// are rewritten, each keeping its colour. The names are found in the text as it is, a long line split for
+// the screen read as the one line it is.
+void convertTagCase(QTextCursor& c, TagPass pass) {
+  std::vector<int> splits;
+  const QString t = platform::textWithoutSplits(*c.document(), splits);
+  const auto splitsBefore = [&](qsizetype at, bool inclusive) {
+    const auto it = inclusive ? std::upper_bound(splits.begin(), splits.end(), int(at))
+                              : std::lower_bound(splits.begin(), splits.end(), int(at));
+    return int(it - splits.begin());
+  };
+  for (const TextRange& r : TagNameRanges(t)) {
+    const QString name = t.mid(r.start, r.length);
+    const QString converted = pass == TagPass::Lowercase ? AnsiLowerCase(name) : AnsiUpperCase(name);
+    if (converted == name) continue;
+    // Piece by piece where a split stands inside the name.
+    qsizetype from = r.start;
+    const qsizetype end = r.start + r.length;
+    while (from < end) {
+      const int next = splitsBefore(from, true) < int(splits.size()) ? splits[size_t(splitsBefore(from, true))] : int(end);
+      const qsizetype to = std::min<qsizetype>(end, next);
+      platform::resumeNext([&] {
+        c.setPosition(int(from) + splitsBefore(from, true));
+        c.setPosition(int(to) + splitsBefore(to, false), QTextCursor::KeepAnchor);
+        c.insertText(converted.mid(from - r.start, to - from));
+      });
+      from = to;
+    }
   }
 }
 
@@ -63,41 +107,22 @@ void scanTags(TagPass pass) {
   bool anyTag = false;
   {
     WaitCursor wait;
-    QTextCharFormat colour;
-    bool colorKnown = false;
-    if (pass == TagPass::Color) {
-      TagColor = tagColorText();
-      QColor color;
-      colorKnown = ColorFromNumberText(TagColor, &color);
-      colour.setForeground(color);
-    }
-    const QString t = editor->Text();
     QTextDocument& doc = *editor->document();
+    const QString t = documentText(doc);
+    anyTag = t.contains(QLatin1Char('<'));
     // The whole run is one edit: the editor lays out its text once, and one Undo takes it back.
     QTextCursor c(&doc);
     c.beginEditBlock();
-    // 1-based positions of the k-th "<" and the k-th ">"; 0 when there is none. Each advances on its
-    // own; when ">" has run out, its next search starts again at the first character.
-    qsizetype lt = 0, gt = 0;
-    for (;;) {
-      lt = t.indexOf(QLatin1Char('<'), lt) + 1;
-      gt = t.indexOf(QLatin1Char('>'), gt) + 1;
-      if (lt == 0) break;
-      anyTag = true;
-      if (gt < lt) continue;  // the k-th ">" stands before the k-th "<": no stretch
-      // The stretch from the "<" to the ">", both included, in the document's own positions (a line
-      // end is one position there).
-      const int docFrom = platform::toDocumentPosition(doc, int(lt - 1));
-      const int docTo = platform::toDocumentPosition(doc, int(gt));
-      platform::resumeNext([&] {
-        if (pass != TagPass::Color) {
-          convertCase(c, docFrom, docTo, pass);
-        } else if (colorKnown) {
-          c.setPosition(docFrom);
-          c.setPosition(docTo, QTextCursor::KeepAnchor);
-          c.mergeCharFormat(colour);
-        }
-      });
+    if (pass == TagPass::Color) {
+      TagColor = tagColorText();
+      QColor color;
+      if (ColorFromNumberText(TagColor, &color)) {
+        QTextCharFormat colour;
+        colour.setForeground(color);
+        colourTags(c, t, colour);
+      }
+    } else {
+      convertTagCase(c, pass);
     }
     c.endEditBlock();
   }

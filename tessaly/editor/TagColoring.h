@@ -1,9 +1,7 @@
 #pragma once
-// Tag colouring and tag case over the active child's document. A tag, here, is the stretch from the
-// k-th "<" of the text to the k-th ">" of the text, both included; nothing else (quotes, comments) is
-// looked at. The text stays and only the tags' colour or letter case changes; a run is one edit of the
-// editor (one Undo takes it back). Each leaves the caret at the start of the text with nothing selected
-// and gives the editor the focus.
+// Tag colouring and tag case over the active child's document. The text stays and only the tags' colour
+// or letter case changes; a run is one edit of the editor (one Undo takes it back). Each leaves the caret
+// at the start of the text with nothing selected and gives the editor the focus.
 
 #include <QString>
 
@@ -19,9 +17,12 @@ extern QString TagColor;
 extern QString LastTagColor;
 
 // Gives every tag of the active child's editor the tag colour: the stored "ColorOfTags", else
-// LastTagColor, else the editor window's design text colour.
+// LastTagColor, else the editor window's design text colour. A tag, for colouring, is the stretch from
+// the k-th "<" of the text to the k-th ">" of the text, both included; nothing else (quotes, comments)
+// is looked at.
 void ColorAllTags();
-// Replaces every tag of the active child's editor by its lower-case or upper-case form.
+// Puts the tag and attribute names of the active child's editor in lower or upper case (TagNameRanges):
+// attribute values and the text outside the tags keep their case.
 void MakeTagsLowercase();
 void MakeTagsUppercase();
 

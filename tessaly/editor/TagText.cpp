@@ -6,15 +6,14 @@
 
 namespace tessaly {
 
-QString InTagCase(const QString& text) { return UseLowercaseTags ? AnsiLowerCase(text) : text; }
+QString InTagCase(const QString& text) { return UseLowercaseTags ? TagsInLowerCase(text) : text; }
 
 void WrapSelection(const QString& open, const QString& close) {
   if (RichTextBox* editor = ActiveEditor()) editor->setSelText(open + editor->SelText() + close);
 }
 
 void WrapSelectionInTag(const QString& word) {
-  const QString tag = InTagCase(word);
-  WrapSelection(QLatin1Char('<') + tag + QLatin1Char('>'), QStringLiteral("</") + tag + QLatin1Char('>'));
+  WrapSelection(InTagCase(QLatin1Char('<') + word + QLatin1Char('>')), InTagCase(QStringLiteral("</") + word + QLatin1Char('>')));
 }
 
 void AppendToSelection(const QString& block) {

@@ -1,12 +1,14 @@
 #pragma once
-// Writing tags into the active child's editor (ActiveEditor) in the program's tag case: in lower case
-// when UseLowercaseTags is on, otherwise as given (upper case).
+// Writing tags into the active child's editor (ActiveEditor) in the program's tag case: tag and attribute
+// names in lower case when UseLowercaseTags is on, otherwise as given (upper case).
 
 #include <QString>
 
 namespace tessaly {
 
-// The text in the tag case: every letter lower case when UseLowercaseTags is on, else unchanged.
+// The text in the tag case: the names of its tags and of their attributes in lower case when
+// UseLowercaseTags is on, else unchanged. Attribute values (file names among them) and the text outside
+// the tags keep their case.
 QString InTagCase(const QString& text);
 
 // Replaces the selection with `open`, the selected text and `close`; the caret then stands behind

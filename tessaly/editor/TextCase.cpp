@@ -36,7 +36,86 @@ QString convert(const QString& text, Convert toOther) {
   return out;
 }
 
+bool isBlank(QChar c) { return c.isSpace(); }
+
+bool isQuote(QChar c) { return c == QLatin1Char('"') || c == QLatin1Char('\''); }
+
+// Finds the names in the tag whose inside is text[from, to) (between its "<" and its ">").
+void scanTag(QStringView text, qsizetype from, qsizetype to, std::vector<TextRange>& out) {
+  qsizetype p = from;
+  const auto skipBlanks = [&] {
+    while (p < to && (isBlank(text[p]) || text[p] == QLatin1Char('/'))) ++p;
+  };
+  // A value: quoted up to its closing quote (the tag's end when there is none), or up to a blank.
+  const auto skipValue = [&] {
+    if (p < to && isQuote(text[p])) {
+      const qsizetype close = text.indexOf(text[p], p + 1);
+      p = close < 0 || close >= to ? to : close + 1;
+      return;
+    }
+    while (p < to && !isBlank(text[p])) ++p;
+  };
+  const auto addName = [&](qsizetype start) {
+    if (p > start) out.push_back({start, p - start});
+  };
+  // The tag's name, then its attributes, each a name with or without "=" and a value.
+  if (p < to && (text[p] == QLatin1Char('/') || text[p] == QLatin1Char('!') || text[p] == QLatin1Char('?'))) ++p;
+  while (true) {
+    skipBlanks();
+    if (p >= to) return;
+    if (isQuote(text[p])) {  // a quoted text without a name, as in a DOCTYPE
+      skipValue();
+      continue;
+    }
+    const qsizetype start = p;
+    while (p < to && !isBlank(text[p]) && text[p] != QLatin1Char('=') && text[p] != QLatin1Char('/') && !isQuote(text[p]))
+      ++p;
+    addName(start);
+    while (p < to && isBlank(text[p])) ++p;
+    if (p < to && text[p] == QLatin1Char('=')) {
+      ++p;
+      while (p < to && isBlank(text[p])) ++p;
+      skipValue();
+    }
+  }
+}
+
+template <class Convert>
+QString convertNames(const QString& text, Convert convert) {
+  QString out = text;
+  for (const TextRange& r : TagNameRanges(text)) out.replace(r.start, r.length, convert(text.mid(r.start, r.length)));
+  return out;
+}
+
 }  // namespace
+
+std::vector<TextRange> TagNameRanges(QStringView text) {
+  std::vector<TextRange> out;
+  const QLatin1StringView commentStart("<!--"), commentEnd("-->");
+  qsizetype lt = text.indexOf(QLatin1Char('<'));
+  while (lt >= 0) {
+    if (text.mid(lt).startsWith(commentStart)) {
+      const qsizetype end = text.indexOf(commentEnd, lt + 4);
+      if (end < 0) break;  // the rest of the text is a comment
+      lt = text.indexOf(QLatin1Char('<'), end + 3);
+      continue;
+    }
+    const qsizetype gt = text.indexOf(QLatin1Char('>'), lt + 1);
+    if (gt < 0) break;
+    const qsizetype next = text.indexOf(QLatin1Char('<'), lt + 1);
+    if (next >= 0 && next < gt) {  // no tag: another "<" comes before the ">"
+      lt = next;
+      continue;
+    }
+    scanTag(text, lt + 1, gt, out);
+    lt = text.indexOf(QLatin1Char('<'), gt + 1);
+  }
+  return out;
+}
+
+QString TagsInLowerCase(const QString& text) { return convertNames(text, AnsiLowerCase); }
+
+QString TagsInUpperCase(const QString& text) { return convertNames(text, AnsiUpperCase); }
 
 QString AnsiUpperCase(const QString& text) {
   return convert(text, [](QChar c) { return c.toUpper(); });

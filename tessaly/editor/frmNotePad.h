@@ -36,6 +36,10 @@ class frmNotePad : public QMainWindow {
   void setCaption(const QString& caption);
   // The caption begins with "Untitled": the document was never saved.
   bool isUntitled() const;
+  // A plain file read into the window is written back ending as it was read; the text of a new
+  // document is written with a CR LF after it unless it already ends in a line break.
+  bool keepsFileEnding() const { return keepsFileEnding_; }
+  void setKeepsFileEnding(bool keep) { keepsFileEnding_ = keep; }
 
   RichTextBox* RichTextBox1 = nullptr;
   CommonDialog CommonDialog1;
@@ -160,6 +164,7 @@ class frmNotePad : public QMainWindow {
   std::unique_ptr<Ui::frmNotePad> ui;
   bool asked_ = false;
   bool unloaded_ = false;
+  bool keepsFileEnding_ = false;
 };
 
 }  // namespace tessaly

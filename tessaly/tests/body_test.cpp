@@ -20,7 +20,7 @@ TEST_F(TessalyBody, ChosenImageAndColoursGiveTheTagInBothTagCases) {
       {"image, back and text", true,
        {{"cmdBackcolor", QColor(0, 0, 0x80)}, {"cmdTextColor", QColor(255, 255, 255)}},
        "<BODY BACKGROUND=\"Stars.GIF\" BGCOLOR=\"#000080\" TEXT=\"#FFFFFF\">word</BODY>",
-       "<body background=\"stars.gif\" bgcolor=\"#000080\" text=\"#ffffff\">word</body>"},
+       "<body background=\"Stars.GIF\" bgcolor=\"#000080\" text=\"#FFFFFF\">word</body>"},
       {"every colour, chosen last to first", false,
        {{"cmdCLink", QColor(5, 5, 5)},
         {"cmdVLink", QColor(4, 4, 4)},
@@ -28,7 +28,7 @@ TEST_F(TessalyBody, ChosenImageAndColoursGiveTheTagInBothTagCases) {
         {"cmdTextColor", QColor(2, 2, 2)},
         {"cmdBackcolor", QColor(0xAB, 0xCD, 0xEF)}},
        "<BODY BGCOLOR=\"#ABCDEF\" TEXT=\"#020202\" LINK=\"#030303\" VLINK=\"#040404\" ALINK=\"#050505\">word</BODY>",
-       "<body bgcolor=\"#abcdef\" text=\"#020202\" link=\"#030303\" vlink=\"#040404\" alink=\"#050505\">word</body>"},
+       "<body bgcolor=\"#ABCDEF\" text=\"#020202\" link=\"#030303\" vlink=\"#040404\" alink=\"#050505\">word</body>"},
   };
   for (const bool lower : {false, true}) {
     for (const Case& c : cases) {

@@ -44,7 +44,7 @@ TEST_F(TessalyCommands, SaveAsOnATitledDocumentProposesItsPath) {
   script().chooseFile(copy, [&](const platform::FileDialog& d) { EXPECT_EQ(d.fileName, path); });
   form->mnuFileSaveAs_Click();
   EXPECT_EQ(form->Caption(), copy);
-  EXPECT_EQ(readFile(copy), QByteArray("a\r\n"));
+  EXPECT_EQ(readFile(copy), QByteArray("a"));
   EXPECT_EQ(shownEntries(form->mnuRecentFile), QStringList{copy});
 
   script().cancelFileDialog();

@@ -40,14 +40,53 @@ TEST_F(TessalyFiles, PlainDocumentOpensChangesSavesAndReopensWhole) {
   EXPECT_TRUE(DocumentStates[2].Changed);
   form->mnuFileSave_Click();
   EXPECT_FALSE(DocumentStates[2].Changed);
-  EXPECT_EQ(readFile(path), QByteArray("<!-- x --><HTML>\r\n<BODY>caf\xe9</BODY>\r\n</HTML>\r\n"));
+  // The file ends as it was read: no line end is added after its last line.
+  EXPECT_EQ(readFile(path), QByteArray("<!-- x --><HTML>\r\n<BODY>caf\xe9</BODY>\r\n</HTML>"));
 
-  // Reopened and saved again, the file keeps exactly one CR LF at its end.
+  // Reopened and saved again, the file keeps its bytes.
   form->closeWindow();
   frmNotePad* again = OpenDocumentFile(path);
   ASSERT_NE(again, nullptr);
   again->mnuFileSave_Click();
-  EXPECT_EQ(readFile(path), QByteArray("<!-- x --><HTML>\r\n<BODY>caf\xe9</BODY>\r\n</HTML>\r\n"));
+  EXPECT_EQ(readFile(path), QByteArray("<!-- x --><HTML>\r\n<BODY>caf\xe9</BODY>\r\n</HTML>"));
+}
+
+// A file read in is saved ending as it was read, with or without a line end after its last line; a new
+// document's text gets one CR LF after it unless it ends in a line break.
+TEST_F(TessalyFiles, SavedFilesEndAsTheyWereReadAndNewDocumentsWithALineEnd) {
+  start();
+  QApplication::setActiveWindow(frame.get());
+  const struct {
+    const char* read;  // nullptr: a new document
+    const char* typed;
+    const char* written;
+  } cases[] = {
+      {"abc", "x", "xabc"},
+      {"abc\r\n", "x", "xabc\r\n"},
+      {"abc\n\n", "x", "xabc\n\n"},
+      {"", "x", "x"},
+      {nullptr, "abc", "abc\r\n"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.read ? c.read : "(new)");
+    const QString path = scratchPath(QStringLiteral("end%1.htm").arg(++n));
+    if (c.read) {
+      scratchFile(QFileInfo(path).fileName(), c.read);
+      ASSERT_NE(OpenDocumentFile(path), nullptr);
+    } else {
+      frame->mnuFileNew_Click();
+      script().chooseFile(path);
+    }
+    frmNotePad* form = active();
+    form->RichTextBox1->setFocus();
+    processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form->RichTextBox1);
+    QTest::keyClicks(QApplication::focusWidget(), c.typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readFile(path), QByteArray(c.written));
+    form->closeWindow();
+  }
 }
 
 TEST_F(TessalyFiles, PlainTextGetsOneLineBreakAtItsEnd) {
@@ -249,7 +288,7 @@ TEST_F(TessalyFiles, SavingAWindowThatIsNotActiveWritesThatWindowsOwnText) {
   ASSERT_NE(active(), first);
   script().answer(question(a), platform::vbYes);
   EXPECT_TRUE(first->closeWindow());
-  EXPECT_EQ(readFile(a), QByteArray("1aaa\r\n"));
+  EXPECT_EQ(readFile(a), QByteArray("1aaa"));
   EXPECT_EQ(readFile(b), QByteArray("bbb"));
 }
 

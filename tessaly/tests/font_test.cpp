@@ -20,8 +20,8 @@ TEST_F(TessalyFont, ChosenAttributesGiveTheTagInBothTagCases) {
       {"", QColor(), "3", "<FONT SIZE=\"3\">word</FONT>", "<font size=\"3\">word</font>"},
       {"Times New Roman", QColor(0x00, 0xFF, 0x80), "7",
        "<FONT COLOR=\"#00FF80\" SIZE=\"7\" FACE=\"Times New Roman\">word</FONT>",
-       "<font color=\"#00ff80\" size=\"7\" face=\"times new roman\">word</font>"},
-      {"Arial", QColor(), "", "<FONT FACE=\"Arial\">word</FONT>", "<font face=\"arial\">word</font>"},
+       "<font color=\"#00FF80\" size=\"7\" face=\"Times New Roman\">word</font>"},
+      {"Arial", QColor(), "", "<FONT FACE=\"Arial\">word</FONT>", "<font face=\"Arial\">word</font>"},
   };
   for (const bool lower : {false, true}) {
     for (const Case& c : cases) {

@@ -228,7 +228,7 @@ TEST_F(TessalyFrame, ExitFromAChildWithTwoChangedDocumentsAsksTwice) {
   active()->mnuFileExit_Click();
   EXPECT_TRUE(frame->isVisible());
   EXPECT_EQ(frame->openChildren().size(), 2);
-  EXPECT_EQ(readFile(first), QByteArray("Xone\r\n"));
+  EXPECT_EQ(readFile(first), QByteArray("Xone"));
   EXPECT_EQ(readFile(second), QByteArray("two"));
   EXPECT_FALSE(DocumentStates[1].Changed);
   EXPECT_TRUE(DocumentStates[2].Changed);

@@ -11,6 +11,12 @@ const QString kHead = QStringLiteral(
     "<!-- This file must be named index.html and the other frame files linked to it -->\r\n");
 const QString kTail = QStringLiteral(
     "<NOFRAMES>\r\n<!-- Put something here for non-frame browsers -->\r\n</NOFRAMES>\r\n</HTML>");
+// The same in the lower tag case: the DOCTYPE's public name and the comments keep their case.
+const QString kLowerHead = QStringLiteral(
+    "<!doctype html public \"-//W3C//DTD HTML 3.2//EN\">\r\n<html>\r\n<head>\r\n<title></title>\r\n</head>\r\n"
+    "<!-- This file must be named index.html and the other frame files linked to it -->\r\n");
+const QString kLowerTail = QStringLiteral(
+    "<noframes>\r\n<!-- Put something here for non-frame browsers -->\r\n</noframes>\r\n</html>");
 
 class TessalyFrames : public TessalyDialogTest {
  protected:
@@ -29,17 +35,26 @@ class TessalyFrames : public TessalyDialogTest {
 };
 
 TEST_F(TessalyFrames, TheFourLayoutsInBothTagCases) {
-  const std::pair<const char*, QString> layouts[] = {
+  // Each layout in the upper and in the lower tag case: names change, the values stay as typed.
+  const std::tuple<const char*, QString, QString> layouts[] = {
       {"Option1",
        "<FRAMESET COLS=\"30%,70%\">\r\n"
        "\t<FRAME NAME=\"Nav\" SRC=\"nav.htm\">\r\n"
        "\t<FRAME NAME=\"Main\" SRC=\"Main.HTM\">\r\n"
-       "</FRAMESET>\r\n"},
+       "</FRAMESET>\r\n",
+       "<frameset cols=\"30%,70%\">\r\n"
+       "\t<frame name=\"Nav\" src=\"nav.htm\">\r\n"
+       "\t<frame name=\"Main\" src=\"Main.HTM\">\r\n"
+       "</frameset>\r\n"},
       {"Option2",
        "<FRAMESET ROWS=\"20%,80%\">\r\n"
        "\t<FRAME NAME=\"Nav\" SRC=\"nav.htm\">\r\n"
        "\t<FRAME NAME=\"Main\" SRC=\"Main.HTM\">\r\n"
-       "</FRAMESET>\r\n"},
+       "</FRAMESET>\r\n",
+       "<frameset rows=\"20%,80%\">\r\n"
+       "\t<frame name=\"Nav\" src=\"nav.htm\">\r\n"
+       "\t<frame name=\"Main\" src=\"Main.HTM\">\r\n"
+       "</frameset>\r\n"},
       {"Option3",
        "<FRAMESET ROWS=\"20%,80%\">\r\n"
        "\t<FRAME NAME=\"Nav\" SRC=\"nav.htm\">\r\n"
@@ -47,7 +62,14 @@ TEST_F(TessalyFrames, TheFourLayoutsInBothTagCases) {
        "\t\t\t<FRAME NAME=\"Main\" SRC=\"Main.HTM\">\r\n"
        "\t\t\t<FRAME NAME=\"Side\" SRC=\"side.htm\">\r\n"
        "\t\t</FRAMESET>\r\n"
-       "</FRAMESET>\r\n"},
+       "</FRAMESET>\r\n",
+       "<frameset rows=\"20%,80%\">\r\n"
+       "\t<frame name=\"Nav\" src=\"nav.htm\">\r\n"
+       "\t\t<frameset cols=\"30%,70%\">\r\n"
+       "\t\t\t<frame name=\"Main\" src=\"Main.HTM\">\r\n"
+       "\t\t\t<frame name=\"Side\" src=\"side.htm\">\r\n"
+       "\t\t</frameset>\r\n"
+       "</frameset>\r\n"},
       {"Option4",
        "<FRAMESET COLS=\"30%,70%\">\r\n"
        "\t\t<FRAMESET ROWS=\"20%,80%\">\r\n"
@@ -55,10 +77,17 @@ TEST_F(TessalyFrames, TheFourLayoutsInBothTagCases) {
        "\t\t\t<FRAME NAME=\"Main\" SRC=\"Main.HTM\">\r\n"
        "\t\t</FRAMESET>\r\n"
        "\t<FRAME NAME=\"Side\" SRC=\"side.htm\">\r\n"
-       "</FRAMESET>\r\n"},
+       "</FRAMESET>\r\n",
+       "<frameset cols=\"30%,70%\">\r\n"
+       "\t\t<frameset rows=\"20%,80%\">\r\n"
+       "\t\t\t<frame name=\"Nav\" src=\"nav.htm\">\r\n"
+       "\t\t\t<frame name=\"Main\" src=\"Main.HTM\">\r\n"
+       "\t\t</frameset>\r\n"
+       "\t<frame name=\"Side\" src=\"side.htm\">\r\n"
+       "</frameset>\r\n"},
   };
   for (const bool lower : {false, true}) {
-    for (const auto& [option, frames] : layouts) {
+    for (const auto& [option, upperFrames, lowerFrames] : layouts) {
       SCOPED_TRACE(std::string(option) + (lower ? " lower" : " upper"));
       UseLowercaseTags = lower;
       selectWord();
@@ -66,9 +95,9 @@ TEST_F(TessalyFrames, TheFourLayoutsInBothTagCases) {
       fillFrames();
       click(option);
       click("cmdOK");
-      const QString page = kHead + frames + kTail;
+      const QString page = lower ? kLowerHead + lowerFrames + kLowerTail : kHead + upperFrames + kTail;
       // The selection stays; the page follows it, and the text after the caret goes on behind "</HTML>".
-      EXPECT_EQ(writtenOverWord(), QStringLiteral("word") + (lower ? page.toLower() : page));
+      EXPECT_EQ(writtenOverWord(), QStringLiteral("word") + page);
     }
   }
 }

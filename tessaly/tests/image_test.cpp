@@ -17,7 +17,7 @@ TEST_F(TessalyImage, FieldsGiveTheTagInBothTagCases) {
   const Case cases[] = {
       {"fresh", {}, "",
        "<IMAGE SRC=\"Insert image here\" ALT=\"Image\" HEIGHT=\"\" WIDTH=\"\" ALIGN=\"DEFAULT\">",
-       "<image src=\"insert image here\" alt=\"image\" height=\"\" width=\"\" align=\"default\">"},
+       "<image src=\"Insert image here\" alt=\"Image\" height=\"\" width=\"\" align=\"DEFAULT\">"},
       {"everything",
        {{"txtSource", "Pics/Cat.JPG"},
         {"txtAltText", "A Cat"},
@@ -29,11 +29,11 @@ TEST_F(TessalyImage, FieldsGiveTheTagInBothTagCases) {
        "ABSMIDDLE",
        "<IMAGE SRC=\"Pics/Cat.JPG\" ALT=\"A Cat\" HEIGHT=\"60\" WIDTH=\"120\" HSPACE=\"4\" VSPACE=\"5\" BORDER=\"0\" "
        "ALIGN=\"ABSMIDDLE\">",
-       "<image src=\"pics/cat.jpg\" alt=\"a cat\" height=\"60\" width=\"120\" hspace=\"4\" vspace=\"5\" border=\"0\" "
-       "align=\"absmiddle\">"},
+       "<image src=\"Pics/Cat.JPG\" alt=\"A Cat\" height=\"60\" width=\"120\" hspace=\"4\" vspace=\"5\" border=\"0\" "
+       "align=\"ABSMIDDLE\">"},
       {"vertical space only", {{"txtVSpace", "2"}}, "LEFT",
        "<IMAGE SRC=\"Insert image here\" ALT=\"Image\" HEIGHT=\"\" WIDTH=\"\" VSPACE=\"2\" ALIGN=\"LEFT\">",
-       "<image src=\"insert image here\" alt=\"image\" height=\"\" width=\"\" vspace=\"2\" align=\"left\">"},
+       "<image src=\"Insert image here\" alt=\"Image\" height=\"\" width=\"\" vspace=\"2\" align=\"LEFT\">"},
   };
   for (const bool lower : {false, true}) {
     for (const Case& c : cases) {

@@ -14,7 +14,7 @@ using TessalyInsert = TessalyTest;
 const QString kHeadUpper = QStringLiteral(
     "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\r\n<HTML>\r\n<HEAD>\r\n<TITLE></TITLE>\r\n</HEAD>");
 const QString kHeadLower = QStringLiteral(
-    "<!doctype html public \"-//w3c//dtd html 3.2//en\">\r\n<html>\r\n<head>\r\n<title></title>\r\n</head>");
+    "<!doctype html public \"-//W3C//DTD HTML 3.2//EN\">\r\n<html>\r\n<head>\r\n<title></title>\r\n</head>");
 
 // What replaces the selected word "word", with lower-case tags off and on.
 struct InsertCase {
@@ -35,7 +35,7 @@ const InsertCase kInsertCases[] = {
     {"mnuInsertHeadingFive", "<H5>word</H5>", "<h5>word</h5>"},
     {"mnuInsertHeadingSix", "<H6>word</H6>", "<h6>word</h6>"},
     {"mnuInsertComment", "<!-- word -->", "<!-- word -->"},
-    {"mnuInsertRule", "word<HR WIDTH=\"95%\" ALIGN=\"CENTER\">", "word<hr width=\"95%\" align=\"center\">"},
+    {"mnuInsertRule", "word<HR WIDTH=\"95%\" ALIGN=\"CENTER\">", "word<hr width=\"95%\" align=\"CENTER\">"},
     {"mnuInsertHeader", "word" + kHeadUpper + "\r\n</HTML>", "word" + kHeadLower + "\r\n</html>"},
     {"mnuInsertStandardTemplate", "word" + kHeadUpper + "\r\n<BODY>\r\n</BODY>\r\n</HTML>",
      "word" + kHeadLower + "\r\n<body>\r\n</body>\r\n</html>"},

@@ -14,14 +14,14 @@ TEST_F(TessalyLinks, FieldsGiveTheAnchorInBothTagCases) {
     QString lower;
   };
   const Case cases[] = {
-      {"relative link", "page.htm", "Home", "none", "<A HREF=\"page.htm\">Homeword</A>", "<a href=\"page.htm\">homeword</a>"},
+      {"relative link", "page.htm", "Home", "none", "<A HREF=\"page.htm\">Homeword</A>", "<a href=\"page.htm\">Homeword</a>"},
       {"relative link", "page.htm", "Home", "_blank", "<A HREF=\"page.htm\" TARGET=\"_blank\">Homeword</A>",
-       "<a href=\"page.htm\" target=\"_blank\">homeword</a>"},
+       "<a href=\"page.htm\" target=\"_blank\">Homeword</a>"},
       {"http://", "Example.COM/x.htm", "", "main", "<A HREF=\"http://Example.COM/x.htm\" TARGET=\"main\">word</A>",
-       "<a href=\"http://example.com/x.htm\" target=\"main\">word</a>"},
+       "<a href=\"http://Example.COM/x.htm\" target=\"main\">word</a>"},
       {"ftp://", "ftp.host", "", "none", "<A HREF=\"ftp://ftp.host\">word</A>", "<a href=\"ftp://ftp.host\">word</a>"},
       {"mailto:", "Ann@Host", "Mail", "none", "<A HREF=\"mailto:Ann@Host\">Mailword</A>",
-       "<a href=\"mailto:ann@host\">mailword</a>"},
+       "<a href=\"mailto:Ann@Host\">Mailword</a>"},
   };
   for (const bool lower : {false, true}) {
     for (const Case& c : cases) {

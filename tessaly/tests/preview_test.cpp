@@ -60,7 +60,7 @@ TEST_F(TessalyPreview, ASavedDocumentIsWrittenAndItsPathIsTheBrowsersOneArgument
   EXPECT_EQ(script().launches[0].program, QStringLiteral("/opt/web browser/browse"));
   EXPECT_EQ(script().launches[0].arguments, QStringList{path});
   EXPECT_EQ(PreviewPath, path);
-  EXPECT_EQ(readFile(path), QByteArray("<p>x</p>\r\n"));
+  EXPECT_EQ(readFile(path), QByteArray("<p>x</p>"));
 
   choose("mnuBrowserView2");
   ASSERT_EQ(script().launches.size(), 2);
@@ -75,7 +75,7 @@ TEST_F(TessalyPreview, WithNoBrowserTheFileIsWrittenAndTheUserIsAskedToChooseOne
   script().answer(kNoBrowser);
   choose("mnuBrowserView1");
   EXPECT_TRUE(script().launches.isEmpty());
-  EXPECT_EQ(readFile(path), QByteArray("text\r\n"));
+  EXPECT_EQ(readFile(path), QByteArray("text"));
 }
 
 TEST_F(TessalyPreview, AutosaveSavesAnUntitledDocumentFirst) {
@@ -140,7 +140,7 @@ TEST_F(TessalyPreview, FailuresAreReportedAndStartNothing) {
     choose("mnuBrowserView1");
     EXPECT_EQ(script().launches.size(), launched);
   });
-  EXPECT_EQ(readFile(path), QByteArray("old\r\n"));
+  EXPECT_EQ(readFile(path), QByteArray("old"));
 }
 
 TEST_F(TessalyPreview, ChoosingBrowsers) {
@@ -193,7 +193,7 @@ TEST_F(TessalyPreview, TheViewButtonFollowsTheFramesAutosaveItem) {
 
   frame->mnuOptionsAutosave_Click();
   viewButton();
-  EXPECT_EQ(readFile(path), QByteArray("xabc\r\n"));
+  EXPECT_EQ(readFile(path), QByteArray("xabc"));
   EXPECT_FALSE(DocumentStates[active()->slot()].Changed);
   ASSERT_EQ(script().launches.size(), 1);
   EXPECT_EQ(script().launches[0].arguments, QStringList{path});

@@ -23,9 +23,9 @@ TEST_F(TessalyRules, FieldsGiveTheRuleInBothTagCases) {
       {"no shade, height", "", "PERCENT", "NO", "5", false, "<HR HEIGHT=\"5\" NOSHADE>\r\n",
        "<hr height=\"5\" noshade>\r\n"},
       {"graphic", "75", "PERCENT", "YES", "10", true, "<IMG SRC=\"Bar.GIF\" HEIGHT=\"10\" WIDTH=\"75%\">\r\n",
-       "<img src=\"bar.gif\" height=\"10\" width=\"75%\">\r\n"},
+       "<img src=\"Bar.GIF\" height=\"10\" width=\"75%\">\r\n"},
       {"graphic, no shade", "50", "ABSOLUTE", "NO", "", true, "<IMG SRC=\"Bar.GIF\" WIDTH=\"50\" NOSHADE>\r\n",
-       "<img src=\"bar.gif\" width=\"50\" noshade>\r\n"},
+       "<img src=\"Bar.GIF\" width=\"50\" noshade>\r\n"},
   };
   for (const bool lower : {false, true}) {
     for (const RuleCase& c : cases) {

@@ -14,12 +14,12 @@ TEST_F(TessalySound, BrowserAndPlayStyleGiveTheTagInBothTagCases) {
     QString lower;
   };
   const Case cases[] = {
-      {"EXPLORER", "LOOP", "<BGSOUND SRC=\"Tune.MID\" LOOP=\"INFINITE\">", "<bgsound src=\"tune.mid\" loop=\"infinite\">"},
-      {"EXPLORER", "PLAY ONCE", "<BGSOUND SRC=\"Tune.MID\" LOOP=\"1\">", "<bgsound src=\"tune.mid\" loop=\"1\">"},
+      {"EXPLORER", "LOOP", "<BGSOUND SRC=\"Tune.MID\" LOOP=\"INFINITE\">", "<bgsound src=\"Tune.MID\" loop=\"INFINITE\">"},
+      {"EXPLORER", "PLAY ONCE", "<BGSOUND SRC=\"Tune.MID\" LOOP=\"1\">", "<bgsound src=\"Tune.MID\" loop=\"1\">"},
       {"NETSCAPE", "LOOP", "<EMBED SRC=\"Tune.MID\" AUTOSTART=\"TRUE\" LOOP=\"TRUE\" HIDDEN=\"TRUE\">",
-       "<embed src=\"tune.mid\" autostart=\"true\" loop=\"true\" hidden=\"true\">"},
+       "<embed src=\"Tune.MID\" autostart=\"TRUE\" loop=\"TRUE\" hidden=\"TRUE\">"},
       {"NETSCAPE", "PLAY ONCE", "<EMBED SRC=\"Tune.MID\" AUTOSTART=\"TRUE\" LOOP=\"FALSE\" HIDDEN=\"TRUE\">",
-       "<embed src=\"tune.mid\" autostart=\"true\" loop=\"false\" hidden=\"true\">"},
+       "<embed src=\"Tune.MID\" autostart=\"TRUE\" loop=\"FALSE\" hidden=\"TRUE\">"},
   };
   for (const bool lower : {false, true}) {
     for (const Case& c : cases) {

@@ -7,12 +7,13 @@ namespace {
 using TessalyTables = TessalyDialogTest;
 
 const QString kOneCell = QStringLiteral("<TR>\r\n<TD></TD>\r\n</TR>\r\n");
+const QString kLowerOneCell = QStringLiteral("<tr>\r\n<td></td>\r\n</tr>\r\n");
 
 struct TableCase {
   const char* what;
   std::vector<std::pair<const char*, QString>> boxes;  // text boxes, then lists (by their entries)
   QString upper;
-  QString lower;  // empty: the upper text in lower case
+  QString lower;
 };
 
 class TessalyTablesCases : public TessalyDialogTest {
@@ -27,9 +28,11 @@ class TessalyTablesCases : public TessalyDialogTest {
 
 TEST_F(TessalyTablesCases, FieldsGiveTheTableInBothTagCases) {
   const TableCase cases[] = {
-      {"fresh", {}, "<TABLE WIDTH=\"100%\">\r\n" + kOneCell + "</TABLE>\r\n", ""},
+      {"fresh", {}, "<TABLE WIDTH=\"100%\">\r\n" + kOneCell + "</TABLE>\r\n",
+       "<table width=\"100%\">\r\n" + kLowerOneCell + "</table>\r\n"},
       {"centred, no width", {{"cboTableAlignment", "CENTER"}, {"txtTableWidth", ""}},
-       "<CENTER>\r\n<TABLE>\r\n" + kOneCell + "</TABLE>\r\n</CENTER>\r\n", ""},
+       "<CENTER>\r\n<TABLE>\r\n" + kOneCell + "</TABLE>\r\n</CENTER>\r\n",
+       "<center>\r\n<table>\r\n" + kLowerOneCell + "</table>\r\n</center>\r\n"},
       {"right, absolute, border, padding, spacing",
        {{"cboTableAlignment", "RIGHT"},
         {"txtTableWidth", "400"},
@@ -39,25 +42,31 @@ TEST_F(TessalyTablesCases, FieldsGiveTheTableInBothTagCases) {
         {"txtCellSpacing", "3"}},
        "<TABLE BORDER=\"1\" WIDTH=\"400\" CELLPADDING=\"2\" CELLSPACING=\"3\" ALIGN=\"RIGHT\">\r\n" + kOneCell +
            "</TABLE>\r\n",
-       ""},
+       "<table border=\"1\" width=\"400\" cellpadding=\"2\" cellspacing=\"3\" align=\"RIGHT\">\r\n" + kLowerOneCell +
+           "</table>\r\n"},
       {"three equal columns, cell alignment", {{"txtNumberColumns", "3"}, {"cboCellWidth", "EQUAL"},
                                                {"cboAlignData", "LEFT"}, {"cboVerticalAlignCell", "BOTTOM"}},
        "<TABLE WIDTH=\"100%\">\r\n<TR>\r\n" +
            QStringLiteral("<TD ALIGN=\"LEFT\" WIDTH=\"33%\" VALIGN=\"BOTTOM\"></TD>\r\n").repeated(3) +
            "</TR>\r\n</TABLE>\r\n",
-       ""},
+       "<table width=\"100%\">\r\n<tr>\r\n" +
+           QStringLiteral("<td align=\"LEFT\" width=\"33%\" valign=\"BOTTOM\"></td>\r\n").repeated(3) +
+           "</tr>\r\n</table>\r\n"},
       {"seven equal columns, two rows", {{"txtNumberColumns", "7"}, {"txtNumberRows", "2"}, {"cboCellWidth", "EQUAL"}},
        "<TABLE WIDTH=\"100%\">\r\n" +
            ("<TR>\r\n" + QStringLiteral("<TD WIDTH=\"14%\"></TD>\r\n").repeated(7) + "</TR>\r\n").repeated(2) +
            "</TABLE>\r\n",
-       ""},
+       "<table width=\"100%\">\r\n" +
+           ("<tr>\r\n" + QStringLiteral("<td width=\"14%\"></td>\r\n").repeated(7) + "</tr>\r\n").repeated(2) +
+           "</table>\r\n"},
       {"no columns, no rows", {{"txtNumberColumns", ""}, {"txtNumberRows", ""}},
-       "<TABLE WIDTH=\"100%\">\r\n</TABLE>\r\n", ""},
-      {"zero columns", {{"txtNumberColumns", "0"}}, "<TABLE WIDTH=\"100%\">\r\n" + kOneCell + "</TABLE>\r\n", ""},
+       "<TABLE WIDTH=\"100%\">\r\n</TABLE>\r\n", "<table width=\"100%\">\r\n</table>\r\n"},
+      {"zero columns", {{"txtNumberColumns", "0"}}, "<TABLE WIDTH=\"100%\">\r\n" + kOneCell + "</TABLE>\r\n",
+       "<table width=\"100%\">\r\n" + kLowerOneCell + "</table>\r\n"},
       {"font size and caption", {{"cboFontSize", "4"}, {"txtTableCaption", "Prices"}, {"cboCaptionAlignment", "BOTTOM"}},
        "<TABLE WIDTH=\"100%\">\r\n<CAPTION ALIGN=\"BOTTOM\"><FONT SIZE=\"4\">Prices</FONT></CAPTION>\r\n"
        "<TR>\r\n<TD><FONT SIZE=\"4\"></FONT></TD>\r\n</TR>\r\n</TABLE>\r\n",
-       "<table width=\"100%\">\r\n<caption align=\"bottom\"><font size=\"4\">Prices</font></caption>\r\n"
+       "<table width=\"100%\">\r\n<caption align=\"BOTTOM\"><font size=\"4\">Prices</font></caption>\r\n"
        "<tr>\r\n<td><font size=\"4\"></font></td>\r\n</tr>\r\n</table>\r\n"},
   };
   for (const bool lower : {false, true}) {
@@ -68,8 +77,7 @@ TEST_F(TessalyTablesCases, FieldsGiveTheTableInBothTagCases) {
       show("frmTables");
       fill(c);
       click("cmdOK");
-      const QString expected = lower ? (c.lower.isEmpty() ? c.upper.toLower() : c.lower) : c.upper;
-      EXPECT_EQ(writtenOverWord(), QStringLiteral("word") + expected);
+      EXPECT_EQ(writtenOverWord(), QStringLiteral("word") + (lower ? c.lower : c.upper));
       EXPECT_FALSE(isLoaded("frmTables"));
     }
   }
@@ -98,15 +106,20 @@ TEST_F(TessalyTables, ChosenFontColoursAndCaptionInBothTagCases) {
     type("txtBorderWidth", QStringLiteral("1"));
     pick("cboTableAlignment", QStringLiteral("LEFT"));
     click("cmdOK");
-    const QString font = QStringLiteral("<FONT COLOR=\"#00FF80\" FACE=\"Arial\">");
-    const QString row = QStringLiteral("<TR BGCOLOR=\"#0000FF\">\r\n<TD>") + font + "</FONT></TD>\r\n</TR>\r\n";
-    const QString start = QStringLiteral("<TABLE BORDER=\"1\" WIDTH=\"100%\" ALIGN=\"LEFT\">\r\n");
-    const QString captionOpen = QStringLiteral("<CAPTION ALIGN=\"TOP\">") + font;
-    const QString captionClose = QStringLiteral("</FONT></CAPTION>\r\n");
-    const QString end = row + row + "</TABLE>\r\n";
-    auto c = [lower](const QString& s) { return lower ? s.toLower() : s; };
-    // The caption text keeps its case whatever the tag case.
-    EXPECT_EQ(editor()->Text(), c(start) + c(captionOpen) + "My Table" + c(captionClose) + c(end));
+    // The caption text and the attribute values keep their case whatever the tag case.
+    const QString upper = QStringLiteral(
+        "<TABLE BORDER=\"1\" WIDTH=\"100%\" ALIGN=\"LEFT\">\r\n"
+        "<CAPTION ALIGN=\"TOP\"><FONT COLOR=\"#00FF80\" FACE=\"Arial\">My Table</FONT></CAPTION>\r\n"
+        "<TR BGCOLOR=\"#0000FF\">\r\n<TD><FONT COLOR=\"#00FF80\" FACE=\"Arial\"></FONT></TD>\r\n</TR>\r\n"
+        "<TR BGCOLOR=\"#0000FF\">\r\n<TD><FONT COLOR=\"#00FF80\" FACE=\"Arial\"></FONT></TD>\r\n</TR>\r\n"
+        "</TABLE>\r\n");
+    const QString lowerText = QStringLiteral(
+        "<table border=\"1\" width=\"100%\" align=\"LEFT\">\r\n"
+        "<caption align=\"TOP\"><font color=\"#00FF80\" face=\"Arial\">My Table</font></caption>\r\n"
+        "<tr bgcolor=\"#0000FF\">\r\n<td><font color=\"#00FF80\" face=\"Arial\"></font></td>\r\n</tr>\r\n"
+        "<tr bgcolor=\"#0000FF\">\r\n<td><font color=\"#00FF80\" face=\"Arial\"></font></td>\r\n</tr>\r\n"
+        "</table>\r\n");
+    EXPECT_EQ(editor()->Text(), lower ? lowerText : upper);
   }
 }
 

@@ -94,29 +94,53 @@ struct CaseCase {
 };
 
 const CaseCase kCaseCases[] = {
-    {"<P ALIGN=Center>Text</P>", "<p align=center>Text</p>", "<P ALIGN=CENTER>Text</P>"},
-    {"a > B <I> C </I>", "a > B <I> C </I>", "a > B <I> C </I>"},
-    {"<A <B>X", "<a <b>X", "<A <B>X"},
+    // Tag and attribute names change; values, quoted or not, keep their case (file names are
+    // case-sensitive), and so does the text between the tags.
+    {"<P ALIGN=Center>Text</P>", "<p align=Center>Text</p>", "<P ALIGN=Center>Text</P>"},
+    {"<IMG SRC=\"Photo.JPG\" alt='A Cat' Width=120>", "<img src=\"Photo.JPG\" alt='A Cat' width=120>",
+     "<IMG SRC=\"Photo.JPG\" ALT='A Cat' WIDTH=120>"},
+    {"<a href = \"Page.htm\" target=_Top>Go</A>", "<a href = \"Page.htm\" target=_Top>Go</a>",
+     "<A HREF = \"Page.htm\" TARGET=_Top>Go</A>"},
+    // A "<" pairs with the next ">"; one followed by another "<" first is no tag.
+    {"if a < B then <I>x</I>", "if a < B then <i>x</i>", "if a < B then <I>x</I>"},
+    {"<A <B>X", "<A <b>X", "<A <B>X"},
+    {"a > B <I> C </I>", "a > B <i> C </i>", "a > B <I> C </I>"},
     {"No Tags", "No Tags", "No Tags"},
     {"<p>\r\n<Br></p>", "<p>\r\n<br></p>", "<P>\r\n<BR></P>"},
+    // A tag over two lines; a comment holds no tag, whatever it has in it.
+    {"<P\r\nALIGN=Left>", "<p\r\nalign=Left>", "<P\r\nALIGN=Left>"},
+    {"<!-- Keep <B>This</B> -->x<Br>", "<!-- Keep <B>This</B> -->x<br>", "<!-- Keep <B>This</B> -->x<BR>"},
+    {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">", "<!doctype html public \"-//W3C//DTD HTML 3.2//EN\">",
+     "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">"},
     // Letters of the documents' code page; the micro sign has no capital there.
     {"<\xC9t\xE9 \xB5>\xC9", "<\xE9t\xE9 \xB5>\xC9", "<\xC9T\xC9 \xB5>\xC9"},
 };
 
-TEST_F(TessalyTags, CaseConversionChangesEveryLetterInsideTheTagsOnly) {
+TEST_F(TessalyTags, CaseConversionChangesTagAndAttributeNamesOnly) {
   start();
   for (const CaseCase& c : kCaseCases) {
     SCOPED_TRACE(c.text);
     editor()->setText(QString::fromLatin1(c.text));
     editor()->setSelStart(2);
-    MakeTagsLowercase();
+    choose("mnuOptionsTagsLowercase");
     EXPECT_EQ(editor()->Text(), QString::fromLatin1(c.lower));
     EXPECT_EQ(editor()->SelStart(), 0);
     editor()->setText(QString::fromLatin1(c.text));
-    MakeTagsUppercase();
+    choose("mnuOptionsTagsUppercase");
     EXPECT_EQ(editor()->Text(), QString::fromLatin1(c.upper));
     EXPECT_EQ(editor()->SelStart(), 0);
   }
+}
+
+TEST_F(TessalyTags, CaseConversionReadsALongLineAsOneLine) {
+  // Lines this long are split for the screen, here inside a name and inside an unquoted value: the name
+  // changes whole, and no piece of the value is taken for a name.
+  start();
+  const QString name = QString(30000, QLatin1Char('N'));
+  const QString value = QString(30000, QLatin1Char('V'));
+  editor()->setText("<" + name + " HREF=" + value + ">x</" + name + ">");
+  choose("mnuOptionsTagsLowercase");
+  EXPECT_EQ(editor()->Text(), "<" + name.toLower() + " href=" + value + ">x</" + name.toLower() + ">");
 }
 
 TEST_F(TessalyTags, OneUndoTakesBackAWholeRun) {

@@ -1,0 +1,234 @@
+// dovrahtml with a large document: a 10 MB HTML page opened through File, Open (until the window is
+// painted and a typed key shows), a key typed at its end, and Replace All of the word "item" (76 000 times)
+// through the Replace window.
+//
+//   build/bench/dovrahtml_bench [--benchmark_filter=...]
+//
+// Aims: open < 1 s, a key < 5 ms, Replace All < 0.5 s in one undo step with the text as replacing one
+// occurrence after another leaves it.
+
+#include <benchmark/benchmark.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "benchutil.h"
+#include "editor/Form1.h"
+#include "editor/StartupModule.h"
+#include "editor/replace1.h"
+#include "platform/richtextbox.h"
+#include "platform/settings.h"
+#include "ui_replace1.h"
+
+namespace {
+
+constexpr qint64 kFileSize = 10 * bench::kMB;
+
+struct Fixture {
+  QTemporaryDir dir;
+  QString path;
+  QString text;  // the file's text
+  bench::User user;
+  std::unique_ptr<dovrahtml::StartupModule> program;
+
+  Fixture() {
+    path = dir.filePath(QStringLiteral("big.htm"));
+    const QByteArray bytes = bench::htmlPage(kFileSize);
+    bench::writeFile(path, bytes);
+    text = QString::fromLatin1(bytes);
+    // Straight to the main window, with an empty new document.
+    platform::SaveSetting(dovrahtml::kSettingsApp, dovrahtml::kStartupSection, QStringLiteral("This exists"), QStringLiteral("1"));
+    platform::SaveSetting(dovrahtml::kSettingsApp, dovrahtml::kStartupSection, QStringLiteral("ShowIntroduction"), QStringLiteral("0"));
+    platform::SaveSetting(dovrahtml::kSettingsApp, dovrahtml::kStartupSection, QStringLiteral("StartingText"), QStringLiteral("0"));
+    program = std::make_unique<dovrahtml::StartupModule>();
+    program->Main({});
+    window().resize(1024, 768);
+    bench::settle(&window());
+  }
+  ~Fixture() {
+    user.messages.clear();
+    program.reset();
+  }
+  dovrahtml::Form1& window() { return program->form1(); }
+  platform::RichTextBox& editor() { return *window().RichText1; }
+  // File, Open on the big file, up to the window painted.
+  void open() {
+    user.paths = {path};
+    window().mnuopen_Click();
+    bench::settle(&window());
+  }
+  void clear() {
+    window().mnunew_Click();  // a changed document is not saved: the question is answered No
+    bench::settle(&window());
+  }
+};
+
+std::unique_ptr<Fixture> sharedFixture;
+Fixture& fixture() {
+  if (!sharedFixture) sharedFixture = std::make_unique<Fixture>();
+  return *sharedFixture;
+}
+
+void BM_OpenAndType(benchmark::State& state) {
+  Fixture& f = fixture();
+  double added = 0, peak = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.clear();
+    const long before = bench::residentBytes();
+    bench::resetPeak();
+    state.ResumeTiming();
+
+    f.open();
+    bench::typeKey(Qt::Key_X, QStringLiteral("x"));
+    bench::settle(&f.window());
+
+    state.PauseTiming();
+    added = double(bench::residentBytes() - before);
+    peak = double(bench::peakBytes() - before);
+    if (f.editor().TextLength() != f.text.size() + 1) {
+      state.SkipWithError("the file did not open");
+      break;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["memory_x_file"] = added / kFileSize;
+  state.counters["peak_x_file"] = peak / kFileSize;
+}
+BENCHMARK(BM_OpenAndType)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_KeystrokeAtEnd(benchmark::State& state) {
+  Fixture& f = fixture();
+  f.clear();
+  f.open();
+  bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
+  bench::settle(&f.window());
+  bench::PaintCounter painted(f.editor().viewport());
+  for (auto _ : state) {
+    bench::typeKey(Qt::Key_X, QStringLiteral("x"));
+    bench::settle(&f.window());
+  }
+  state.counters["paints_per_key"] = double(painted.paints) / double(state.iterations());
+}
+BENCHMARK(BM_KeystrokeAtEnd)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_ReplaceAll(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString find = QStringLiteral("item"), with = QStringLiteral("article");
+  // What replacing one occurrence after another leaves (no replacement makes a new occurrence here).
+  const QString expected = QString(f.text).replace(find, with, Qt::CaseInsensitive);
+  const qsizetype hits = f.text.count(find, Qt::CaseInsensitive);
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.clear();
+    f.open();
+    f.window().mnureplace_Click();
+    dovrahtml::replace1& dialog = f.program->replaceWindow();
+    dialog.ui->Text1->setText(find);
+    dialog.ui->Text2->setText(with);
+    bench::settle(&dialog);
+    f.user.messages.clear();
+    state.ResumeTiming();
+
+    dialog.ui->Command3->click();
+    bench::settle(&f.window());
+
+    state.PauseTiming();
+    const char* error = nullptr;
+    if (f.user.messages.size() != 1) error = "another message";
+    else if (f.editor().Text() != expected) error = "another text";
+    if (!error) {
+      f.editor().undo();
+      if (f.editor().Text() != f.text) error = "one Undo did not give back the text";
+    }
+    dialog.hide();
+    QApplication::setActiveWindow(&f.window());  // as the window system does when a dialog closes
+    if (error) {
+      state.SkipWithError(error);
+      break;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["hits"] = double(hits);
+}
+BENCHMARK(BM_ReplaceAll)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A 20 MB page that is one line (minified): opened until painted, a key typed at its end until painted,
+// saved. Aims: < 3 s, < 100 ms, < 1 s, the saved file the same bytes as the file plus the key.
+QString longLineFile(Fixture& f) {
+  const QString path = f.dir.filePath(QStringLiteral("long.htm"));
+  if (!QFile::exists(path)) bench::writeFile(path, bench::htmlPage(20 * bench::kMB, false) + "\r\n");
+  return path;
+}
+
+void BM_LongLineOpen(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString path = longLineFile(f);
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.clear();
+    f.user.paths = {path};
+    state.ResumeTiming();
+    f.window().mnuopen_Click();
+    bench::settle(&f.window());
+  }
+}
+BENCHMARK(BM_LongLineOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LongLineKeystroke(benchmark::State& state) {
+  Fixture& f = fixture();
+  f.clear();
+  f.user.paths = {longLineFile(f)};
+  f.window().mnuopen_Click();
+  bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
+  bench::settle(&f.window());
+  for (auto _ : state) {
+    bench::typeKey(Qt::Key_X, QStringLiteral("x"));
+    bench::settle(&f.window());
+  }
+}
+BENCHMARK(BM_LongLineKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_LongLineSave(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString original = longLineFile(f);
+  const QByteArray bytes = bench::readFile(original);
+  const QString path = f.dir.filePath(QStringLiteral("saved.htm"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.clear();
+    QFile::remove(path);
+    QFile::copy(original, path);
+    f.user.paths = {path};
+    f.window().mnuopen_Click();
+    bench::typeKey(Qt::Key_X, QStringLiteral("x"));  // a change to save, at the start
+    state.ResumeTiming();
+    const bool saved = f.window().mnusave_Click();
+    state.PauseTiming();
+    if (!saved || bench::readFile(path) != "x" + bytes) {
+      state.SkipWithError(saved ? "the saved file differs" : "not saved");
+      break;
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LongLineSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("dovrahtml"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  sharedFixture.reset();
+  return 0;
+}

@@ -1,0 +1,160 @@
+// nimbrel with large texts: Clean of a 10 MB form post (the time until the window shows the result, the
+// memory it takes on top of the text, one Undo back), and a text that is one 20 MB line pasted, a key
+// typed at its end and the text saved.
+//
+//   build/bench/nimbrel_bench [--benchmark_filter=...]
+//
+// Aims: Clean < 0.5 s with its peak memory < 5 x the text, the result as the steps give it one after the
+// other, one Undo back; the long line shown < 3 s, a key < 100 ms, saved byte for byte < 1 s.
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "benchutil.h"
+#include "cleaner.h"
+#include "frmEditor.h"
+#include "platform/clipboard.h"
+#include "platform/textbox.h"
+
+namespace {
+
+constexpr qint64 kFormSize = 10 * bench::kMB;
+constexpr qint64 kLineSize = 20 * bench::kMB;
+
+std::unique_ptr<nimbrel::frmEditor> newWindow() {
+  auto w = std::make_unique<nimbrel::frmEditor>();
+  w->show();
+  w->ActiveBox()->setFocus();
+  bench::settle(w.get());
+  return w;
+}
+
+// What the steps give, run one after the other over the whole text.
+QString stepByStep(QString text) {
+  for (const nimbrel::CleanStep& step : nimbrel::CleanSteps()) text.replace(step.find, step.replace);
+  return text;
+}
+
+void BM_Clean(benchmark::State& state) {
+  const QString post = QString::fromLatin1(bench::formPost(kFormSize));
+  const QString expected = stepByStep(post);
+  double peak = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = newWindow();
+    w->ActiveBox()->setText(post);
+    bench::settle(w.get());
+#ifdef __GLIBC__
+    malloc_trim(0);  // what setting the text freed is not counted as room for Clean
+#endif
+    const long before = bench::residentBytes();
+    bench::resetPeak();
+    state.ResumeTiming();
+
+    w->mnuEditItem[11]->trigger();  // Clea&n
+    bench::settle(w.get());
+
+    state.PauseTiming();
+    peak = double(bench::peakBytes() - before);
+    const char* error = nullptr;
+    if (w->ActiveBox()->Text() != expected) error = "Clean gave another text";
+    w->mnuEditItem[0]->trigger();  // &Undo
+    if (!error && w->ActiveBox()->Text() != post) error = "one Undo did not give back the text";
+    w.reset();
+    if (error) {
+      state.SkipWithError(error);
+      break;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["text_MB"] = double(post.size()) / bench::kMB;
+  state.counters["lines_after"] = double(expected.count(QLatin1Char('\n')) + 1);
+  // The text's own size as the window holds it: two bytes a character.
+  state.counters["peak_x_text"] = peak / (2.0 * double(post.size()));
+  state.counters["peak_x_file"] = peak / double(post.size());
+}
+BENCHMARK(BM_Clean)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A 20 MB line (a minified page) pasted with Ctrl+V (nimbrel opens no file of more than 65 000 bytes),
+// until painted; a key typed at its end until painted; the text saved.
+const QString& longLine() {
+  static const QString line = QString::fromLatin1(bench::htmlPage(kLineSize, false));
+  return line;
+}
+
+void BM_LongLinePaste(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = newWindow();
+    platform::setClipboardText(longLine());
+    state.ResumeTiming();
+    bench::typeKey(Qt::Key_V, QString(), Qt::ControlModifier);
+    bench::settle(w.get());
+    state.PauseTiming();
+    const bool whole = w->ActiveBox()->Text() == longLine();
+    w.reset();
+    if (!whole) {
+      state.SkipWithError("the pasted line differs");
+      break;
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LongLinePaste)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LongLineKeystroke(benchmark::State& state) {
+  auto w = newWindow();
+  w->ActiveBox()->setText(longLine());
+  bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
+  bench::settle(w.get());
+  for (auto _ : state) {
+    bench::typeKey(Qt::Key_X, QStringLiteral("x"));
+    bench::settle(w.get());
+  }
+}
+BENCHMARK(BM_LongLineKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_LongLineSave(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("long.dat"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = newWindow();
+    w->ActiveBox()->setText(longLine());
+    bench::typeKey(Qt::Key_X, QStringLiteral("x"));  // typed at the start
+    bench::User user;
+    user.paths = {path};
+    state.ResumeTiming();
+    w->mnuFileItem[3]->trigger();  // Save &As...
+    state.PauseTiming();
+    const bool same = bench::readFile(path) == ("x" + longLine()).toLatin1();
+    w.reset();
+    if (!same) {
+      state.SkipWithError("the saved file differs");
+      break;
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LongLineSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,263 @@
+// tessaly with a large document: a 10 MB HTML page opened through File, Open (until its first screen is
+// painted and a typed key shows), Color Tags Now over it, a key typed at its end, and Replace All of the
+// word "item" (76 000 times) through the Find and Replace window.
+//
+//   build/bench/tessaly_bench [--benchmark_filter=...]
+//
+// Aims: open < 1 s, Color Tags Now < 1 s, a key < 5 ms, Replace All < 0.5 s in one undo step with the
+// text as replacing one occurrence after another leaves it.
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <memory>
+
+#include "benchutil.h"
+#include "editor/Documents.h"
+#include "editor/Files.h"
+#include "editor/Search.h"
+#include "editor/TagColoring.h"
+#include "editor/ToolForms.h"
+#include "editor/frmMDI.h"
+#include "editor/frmNotePad.h"
+#include "editor/frmReplace.h"
+
+namespace {
+
+constexpr qint64 kFileSize = 10 * bench::kMB;
+
+struct Fixture {
+  QTemporaryDir dir;
+  QString path;
+  QString text;  // the file's text
+  bench::User user;
+  std::unique_ptr<tessaly::frmMDI> frame;
+
+  Fixture() {
+    path = dir.filePath(QStringLiteral("big.htm"));
+    const QByteArray bytes = bench::htmlPage(kFileSize);
+    bench::writeFile(path, bytes);
+    text = QString::fromLatin1(bytes);
+    frame = std::make_unique<tessaly::frmMDI>();
+    frame->resize(1024, 768);
+    bench::settle(frame.get());
+  }
+  ~Fixture() {
+    closeAll();
+    frame.reset();
+  }
+  // File, Open on the big file, up to its first screen.
+  tessaly::frmNotePad* open() {
+    user.paths = {path};
+    tessaly::OpenDocumentDialog();
+    bench::settle(frame.get());
+    return frame->ActiveForm();
+  }
+  void closeAll() {
+    for (tessaly::frmNotePad* form : frame->openChildren()) {
+      tessaly::DocumentStates[form->slot()].Changed = false;
+      form->closeWindow();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+};
+
+std::unique_ptr<Fixture> sharedFixture;
+Fixture& fixture() {
+  if (!sharedFixture) sharedFixture = std::make_unique<Fixture>();
+  return *sharedFixture;
+}
+
+void BM_OpenAndType(benchmark::State& state) {
+  Fixture& f = fixture();
+  double added = 0, peak = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.closeAll();
+    const long before = bench::residentBytes();
+    bench::resetPeak();
+    state.ResumeTiming();
+
+    tessaly::frmNotePad* form = f.open();
+    bench::typeKey(Qt::Key_X, QStringLiteral("x"));
+    bench::settle(f.frame.get());
+
+    state.PauseTiming();
+    added = double(bench::residentBytes() - before);
+    peak = double(bench::peakBytes() - before);
+    if (!form || form->RichTextBox1->TextLength() != f.text.size() + 1) {
+      state.SkipWithError("the file did not open");
+      break;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["memory_x_file"] = added / kFileSize;
+  state.counters["peak_x_file"] = peak / kFileSize;
+}
+BENCHMARK(BM_OpenAndType)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ColorTagsNow(benchmark::State& state) {
+  Fixture& f = fixture();
+  tessaly::LastTagColor = QStringLiteral("255");  // red, as if chosen with Options, Tag Color
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.closeAll();
+    tessaly::frmNotePad* form = f.open();
+    state.ResumeTiming();
+
+    form->action("mnuOptionsColorTagBrackets")->trigger();
+    bench::settle(f.frame.get());
+
+    state.PauseTiming();
+    form->RichTextBox1->setSelStart(int(f.text.indexOf(QLatin1String("<TR>"))));
+    form->RichTextBox1->setSelLength(1);
+    if (form->RichTextBox1->SelColor() != QColor(255, 0, 0)) {
+      state.SkipWithError("the tags were not coloured");
+      break;
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ColorTagsNow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_KeystrokeAtEnd(benchmark::State& state) {
+  Fixture& f = fixture();
+  f.closeAll();
+  f.open();
+  bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
+  bench::settle(f.frame.get());
+  bench::PaintCounter painted(f.frame->ActiveForm()->RichTextBox1->viewport());
+  for (auto _ : state) {
+    bench::typeKey(Qt::Key_X, QStringLiteral("x"));
+    bench::settle(f.frame.get());
+  }
+  state.counters["paints_per_key"] = double(painted.paints) / double(state.iterations());
+}
+BENCHMARK(BM_KeystrokeAtEnd)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_ReplaceAll(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString find = QStringLiteral("item"), with = QStringLiteral("article");
+  // What replacing one occurrence after another, from behind each replacement, leaves.
+  const QString expected = QString(f.text).replace(find, with, Qt::CaseInsensitive);
+  const qsizetype hits = f.text.count(find, Qt::CaseInsensitive);
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.closeAll();
+    tessaly::frmNotePad* form = f.open();
+    tessaly::ShowReplaceForm();
+    auto* dialog = static_cast<tessaly::frmReplace*>(tessaly::FindToolForm(QStringLiteral("frmReplace")));
+    dialog->Text1->setText(find);
+    dialog->Text2->setText(with);
+    bench::settle(dialog);
+    f.user.messages.clear();
+    state.ResumeTiming();
+
+    dialog->cmdReplaceAll->click();
+    bench::settle(f.frame.get());
+
+    state.PauseTiming();
+    platform::RichTextBox* editor = form->RichTextBox1;
+    const char* error = nullptr;
+    if (f.user.messages != QStringList{QString::number(hits) + QStringLiteral(" replacements made")}) error = "another count";
+    else if (editor->Text() != expected) error = "another text";
+    if (!error) {
+      editor->undo();
+      if (editor->Text() != f.text) error = "one Undo did not give back the text";
+    }
+    dialog->close();
+    QApplication::setActiveWindow(f.frame.get());  // as the window system does when a dialog closes
+    if (error) {
+      state.SkipWithError(error);
+      break;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["hits"] = double(hits);
+}
+BENCHMARK(BM_ReplaceAll)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A 20 MB page that is one line (minified): opened until painted, a key typed at its end until painted,
+// saved. Aims: < 3 s, < 100 ms, < 1 s, the saved file the same bytes as the file plus the key.
+QString longLineFile(Fixture& f) {
+  const QString path = f.dir.filePath(QStringLiteral("long.htm"));
+  if (!QFile::exists(path)) bench::writeFile(path, bench::htmlPage(20 * bench::kMB, false) + "\r\n");
+  return path;
+}
+
+tessaly::frmNotePad* openFile(Fixture& f, const QString& path) {
+  f.user.paths = {path};
+  tessaly::OpenDocumentDialog();
+  bench::settle(f.frame.get());
+  return f.frame->ActiveForm();
+}
+
+void BM_LongLineOpen(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString path = longLineFile(f);
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.closeAll();
+    state.ResumeTiming();
+    openFile(f, path);
+  }
+}
+BENCHMARK(BM_LongLineOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LongLineKeystroke(benchmark::State& state) {
+  Fixture& f = fixture();
+  f.closeAll();
+  openFile(f, longLineFile(f));
+  bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
+  bench::settle(f.frame.get());
+  for (auto _ : state) {
+    bench::typeKey(Qt::Key_X, QStringLiteral("x"));
+    bench::settle(f.frame.get());
+  }
+}
+BENCHMARK(BM_LongLineKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_LongLineSave(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString original = longLineFile(f);
+  const QByteArray bytes = bench::readFile(original);
+  const QString path = f.dir.filePath(QStringLiteral("saved.htm"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.closeAll();
+    QFile::remove(path);
+    QFile::copy(original, path);
+    tessaly::frmNotePad* form = openFile(f, path);
+    bench::typeKey(Qt::Key_X, QStringLiteral("x"));  // a change to save, at the start
+    state.ResumeTiming();
+    const bool saved = tessaly::SaveDocumentFile(path, form);
+    state.PauseTiming();
+    if (!saved || bench::readFile(path) != "x" + bytes) {
+      state.SkipWithError(saved ? "the saved file differs" : "not saved");
+      break;
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LongLineSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("tessaly"));
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  sharedFixture.reset();
+  return 0;
+}

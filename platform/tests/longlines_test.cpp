@@ -1,0 +1,284 @@
+// Lines of tens of thousands of characters (minified pages, form posts): the text controls hold them
+// split into blocks for the screen, and the text, its positions, its files and the user's keys know
+// nothing of the splits.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <functional>
+#include <memory>
+
+#include "platform/plaintext.h"
+#include "platform/richtextbox.h"
+#include "platform/testing/script.h"
+#include "platform/textbox.h"
+#include "platform/textfile.h"
+#include "platform/tledit.h"
+
+namespace platform {
+namespace {
+
+using testing::readFile;
+using testing::scratchFile;
+
+// A minified page of about `size` characters on one line.
+QString minified(int size) {
+  QString out;
+  for (int n = 0; out.size() < size; ++n)
+    out += QStringLiteral("<tr><td class=\"c%1\">item %1</td><td>&amp; more</td></tr>").arg(n);
+  return out;
+}
+
+// The document positions where a split for the screen stands (the start of the block after it).
+std::vector<int> splitsOf(const QTextDocument& doc) {
+  std::vector<int> out;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    if (continuesInNextBlock(b)) out.push_back(b.next().position());
+  return out;
+}
+
+const QString kTexts[] = {
+    minified(60000),
+    "<html>\r\n" + minified(50000) + "\r\n</html>\r\n",
+    "a\nb\n" + minified(40000) + "\r\nc\rd",                    // lines of mixed ends
+    QString(45000, QLatin1Char('x')) + "\r\n" + QString(20000, QLatin1Char('y')),  // nowhere to split but anywhere
+};
+
+TEST(LongLines, TheTextAndItsPositionsPassOverTheSplits) {
+  for (const QString& text : kTexts) {
+    SCOPED_TRACE(text.left(20).toStdString());
+    QTextDocument doc;
+    setTextKeepingLineEnds(doc, text);
+    const std::vector<int> splits = splitsOf(doc);
+    ASSERT_GT(splits.size(), 5u);
+    EXPECT_EQ(textWithLineEnds(doc), text);
+    EXPECT_EQ(externalLength(doc), text.size());
+    // Every place around a split, and a sample of the others: the same character either way.
+    std::vector<int> places;
+    for (int p = 0; p < text.size(); p += 997) places.push_back(p);
+    for (int s : splits) {
+      const int ext = toExternalPosition(doc, s);
+      for (int p = ext - 2; p <= ext + 2; ++p) places.push_back(p);
+    }
+    for (int ext : places) {
+      const QChar c = text.at(ext);
+      if (c == '\r' || c == '\n') continue;
+      const int pos = toDocumentPosition(doc, ext);
+      ASSERT_EQ(doc.characterAt(pos), c) << ext;
+      ASSERT_EQ(toExternalPosition(doc, pos), ext) << ext;
+    }
+    // A range over a split has no line end in it.
+    const int across = toExternalPosition(doc, splits[2]);
+    EXPECT_EQ(textBetween(doc, toDocumentPosition(doc, across - 5), toDocumentPosition(doc, across + 5)),
+              text.mid(across - 5, 10));
+  }
+}
+
+// The encoding the text box's file was read in (the programs keep it beside the box).
+TextEncoding textBoxEncoding = TextEncoding::Windows1252;
+
+// The three text controls, as the programs use them for a file.
+struct Control {
+  const char* name;
+  std::function<std::unique_ptr<QPlainTextEdit>()> make;
+  std::function<bool(QPlainTextEdit&, const QString&)> load;
+  std::function<bool(QPlainTextEdit&, const QString&)> save;
+  std::function<QString(QPlainTextEdit&)> text;
+};
+
+const Control kControls[] = {
+    {"TLEdit", [] { return std::make_unique<TLEdit>(); },
+     [](QPlainTextEdit& e, const QString& path) { return static_cast<TLEdit&>(e).LoadFromFile(path); },
+     [](QPlainTextEdit& e, const QString& path) { return static_cast<TLEdit&>(e).SaveToFile(path); },
+     [](QPlainTextEdit& e) { return static_cast<TLEdit&>(e).Text(); }},
+    {"RichTextBox", [] { return std::make_unique<RichTextBox>(); },
+     [](QPlainTextEdit& e, const QString& path) { return static_cast<RichTextBox&>(e).LoadFile(path, RichTextBox::rtfText); },
+     [](QPlainTextEdit& e, const QString& path) { return static_cast<RichTextBox&>(e).SaveFile(path, RichTextBox::rtfText); },
+     [](QPlainTextEdit& e) { return static_cast<RichTextBox&>(e).Text(); }},
+    {"TextBox", [] { return std::make_unique<TextBox>(); },
+     [](QPlainTextEdit& e, const QString& path) {
+       QString text;
+       if (!readTextFile(path, text, &textBoxEncoding)) return false;
+       static_cast<TextBox&>(e).setText(text);
+       return true;
+     },
+     [](QPlainTextEdit& e, const QString& path) {
+       return writeTextFile(path, static_cast<TextBox&>(e).Text(), textBoxEncoding);
+     },
+     [](QPlainTextEdit& e) { return static_cast<TextBox&>(e).Text(); }},
+};
+
+TEST(LongLines, FilesLoadAndSaveByteForByte) {
+  // Files read in pieces of a megabyte: a long line over the pieces' seams, a CR LF and a UTF-8
+  // character cut by a seam.
+  QByteArray seamCrLf = QByteArray(1048575, 'a') + "\r\n" + QByteArray(30000, 'b');
+  QByteArray seamUtf8 = QByteArray(1048575, 'c') + "\xC3\xA9" + QByteArray(40000, 'd') + "\n";
+  const QByteArray files[] = {
+      minified(2600000).toLatin1(),
+      seamCrLf,
+      seamUtf8,
+      "<p>\r\n" + minified(70000).toLatin1() + "\r\n<p>caf\xE9\r\n",  // Windows-1252
+  };
+  for (const Control& control : kControls) {
+    for (const QByteArray& bytes : files) {
+      SCOPED_TRACE(std::string(control.name) + " " + bytes.left(10).toStdString());
+      const QString path = scratchFile("long.htm", bytes);
+      auto edit = control.make();
+      ASSERT_TRUE(control.load(*edit, path));
+      EXPECT_GT(splitsOf(*edit->document()).size(), 5u);
+      EXPECT_EQ(control.text(*edit), decodeText(bytes));
+      const QString copy = scratchFile("copy.htm", "");
+      ASSERT_TRUE(control.save(*edit, copy));
+      EXPECT_TRUE(readFile(copy) == bytes);
+    }
+  }
+}
+
+// A control with a long line, shown, with the focus.
+std::unique_ptr<QPlainTextEdit> shown(const Control& control, const QString& text) {
+  auto edit = control.make();
+  control.load(*edit, scratchFile("keys.htm", text.toUtf8()));
+  edit->resize(500, 300);
+  edit->show();
+  edit->activateWindow();
+  edit->setFocus();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
+  return edit;
+}
+
+void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+TEST(LongLines, KeysAtASplitActOnTheTextsCharacters) {
+  const QString text = minified(50000);
+  for (const Control& control : kControls) {
+    SCOPED_TRACE(control.name);
+    auto edit = shown(control, text);
+    const std::vector<int> splits = splitsOf(*edit->document());
+    ASSERT_GT(splits.size(), 5u);
+    const int split = splits[1];  // the start of the third block
+    const int ext = toExternalPosition(*edit->document(), split);
+    const auto caretAt = [&](int pos) {
+      QTextCursor c = edit->textCursor();
+      c.setPosition(pos);
+      edit->setTextCursor(c);
+    };
+    const auto caret = [&] { return toExternalPosition(*edit->document(), edit->textCursor().position()); };
+
+    // Backspace at the start of a piece takes the character before the split.
+    caretAt(split);
+    typeKey(Qt::Key_Backspace);
+    EXPECT_EQ(control.text(*edit), QString(text).remove(ext - 1, 1));
+    EXPECT_EQ(caret(), ext - 1);
+    typeKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(control.text(*edit), text);
+
+    // Delete at the end of a piece takes the character after it.
+    caretAt(split - 1);
+    typeKey(Qt::Key_Delete);
+    EXPECT_EQ(control.text(*edit), QString(text).remove(ext, 1));
+    typeKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(control.text(*edit), text);
+
+    // Right and Left: one press, one character, over the split.
+    caretAt(split - 1);
+    typeKey(Qt::Key_Right);
+    EXPECT_EQ(caret(), ext + 1);
+    typeKey(Qt::Key_Left);
+    typeKey(Qt::Key_Left);
+    EXPECT_EQ(caret(), ext - 1);
+
+    // A line break typed in a piece emptied by the user is a line end of the text.
+    const QTextBlock piece = edit->document()->findBlock(split);
+    QTextCursor all = edit->textCursor();
+    all.setPosition(piece.position());
+    all.setPosition(piece.position() + piece.length() - 1, QTextCursor::KeepAnchor);
+    edit->setTextCursor(all);
+    const QString removed = textBetween(*edit->document(), all.selectionStart(), all.selectionEnd());
+    typeKey(Qt::Key_Delete);
+    caretAt(0);
+    caretAt(all.selectionStart());  // the caret comes back to the empty piece
+    typeKey(Qt::Key_Return);
+    typeKey(Qt::Key_X);
+    QString expected = text;
+    expected.replace(ext, removed.size(), "\r\nx");
+    EXPECT_EQ(control.text(*edit), expected);
+  }
+}
+
+TEST(LongLines, APastedLongLineIsSplitAndKeptWhole) {
+  const QString line = minified(300000);
+  for (const Control& control : kControls) {
+    SCOPED_TRACE(control.name);
+    auto edit = shown(control, "<p>\r\n");
+    QTextCursor c = edit->textCursor();
+    c.setPosition(3);
+    edit->setTextCursor(c);
+    QGuiApplication::clipboard()->setText(line);
+    typeKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_GT(splitsOf(*edit->document()).size(), 50u);
+    EXPECT_EQ(control.text(*edit), "<p>" + line + "\r\n");
+    const QString copy = scratchFile("pasted.htm", "");
+    ASSERT_TRUE(control.save(*edit, copy));
+    EXPECT_TRUE(readFile(copy) == ("<p>" + line + "\r\n").toUtf8());
+  }
+}
+
+TEST(LongLines, TheEditorControlsLinesAreTheTexts) {
+  const QString text = "<html>\r\n" + minified(50000) + "\r\n</html>";
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(scratchFile("lines.htm", text.toUtf8())));
+  ASSERT_GT(splitsOf(*edit.document()).size(), 5u);
+  EXPECT_EQ(edit.LineCount(), 3);
+  EXPECT_EQ(edit.LineText(2), text.mid(8, text.size() - 17));
+  EXPECT_EQ(edit.LineLength(2), text.size() - 17);
+  EXPECT_EQ(edit.LineText(3), "</html>");
+  // A place far into the long line, by line and position, and back.
+  edit.StartLine = edit.EndLine = 2;
+  edit.StartPos = 30000;
+  edit.EndPos = 30010;
+  edit.ApplySelection();
+  EXPECT_EQ(edit.SelTextBlock().value_or(QString()), text.mid(8 + 30000, 10));
+  edit.FetchSelection();
+  EXPECT_EQ(edit.StartLine, 2);
+  EXPECT_EQ(edit.StartPos, 30000);
+  EXPECT_EQ(edit.EndPos, 30010);
+  // With nothing selected, the rest of the line is the rest of the long line.
+  edit.StartPos = edit.EndPos = 49000;
+  edit.ApplySelection();
+  EXPECT_EQ(edit.GetSelText(), text.mid(8 + 49000, text.size() - 17 - 49000));
+  edit.InsertAt(2, 40000, "<b>");
+  EXPECT_EQ(edit.Text(), QString(text).insert(8 + 40000, "<b>"));
+}
+
+TEST(LongLines, FindReplaceAllAndRichTextOverTheSplits) {
+  const QString text = minified(60000);
+  RichTextBox box;
+  box.setText(text);
+  const std::vector<int> splits = splitsOf(*box.document());
+  ASSERT_GT(splits.size(), 5u);
+  // A word that a split cuts is found whole.
+  const int ext = toExternalPosition(*box.document(), splits[3]);
+  const QString cut = text.mid(ext - 3, 6);
+  EXPECT_EQ(box.Find(cut, ext - 10), ext - 3);
+  EXPECT_EQ(box.SelText(), cut);
+  // Replace All over every piece, the occurrences the splits cut included.
+  EXPECT_EQ(box.ReplaceAll("td", "TableData", 0, RichTextBox::rtfMatchCase), text.count("td"));
+  EXPECT_EQ(box.Text(), QString(text).replace("td", "TableData"));
+  box.undo();
+  EXPECT_EQ(box.Text(), text);
+  // Its rich text holds one paragraph, as that of a short line: the splits are no paragraph ends.
+  RichTextBox copy;
+  copy.setTextRTF(box.TextRTF());
+  EXPECT_EQ(copy.Text(), text);
+  RichTextBox shortLine;
+  shortLine.setText("<p>");
+  EXPECT_EQ(box.TextRTF().count("\\par"), shortLine.TextRTF().count("\\par"));
+}
+
+}  // namespace
+}  // namespace platform
