@@ -254,8 +254,11 @@ void TEditForm::New() {
 }
 
 bool TEditForm::Open(const QString& Name) {
-  // The window takes the file's name only once the file loaded.
+  // The window takes the file's name only once the file loaded. A new window that was to show the file
+  // goes before the message, so that no empty page stands behind it.
   if (!LEdit()->LoadFromFile(Name)) {
+    if (FileName.isEmpty())
+      if (QWidget* child = qobject_cast<QMdiSubWindow*>(parentWidget())) child->hide();
     platform::MessageDlg(QStringLiteral("Cannot open file %1.\n%2").arg(Name, LEdit()->LastError()), platform::mtError,
                          platform::mbOK);
     return false;

@@ -114,7 +114,10 @@ TEST_F(ArvoltDocuments, APipeDeviceOrFolderIsNotOpenedAsADocument) {
     for (const auto& [path, reason] : cases) {
       SCOPED_TRACE(path.toStdString());
       const QString message = QStringLiteral("Cannot open file %1.\n%2").arg(path, reason);
-      script().chooseFile(path).answer(message);
+      // No empty page stands behind the message.
+      script().chooseFile(path).answer(message, platform::vbOK, [&] {
+        for (QMdiSubWindow* child : frame->ui->MDIArea->subWindowList()) EXPECT_FALSE(child->isVisible());
+      });
       frame->ui->cmdOpen->trigger();
       EXPECT_EQ(frame->MDIChildCount(), 0);
       script().answer(message);
