@@ -38,12 +38,12 @@ TEST(IniFile, WritesKeepOtherSectionsCommentsAndOrder) {
   ASSERT_TRUE(ini.writeString("window", "top", "25"));
   ASSERT_TRUE(ini.writeString("Window", "Width", "300"));
   ASSERT_TRUE(ini.writeString("New", "K", "v"));
-  // The file's own CR LF line ends stay.
+  // The file's own CR LF line ends stay; a key keeps the case it was first written with.
   EXPECT_EQ(readFile(path),
             "; kept comment\r\n"
             "[Window]\r\n"
             "Left=10\r\n"
-            "top=25\r\n"
+            "Top=25\r\n"
             "Width=300\r\n"
             "\r\n"
             "[Other]\r\n"
@@ -162,7 +162,7 @@ TEST(IniFile, AWriteThatChangesNothingLeavesTheFileAlone) {
     ASSERT_TRUE(testing::makeFilesReadOnly(folder));
     const QDateTime written = QFileInfo(path).lastModified();
     IniFile ini(path);
-    EXPECT_TRUE(ini.writeString("s", "k", "1"));
+    EXPECT_TRUE(ini.writeString("s", "K", "1"));
     EXPECT_TRUE(ini.writeStrings("S", {{"k", "1"}, {"q", " a "}}));
     EXPECT_TRUE(ini.deleteKey("S", "none"));
     EXPECT_EQ(ini.lastError(), "");
