@@ -94,7 +94,9 @@ class ArvoltPreview : public testing::FrameTest {
     frame->OpenFile(path);
     frame->FSettings->Temp = false;
     TForm_HTMLView* view = refresh();
-    if (view) EXPECT_EQ(view->Viewer()->currentFile(), path);
+    if (view) {
+      EXPECT_EQ(view->Viewer()->currentFile(), path);
+    }
     return view && view->Viewer()->currentFile() == path ? view : nullptr;
   }
   // Waits for the page that an action shows.

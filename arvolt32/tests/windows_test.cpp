@@ -305,7 +305,9 @@ TEST_F(ArvoltWindows, SubmitResultsShowsItsLinesWholeWithinTheScreen) {
     form.show();
     processEvents();
     EXPECT_EQ(platform::testing::describe(platform::testing::misplacedWindows(&form)), QString());
-    if (c.whole) EXPECT_EQ(platform::testing::describe(platform::testing::cutTexts(&form)), QString());
+    if (c.whole) {
+      EXPECT_EQ(platform::testing::describe(platform::testing::cutTexts(&form)), QString());
+    }
     const QLineEdit* box = form.ui->ActionText;
     EXPECT_LE(box->fontMetrics().horizontalAdvance(c.action), box->contentsRect().width() - 4);
   }

@@ -144,7 +144,9 @@ TEST_F(DovrahWindows, ToolbarButtonsCarryTheirTipsAndCommands) {
     QAction* b = form().toolbarButton(i);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->isSeparator(), tips[i - 1] == nullptr);
-    if (tips[i - 1]) EXPECT_EQ(b->toolTip(), QLatin1String(tips[i - 1]));
+    if (tips[i - 1]) {
+      EXPECT_EQ(b->toolTip(), QLatin1String(tips[i - 1]));
+    }
   }
   form().toolbarButton(10)->trigger();
   EXPECT_TRUE(module->isLoaded("find1"));

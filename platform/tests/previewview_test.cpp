@@ -651,8 +651,9 @@ TEST(PreviewViewWithoutEngine, SaysWhyInPlaceOfThePageAndEveryLoadFails) {
   QTemporaryDir alone(QCoreApplication::applicationDirPath() + "/alone-XXXXXX");
   ASSERT_TRUE(alone.isValid());
   const QString copy = alone.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-  if (::link(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(), QFile::encodeName(copy).constData()) != 0)
+  if (::link(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(), QFile::encodeName(copy).constData()) != 0) {
     ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+  }
   qputenv("PREVIEW_VIEW_ALONE", "1");
   const testing::ToolRun run = testing::runTool(copy, {"--gtest_filter=PreviewViewWithoutEngine.*"}, 60000);
   qunsetenv("PREVIEW_VIEW_ALONE");
