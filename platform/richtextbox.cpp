@@ -2,10 +2,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QFileInfo>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStringMatcher>
@@ -262,9 +262,9 @@ class RichTextBox::Formatting {
 
 // A whole new text that cannot fit in the control shows the vertical scroll bar before it goes in: the bar
 // appearing afterwards would narrow the text area and lay out every line of the text once more (and keep
-// a layout for each). A text of `characters` rows at least characters / (width + 1) lines high, as every
-// character but a line end is a pixel wide at least. When the guess is wrong the bar goes again as
-// before.
+// a layout for each). A text of `characters` characters is at least characters / (width + 1) rows high,
+// as every character but a line end is a pixel wide at least and a line end starts a row. Where the
+// text fits after all, the bar goes again once it is in, as it would have.
 class RichTextBox::ScrollBarFirst {
  public:
   ScrollBarFirst(RichTextBox* box, qint64 characters) : box_(box) {
