@@ -97,6 +97,12 @@ QString textWithoutSplits(const QTextDocument& doc, std::vector<int>& splits);
 // split. True when the key was handled on the cursor (the controls then set it as their own).
 bool handleKeyAtSplit(QTextCursor& cursor, const QKeyEvent* e, bool readOnly);
 
+// Typed characters and line breaks take the format of the character before the caret: in a piece of a
+// split line that the user emptied, that is the split's own mark, which would make a line break typed
+// there no line end of the text. Clears such marks from the cursor's format (not from the text); true
+// when it did (the controls then set the cursor as their own before the key is typed).
+bool clearMarksForTyping(QTextCursor& cursor);
+
 // Whether the text goes into the document as it is, with QTextCursor::insertText: it holds no line
 // break and no character that the document keeps as a stand-in, and the document keeps none.
 bool insertsAsItIs(const QTextDocument& doc, const QString& text);

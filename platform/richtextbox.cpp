@@ -887,6 +887,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     QPlainTextEdit::keyPressEvent(e);
     return;
   }
+  if (clearMarksForTyping(at)) setTextCursor(at);
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     // Every line break is a line of its own (no soft line breaks).
     insertUserText(QStringLiteral("\r\n"));

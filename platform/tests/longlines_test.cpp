@@ -17,12 +17,17 @@
 #include "platform/textbox.h"
 #include "platform/textfile.h"
 #include "platform/tledit.h"
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace platform {
 namespace {
 
 using testing::readFile;
 using testing::scratchFile;
+using testing::script;
 
 // A minified page of about `size` characters on one line.
 QString minified(int size) {
@@ -278,6 +283,175 @@ TEST(LongLines, FindReplaceAllAndRichTextOverTheSplits) {
   RichTextBox shortLine;
   shortLine.setText("<p>");
   EXPECT_EQ(box.TextRTF().count("\\par"), shortLine.TextRTF().count("\\par"));
+}
+
+
+// Two texts alike, or where they first differ (texts of tens of thousands of characters are not printed
+// whole).
+::testing::AssertionResult sameText(const QString& actual, const QString& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
+  qsizetype at = 0;
+  while (at < actual.size() && at < expected.size() && actual.at(at) == expected.at(at)) ++at;
+  const auto around = [at](const QString& t) {
+    return QString(t.mid(std::max<qsizetype>(0, at - 20), 40)).replace("\r", "\\r").replace("\n", "\\n").toStdString();
+  };
+  return ::testing::AssertionFailure() << "lengths " << actual.size() << " and " << expected.size()
+                                       << ", first difference at " << at << ": \"" << around(actual)
+                                       << "\" where \"" << around(expected) << "\" was expected";
+}
+
+// A piece emptied by the user: what is typed there, and a line break after it, are the text's own.
+TEST(LongLines, TextAndALineBreakTypedInAnEmptiedPieceAreTheTexts) {
+  const QString text = minified(50000);
+  for (const Control& control : kControls) {
+    SCOPED_TRACE(control.name);
+    auto edit = shown(control, text);
+    const std::vector<int> splits = splitsOf(*edit->document());
+    ASSERT_GT(splits.size(), 5u);
+    const int ext = toExternalPosition(*edit->document(), splits[1]);
+    const QTextBlock piece = edit->document()->findBlock(splits[1]);
+    QTextCursor all = edit->textCursor();
+    all.setPosition(piece.position());
+    all.setPosition(piece.position() + piece.length() - 1, QTextCursor::KeepAnchor);
+    edit->setTextCursor(all);
+    const QString removed = textBetween(*edit->document(), all.selectionStart(), all.selectionEnd());
+    typeKey(Qt::Key_Delete);
+    typeKey(Qt::Key_X);
+    typeKey(Qt::Key_Return);
+    typeKey(Qt::Key_Y);
+    EXPECT_TRUE(sameText(control.text(*edit), QString(text).replace(ext, removed.size(), "x\r\ny")));
+    const QString copy = scratchFile("typed.htm", "");
+    ASSERT_TRUE(control.save(*edit, copy));
+    EXPECT_TRUE(readFile(copy) == QString(text).replace(ext, removed.size(), "x\r\ny").toUtf8());
+    for (int i = 0; i < 4; ++i) typeKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(sameText(control.text(*edit), text));
+  }
+}
+
+// A character outside the BMP where a split would fall (at the pieces' usual places, and where a file
+// read in pieces of a megabyte goes on in its next piece) stays whole in one piece: the caret and typed
+// text never come between its halves.
+TEST(LongLines, NoSplitFallsInsideASurrogatePair) {
+  const QByteArray emoji = "\xF0\x9F\x98\x80";
+  std::vector<QByteArray> files = {QByteArray(1048576, 'x') + emoji + QByteArray(30000, 'y')};
+  for (int at : {4095, 4096, 8191, 16383, 16384, 16385}) files.push_back(QByteArray(at, 'x') + emoji + QByteArray(30000, 'y'));
+  for (const Control& control : kControls) {
+    for (const QByteArray& bytes : files) {
+      SCOPED_TRACE(std::string(control.name) + " " + std::to_string(bytes.indexOf(emoji)));
+      auto edit = control.make();
+      ASSERT_TRUE(control.load(*edit, scratchFile("pair.htm", bytes)));
+      const std::vector<int> splits = splitsOf(*edit->document());
+      ASSERT_GT(splits.size(), 3u);
+      for (int s : splits) EXPECT_FALSE(edit->document()->characterAt(s).isLowSurrogate()) << s;
+      const QString copy = scratchFile("pair copy.htm", "");
+      ASSERT_TRUE(control.save(*edit, copy));
+      EXPECT_TRUE(readFile(copy) == bytes);
+    }
+  }
+}
+
+// Keys over a split: Shift+Right selects the characters either side, Copy gives them and nothing more,
+// Cut and Paste put them back, Undo gives the text as it was; Ctrl+A copies the whole text.
+TEST(LongLines, CopyCutAndPasteOverASplitKeepTheText) {
+  const QString text = "<p>\r\n" + minified(50000);
+  for (const Control& control : kControls) {
+    SCOPED_TRACE(control.name);
+    auto edit = shown(control, text);
+    const std::vector<int> splits = splitsOf(*edit->document());
+    ASSERT_GT(splits.size(), 5u);
+    const int ext = toExternalPosition(*edit->document(), splits[1]);
+    QTextCursor c = edit->textCursor();
+    c.setPosition(toDocumentPosition(*edit->document(), ext - 3));
+    edit->setTextCursor(c);
+    for (int i = 0; i < 6; ++i) typeKey(Qt::Key_Right, Qt::ShiftModifier);
+    typeKey(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(sameText(QGuiApplication::clipboard()->text(), text.mid(ext - 3, 6)));
+    typeKey(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(sameText(control.text(*edit), QString(text).remove(ext - 3, 6)));
+    typeKey(Qt::Key_V, Qt::ControlModifier);
+    typeKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(sameText(control.text(*edit), QString(text).insert(ext + 3, text.mid(ext - 3, 6))));
+    for (int i = 0; i < 3; ++i) typeKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(sameText(control.text(*edit), text));
+    typeKey(Qt::Key_A, Qt::ControlModifier);
+    typeKey(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(sameText(QGuiApplication::clipboard()->text(), text));
+  }
+}
+
+// The editor's Find, Replace and Replace All find an occurrence that a split cuts, and select exactly
+// its characters.
+TEST(LongLines, TheEditorsSearchFindsAnOccurrenceASplitCuts) {
+  const QString text = minified(60000);
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(scratchFile("find.htm", text.toUtf8())));
+  const std::vector<int> splits = splitsOf(*edit.document());
+  ASSERT_GT(splits.size(), 5u);
+  const int ext = toExternalPosition(*edit.document(), splits[3]);
+  const QString cut = text.mid(ext - 3, 6);
+  ASSERT_EQ(text.indexOf(cut, ext - 10), ext - 3);
+  const auto caretAt = [&](int at) {
+    QTextCursor c = edit.textCursor();
+    c.setPosition(toDocumentPosition(*edit.document(), at));
+    edit.setTextCursor(c);
+  };
+  const auto selection = [&] {
+    const QTextCursor c = edit.textCursor();
+    return std::pair(toExternalPosition(*edit.document(), c.selectionStart()), edit.SelTextBlock().value_or(QString()));
+  };
+  caretAt(ext - 10);
+  script().modal("TLEditFindDialog", [&](QDialog& d) {
+    d.findChild<QLineEdit*>("FindText")->setText(cut);
+    d.findChild<QCheckBox*>("MatchCase")->setChecked(true);
+    d.findChild<QPushButton*>("FindNextButton")->click();
+    d.reject();
+  });
+  edit.Find();
+  EXPECT_EQ(selection(), std::pair(ext - 3, cut));
+  // Upwards from behind it.
+  caretAt(ext + 5);
+  script().modal("TLEditFindDialog", [&](QDialog& d) {
+    d.findChild<QRadioButton*>("Up")->setChecked(true);
+    d.findChild<QPushButton*>("FindNextButton")->click();
+    d.reject();
+  });
+  edit.Find();
+  EXPECT_EQ(selection(), std::pair(ext - 3, cut));
+  // Replace takes the occurrence found; Replace All every one.
+  caretAt(ext - 10);
+  script().modal("TLEditReplaceDialog", [&](QDialog& d) {
+    d.findChild<QLineEdit*>("ReplaceText")->setText("<>");
+    d.findChild<QPushButton*>("FindNextButton")->click();
+    d.findChild<QPushButton*>("ReplaceButton")->click();
+    d.reject();
+  });
+  edit.Replace();
+  EXPECT_TRUE(sameText(edit.Text(), QString(text).replace(ext - 3, 6, "<>")));
+  edit.Undo();
+  ASSERT_TRUE(sameText(edit.Text(), text));
+  script().modal("TLEditReplaceDialog", [&](QDialog& d) {
+    d.findChild<QPushButton*>("ReplaceAllButton")->click();
+    d.reject();
+  });
+  edit.Replace();
+  EXPECT_TRUE(sameText(edit.Text(), QString(text).replace(cut, "<>")));
+  edit.Undo();
+  EXPECT_TRUE(sameText(edit.Text(), text));
+}
+
+// Enter with auto-indent in a later piece of an indented long line gives the new line the line's indent.
+TEST(LongLines, AutoIndentTakesTheIndentOfTheLine) {
+  const QString text = "  <p>" + minified(50000);
+  auto edit = shown(kControls[0], text);
+  static_cast<TLEdit&>(*edit).setAutoIndent(true);
+  const std::vector<int> splits = splitsOf(*edit->document());
+  ASSERT_GT(splits.size(), 5u);
+  const int ext = toExternalPosition(*edit->document(), splits[2]) + 7;
+  QTextCursor c = edit->textCursor();
+  c.setPosition(toDocumentPosition(*edit->document(), ext));
+  edit->setTextCursor(c);
+  typeKey(Qt::Key_Return);
+  EXPECT_TRUE(sameText(kControls[0].text(*edit), QString(text).insert(ext, "\r\n  ")));
 }
 
 }  // namespace
