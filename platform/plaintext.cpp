@@ -664,6 +664,24 @@ QString textWithoutSplits(const QTextDocument& doc, std::vector<int>& splits) {
   return text;
 }
 
+void joinSplitLines(QTextDocument& doc) {
+  // A copy (QTextDocument::clone) keeps the marks of the splits, though not what the registry knows of
+  // them: the marks are read here.
+  const bool undo = doc.isUndoRedoEnabled();
+  doc.setUndoRedoEnabled(false);
+  QTextCursor c(&doc);
+  for (QTextBlock b = doc.lastBlock(); b.isValid() && b.previous().isValid();) {
+    const QTextBlock before = b.previous();
+    if (isContinuation(b)) {
+      c.setPosition(b.position() - 1);
+      c.deleteChar();
+    }
+    b = before;
+  }
+  doc.setUndoRedoEnabled(undo);
+  changeLines(doc, [](DocumentLines& l) { l.softBreaks = false; });
+}
+
 bool handleKeyAtSplit(QTextCursor& cursor, const QKeyEvent* e, bool readOnly) {
   const QTextDocument* doc = cursor.document();
   if (!doc || !hasSoftBreaks(*doc)) return false;

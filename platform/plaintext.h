@@ -92,6 +92,9 @@ bool hasSplitLines(const QTextDocument& doc);
 // the screen; `splits` gets the places in that text where one stood (before the character there),
 // ascending. The document position of place i is i plus the splits at or before i.
 QString textWithoutSplits(const QTextDocument& doc, std::vector<int>& splits);
+// Joins the pieces of each line split for the screen into one block, in a document that is no control's
+// (a copy made to print, where the page's width wraps the line and a split would break it early).
+void joinSplitLines(QTextDocument& doc);
 // The keys that meet a split for the screen: Left and Right step over it with the character beyond it,
 // Backspace and Delete take the character on its other side (or the line end there) rather than the
 // split. True when the key was handled on the cursor (the controls then set it as their own).

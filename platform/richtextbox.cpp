@@ -732,6 +732,7 @@ std::unique_ptr<QTextDocument> printedCopy(const QTextDocument& doc, const QText
     c.setPosition(selection.selectionStart(), QTextCursor::KeepAnchor);
     c.removeSelectedText();
   }
+  joinSplitLines(*copy);
   return copy;
 }
 }  // namespace

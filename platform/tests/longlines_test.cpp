@@ -12,13 +12,16 @@
 #include <memory>
 
 #include "platform/plaintext.h"
+#include "platform/printer.h"
 #include "platform/richtextbox.h"
+#include "platform/testing/pdf.h"
 #include "platform/testing/script.h"
 #include "platform/textbox.h"
 #include "platform/textfile.h"
 #include "platform/tledit.h"
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -452,6 +455,27 @@ TEST(LongLines, AutoIndentTakesTheIndentOfTheLine) {
   edit->setTextCursor(c);
   typeKey(Qt::Key_Return);
   EXPECT_TRUE(sameText(kControls[0].text(*edit), QString(text).insert(ext, "\r\n  ")));
+}
+
+// On paper a long line is wrapped by the page alone: the pieces it is held in for the screen make no line
+// breaks there.
+TEST(LongLines, APrintedLongLineBreaksOnlyWhereThePageIsFull) {
+  const QString text = QString("abcd ").repeated(12000);
+  RichTextBox box;
+  box.setText(text);
+  ASSERT_GT(splitsOf(*box.document()).size(), 5u);
+  {
+    QPrinter printer;
+    ASSERT_TRUE(box.SelPrint(printer));
+  }
+  const testing::PdfDocument pdf = testing::readPdf(printerOutputFile());
+  ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
+  QStringList lines;
+  for (int page = 0; page < pdf.pageCount(); ++page) lines += pdf.lines(page);
+  ASSERT_GT(lines.size(), 20);
+  const qsizetype full = lines.first().count("abcd");
+  for (int i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i].count("abcd"), full) << "printed line " << i;
+  EXPECT_EQ(lines.join(' ').simplified(), text.simplified());
 }
 
 }  // namespace
