@@ -721,6 +721,15 @@ bool handleKeyAtSplit(QTextCursor& cursor, const QKeyEvent* e, bool readOnly) {
 
 bool clearMarksForTyping(QTextCursor& cursor) { return !cursor.hasSelection() && clearStandInFormat(cursor); }
 
+bool moveToTypeOver(QTextCursor& cursor) {
+  const QTextDocument* doc = cursor.document();
+  if (!doc || !hasSoftBreaks(*doc) || cursor.hasSelection()) return false;
+  bool moved = false;
+  while (cursor.atBlockEnd() && isContinuation(cursor.block().next()) && cursor.movePosition(QTextCursor::NextBlock))
+    moved = true;
+  return moved;
+}
+
 bool insertsAsItIs(const QTextDocument& doc, const QString& text) {
   if (hasStandIns(doc)) return false;
   for (const QChar c : text)

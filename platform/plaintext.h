@@ -106,6 +106,11 @@ bool handleKeyAtSplit(QTextCursor& cursor, const QKeyEvent* e, bool readOnly);
 // when it did (the controls then set the cursor as their own before the key is typed).
 bool clearMarksForTyping(QTextCursor& cursor);
 
+// Typing over the text (overwrite mode) replaces the character after the caret; at the end of a piece of
+// a split line that is the first character beyond the split, which the caret is moved before (with Qt's
+// own overwriting it would never be replaced: the split is no character). True when it moved.
+bool moveToTypeOver(QTextCursor& cursor);
+
 // Whether the text goes into the document as it is, with QTextCursor::insertText: it holds no line
 // break and no character that the document keeps as a stand-in, and the document keeps none.
 bool insertsAsItIs(const QTextDocument& doc, const QString& text);

@@ -749,10 +749,11 @@ void TLEdit::keyPressEvent(QKeyEvent* e) {
     QPlainTextEdit::keyPressEvent(e);
     return;
   }
-  if (clearMarksForTyping(at)) setTextCursor(at);
   const QString typed = e->text();
   const bool isChar = typed.size() == 1 && typed.at(0).isPrint() &&
                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  const bool overAtSplit = isChar && overwriteMode() && moveToTypeOver(at);
+  if (clearMarksForTyping(at) || overAtSplit) setTextCursor(at);
   if (isChar && OnKeyPress) {
     QChar key = typed.at(0);
     OnKeyPress(key);

@@ -478,5 +478,26 @@ TEST(LongLines, APrintedLongLineBreaksOnlyWhereThePageIsFull) {
   EXPECT_EQ(lines.join(' ').simplified(), text.simplified());
 }
 
+// Typing over the text (Insert toggles it) replaces the characters of the line one by one, across a split
+// as anywhere else.
+TEST(LongLines, TypingOverTheTextReplacesTheCharactersBeyondASplit) {
+  const QString text = minified(50000);
+  auto edit = shown(kControls[0], text);
+  const std::vector<int> splits = splitsOf(*edit->document());
+  ASSERT_GT(splits.size(), 5u);
+  const int ext = toExternalPosition(*edit->document(), splits[1]);
+  QTextCursor c = edit->textCursor();
+  c.setPosition(toDocumentPosition(*edit->document(), ext - 3));
+  edit->setTextCursor(c);
+  typeKey(Qt::Key_Insert);
+  ASSERT_EQ(static_cast<TLEdit&>(*edit).InsertMode(), 0);
+  QTest::keyClicks(QApplication::focusWidget(), "ABCDEF");
+  EXPECT_TRUE(sameText(kControls[0].text(*edit), QString(text).replace(ext - 3, 6, "ABCDEF")));
+  EXPECT_EQ(toExternalPosition(*edit->document(), edit->textCursor().position()), ext + 3);
+  // Each character typed over is taken back in two steps, its removal and its typing.
+  for (int i = 0; i < 12; ++i) typeKey(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(sameText(kControls[0].text(*edit), text));
+}
+
 }  // namespace
 }  // namespace platform
