@@ -157,8 +157,35 @@ std::unique_ptr<QPlainTextEdit> shown(const Control& control, const QString& tex
   return edit;
 }
 
+// Two texts alike, or where they first differ (texts of tens of thousands of characters are not printed
+// whole).
+::testing::AssertionResult sameText(const QString& actual, const QString& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
+  qsizetype at = 0;
+  while (at < actual.size() && at < expected.size() && actual.at(at) == expected.at(at)) ++at;
+  const auto around = [at](const QString& t) {
+    return QString(t.mid(std::max<qsizetype>(0, at - 20), 40)).replace("\r", "\\r").replace("\n", "\\n").toStdString();
+  };
+  return ::testing::AssertionFailure() << "lengths " << actual.size() << " and " << expected.size()
+                                       << ", first difference at " << at << ": \"" << around(actual)
+                                       << "\" where \"" << around(expected) << "\" was expected";
+}
+
 void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// Selects the piece that starts at document position `start` and deletes it with the Delete key, as the
+// user would; the text it held.
+QString emptyPiece(QPlainTextEdit& edit, int start) {
+  const QTextBlock piece = edit.document()->findBlock(start);
+  QTextCursor all = edit.textCursor();
+  all.setPosition(piece.position());
+  all.setPosition(piece.position() + piece.length() - 1, QTextCursor::KeepAnchor);
+  edit.setTextCursor(all);
+  const QString removed = textBetween(*edit.document(), all.selectionStart(), all.selectionEnd());
+  typeKey(Qt::Key_Delete);
+  return removed;
 }
 
 TEST(LongLines, KeysAtASplitActOnTheTextsCharacters) {
@@ -201,15 +228,9 @@ TEST(LongLines, KeysAtASplitActOnTheTextsCharacters) {
     EXPECT_EQ(caret(), ext - 1);
 
     // A line break typed in a piece emptied by the user is a line end of the text.
-    const QTextBlock piece = edit->document()->findBlock(split);
-    QTextCursor all = edit->textCursor();
-    all.setPosition(piece.position());
-    all.setPosition(piece.position() + piece.length() - 1, QTextCursor::KeepAnchor);
-    edit->setTextCursor(all);
-    const QString removed = textBetween(*edit->document(), all.selectionStart(), all.selectionEnd());
-    typeKey(Qt::Key_Delete);
+    const QString removed = emptyPiece(*edit, split);
     caretAt(0);
-    caretAt(all.selectionStart());  // the caret comes back to the empty piece
+    caretAt(split);  // the caret comes back to the empty piece
     typeKey(Qt::Key_Return);
     typeKey(Qt::Key_X);
     QString expected = text;
@@ -289,20 +310,6 @@ TEST(LongLines, FindReplaceAllAndRichTextOverTheSplits) {
 }
 
 
-// Two texts alike, or where they first differ (texts of tens of thousands of characters are not printed
-// whole).
-::testing::AssertionResult sameText(const QString& actual, const QString& expected) {
-  if (actual == expected) return ::testing::AssertionSuccess();
-  qsizetype at = 0;
-  while (at < actual.size() && at < expected.size() && actual.at(at) == expected.at(at)) ++at;
-  const auto around = [at](const QString& t) {
-    return QString(t.mid(std::max<qsizetype>(0, at - 20), 40)).replace("\r", "\\r").replace("\n", "\\n").toStdString();
-  };
-  return ::testing::AssertionFailure() << "lengths " << actual.size() << " and " << expected.size()
-                                       << ", first difference at " << at << ": \"" << around(actual)
-                                       << "\" where \"" << around(expected) << "\" was expected";
-}
-
 // A piece emptied by the user: what is typed there, and a line break after it, are the text's own.
 TEST(LongLines, TextAndALineBreakTypedInAnEmptiedPieceAreTheTexts) {
   const QString text = minified(50000);
@@ -312,13 +319,7 @@ TEST(LongLines, TextAndALineBreakTypedInAnEmptiedPieceAreTheTexts) {
     const std::vector<int> splits = splitsOf(*edit->document());
     ASSERT_GT(splits.size(), 5u);
     const int ext = toExternalPosition(*edit->document(), splits[1]);
-    const QTextBlock piece = edit->document()->findBlock(splits[1]);
-    QTextCursor all = edit->textCursor();
-    all.setPosition(piece.position());
-    all.setPosition(piece.position() + piece.length() - 1, QTextCursor::KeepAnchor);
-    edit->setTextCursor(all);
-    const QString removed = textBetween(*edit->document(), all.selectionStart(), all.selectionEnd());
-    typeKey(Qt::Key_Delete);
+    const QString removed = emptyPiece(*edit, splits[1]);
     typeKey(Qt::Key_X);
     typeKey(Qt::Key_Return);
     typeKey(Qt::Key_Y);
