@@ -91,7 +91,8 @@ void setKey(QStringList& lines, const QString& section, const QString& key, cons
   }
   const int at = findKey(lines, header, key);
   if (at >= 0) {
-    lines[at] = entry;
+    // The key keeps the case it was first written with.
+    lines[at] = parse(lines[at]).name + QLatin1Char('=') + quoteIfNeeded(value);
     return;
   }
   // After the section's last non-blank line.
@@ -139,7 +140,7 @@ bool IniFile::store(const QStringList& lines) {
     error_ = QStringLiteral("Cannot create the folder %1").arg(info.absolutePath());
     return false;
   }
-  if (!writeFileAtomically(path_, encodeText(text, encoding_), &error_)) return false;
+  if (!writeFileIfChanged(path_, encodeText(text, encoding_), &error_)) return false;
   error_.clear();
   return true;
 }

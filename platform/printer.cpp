@@ -289,6 +289,12 @@ struct VBPrinter::Impl {
     error.clear();
     target = printerOutputFile().isEmpty() ? printer.outputFileName() : printerOutputFile();
     const QString folder = target.isEmpty() ? QDir::tempPath() : QFileInfo(target).absolutePath();
+    // An earlier output file the user may not write is not replaced, though its folder would let it be.
+    if (QString why; !target.isEmpty() && !mayOverwrite(target, &why)) {
+      error = QStringLiteral("Cannot print to \"%1\": %2").arg(QDir::toNativeSeparators(target), why);
+      lastError = error;
+      return false;
+    }
     QTemporaryFile part(folder + QStringLiteral("/.printing-XXXXXX.part"));
     part.setAutoRemove(false);
     if (!part.open()) {

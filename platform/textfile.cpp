@@ -260,23 +260,6 @@ namespace {
 
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// Writes all of bytes to fd, going on after interrupted and partial writes.
-bool writeAll(int fd, const QByteArray& bytes, int* error) {
-  const char* p = bytes.constData();
-  qsizetype left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, size_t(std::min<qsizetype>(left, 1 << 30)));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      *error = errno;
-      return false;
-    }
-    p += n;
-    left -= n;
-  }
-  return true;
-}
-
 // The file a write to path replaces: the target of a symbolic link, else path itself.
 QString writeTarget(const QString& path) {
   const QFileInfo info(path);
@@ -285,7 +268,112 @@ QString writeTarget(const QString& path) {
   return target.isEmpty() ? info.absoluteFilePath() : target;
 }
 
+// Reads the whole of an open regular file, from its start, onto the end of out.
+bool readAllAt(int fd, QByteArray& out, int* error) {
+  char buffer[65536];
+  off_t at = 0;
+  for (;;) {
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *error = errno;
+      return false;
+    }
+    if (n == 0) return true;
+    out.append(buffer, n);
+    at += n;
+  }
+}
+
+// Writes all of bytes at the start of an open file, going on after interrupted and partial writes.
+bool writeAllAt(int fd, const QByteArray& bytes, int* error) {
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(std::min<qsizetype>(bytes.size() - done, 1 << 30)), off_t(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      *error = errno;
+      return false;
+    }
+    done += n;
+  }
+  return true;
+}
+
+bool syncFile(int fd, int* error) {
+  while (::fsync(fd) != 0) {
+    if (errno == EINTR) continue;
+    *error = errno;
+    return false;
+  }
+  return true;
+}
+
+// Writes the new bytes over the file itself, so that it stays the same file: its links, owner, group
+// and permissions stay as they are. The room for the new bytes is reserved first, so that a full disk
+// or a write limit refuses the write before any old byte is overwritten; the old bytes are kept, and a
+// write that still fails puts them back. False, with the system's reason in *error, when the file is
+// then as it was.
+bool writeInPlace(const QByteArray& name, const QByteArray& bytes, int* error) {
+  const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) {
+    *error = errno;
+    return false;
+  }
+  const auto failed = [&](int why) {
+    ::close(fd);
+    *error = why;
+    return false;
+  };
+  struct stat before {};
+  QByteArray old;
+  if (::fstat(fd, &before) != 0) return failed(errno);
+  if (!readAllAt(fd, old, error)) return failed(*error);
+  // Sets the file's size, where it is not that already (a truncation marks the file changed).
+  const auto resize = [fd](qsizetype size) {
+    struct stat st {};
+    return (::fstat(fd, &st) == 0 && st.st_size == off_t(size)) || ::ftruncate(fd, off_t(size)) == 0;
+  };
+  // A write that failed leaves the file as it was, its modification time too (some file systems mark
+  // the file changed by a refused reservation).
+  const auto putBack = [&](int why) {
+    resize(old.size());
+    const timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+    ::futimens(fd, times);
+    return failed(why);
+  };
+  if (!bytes.isEmpty()) {
+    const int why = ::posix_fallocate(fd, 0, off_t(bytes.size()));
+    if (why != 0) return putBack(why);
+  }
+  int why = 0;
+  bool written = writeAllAt(fd, bytes, &why);
+  if (written && !resize(bytes.size())) {
+    why = errno;
+    written = false;
+  }
+  if (!written || !syncFile(fd, &why)) {
+    int ignored = 0;
+    writeAllAt(fd, old, &ignored);
+    resize(old.size());
+    syncFile(fd, &ignored);
+    return putBack(why);
+  }
+  // The new bytes are on disk: the write is made.
+  ::close(fd);
+  return true;
+}
+
 }  // namespace
+
+bool mayOverwrite(const QString& path, QString* error) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat st {};
+  // The system's own rule: root may write any file on a writable disk.
+  if (::stat(name.constData(), &st) != 0 || ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0) return true;
+  if (error) *error = systemError(errno);
+  return false;
+}
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
   const auto fail = [&](const QString& why) {
@@ -301,30 +389,48 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
   const bool exists = ::stat(targetName.constData(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode))
     return fail(S_ISDIR(old.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a regular file"));
+  // A file this user may not write is not replaced, though its folder would let it be.
+  if (exists && !mayOverwrite(target, error)) return false;
+  const auto inPlace = [&] {
+    int why = 0;
+    return writeInPlace(targetName, bytes, &why) || fail(systemError(why));
+  };
+  // A file with other names (hard links) would lose them to a new file: it is written in place.
+  if (exists && old.st_nlink > 1) return inPlace();
 
   // The new text goes to a hidden file beside the old one, which it replaces once it is whole on disk.
   QByteArray temp = folder + "/." + QFile::encodeName(info.fileName()).left(200) + ".XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return fail(systemError(errno));
+  if (fd < 0) {
+    // A folder the user may not write to, holding a file the user may write: the file is written in place.
+    if (exists && (errno == EACCES || errno == EPERM)) return inPlace();
+    return fail(systemError(errno));
+  }
   const auto discard = [&](int why) {
     ::close(fd);
     ::unlink(temp.constData());
     return fail(systemError(why));
   };
-  // The new file keeps the old one's permissions (and, for root, its owner); a new file gets the usual
-  // ones for the user's umask.
+  // The new file keeps the old one's owner, group and permissions; a new file gets the usual ones for
+  // the user's umask.
   if (exists) {
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) return discard(errno);
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+      // Another user's file (or one whose group this user is not in): a new file could not be theirs,
+      // so the file is written in place.
+      ::close(fd);
+      ::unlink(temp.constData());
+      return inPlace();
+    }
     ::fchmod(fd, old.st_mode & 07777);
-    if (::geteuid() == 0) (void)!::fchown(fd, old.st_uid, old.st_gid);
   } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
   }
   int why = 0;
-  if (!writeAll(fd, bytes, &why)) return discard(why);
-  while (::fsync(fd) != 0)
-    if (errno != EINTR) return discard(errno);
+  if (!writeAllAt(fd, bytes, &why) || !syncFile(fd, &why)) return discard(why);
   if (::close(fd) != 0 && errno != EINTR) {
     why = errno;
     ::unlink(temp.constData());
@@ -345,6 +451,12 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     ::close(dir);
   }
   return true;
+}
+
+bool writeFileIfChanged(const QString& path, const QByteArray& bytes, QString* error) {
+  QByteArray present;
+  if (QFileInfo(path).isFile() && readFileBytes(path, present) && present == bytes) return true;
+  return writeFileAtomically(path, bytes, error);
 }
 
 bool writeTextFile(const QString& path, const QString& text, TextEncoding encoding, QString* error, TextEncoding* used) {

@@ -1,8 +1,7 @@
 #pragma once
 // Text files as the programs keep them: single-byte Windows-1252 text (the programs' ANSI code page), or
 // UTF-8 when the file is valid UTF-8 with non-ASCII bytes in it. Reading then writing gives back the same
-// bytes. Writing is atomic: the new text goes to a temporary file that replaces the old one only when it
-// is whole on disk, so a failed write leaves the old file as it was.
+// bytes. A failed write leaves the old file as it was (writeFileAtomically).
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -47,13 +46,25 @@ bool readTextFilePieces(const QString& path, const std::function<void(const QStr
 // cannot be read, so that it is never written over as if it were empty.
 bool readFileToRewrite(const QString& path, QByteArray& bytes, QString* error = nullptr);
 
-// Replaces the file atomically: the bytes go to a new file in the same folder, which is synced to disk and
-// renamed over the old one, and the folder is synced after the rename. False, with the system's reason in
-// *error, when a step up to the rename fails (a full disk, a write limit, a folder the user may not write
-// to); the old file is then untouched. Once the rename is made the file is the new one and the result is
-// true, also when the folder cannot be synced. A symbolic link is followed: its target is replaced. Only a regular file is
-// replaced, never a folder, device or pipe.
+// Whether a write may put new bytes in the place of the file at path: false, with the system's reason in
+// *error ("Permission denied"), when the file is there and this user may not write it.
+bool mayOverwrite(const QString& path, QString* error = nullptr);
+// Writes the file safely. As a rule it is replaced atomically: the bytes go to a new file in the same
+// folder, which is synced to disk and renamed over the old one, and the folder is synced after the
+// rename; the new file keeps the old one's owner, group and permissions. Where a new file could not take
+// the old one's place whole (a folder the user may not write to, a file with other names (hard links),
+// a file whose owner or group a new file of this user could not have), the file is written in place
+// instead: the room for the new bytes is reserved first and the old bytes put back if the write still
+// fails. False, with the system's reason in *error, when the write fails (a full disk, a write limit,
+// a file or folder the user may not write to); the old file is then as it was. A file the user may not
+// write (a read-only file) is never replaced, whatever its folder allows. Once the new bytes have taken
+// the file's place the result is true, also when the folder cannot be synced. A symbolic link is
+// followed: its target is written. Only a regular file is written, never a folder, device or pipe.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// As writeFileAtomically, but a file that holds these very bytes already is left as it is (not written,
+// so not even touched): a file that is rewritten whole as a program goes (settings, lists) is written
+// only when something in it changed, also where it may not be written at all.
+bool writeFileIfChanged(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 bool writeTextFile(const QString& path, const QString& text, TextEncoding encoding = TextEncoding::Windows1252,
                    QString* error = nullptr, TextEncoding* used = nullptr);
 

@@ -254,8 +254,11 @@ void TEditForm::New() {
 }
 
 bool TEditForm::Open(const QString& Name) {
-  // The window takes the file's name only once the file loaded.
+  // The window takes the file's name only once the file loaded. A new window that was to show the file
+  // goes before the message, so that no empty page stands behind it.
   if (!LEdit()->LoadFromFile(Name)) {
+    if (FileName.isEmpty())
+      if (QWidget* child = qobject_cast<QMdiSubWindow*>(parentWidget())) child->hide();
     platform::MessageDlg(QStringLiteral("Cannot open file %1.\n%2").arg(Name, LEdit()->LastError()), platform::mtError,
                          platform::mbOK);
     return false;
@@ -278,8 +281,9 @@ bool TEditForm::IsReadOnly() const { return LEdit()->ReadOnly(); }
 void TEditForm::MakeBackup(const QString& Name) {
   // The previous version is copied (not moved) to the backup name, so that the document file stays whole
   // whatever happens to the write that follows. Failures are passed over: there may be no file yet.
+  // A file the user may not write will not be saved over, so the backup of its earlier version stays.
   QByteArray old;
-  if (!platform::readFileBytes(Name, old)) return;
+  if (!platform::mayOverwrite(Name) || !platform::readFileBytes(Name, old)) return;
   platform::writeFileAtomically(backupName(Name), old);
 }
 

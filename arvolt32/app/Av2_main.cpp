@@ -688,7 +688,9 @@ void TFrameForm::OpenChild() {
 
 TEditForm* TFrameForm::OpenFile(const QString& Name) {
   const QFileInfo info(Name);
-  if (Name.isEmpty() || !info.isFile()) {
+  // A name that is there but is no file (a pipe, a device, a folder) is reported by the editor's Open,
+  // with the reason, as a file that cannot be read.
+  if (Name.isEmpty() || !info.exists()) {
     platform::ShowMessage(QStringLiteral("Filename %1 not found").arg(Name));
     return nullptr;
   }
@@ -986,7 +988,7 @@ std::unique_ptr<TFrameForm> StartProgram(const QStringList& arguments) {
   CreateCharPalette();
   const QString first = arguments.value(0);
   if (first.toLower() == QLatin1String("/ai")) InstallProgramGroup();
-  if (!first.isEmpty() && QFileInfo(first).isFile()) frame->OpenFile(first);
+  if (!first.isEmpty() && QFileInfo(first).exists()) frame->OpenFile(first);
   return frame;
 }
 

@@ -207,7 +207,7 @@ void TObjectlist::ReadFromStream(const QByteArray& stream) {
 
 void TObjectlist::SaveToFile(const QString& FileName) const {
   QString error;
-  if (!platform::writeFileAtomically(FileName, WriteToStream(), &error))
+  if (!platform::writeFileIfChanged(FileName, WriteToStream(), &error))
     throw EFCreateError(QStringLiteral("Cannot create file %1").arg(FileName));
 }
 

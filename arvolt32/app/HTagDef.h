@@ -62,7 +62,8 @@ class TObjectlist {
   QByteArray WriteToStream() const;
   // Reads the items of a stream and appends them; the items read before an error stay in the list.
   void ReadFromStream(const QByteArray& stream);
-  // Replaces the file atomically; raises EFCreateError ("Cannot create file %s") when it cannot.
+  // Replaces the file atomically, unless it holds these items already; raises EFCreateError ("Cannot
+  // create file %s") when it cannot.
   void SaveToFile(const QString& FileName) const;
   // Clears the list, then reads the file; raises EReadError when the file cannot be read or is damaged.
   void LoadFromFile(const QString& FileName);

@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <sys/stat.h>
+#include <utility>
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
@@ -18,6 +20,7 @@
 #include "fixture.h"
 #include "app/H_utils.h"
 #include "platform/inifile.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "platform/tledit.h"
@@ -92,6 +95,38 @@ TEST_F(ArvoltDocuments, AMissingFileIsReported) {
   script().answer("Filename " + missing + " not found");
   EXPECT_EQ(frame->OpenFile(missing), nullptr);
   EXPECT_EQ(frame->MDIChildCount(), 0);
+}
+
+// A pipe, a device or a folder chosen in Open or named on the command line opens no window and hangs
+// nothing: the program says why, with the name, as for any file it cannot read.
+TEST_F(ArvoltDocuments, APipeDeviceOrFolderIsNotOpenedAsADocument) {
+  const QString fifo = folders().scratch + "/pipe.htm";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString folder = folders().scratch + "/folder.htm";
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const std::pair<QString, QString> cases[] = {
+      {fifo, "Not a regular file"},
+      {"/dev/zero", "Not a regular file"},
+      {folder, "Is a directory"},
+  };
+  // In a child process, so that an open that hangs fails the test instead of stopping it.
+  platform::testing::runInChild([&] {
+    for (const auto& [path, reason] : cases) {
+      SCOPED_TRACE(path.toStdString());
+      const QString message = QStringLiteral("Cannot open file %1.\n%2").arg(path, reason);
+      // No empty page stands behind the message.
+      script().chooseFile(path).answer(message, platform::vbOK, [&] {
+        for (QMdiSubWindow* child : frame->ui->MDIArea->subWindowList()) EXPECT_FALSE(child->isVisible());
+      });
+      frame->ui->cmdOpen->trigger();
+      EXPECT_EQ(frame->MDIChildCount(), 0);
+      script().answer(message);
+      auto started = StartProgram({path});
+      ASSERT_NE(started, nullptr);
+      EXPECT_EQ(started->MDIChildCount(), 0);
+      started->close();
+    }
+  });
 }
 
 TEST_F(ArvoltDocuments, OpenDialogUsesTheDocumentSettings) {

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QScrollBar>
 
+#include <sys/stat.h>
+
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
 #include "fixture.h"
@@ -133,7 +135,7 @@ QString saveError(const QString& path, const QString& reason = "File too large")
 }
 
 TEST_F(ArvoltEditor, AFailedSaveLeavesDocumentAndBackupWhole) {
-  for (const platform::testing::WriteFault& fault : platform::testing::writeFaults()) {
+  for (const platform::testing::WriteFault& fault : platform::testing::overwriteFaults()) {
     const QString folder = folders().scratch + "/site";
     const QString path = writeFile(folder + "/page.htm", "on disk\r\n");
     writeFile(folder + "/page.BAK", "the previous version");
@@ -178,6 +180,29 @@ TEST_F(ArvoltEditor, AFailedSaveAsKeepsTheOldName) {
     EXPECT_EQ(e->FileName, "");
     EXPECT_FALSE(QFile::exists(target));
   });
+}
+
+// Save As over a file the user made read-only, in a folder of the user's own: the save is refused with
+// the system's reason, the file and the backup beside it (which the user may write) keep their bytes.
+TEST_F(ArvoltEditor, SaveAsOverAReadOnlyFileIsRefusedAndKeepsItsBackup) {
+  const QString folder = folders().scratch + "/mine";
+  const QString target = writeFile(folder + "/locked.htm", "kept\r\n");
+  writeFile(folder + "/locked.BAK", "the previous version");
+  TEditForm* e = frame->NewFile();
+  typeAtEnd(e, "typed");
+  processEvents();
+  platform::testing::runInChild([&] {
+    ASSERT_TRUE(platform::testing::makeFilesReadOnly(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder + "/locked.BAK").constData(), 0644), 0);
+    script().chooseFile(target).answer(saveError(target, "Permission denied"));
+    EXPECT_FALSE(e->SaveAs1Click());
+    EXPECT_EQ(e->FileName, "");
+    EXPECT_TRUE(e->IsModified());
+    EXPECT_EQ(readFile(target), "kept\r\n");
+    EXPECT_EQ(readFile(folder + "/locked.BAK"), "the previous version");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"locked.BAK", "locked.htm"}));
+  });
+  EXPECT_EQ(readFile(target), "kept\r\n");
 }
 
 TEST_F(ArvoltEditor, CloseQuestionAnswers) {

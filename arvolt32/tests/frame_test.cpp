@@ -8,11 +8,15 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
 #include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTest>
 #include "app/DToolBar.h"
 
+#include "app/Av2_Tool.h"
+#include "app/TabSet.h"
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
 #include "app/H_utils.h"
@@ -21,6 +25,7 @@
 #include "platform/testing/faults.h"
 #include "platform/testing/script.h"
 #include "platform/tledit.h"
+#include "ui_Av2_Tool.h"
 #include "ui_Av2_main.h"
 
 namespace arvolt32 {
@@ -68,6 +73,38 @@ TEST(ArvoltFrame, StartsAndWritesSettingsAndPaletteAtExit) {
   EXPECT_EQ(readFile(platform::besideProgram("arvolt.dat")), readFile(testing::dataFile("arvolt.dat")));
 }
 
+// Adds an item to the palette in the palette editor, as the user does: the palette then has to be
+// written at exit.
+void addPaletteItem(TFrameForm& frame) {
+  script().modal("ToolEd", [&](QDialog& d) {
+    auto& ed = static_cast<TToolEd&>(d);
+    ed.ui->TabSet1->Tab(0)->click();
+    ed.ui->Addbtn->click();
+    ed.ui->TagNameE->setText("MYTAG");
+    ed.ui->OkBtn->click();
+    ed.ui->AppCancelBtn->click();
+  });
+  frame.ui->cmdEditHTMLToolBar->trigger();
+}
+
+// An install the user may not write to, with nothing changed since the last exit: the program starts
+// and exits without a word, and neither the palette nor the settings file is written.
+TEST(ArvoltFrame, ExitWithNothingChangedWritesNothingSoAReadOnlyInstallExitsQuietly) {
+  ASSERT_TRUE(startArvolt()->close());  // the settings file as the program writes it
+  const QString dat = platform::besideProgram("arvolt.dat");
+  const QByteArray palette = readFile(dat), ini = readFile(SettingsIniPath());
+  platform::testing::runInChild([&] {
+    ASSERT_TRUE(platform::testing::makeFolderReadOnly(folders().program));
+    auto frame = StartProgram({});
+    ASSERT_NE(frame, nullptr);
+    processEvents();
+    EXPECT_TRUE(frame->close());
+    EXPECT_TRUE(script().prompts.isEmpty());
+  });
+  EXPECT_EQ(readFile(dat), palette);
+  EXPECT_EQ(readFile(SettingsIniPath()), ini);
+}
+
 TEST(ArvoltFrame, APaletteThatFailedToLoadIsNeverWrittenOver) {
   QByteArray damaged = readFile(testing::dataFile("arvolt.dat"));
   damaged.chop(40);  // cut off part-way: the items before the cut load
@@ -86,6 +123,7 @@ TEST(ArvoltFrame, APaletteThatFailedToLoadIsNeverWrittenOver) {
 TEST(ArvoltFrame, APaletteThatCannotBeWrittenStillLetsTheSettingsBeWritten) {
   auto frame = startArvolt();
   const QByteArray palette = readFile(platform::besideProgram("arvolt.dat"));
+  addPaletteItem(*frame);
   // The palette is larger than the settings: a limit between the two refuses only the palette.
   platform::testing::runInChild([&] {
     platform::testing::limitFileSize(palette.size() - 1);
@@ -104,6 +142,8 @@ TEST(ArvoltFrame, OnAFullDiskExitReportsThePaletteAndKeepsItAndTheSettingsWhole)
   processEvents();
   const QString dat = platform::besideProgram("arvolt.dat");
   const QByteArray palette = readFile(dat), ini = readFile(SettingsIniPath());
+  addPaletteItem(*frame);
+  frame->ui->StatusBar1->trigger();  // a setting to keep
   platform::testing::runInChild([&] {
     ASSERT_TRUE(platform::testing::fillDisk(folders().program));
     script().answer("Cannot create file " + dat + ".").answer("Unable to write to " + SettingsIniPath() + ".");

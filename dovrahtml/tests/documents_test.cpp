@@ -238,7 +238,7 @@ TEST_F(DovrahDocuments, AFailedOrCancelledSaveInAQuestionStopsTheCommand) {
 // Ctrl+S on a file the system will not let be written: the message names the file and the reason, the
 // file keeps its old bytes, the document stays changed and Exit still asks.
 TEST_F(DovrahDocuments, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
-  for (const platform::testing::WriteFault& fault : platform::testing::writeFaults()) {
+  for (const platform::testing::WriteFault& fault : platform::testing::overwriteFaults()) {
     SCOPED_TRACE(fault.name.toStdString());
     const QString folder = scratch(QStringLiteral("site"));
     const QString path = scratchFile(QStringLiteral("site/page.htm"), "<P>old</P>\r\n");

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QTest>
 #include <QFileInfo>
+#include <sys/stat.h>
 
+#include "platform/clipboard.h"
 #include "platform/prompts.h"
 #include "platform/settings.h"
 #include "platform/textfile.h"
@@ -156,7 +158,7 @@ TEST(NimbrelFiles, SavingOnlyTheSelectionOfAnUneditedTextMarksItChanged) {
 }
 
 TEST(NimbrelFiles, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
-  for (const platform::testing::WriteFault& fault : platform::testing::writeFaults()) {
+  for (const platform::testing::WriteFault& fault : platform::testing::overwriteFaults()) {
     const QString folder = QDir(folders().scratch).filePath("docs");
     const QString path = platform::testing::writeFile(folder + "/old.txt", "old");
     auto w = makeEditor();
@@ -175,6 +177,29 @@ TEST(NimbrelFiles, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
     });
     EXPECT_EQ(readFile(path), "old") << fault.name.toStdString();
   }
+}
+
+// A write limit below the text: the save fails, the program goes on and says so, and nothing is left
+// beside the file. The child sets the limit alone: the signal the system sends with the refused write
+// is left as the program has it.
+TEST(NimbrelFiles, ASaveOverTheWriteLimitIsReportedAndTheProgramGoesOn) {
+  const QString path = scratchFile("lim.txt", "old");
+  auto w = makeEditor();
+  ASSERT_TRUE(w->OpenNow(path));
+  focusText(*w);
+  platform::setClipboardText(QString(8192, QLatin1Char('x')));
+  press(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(text(*w).size(), 8192 + 3);
+  platform::testing::runInChild([&] {
+    platform::testing::limitFileSize(4096);
+    script().answer(kWriteError);
+    pressCtrlS();
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(QDir(folders().scratch).entryList(QDir::Files | QDir::Hidden), QStringList{"lim.txt"});
+    EXPECT_TRUE(w->isChanged());
+    EXPECT_TRUE(w->isVisible());
+  });
+  EXPECT_EQ(readFile(path), "old");
 }
 
 TEST(NimbrelFiles, SavingASelectionThatIsTheWholeTextSavesTheDocument) {
@@ -280,12 +305,23 @@ TEST(NimbrelFiles, SizeLimitOf65000Bytes) {
   }
 }
 
+// A missing file, a pipe or a device: the program says it cannot open it, hangs on nothing and keeps
+// the text.
 TEST(NimbrelFiles, UnreadableFileLeavesTheText) {
+  const QString fifo = QDir(folders().scratch).filePath("pipe.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   auto w = makeEditor();
   type(*w, "mine");
-  script().answer("Error encountered while trying to open file, please retry.");
-  EXPECT_FALSE(w->OpenNow(QDir(folders().scratch).filePath("missing.txt")));
-  EXPECT_EQ(text(*w), "mine");
+  // In a child process, so that an open that hangs fails the test instead of stopping it.
+  platform::testing::runInChild([&] {
+    for (const QString& path : {QDir(folders().scratch).filePath("missing.txt"), fifo, QStringLiteral("/dev/zero")}) {
+      SCOPED_TRACE(path.toStdString());
+      script().answer("Error encountered while trying to open file, please retry.");
+      EXPECT_FALSE(w->OpenNow(path));
+      EXPECT_EQ(text(*w), "mine");
+      EXPECT_EQ(w->currentFile(), "");
+    }
+  });
 }
 
 TEST(NimbrelFiles, RecentFilesNewestFirstFourAtMost) {

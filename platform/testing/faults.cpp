@@ -86,9 +86,23 @@ bool openTestFolders() {
   return ok;
 }
 
-bool becomeNobody() { return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0; }
+constexpr uid_t kKeepOwner = uid_t(-1);
+
+// Gives the files in the folder the mode and, unless kKeepOwner, the owner (and the group of that name).
+bool setFiles(const QString& folder, mode_t mode, uid_t owner = kKeepOwner) {
+  for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+    const QByteArray name = QFile::encodeName(file.filePath());
+    if (owner != kKeepOwner && ::chown(name.constData(), owner, gid_t(owner)) != 0) return false;
+    if (::chmod(name.constData(), mode) != 0) return false;
+  }
+  return true;
+}
+
+bool switchToNobody() { return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0; }
 
 }  // namespace
+
+bool becomeNobody() { return ::geteuid() == 0 && openTestFolders() && switchToNobody(); }
 
 void runInChild(const std::function<void()>& body) {
   int pipeFds[2];
@@ -151,7 +165,6 @@ void runInChild(const std::function<void()>& body) {
 }
 
 void limitFileSize(long long bytes) {
-  std::signal(SIGXFSZ, SIG_IGN);
   const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
   if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ADD_FAILURE() << "setrlimit: " << std::strerror(errno);
 }
@@ -198,22 +211,38 @@ bool makeFolderReadOnly(const QString& folder) {
   // The folder is root's (also one among the folders "nobody" is given), with write permission for its
   // owner only.
   const QByteArray name = QFile::encodeName(folder);
-  if (::geteuid() == 0) return openTestFolders() && ::chown(name.constData(), 0, 0) == 0 && becomeNobody();
-  return ::chmod(name.constData(), 0555) == 0;
+  // Its files are root's too, or read-only for a user who owns them.
+  if (::geteuid() == 0)
+    return openTestFolders() && ::chown(name.constData(), 0, 0) == 0 && setFiles(folder, 0644, 0) && switchToNobody();
+  return setFiles(folder, 0444) && ::chmod(name.constData(), 0555) == 0;
+}
+
+bool makeFilesReadOnly(const QString& folder) {
+  if (::geteuid() != 0) return setFiles(folder, 0444);
+  return openTestFolders() && ::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) == 0 &&
+         setFiles(folder, 0444, kNobody) && switchToNobody();
+}
+
+bool makeFolderReadOnlyButFilesWritable(const QString& folder) {
+  const QByteArray name = QFile::encodeName(folder);
+  if (::geteuid() != 0) return ::chmod(name.constData(), 0555) == 0;
+  return openTestFolders() && ::chown(name.constData(), 0, 0) == 0 && ::chmod(name.constData(), 0755) == 0 &&
+         setFiles(folder, 0666, kNobody) && switchToNobody();
 }
 
 bool makeFolderUnreadable(const QString& folder) {
   const QByteArray name = QFile::encodeName(folder);
   if (::geteuid() == 0)
-    return openTestFolders() && ::chown(name.constData(), 0, 0) == 0 && ::chmod(name.constData(), 0700) == 0 && becomeNobody();
+    return openTestFolders() && ::chown(name.constData(), 0, 0) == 0 && ::chmod(name.constData(), 0700) == 0 && switchToNobody();
   return ::chmod(name.constData(), 0) == 0;
 }
 
 bool makeFolderWriteOnly(const QString& folder) {
   const QByteArray name = QFile::encodeName(folder);
+  // Its files are the child's own too.
   if (::geteuid() == 0)
-    return openTestFolders() && ::chown(name.constData(), kNobody, kNobody) == 0 && ::chmod(name.constData(), 0300) == 0 &&
-           becomeNobody();
+    return openTestFolders() && ::chown(name.constData(), kNobody, kNobody) == 0 && setFiles(folder, 0644, kNobody) &&
+           ::chmod(name.constData(), 0300) == 0 && switchToNobody();
   return ::chmod(name.constData(), 0300) == 0;
 }
 
@@ -227,7 +256,7 @@ bool makeFilesUnreadable(const QString& folder) {
     if (root && ::chown(name.constData(), 0, 0) != 0) return false;
     if (::chmod(name.constData(), root ? 0600 : 0) != 0) return false;
   }
-  return !root || becomeNobody();
+  return !root || switchToNobody();
 }
 
 std::vector<WriteFault> writeFaults() {
@@ -242,8 +271,14 @@ std::vector<WriteFault> writeFaults() {
   return faults;
 }
 
-std::vector<WriteFault> rewriteFaults() {
+std::vector<WriteFault> overwriteFaults() {
   std::vector<WriteFault> faults = writeFaults();
+  faults.push_back({QStringLiteral("read-only file"), makeFilesReadOnly, QStringLiteral("Permission denied"), false});
+  return faults;
+}
+
+std::vector<WriteFault> rewriteFaults() {
+  std::vector<WriteFault> faults = overwriteFaults();
   faults.push_back({QStringLiteral("unreadable file"), makeFilesUnreadable, QStringLiteral("Permission denied")});
   return faults;
 }
@@ -266,8 +301,9 @@ void checkRefusedWrites(const QString& earlier, const std::function<void(const W
     EXPECT_TRUE(readFile(earlier) == kept) << "the earlier file changed";
     EXPECT_EQ(filesIn(folder), files);
   };
-  for (const WriteFault& fault : writeFaults()) {
+  for (const WriteFault& fault : overwriteFaults()) {
     for (const QString& file : {earlier, folder + QStringLiteral("/new-") + info.fileName()}) {
+      if (file != earlier && !fault.newFiles) continue;
       SCOPED_TRACE((fault.name + QStringLiteral(", ") + QFileInfo(file).fileName()).toStdString());
       runInChild([&] {
         ASSERT_TRUE(fault.make(folder));

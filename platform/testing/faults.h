@@ -24,9 +24,14 @@ namespace platform::testing {
 // test's folders are the test's own again (readable and writable).
 void runInChild(const std::function<void()>& body);
 
-// In the child: no file may grow past `bytes` (RLIMIT_FSIZE; SIGXFSZ is ignored, so the write fails
-// with EFBIG instead of ending the process).
+// In the child: no file may grow past `bytes` (RLIMIT_FSIZE). The signal the system sends with the
+// refused write (SIGXFSZ) is left as the process has it: the programs ignore it from their start, so
+// that the write fails with EFBIG instead of ending the program.
 void limitFileSize(long long bytes);
+
+// As root, in the child: the test's folders are opened for reading (the settings and runtime folders
+// become nobody's own) and the child goes on as user "nobody" (uid and group 65534). False otherwise.
+bool becomeNobody();
 
 // Whether this test may mount file systems (it runs as root): fillDisk needs it.
 bool canMountFileSystems();
@@ -39,6 +44,15 @@ bool fillDisk(const QString& folder);
 // an unprivileged user's file in another user's folder. As root the child becomes user "nobody" (uid
 // 65534) and the test's folders are opened for reading; otherwise the folder is made read-only.
 bool makeFolderReadOnly(const QString& folder);
+// In the child: the files in the folder may be read but not written, though the folder may be (files
+// made, replaced or removed in it), as for read-only files in a folder of one's own. As root the child
+// becomes "nobody", the folder and the files its own and the files read-only (mode 0444); otherwise the
+// files are made read-only.
+bool makeFilesReadOnly(const QString& folder);
+// In the child: nothing may be made, removed or renamed in the folder, but its files may be written, as
+// in a shared folder whose files the user may change. As root the child becomes "nobody", the folder
+// root's and its files nobody's, writable by all (mode 0666); otherwise the folder is made read-only.
+bool makeFolderReadOnlyButFilesWritable(const QString& folder);
 // In the child: the folder may not be read or entered, the same way.
 bool makeFolderUnreadable(const QString& folder);
 // In the child: files may be made and replaced in the folder, but the folder itself may not be read
@@ -52,19 +66,23 @@ bool makeFilesUnreadable(const QString& folder);
 
 // The ways the system refuses a save into a folder that this test can make: a write limit, a full disk
 // (only where file systems can be mounted) and a read-only folder. `make` runs in the child; `error` is
-// the system's reason as the programs show it.
+// the system's reason as the programs show it; `newFiles` says whether a new file is refused too.
 struct WriteFault {
   QString name;
   std::function<bool(const QString& folder)> make;
   QString error;
+  bool newFiles = true;
 };
 std::vector<WriteFault> writeFaults();
+// The ways the system refuses a save over a file that is there: those of writeFaults() and a read-only
+// file (in a folder the user may write to, where only the existing file is refused).
+std::vector<WriteFault> overwriteFaults();
 // The ways the system refuses to have a file rewritten that is read first and written back whole (a
-// settings file): those of writeFaults() and a file that cannot be read.
+// settings file): those of overwriteFaults() and a file that cannot be read.
 std::vector<WriteFault> rewriteFaults();
 
-// A write the system refuses keeps what was there: for every write fault, and both for a write over the
-// file `earlier` and for a new file beside it, `write` runs in a child process where the fault is made
+// A write the system refuses keeps what was there: for every fault of overwriteFaults(), for a write over
+// the file `earlier` and, where the fault refuses new files, for a new file beside it, `write` runs in a child process where the fault is made
 // in earlier's folder and writes `file` as the user would (checking what the user is told); then, in
 // the child and afterwards, the folder's files must be as they were, `earlier` byte for byte.
 void checkRefusedWrites(const QString& earlier, const std::function<void(const WriteFault& fault, const QString& file)>& write);

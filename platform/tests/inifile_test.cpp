@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,12 +38,12 @@ TEST(IniFile, WritesKeepOtherSectionsCommentsAndOrder) {
   ASSERT_TRUE(ini.writeString("window", "top", "25"));
   ASSERT_TRUE(ini.writeString("Window", "Width", "300"));
   ASSERT_TRUE(ini.writeString("New", "K", "v"));
-  // The file's own CR LF line ends stay.
+  // The file's own CR LF line ends stay; a key keeps the case it was first written with.
   EXPECT_EQ(readFile(path),
             "; kept comment\r\n"
             "[Window]\r\n"
             "Left=10\r\n"
-            "top=25\r\n"
+            "Top=25\r\n"
             "Width=300\r\n"
             "\r\n"
             "[Other]\r\n"
@@ -149,6 +150,27 @@ TEST(IniFile, FailedWriteLeavesFileAndReportsIt) {
   });
   EXPECT_EQ(ini.readString("S", "k"), "1");
   EXPECT_EQ(readFile(path), "[S]\nk=1\n");
+}
+
+// A write that leaves the file's bytes as they are does not write it: on a file the user may not write
+// it succeeds quietly and the file is not even touched; a write that changes a byte is refused.
+TEST(IniFile, AWriteThatChangesNothingLeavesTheFileAlone) {
+  const QByteArray old = "; mine\r\n[S]\r\nk=1\r\nq=\" a \"\r\n";
+  const QString folder = QDir(folders().scratch).filePath("mine");
+  const QString path = testing::writeFile(folder + "/x.ini", old);
+  testing::runInChild([&] {
+    ASSERT_TRUE(testing::makeFilesReadOnly(folder));
+    const QDateTime written = QFileInfo(path).lastModified();
+    IniFile ini(path);
+    EXPECT_TRUE(ini.writeString("s", "K", "1"));
+    EXPECT_TRUE(ini.writeStrings("S", {{"k", "1"}, {"q", " a "}}));
+    EXPECT_TRUE(ini.deleteKey("S", "none"));
+    EXPECT_EQ(ini.lastError(), "");
+    EXPECT_EQ(QFileInfo(path).lastModified(), written);
+    EXPECT_FALSE(ini.writeString("S", "k", "2"));
+    EXPECT_EQ(ini.lastError(), "Permission denied");
+  });
+  EXPECT_EQ(readFile(path), old);
 }
 
 // A file that is there but cannot be read is not an empty file: no write replaces it, whatever the

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <vector>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/testing/faults.h"
 #include "platform/testing/script.h"
@@ -81,7 +83,7 @@ TEST(TextFile, WhatIsWrittenReadsBackAsTheSameText) {
 TEST(TextFile, WriteThatTheSystemRefusesIsReportedAndKeepsTheOldFile) {
   // A short text is buffered whole until the file is closed, a long one is not: both must fail.
   const QByteArray texts[] = {"new text", QByteArray(300000, 'n')};
-  for (const testing::WriteFault& fault : testing::writeFaults()) {
+  for (const testing::WriteFault& fault : testing::overwriteFaults()) {
     for (const QByteArray& text : texts) {
       const QString folder = QDir(testing::folders().scratch).filePath("docs");
       const QString path = testing::writeFile(folder + "/doc.htm", "old text");
@@ -130,6 +132,139 @@ TEST(TextFile, ReplacingKeepsTheFilesPermissionsAndFollowsALink) {
   struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+struct stat statOf(const QString& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+  return st;
+}
+
+QStringList filesIn(const QString& folder) {
+  QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  names.removeAll(".filler");
+  return names;
+}
+
+// A file the user may write, in a folder the user may not (a shared folder of another user's): the file
+// is written in place, the same file as before.
+TEST(TextFile, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
+  const QString folder = QDir(testing::folders().scratch).filePath("rodir");
+  const QString path = testing::writeFile(folder + "/doc.txt", "old text that is longer");
+  const ino_t inode = statOf(path).st_ino;
+  testing::runInChild([&] {
+    ASSERT_TRUE(testing::makeFolderReadOnlyButFilesWritable(folder));
+    for (const QByteArray& text : {QByteArray("new"), QByteArray(100000, 'n')}) {
+      QString error;
+      EXPECT_TRUE(writeFileAtomically(path, text, &error)) << error.toStdString();
+      EXPECT_EQ(readFile(path), text);
+    }
+    EXPECT_EQ(statOf(path).st_ino, inode);
+    EXPECT_EQ(filesIn(folder), QStringList{"doc.txt"});
+  });
+  EXPECT_EQ(readFile(path), QByteArray(100000, 'n'));
+}
+
+// A file with a second name keeps it: both names show the new text.
+TEST(TextFile, AHardLinkedFileKeepsItsLinks) {
+  const QString path = scratchFile("doc.htm", "old");
+  const QString other = QDir(testing::folders().scratch).filePath("other.htm");
+  ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+  ASSERT_TRUE(writeFileAtomically(path, "new text"));
+  EXPECT_EQ(readFile(path), "new text");
+  EXPECT_EQ(readFile(other), "new text");
+  EXPECT_EQ(statOf(path).st_nlink, 2u);
+  EXPECT_EQ(statOf(path).st_ino, statOf(other).st_ino);
+  EXPECT_EQ(filesIn(testing::folders().scratch), (QStringList{"doc.htm", "other.htm"}));
+}
+
+// Another user's file keeps its owner and group, whoever may write it: root, or a member of the
+// file's group.
+TEST(TextFile, AnotherUsersFileKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to other users";
+  constexpr uid_t kOther = 4321;
+  constexpr gid_t kNogroup = 65534;
+  struct Case {
+    const char* writer;
+    bool asGroupMember;
+  };
+  for (const Case c : {Case{"root", false}, Case{"a member of the file's group", true}}) {
+    SCOPED_TRACE(c.writer);
+    const QString folder = QDir(testing::folders().scratch).filePath("shared");
+    const QString path = testing::writeFile(folder + "/doc.htm", "old");
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kOther, kNogroup), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    testing::runInChild([&] {
+      if (c.asGroupMember) ASSERT_TRUE(testing::becomeNobody());  // nobody's group is the file's
+      QString error;
+      EXPECT_TRUE(writeFileAtomically(path, "new text", &error)) << error.toStdString();
+    });
+    EXPECT_EQ(readFile(path), "new text");
+    const struct stat st = statOf(path);
+    EXPECT_EQ(st.st_uid, kOther);
+    EXPECT_EQ(st.st_gid, kNogroup);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    EXPECT_EQ(filesIn(folder), QStringList{"doc.htm"});
+  }
+}
+
+// A file written in place on a full disk or past a write limit: the room for the longer text is refused
+// before any old byte is overwritten, so the file keeps its bytes and is not even touched (its
+// modification time stays).
+TEST(TextFile, AnInPlaceWriteTheSystemRefusesFailsBeforeItWritesAnything) {
+  struct Fault {
+    const char* name;
+    std::function<bool(const QString&)> make;
+    QString error;
+  };
+  std::vector<Fault> faults = {{"write limit", [](const QString&) {
+                                  testing::limitFileSize(1000);
+                                  return true;
+                                }, "File too large"}};
+  if (testing::canMountFileSystems()) faults.push_back({"full disk", testing::fillDisk, "No space left on device"});
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    const QString folder = QDir(testing::folders().scratch).filePath("rodir");
+    const QString path = testing::writeFile(folder + "/doc.txt", "old text");
+    testing::runInChild([&] {
+      ASSERT_TRUE(fault.make(folder));
+      ASSERT_TRUE(testing::makeFolderReadOnlyButFilesWritable(folder));
+      const struct stat before = statOf(path);
+      QString error;
+      EXPECT_FALSE(writeFileAtomically(path, QByteArray(100000, 'n'), &error));
+      EXPECT_EQ(error, fault.error);
+      EXPECT_EQ(readFile(path), "old text");
+      const struct stat after = statOf(path);
+      EXPECT_EQ(after.st_size, before.st_size);
+      EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+      EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+      EXPECT_EQ(filesIn(folder), QStringList{"doc.txt"});
+    });
+    EXPECT_EQ(readFile(path), "old text");
+  }
+}
+
+// A read-only file is not replaced by a user, though its folder would let it be; root may write it, as
+// the system lets root.
+TEST(TextFile, AReadOnlyFileIsWrittenOnlyAsTheSystemAllows) {
+  const QString folder = QDir(testing::folders().scratch).filePath("mine");
+  const QString path = testing::writeFile(folder + "/locked.txt", "old");
+  testing::runInChild([&] {
+    ASSERT_TRUE(testing::makeFilesReadOnly(folder));
+    QString error;
+    EXPECT_FALSE(writeFileAtomically(path, "new", &error));
+    EXPECT_EQ(error, "Permission denied");
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(statOf(path).st_mode & 07777, 0444u);
+    EXPECT_EQ(filesIn(folder), QStringList{"locked.txt"});
+  });
+  if (::geteuid() != 0) return;
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+  QString error;
+  EXPECT_TRUE(writeFileAtomically(path, "new", &error)) << error.toStdString();
+  EXPECT_EQ(readFile(path), "new");
+  EXPECT_EQ(statOf(path).st_mode & 07777, 0444u);
 }
 
 TEST(TextFile, OnlyARegularFileIsReplaced) {

@@ -207,7 +207,7 @@ TEST_F(TessalyFiles, AFailedSaveLeavesTheOldFileWholeAndTheDocumentUnsaved) {
 // file keeps its old bytes, the window keeps its caption and stays changed, and Exit still asks.
 TEST_F(TessalyFiles, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
   start();
-  for (const platform::testing::WriteFault& fault : platform::testing::writeFaults()) {
+  for (const platform::testing::WriteFault& fault : platform::testing::overwriteFaults()) {
     SCOPED_TRACE(fault.name.toStdString());
     const QString folder = scratchPath("site");
     const QString path = scratchFile("site/page.htm", "<P>old</P>\r\n");
