@@ -137,13 +137,13 @@ struct LineProgress {
 
 // Where a long line's next split goes: just behind a tag's end, a blank or a field's end shortly before
 // `at`, so that tags and words stay whole where they can; else at `at` (never inside a surrogate pair).
-// Not before `after`.
-qsizetype splitPoint(const QChar* out, qsizetype after, qsizetype at) {
-  for (qsizetype p = at; p > std::max(after, at - 512); --p) {
+// Not before `least`.
+qsizetype splitPoint(const QChar* out, qsizetype least, qsizetype at) {
+  for (qsizetype p = at; p >= std::max({least, qsizetype(1), at - 511}); --p) {
     const char16_t c = out[p - 1].unicode();
     if (c == '>' || c == ' ' || c == '\t' || c == '&' || c == ';' || c == ',') return p;
   }
-  if (at > after + 1 && out[at - 1].isHighSurrogate()) return at - 1;
+  if (at > least && out[at - 1].isHighSurrogate()) return at - 1;
   return at;
 }
 
@@ -175,9 +175,11 @@ void splitInto(const QChar* in, qsizetype n, QChar* out, SplitText& s, LineProgr
       ++line.sinceSplit;
       // A long line: split from its start on, every kPiece characters or so.
       while (line.length > kLongLine && line.sinceSplit > kPiece) {
-        const qsizetype from = written - line.sinceSplit;  // where the line's last piece began
-        const qsizetype after = std::max<qsizetype>(0, from);
-        const qsizetype at = splitPoint(out, after, std::max(after + 1, from + kPiece));
+        // Where the line's last piece began: before this text when the line came from an earlier one
+        // (a file is read in pieces), and then the split may stand at this text's start.
+        const qsizetype from = written - line.sinceSplit;
+        const qsizetype least = from < 0 ? 0 : from + 1;
+        const qsizetype at = splitPoint(out, least, std::max(least, from + kPiece));
         s.softBreaks.push_back(int(at));
         line.sinceSplit = written - at;
       }
@@ -259,12 +261,13 @@ void markStandIns(QTextDocument& doc, int at, const SplitText& s) {
 
 // Text inserted at the cursor does not take the marks of the character before it: a stand-in's, or a
 // split's for the screen (which would make a line break typed there no line end).
-void clearStandInFormat(QTextCursor& c) {
+bool clearStandInFormat(QTextCursor& c) {
   QTextCharFormat f = c.charFormat();
-  if (!f.hasProperty(kOriginalChar) && !f.hasProperty(kSoftBreak)) return;
+  if (!f.hasProperty(kOriginalChar) && !f.hasProperty(kSoftBreak)) return false;
   f.clearProperty(kOriginalChar);
   f.clearProperty(kSoftBreak);
   c.setCharFormat(f);
+  return true;
 }
 
 // A fragment's text with its stand-ins turned back into the characters they stand for.
@@ -696,6 +699,24 @@ QString textWithoutSplits(const QTextDocument& doc, std::vector<int>& splits) {
   return text;
 }
 
+void joinSplitLines(QTextDocument& doc) {
+  // A copy (QTextDocument::clone) keeps the marks of the splits, though not what the registry knows of
+  // them: the marks are read here.
+  const bool undo = doc.isUndoRedoEnabled();
+  doc.setUndoRedoEnabled(false);
+  QTextCursor c(&doc);
+  for (QTextBlock b = doc.lastBlock(); b.isValid() && b.previous().isValid();) {
+    const QTextBlock before = b.previous();
+    if (isContinuation(b)) {
+      c.setPosition(b.position() - 1);
+      c.deleteChar();
+    }
+    b = before;
+  }
+  doc.setUndoRedoEnabled(undo);
+  changeLines(doc, [](DocumentLines& l) { l.softBreaks = false; });
+}
+
 bool handleKeyAtSplit(QTextCursor& cursor, const QKeyEvent* e, bool readOnly) {
   const QTextDocument* doc = cursor.document();
   if (!doc || !hasSoftBreaks(*doc)) return false;
@@ -731,6 +752,17 @@ bool handleKeyAtSplit(QTextCursor& cursor, const QKeyEvent* e, bool readOnly) {
   cursor.setPosition(probe.position(), QTextCursor::KeepAnchor);
   cursor.removeSelectedText();
   return true;
+}
+
+bool clearMarksForTyping(QTextCursor& cursor) { return !cursor.hasSelection() && clearStandInFormat(cursor); }
+
+bool moveToTypeOver(QTextCursor& cursor) {
+  const QTextDocument* doc = cursor.document();
+  if (!doc || !hasSoftBreaks(*doc) || cursor.hasSelection()) return false;
+  bool moved = false;
+  while (cursor.atBlockEnd() && isContinuation(cursor.block().next()) && cursor.movePosition(QTextCursor::NextBlock))
+    moved = true;
+  return moved;
 }
 
 bool insertsAsItIs(const QTextDocument& doc, const QString& text) {

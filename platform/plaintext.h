@@ -92,10 +92,24 @@ bool hasSplitLines(const QTextDocument& doc);
 // the screen; `splits` gets the places in that text where one stood (before the character there),
 // ascending. The document position of place i is i plus the splits at or before i.
 QString textWithoutSplits(const QTextDocument& doc, std::vector<int>& splits);
+// Joins the pieces of each line split for the screen into one block, in a document that is no control's
+// (a copy made to print, where the page's width wraps the line and a split would break it early).
+void joinSplitLines(QTextDocument& doc);
 // The keys that meet a split for the screen: Left and Right step over it with the character beyond it,
 // Backspace and Delete take the character on its other side (or the line end there) rather than the
 // split. True when the key was handled on the cursor (the controls then set it as their own).
 bool handleKeyAtSplit(QTextCursor& cursor, const QKeyEvent* e, bool readOnly);
+
+// Typed characters and line breaks take the format of the character before the caret: in a piece of a
+// split line that the user emptied, that is the split's own mark, which would make a line break typed
+// there no line end of the text. Clears such marks from the cursor's format (not from the text); true
+// when it did (the controls then set the cursor as their own before the key is typed).
+bool clearMarksForTyping(QTextCursor& cursor);
+
+// Typing over the text (overwrite mode) replaces the character after the caret; at the end of a piece of
+// a split line that is the first character beyond the split, which the caret is moved before (with Qt's
+// own overwriting it would never be replaced: the split is no character). True when it moved.
+bool moveToTypeOver(QTextCursor& cursor);
 
 // Whether the text goes into the document as it is, with QTextCursor::insertText: it holds no line
 // break and no character that the document keeps as a stand-in, and the document keeps none.

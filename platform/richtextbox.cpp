@@ -801,6 +801,7 @@ std::unique_ptr<QTextDocument> printedCopy(const QTextDocument& doc, const QText
     c.setPosition(selection.selectionStart(), QTextCursor::KeepAnchor);
     c.removeSelectedText();
   }
+  joinSplitLines(*copy);
   return copy;
 }
 }  // namespace
@@ -957,6 +958,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     QPlainTextEdit::keyPressEvent(e);
     return;
   }
+  if (clearMarksForTyping(at)) setTextCursor(at);
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     // Every line break is a line of its own (no soft line breaks).
     insertUserText(QStringLiteral("\r\n"));

@@ -72,6 +72,7 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  if (!isReadOnly() && clearMarksForTyping(at)) setTextCursor(at);
   QPlainTextEdit::keyPressEvent(e);
 }
 
@@ -79,6 +80,12 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
   if (isReadOnly() || !source || !source->hasText()) return;
   setSelText(source->text());
   ensureCursorVisible();
+}
+
+QMimeData* TextBox::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  data->setText(SelText());
+  return data;
 }
 
 bool TextBox::WordWrap() const { return lineWrapMode() != QPlainTextEdit::NoWrap; }

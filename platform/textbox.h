@@ -44,6 +44,9 @@ class TextBox : public QPlainTextEdit {
   // Pasted and dropped text goes in as setSelText puts it: its line ends kept, a long line split for the
   // screen.
   void insertFromMimeData(const QMimeData* source) override;
+  // Copied and dragged text is SelText: its line ends as the text has them, no line break where a long
+  // line is split for the screen.
+  QMimeData* createMimeDataFromSelection() const override;
 };
 
 }  // namespace platform

@@ -752,6 +752,8 @@ void TLEdit::keyPressEvent(QKeyEvent* e) {
   const QString typed = e->text();
   const bool isChar = typed.size() == 1 && typed.at(0).isPrint() &&
                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  const bool overAtSplit = isChar && overwriteMode() && moveToTypeOver(at);
+  if (clearMarksForTyping(at) || overAtSplit) setTextCursor(at);
   if (isChar && OnKeyPress) {
     QChar key = typed.at(0);
     OnKeyPress(key);
@@ -769,9 +771,13 @@ void TLEdit::keyPressEvent(QKeyEvent* e) {
                      !(e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier));
   if (enter && autoIndent_) {
     QTextCursor c = textCursor();
-    const QString line = c.block().text();
+    // The line's indent, from its first piece where it is split for the screen.
+    QTextBlock first = c.block();
+    while (first.previous().isValid() && continuesInNextBlock(first.previous())) first = first.previous();
+    const QString line = first.text();
+    const int before = first == c.block() ? c.positionInBlock() : int(line.size());
     int n = 0;
-    while (n < line.size() && n < c.positionInBlock() && (line.at(n) == QLatin1Char(' ') || line.at(n) == QLatin1Char('\t')))
+    while (n < line.size() && n < before && (line.at(n) == QLatin1Char(' ') || line.at(n) == QLatin1Char('\t')))
       ++n;
     beginQuiet();
     c.beginEditBlock();
@@ -967,12 +973,45 @@ class SearchDialog final : public QDialog {
   }
 };
 
-QTextDocument::FindFlags findFlags(bool matchCase, bool wholeWord, bool down) {
-  QTextDocument::FindFlags flags;
-  if (matchCase) flags |= QTextDocument::FindCaseSensitively;
-  if (wholeWord) flags |= QTextDocument::FindWholeWords;
-  if (!down) flags |= QTextDocument::FindBackward;
-  return flags;
+// The text as the search commands see it: the document's characters without the splits for the screen
+// (plaintext.h), so that an occurrence a split cuts is found whole, with the way back to document
+// positions.
+struct SearchText {
+  QString text;
+  std::vector<int> splits;  // places in text where a split for the screen stands
+
+  explicit SearchText(const QTextDocument& doc) { text = textWithoutSplits(doc, splits); }
+  // The place in text of a document position.
+  int placeOf(int position) const {
+    // The block after split i starts at document position splits[i] + i + 1.
+    int lo = 0, hi = int(splits.size());
+    while (lo < hi) {
+      const int mid = (lo + hi) / 2;
+      if (splits[mid] + mid + 1 <= position) lo = mid + 1;
+      else hi = mid;
+    }
+    return position - lo;
+  }
+  // The document position of the start of an occurrence at `place` (behind a split there), and of the
+  // end of one that ends at `place` (before a split there).
+  int startAt(int place) const { return place + int(std::upper_bound(splits.begin(), splits.end(), place) - splits.begin()); }
+  int endAt(int place) const { return place + int(std::lower_bound(splits.begin(), splits.end(), place) - splits.begin()); }
+};
+
+// Where the text holds `what` from `from` on (down) or starting before `from` (up), as the document's own
+// search finds it: a whole word has no letter or digit on either side. -1 when nowhere.
+int findInText(const QString& text, const QString& what, int from, bool down, Qt::CaseSensitivity cs, bool wholeWord) {
+  int at = down ? from : from - 1;
+  while (at >= 0) {
+    at = int(down ? text.indexOf(what, at, cs) : text.lastIndexOf(what, at, cs));
+    if (at < 0) return -1;
+    const int end = at + int(what.size());
+    if (!wholeWord || ((at == 0 || !text.at(at - 1).isLetterOrNumber()) &&
+                       (end >= text.size() || !text.at(end).isLetterOrNumber())))
+      return at;
+    at += down ? 1 : -1;
+  }
+  return -1;
 }
 
 void reportNotFound(const QString& text) {
@@ -983,33 +1022,45 @@ void reportNotFound(const QString& text) {
 
 bool TLEdit::findNext(const Search& s, bool quiet) {
   if (s.text.isEmpty()) return false;
-  const QTextCursor found = document()->find(s.text, textCursor(), findFlags(s.matchCase, s.wholeWord, s.down));
-  if (found.isNull()) {
+  const SearchText text(*document());
+  const QTextCursor c = textCursor();
+  const int from = text.placeOf(s.down ? c.selectionEnd() : c.selectionStart());
+  const int at = findInText(text.text, s.text, from, s.down, s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive,
+                            s.wholeWord);
+  if (at < 0) {
     if (!quiet) reportNotFound(s.text);
     return false;
   }
+  QTextCursor found(document());
+  found.setPosition(text.startAt(at));
+  found.setPosition(text.endAt(at + int(s.text.size())), QTextCursor::KeepAnchor);
   setTextCursor(found);
   return true;
 }
 
 int TLEdit::replaceAll(const Search& s) {
   if (s.text.isEmpty()) return 0;
-  const auto flags = findFlags(s.matchCase, s.wholeWord, true);
-  int count = 0;
+  const Qt::CaseSensitivity cs = s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  // Every occurrence in the text as it was, left to right; replaced from the last on, so that the places
+  // of those before stay where they were.
+  const SearchText text(*document());
+  std::vector<int> places;
+  for (int at = findInText(text.text, s.text, 0, true, cs, s.wholeWord); at >= 0;
+       at = findInText(text.text, s.text, at + int(s.text.size()), true, cs, s.wholeWord))
+    places.push_back(at);
+  if (places.empty()) return 0;
   beginQuiet();
   QTextCursor edit(document());
   edit.beginEditBlock();
-  QTextCursor at(document());
-  for (;;) {
-    QTextCursor found = document()->find(s.text, at, flags);
-    if (found.isNull()) break;
+  for (auto it = places.rbegin(); it != places.rend(); ++it) {
+    QTextCursor found(document());
+    found.setPosition(text.startAt(*it));
+    found.setPosition(text.endAt(*it + int(s.text.size())), QTextCursor::KeepAnchor);
     insertTextKeepingLineEnds(found, s.replacement);
-    at = found;
-    ++count;
   }
   edit.endEditBlock();
-  endQuiet(count > 0);
-  return count;
+  endQuiet(true);
+  return int(places.size());
 }
 
 void TLEdit::runSearchDialog(bool replace) {
@@ -1044,7 +1095,7 @@ void TLEdit::runSearchDialog(bool replace) {
       const Search& s = *lastSearch_;
       QTextCursor sel = textCursor();
       const Qt::CaseSensitivity cs = s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-      if (sel.hasSelection() && sel.selectedText().compare(s.text, cs) == 0) SetSelText(s.replacement);
+      if (sel.hasSelection() && selectedTextWithLineEnds(sel).compare(s.text, cs) == 0) SetSelText(s.replacement);
       findNext(s, false);
     });
     connect(dialog.replaceAll, &QPushButton::clicked, &dialog, [this, current] {

@@ -1,7 +1,9 @@
 #include "app/Av2_edit.h"
 
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLabel>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -28,6 +30,9 @@
 
 namespace arvolt32 {
 namespace {
+
+// The width of the caret's panel in the status line, as the form gives it.
+constexpr int kCaretPanelWidth = 57;
 
 // The colouring rule text of the editor control, handed over unchanged.
 const QString kSyntaxRule = QStringLiteral("2\"\"2\"\"0001&1;2</1>");
@@ -409,7 +414,12 @@ void TEditForm::LEditControlHighlight32(int Kind, const QString& Token, TColor& 
 void TEditForm::LEditChange() {
   platform::TLEdit* e = LEdit();
   e->FetchSelection();
-  ui->CursPosP->setText(QStringLiteral("%1 : %2").arg(e->StartLine).arg(e->StartPos));
+  QLabel* place = ui->CursPosP;
+  place->setText(QStringLiteral("%1 : %2").arg(e->StartLine).arg(e->StartPos));
+  // The panel keeps its width until the caret's place needs more, far along a long line.
+  const int needs = place->fontMetrics().horizontalAdvance(place->text()) + 2 * place->frameWidth() + 4;
+  const int width = std::max(kCaretPanelWidth, needs);
+  if (place->maximumWidth() != width) place->setFixedWidth(width);
   if (IsModified()) ui->StateP->setText(QStringLiteral("MOD"));
   SyncScrollStep();
 }

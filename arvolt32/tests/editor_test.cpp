@@ -16,6 +16,7 @@
 #include "fixture.h"
 #include "platform/testing/faults.h"
 #include "platform/testing/script.h"
+#include "platform/testing/windowcheck.h"
 #include "platform/textfile.h"
 #include "platform/tledit.h"
 #include "ui_Av2_edit.h"
@@ -66,6 +67,22 @@ TEST_F(ArvoltEditor, NewDocumentWithoutTemplate) {
   EXPECT_TRUE(e->IsModified());  // New leaves the flag as its insertions left it
   EXPECT_EQ(e->ui->StateP->text(), "MOD");
   EXPECT_EQ(frame->MDIList->tabText(0), "Untitled");
+}
+
+// The caret's place shows whole in its panel, however far along a long line the caret is.
+TEST_F(ArvoltEditor, TheCaretsPlaceShowsWholeFarAlongALongLine) {
+  const QString path = scratchFile("long.htm", QByteArray(2000000, 'a') + "\r\n" + QByteArray(5, 'b'));
+  TEditForm* e = frame->OpenFile(path);
+  ASSERT_NE(e, nullptr);
+  processEvents();
+  platform::TLEdit* l = e->LEdit();
+  l->StartLine = l->EndLine = 1;
+  l->StartPos = l->EndPos = 2000000;
+  l->ApplySelection();
+  processEvents();
+  EXPECT_EQ(e->ui->CursPosP->text(), "1 : 2000000");
+  for (const platform::testing::Finding& f : platform::testing::cutTexts(e->window()))
+    EXPECT_FALSE(f.where.endsWith("/CursPosP")) << f.what.toStdString();
 }
 
 TEST_F(ArvoltEditor, NewDocumentFromTemplateAsksForANameOnFirstSave) {

@@ -1,7 +1,13 @@
 // Clean: the fixed chain of replace-all steps over the whole text.
 #include "fixture.h"
 
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
 #include <QRandomGenerator>
+#include <QTextDocument>
+#include <algorithm>
+#include <iterator>
 
 #include "cleaner.h"
 
@@ -117,6 +123,86 @@ TEST(NimbrelClean, FindAndReplaceReplacesEveryOccurrenceLeftToRight) {
   EXPECT_EQ(text(*w), "aa\r\n\r\na\r\n");
   EXPECT_EQ(w->FindAndReplace("A", "x"), 0);  // case matters
   EXPECT_EQ(w->FindAndReplace("", "x"), 0);
+}
+
+// A form decoder written apart from Clean, for the codes the long post below holds: "&" ends a field's
+// line, "+" is a blank, "%0D%0A" a line break, and each of a few upper-case codes its character; any
+// other "%" stays as it stands.
+QString decodeFormPost(const QString& in) {
+  const std::pair<const char*, QChar> codes[] = {{"2C", ','}, {"3D", '='}, {"26", '&'}, {"2B", '+'}, {"25", '%'},
+                                                 {"E9", QChar(0xE9)}, {"DC", QChar(0xDC)}, {"7E", '~'}};
+  QString out;
+  for (qsizetype i = 0; i < in.size(); ++i) {
+    const QChar c = in.at(i);
+    if (c == '&') {
+      out += "\r\n";
+    } else if (c == '+') {
+      out += ' ';
+    } else if (c == '%' && in.mid(i, 6) == "%0D%0A") {
+      out += "\r\n";
+      i += 5;
+    } else if (c == '%') {
+      const auto code = std::find_if(std::begin(codes), std::end(codes),
+                                     [&](const auto& k) { return in.mid(i + 1, 2) == QLatin1String(k.first); });
+      if (code == std::end(codes)) {
+        out += c;
+      } else {
+        out += code->second;
+        i += 2;
+      }
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// A post of one line of about 60 000 characters (held in pieces for the screen), its codes, blanks and
+// field ends where the pieces meet: Clean gives what the decoder gives, saved byte for byte, and Undo
+// gives back the file as it was read.
+TEST(NimbrelClean, ALongPostIsDecodedWholeAndUndoGivesItsBytesBack) {
+  const char* const tricky[] = {"%2C", "%0D%0A", "+", "&", "=", "%zz", "%E9", "%2B", "%26", "%2c", "%40",
+                                "%25zz", "%3D", "+%2B", "%DC", "%7E", "%0D", "%2"};
+  QByteArray post;
+  int n = 0;
+  // Each code starts a character before a place where a piece ends, behind a run without blanks or
+  // field ends, so that the split stands inside it; all of them once more at the end.
+  for (int place = 4096; place < 60000; place += 4096) {
+    while (post.size() < place - 600) post += "&f" + QByteArray::number(n++) + "=v";
+    post += QByteArray(place - 1 - post.size(), 'v') + tricky[(place / 4096 - 1) % std::size(tricky)] + "w";
+  }
+  for (const char* code : tricky) post += QByteArray("&g=") + code + "w";
+  post += "&last=%";
+  ASSERT_LT(post.size(), 65000);
+  const QString path = scratchFile("long post.dat", post);
+  auto w = makeEditor();
+  ASSERT_TRUE(w->OpenNow(path));
+  ASSERT_GT(w->ActiveBox()->document()->blockCount(), 10);  // the line is held in pieces
+  w->mnuEditItem[11]->trigger();  // Clean
+  const QString decoded = decodeFormPost(QString::fromLatin1(post));
+  EXPECT_TRUE(text(*w) == decoded);
+  w->mnuFileItem[2]->trigger();   // Save
+  EXPECT_TRUE(readFile(path) == decoded.toLatin1());
+  w->mnuEditItem[0]->trigger();   // Undo
+  EXPECT_TRUE(text(*w) == QString::fromLatin1(post));
+  w->mnuFileItem[2]->trigger();
+  EXPECT_TRUE(readFile(path) == post);
+}
+
+// A line of a megabyte pasted with Ctrl+V into the text box, then saved: every byte of it.
+TEST(NimbrelFiles, APastedLineOfAMegabyteIsSavedWhole) {
+  QString line;
+  for (int i = 0; line.size() < 1 << 20; ++i) line += QStringLiteral("name%1=Ren%E9e+%26+Fran%E7ois&").arg(i);
+  line += QString::fromUtf8("caf\xC3\xA9 \xF0\x9F\x98\x80");
+  auto w = makeEditor();
+  type(*w, "a\r\n");
+  QGuiApplication::clipboard()->setText(line);
+  press(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_TRUE(text(*w) == "a\r\n" + line);
+  const QString path = QDir(platform::testing::folders().scratch).filePath("pasted.dat");
+  script().chooseFile(path);
+  w->mnuFileItem[2]->trigger();
+  EXPECT_TRUE(readFile(path) == ("a\r\n" + line).toUtf8());
 }
 
 }  // namespace

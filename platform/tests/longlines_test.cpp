@@ -12,17 +12,25 @@
 #include <memory>
 
 #include "platform/plaintext.h"
+#include "platform/printer.h"
 #include "platform/richtextbox.h"
+#include "platform/testing/pdf.h"
 #include "platform/testing/script.h"
 #include "platform/textbox.h"
 #include "platform/textfile.h"
 #include "platform/tledit.h"
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace platform {
 namespace {
 
 using testing::readFile;
 using testing::scratchFile;
+using testing::script;
 
 // A minified page of about `size` characters on one line.
 QString minified(int size) {
@@ -149,8 +157,35 @@ std::unique_ptr<QPlainTextEdit> shown(const Control& control, const QString& tex
   return edit;
 }
 
+// Two texts alike, or where they first differ (texts of tens of thousands of characters are not printed
+// whole).
+::testing::AssertionResult sameText(const QString& actual, const QString& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
+  qsizetype at = 0;
+  while (at < actual.size() && at < expected.size() && actual.at(at) == expected.at(at)) ++at;
+  const auto around = [at](const QString& t) {
+    return QString(t.mid(std::max<qsizetype>(0, at - 20), 40)).replace("\r", "\\r").replace("\n", "\\n").toStdString();
+  };
+  return ::testing::AssertionFailure() << "lengths " << actual.size() << " and " << expected.size()
+                                       << ", first difference at " << at << ": \"" << around(actual)
+                                       << "\" where \"" << around(expected) << "\" was expected";
+}
+
 void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// Selects the piece that starts at document position `start` and deletes it with the Delete key, as the
+// user would; the text it held.
+QString emptyPiece(QPlainTextEdit& edit, int start) {
+  const QTextBlock piece = edit.document()->findBlock(start);
+  QTextCursor all = edit.textCursor();
+  all.setPosition(piece.position());
+  all.setPosition(piece.position() + piece.length() - 1, QTextCursor::KeepAnchor);
+  edit.setTextCursor(all);
+  const QString removed = textBetween(*edit.document(), all.selectionStart(), all.selectionEnd());
+  typeKey(Qt::Key_Delete);
+  return removed;
 }
 
 TEST(LongLines, KeysAtASplitActOnTheTextsCharacters) {
@@ -193,15 +228,9 @@ TEST(LongLines, KeysAtASplitActOnTheTextsCharacters) {
     EXPECT_EQ(caret(), ext - 1);
 
     // A line break typed in a piece emptied by the user is a line end of the text.
-    const QTextBlock piece = edit->document()->findBlock(split);
-    QTextCursor all = edit->textCursor();
-    all.setPosition(piece.position());
-    all.setPosition(piece.position() + piece.length() - 1, QTextCursor::KeepAnchor);
-    edit->setTextCursor(all);
-    const QString removed = textBetween(*edit->document(), all.selectionStart(), all.selectionEnd());
-    typeKey(Qt::Key_Delete);
+    const QString removed = emptyPiece(*edit, split);
     caretAt(0);
-    caretAt(all.selectionStart());  // the caret comes back to the empty piece
+    caretAt(split);  // the caret comes back to the empty piece
     typeKey(Qt::Key_Return);
     typeKey(Qt::Key_X);
     QString expected = text;
@@ -278,6 +307,197 @@ TEST(LongLines, FindReplaceAllAndRichTextOverTheSplits) {
   RichTextBox shortLine;
   shortLine.setText("<p>");
   EXPECT_EQ(box.TextRTF().count("\\par"), shortLine.TextRTF().count("\\par"));
+}
+
+
+// A piece emptied by the user: what is typed there, and a line break after it, are the text's own.
+TEST(LongLines, TextAndALineBreakTypedInAnEmptiedPieceAreTheTexts) {
+  const QString text = minified(50000);
+  for (const Control& control : kControls) {
+    SCOPED_TRACE(control.name);
+    auto edit = shown(control, text);
+    const std::vector<int> splits = splitsOf(*edit->document());
+    ASSERT_GT(splits.size(), 5u);
+    const int ext = toExternalPosition(*edit->document(), splits[1]);
+    const QString removed = emptyPiece(*edit, splits[1]);
+    typeKey(Qt::Key_X);
+    typeKey(Qt::Key_Return);
+    typeKey(Qt::Key_Y);
+    EXPECT_TRUE(sameText(control.text(*edit), QString(text).replace(ext, removed.size(), "x\r\ny")));
+    const QString copy = scratchFile("typed.htm", "");
+    ASSERT_TRUE(control.save(*edit, copy));
+    EXPECT_TRUE(readFile(copy) == QString(text).replace(ext, removed.size(), "x\r\ny").toUtf8());
+    for (int i = 0; i < 4; ++i) typeKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(sameText(control.text(*edit), text));
+  }
+}
+
+// A character outside the BMP where a split would fall (at the pieces' usual places, and where a file
+// read in pieces of a megabyte goes on in its next piece) stays whole in one piece: the caret and typed
+// text never come between its halves.
+TEST(LongLines, NoSplitFallsInsideASurrogatePair) {
+  const QByteArray emoji = "\xF0\x9F\x98\x80";
+  std::vector<QByteArray> files = {QByteArray(1048576, 'x') + emoji + QByteArray(30000, 'y')};
+  for (int at : {4095, 4096, 8191, 16383, 16384, 16385}) files.push_back(QByteArray(at, 'x') + emoji + QByteArray(30000, 'y'));
+  for (const Control& control : kControls) {
+    for (const QByteArray& bytes : files) {
+      SCOPED_TRACE(std::string(control.name) + " " + std::to_string(bytes.indexOf(emoji)));
+      auto edit = control.make();
+      ASSERT_TRUE(control.load(*edit, scratchFile("pair.htm", bytes)));
+      const std::vector<int> splits = splitsOf(*edit->document());
+      ASSERT_GT(splits.size(), 3u);
+      for (int s : splits) EXPECT_FALSE(edit->document()->characterAt(s).isLowSurrogate()) << s;
+      const QString copy = scratchFile("pair copy.htm", "");
+      ASSERT_TRUE(control.save(*edit, copy));
+      EXPECT_TRUE(readFile(copy) == bytes);
+    }
+  }
+}
+
+// Keys over a split: Shift+Right selects the characters either side, Copy gives them and nothing more,
+// Cut and Paste put them back, Undo gives the text as it was; Ctrl+A copies the whole text.
+TEST(LongLines, CopyCutAndPasteOverASplitKeepTheText) {
+  const QString text = "<p>\r\n" + minified(50000);
+  for (const Control& control : kControls) {
+    SCOPED_TRACE(control.name);
+    auto edit = shown(control, text);
+    const std::vector<int> splits = splitsOf(*edit->document());
+    ASSERT_GT(splits.size(), 5u);
+    const int ext = toExternalPosition(*edit->document(), splits[1]);
+    QTextCursor c = edit->textCursor();
+    c.setPosition(toDocumentPosition(*edit->document(), ext - 3));
+    edit->setTextCursor(c);
+    for (int i = 0; i < 6; ++i) typeKey(Qt::Key_Right, Qt::ShiftModifier);
+    typeKey(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(sameText(QGuiApplication::clipboard()->text(), text.mid(ext - 3, 6)));
+    typeKey(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(sameText(control.text(*edit), QString(text).remove(ext - 3, 6)));
+    typeKey(Qt::Key_V, Qt::ControlModifier);
+    typeKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(sameText(control.text(*edit), QString(text).insert(ext + 3, text.mid(ext - 3, 6))));
+    for (int i = 0; i < 3; ++i) typeKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(sameText(control.text(*edit), text));
+    typeKey(Qt::Key_A, Qt::ControlModifier);
+    typeKey(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(sameText(QGuiApplication::clipboard()->text(), text));
+  }
+}
+
+// The editor's Find, Replace and Replace All find an occurrence that a split cuts, and select exactly
+// its characters.
+TEST(LongLines, TheEditorsSearchFindsAnOccurrenceASplitCuts) {
+  const QString text = minified(60000);
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(scratchFile("find.htm", text.toUtf8())));
+  const std::vector<int> splits = splitsOf(*edit.document());
+  ASSERT_GT(splits.size(), 5u);
+  const int ext = toExternalPosition(*edit.document(), splits[3]);
+  const QString cut = text.mid(ext - 3, 6);
+  ASSERT_EQ(text.indexOf(cut, ext - 10), ext - 3);
+  const auto caretAt = [&](int at) {
+    QTextCursor c = edit.textCursor();
+    c.setPosition(toDocumentPosition(*edit.document(), at));
+    edit.setTextCursor(c);
+  };
+  const auto selection = [&] {
+    const QTextCursor c = edit.textCursor();
+    return std::pair(toExternalPosition(*edit.document(), c.selectionStart()), edit.SelTextBlock().value_or(QString()));
+  };
+  caretAt(ext - 10);
+  script().modal("TLEditFindDialog", [&](QDialog& d) {
+    d.findChild<QLineEdit*>("FindText")->setText(cut);
+    d.findChild<QCheckBox*>("MatchCase")->setChecked(true);
+    d.findChild<QPushButton*>("FindNextButton")->click();
+    d.reject();
+  });
+  edit.Find();
+  EXPECT_EQ(selection(), std::pair(ext - 3, cut));
+  // Upwards from behind it.
+  caretAt(ext + 5);
+  script().modal("TLEditFindDialog", [&](QDialog& d) {
+    d.findChild<QRadioButton*>("Up")->setChecked(true);
+    d.findChild<QPushButton*>("FindNextButton")->click();
+    d.reject();
+  });
+  edit.Find();
+  EXPECT_EQ(selection(), std::pair(ext - 3, cut));
+  // Replace takes the occurrence found; Replace All every one.
+  caretAt(ext - 10);
+  script().modal("TLEditReplaceDialog", [&](QDialog& d) {
+    d.findChild<QLineEdit*>("ReplaceText")->setText("<>");
+    d.findChild<QPushButton*>("FindNextButton")->click();
+    d.findChild<QPushButton*>("ReplaceButton")->click();
+    d.reject();
+  });
+  edit.Replace();
+  EXPECT_TRUE(sameText(edit.Text(), QString(text).replace(ext - 3, 6, "<>")));
+  edit.Undo();
+  ASSERT_TRUE(sameText(edit.Text(), text));
+  script().modal("TLEditReplaceDialog", [&](QDialog& d) {
+    d.findChild<QPushButton*>("ReplaceAllButton")->click();
+    d.reject();
+  });
+  edit.Replace();
+  EXPECT_TRUE(sameText(edit.Text(), QString(text).replace(cut, "<>")));
+  edit.Undo();
+  EXPECT_TRUE(sameText(edit.Text(), text));
+}
+
+// Enter with auto-indent in a later piece of an indented long line gives the new line the line's indent.
+TEST(LongLines, AutoIndentTakesTheIndentOfTheLine) {
+  const QString text = "  <p>" + minified(50000);
+  auto edit = shown(kControls[0], text);
+  static_cast<TLEdit&>(*edit).setAutoIndent(true);
+  const std::vector<int> splits = splitsOf(*edit->document());
+  ASSERT_GT(splits.size(), 5u);
+  const int ext = toExternalPosition(*edit->document(), splits[2]) + 7;
+  QTextCursor c = edit->textCursor();
+  c.setPosition(toDocumentPosition(*edit->document(), ext));
+  edit->setTextCursor(c);
+  typeKey(Qt::Key_Return);
+  EXPECT_TRUE(sameText(kControls[0].text(*edit), QString(text).insert(ext, "\r\n  ")));
+}
+
+// On paper a long line is wrapped by the page alone: the pieces it is held in for the screen make no line
+// breaks there.
+TEST(LongLines, APrintedLongLineBreaksOnlyWhereThePageIsFull) {
+  const QString text = QString("abcd ").repeated(12000);
+  RichTextBox box;
+  box.setText(text);
+  ASSERT_GT(splitsOf(*box.document()).size(), 5u);
+  {
+    QPrinter printer;
+    ASSERT_TRUE(box.SelPrint(printer));
+  }
+  const testing::PdfDocument pdf = testing::readPdf(printerOutputFile());
+  ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
+  QStringList lines;
+  for (int page = 0; page < pdf.pageCount(); ++page) lines += pdf.lines(page);
+  ASSERT_GT(lines.size(), 20);
+  const qsizetype full = lines.first().count("abcd");
+  for (int i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i].count("abcd"), full) << "printed line " << i;
+  EXPECT_EQ(lines.join(' ').simplified(), text.simplified());
+}
+
+// Typing over the text (Insert toggles it) replaces the characters of the line one by one, across a split
+// as anywhere else.
+TEST(LongLines, TypingOverTheTextReplacesTheCharactersBeyondASplit) {
+  const QString text = minified(50000);
+  auto edit = shown(kControls[0], text);
+  const std::vector<int> splits = splitsOf(*edit->document());
+  ASSERT_GT(splits.size(), 5u);
+  const int ext = toExternalPosition(*edit->document(), splits[1]);
+  QTextCursor c = edit->textCursor();
+  c.setPosition(toDocumentPosition(*edit->document(), ext - 3));
+  edit->setTextCursor(c);
+  typeKey(Qt::Key_Insert);
+  ASSERT_EQ(static_cast<TLEdit&>(*edit).InsertMode(), 0);
+  QTest::keyClicks(QApplication::focusWidget(), "ABCDEF");
+  EXPECT_TRUE(sameText(kControls[0].text(*edit), QString(text).replace(ext - 3, 6, "ABCDEF")));
+  EXPECT_EQ(toExternalPosition(*edit->document(), edit->textCursor().position()), ext + 3);
+  // Each character typed over is taken back in two steps, its removal and its typing.
+  for (int i = 0; i < 12; ++i) typeKey(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(sameText(kControls[0].text(*edit), text));
 }
 
 }  // namespace
