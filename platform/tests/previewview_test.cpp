@@ -243,9 +243,11 @@ TEST_F(PreviewViewTest, WebLinksOpenInTheUsersBrowserAndLocalOnesAreFollowed) {
     taken << url;
     *handled = true;
   });
-  click(*view, "#web");
-  click(*view, "#local");
-  ASSERT_TRUE(testing::waitUntil([&] { return taken.size() == 2; }, 10000));
+  // Two quick clicks, the second before the engine has handled the first: each counts.
+  const QPoint web = testing::elementCentre(*view, "#web"), local = testing::elementCentre(*view, "#local");
+  QTest::mouseClick(testing::inputWidget(*view), Qt::LeftButton, Qt::NoModifier, web);
+  QTest::mouseClick(testing::inputWidget(*view), Qt::LeftButton, Qt::NoModifier, local);
+  ASSERT_TRUE(testing::waitUntil([&] { return taken.size() == 2; }, 10000)) << taken.size();
   EXPECT_EQ(taken[0], QUrl("http://example.com/x?q=1"));
   EXPECT_EQ(taken[1], QUrl::fromLocalFile(folders().scratch + "/site/b.htm"));
   testing::processEvents();

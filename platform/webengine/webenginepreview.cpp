@@ -31,6 +31,7 @@
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+#include <deque>
 #include <unistd.h>
 
 #include "platform/previewengine.h"
@@ -211,7 +212,8 @@ const char kSubmitSourceCode[] = R"JS((() => {
 // the user's browser, a link the program handles, a report of an address that is refused) goes only on
 // the user's action, once for each, as a browser's popup blocker opens a window only on a click. The
 // navigation that a click starts comes a moment after it, when the engine has handled the click; the
-// action counts for as long as that takes.
+// action counts for as long as that takes. Each action counts once: two quick clicks on two links are
+// two, even when the second comes before the first one's navigation.
 class UserActions final : public QObject {
  public:
   // Watches the widget and those that come into it (the engine's input widget comes with the page).
@@ -220,11 +222,13 @@ class UserActions final : public QObject {
     for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(this);
   }
 
-  // Whether the user acted just now; the action is used up.
+  // Whether the user acted just now; the oldest such action is used up.
   bool take() {
-    const bool acted = acted_.isValid() && !acted_.hasExpired(kLifespanMs);
-    acted_.invalidate();
-    return acted;
+    const qint64 now = clock_.elapsed();
+    while (!acted_.empty() && now - acted_.front() > kLifespanMs) acted_.pop_front();
+    if (acted_.empty()) return false;
+    acted_.pop_front();
+    return true;
   }
 
  protected:
@@ -235,12 +239,12 @@ class UserActions final : public QObject {
         break;
       case QEvent::MouseButtonRelease: {
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
-        if (button == Qt::LeftButton || button == Qt::MiddleButton) acted_.start();
+        if (button == Qt::LeftButton || button == Qt::MiddleButton) act();
         break;
       }
       case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) acted_.start();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) act();
         break;
       }
       default: break;
@@ -249,8 +253,14 @@ class UserActions final : public QObject {
   }
 
  private:
+  void act() {
+    if (!clock_.isValid()) clock_.start();
+    acted_.push_back(clock_.elapsed());
+  }
+
   static constexpr qint64 kLifespanMs = 2000;
-  QElapsedTimer acted_;
+  QElapsedTimer clock_;
+  std::deque<qint64> acted_;  // when each action not yet used up was made
 };
 
 class Page final : public QWebEnginePage {
