@@ -176,15 +176,10 @@ BENCHMARK(BM_FirstCtrlEnd)->ArgName("MB")->Arg(10)->Arg(40)->UseManualTime()->Un
 
 // A 20 MB page that is one line (minified): opened until painted, a key typed at its end until painted,
 // saved. Aims: < 3 s, < 100 ms, < 1 s, the saved file the same bytes as the file plus the key.
-QString longLineFile(Fixture& f) {
-  const QString path = f.dir.filePath(QStringLiteral("long.htm"));
-  if (!QFile::exists(path)) bench::writeFile(path, bench::htmlPage(20 * bench::kMB, false) + "\r\n");
-  return path;
-}
 
 void BM_LongLineOpen(benchmark::State& state) {
   Fixture& f = fixture();
-  const QString path = longLineFile(f);
+  const QString path = bench::longLinePage(f.dir);
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     f.open(path);
@@ -198,7 +193,7 @@ BENCHMARK(BM_LongLineOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 
 void BM_LongLineKeystroke(benchmark::State& state) {
   Fixture& f = fixture();
-  platform::TLEdit* edit = f.open(longLineFile(f))->LEdit();
+  platform::TLEdit* edit = f.open(bench::longLinePage(f.dir))->LEdit();
   edit->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
   edit->viewport()->repaint();
@@ -214,13 +209,12 @@ BENCHMARK(BM_LongLineKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 void BM_LongLineSave(benchmark::State& state) {
   Fixture& f = fixture();
-  const QString original = longLineFile(f);
+  const QString original = bench::longLinePage(f.dir);
   const QByteArray bytes = bench::readFile(original);
   const QString path = f.dir.filePath(QStringLiteral("saved.htm"));
   for (auto _ : state) {
     state.PauseTiming();
-    QFile::remove(path);
-    QFile::copy(original, path);
+    bench::copyAfresh(original, path);
     arvolt32::TEditForm* e = f.open(path);
     e->LEdit()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);  // a change to save, at the start
@@ -229,10 +223,10 @@ void BM_LongLineSave(benchmark::State& state) {
     const bool saved = e->Save1Click();
     state.SetIterationTime(bench::secondsSince(t0));
     state.PauseTiming();
-    const bool same = bench::readFile(path) == "x" + bytes;
+    const char* error = bench::saveError(saved, path, "x" + bytes);
     f.closeAll();
-    if (!saved || !same) {
-      state.SkipWithError(saved ? "the saved file differs" : "not saved");
+    if (error) {
+      state.SkipWithError(error);
       break;
     }
     state.ResumeTiming();

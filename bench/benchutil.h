@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <chrono>
 
@@ -68,6 +69,25 @@ inline bool writeFile(const QString& path, const QByteArray& bytes) {
 inline QByteArray readFile(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The 20 MB page that is one line (minified), made once in `dir`: the file of the long-line benchmarks.
+inline QString longLinePage(const QTemporaryDir& dir) {
+  const QString path = dir.filePath(QStringLiteral("long.htm"));
+  if (!QFile::exists(path)) writeFile(path, htmlPage(20 * kMB, false) + "\r\n");
+  return path;
+}
+
+// A fresh copy of `original` at `path`, for a save to write over.
+inline void copyAfresh(const QString& original, const QString& path) {
+  QFile::remove(path);
+  QFile::copy(original, path);
+}
+
+// What went wrong with a save that was to give `expected` at `path`: nullptr when nothing did.
+inline const char* saveError(bool saved, const QString& path, const QByteArray& expected) {
+  if (!saved) return "not saved";
+  return readFile(path) == expected ? nullptr : "the saved file differs";
 }
 
 // A key as the user types it: to the widget that has the focus, press and release. With no widget

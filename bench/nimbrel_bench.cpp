@@ -134,10 +134,10 @@ void BM_LongLineSave(benchmark::State& state) {
     state.ResumeTiming();
     w->mnuFileItem[3]->trigger();  // Save &As...
     state.PauseTiming();
-    const bool same = bench::readFile(path) == ("x" + longLine()).toLatin1();
+    const char* error = bench::saveError(QFile::exists(path), path, ("x" + longLine()).toLatin1());
     w.reset();
-    if (!same) {
-      state.SkipWithError("the saved file differs");
+    if (error) {
+      state.SkipWithError(error);
       break;
     }
     state.ResumeTiming();

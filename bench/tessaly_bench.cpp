@@ -186,11 +186,6 @@ BENCHMARK(BM_ReplaceAll)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A 20 MB page that is one line (minified): opened until painted, a key typed at its end until painted,
 // saved. Aims: < 3 s, < 100 ms, < 1 s, the saved file the same bytes as the file plus the key.
-QString longLineFile(Fixture& f) {
-  const QString path = f.dir.filePath(QStringLiteral("long.htm"));
-  if (!QFile::exists(path)) bench::writeFile(path, bench::htmlPage(20 * bench::kMB, false) + "\r\n");
-  return path;
-}
 
 tessaly::frmNotePad* openFile(Fixture& f, const QString& path) {
   f.user.paths = {path};
@@ -201,7 +196,7 @@ tessaly::frmNotePad* openFile(Fixture& f, const QString& path) {
 
 void BM_LongLineOpen(benchmark::State& state) {
   Fixture& f = fixture();
-  const QString path = longLineFile(f);
+  const QString path = bench::longLinePage(f.dir);
   for (auto _ : state) {
     state.PauseTiming();
     f.closeAll();
@@ -214,7 +209,7 @@ BENCHMARK(BM_LongLineOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_LongLineKeystroke(benchmark::State& state) {
   Fixture& f = fixture();
   f.closeAll();
-  openFile(f, longLineFile(f));
+  openFile(f, bench::longLinePage(f.dir));
   bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
   bench::settle(f.frame.get());
   for (auto _ : state) {
@@ -226,21 +221,20 @@ BENCHMARK(BM_LongLineKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_LongLineSave(benchmark::State& state) {
   Fixture& f = fixture();
-  const QString original = longLineFile(f);
+  const QString original = bench::longLinePage(f.dir);
   const QByteArray bytes = bench::readFile(original);
   const QString path = f.dir.filePath(QStringLiteral("saved.htm"));
   for (auto _ : state) {
     state.PauseTiming();
     f.closeAll();
-    QFile::remove(path);
-    QFile::copy(original, path);
+    bench::copyAfresh(original, path);
     tessaly::frmNotePad* form = openFile(f, path);
     bench::typeKey(Qt::Key_X, QStringLiteral("x"));  // a change to save, at the start
     state.ResumeTiming();
     const bool saved = tessaly::SaveDocumentFile(path, form);
     state.PauseTiming();
-    if (!saved || bench::readFile(path) != "x" + bytes) {
-      state.SkipWithError(saved ? "the saved file differs" : "not saved");
+    if (const char* error = bench::saveError(saved, path, "x" + bytes)) {
+      state.SkipWithError(error);
       break;
     }
     state.ResumeTiming();
