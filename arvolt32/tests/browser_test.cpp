@@ -238,6 +238,8 @@ TEST_F(ArvoltBrowser, APreviewFileThatCannotBeWrittenStartsNothing) {
       EXPECT_TRUE(script().finished()) << dde;
     }
     EXPECT_TRUE(script().launches.isEmpty());
+    EXPECT_FALSE(QFile::exists(temp));
+    EXPECT_TRUE(e->IsModified());
   });
   EXPECT_TRUE(browser.heard.isEmpty());
 }

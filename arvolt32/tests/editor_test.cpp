@@ -249,7 +249,9 @@ TEST_F(ArvoltEditor, CloseQuestionAnswers) {
       processEvents();
       EXPECT_EQ(frame->ChildWindowOf(e) != nullptr && frame->Editors().contains(e), !c.closes) << c.name;
       EXPECT_EQ(readFile(path), c.saved ? QByteArray("oldnew") : QByteArray("old")) << c.name;
-      if (!c.closes) EXPECT_TRUE(e->IsModified()) << c.name;
+      if (!c.closes) {
+        EXPECT_TRUE(e->IsModified()) << c.name;
+      }
     };
     if (c.failWrite) {
       platform::testing::runInChild([&] {

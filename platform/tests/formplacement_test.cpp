@@ -81,8 +81,12 @@ TEST(TFormPlacement, AWindowStoredOffTheScreenComesBackWholeOnIt) {
     EXPECT_TRUE(screen.contains(form.frameGeometry()))
         << form.frameGeometry().x() << "," << form.frameGeometry().y() << " " << form.frameGeometry().width() << "x"
         << form.frameGeometry().height();
-    if (c.stays) EXPECT_EQ(form.geometry(), c.stored);
-    if (c.stored.width() <= screen.width() / 2) EXPECT_EQ(form.size(), c.stored.size());  // a size that fits stays
+    if (c.stays) {
+      EXPECT_EQ(form.geometry(), c.stored);
+    }
+    if (c.stored.width() <= screen.width() / 2) {
+      EXPECT_EQ(form.size(), c.stored.size());  // a size that fits stays
+    }
   }
 }
 

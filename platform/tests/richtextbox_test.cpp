@@ -223,7 +223,9 @@ TEST(RichTextBox, ReplaceAllLeavesWhatOneReplacementAtATimeLeaves) {
       EXPECT_EQ(all.ReplaceAll(find, with, -1, c.options), count);
       EXPECT_EQ(all.Text(), one.Text());
       EXPECT_EQ(all.TextRTF(), one.TextRTF());
-      if (count > 0) EXPECT_EQ(all.SelStart(), one.SelStart());
+      if (count > 0) {
+        EXPECT_EQ(all.SelStart(), one.SelStart());
+      }
       all.undo();
       EXPECT_EQ(all.Text(), text);  // one undo step
     }
@@ -244,7 +246,9 @@ TEST(RichTextBox, ReplaceAllLeavesWhatOneReplacementAtATimeLeaves) {
       ASSERT_LT(count, 10000);
       EXPECT_EQ(all.ReplaceAll(find, with, 0, c.options, RichTextBox::ResumeAt::BeforeMatch, backUps), count);
       EXPECT_EQ(all.Text(), one.Text());
-      if (count > 0) EXPECT_EQ(all.SelStart(), one.SelStart());
+      if (count > 0) {
+        EXPECT_EQ(all.SelStart(), one.SelStart());
+      }
     }
   }
 }

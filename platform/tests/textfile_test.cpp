@@ -196,7 +196,9 @@ TEST(TextFile, AnotherUsersFileKeepsItsOwnerAndGroup) {
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
     testing::runInChild([&] {
-      if (c.asGroupMember) ASSERT_TRUE(testing::becomeNobody());  // nobody's group is the file's
+      if (c.asGroupMember) {
+        ASSERT_TRUE(testing::becomeNobody());  // nobody's group is the file's
+      }
       QString error;
       EXPECT_TRUE(writeFileAtomically(path, "new text", &error)) << error.toStdString();
     });
