@@ -1,5 +1,6 @@
 #include "platform/textfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -8,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -260,12 +262,24 @@ namespace {
 
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// The file a write to path replaces: the target of a symbolic link, else path itself.
-QString writeTarget(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.isSymLink()) return info.absoluteFilePath();
-  const QString target = info.symLinkTarget();
-  return target.isEmpty() ? info.absoluteFilePath() : target;
+// The file a write to path replaces: the file at the end of a chain of symbolic links, else path itself
+// (made absolute). Each link is read as the system reads it: a relative one from the folder the link is
+// in, with its ".." taken by the system, never by shortening the text (after a linked folder ".." leads
+// out of the folder linked to). False, with ELOOP in *error, for a chain that does not end.
+bool writeTarget(const QString& path, QByteArray& target, int* error) {
+  target = QFile::encodeName(path);
+  if (!target.startsWith('/')) target = QFile::encodeName(QDir::currentPath()) + '/' + target;
+  for (int links = 0; links <= 40; ++links) {
+    struct stat st {};
+    if (::lstat(target.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    QByteArray link(PATH_MAX, Qt::Uninitialized);
+    const ssize_t n = ::readlink(target.constData(), link.data(), size_t(link.size()));
+    if (n <= 0) return true;
+    link.truncate(n);
+    target = link.startsWith('/') ? link : target.left(target.lastIndexOf('/') + 1) + link;
+  }
+  *error = ELOOP;
+  return false;
 }
 
 // Reads the whole of an open regular file, from its start, onto the end of out.
@@ -380,10 +394,12 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     if (error) *error = why;
     return false;
   };
-  const QString target = writeTarget(path);
-  const QByteArray targetName = QFile::encodeName(target);
-  const QFileInfo info(target);
-  const QByteArray folder = QFile::encodeName(info.absolutePath());
+  QByteArray targetName;
+  if (int why = 0; !writeTarget(path, targetName, &why)) return fail(systemError(why));
+  const QString target = QFile::decodeName(targetName);
+  const qsizetype slash = targetName.lastIndexOf('/');
+  const QByteArray folder = slash > 0 ? targetName.left(slash) : QByteArray("/");
+  const QByteArray fileName = targetName.mid(slash + 1);
 
   struct stat old {};
   const bool exists = ::stat(targetName.constData(), &old) == 0;
@@ -399,7 +415,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
   if (exists && old.st_nlink > 1) return inPlace();
 
   // The new text goes to a hidden file beside the old one, which it replaces once it is whole on disk.
-  QByteArray temp = folder + "/." + QFile::encodeName(info.fileName()).left(200) + ".XXXXXX";
+  QByteArray temp = folder + "/." + fileName.left(200) + ".XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     // A folder the user may not write to, holding a file the user may write: the file is written in place.

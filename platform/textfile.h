@@ -59,7 +59,8 @@ bool mayOverwrite(const QString& path, QString* error = nullptr);
 // a file or folder the user may not write to); the old file is then as it was. A file the user may not
 // write (a read-only file) is never replaced, whatever its folder allows. Once the new bytes have taken
 // the file's place the result is true, also when the folder cannot be synced. A symbolic link is
-// followed: its target is written. Only a regular file is written, never a folder, device or pipe.
+// followed as the system follows it, through a chain of links: the file at its end is written and every
+// link stays. Only a regular file is written, never a folder, device or pipe.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // As writeFileAtomically, but a file that holds these very bytes already is left as it is (not written,
 // so not even touched): a file that is rewritten whole as a program goes (settings, lists) is written

@@ -134,6 +134,50 @@ TEST(TextFile, ReplacingKeepsTheFilesPermissionsAndFollowsALink) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+// A document reached through symbolic links is written where the system finds it: at the end of a chain
+// of links, and for a relative link read through a linked folder, from the folder the link really is in
+// (not from the folder its path names, which holds a file of the same name that must stay as it was).
+TEST(TextFile, ALinkIsFollowedAsTheSystemFollowsIt) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<QString, QString>> links;  // link, what it points to
+    QString opened, written;
+  };
+  const std::vector<Case> cases = {
+      {"a link to a link", {{"site/index.htm", "../work/index.htm"}, {"work/index.htm", "../real/index.htm"}},
+       "site/index.htm", "real/index.htm"},
+      {"a relative link in a linked folder",
+       {{"site/pages", "../real/pages"}, {"real/pages/index.htm", "../index.htm"}},
+       "site/pages/index.htm", "real/index.htm"},
+      {"a link to a file not made yet", {{"real/index.htm", "new.htm"}}, "real/index.htm", "real/new.htm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QDir root(QDir(testing::folders().scratch).filePath(c.name));
+    ASSERT_TRUE(root.mkpath("site") && root.mkpath("work") && root.mkpath("real/pages"));
+    testing::writeFile(root.filePath("real/index.htm"), "old");
+    testing::writeFile(root.filePath("site/index.htm"), "another page");
+    for (const auto& [link, to] : c.links) {
+      QFile::remove(root.filePath(link));
+      ASSERT_EQ(::symlink(QFile::encodeName(to).constData(), QFile::encodeName(root.filePath(link)).constData()), 0);
+    }
+    QString error;
+    EXPECT_TRUE(writeFileAtomically(root.filePath(c.opened), "new", &error)) << error.toStdString();
+    EXPECT_EQ(readFile(root.filePath(c.written)), "new");
+    for (const auto& [link, to] : c.links) EXPECT_TRUE(QFileInfo(root.filePath(link)).isSymLink()) << link.toStdString();
+    if (!QFileInfo(root.filePath("site/index.htm")).isSymLink()) {
+      EXPECT_EQ(readFile(root.filePath("site/index.htm")), "another page");
+    }
+  }
+  // Links that lead round in a circle lead to no file: nothing is written.
+  const QString loop = QDir(testing::folders().scratch).filePath("loop.htm");
+  ASSERT_EQ(::symlink("loop.htm", QFile::encodeName(loop).constData()), 0);
+  QString error;
+  EXPECT_FALSE(writeFileAtomically(loop, "new", &error));
+  EXPECT_EQ(error, "Too many levels of symbolic links");
+  EXPECT_TRUE(QFileInfo(loop).isSymLink());
+}
+
 struct stat statOf(const QString& path) {
   struct stat st {};
   EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
