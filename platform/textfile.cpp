@@ -475,6 +475,36 @@ bool writeFileIfChanged(const QString& path, const QByteArray& bytes, QString* e
   return writeFileAtomically(path, bytes, error);
 }
 
+bool writeCopyOfFile(const QString& original, const QString& copy, QString* error) {
+  QByteArray bytes;
+  if (!readFileBytes(original, bytes, error)) return false;
+  struct stat from {};
+  if (::stat(QFile::encodeName(original).constData(), &from) != 0) {
+    if (error) *error = systemError(errno);
+    return false;
+  }
+  // The copy is given the original's owner, group and permissions first (the writer keeps those of the
+  // file it replaces); a copy that cannot have the original's group gives its own group no access.
+  const QByteArray name = QFile::encodeName(copy);
+  int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const bool made = fd >= 0;
+  // A copy there before that this user may not write (a read-only one) is left as it is: it is not
+  // written over either.
+  if (!made && mayOverwrite(copy)) fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat st {};
+  if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    if (st.st_uid != from.st_uid || st.st_gid != from.st_gid) {
+      (void)::fchown(fd, from.st_uid, from.st_gid);
+      ::fstat(fd, &st);
+    }
+    ::fchmod(fd, (from.st_mode & 0777) & (st.st_gid == from.st_gid ? 0777 : 0707));
+  }
+  if (fd >= 0) ::close(fd);
+  if (writeFileAtomically(copy, bytes, error)) return true;
+  if (made) ::unlink(name.constData());
+  return false;
+}
+
 bool writeTextFile(const QString& path, const QString& text, TextEncoding encoding, QString* error, TextEncoding* used) {
   return writeFileAtomically(path, encodeText(text, encoding, used), error);
 }

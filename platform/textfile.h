@@ -66,6 +66,12 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 // so not even touched): a file that is rewritten whole as a program goes (settings, lists) is written
 // only when something in it changed, also where it may not be written at all.
 bool writeFileIfChanged(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Writes a copy of the file at original (a backup) to copy, by writeFileAtomically. The copy has the
+// original's permissions, and its owner and group where this user may give them, before any byte goes
+// into it: a copy of a private file is as private, one of another user's file stays that user's. False,
+// with the system's reason in *error, when the original cannot be read or the copy not written; a copy
+// that was not there before is then not left behind.
+bool writeCopyOfFile(const QString& original, const QString& copy, QString* error = nullptr);
 bool writeTextFile(const QString& path, const QString& text, TextEncoding encoding = TextEncoding::Windows1252,
                    QString* error = nullptr, TextEncoding* used = nullptr);
 

@@ -287,9 +287,8 @@ void TEditForm::MakeBackup(const QString& Name) {
   // The previous version is copied (not moved) to the backup name, so that the document file stays whole
   // whatever happens to the write that follows. Failures are passed over: there may be no file yet.
   // A file the user may not write will not be saved over, so the backup of its earlier version stays.
-  QByteArray old;
-  if (!platform::mayOverwrite(Name) || !platform::readFileBytes(Name, old)) return;
-  platform::writeFileAtomically(backupName(Name), old);
+  // The copy has the document's permissions and owner.
+  if (platform::mayOverwrite(Name)) platform::writeCopyOfFile(Name, backupName(Name));
 }
 
 bool TEditForm::Save1Click() {

@@ -118,6 +118,55 @@ TEST_F(ArvoltEditor, SaveKeepsThePreviousVersionAsBackup) {
   EXPECT_FALSE(e->IsModified());
 }
 
+// The backup copy is as private as the document and belongs to the same user: it takes the document's
+// permissions, and its owner and group where the one saving may give them (root saving a user's page),
+// whether the copy is new or was made before with other permissions.
+TEST_F(ArvoltEditor, TheBackupKeepsTheDocumentsPermissionsAndOwner) {
+  struct Case {
+    const char* name;
+    mode_t mode;
+    bool anotherUsers;
+    bool backupThere;
+  };
+  const Case cases[] = {{"a private page", 0600, false, false},
+                        {"a script", 0755, false, false},
+                        {"a private page with a backup made before", 0600, false, true},
+                        {"another user's page", 0640, true, false}};
+  constexpr uid_t kOther = 4321;
+  constexpr gid_t kOtherGroup = 4322;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.anotherUsers && ::geteuid() != 0) continue;
+    const QString folder = folders().scratch + "/" + c.name;
+    const QString path = writeFile(folder + "/page.htm", "on disk\r\n");
+    const QString backup = folder + "/page.BAK";
+    if (c.backupThere) writeFile(backup, "older backup");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+    if (c.anotherUsers) {
+      ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kOther, kOtherGroup), 0);
+    }
+    TEditForm* e = frame->OpenFile(path);
+    ASSERT_NE(e, nullptr);
+    typeAtEnd(e, "typed");
+    QApplication::setActiveWindow(frame.get());
+    e->LEdit()->setFocus();
+    processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    processEvents();
+    EXPECT_EQ(readFile(path), "on disk\r\ntyped");
+    EXPECT_EQ(readFile(backup), "on disk\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(backup).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
+    if (c.anotherUsers) {
+      EXPECT_EQ(st.st_uid, kOther);
+      EXPECT_EQ(st.st_gid, kOtherGroup);
+    }
+    frame->ChildWindowOf(e)->close();
+    processEvents();
+  }
+}
+
 TEST_F(ArvoltEditor, BackupNamesReplaceTheLastExtension) {
   const struct {
     const char* file;
