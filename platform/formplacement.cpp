@@ -106,11 +106,11 @@ void TFormPlacement::restoreValues() {
   const int height = ini.readInteger(section, kHeight, 0);
   if (width > 0 && height > 0) {
     const QRect r(ini.readInteger(section, kLeft, w->x()), ini.readInteger(section, kTop, w->y()), width, height);
-    // A window comes back on the screen whole, wherever it was stored (a screen that is gone, a larger
-    // one, a damaged file).
     w->setGeometry(r);
-    if (w->isWindow()) keepOnScreen(w);
   }
+  // A window opens on the screen whole, wherever it was stored (a screen that is gone, a larger one, a
+  // damaged file) and at its first start too (a design size larger than a small or scaled screen).
+  if (w->isWindow()) keepOnScreen(w);
   if (ini.readInteger(section, kState, StateNormal) == StateMaximized)
     w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
 }

@@ -90,6 +90,22 @@ TEST(TFormPlacement, AWindowStoredOffTheScreenComesBackWholeOnIt) {
   }
 }
 
+// With nothing stored (the first start), a window whose design size is larger than the screen (a small
+// screen, or a scaled one) still opens whole on it.
+TEST(TFormPlacement, AWindowWithNothingStoredOpensWholeOnTheScreen) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget form;
+  form.setGeometry(screen.left() + 40, screen.top() + 40, screen.width() + 300, screen.height() + 200);
+  TFormPlacement placement(&form);
+  placement.setIniFileName(testing::folders().scratch + "/none.ini");
+  placement.setIniSection("main");
+  form.show();
+  testing::processEvents();
+  EXPECT_TRUE(screen.contains(form.frameGeometry()))
+      << form.frameGeometry().x() << "," << form.frameGeometry().y() << " " << form.frameGeometry().width() << "x"
+      << form.frameGeometry().height();
+}
+
 TEST(TFormPlacement, RestoresOnFirstShowAndSavesOnClose) {
   const QString ini = scratchFile("a.ini",
                                   "[Editor]\nLeft=20\nTop=30\nWidth=300\nHeight=200\nState=0\n"
