@@ -84,7 +84,35 @@ bool isValidUtf8(const QByteArray& bytes) {
   return true;
 }
 
+namespace {
+
+// The UTF-16 byte order whose byte-order mark begins the bytes; Windows-1252 for none.
+TextEncoding utf16MarkOf(QByteArrayView bytes) {
+  if (bytes.size() < 2) return TextEncoding::Windows1252;
+  const auto b0 = static_cast<unsigned char>(bytes[0]), b1 = static_cast<unsigned char>(bytes[1]);
+  if (b0 == 0xFF && b1 == 0xFE) return TextEncoding::Utf16LE;
+  if (b0 == 0xFE && b1 == 0xFF) return TextEncoding::Utf16BE;
+  return TextEncoding::Windows1252;
+}
+
+bool isUtf16(TextEncoding e) { return e == TextEncoding::Utf16LE || e == TextEncoding::Utf16BE; }
+
+QStringDecoder decoderFor(TextEncoding e) {
+  // A byte-order mark stays in the text, so that it is written back.
+  return QStringDecoder(e == TextEncoding::Utf16LE   ? QStringConverter::Utf16LE
+                        : e == TextEncoding::Utf16BE ? QStringConverter::Utf16BE
+                                                     : QStringConverter::Utf8,
+                        QStringConverter::Flag::ConvertInitialBom);
+}
+
+// Whether bytes that begin with a UTF-16 mark are UTF-16 all through: whole code units, so that they
+// are written back as they were.
+bool isValidUtf16(qint64 size) { return size % 2 == 0; }
+
+}  // namespace
+
 TextEncoding detectEncoding(const QByteArray& bytes) {
+  if (const TextEncoding e = utf16MarkOf(bytes); isUtf16(e) && isValidUtf16(bytes.size())) return e;
   bool ascii = true;
   for (char c : bytes)
     if (static_cast<unsigned char>(c) >= 0x80) {
@@ -98,12 +126,17 @@ QString decodeText(const QByteArray& bytes, TextEncoding* encoding) {
   const TextEncoding e = detectEncoding(bytes);
   if (encoding) *encoding = e;
   if (e == TextEncoding::Windows1252) return decodeWindows1252(bytes);
-  // A byte-order mark stays in the text, so that it is written back.
-  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-  return utf8.decode(bytes);
+  QStringDecoder decoder = decoderFor(e);
+  return decoder.decode(bytes);
 }
 
 QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* used) {
+  if (isUtf16(encoding)) {
+    if (used) *used = encoding;
+    QStringEncoder encoder(encoding == TextEncoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    const QString marked = text.startsWith(QChar(QChar::ByteOrderMark)) ? text : QChar(QChar::ByteOrderMark) + text;
+    return encoder.encode(marked);
+  }
   if (encoding == TextEncoding::Windows1252) {
     bool ok = false;
     QByteArray bytes = encodeWindows1252(text, &ok);
@@ -227,20 +260,23 @@ bool readTextFilePieces(const QString& path, const std::function<void(const QStr
   // First the encoding, from the whole file, as readTextFile finds it; then the text, a piece at a time.
   Utf8Check check;
   qint64 checked = 0;
+  QByteArray head;  // the file's first two bytes, for a UTF-16 mark
   if (!readFilePieces(path, [&](QByteArrayView bytes) {
+        if (head.size() < 2) head += bytes.first(std::min<qsizetype>(2 - head.size(), bytes.size())).toByteArray();
         check.add(bytes);
         checked += bytes.size();
         return true;
       }, error))
     return false;
-  const TextEncoding found = check.encoding();
+  const TextEncoding marked = utf16MarkOf(head);
+  const TextEncoding found = isUtf16(marked) && isValidUtf16(checked) ? marked : check.encoding();
   if (encoding) *encoding = found;
   constexpr qsizetype kPiece = 1 << 20;
   QByteArray bytes;
   qint64 read = 0;
-  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  QStringDecoder decoder = decoderFor(found);
   const auto give = [&] {
-    piece(found == TextEncoding::Utf8 ? QString(utf8.decode(bytes)) : decodeWindows1252(bytes));
+    piece(found == TextEncoding::Windows1252 ? decodeWindows1252(bytes) : QString(decoder.decode(bytes)));
     bytes.clear();
   };
   if (!readFilePieces(path, [&](QByteArrayView b) {
@@ -251,7 +287,7 @@ bool readTextFilePieces(const QString& path, const std::function<void(const QStr
       }, error))
     return false;
   if (!bytes.isEmpty()) give();
-  if (read != checked || (found == TextEncoding::Utf8 && utf8.hasError())) {
+  if (read != checked || (found != TextEncoding::Windows1252 && decoder.hasError())) {
     if (error) *error = QStringLiteral("The file changed while it was read");
     return false;
   }

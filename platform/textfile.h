@@ -1,7 +1,7 @@
 #pragma once
 // Text files as the programs keep them: single-byte Windows-1252 text (the programs' ANSI code page), or
-// UTF-8 when the file is valid UTF-8 with non-ASCII bytes in it. Reading then writing gives back the same
-// bytes. A failed write leaves the old file as it was (writeFileAtomically).
+// UTF-8 when the file is valid UTF-8 with non-ASCII bytes in it, or UTF-16 when it begins with UTF-16's
+// byte-order mark. Reading then writing gives back the same bytes. A failed write leaves the old file as it was (writeFileAtomically).
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -10,7 +10,9 @@
 
 namespace platform {
 
-enum class TextEncoding { Windows1252, Utf8 };
+// Utf16LE and Utf16BE: a file that begins with the byte-order mark of that byte order and is valid
+// UTF-16 all through; the mark is read into the text as U+FEFF and written back from it.
+enum class TextEncoding { Windows1252, Utf8, Utf16LE, Utf16BE };
 
 // Windows-1252, every byte to one character and back (the five unassigned bytes map to U+0081, U+008D,
 // U+008F, U+0090 and U+009D).
@@ -19,12 +21,14 @@ QString decodeWindows1252(const QByteArray& bytes);
 QByteArray encodeWindows1252(const QString& text, bool* ok = nullptr);
 bool isValidUtf8(const QByteArray& bytes);
 
-// UTF-8 when the bytes are valid UTF-8 and not all ASCII; Windows-1252 otherwise.
+// UTF-16 when the bytes begin with its byte-order mark and are valid UTF-16; UTF-8 when they are valid
+// UTF-8 and not all ASCII; Windows-1252 otherwise.
 TextEncoding detectEncoding(const QByteArray& bytes);
 QString decodeText(const QByteArray& bytes, TextEncoding* encoding = nullptr);
 // Encodes in the given encoding; a text that Windows-1252 cannot hold whole, or whose Windows-1252 bytes
 // would be read back as UTF-8, is written as UTF-8; *used says which encoding was written. What is
-// written is always read back as the same text.
+// written is always read back as the same text; only UTF-16 text that lost its U+FEFF at the start gets
+// it again, so that the file is still read as UTF-16.
 QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* used = nullptr);
 
 // Reads a whole file; false with a reason in *error when it cannot be read. Only a regular file is read:

@@ -651,6 +651,15 @@ bool TLEdit::LoadFromFile(const QString& name) {
   blockCount_ = document()->blockCount();
   if (loaded) {
     encoding_ = encoding;
+    // The mark stays out of the text, where the caret could go before it and typing push it off the
+    // file's start.
+    byteOrderMark_ = document()->characterAt(0) == QChar(QChar::ByteOrderMark);
+    if (byteOrderMark_) {
+      const bool undo = document()->isUndoRedoEnabled();
+      document()->setUndoRedoEnabled(false);
+      QTextCursor(document()).deleteChar();
+      document()->setUndoRedoEnabled(undo);
+    }
     setTextCursor(QTextCursor(document()));
     document()->setModified(false);
   }
@@ -672,6 +681,7 @@ bool TLEdit::SaveToFile(const QString& name) {
   } else {
     text = Text();
   }
+  if (byteOrderMark_) text.prepend(QChar(QChar::ByteOrderMark));
   TextEncoding used = encoding_;
   if (!writeTextFile(name, text, encoding_, &lastError_, &used)) return false;
   encoding_ = used;

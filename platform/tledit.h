@@ -76,7 +76,8 @@ class TLEdit : public QPlainTextEdit {
 
   // --- files ---
   // Replace the text by a file's contents (Windows-1252, or UTF-8 when the file is UTF-8; line ends kept);
-  // clears the undo history and Modified, puts the caret at the start. Returns false, with LastError(),
+  // clears the undo history and Modified, puts the caret at the start. A byte-order mark at the file's
+  // start is not part of the text: it is noted, and written again at the start of every save. Returns false, with LastError(),
   // when the file cannot be read; the text is then unchanged. An empty name or "<<untitled>>" does nothing
   // and returns false.
   bool LoadFromFile(const QString& name);
@@ -207,6 +208,7 @@ class TLEdit : public QPlainTextEdit {
   int quiet_ = 0;          // changes made inside one operation that reports once
   bool pendingChange_ = false;
   TextEncoding encoding_ = TextEncoding::Windows1252;
+  bool byteOrderMark_ = false;  // the file loaded began with one
   QString lastError_;
   std::optional<Search> lastSearch_;
   QTimer relayoutTimer_;

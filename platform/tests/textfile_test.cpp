@@ -42,6 +42,13 @@ TEST(TextFile, EncodingIsDetectedAndKeptByteForByte) {
       {"utf8 bom", "\xEF\xBB\xBFx", TextEncoding::Utf8},
       {"broken utf8", "\xC3(", TextEncoding::Windows1252},
       {"overlong", "\xC0\xAF", TextEncoding::Windows1252},
+      {"utf16 le", QByteArray("\xFF\xFE" "a\0\xE9\0\xAC\x20\r\0\n\0\x3D\xD8\x00\xDE", 16), TextEncoding::Utf16LE},
+      {"utf16 be", QByteArray("\xFE\xFF\0a\0\n", 6), TextEncoding::Utf16BE},
+      {"utf16 lone surrogate", QByteArray("\xFF\xFE\x00\xD8" "a\0", 6), TextEncoding::Utf16LE},
+      {"utf16 mark only", "\xFF\xFE", TextEncoding::Utf16LE},
+      {"odd length after a utf16 mark", QByteArray("\xFF\xFE" "a\0b", 5), TextEncoding::Windows1252},
+      {"utf16 past a megabyte", "\xFF\xFE" + QByteArray(3 << 19, 'x') + QByteArray("\x3D\xD8\x00\xDE", 4),
+       TextEncoding::Utf16LE},
   };
   for (const Case& c : cases) {
     const QString path = scratchFile(c.name, c.bytes);
@@ -49,10 +56,31 @@ TEST(TextFile, EncodingIsDetectedAndKeptByteForByte) {
     TextEncoding enc{};
     ASSERT_TRUE(readTextFile(path, text, &enc)) << c.name;
     EXPECT_EQ(enc, c.encoding) << c.name;
+    // Read piece by piece, the file gives the same text.
+    QString pieces;
+    enc = {};
+    ASSERT_TRUE(readTextFilePieces(path, [&](const QString& piece) { pieces += piece; }, &enc)) << c.name;
+    EXPECT_EQ(enc, c.encoding) << c.name;
+    EXPECT_TRUE(pieces == text) << c.name;
     const QString out = QDir(testing::folders().scratch).filePath(QString(c.name) + ".out");
     ASSERT_TRUE(writeTextFile(out, text, enc)) << c.name;
     EXPECT_EQ(readFile(out), c.bytes) << c.name;
   }
+}
+
+TEST(TextFile, Utf16IsReadAsItsCharactersWithTheMarkFirst) {
+  QString text;
+  TextEncoding enc{};
+  ASSERT_TRUE(readTextFile(scratchFile("le.htm", QByteArray("\xFF\xFE<\0\xE9\0\xAC\x20", 8)), text, &enc));
+  EXPECT_EQ(text, QChar(QChar::ByteOrderMark) + QString::fromUtf8("<\xC3\xA9\xE2\x82\xAC"));
+  ASSERT_TRUE(readTextFile(scratchFile("be.htm", QByteArray("\xFE\xFF\0<\x20\xAC", 6)), text, &enc));
+  EXPECT_EQ(text, QChar(QChar::ByteOrderMark) + QString::fromUtf8("<\xE2\x82\xAC"));
+  // A text that lost its mark is still written as UTF-16, with the mark.
+  const QString path = QDir(testing::folders().scratch).filePath("unmarked.htm");
+  TextEncoding used{};
+  ASSERT_TRUE(writeTextFile(path, QStringLiteral("<p>"), TextEncoding::Utf16LE, nullptr, &used));
+  EXPECT_EQ(used, TextEncoding::Utf16LE);
+  EXPECT_EQ(readFile(path), QByteArray("\xFF\xFE<\0p\0>\0", 8));
 }
 
 TEST(TextFile, TextThatWindows1252CannotHoldIsWrittenAsUtf8) {
