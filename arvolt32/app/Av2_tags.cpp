@@ -21,6 +21,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 // caret, which ends between them. A selection made backwards or across lines is wrapped the same, and
 // afterwards the wrapped text is selected as a whole.
 void wrap(platform::TLEdit* e, const QString& Open, const QString& Closing) {
+  const TUndoStep step(*e);
   const bool hadSelection = e->SelLength() > 0;
   e->FetchSelection();
   int sl = e->StartLine, sp = e->StartPos, el = e->EndLine, ep = e->EndPos;

@@ -5,6 +5,7 @@
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
 #include "app/H_utils.h"
+#include "app/LineEnds.h"
 #include "platform/modal.h"
 #include "platform/prompts.h"
 #include "platform/tledit.h"
@@ -17,24 +18,36 @@ namespace arvolt32 {
 
 void TEditForm::TableWizard() {
   TTableDialog dialog;
-  if (platform::execModal(dialog) == platform::mrOk) WriteTableMarkup(dialog, *LEdit());
+  if (platform::execModal(dialog) == platform::mrOk) {
+    const TUndoStep step(*LEdit());
+    WriteTableMarkup(dialog, *LEdit());
+  }
 }
 
 void TEditForm::ListWizardUL() {
   TListDialog dialog;
-  if (platform::execModal(dialog) == platform::mrOk) WriteListMarkup(dialog, *LEdit(), QStringLiteral("UL"));
+  if (platform::execModal(dialog) == platform::mrOk) {
+    const TUndoStep step(*LEdit());
+    WriteListMarkup(dialog, *LEdit(), QStringLiteral("UL"));
+  }
 }
 
 void TEditForm::ListWizardOL() {
   TListDialog dialog;
-  if (platform::execModal(dialog) == platform::mrOk) WriteListMarkup(dialog, *LEdit(), QStringLiteral("OL"));
+  if (platform::execModal(dialog) == platform::mrOk) {
+    const TUndoStep step(*LEdit());
+    WriteListMarkup(dialog, *LEdit(), QStringLiteral("OL"));
+  }
 }
 
 void TEditForm::ImageMapWizard() {
   // The picture's file chooser starts beside the document, and its name is written relative to it.
   ChDirToDocument();
   TForm_Imgm form;
-  if (platform::execModal(form) == platform::mrOk) WriteImageMap(form, *LEdit(), 1);
+  if (platform::execModal(form) == platform::mrOk) {
+    const TUndoStep step(*LEdit());
+    WriteImageMap(form, *LEdit(), 1);
+  }
 }
 
 namespace {
@@ -84,7 +97,10 @@ void TEditForm::EditImageMap1Click() {
     from = stop + 1;
   }
   // A map left as it was keeps its text in the document.
-  if (platform::execModal(form) == platform::mrOk && form.Changed()) WriteImageMap(form, *e, 0);
+  if (platform::execModal(form) == platform::mrOk && form.Changed()) {
+    const TUndoStep step(*e);
+    WriteImageMap(form, *e, 0);
+  }
 }
 
 void TFrameForm::FramesWizardMIClick() {

@@ -31,4 +31,8 @@ void InsertLines(platform::TLEdit& Editor, const QString& Text) {
   Editor.SetSelText(WithLineEnds(Text, DocumentLineEnd(Editor)));
 }
 
+TUndoStep::TUndoStep(platform::TLEdit& Editor) : cursor_(Editor.document()) { cursor_.beginEditBlock(); }
+
+TUndoStep::~TUndoStep() { cursor_.endEditBlock(); }
+
 }  // namespace arvolt32

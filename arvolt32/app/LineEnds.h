@@ -5,6 +5,7 @@
 // gives its lines, so that a document never gets a line end of another kind from them.
 
 #include <QString>
+#include <QTextCursor>
 
 namespace platform {
 class TLEdit;
@@ -20,5 +21,19 @@ QString DocumentLineEnd(const platform::TLEdit& Editor);
 // Replaces the selection by the text, or inserts it at the caret (SetSelText), its line breaks in the
 // document's own line end.
 void InsertLines(platform::TLEdit& Editor, const QString& Text);
+
+// While it lives, the changes made to the editor's text are one step of its undo history, so that a
+// command that writes its markup piece by piece (a tag pair around the selection, a table) is taken back
+// by one Undo and brought again by one Redo.
+class TUndoStep {
+ public:
+  explicit TUndoStep(platform::TLEdit& Editor);
+  ~TUndoStep();
+  TUndoStep(const TUndoStep&) = delete;
+  TUndoStep& operator=(const TUndoStep&) = delete;
+
+ private:
+  QTextCursor cursor_;
+};
 
 }  // namespace arvolt32

@@ -7,7 +7,9 @@
 #include <QMdiSubWindow>
 #include <QLabel>
 #include <QStatusTipEvent>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <functional>
 #include <QTextDocument>
 
 #include "app/Av2_edit.h"
@@ -240,6 +242,54 @@ TEST_F(ArvoltTagCommands, PlainTagsWrapOrGoInAlone) {
   frame->ui->ISB->trigger();
   EXPECT_EQ(e->LEdit()->Text(), "<br>\r\n<b>ne\r\n<i></i>tw</b>o");
   EXPECT_EQ(selection(e), "3:3-3:3");
+}
+
+// A command that writes its markup in pieces (a pair of tags around the selection, a table, a list)
+// is one step of the undo history: the user's Undo takes it back whole, Redo brings it again.
+TEST_F(ArvoltTagCommands, OneUndoTakesAWrittenCommandBackAndOneRedoBringsItAgain) {
+  const struct {
+    const char* name;
+    std::function<void()> command;
+  } commands[] = {
+      {"bold button", [this] { frame->ui->BSB->trigger(); }},
+      {"bold key", [] { platform::testing::press(Qt::Key_B, Qt::ControlModifier); }},
+      {"blockquote button", [this] { frame->ui->blockquotesb->trigger(); }},
+      {"paragraph dialog",
+       [this] {
+         answerOk("Form_PP");
+         frame->ui->PSB->trigger();
+       }},
+      {"table writer",
+       [this] {
+         script().modal("TableDialog", pressDefault);
+         frame->ui->Wizard1->trigger();
+       }},
+      {"list writer",
+       [this] {
+         script().modal("ListDialog", [](QDialog& d) {
+           d.findChild<QPlainTextEdit*>("ListMemo")->setPlainText("one\ntwo");
+           clickOn(d.findChild<QPushButton*>("Button3"));
+         });
+         frame->ui->ListSB->trigger();
+       }},
+  };
+  const QString original = "<P>Hello World</P>\r\nSecond line\r\n";
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.name);
+    TEditForm* e = open(original.toLatin1());
+    platform::testing::activate(e->LEdit());
+    select(e, 1, 3, 2, 6);
+    c.command();
+    processEvents();
+    const QString written = e->LEdit()->Text();
+    ASSERT_NE(written, original);
+    platform::testing::activate(e->LEdit());
+    platform::testing::press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(e->LEdit()->Text(), original);
+    EXPECT_FALSE(e->IsModified());
+    platform::testing::press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(e->LEdit()->Text(), written);
+  }
 }
 
 TEST_F(ArvoltTagCommands, DialogTagsOfTheButtonsAndMenus) {
