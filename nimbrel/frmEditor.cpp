@@ -511,7 +511,8 @@ void frmEditor::Clean() {
   // The steps run on a copy of the text; the window's text is replaced once, so a single Undo gives back
   // the text as it was before Clean.
   QString text = box->Text();
-  if (CleanText(text) > 0) platform::setTextKeepingLineEnds(*box->document(), std::move(text), /*keepUndo=*/true);
+  const bool lineBreaksMade = MakeLineBreaksCrLf(text);
+  if (CleanText(text) > 0 || lineBreaksMade) platform::setTextKeepingLineEnds(*box->document(), std::move(text), /*keepUndo=*/true);
   box->moveCursor(QTextCursor::Start);
 }
 
