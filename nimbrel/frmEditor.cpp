@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QLayout>
 #include <QScreen>
+#include <QSessionManager>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -156,6 +157,14 @@ frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
 
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(f1, &QShortcut::activated, this, platform::guarded([this] { help(int(platform::HelpCommand::Contents)); }));
+
+  // At the end of the desktop session the text is asked about as at Exit; a Cancel keeps the session.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+    if (!manager.allowsInteraction()) return;
+    const bool ends = endSession();
+    manager.release();
+    if (!ends) manager.cancel();
+  });
 
   ui->Image1->setPixmap(StatusPicture());
   Timer1.setInterval(200);
@@ -328,6 +337,8 @@ void frmEditor::openCommand() {
 }
 
 void frmEditor::exitCommand() { close(); }
+
+bool frmEditor::endSession() { return isHidden() || close(); }
 
 // --- recent files ---------------------------------------------------------------------------------
 
