@@ -622,11 +622,14 @@ void frmEditor::setWordWrap(bool on) {
     const int start = from->SelStart();
     const int length = from->SelLength();
     setTextSilently(to, from->Text());
-    to->setSelStart(start);
-    to->setSelLength(length);
     setTextSilently(from, QString());
     from->setVisible(false);
     to->setVisible(true);
+    layoutControls();
+    // The selection is set once the box is in view at its size, so that it scrolls to the caret as far as
+    // its own width asks (a hidden box would scroll for the size it had before).
+    to->setSelStart(start);
+    to->setSelLength(length);
     to->setFocus();
   }
   layoutControls();

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -173,6 +174,33 @@ TEST(NimbrelWindow, WordWrapMovesTheTextUnchanged) {
   script().answer("Save only selected text?", platform::vbNo);
   w->mnuFileItem[2]->trigger();
   EXPECT_EQ(readFile(w->currentFile()), original.toLatin1());
+}
+
+// The box that comes into view shows the caret's place as a box of its size shows it: a caret near the
+// start of a short line leaves the lines' starts in view, one far along a long line brings it in.
+TEST(NimbrelWindow, WordWrapShowsTheLinesFromTheirStartAroundTheCaret) {
+  QByteArray lines;
+  for (int i = 1; i <= 200; ++i) lines += "line " + QByteArray::number(i) + " " + QByteArray(i % 50 == 0 ? 400 : 10, 'w') + "\r\n";
+  auto w = makeEditor();
+  w->show();
+  ASSERT_TRUE(w->OpenNow(scratchFile("lines.txt", lines)));
+  platform::testing::activate(w.get());
+  const auto caretInView = [&w] {
+    return w->ActiveBox()->viewport()->rect().contains(w->ActiveBox()->cursorRect());
+  };
+  const int endOfLine120 = lines.indexOf("line 120 ") + 19;
+  const int farAlongLine150 = lines.indexOf("line 150 ") + 300;
+  for (const int caret : {endOfLine120, farAlongLine150}) {
+    w->ActiveBox()->setSelStart(caret);
+    w->mnuViewItem[6]->trigger();  // word wrap off
+    ASSERT_EQ(w->ActiveBox(), w->ui->txtEdit1);
+    EXPECT_EQ(w->ActiveBox()->SelStart(), caret);
+    EXPECT_TRUE(caretInView()) << caret;
+    if (caret == endOfLine120) EXPECT_EQ(w->ActiveBox()->horizontalScrollBar()->value(), 0);
+    w->mnuViewItem[6]->trigger();  // and on
+    EXPECT_EQ(w->ActiveBox()->SelStart(), caret);
+    EXPECT_TRUE(caretInView()) << caret;
+  }
 }
 
 TEST(NimbrelWindow, EditingCommands) {
