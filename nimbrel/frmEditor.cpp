@@ -124,10 +124,9 @@ frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   connect(ui->mnuFindNext, &QAction::triggered, this, platform::guarded([this] { mnuFindNext_Click(); }));
   connect(ui->mnuEdit, &QMenu::aboutToShow, this, [this] {
     updateCommandStates();
-    const bool clip = platform::clipboardHasText();
-    mnuEditItem[5]->setEnabled(clip);
-    ToolButton[7]->setEnabled(clip);
+    updatePasteState();
   });
+  platform::whenClipboardChanges(this, [this] { updatePasteState(); });
 
   for (int b = 1; b < int(ToolButton.size()); ++b) {
     ToolButton[b]->setIcon(ToolPicture(b));
@@ -688,6 +687,10 @@ void frmEditor::ShowBalloonFor(QWidget* under) {
 
 void frmEditor::Timer2_Timer() {
   ui->Label3->setText(platform::FormatDate(Now(), QStringLiteral("mmmm d, yyyy")));
+  updatePasteState();
+}
+
+void frmEditor::updatePasteState() {
   const bool clip = platform::clipboardHasText();
   mnuEditItem[5]->setEnabled(clip);
   ToolButton[7]->setEnabled(clip);

@@ -135,6 +135,8 @@ class frmEditor : public QMainWindow {
   void rebuildRecentMenu();
   void layoutControls();
   void updateCommandStates();
+  // Paste, in the menu and on the toolbar, is ready while the clipboard holds text.
+  void updatePasteState();
   void setTextSilently(platform::TextBox* box, const QString& text);
   void applyFont(const QFont& font);
   void applyColors(const QColor& back, const QColor& fore);

@@ -1,6 +1,7 @@
 // The main window: its first start, the settings kept at exit, word wrap and the editing commands.
 #include "fixture.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -201,6 +202,27 @@ TEST(NimbrelWindow, WordWrapShowsTheLinesFromTheirStartAroundTheCaret) {
     EXPECT_EQ(w->ActiveBox()->SelStart(), caret);
     EXPECT_TRUE(caretInView()) << caret;
   }
+}
+
+// Text cut with the keys can be pasted back with the toolbar's Paste at once, not only once the status
+// timer has seen the clipboard.
+TEST(NimbrelWindow, PasteIsReadyAsSoonAsTheClipboardHoldsText) {
+  QGuiApplication::clipboard()->clear();
+  auto w = makeEditor();
+  w->show();
+  w->Timer2_Timer();
+  ASSERT_FALSE(w->ToolButton[7]->isEnabled());
+  type(*w, "one two");
+  press(Qt::Key_Left, Qt::ShiftModifier);
+  press(Qt::Key_Left, Qt::ShiftModifier);
+  press(Qt::Key_Left, Qt::ShiftModifier);
+  press(Qt::Key_X, Qt::ControlModifier);
+  ASSERT_EQ(text(*w), "one ");
+  press(Qt::Key_Home);
+  EXPECT_TRUE(w->ToolButton[7]->isEnabled());
+  EXPECT_TRUE(w->mnuEditItem[5]->isEnabled());
+  QTest::mouseClick(w->ToolButton[7], Qt::LeftButton);
+  EXPECT_EQ(text(*w), "twoone ");
 }
 
 TEST(NimbrelWindow, EditingCommands) {
