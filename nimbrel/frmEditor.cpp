@@ -710,8 +710,10 @@ void frmEditor::layoutControls() {
   ui->txtEdit->setGeometry(boxRect);
   ui->txtEdit1->setGeometry(boxRect);
   ui->Label4->move(ui->Label4->x(), statusTop);
-  ui->Label3->move(ui->Label3->x(), statusTop);
-  ui->Image1->move(ui->Image1->x(), statusTop);
+  // The date and the picture keep the design's distance from the right edge, so that they stay at the
+  // end of the status line in a wider window; the date never covers the help text.
+  ui->Label3->move(std::max(ui->Label4->geometry().right() + 1, w - twipsToPixels(kClientWidth - 4920)), statusTop);
+  ui->Image1->move(w - twipsToPixels(kClientWidth - 7680), statusTop);
 }
 
 void frmEditor::resizeEvent(QResizeEvent* event) {

@@ -225,6 +225,28 @@ TEST(NimbrelWindow, PasteIsReadyAsSoonAsTheClipboardHoldsText) {
   EXPECT_EQ(text(*w), "twoone ");
 }
 
+// The status line's date and picture stay at its right end as the window grows, and keep their design
+// places at the design size.
+TEST(NimbrelWindow, TheStatusLineFollowsTheWindowsWidth) {
+  auto w = makeEditor();
+  w->show();
+  platform::testing::processEvents();
+  const QWidget* area = w->ui->centralwidget;
+  const auto gapRight = [area](const QWidget* control) { return area->width() - control->geometry().right() - 1; };
+  EXPECT_EQ(w->ui->Label3->x(), platform::twipsToPixels(4920));
+  EXPECT_EQ(w->ui->Image1->x(), platform::twipsToPixels(7680));
+  const int dateGap = gapRight(w->ui->Label3);
+  const int pictureGap = gapRight(w->ui->Image1);
+  w->resize(w->width() * 3 / 2, w->height());
+  platform::testing::processEvents();
+  EXPECT_EQ(gapRight(w->ui->Label3), dateGap);
+  EXPECT_EQ(gapRight(w->ui->Image1), pictureGap);
+  // Narrower than the design: the date starts after the help text.
+  w->resize(platform::twipsToPixels(4000), w->height());
+  platform::testing::processEvents();
+  EXPECT_GT(w->ui->Label3->x(), w->ui->Label4->geometry().right());
+}
+
 TEST(NimbrelWindow, EditingCommands) {
   auto w = makeEditor();
   w->ActiveBox()->setText("alpha beta gamma");
