@@ -337,7 +337,12 @@ void frmEditor::openCommand() {
 
 void frmEditor::exitCommand() { close(); }
 
-bool frmEditor::endSession() { return isHidden() || close(); }
+bool frmEditor::endSession() {
+  // An unchanged text needs no question: the window stays until the session ends the program (it may
+  // only be saving itself and go on).
+  if (isHidden() || !changed_) return true;
+  return close();
+}
 
 // --- recent files ---------------------------------------------------------------------------------
 

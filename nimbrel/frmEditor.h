@@ -72,8 +72,9 @@ class frmEditor : public QMainWindow {
   void Clean();
   // Searches the text from the selection; a match is selected, none is reported.
   bool FindText(const Search& search);
-  // The desktop session is ending and the user may be asked: the window closes as at Exit, after the save
-  // question. False when it stays open (Cancel, or a save that did not happen), which keeps the session.
+  // The desktop session is ending and the user may be asked: a window with a changed text closes as at
+  // Exit, after the save question. False when it stays open (Cancel, or a save that did not happen),
+  // which keeps the session.
   bool endSession();
   // The balloon help's timer: shows the tool tip of the button under the mouse, or hides the balloon.
   void Timer1_Timer();

@@ -400,11 +400,12 @@ TEST(NimbrelFiles, TheEndOfTheSessionAsksAsExitDoes) {
     EXPECT_EQ(d.w->ActiveBox()->SelStart(), 1) << c.answer;
     EXPECT_EQ(d.w->ActiveBox()->SelLength(), 3) << c.answer;
   }
-  // An unchanged text asks nothing.
+  // An unchanged text asks nothing, and the window stays for the session to end the program (a session
+  // that only saves itself goes on with it).
   auto w = makeEditor();
   w->show();
   EXPECT_TRUE(w->endSession());
-  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(w->isVisible());
 }
 
 TEST(NimbrelFiles, WithNoFolderStoredTheDialogsOpenBesideTheFileElseAtHome) {
