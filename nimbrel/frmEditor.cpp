@@ -527,7 +527,8 @@ void frmEditor::Clean() {
   // the text as it was before Clean.
   QString text = box->Text();
   const bool lineBreaksMade = MakeLineBreaksCrLf(text);
-  if (CleanText(text) > 0 || lineBreaksMade) platform::setTextKeepingLineEnds(*box->document(), std::move(text), /*keepUndo=*/true);
+  if (CleanText(text) > 0 || lineBreaksMade)
+    platform::setTextKeepingLineEnds(*box->document(), std::move(text), /*keepUndo=*/true);
   box->moveCursor(QTextCursor::Start);
 }
 

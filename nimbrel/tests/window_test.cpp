@@ -181,7 +181,8 @@ TEST(NimbrelWindow, WordWrapMovesTheTextUnchanged) {
 // start of a short line leaves the lines' starts in view, one far along a long line brings it in.
 TEST(NimbrelWindow, WordWrapShowsTheLinesFromTheirStartAroundTheCaret) {
   QByteArray lines;
-  for (int i = 1; i <= 200; ++i) lines += "line " + QByteArray::number(i) + " " + QByteArray(i % 50 == 0 ? 400 : 10, 'w') + "\r\n";
+  for (int i = 1; i <= 200; ++i)
+    lines += "line " + QByteArray::number(i) + " " + QByteArray(i % 50 == 0 ? 400 : 10, 'w') + "\r\n";
   auto w = makeEditor();
   w->show();
   ASSERT_TRUE(w->OpenNow(scratchFile("lines.txt", lines)));
