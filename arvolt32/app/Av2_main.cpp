@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSessionManager>
 #include <QPainter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -440,8 +441,19 @@ bool TFrameForm::FormCreate() {
   AssignButtonTags();
   cmdFileClick();
   StartCommandServer();
+  // At the end of the desktop session the documents are asked about as at Exit; a Cancel keeps the
+  // program and the session.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+    if (!manager.allowsInteraction()) return;
+    bool ends = true;
+    platform::runHandler([&] { ends = EndSession(); });
+    manager.release();
+    if (!ends) manager.cancel();
+  });
   return true;
 }
+
+bool TFrameForm::EndSession() { return close(); }
 
 void TFrameForm::FormDestroy() {
   if (!FCreated || FDestroyed) return;

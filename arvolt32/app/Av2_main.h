@@ -46,6 +46,9 @@ class TFrameForm : public QMainWindow {
   bool FormCreate();
   // At exit, after the child windows closed: writes the palette file and the settings.
   void FormDestroy();
+  // The desktop session ends: the program closes as at Exit, each changed document asking about its
+  // changes. False when the user kept one open (the session is then asked not to end).
+  bool EndSession();
 
   // ----- used by other parts of the program
   void EnableTagButtons(bool On);

@@ -192,6 +192,30 @@ TEST(ArvoltFrame, QuittingAsksAboutChangedDocumentsAndCancelKeepsTheProgram) {
   EXPECT_TRUE(platform::IniFile(SettingsIniPath()).sectionExists("Options"));
 }
 
+// The end of the desktop session asks about each changed document as Exit does: Cancel keeps the
+// program, the text and its selection; Yes saves and the program ends.
+TEST(ArvoltFrame, TheEndOfTheSessionAsksAboutChangedDocumentsAsExitDoes) {
+  auto frame = startArvolt();
+  const QString path = platform::testing::scratchFile("page.htm", "<P>old</P>\r\n");
+  TEditForm* e = frame->OpenFile(path);
+  processEvents();
+  platform::testing::activate(e->LEdit());
+  platform::testing::type("new ");
+  testing::select(e, 1, 1, 1, 5);
+  script().answer(QStringLiteral("Save Changes to '%1'?").arg(path), platform::mrCancel);
+  EXPECT_FALSE(frame->EndSession());
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(e->LEdit()->Text(), "new <P>old</P>\r\n");
+  e->LEdit()->FetchSelection();
+  EXPECT_EQ(QList<int>({e->LEdit()->StartLine, e->LEdit()->StartPos, e->LEdit()->EndLine, e->LEdit()->EndPos}),
+            QList<int>({1, 1, 1, 5}));
+  EXPECT_EQ(platform::testing::readFile(path), "<P>old</P>\r\n");
+  script().answer(QStringLiteral("Save Changes to '%1'?").arg(path), platform::mrYes);
+  EXPECT_TRUE(frame->EndSession());
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_EQ(platform::testing::readFile(path), "new <P>old</P>\r\n");
+}
+
 TEST(ArvoltFrame, HiddenPanelsStayHiddenAtTheNextStart) {
   {
     auto frame = startArvolt();
