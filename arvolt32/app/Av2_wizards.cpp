@@ -107,6 +107,7 @@ void TFrameForm::FramesWizardMIClick() {
   TForm_FrameWiz wizard;
   if (platform::execModal(wizard) != platform::mrOk) return;
   TEditForm* editor = NewEmptyFile();
+  const TUndoStep step(*editor->LEdit());
   WriteFrameset(wizard, *editor->LEdit());
 }
 

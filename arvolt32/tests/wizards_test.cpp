@@ -288,6 +288,12 @@ TEST_F(ArvoltWizards, EachLayoutWritesItsFramesetIntoANewWindow) {
     EXPECT_EQ(e->Caption(), "Untitled");
     EXPECT_TRUE(e->FileName.isEmpty());
     EXPECT_EQ(e->LEdit()->Text(), texts[layout - 1]) << "layout " << layout;
+    // The page is one step of the new window's undo history.
+    platform::testing::activate(e->LEdit());
+    platform::testing::press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(e->LEdit()->Text(), "") << "layout " << layout;
+    platform::testing::press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(e->LEdit()->Text(), texts[layout - 1]) << "layout " << layout;
   }
 }
 
