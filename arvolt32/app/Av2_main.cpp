@@ -388,6 +388,7 @@ bool TFrameForm::FormCreate() {
   }
   try {
     FTagList->LoadFromFile(palette);
+    FLoadedPalette = FTagList->WriteToStream();
   } catch (const std::exception& e) {
     // The items read so far stay on the palette, but a file that could not be read whole is never
     // written over at exit: the user's palette would be cut short for good.
@@ -459,7 +460,9 @@ void TFrameForm::FormDestroy() {
   if (!FCreated || FDestroyed) return;
   FDestroyed = true;
   StopCommandServer();
-  if (!FPaletteLoadFailed) {
+  // A palette this copy of the program left as it loaded it is not written: another copy may have
+  // written its own changes into the file since.
+  if (!FPaletteLoadFailed && FTagList->WriteToStream() != FLoadedPalette) {
     platform::runHandler([this] { FTagList->SaveToFile(platform::besideProgram(kPaletteFile)); });
   }
   FGroupItems.clear();

@@ -226,6 +226,7 @@ class TFrameForm : public QMainWindow {
   bool FCreated = false;
   bool FDestroyed = false;
   bool FPaletteLoadFailed = false;
+  QByteArray FLoadedPalette;  // the palette as it was loaded, as the file would hold it
   bool FTabChanging = false;
   int FRowDown = -1;  // the row drawn pressed
   TEditForm* FMergedEditor = nullptr;

@@ -87,6 +87,32 @@ void addPaletteItem(TFrameForm& frame) {
   frame.ui->cmdEditHTMLToolBar->trigger();
 }
 
+// Two copies of the program share the palette file: a copy that did not change the palette leaves the
+// file with what the other copy wrote into it at its exit; a copy that changed it writes its own.
+TEST(ArvoltFrame, APaletteLeftAsItWasKeepsWhatAnotherCopyWroteMeanwhile) {
+  auto frame = startArvolt();
+  auto second = startArvolt();
+  ASSERT_NE(second, nullptr);
+  const QString dat = platform::besideProgram("arvolt.dat");
+  addPaletteItem(*second);
+  EXPECT_TRUE(second->close());
+  const QByteArray withItem = readFile(dat);
+  ASSERT_NE(withItem, readFile(testing::dataFile("arvolt.dat")));
+  EXPECT_TRUE(frame->close());
+  EXPECT_EQ(readFile(dat), withItem);
+
+  auto third = StartProgram({});
+  ASSERT_NE(third, nullptr);
+  auto fourth = StartProgram({});
+  ASSERT_NE(fourth, nullptr);
+  third->FTagList->Items(0)->Name = "MINE";  // as the palette editor changes an item
+  EXPECT_TRUE(fourth->close());
+  EXPECT_TRUE(third->close());
+  TObjectlist written;
+  written.LoadFromFile(dat);
+  EXPECT_EQ(written.Items(0)->Name, "MINE");
+}
+
 // An install the user may not write to, with nothing changed since the last exit: the program starts
 // and exits without a word, and neither the palette nor the settings file is written.
 TEST(ArvoltFrame, ExitWithNothingChangedWritesNothingSoAReadOnlyInstallExitsQuietly) {
