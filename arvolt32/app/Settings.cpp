@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <variant>
 
 #include "app/H_utils.h"
@@ -118,12 +119,28 @@ void TSettings::Load() {
                },
                k.field);
   }
+  loaded_ = Texts();
+}
+
+QStringList TSettings::Texts() const {
+  QStringList texts;
+  auto& values = const_cast<TSettings&>(*this);
+  for (const Key& k : kKeys)
+    texts << std::visit(Overloaded{
+                            [&](bool& (*f)(TSettingsValues&)) { return QString(f(values) ? "1" : "0"); },
+                            [&](int& (*f)(TSettingsValues&)) { return QString::number(f(values)); },
+                            [&](QString& (*f)(TSettingsValues&)) { return f(values); },
+                        },
+                        k.field);
+  return texts;
 }
 
 void TSettings::Save() {
   platform::IniFile ini(iniPath_);
+  const QStringList texts = Texts();
   // One replacement of the file per section, in the table's order.
   QString section;
+  QSet<QString> present;  // the keys the section holds now, in lower case
   QList<QPair<QString, QString>> values;
   const auto flush = [&] {
     if (values.isEmpty()) return;
@@ -131,20 +148,19 @@ void TSettings::Save() {
       throw EIniFileException(QStringLiteral("Unable to write to %1").arg(iniPath_));
     values.clear();
   };
-  for (const Key& k : kKeys) {
+  for (qsizetype i = 0; i < qsizetype(std::size(kKeys)); ++i) {
+    const Key& k = kKeys[i];
     if (section != QLatin1String(k.section)) {
       flush();
       section = QLatin1String(k.section);
+      present.clear();
+      for (const auto& [key, value] : ini.readSectionValues(section)) present.insert(key.toLower());
     }
-    const QString text = std::visit(Overloaded{
-                                        [&](bool& (*f)(TSettingsValues&)) { return QString(f(*this) ? "1" : "0"); },
-                                        [&](int& (*f)(TSettingsValues&)) { return QString::number(f(*this)); },
-                                        [&](QString& (*f)(TSettingsValues&)) { return f(*this); },
-                                    },
-                                    k.field);
-    values << qMakePair(QLatin1String(k.key), text);
+    if (texts[i] == loaded_.value(i) && present.contains(QString::fromLatin1(k.key).toLower())) continue;
+    values << qMakePair(QLatin1String(k.key), texts[i]);
   }
   flush();
+  loaded_ = texts;
 }
 
 }  // namespace arvolt32

@@ -70,7 +70,9 @@ class TSettings : public TSettingsValues {
 
   // Reads every key; a missing key or file gives the key's default.
   void Load();
-  // Writes every key; raises EIniFileException when the file cannot be written.
+  // Writes every key that changed since Load, and every key the file lacks; a key left as it was loaded
+  // keeps what the file holds, which another copy of the program may have written meanwhile. Raises
+  // EIniFileException when the file cannot be written.
   void Save();
   // The Properties dialog on these settings (built with the dialog).
   void Edit();
@@ -80,7 +82,11 @@ class TSettings : public TSettingsValues {
   static constexpr int MaxFontName = 31;
 
  private:
+  // The text of every key as Save would write it, in the table's order.
+  QStringList Texts() const;
+
   QString iniPath_;
+  QStringList loaded_;  // Texts() right after Load
 };
 
 // The number reading of the settings file: "0x" followed by hexadecimal digits, or the class library's

@@ -113,6 +113,26 @@ TEST(ArvoltFrame, APaletteLeftAsItWasKeepsWhatAnotherCopyWroteMeanwhile) {
   EXPECT_EQ(written.Items(0)->Name, "MINE");
 }
 
+// The same for the settings file: each copy writes at its exit only the settings it changed, so that an
+// option the user set in one copy is not set back by another that exits later.
+TEST(ArvoltFrame, SettingsLeftAsTheyWereKeepWhatAnotherCopyWroteMeanwhile) {
+  ASSERT_TRUE(startArvolt()->close());  // the settings file of an earlier start
+  auto first = StartProgram({});
+  auto second = StartProgram({});
+  ASSERT_TRUE(first && second);
+  const bool raw = !first->FSettings->Raw;
+  first->FSettings->Raw = raw;  // as the Properties dialog sets them
+  first->FSettings->DocExt = "html";
+  const bool temp = !second->FSettings->Temp;
+  second->FSettings->Temp = temp;
+  EXPECT_TRUE(first->close());
+  EXPECT_TRUE(second->close());
+  const platform::IniFile ini(SettingsIniPath());
+  EXPECT_EQ(ini.readString("Options", "Raw"), raw ? "1" : "0");
+  EXPECT_EQ(ini.readString("Dialog", "DocExt"), "html");
+  EXPECT_EQ(ini.readString("Options", "Temp"), temp ? "1" : "0");
+}
+
 // An install the user may not write to, with nothing changed since the last exit: the program starts
 // and exits without a word, and neither the palette nor the settings file is written.
 TEST(ArvoltFrame, ExitWithNothingChangedWritesNothingSoAReadOnlyInstallExitsQuietly) {
