@@ -33,8 +33,12 @@ void ViewInBrowser(frmNotePad* form, bool autosave, const QString& browserSectio
   if (!form) return;
   if (autosave) {
     const QString path = form->isUntitled() ? SaveAsDialog(QString()) : form->Caption();
-    // A failed save reports itself; the preview goes on.
-    if (!path.isEmpty()) platform::resumeNext([&] { SaveDocumentFile(path, form); });
+    if (!path.isEmpty()) {
+      bool saved = false;
+      platform::resumeNext([&] { saved = SaveDocumentFile(path, form); });
+      // The failed save has said why, once; the browser would only show the file as it was.
+      if (!saved) return;
+    }
   } else {
     const DocumentState* state = StateOf(form);
     if (state && state->Changed) {
