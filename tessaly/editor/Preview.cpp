@@ -24,7 +24,9 @@ void say(const QString& message, int icon = 0) { platform::MsgBox(message, platf
 // viewed its file already holds what the editor shows (it was just saved, or it is unchanged).
 bool writePreviewFile(frmNotePad* form, const QString& path, QString* error) {
   if (IsRichTextPath(path)) return true;
-  return WritePlainDocument(form, path, error);
+  if (!WritePlainDocument(form, path, error)) return false;
+  NoteDiskState(form, path);
+  return true;
 }
 
 }  // namespace
@@ -53,6 +55,8 @@ void ViewInBrowser(frmNotePad* form, bool autosave, const QString& browserSectio
     return;
   }
   form->RichTextBox1->setFocus();
+  // The file another program has changed is written over only when the user says so.
+  if (!MayWriteOver(form, PreviewPath)) return;
   QString error;
   if (!writePreviewFile(form, PreviewPath, &error)) {
     // The browser would show something else than the editor: nothing starts.
