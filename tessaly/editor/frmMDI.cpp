@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QSessionManager>
 #include <QToolBar>
 #include <cmath>
 #include <optional>
@@ -83,6 +84,13 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::f
   buildToolbars();
   // The program asked to quit (the session ends) closes the frame first: see eventFilter.
   qApp->installEventFilter(this);
+  // At the end of the desktop session the documents are asked about while the session waits for the
+  // answers; a Cancel keeps the session.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+    if (!manager.allowsInteraction()) return;
+    if (!endSession()) manager.cancel();
+    manager.release();
+  });
 
   MDIForm_Load();
 }
@@ -277,6 +285,14 @@ void frmMDI::closeEvent(QCloseEvent* event) {
   MDIForm_Unload();
   unloaded_ = true;
   event->accept();
+}
+
+bool frmMDI::endSession() {
+  if (unloaded_) return true;
+  bool changed = false;
+  for (frmNotePad* child : openChildren())
+    if (const DocumentState* state = StateOf(child)) changed |= state->Changed;
+  return !changed || close();
 }
 
 bool frmMDI::eventFilter(QObject* watched, QEvent* event) {

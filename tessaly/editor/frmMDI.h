@@ -36,6 +36,12 @@ class frmMDI : public QMainWindow {
   // The frame of the running program, or nullptr.
   static frmMDI* instance();
 
+  // The desktop session is ending: every changed document is asked about as at Exit, and the program
+  // ends with the answers; false when the user cancelled, everything then staying as it was. With no
+  // changed document nothing is asked and the program stays until the session ends it (the session may
+  // only be saving itself and go on).
+  bool endSession();
+
   // The active child window (ignoring one that is closing), or nullptr.
   frmNotePad* ActiveForm() const;
   // The open child windows, in slot order.

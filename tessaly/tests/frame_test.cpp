@@ -206,6 +206,49 @@ TEST_F(TessalyFrame, CancelWhenTheProgramIsToldToQuitKeepsEveryWindow) {
   EXPECT_TRUE(find->isVisible());
 }
 
+// The end of the desktop session asks about every changed document as Exit does: Cancel keeps the
+// program, the text and its selection; No and Yes end it, Yes after saving. With nothing changed
+// nothing is asked and the program stays for the session to end it.
+TEST_F(TessalyFrame, TheEndOfTheSessionAsksAsExitDoes) {
+  const struct {
+    int answer;
+    bool ends;
+    QByteArray onDisk;
+  } cases[] = {
+      {platform::vbCancel, false, "old"},
+      {platform::vbNo, true, "old"},
+      {platform::vbYes, true, "new old"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    start();
+    const QString path = scratchFile("session.htm", "old");
+    frmNotePad* form = OpenDocumentFile(path);
+    ASSERT_NE(form, nullptr);
+    type(form->RichTextBox1, "new ");
+    form->RichTextBox1->setSelStart(1);
+    form->RichTextBox1->setSelLength(2);
+    QSignalSpy ended(frame.get(), &frmMDI::programEnded);
+    script().answer(QStringLiteral("The text in [") + path + QStringLiteral("] has changed.\r\nDo you want to save the changes?"),
+                    c.answer);
+    EXPECT_EQ(frame->endSession(), c.ends);
+    EXPECT_EQ(readFile(path), c.onDisk);
+    EXPECT_EQ(ended.size(), c.ends ? 1 : 0);
+    if (!c.ends) {
+      EXPECT_TRUE(frame->isVisible());
+      EXPECT_EQ(form->RichTextBox1->Text(), QStringLiteral("new old"));
+      EXPECT_EQ(form->RichTextBox1->SelStart(), 1);
+      EXPECT_EQ(form->RichTextBox1->SelLength(), 2);
+      DocumentStates[form->slot()].Changed = false;
+    }
+    frame.reset();
+    processEvents();
+  }
+  start();
+  EXPECT_TRUE(frame->endSession());
+  EXPECT_TRUE(frame->isVisible());
+}
+
 TEST_F(TessalyFrame, ChildMenuBarTakesThePlaceOfTheFramesWhileAChildIsOpen) {
   start();
   const QStringList child = {"&File", "&Edit", "&Insert", "&View", "&Options", "&Window", "&Browser", "&Help"};
