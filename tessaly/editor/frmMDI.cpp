@@ -6,8 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QSessionManager>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -81,16 +81,10 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::f
   bindMenuItem(ui->mnuOptionsStandardButtons, this, [this] { mnuOptionsStandardButtons_Click(); });
   bindMenuItem(ui->mnuOptionsAutosave, this, [this] { mnuOptionsAutosave_Click(); });
   connect(ui->mdiArea, &QMdiArea::subWindowActivated, this, [this] { refreshMenuBar(); });
+  platform::askBeforeSessionEnds(this, [this] { return endSession(); });
   buildToolbars();
   // The program asked to quit (the session ends) closes the frame first: see eventFilter.
   qApp->installEventFilter(this);
-  // At the end of the desktop session the documents are asked about while the session waits for the
-  // answers; a Cancel keeps the session.
-  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-    if (!manager.allowsInteraction()) return;
-    if (!endSession()) manager.cancel();
-    manager.release();
-  });
 
   MDIForm_Load();
 }
@@ -272,6 +266,15 @@ bool frmMDI::queryUnloadChildren() {
   return true;
 }
 
+bool frmMDI::endSession() {
+  const QList<frmNotePad*> children = openChildren();
+  const bool changed = std::any_of(children.begin(), children.end(), [](const frmNotePad* child) {
+    const DocumentState* state = StateOf(child);
+    return state && state->Changed;
+  });
+  return isHidden() || !changed || close();
+}
+
 void frmMDI::closeEvent(QCloseEvent* event) {
   if (unloaded_) {
     event->accept();
@@ -285,14 +288,6 @@ void frmMDI::closeEvent(QCloseEvent* event) {
   MDIForm_Unload();
   unloaded_ = true;
   event->accept();
-}
-
-bool frmMDI::endSession() {
-  if (unloaded_) return true;
-  bool changed = false;
-  for (frmNotePad* child : openChildren())
-    if (const DocumentState* state = StateOf(child)) changed |= state->Changed;
-  return !changed || close();
 }
 
 bool frmMDI::eventFilter(QObject* watched, QEvent* event) {

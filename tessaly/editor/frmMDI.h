@@ -36,16 +36,14 @@ class frmMDI : public QMainWindow {
   // The frame of the running program, or nullptr.
   static frmMDI* instance();
 
-  // The desktop session is ending: every changed document is asked about as at Exit, and the program
-  // ends with the answers; false when the user cancelled, everything then staying as it was. With no
-  // changed document nothing is asked and the program stays until the session ends it (the session may
-  // only be saving itself and go on).
-  bool endSession();
-
   // The active child window (ignoring one that is closing), or nullptr.
   frmNotePad* ActiveForm() const;
   // The open child windows, in slot order.
   QList<frmNotePad*> openChildren() const;
+  // The desktop session is about to end: with a changed document the frame closes as Exit closes it,
+  // each changed child asking; false when the user's Cancel kept it open. With none, nothing is asked and
+  // the frame stays open for the session to end the program (the session may only save itself).
+  bool endSession();
 
   // The program's shared dialog control: properties a caller does not set keep what the last dialog left.
   CommonDialog CommonDialog1;

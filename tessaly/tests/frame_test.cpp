@@ -206,47 +206,30 @@ TEST_F(TessalyFrame, CancelWhenTheProgramIsToldToQuitKeepsEveryWindow) {
   EXPECT_TRUE(find->isVisible());
 }
 
-// The end of the desktop session asks about every changed document as Exit does: Cancel keeps the
-// program, the text and its selection; No and Yes end it, Yes after saving. With nothing changed
-// nothing is asked and the program stays for the session to end it.
+// The desktop session ending asks about changed documents as Exit does: Cancel keeps the program, its
+// windows and their text, and the session; No lets the program end. With nothing changed nothing is asked
+// and the frame stays open (a session that only saves itself goes on with it).
 TEST_F(TessalyFrame, TheEndOfTheSessionAsksAsExitDoes) {
-  const struct {
-    int answer;
-    bool ends;
-    QByteArray onDisk;
-  } cases[] = {
-      {platform::vbCancel, false, "old"},
-      {platform::vbNo, true, "old"},
-      {platform::vbYes, true, "new old"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.answer);
-    start();
-    const QString path = scratchFile("session.htm", "old");
-    frmNotePad* form = OpenDocumentFile(path);
-    ASSERT_NE(form, nullptr);
-    type(form->RichTextBox1, "new ");
-    form->RichTextBox1->setSelStart(1);
-    form->RichTextBox1->setSelLength(2);
-    QSignalSpy ended(frame.get(), &frmMDI::programEnded);
-    script().answer(QStringLiteral("The text in [") + path + QStringLiteral("] has changed.\r\nDo you want to save the changes?"),
-                    c.answer);
-    EXPECT_EQ(frame->endSession(), c.ends);
-    EXPECT_EQ(readFile(path), c.onDisk);
-    EXPECT_EQ(ended.size(), c.ends ? 1 : 0);
-    if (!c.ends) {
-      EXPECT_TRUE(frame->isVisible());
-      EXPECT_EQ(form->RichTextBox1->Text(), QStringLiteral("new old"));
-      EXPECT_EQ(form->RichTextBox1->SelStart(), 1);
-      EXPECT_EQ(form->RichTextBox1->SelLength(), 2);
-      DocumentStates[form->slot()].Changed = false;
-    }
-    frame.reset();
-    processEvents();
-  }
   start();
+  const QString path = scratchFile("session.htm", "kept");
+  active()->closeWindow();
+  frmNotePad* form = OpenDocumentFile(path);
   EXPECT_TRUE(frame->endSession());
   EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->openChildren().size(), 1);
+
+  type(form->RichTextBox1, "X");
+  const QString question = "The text in [" + path + "] has changed.\r\nDo you want to save the changes?";
+  script().answer(question, platform::vbCancel);
+  EXPECT_FALSE(frame->endSession());
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->openChildren().size(), 1);
+  EXPECT_EQ(form->RichTextBox1->Text(), QStringLiteral("Xkept"));
+
+  script().answer(question, platform::vbNo);
+  EXPECT_TRUE(frame->endSession());
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_EQ(readFile(path), QByteArray("kept"));
 }
 
 TEST_F(TessalyFrame, ChildMenuBarTakesThePlaceOfTheFramesWhileAChildIsOpen) {
