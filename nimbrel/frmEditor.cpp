@@ -9,7 +9,6 @@
 #include <QPrinter>
 #include <QLayout>
 #include <QScreen>
-#include <QSessionManager>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -158,12 +157,7 @@ frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   connect(f1, &QShortcut::activated, this, platform::guarded([this] { help(int(platform::HelpCommand::Contents)); }));
 
   // At the end of the desktop session the text is asked about as at Exit; a Cancel keeps the session.
-  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-    if (!manager.allowsInteraction()) return;
-    const bool ends = endSession();
-    manager.release();
-    if (!ends) manager.cancel();
-  });
+  platform::askBeforeSessionEnds(this, [this] { return endSession(); });
 
   ui->Image1->setPixmap(StatusPicture());
   Timer1.setInterval(200);

@@ -11,7 +11,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSessionManager>
 #include <QPainter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -109,6 +108,7 @@ TFrameForm::TFrameForm(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
   ui->DirectoryListBox1->setFileList(ui->FileListBox1);
   ui->FilterComboBox1->setFileList(ui->FileListBox1);
   ui->Explore->installEventFilter(this);
+  platform::askBeforeSessionEnds(this, [this] { return endSession(); });
   bindHandlers();
   bindPalette();
 }
@@ -442,19 +442,8 @@ bool TFrameForm::FormCreate() {
   AssignButtonTags();
   cmdFileClick();
   StartCommandServer();
-  // At the end of the desktop session the documents are asked about as at Exit; a Cancel keeps the
-  // program and the session.
-  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-    if (!manager.allowsInteraction()) return;
-    bool ends = true;
-    platform::runHandler([&] { ends = EndSession(); });
-    manager.release();
-    if (!ends) manager.cancel();
-  });
   return true;
 }
-
-bool TFrameForm::EndSession() { return close(); }
 
 void TFrameForm::FormDestroy() {
   if (!FCreated || FDestroyed) return;
@@ -488,6 +477,13 @@ void TFrameForm::closeEvent(QCloseEvent* event) {
   event->accept();
   FormDestroy();
   Q_EMIT closed();
+}
+
+bool TFrameForm::endSession() {
+  const QList<TEditForm*> editors = Editors();
+  const bool changed = std::any_of(editors.begin(), editors.end(),
+                                   [](const TEditForm* e) { return e->IsModified() && !e->IsReadOnly(); });
+  return isHidden() || !changed || close();
 }
 
 bool TFrameForm::event(QEvent* event) {

@@ -238,28 +238,34 @@ TEST(ArvoltFrame, QuittingAsksAboutChangedDocumentsAndCancelKeepsTheProgram) {
   EXPECT_TRUE(platform::IniFile(SettingsIniPath()).sectionExists("Options"));
 }
 
-// The end of the desktop session asks about each changed document as Exit does: Cancel keeps the
-// program, the text and its selection; Yes saves and the program ends.
-TEST(ArvoltFrame, TheEndOfTheSessionAsksAboutChangedDocumentsAsExitDoes) {
+// The desktop session ending asks about changed documents as Exit does: Cancel keeps the program, its
+// windows and their text, and the session; No lets the program end. With nothing changed nothing is asked
+// and the frame stays open (a session that only saves itself goes on with it).
+TEST(ArvoltFrame, TheEndOfTheSessionAsksAsExitDoes) {
+  const QString path = scratchFile("session.htm", "<p>kept</p>\r\n");
   auto frame = startArvolt();
-  const QString path = platform::testing::scratchFile("page.htm", "<P>old</P>\r\n");
   TEditForm* e = frame->OpenFile(path);
   processEvents();
-  platform::testing::activate(e->LEdit());
-  platform::testing::type("new ");
-  testing::select(e, 1, 1, 1, 5);
-  script().answer(QStringLiteral("Save Changes to '%1'?").arg(path), platform::mrCancel);
-  EXPECT_FALSE(frame->EndSession());
+  EXPECT_TRUE(frame->endSession());
   EXPECT_TRUE(frame->isVisible());
-  EXPECT_EQ(e->LEdit()->Text(), "new <P>old</P>\r\n");
-  e->LEdit()->FetchSelection();
-  EXPECT_EQ(QList<int>({e->LEdit()->StartLine, e->LEdit()->StartPos, e->LEdit()->EndLine, e->LEdit()->EndPos}),
-            QList<int>({1, 1, 1, 5}));
-  EXPECT_EQ(platform::testing::readFile(path), "<P>old</P>\r\n");
-  script().answer(QStringLiteral("Save Changes to '%1'?").arg(path), platform::mrYes);
-  EXPECT_TRUE(frame->EndSession());
+  EXPECT_EQ(frame->Editors(), QList<TEditForm*>{e});
+
+  platform::TLEdit* l = e->LEdit();
+  l->SetSelText("typed ");
+  ASSERT_TRUE(e->IsModified());
+  const QString question = "Save Changes to '" + path + "'?";
+  script().answer(question, platform::mrCancel);
+  EXPECT_FALSE(frame->endSession());
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->Editors(), QList<TEditForm*>{e});
+  EXPECT_EQ(l->LineText(1), "typed <p>kept</p>");
+  EXPECT_EQ(readFile(path), "<p>kept</p>\r\n");
+
+  script().answer(question, platform::mrNo);
+  EXPECT_TRUE(frame->endSession());
+  processEvents();
   EXPECT_FALSE(frame->isVisible());
-  EXPECT_EQ(platform::testing::readFile(path), "new <P>old</P>\r\n");
+  EXPECT_EQ(readFile(path), "<p>kept</p>\r\n");
 }
 
 TEST(ArvoltFrame, HiddenPanelsStayHiddenAtTheNextStart) {

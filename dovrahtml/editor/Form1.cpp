@@ -22,6 +22,7 @@
 #include "dialogs/StyleMenu.h"
 #include "dialogs/TagMenus.h"
 #include "editor/Form2.h"
+#include "platform/app.h"
 #include "platform/previewview.h"
 #include "editor/ReadyMadeText.h"
 #include "editor/StartupModule.h"
@@ -181,6 +182,7 @@ Form1::Form1(StartupModule& module, QWidget* parent)
   connect(RichText1, &platform::RichTextBox::Change, this, [this] {
     if (!formatting_) state_.ChangeState = 2;
   });
+  platform::askBeforeSessionEnds(this, [this] { return endSession(); });
   Form_Load();
 }
 
@@ -398,6 +400,8 @@ void Form1::Form_Resize() {
   RichText1->setRightMargin(margin);
   rt2->setRightMargin(margin);
 }
+
+bool Form1::endSession() { return isHidden() || state_.ChangeState != 2 || close(); }
 
 void Form1::closeEvent(QCloseEvent* event) {
   if (module_.ended()) {

@@ -1,11 +1,13 @@
 #include "editor/frmMDI.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -79,7 +81,10 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::f
   bindMenuItem(ui->mnuOptionsStandardButtons, this, [this] { mnuOptionsStandardButtons_Click(); });
   bindMenuItem(ui->mnuOptionsAutosave, this, [this] { mnuOptionsAutosave_Click(); });
   connect(ui->mdiArea, &QMdiArea::subWindowActivated, this, [this] { refreshMenuBar(); });
+  platform::askBeforeSessionEnds(this, [this] { return endSession(); });
   buildToolbars();
+  // The program asked to quit (the session ends) closes the frame first: see eventFilter.
+  qApp->installEventFilter(this);
 
   MDIForm_Load();
 }
@@ -261,6 +266,15 @@ bool frmMDI::queryUnloadChildren() {
   return true;
 }
 
+bool frmMDI::endSession() {
+  const QList<frmNotePad*> children = openChildren();
+  const bool changed = std::any_of(children.begin(), children.end(), [](const frmNotePad* child) {
+    const DocumentState* state = StateOf(child);
+    return state && state->Changed;
+  });
+  return isHidden() || !changed || close();
+}
+
 void frmMDI::closeEvent(QCloseEvent* event) {
   if (unloaded_) {
     event->accept();
@@ -274,6 +288,16 @@ void frmMDI::closeEvent(QCloseEvent* event) {
   MDIForm_Unload();
   unloaded_ = true;
   event->accept();
+}
+
+bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
+  // Quitting closes every window; the frame goes first, so that Cancel at a changed document keeps not
+  // only the documents but also the find, replace and tag windows with what the user put into them.
+  if (watched == qApp && event->type() == QEvent::Quit && !unloaded_ && !close()) {
+    event->ignore();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 // --- menus ------------------------------------------------------------------------------------------
