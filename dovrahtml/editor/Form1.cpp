@@ -181,6 +181,9 @@ Form1::Form1(StartupModule& module, QWidget* parent)
   connect(RichText1, &platform::RichTextBox::Change, this, [this] {
     if (!formatting_) state_.ChangeState = 2;
   });
+  connect(RichText1, &QPlainTextEdit::selectionChanged, this, [this] { followSelection(); });
+  connect(RichText1, &QPlainTextEdit::copyAvailable, this, [this] { followSelection(); });
+  followSelection();
   Form_Load();
 }
 
@@ -352,6 +355,13 @@ void Form1::RichText1_KeyDown(int keyCode, int shift) {
 
 void Form1::RichText1_KeyPress(int keyAscii) {
   if (keyAscii == 2) showTagPopup();
+}
+
+void Form1::followSelection() {
+  // Cut and Copy take the selected text: with nothing selected they are greyed, so that a stray Ctrl+C
+  // or a click on Copy leaves what the clipboard holds.
+  const bool selected = RichText1->textCursor().hasSelection();
+  for (QAction* a : {ui->mnucut, ui->mnucopy, toolbarButtons_[6], toolbarButtons_[7]}) a->setEnabled(selected);
 }
 
 void Form1::showTagPopup() { mnucommands->popup(QCursor::pos()); }

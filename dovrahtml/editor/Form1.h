@@ -137,6 +137,8 @@ class Form1 : public QMainWindow {
   void buildStatusBar();
   void updateStatusBar();
   void followLockKeys(const QKeyEvent* e);
+  // Greys Cut and Copy (menu and toolbar) while nothing is selected.
+  void followSelection();
 
   StartupModule& module_;
   ProgramState& state_;

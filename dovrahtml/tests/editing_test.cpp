@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QToolBar>
+#include <QtTest/QTest>
 
 #include "DovrahFixture.h"
 #include "platform/clipboard.h"
@@ -75,6 +77,52 @@ TEST_F(DovrahEditing, CopyPasteAndDelete) {
   EXPECT_EQ(editor().SelLength(), 2);
   form().mnudelall_Click();
   EXPECT_EQ(editor().Text(), QString());
+}
+
+// Cut and Copy are greyed while nothing is selected, in the menu and on the toolbar: Ctrl+C, Ctrl+X or a
+// click on their buttons then leave the clipboard and the text as they were. With text selected, by the
+// user or by the program, they take it.
+TEST_F(DovrahEditing, CutAndCopyAreGreyedWithoutASelectionAndLeaveTheClipboard) {
+  auto* bar = form().findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+  ASSERT_NE(bar, nullptr);
+  QAction* cut = form().findChild<QAction*>(QStringLiteral("mnucut"));
+  QAction* copy = form().findChild<QAction*>(QStringLiteral("mnucopy"));
+  ASSERT_NE(cut, nullptr);
+  ASSERT_NE(copy, nullptr);
+  const auto greyed = [&](bool expected) {
+    for (QAction* a : {cut, copy, form().toolbarButton(6), form().toolbarButton(7)}) {
+      SCOPED_TRACE(a->text().toStdString());
+      EXPECT_EQ(a->isEnabled(), !expected);
+    }
+  };
+  platform::setClipboardText(QStringLiteral("kept"));
+  setText(QStringLiteral("one two"), 3);
+  activate();
+  editor().setFocus();
+  greyed(true);
+  press(Qt::Key_C, Qt::ControlModifier);
+  press(Qt::Key_X, Qt::ControlModifier);
+  QTest::mouseClick(bar->widgetForAction(form().toolbarButton(7)), Qt::LeftButton);
+  QTest::mouseClick(bar->widgetForAction(form().toolbarButton(6)), Qt::LeftButton);
+  EXPECT_EQ(platform::clipboardText(), QStringLiteral("kept"));
+  EXPECT_EQ(editor().Text(), QStringLiteral("one two"));
+
+  ASSERT_EQ(focused(), &editor());
+  press(Qt::Key_End, Qt::ShiftModifier);
+  greyed(false);
+  press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(platform::clipboardText(), QStringLiteral(" two"));
+  press(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(editor().Text(), QStringLiteral("one"));
+  greyed(true);
+
+  editor().setSelStart(0);
+  editor().setSelLength(3);
+  greyed(false);
+  QTest::mouseClick(bar->widgetForAction(form().toolbarButton(7)), Qt::LeftButton);
+  EXPECT_EQ(platform::clipboardText(), QStringLiteral("one"));
+  editor().setText(QStringLiteral("new text"));
+  greyed(true);
 }
 
 // The status bar's INS, NUM and CAPS panels are lit while their key is on and greyed while it is off.
