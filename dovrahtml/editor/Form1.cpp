@@ -618,7 +618,13 @@ void Form1::mnucut_Click() {
 
 void Form1::mnucopy_Click() { platform::setClipboardText(RichText1->SelText()); }
 
-void Form1::mnupastefrom_Click() { RichText1->setSelText(platform::clipboardText()); }
+void Form1::mnupastefrom_Click() {
+  // With no text on the clipboard (nothing, or a picture) there is nothing to put in the selection's
+  // place: the selected text stays.
+  const QString text = platform::clipboardText();
+  if (text.isEmpty()) return;
+  RichText1->setSelText(text);
+}
 
 void Form1::mnudel_Click() {
   // Its key, Del, comes to this command before the editor sees it; with nothing selected and the editor

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextCursor>
+#include <functional>
 #include <QToolBar>
 #include <QtTest/QTest>
 
@@ -123,6 +126,32 @@ TEST_F(DovrahEditing, CutAndCopyAreGreyedWithoutASelectionAndLeaveTheClipboard) 
   EXPECT_EQ(platform::clipboardText(), QStringLiteral("one"));
   editor().setText(QStringLiteral("new text"));
   greyed(true);
+}
+
+// Paste with no text on the clipboard (nothing, or only a picture) leaves the selected text where it is,
+// by Ctrl+V and by the toolbar's button alike.
+TEST_F(DovrahEditing, PasteWithNoTextOnTheClipboardKeepsTheSelection) {
+  auto* bar = form().findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+  ASSERT_NE(bar, nullptr);
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  const std::function<void()> empties[] = {[] { QGuiApplication::clipboard()->clear(); },
+                                           [&] { QGuiApplication::clipboard()->setImage(picture); }};
+  for (const auto& empty : empties) {
+    empty();
+    setText(QStringLiteral("one two"), 4, 3);
+    activate();
+    editor().setFocus();
+    press(Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(bar->widgetForAction(form().toolbarButton(8)), Qt::LeftButton);
+    EXPECT_EQ(editor().Text(), QStringLiteral("one two"));
+    EXPECT_EQ(editor().SelStart(), 4);
+    EXPECT_EQ(editor().SelLength(), 3);
+  }
+  platform::setClipboardText(QStringLiteral("2"));
+  editor().setFocus();
+  press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(editor().Text(), QStringLiteral("one 2"));
 }
 
 // The status bar's INS, NUM and CAPS panels are lit while their key is on and greyed while it is off.
