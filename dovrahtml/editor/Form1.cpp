@@ -381,6 +381,10 @@ void Form1::InsertText(const QString& text, int back, bool focus) {
   if (focus) RichText1->setFocus();
 }
 
+void Form1::takeBackActivation() {
+  if (!module_.ended() && isVisible()) activateWindow();
+}
+
 void Form1::ShowHelp(int context) {
   Dlog1.HelpContext = context;
   Dlog1.HelpCommand = platform::cdlHelpContext;

@@ -64,4 +64,10 @@ void find1::FindNext() {
     platform::MsgBox(notFoundMessage(s.LastFindText), platform::vbOKOnly, kTitle);
 }
 
+void find1::setVisible(bool visible) {
+  const bool handBack = !visible && isActiveWindow();
+  QDialog::setVisible(visible);
+  if (handBack) module_.form1().takeBackActivation();
+}
+
 }  // namespace dovrahtml

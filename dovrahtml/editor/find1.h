@@ -34,6 +34,9 @@ class find1 : public QDialog {
   // Edit > Find Next: the last search again, from one character behind the caret.
   void FindNext();
 
+  // Put away while active, the window hands the activation back to the main window.
+  void setVisible(bool visible) override;
+
   std::unique_ptr<Ui::find1> ui;
 
  private:

@@ -81,4 +81,10 @@ void replace1::Command3_Click() {
 
 void replace1::Command4_Click() { hide(); }
 
+void replace1::setVisible(bool visible) {
+  const bool handBack = !visible && isActiveWindow();
+  QDialog::setVisible(visible);
+  if (handBack) module_.form1().takeBackActivation();
+}
+
 }  // namespace dovrahtml

@@ -24,6 +24,9 @@ class replace1 : public QDialog {
   void Command3_Click();  // "Replace &All"
   void Command4_Click();  // "&Close"
 
+  // Put away while active, the window hands the activation back to the main window.
+  void setVisible(bool visible) override;
+
   std::unique_ptr<Ui::replace1> ui;
 
  private:
