@@ -1,6 +1,7 @@
 #include "dialogs/TagDialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -112,5 +113,16 @@ void TagDialog::focusEditor() {
 void TagDialog::tell(const QString& message) { platform::MsgBox(message, platform::vbOKOnly, kTitle); }
 
 void TagDialog::reject() { hide(); }
+
+void TagDialog::setVisible(bool visible) {
+  if (visible && !isVisible()) opener_ = QApplication::activeWindow();
+  const bool handBack = !visible && isActiveWindow();
+  QDialog::setVisible(visible);
+  if (!handBack) return;
+  if (opener_ && opener_ != this && opener_->isVisible() && !module_.ended())
+    opener_->activateWindow();
+  else
+    module_.form1().takeBackActivation();
+}
 
 }  // namespace dovrahtml
