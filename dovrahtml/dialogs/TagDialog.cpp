@@ -1,7 +1,6 @@
 #include "dialogs/TagDialog.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -76,7 +75,7 @@ TagText& TagText::add(const QString& text) {
   return *this;
 }
 
-TagDialog::TagDialog(StartupModule& module) : QDialog(&module.form1()), module_(module) {}
+TagDialog::TagDialog(StartupModule& module) : OwnedDialog(module, &module.form1()), module_(module) {}
 
 void TagDialog::setUpWindow(Border border, QAbstractButton* okButton, std::function<void()> ok,
                             QAbstractButton* cancelButton) {
@@ -113,16 +112,5 @@ void TagDialog::focusEditor() {
 void TagDialog::tell(const QString& message) { platform::MsgBox(message, platform::vbOKOnly, kTitle); }
 
 void TagDialog::reject() { hide(); }
-
-void TagDialog::setVisible(bool visible) {
-  if (visible && !isVisible()) opener_ = QApplication::activeWindow();
-  const bool handBack = !visible && isActiveWindow();
-  QDialog::setVisible(visible);
-  if (!handBack) return;
-  if (opener_ && opener_ != this && opener_->isVisible() && !module_.ended())
-    opener_->activateWindow();
-  else
-    module_.form1().takeBackActivation();
-}
 
 }  // namespace dovrahtml

@@ -10,12 +10,13 @@
 // Values go in exactly as typed: nothing is trimmed, escaped or checked.
 
 #include <QDialog>
-#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <array>
 #include <functional>
 #include <initializer_list>
+
+#include "editor/OwnedDialog.h"
 
 class QAbstractButton;
 class QLineEdit;
@@ -58,7 +59,7 @@ class TagText {
   QString text_;
 };
 
-class TagDialog : public QDialog {
+class TagDialog : public OwnedDialog {
  public:
   enum class Border { Fixed, Sizable };
 
@@ -85,17 +86,7 @@ class TagDialog : public QDialog {
   // Escape puts the window away as "C&ancel" does.
   void reject() override;
 
- public:
-  // Put away while active, the window hands the activation back to the window that was active when it
-  // was shown (the main window, or the dialog whose "Choose Color" showed the colour picker), else to
-  // the main window, as an owned window does on the original platform.
-  void setVisible(bool visible) override;
-
- protected:
   StartupModule& module_;
-
- private:
-  QPointer<QWidget> opener_;
 };
 
 // A tag dialog on its form: owns the form's controls (`ui`), made when the dialog is.

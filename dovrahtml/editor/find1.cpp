@@ -30,7 +30,7 @@ QString notFoundMessage(const QString& text) {
 }
 
 find1::find1(StartupModule& module, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::find1>()), module_(module) {
+    : OwnedDialog(module, parent), ui(std::make_unique<Ui::find1>()), module_(module) {
   ui->setupUi(this);
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(size());
@@ -62,12 +62,6 @@ void find1::FindNext() {
   platform::RichTextBox& editor = *module_.form1().RichText1;
   if (editor.Find(s.LastFindText, editor.SelStart() + 1, -1, s.FindOptions) < 0)
     platform::MsgBox(notFoundMessage(s.LastFindText), platform::vbOKOnly, kTitle);
-}
-
-void find1::setVisible(bool visible) {
-  const bool handBack = !visible && isActiveWindow();
-  QDialog::setVisible(visible);
-  if (handBack) module_.form1().takeBackActivation();
 }
 
 }  // namespace dovrahtml
