@@ -194,6 +194,26 @@ int ReplaceEvery(QString& text, const QString& find, const QString& replace) {
   return count;
 }
 
+bool MakeLineBreaksCrLf(QString& text) {
+  const auto lone = [&text](qsizetype i) {
+    const QChar c = text.at(i);
+    if (c == QLatin1Char('\n')) return i == 0 || text.at(i - 1) != QLatin1Char('\r');
+    return c == QLatin1Char('\r') && (i + 1 == text.size() || text.at(i + 1) != QLatin1Char('\n'));
+  };
+  qsizetype i = 0;
+  while (i < text.size() && !lone(i)) ++i;
+  if (i == text.size()) return false;
+  QString result;
+  result.reserve(text.size() + text.size() / 16);
+  result.append(QStringView(text).left(i));
+  for (; i < text.size(); ++i) {
+    if (lone(i)) result += QStringLiteral("\r\n");
+    else result += text.at(i);
+  }
+  text = std::move(result);
+  return true;
+}
+
 int CleanText(QString& text) {
   const std::span<const CleanStep> steps(CleanSteps().constData(), size_t(CleanSteps().size()));
   int count = 0;

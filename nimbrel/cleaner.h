@@ -22,6 +22,11 @@ const QList<CleanStep>& CleanSteps();
 // replacement makes is not searched again); returns how many were replaced.
 int ReplaceEvery(QString& text, const QString& find, const QString& replace);
 
+// Makes every line break of `text` a CR LF, the line break the steps know: a line that ends in LF or CR
+// alone (a file written where lines end so keeps its line ends) then loses its line break to the first
+// step as a CR LF line does. Returns whether anything changed.
+bool MakeLineBreaksCrLf(QString& text);
+
 // Makes of `text` what Clean makes of it: every step of CleanSteps() in order, run in a few passes over
 // the text (steps that cannot see each other's work share a pass), so that a text of megabytes takes
 // moments. Returns how many replacements were made.

@@ -123,10 +123,9 @@ frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   connect(ui->mnuFindNext, &QAction::triggered, this, platform::guarded([this] { mnuFindNext_Click(); }));
   connect(ui->mnuEdit, &QMenu::aboutToShow, this, [this] {
     updateCommandStates();
-    const bool clip = platform::clipboardHasText();
-    mnuEditItem[5]->setEnabled(clip);
-    ToolButton[7]->setEnabled(clip);
+    updatePasteState();
   });
+  platform::whenClipboardChanges(this, [this] { updatePasteState(); });
 
   for (int b = 1; b < int(ToolButton.size()); ++b) {
     ToolButton[b]->setIcon(ToolPicture(b));
@@ -156,6 +155,9 @@ frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
 
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(f1, &QShortcut::activated, this, platform::guarded([this] { help(int(platform::HelpCommand::Contents)); }));
+
+  // At the end of the desktop session the text is asked about as at Exit; a Cancel keeps the session.
+  platform::askBeforeSessionEnds(this, [this] { return endSession(); });
 
   ui->Image1->setPixmap(StatusPicture());
   Timer1.setInterval(200);
@@ -328,6 +330,13 @@ void frmEditor::openCommand() {
 }
 
 void frmEditor::exitCommand() { close(); }
+
+bool frmEditor::endSession() {
+  // An unchanged text needs no question: the window stays until the session ends the program (it may
+  // only be saving itself and go on).
+  if (isHidden() || !changed_) return true;
+  return close();
+}
 
 // --- recent files ---------------------------------------------------------------------------------
 
@@ -511,7 +520,9 @@ void frmEditor::Clean() {
   // The steps run on a copy of the text; the window's text is replaced once, so a single Undo gives back
   // the text as it was before Clean.
   QString text = box->Text();
-  if (CleanText(text) > 0) platform::setTextKeepingLineEnds(*box->document(), std::move(text), /*keepUndo=*/true);
+  const bool lineBreaksMade = MakeLineBreaksCrLf(text);
+  if (CleanText(text) > 0 || lineBreaksMade)
+    platform::setTextKeepingLineEnds(*box->document(), std::move(text), /*keepUndo=*/true);
   box->moveCursor(QTextCursor::Start);
 }
 
@@ -610,11 +621,14 @@ void frmEditor::setWordWrap(bool on) {
     const int start = from->SelStart();
     const int length = from->SelLength();
     setTextSilently(to, from->Text());
-    to->setSelStart(start);
-    to->setSelLength(length);
     setTextSilently(from, QString());
     from->setVisible(false);
     to->setVisible(true);
+    layoutControls();
+    // The selection is set once the box is in view at its size, so that it scrolls to the caret as far as
+    // its own width asks (a hidden box would scroll for the size it had before).
+    to->setSelStart(start);
+    to->setSelLength(length);
     to->setFocus();
   }
   layoutControls();
@@ -673,6 +687,10 @@ void frmEditor::ShowBalloonFor(QWidget* under) {
 
 void frmEditor::Timer2_Timer() {
   ui->Label3->setText(platform::FormatDate(Now(), QStringLiteral("mmmm d, yyyy")));
+  updatePasteState();
+}
+
+void frmEditor::updatePasteState() {
   const bool clip = platform::clipboardHasText();
   mnuEditItem[5]->setEnabled(clip);
   ToolButton[7]->setEnabled(clip);
@@ -692,8 +710,10 @@ void frmEditor::layoutControls() {
   ui->txtEdit->setGeometry(boxRect);
   ui->txtEdit1->setGeometry(boxRect);
   ui->Label4->move(ui->Label4->x(), statusTop);
-  ui->Label3->move(ui->Label3->x(), statusTop);
-  ui->Image1->move(ui->Image1->x(), statusTop);
+  // The date and the picture keep the design's distance from the right edge, so that they stay at the
+  // end of the status line in a wider window; the date never covers the help text.
+  ui->Label3->move(std::max(ui->Label4->geometry().right() + 1, w - twipsToPixels(kClientWidth - 4920)), statusTop);
+  ui->Image1->move(w - twipsToPixels(kClientWidth - 7680), statusTop);
 }
 
 void frmEditor::resizeEvent(QResizeEvent* event) {

@@ -72,6 +72,10 @@ class frmEditor : public QMainWindow {
   void Clean();
   // Searches the text from the selection; a match is selected, none is reported.
   bool FindText(const Search& search);
+  // The desktop session is ending and the user may be asked: a window with a changed text closes as at
+  // Exit, after the save question. False when it stays open (Cancel, or a save that did not happen),
+  // which keeps the session.
+  bool endSession();
   // The balloon help's timer: shows the tool tip of the button under the mouse, or hides the balloon.
   void Timer1_Timer();
   void Timer2_Timer();
@@ -132,6 +136,8 @@ class frmEditor : public QMainWindow {
   void rebuildRecentMenu();
   void layoutControls();
   void updateCommandStates();
+  // Paste, in the menu and on the toolbar, is ready while the clipboard holds text.
+  void updatePasteState();
   void setTextSilently(platform::TextBox* box, const QString& text);
   void applyFont(const QFont& font);
   void applyColors(const QColor& back, const QColor& fore);

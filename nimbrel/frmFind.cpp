@@ -1,5 +1,8 @@
 #include "frmFind.h"
 
+#include <QFocusEvent>
+#include <QRadioButton>
+
 #include "frmEditor.h"
 #include "nimbrel.h"
 #include "ui_frmFind.h"
@@ -10,6 +13,7 @@ frmFind::frmFind(frmEditor* editor) : QDialog(editor), ui(std::make_unique<Ui::f
   ui->setupUi(this);
   SetUpDialog(*this, editor, 2070, 2730);
   optDirection = {ui->optDirection_0, ui->optDirection_1};
+  for (QRadioButton* option : optDirection) option->installEventFilter(this);
   connect(ui->cmdFind, &QPushButton::clicked, this, &frmFind::cmdFind_Click);
   connect(ui->cmdcancel, &QPushButton::clicked, this, &frmFind::cmdcancel_Click);
 }
@@ -40,5 +44,19 @@ void frmFind::cmdFind_Click() {
 }
 
 void frmFind::cmdcancel_Click() { hide(); }
+
+bool frmFind::eventFilter(QObject* watched, QEvent* event) {
+  // The directions are one stop for Tab and Shift+Tab, which lands on the one that is chosen (Qt would
+  // land on the first), so that Space or an arrow key starts from the choice the user sees.
+  if (event->type() == QEvent::FocusIn) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    auto* option = qobject_cast<QRadioButton*>(watched);
+    if (option && !option->isChecked() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+      for (QRadioButton* chosen : optDirection)
+        if (chosen->isChecked()) chosen->setFocus(reason);
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
 
 }  // namespace nimbrel

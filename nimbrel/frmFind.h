@@ -36,6 +36,9 @@ class frmFind : public QDialog {
   std::unique_ptr<Ui::frmFind> ui;
   std::array<QRadioButton*, 2> optDirection{};
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   frmEditor* editor_;
 };

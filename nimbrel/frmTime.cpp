@@ -1,6 +1,8 @@
 #include "frmTime.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
+#include <algorithm>
 
 #include "clock.h"
 #include "icons.h"
@@ -23,6 +25,7 @@ frmTime::frmTime(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frm
   connect(ui->Command2, &QPushButton::clicked, this, &frmTime::Command2_Click);
   connect(ui->Command3, &QPushButton::clicked, this, &frmTime::Command3_Click);
   connect(ui->List1, &QListWidget::itemDoubleClicked, this, &frmTime::Command1_Click);
+  ui->List1->installEventFilter(this);
   Form_Load();
 }
 
@@ -68,6 +71,19 @@ void frmTime::Command3_Click() {
   // The button is an action of its own: a default the store cannot keep is told of at once.
   const platform::SettingsAction settings;
   StoreSetting(kSection, kKey, QString::number(ui->List1->row(selected.first())));
+}
+
+bool frmTime::eventFilter(QObject* watched, QEvent* event) {
+  // While no line is selected the list's caret is on a line it does not show: the first arrow key selects
+  // that line (the first) rather than moving on from it, so Down does not pass over the first form.
+  if (watched == ui->List1 && event->type() == QEvent::KeyPress && ui->List1->selectedItems().isEmpty()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Down || key == Qt::Key_Up) {
+      ui->List1->setCurrentRow(std::max(ui->List1->currentRow(), 0));
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace nimbrel

@@ -32,6 +32,9 @@ class frmTime : public QDialog {
 
   std::unique_ptr<Ui::frmTime> ui;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Form_Load();
   QString chosen_;

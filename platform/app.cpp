@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <csignal>
 
 namespace platform {
@@ -44,6 +46,17 @@ void setAppTitle(const QString& t) { title() = t; }
 
 QString besideProgram(const QString& fileName) {
   return QDir(programFolder()).filePath(fileName);
+}
+
+void askBeforeSessionEnds(QObject* context, std::function<bool()> endSession) {
+  // The toolkit closes no window at the session's end: the unsaved work would go with the program.
+  QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, context,
+                   [endSession = std::move(endSession)](QSessionManager& manager) {
+                     if (!manager.allowsInteraction()) return;
+                     const bool ends = endSession();
+                     manager.release();
+                     if (!ends) manager.cancel();
+                   });
 }
 
 }  // namespace platform

@@ -5,6 +5,9 @@
 // reported instead of ending the program.
 
 #include <QString>
+#include <functional>
+
+class QObject;
 
 namespace platform {
 
@@ -22,5 +25,10 @@ void setAppTitle(const QString& title);
 
 // Path of a file in the program folder.
 QString besideProgram(const QString& fileName);
+
+// When the desktop session is about to end, `endSession` puts the program's save questions as Exit
+// does and says whether the program may end; a false (the user's Cancel) keeps the session from ending.
+// Nothing is asked where the session manager lets no program ask. `context` owns the connection.
+void askBeforeSessionEnds(QObject* context, std::function<bool()> endSession);
 
 }  // namespace platform

@@ -15,4 +15,8 @@ bool clipboardHasText() {
   return data && data->hasText();
 }
 
+void whenClipboardChanges(QObject* context, std::function<void()> changed) {
+  QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, context, std::move(changed));
+}
+
 }  // namespace platform

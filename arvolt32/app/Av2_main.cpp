@@ -108,6 +108,7 @@ TFrameForm::TFrameForm(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
   ui->DirectoryListBox1->setFileList(ui->FileListBox1);
   ui->FilterComboBox1->setFileList(ui->FileListBox1);
   ui->Explore->installEventFilter(this);
+  platform::askBeforeSessionEnds(this, [this] { return endSession(); });
   bindHandlers();
   bindPalette();
 }
@@ -473,6 +474,13 @@ void TFrameForm::closeEvent(QCloseEvent* event) {
   event->accept();
   FormDestroy();
   Q_EMIT closed();
+}
+
+bool TFrameForm::endSession() {
+  const QList<TEditForm*> editors = Editors();
+  const bool changed = std::any_of(editors.begin(), editors.end(),
+                                   [](const TEditForm* e) { return e->IsModified() && !e->IsReadOnly(); });
+  return isHidden() || !changed || close();
 }
 
 bool TFrameForm::event(QEvent* event) {

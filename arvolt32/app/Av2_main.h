@@ -105,6 +105,10 @@ class TFrameForm : public QMainWindow {
   // The editor windows, front one first.
   QList<TEditForm*> Editors() const;
   QMdiSubWindow* ChildWindowOf(TEditForm* Editor) const;
+  // The desktop session is about to end: with a changed document the frame closes as Exit closes it,
+  // each changed window asking; false when the user's Cancel kept it open. With none, nothing is asked
+  // and the frame stays open for the session to end the program (the session may only save itself).
+  bool endSession();
 
   QString HelpFile() const { return FHelpFile; }
   // The recent files, newest first.

@@ -192,6 +192,36 @@ TEST(ArvoltFrame, QuittingAsksAboutChangedDocumentsAndCancelKeepsTheProgram) {
   EXPECT_TRUE(platform::IniFile(SettingsIniPath()).sectionExists("Options"));
 }
 
+// The desktop session ending asks about changed documents as Exit does: Cancel keeps the program, its
+// windows and their text, and the session; No lets the program end. With nothing changed nothing is asked
+// and the frame stays open (a session that only saves itself goes on with it).
+TEST(ArvoltFrame, TheEndOfTheSessionAsksAsExitDoes) {
+  const QString path = scratchFile("session.htm", "<p>kept</p>\r\n");
+  auto frame = startArvolt();
+  TEditForm* e = frame->OpenFile(path);
+  processEvents();
+  EXPECT_TRUE(frame->endSession());
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->Editors(), QList<TEditForm*>{e});
+
+  platform::TLEdit* l = e->LEdit();
+  l->SetSelText("typed ");
+  ASSERT_TRUE(e->IsModified());
+  const QString question = "Save Changes to '" + path + "'?";
+  script().answer(question, platform::mrCancel);
+  EXPECT_FALSE(frame->endSession());
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->Editors(), QList<TEditForm*>{e});
+  EXPECT_EQ(l->LineText(1), "typed <p>kept</p>");
+  EXPECT_EQ(readFile(path), "<p>kept</p>\r\n");
+
+  script().answer(question, platform::mrNo);
+  EXPECT_TRUE(frame->endSession());
+  processEvents();
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_EQ(readFile(path), "<p>kept</p>\r\n");
+}
+
 TEST(ArvoltFrame, HiddenPanelsStayHiddenAtTheNextStart) {
   {
     auto frame = startArvolt();

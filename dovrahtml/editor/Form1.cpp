@@ -22,6 +22,7 @@
 #include "dialogs/StyleMenu.h"
 #include "dialogs/TagMenus.h"
 #include "editor/Form2.h"
+#include "platform/app.h"
 #include "platform/previewview.h"
 #include "editor/ReadyMadeText.h"
 #include "editor/StartupModule.h"
@@ -184,6 +185,7 @@ Form1::Form1(StartupModule& module, QWidget* parent)
   connect(RichText1, &QPlainTextEdit::selectionChanged, this, [this] { followSelection(); });
   connect(RichText1, &QPlainTextEdit::copyAvailable, this, [this] { followSelection(); });
   followSelection();
+  platform::askBeforeSessionEnds(this, [this] { return endSession(); });
   Form_Load();
 }
 
@@ -412,6 +414,8 @@ void Form1::Form_Resize() {
   RichText1->setRightMargin(margin);
   rt2->setRightMargin(margin);
 }
+
+bool Form1::endSession() { return isHidden() || state_.ChangeState != 2 || close(); }
 
 void Form1::closeEvent(QCloseEvent* event) {
   if (module_.ended()) {

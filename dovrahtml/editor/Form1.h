@@ -81,6 +81,10 @@ class Form1 : public QMainWindow {
   // The save question of New, Open and the recent files: true to go on. Yes saves
   // and goes on only when the save happened.
   bool SavePrompt(const QString& question, bool focusOnCancel);
+  // The desktop session is about to end: a changed document closes the window as Exit closes it, with
+  // its save question; false when the user's Cancel kept it open. An unchanged one asks nothing and the
+  // window stays open for the session to end the program (the session may only save itself).
+  bool endSession();
 
   // --- commands ---
   void mnunew_Click();

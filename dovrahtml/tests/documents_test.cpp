@@ -205,6 +205,33 @@ TEST_F(DovrahDocuments, SaveAsNamesTheDocumentAndAddsTheExtension) {
   EXPECT_EQ(visibleHistory(), QStringList{typed + QStringLiteral(".htm")});
 }
 
+// The desktop session ending asks about a changed document as Exit does: Cancel keeps the program, the
+// text and the session; No lets the program end. An unchanged document asks nothing and the window stays
+// open (a session that only saves itself goes on with it).
+TEST_F(DovrahDocuments, TheEndOfTheSessionAsksAsExitDoes) {
+  const QString path = scratchFile(QStringLiteral("session.htm"), "kept");
+  open(path);
+  ASSERT_EQ(state().ChangeState, 0);
+  EXPECT_TRUE(form().endSession());
+  EXPECT_TRUE(form().isVisible());
+  EXPECT_FALSE(module->ended());
+
+  activate();
+  ASSERT_EQ(focused(), &editor());
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("X"));
+  ASSERT_EQ(state().ChangeState, 2);
+  script().answer(kCloseQuestion, platform::vbCancel);
+  EXPECT_FALSE(form().endSession());
+  EXPECT_TRUE(form().isVisible());
+  EXPECT_FALSE(module->ended());
+  EXPECT_EQ(editor().Text(), QStringLiteral("Xkept"));
+
+  script().answer(kCloseQuestion, platform::vbNo);
+  EXPECT_TRUE(form().endSession());
+  EXPECT_TRUE(module->ended());
+  EXPECT_EQ(readFile(path), QByteArray("kept"));
+}
+
 // A save question answered Yes whose Save As is cancelled, or whose write fails, stops the command.
 TEST_F(DovrahDocuments, AFailedOrCancelledSaveInAQuestionStopsTheCommand) {
   setText(QStringLiteral("precious"));

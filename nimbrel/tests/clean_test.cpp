@@ -105,6 +105,26 @@ TEST(NimbrelClean, OpenCleanSaveWritesExactlyTheDecodedBytes) {
   EXPECT_EQ(w->mnuFileItem[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
 }
 
+// A post file written where lines end in LF (or CR) alone: its line breaks go as those of a CR LF file
+// do, so the same post gives the same lines whatever its file's line ends, and the saved file has CR LF
+// line ends only.
+TEST(NimbrelClean, LineBreaksOfEveryKindGo) {
+  const char* const lineEnds[] = {"\r\n", "\n", "\r"};
+  for (const char* end : lineEnds) {
+    const QByteArray post = QByteArray("a=1&b=%21") + end + "c=x+y&d=%2C" + end;
+    const QString path = scratchFile("post.dat", post);
+    auto w = makeEditor();
+    ASSERT_TRUE(w->OpenNow(path));
+    w->mnuEditItem[11]->trigger();  // Clea&n
+    EXPECT_EQ(text(*w), "a=1\r\nb=!c=x y\r\nd=,") << post.toPercentEncoding().constData();
+    w->mnuFileItem[2]->trigger();  // &Save
+    EXPECT_EQ(readFile(path), "a=1\r\nb=!c=x y\r\nd=,") << post.toPercentEncoding().constData();
+    w->mnuEditItem[0]->trigger();  // &Undo
+    w->mnuFileItem[2]->trigger();
+    EXPECT_EQ(readFile(path), post);
+  }
+}
+
 TEST(NimbrelClean, OneUndoGivesBackTheTextBeforeClean) {
   auto w = makeEditor();
   w->ActiveBox()->setText("a=1&b=%2C+x");

@@ -374,6 +374,40 @@ TEST(NimbrelFiles, ExitClosesAfterTheSaveQuestion) {
   EXPECT_FALSE(w->isVisible());
 }
 
+// The desktop session ending asks the save question before the window goes; Cancel keeps the window, the
+// text and its selection, and the session.
+TEST(NimbrelFiles, TheEndOfTheSessionAsksAsExitDoes) {
+  struct Case {
+    int answer;
+    bool ends;
+    QByteArray onDisk;
+  };
+  const Case cases[] = {
+      {platform::vbCancel, false, "old"},
+      {platform::vbNo, true, "old"},
+      {platform::vbYes, true, "old text"},
+  };
+  for (const Case& c : cases) {
+    ChangedDocument d;
+    d.w->show();
+    select(*d.w, 1, 3);
+    script().answer(kSaveQuestion, c.answer);
+    if (c.answer == platform::vbYes) script().answer("Save only selected text?", platform::vbNo);
+    EXPECT_EQ(d.w->endSession(), c.ends) << c.answer;
+    EXPECT_EQ(d.w->isVisible(), !c.ends) << c.answer;
+    EXPECT_EQ(readFile(d.path), c.onDisk) << c.answer;
+    EXPECT_EQ(text(*d.w), "old text") << c.answer;
+    EXPECT_EQ(d.w->ActiveBox()->SelStart(), 1) << c.answer;
+    EXPECT_EQ(d.w->ActiveBox()->SelLength(), 3) << c.answer;
+  }
+  // An unchanged text asks nothing, and the window stays for the session to end the program (a session
+  // that only saves itself goes on with it).
+  auto w = makeEditor();
+  w->show();
+  EXPECT_TRUE(w->endSession());
+  EXPECT_TRUE(w->isVisible());
+}
+
 TEST(NimbrelFiles, WithNoFolderStoredTheDialogsOpenBesideTheFileElseAtHome) {
   auto w = makeEditor();
   script().cancelFileDialog();

@@ -90,5 +90,30 @@ TEST(NimbrelFind, FindWindowAndFindNext) {
   EXPECT_EQ(selection(*w), (Selection{4, 3}));
 }
 
+// Tab from the search text reaches the direction that is chosen, so that the keys that follow (arrows,
+// Space) start from it; Shift+Tab from the case option reaches it too.
+TEST(NimbrelFind, TabReachesTheChosenDirection) {
+  auto w = makeEditor();
+  w->show();
+  type(*w, "text");
+  press(Qt::Key_F, Qt::ControlModifier);
+  frmFind* f = w->findWindow();
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(focused(), f->ui->txtEdit);
+  for (const int chosen : {1, 0}) {
+    f->optDirection[chosen]->click();
+    f->ui->txtEdit->setFocus();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), f->optDirection[chosen]) << chosen;
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), f->ui->chkCase) << chosen;
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), f->optDirection[chosen]) << chosen;
+    // Space on the focused direction leaves the choice as it was.
+    press(Qt::Key_Space);
+    EXPECT_TRUE(f->optDirection[chosen]->isChecked()) << chosen;
+  }
+}
+
 }  // namespace
 }  // namespace nimbrel::testing

@@ -44,6 +44,39 @@ TEST_F(NimbrelTime, FourteenFormsOfTheMoment) {
   EXPECT_EQ(frmTime::DateTimeLines(QDateTime(QDate(1998, 3, 5), QTime(0, 5, 3))).at(12), "12:05:3");
 }
 
+// With no line selected, the first arrow key selects the first line (not the one after it) and Enter
+// inserts it; with a stored line selected, the arrows move from it.
+TEST_F(NimbrelTime, TheArrowKeysStartFromTheFirstLineOrTheStoredOne) {
+  struct Case {
+    QString stored;
+    Qt::Key key;
+    QString inserted;
+  };
+  const Case cases[] = {
+      {"", Qt::Key_Down, "Mar 05, 1998  2:07 PM"},
+      {"", Qt::Key_Up, "Mar 05, 1998  2:07 PM"},
+      {"4", Qt::Key_Down, "Mar 05, 1998"},
+      {"4", Qt::Key_Up, "Thursday, Mar 5, 1998"},
+  };
+  for (const Case& c : cases) {
+    if (!c.stored.isEmpty()) platform::SaveSetting("Nimbrel Edit", "Date/Time", "Format", c.stored);
+    else platform::DeleteSetting("Nimbrel Edit", "Date/Time", "Format");
+    auto w = makeEditor();
+    w->show();
+    type(*w, "[]");
+    press(Qt::Key_Left);
+    script().modal("frmTime", [&c](QDialog& d) {
+      auto& f = static_cast<frmTime&>(d);
+      platform::testing::activate(&f);
+      ASSERT_EQ(focused(), f.ui->List1);
+      press(c.key);
+      press(Qt::Key_Return);
+    });
+    press(Qt::Key_F5);
+    EXPECT_EQ(text(*w), "[" + c.inserted + "]") << c.stored.toStdString() << " " << c.key;
+  }
+}
+
 TEST_F(NimbrelTime, OkInsertsTheSelectedLineInPlaceOfTheSelection) {
   auto w = makeEditor();
   w->ActiveBox()->setText("Date: XX!");

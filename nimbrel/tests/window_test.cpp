@@ -1,9 +1,11 @@
 // The main window: its first start, the settings kept at exit, word wrap and the editing commands.
 #include "fixture.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -173,6 +175,77 @@ TEST(NimbrelWindow, WordWrapMovesTheTextUnchanged) {
   script().answer("Save only selected text?", platform::vbNo);
   w->mnuFileItem[2]->trigger();
   EXPECT_EQ(readFile(w->currentFile()), original.toLatin1());
+}
+
+// The box that comes into view shows the caret's place as a box of its size shows it: a caret near the
+// start of a short line leaves the lines' starts in view, one far along a long line brings it in.
+TEST(NimbrelWindow, WordWrapShowsTheLinesFromTheirStartAroundTheCaret) {
+  QByteArray lines;
+  for (int i = 1; i <= 200; ++i)
+    lines += "line " + QByteArray::number(i) + " " + QByteArray(i % 50 == 0 ? 400 : 10, 'w') + "\r\n";
+  auto w = makeEditor();
+  w->show();
+  ASSERT_TRUE(w->OpenNow(scratchFile("lines.txt", lines)));
+  platform::testing::activate(w.get());
+  const auto caretInView = [&w] {
+    return w->ActiveBox()->viewport()->rect().contains(w->ActiveBox()->cursorRect());
+  };
+  const int endOfLine120 = lines.indexOf("line 120 ") + 19;
+  const int farAlongLine150 = lines.indexOf("line 150 ") + 300;
+  for (const int caret : {endOfLine120, farAlongLine150}) {
+    w->ActiveBox()->setSelStart(caret);
+    w->mnuViewItem[6]->trigger();  // word wrap off
+    ASSERT_EQ(w->ActiveBox(), w->ui->txtEdit1);
+    EXPECT_EQ(w->ActiveBox()->SelStart(), caret);
+    EXPECT_TRUE(caretInView()) << caret;
+    if (caret == endOfLine120) EXPECT_EQ(w->ActiveBox()->horizontalScrollBar()->value(), 0);
+    w->mnuViewItem[6]->trigger();  // and on
+    EXPECT_EQ(w->ActiveBox()->SelStart(), caret);
+    EXPECT_TRUE(caretInView()) << caret;
+  }
+}
+
+// Text cut with the keys can be pasted back with the toolbar's Paste at once, not only once the status
+// timer has seen the clipboard.
+TEST(NimbrelWindow, PasteIsReadyAsSoonAsTheClipboardHoldsText) {
+  QGuiApplication::clipboard()->clear();
+  auto w = makeEditor();
+  w->show();
+  w->Timer2_Timer();
+  ASSERT_FALSE(w->ToolButton[7]->isEnabled());
+  type(*w, "one two");
+  press(Qt::Key_Left, Qt::ShiftModifier);
+  press(Qt::Key_Left, Qt::ShiftModifier);
+  press(Qt::Key_Left, Qt::ShiftModifier);
+  press(Qt::Key_X, Qt::ControlModifier);
+  ASSERT_EQ(text(*w), "one ");
+  press(Qt::Key_Home);
+  EXPECT_TRUE(w->ToolButton[7]->isEnabled());
+  EXPECT_TRUE(w->mnuEditItem[5]->isEnabled());
+  QTest::mouseClick(w->ToolButton[7], Qt::LeftButton);
+  EXPECT_EQ(text(*w), "twoone ");
+}
+
+// The status line's date and picture stay at its right end as the window grows, and keep their design
+// places at the design size.
+TEST(NimbrelWindow, TheStatusLineFollowsTheWindowsWidth) {
+  auto w = makeEditor();
+  w->show();
+  platform::testing::processEvents();
+  const QWidget* area = w->ui->centralwidget;
+  const auto gapRight = [area](const QWidget* control) { return area->width() - control->geometry().right() - 1; };
+  EXPECT_EQ(w->ui->Label3->x(), platform::twipsToPixels(4920));
+  EXPECT_EQ(w->ui->Image1->x(), platform::twipsToPixels(7680));
+  const int dateGap = gapRight(w->ui->Label3);
+  const int pictureGap = gapRight(w->ui->Image1);
+  w->resize(w->width() * 3 / 2, w->height());
+  platform::testing::processEvents();
+  EXPECT_EQ(gapRight(w->ui->Label3), dateGap);
+  EXPECT_EQ(gapRight(w->ui->Image1), pictureGap);
+  // Narrower than the design: the date starts after the help text.
+  w->resize(platform::twipsToPixels(4000), w->height());
+  platform::testing::processEvents();
+  EXPECT_GT(w->ui->Label3->x(), w->ui->Label4->geometry().right());
 }
 
 TEST(NimbrelWindow, EditingCommands) {

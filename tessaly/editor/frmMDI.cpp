@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -79,6 +80,7 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::f
   bindMenuItem(ui->mnuOptionsStandardButtons, this, [this] { mnuOptionsStandardButtons_Click(); });
   bindMenuItem(ui->mnuOptionsAutosave, this, [this] { mnuOptionsAutosave_Click(); });
   connect(ui->mdiArea, &QMdiArea::subWindowActivated, this, [this] { refreshMenuBar(); });
+  platform::askBeforeSessionEnds(this, [this] { return endSession(); });
   buildToolbars();
 
   MDIForm_Load();
@@ -259,6 +261,15 @@ bool frmMDI::queryUnloadChildren() {
     if (cancel) return false;
   }
   return true;
+}
+
+bool frmMDI::endSession() {
+  const QList<frmNotePad*> children = openChildren();
+  const bool changed = std::any_of(children.begin(), children.end(), [](const frmNotePad* child) {
+    const DocumentState* state = StateOf(child);
+    return state && state->Changed;
+  });
+  return isHidden() || !changed || close();
 }
 
 void frmMDI::closeEvent(QCloseEvent* event) {

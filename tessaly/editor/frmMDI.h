@@ -40,6 +40,10 @@ class frmMDI : public QMainWindow {
   frmNotePad* ActiveForm() const;
   // The open child windows, in slot order.
   QList<frmNotePad*> openChildren() const;
+  // The desktop session is about to end: with a changed document the frame closes as Exit closes it,
+  // each changed child asking; false when the user's Cancel kept it open. With none, nothing is asked and
+  // the frame stays open for the session to end the program (the session may only save itself).
+  bool endSession();
 
   // The program's shared dialog control: properties a caller does not set keep what the last dialog left.
   CommonDialog CommonDialog1;

@@ -180,6 +180,32 @@ TEST_F(TessalyFrame, CancelAtAChangedDocumentKeepsEverythingOpenAndStoresNothing
   EXPECT_EQ(script().prompts.last().title, QStringLiteral("Untitled"));
 }
 
+// The desktop session ending asks about changed documents as Exit does: Cancel keeps the program, its
+// windows and their text, and the session; No lets the program end. With nothing changed nothing is asked
+// and the frame stays open (a session that only saves itself goes on with it).
+TEST_F(TessalyFrame, TheEndOfTheSessionAsksAsExitDoes) {
+  start();
+  const QString path = scratchFile("session.htm", "kept");
+  active()->closeWindow();
+  frmNotePad* form = OpenDocumentFile(path);
+  EXPECT_TRUE(frame->endSession());
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->openChildren().size(), 1);
+
+  type(form->RichTextBox1, "X");
+  const QString question = "The text in [" + path + "] has changed.\r\nDo you want to save the changes?";
+  script().answer(question, platform::vbCancel);
+  EXPECT_FALSE(frame->endSession());
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->openChildren().size(), 1);
+  EXPECT_EQ(form->RichTextBox1->Text(), QStringLiteral("Xkept"));
+
+  script().answer(question, platform::vbNo);
+  EXPECT_TRUE(frame->endSession());
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_EQ(readFile(path), QByteArray("kept"));
+}
+
 TEST_F(TessalyFrame, ChildMenuBarTakesThePlaceOfTheFramesWhileAChildIsOpen) {
   start();
   const QStringList child = {"&File", "&Edit", "&Insert", "&View", "&Options", "&Window", "&Browser", "&Help"};
