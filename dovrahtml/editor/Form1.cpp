@@ -185,6 +185,8 @@ Form1::Form1(StartupModule& module, QWidget* parent)
   connect(RichText1, &QPlainTextEdit::selectionChanged, this, [this] { followSelection(); });
   connect(RichText1, &QPlainTextEdit::copyAvailable, this, [this] { followSelection(); });
   followSelection();
+  platform::whenClipboardChanges(this, [this] { followClipboard(); });
+  followClipboard();
   platform::askBeforeSessionEnds(this, [this] { return endSession(); });
   Form_Load();
 }
@@ -364,6 +366,13 @@ void Form1::followSelection() {
   // or a click on Copy leaves what the clipboard holds.
   const bool selected = RichText1->textCursor().hasSelection();
   for (QAction* a : {ui->mnucut, ui->mnucopy, toolbarButtons_[6], toolbarButtons_[7]}) a->setEnabled(selected);
+}
+
+void Form1::followClipboard() {
+  // Paste puts the clipboard's text in place of the selection: with no text there it is greyed. (Only the
+  // kinds of data are asked for, not the text itself, which may be large.)
+  const bool text = platform::clipboardHasText();
+  for (QAction* a : {ui->mnupastefrom, toolbarButtons_[8]}) a->setEnabled(text);
 }
 
 void Form1::showTagPopup() { mnucommands->popup(QCursor::pos()); }

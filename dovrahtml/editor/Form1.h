@@ -147,6 +147,8 @@ class Form1 : public QMainWindow {
   void followLockKeys(const QKeyEvent* e);
   // Greys Cut and Copy (menu and toolbar) while nothing is selected.
   void followSelection();
+  // Greys Paste (menu and toolbar) while the clipboard holds no text.
+  void followClipboard();
 
   StartupModule& module_;
   ProgramState& state_;

@@ -128,9 +128,11 @@ TEST_F(DovrahEditing, CutAndCopyAreGreyedWithoutASelectionAndLeaveTheClipboard) 
   greyed(true);
 }
 
-// Paste with no text on the clipboard (nothing, or only a picture) leaves the selected text where it is,
-// by Ctrl+V and by the toolbar's button alike.
+// Paste with no text on the clipboard (nothing, or only a picture) is greyed and leaves the selected text
+// where it is, by Ctrl+V and by the toolbar's button alike; text put on the clipboard makes it ready.
 TEST_F(DovrahEditing, PasteWithNoTextOnTheClipboardKeepsTheSelection) {
+  QAction* paste = form().findChild<QAction*>(QStringLiteral("mnupastefrom"));
+  ASSERT_NE(paste, nullptr);
   auto* bar = form().findChild<QToolBar*>(QStringLiteral("Toolbar1"));
   ASSERT_NE(bar, nullptr);
   QImage picture(4, 4, QImage::Format_RGB32);
@@ -147,8 +149,12 @@ TEST_F(DovrahEditing, PasteWithNoTextOnTheClipboardKeepsTheSelection) {
     EXPECT_EQ(editor().Text(), QStringLiteral("one two"));
     EXPECT_EQ(editor().SelStart(), 4);
     EXPECT_EQ(editor().SelLength(), 3);
+    EXPECT_FALSE(paste->isEnabled());
+    EXPECT_FALSE(form().toolbarButton(8)->isEnabled());
   }
   platform::setClipboardText(QStringLiteral("2"));
+  EXPECT_TRUE(paste->isEnabled());
+  EXPECT_TRUE(form().toolbarButton(8)->isEnabled());
   editor().setFocus();
   press(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(editor().Text(), QStringLiteral("one 2"));
