@@ -53,9 +53,10 @@ void askBeforeSessionEnds(QObject* context, std::function<bool()> endSession) {
   QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, context,
                    [endSession = std::move(endSession)](QSessionManager& manager) {
                      if (!manager.allowsInteraction()) return;
-                     const bool ends = endSession();
-                     manager.release();
-                     if (!ends) manager.cancel();
+                     // A Cancel goes to the session with the end of this program's questions; a
+                     // going session lets the other programs ask while this one ends.
+                     if (endSession()) manager.release();
+                     else manager.cancel();
                    });
 }
 

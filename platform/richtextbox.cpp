@@ -359,6 +359,16 @@ void RichTextBox::setText(QString&& text) {
   });
 }
 
+void RichTextBox::replaceWholeText(const QString& text) {
+  const ScrollBarFirst bar(this, text.size());
+  programChange([&] {
+    const QTextCharFormat format = currentCharFormat();
+    setTextKeepingLineEnds(*document(), text, /*keepUndo=*/true, format);
+    setTextCursor(QTextCursor(document()));
+    setCurrentCharFormat(format);
+  });
+}
+
 int RichTextBox::TextLength() const { return batch_ > 0 ? externalLength(*document()) : int(Text().size()); }
 
 QString RichTextBox::TextRTF() const { return QString::fromLatin1(writeRtf(*document())); }

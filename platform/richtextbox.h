@@ -53,6 +53,9 @@ class RichTextBox : public QPlainTextEdit {
   void setText(const QString& text);
   // The same, taking over the text's buffer: a text of megabytes is not copied once more.
   void setText(QString&& text);
+  // Replaces the whole text as one step of the undo history, line ends and all: Undo gives the old text
+  // back. The caret goes to the start.
+  void replaceWholeText(const QString& text);
   int TextLength() const;  // Len(Text)
   QString TextRTF() const;
   // Replaces the contents with RTF; text that is not RTF is taken as plain text (as the control does).

@@ -1,5 +1,6 @@
 #include "platform/testing/faults.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -174,6 +175,7 @@ bool canMountFileSystems() { return ::geteuid() == 0; }
 bool fillDisk(const QString& folder) {
   // The folder's files, to put back on the new file system.
   QList<QPair<QString, QByteArray>> files;
+  QList<QDateTime> times;
   QStringList dirs;
   QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
   while (it.hasNext()) {
@@ -185,6 +187,7 @@ bool fillDisk(const QString& folder) {
       QFile in(f.filePath());
       if (!in.open(QIODevice::ReadOnly)) return false;
       files << qMakePair(rel, in.readAll());
+      times << f.lastModified();
     }
   }
   const QByteArray at = QFile::encodeName(folder);
@@ -192,9 +195,13 @@ bool fillDisk(const QString& folder) {
   if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
   if (::mount("tmpfs", at.constData(), "tmpfs", 0, "size=1m,mode=0755") != 0) return false;
   for (const QString& d : dirs) QDir(folder).mkpath(d);
-  for (const auto& [rel, bytes] : files) {
+  for (int i = 0; i < files.size(); ++i) {
+    const auto& [rel, bytes] = files[i];
     QFile out(QDir(folder).filePath(rel));
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()) return false;
+    // The copies are the same files to the program: a program that notes when its file changed sees no
+    // change.
+    if (!out.setFileTime(times[i], QFileDevice::FileModificationTime)) return false;
   }
   // Then every last block goes to a filler file.
   const int fd = ::open((at + "/.filler").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);

@@ -36,7 +36,7 @@ bool becomeNobody();
 // Whether this test may mount file systems (it runs as root): fillDisk needs it.
 bool canMountFileSystems();
 // In the child: puts a small tmpfs over the folder, in a mount namespace of the child's own, with the
-// folder's files copied onto it, and fills it to the last byte. Writes under the folder then fail with
+// folder's files copied onto it (with their times of change), and fills it to the last byte. Writes under the folder then fail with
 // ENOSPC. False when it could not.
 bool fillDisk(const QString& folder);
 

@@ -45,6 +45,13 @@ QString askForFileToOpen(const QString& filter) {
   return dialog.FileName;
 }
 
+// The file's time of change and size now; size -1 when there is no file.
+frmNotePad::DiskState diskStateOf(const QString& path) {
+  const QFileInfo file(path);
+  if (!file.exists()) return {};
+  return {file.lastModified(), file.size()};
+}
+
 }  // namespace
 
 bool IsRichTextPath(const QString& path) { return path.endsWith(QLatin1String("rtf"), Qt::CaseSensitive); }
@@ -52,6 +59,21 @@ bool IsRichTextPath(const QString& path) { return path.endsWith(QLatin1String("r
 QString PlainFileText(const QString& text) {
   if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) return text;
   return text + QStringLiteral("\r\n");
+}
+
+bool MayWriteOver(frmNotePad* form, const QString& path) {
+  if (!form || form->isUntitled() || path != form->Caption()) return true;
+  const frmNotePad::DiskState& known = form->diskState();
+  if (known.size < 0) return true;
+  const frmNotePad::DiskState now = diskStateOf(path);
+  if (now.size < 0 || (now.size == known.size && now.modified == known.modified)) return true;
+  return platform::MsgBox(QStringLiteral("The file [") + path +
+                              QStringLiteral("] has been changed by another program.\r\nDo you want to save over those changes?"),
+                          platform::vbYesNo | platform::vbExclamation) == platform::vbYes;
+}
+
+void NoteDiskState(frmNotePad* form, const QString& path) {
+  if (form) form->setDiskState(diskStateOf(path));
 }
 
 bool WritePlainDocument(const frmNotePad* form, const QString& path, QString* error) {
@@ -78,6 +100,8 @@ void OpenDocumentDialog() {
 
 frmNotePad* OpenDocumentFile(const QString& path) {
   if (path.isEmpty()) return nullptr;
+  // Taken before the file is read: a change made while it is read counts as another program's.
+  const frmNotePad::DiskState read = diskStateOf(path);
   QByteArray bytes;
   if (!platform::readFileBytes(path, bytes)) {
     cantOpen(path);
@@ -114,6 +138,7 @@ frmNotePad* OpenDocumentFile(const QString& path) {
       if (frame) frame->showChild(form);
       // The text goes in once the window has its size, so that it is laid out for that width only.
       if (!rich) form->RichTextBox1->setText(std::move(text));
+      form->setDiskState(read);
       DocumentStates[s].Changed = false;
     }
   }
@@ -144,6 +169,7 @@ bool SaveDocumentFile(const QString& path, frmNotePad* form) {
     form = frame ? frame->ActiveForm() : nullptr;
   }
   if (!form) return false;
+  if (!MayWriteOver(form, path)) return false;
   QString error;
   bool saved = false;
   RichTextBox* box = form->RichTextBox1;
@@ -157,6 +183,7 @@ bool SaveDocumentFile(const QString& path, frmNotePad* form) {
                      platform::vbOKOnly | platform::vbExclamation);
     return false;
   }
+  NoteDiskState(form, path);
   form->setCaption(path);
   if (DocumentState* state = StateOf(form)) state->Changed = false;
   return true;

@@ -32,6 +32,13 @@ QString PlainFileText(const QString& text);
 // in *error when it could not be written, the file then staying whole.
 bool WritePlainDocument(const frmNotePad* form, const QString& path, QString* error);
 
+// Whether the window may write its text over the file at `path`: always, unless that is the window's own
+// file and another program has changed it since the window read or wrote it; then the user is asked,
+// and No keeps the other program's file.
+bool MayWriteOver(frmNotePad* form, const QString& path);
+// Notes the file at `path` as the window has just read or written it.
+void NoteDiskState(frmNotePad* form, const QString& path);
+
 // File, Open: the open dialog, the chosen file in a new window, the recent-file list and, with
 // "ColorTags" on, the new document's tags coloured.
 void OpenDocumentDialog();

@@ -24,7 +24,9 @@ void say(const QString& message, int icon = 0) { platform::MsgBox(message, platf
 // viewed its file already holds what the editor shows (it was just saved, or it is unchanged).
 bool writePreviewFile(frmNotePad* form, const QString& path, QString* error) {
   if (IsRichTextPath(path)) return true;
-  return WritePlainDocument(form, path, error);
+  if (!WritePlainDocument(form, path, error)) return false;
+  NoteDiskState(form, path);
+  return true;
 }
 
 }  // namespace
@@ -33,8 +35,12 @@ void ViewInBrowser(frmNotePad* form, bool autosave, const QString& browserSectio
   if (!form) return;
   if (autosave) {
     const QString path = form->isUntitled() ? SaveAsDialog(QString()) : form->Caption();
-    // A failed save reports itself; the preview goes on.
-    if (!path.isEmpty()) platform::resumeNext([&] { SaveDocumentFile(path, form); });
+    if (!path.isEmpty()) {
+      bool saved = false;
+      platform::resumeNext([&] { saved = SaveDocumentFile(path, form); });
+      // The failed save has said why, once; the browser would only show the file as it was.
+      if (!saved) return;
+    }
   } else {
     const DocumentState* state = StateOf(form);
     if (state && state->Changed) {
@@ -49,6 +55,8 @@ void ViewInBrowser(frmNotePad* form, bool autosave, const QString& browserSectio
     return;
   }
   form->RichTextBox1->setFocus();
+  // The file another program has changed is written over only when the user says so.
+  if (!MayWriteOver(form, PreviewPath)) return;
   QString error;
   if (!writePreviewFile(form, PreviewPath, &error)) {
     // The browser would show something else than the editor: nothing starts.

@@ -106,8 +106,9 @@ void UndoReplace() {
     // its own window.
     return;
   }
-  if (UndoKept && undoEditor) platform::resumeNext([&] { editor->setText(UndoText); });
-  else platform::resumeNext([&] { editor->setText(editor->Text()); });
+  // The kept text goes back as one edit, so that Undo brings back what was typed since the replacement.
+  // With nothing kept the characters stay as they are, and so do the caret and the undo history.
+  if (UndoKept && undoEditor) platform::resumeNext([&] { editor->replaceWholeText(UndoText); });
   UndoKept = false;
   undoEditor = nullptr;
 }

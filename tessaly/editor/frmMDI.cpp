@@ -1,5 +1,6 @@
 #include "editor/frmMDI.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QMdiArea>
@@ -82,6 +83,8 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::f
   connect(ui->mdiArea, &QMdiArea::subWindowActivated, this, [this] { refreshMenuBar(); });
   platform::askBeforeSessionEnds(this, [this] { return endSession(); });
   buildToolbars();
+  // The program asked to quit (the session ends) closes the frame first: see eventFilter.
+  qApp->installEventFilter(this);
 
   MDIForm_Load();
 }
@@ -285,6 +288,16 @@ void frmMDI::closeEvent(QCloseEvent* event) {
   MDIForm_Unload();
   unloaded_ = true;
   event->accept();
+}
+
+bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
+  // Quitting closes every window; the frame goes first, so that Cancel at a changed document keeps not
+  // only the documents but also the find, replace and tag windows with what the user put into them.
+  if (watched == qApp && event->type() == QEvent::Quit && !unloaded_ && !close()) {
+    event->ignore();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 // --- menus ------------------------------------------------------------------------------------------

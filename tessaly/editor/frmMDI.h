@@ -101,6 +101,7 @@ class frmMDI : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Puts the buttons on the three toolbars, all enabled and visible.

@@ -242,6 +242,52 @@ TEST_F(TessalyFiles, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
   }
 }
 
+// A file another program changed since the window read or wrote it is not written over unasked: Save,
+// Yes at the close question and viewing ask first, and No keeps the other program's file and the
+// changed document open. The window's own saves ask nothing.
+TEST_F(TessalyFiles, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSaysSo) {
+  store("Browser1", "BrowserName", "/usr/bin/browser");
+  start();
+  const QString path = scratchFile("page.htm", "<P>mine</P>\r\n");
+  const QString changedOnDisk =
+      QStringLiteral("The file [") + path + QStringLiteral("] has been changed by another program.\r\nDo you want to save over those changes?");
+  frmNotePad* form = OpenDocumentFile(path);
+  ASSERT_NE(form, nullptr);
+  RichTextBox* box = form->RichTextBox1;
+
+  scratchFile("page.htm", "<P>theirs</P>\r\n");
+  type(box, "a");
+  script().answer(changedOnDisk, platform::vbNo);
+  press(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(readFile(path), QByteArray("<P>theirs</P>\r\n"));
+  EXPECT_TRUE(DocumentStates[form->slot()].Changed);
+  EXPECT_EQ(box->Text(), QStringLiteral("a<P>mine</P>\r\n"));
+
+  script().answer(changedOnDisk, platform::vbYes);
+  press(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(readFile(path), QByteArray("a<P>mine</P>\r\n"));
+  EXPECT_FALSE(DocumentStates[form->slot()].Changed);
+
+  // Saved again from the window: nothing to ask.
+  type(box, "b");
+  press(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(readFile(path), QByteArray("ab<P>mine</P>\r\n"));
+
+  // Viewing writes the file too.
+  scratchFile("page.htm", "<P>theirs again</P>\r\n");
+  DocumentStates[form->slot()].Changed = false;
+  script().answer(changedOnDisk, platform::vbNo);
+  choose("mnuBrowserView1");
+  EXPECT_TRUE(script().launches.isEmpty());
+  EXPECT_EQ(readFile(path), QByteArray("<P>theirs again</P>\r\n"));
+
+  type(box, "c");
+  script().answer(question(path), platform::vbYes).answer(changedOnDisk, platform::vbNo);
+  EXPECT_FALSE(form->closeWindow());
+  EXPECT_EQ(readFile(path), QByteArray("<P>theirs again</P>\r\n"));
+  EXPECT_EQ(box->Text(), QStringLiteral("abc<P>mine</P>\r\n"));
+}
+
 TEST_F(TessalyFiles, SaveAsTakesTheDefaultExtensionTheLastOpenDialogLeft) {
   start();
   script().chooseFile(scratchPath("page"), [](const platform::FileDialog& d) {

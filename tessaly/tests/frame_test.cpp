@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QToolBar>
@@ -10,6 +11,7 @@
 #include "TessalyFixture.h"
 #include "editor/Files.h"
 #include "editor/Search.h"
+#include "editor/ToolForms.h"
 #include "platform/app.h"
 #include "platform/testing/faults.h"
 
@@ -178,6 +180,30 @@ TEST_F(TessalyFrame, CancelAtAChangedDocumentKeepsEverythingOpenAndStoresNothing
   EXPECT_TRUE(DocumentStates[1].Changed);
   EXPECT_EQ(stored("FormHeight", "FormHeight"), QStringLiteral("<none>"));
   EXPECT_EQ(script().prompts.last().title, QStringLiteral("Untitled"));
+}
+
+// The program told to quit, as at the end of the session, asks first; Cancel keeps every window as it
+// was: the documents with their caret and selection, and the find window with its text.
+TEST_F(TessalyFrame, CancelWhenTheProgramIsToldToQuitKeepsEveryWindow) {
+  start();
+  type(editor(), "typed text");
+  editor()->setSelStart(2);
+  editor()->setSelLength(3);
+  active()->mnuEditFind_Click();
+  const QPointer<QWidget> find = FindToolForm(QStringLiteral("frmFind"));
+  ASSERT_FALSE(find.isNull());
+  script().answer(QStringLiteral("The text in [Untitled] has changed.\r\nDo you want to save the changes?"), platform::vbCancel);
+  QEvent quit(QEvent::Quit);
+  QCoreApplication::sendEvent(qApp, &quit);
+  processEvents();
+  EXPECT_FALSE(quit.isAccepted());
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(editor()->Text(), QStringLiteral("typed text"));
+  EXPECT_EQ(editor()->SelStart(), 2);
+  EXPECT_EQ(editor()->SelLength(), 3);
+  ASSERT_FALSE(find.isNull());
+  EXPECT_EQ(FindToolForm(QStringLiteral("frmFind")), find.data());
+  EXPECT_TRUE(find->isVisible());
 }
 
 // The desktop session ending asks about changed documents as Exit does: Cancel keeps the program, its

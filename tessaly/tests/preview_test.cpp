@@ -143,6 +143,37 @@ TEST_F(TessalyPreview, FailuresAreReportedAndStartNothing) {
   EXPECT_EQ(readFile(path), QByteArray("old"));
 }
 
+// With saving before viewing on, a save the system refuses is told once, in the system's words, for a
+// titled and for an untitled document; nothing is viewed and the document stays changed.
+TEST_F(TessalyPreview, AnAutosaveThatFailsIsToldOnceAndViewsNothing) {
+  store("Browser1", "BrowserName", "/usr/bin/browser");
+  store("Autosave", "Autosave", "True");
+  start();
+  const QString path = scratchFile("page.htm", "old");
+  frmNotePad* titled = OpenDocumentFile(path);
+  ASSERT_NE(titled, nullptr);
+  type(titled->RichTextBox1, "new ");
+  platform::testing::runInChild([&] {
+    platform::testing::limitFileSize(2);
+    script().answer("File too large");
+    choose("mnuBrowserView1");
+    EXPECT_EQ(script().prompts.size(), 1);
+    EXPECT_TRUE(script().launches.isEmpty());
+    EXPECT_TRUE(DocumentStates[titled->slot()].Changed);
+
+    frame->mnuFileNew_Click();
+    type(editor(), "typed");
+    // The dialog's folder cannot be kept either, which is said once the command is over.
+    script().chooseFile(scratchPath("new.htm")).answer("File too large").answer(
+        QStringLiteral("Unable to save the settings to \"%1\".\nFile too large").arg(platform::settingsFilePath(kAppName)));
+    choose("mnuBrowserView1");
+    EXPECT_EQ(script().prompts.size(), 3);
+    EXPECT_TRUE(script().launches.isEmpty());
+    EXPECT_TRUE(active()->isUntitled());
+  });
+  EXPECT_EQ(readFile(path), QByteArray("old"));
+}
+
 TEST_F(TessalyPreview, ChoosingBrowsers) {
   start();
   const QString browser = scratchFile("browser.exe", "");

@@ -289,6 +289,43 @@ TEST_F(TessalySearch, EditUndoTakesBackAWholeReplaceAll) {
   EXPECT_EQ(editor()->Text(), QStringLiteral("a b a b a"));
 }
 
+// Undo Last is one edit of the document: Undo in the editor brings back what was typed after the
+// replacement, line ends and all, and Redo puts the kept text back again. Pressed again with nothing
+// kept, it leaves the caret, the selection and the undo history alone.
+TEST_F(TessalySearch, UndoLastCanItselfBeUndone) {
+  start();
+  const QString original = QStringLiteral("one\ntwo\r\none");
+  editor()->setText(original);
+  frmReplace& form = openReplace(QStringLiteral("one"), QStringLiteral("1"));
+  script().answer(QStringLiteral("2 replacements made"));
+  form.cmdReplaceAll->click();
+  editor()->setSelStart(0);
+  type(editor(), "typed");
+  const QString edited = QStringLiteral("typed1\ntwo\r\n1");
+  ASSERT_EQ(editor()->Text(), edited);
+
+  form.cmdUndo->click();
+  EXPECT_EQ(editor()->Text(), original);
+  platform::testing::activate(frame.get());
+  ASSERT_EQ(focused(), editor());
+  press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(editor()->Text(), edited);
+  press(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(editor()->Text(), original);
+  press(Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(editor()->Text(), edited);
+
+  editor()->setSelStart(2);
+  editor()->setSelLength(3);
+  form.cmdUndo->click();
+  EXPECT_EQ(editor()->Text(), edited);
+  EXPECT_EQ(editor()->SelStart(), 2);
+  EXPECT_EQ(editor()->SelLength(), 3);
+  platform::testing::activate(frame.get());
+  press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(editor()->Text(), QStringLiteral("1\ntwo\r\n1"));
+}
+
 TEST_F(TessalySearch, UndoLastNeverPutsTheTextIntoAnotherDocument) {
   start();
   editor()->setText(QStringLiteral("first document"));
