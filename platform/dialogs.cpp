@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -66,6 +67,30 @@ class ProgramsOnly final : public QSortFilterProxyModel {
   bool active_ = false;
 };
 
+// Qt's file dialog gives the default extension to every name that has none, also to a file that is
+// there under the name as given ("README", "Makefile"), which an open dialog then cannot open at all. An
+// open dialog takes such a file as it is named and gives the extension only to the other names.
+class FileDialogBox final : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    const QString suffix = defaultSuffix();
+    const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString named = edit ? edit->text().trimmed() : QString();
+    const QFileInfo file(directory(), named);
+    if (acceptMode() != AcceptOpen || suffix.isEmpty() || named.isEmpty() || !file.suffix().isEmpty() ||
+        !file.isFile()) {
+      QFileDialog::accept();
+      return;
+    }
+    // The chosen names are read after the dialog has closed: the extension stays off for them.
+    setDefaultSuffix(QString());
+    QFileDialog::accept();
+    if (result() != Accepted) setDefaultSuffix(suffix);
+  }
+};
+
 FolderStore& folderStore() {
   static FolderStore store;
   return store;
@@ -81,7 +106,7 @@ constexpr QAbstractPrintDialog::PrintDialogOptions kAlwaysOffered =
 class QtDialogs final : public DialogProvider {
  public:
   bool fileDialog(FileDialog& d) override {
-    QFileDialog dialog(QApplication::activeWindow());
+    FileDialogBox dialog(QApplication::activeWindow());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // Each filter shows its own text once; the patterns Qt reads stay out of sight.
     dialog.setOption(QFileDialog::HideNameFilterDetails);

@@ -75,7 +75,7 @@ TagText& TagText::add(const QString& text) {
   return *this;
 }
 
-TagDialog::TagDialog(StartupModule& module) : QDialog(&module.form1()), module_(module) {}
+TagDialog::TagDialog(StartupModule& module) : OwnedDialog(module, &module.form1()), module_(module) {}
 
 void TagDialog::setUpWindow(Border border, QAbstractButton* okButton, std::function<void()> ok,
                             QAbstractButton* cancelButton) {

@@ -16,6 +16,8 @@
 #include <functional>
 #include <initializer_list>
 
+#include "editor/OwnedDialog.h"
+
 class QAbstractButton;
 class QLineEdit;
 class QWidget;
@@ -57,7 +59,7 @@ class TagText {
   QString text_;
 };
 
-class TagDialog : public QDialog {
+class TagDialog : public OwnedDialog {
  public:
   enum class Border { Fixed, Sizable };
 

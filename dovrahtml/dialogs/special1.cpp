@@ -57,6 +57,10 @@ special1::special1(StartupModule& module) : TagForm(module) {
     connect(button, &QAbstractButton::clicked, this, platform::guarded([this, entity] { insert(entity); }));
     buttons.push_back(button);
   }
+  // The keyboard goes along the characters, row by row, and then to the close button: the window opens
+  // on its first character, so that Space inserts rather than closes.
+  setTabOrder(buttons.back(), ui.Command61);
+  buttons.front()->setFocus();
   setUpWindow(Border::Fixed);
   connect(ui.Command61, &QAbstractButton::clicked, this, platform::guarded([this] { Command61_Click(); }));
   move(platform::twipsPoint(2070, 1755));

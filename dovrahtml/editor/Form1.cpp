@@ -182,6 +182,11 @@ Form1::Form1(StartupModule& module, QWidget* parent)
   connect(RichText1, &platform::RichTextBox::Change, this, [this] {
     if (!formatting_) state_.ChangeState = 2;
   });
+  connect(RichText1, &QPlainTextEdit::selectionChanged, this, [this] { followSelection(); });
+  connect(RichText1, &QPlainTextEdit::copyAvailable, this, [this] { followSelection(); });
+  followSelection();
+  platform::whenClipboardChanges(this, [this] { followClipboard(); });
+  followClipboard();
   platform::askBeforeSessionEnds(this, [this] { return endSession(); });
   Form_Load();
 }
@@ -356,6 +361,20 @@ void Form1::RichText1_KeyPress(int keyAscii) {
   if (keyAscii == 2) showTagPopup();
 }
 
+void Form1::followSelection() {
+  // Cut and Copy take the selected text: with nothing selected they are greyed, so that a stray Ctrl+C
+  // or a click on Copy leaves what the clipboard holds.
+  const bool selected = RichText1->textCursor().hasSelection();
+  for (QAction* a : {ui->mnucut, ui->mnucopy, toolbarButtons_[6], toolbarButtons_[7]}) a->setEnabled(selected);
+}
+
+void Form1::followClipboard() {
+  // Paste puts the clipboard's text in place of the selection: with no text there it is greyed. (Only the
+  // kinds of data are asked for, not the text itself, which may be large.)
+  const bool text = platform::clipboardHasText();
+  for (QAction* a : {ui->mnupastefrom, toolbarButtons_[8]}) a->setEnabled(text);
+}
+
 void Form1::showTagPopup() { mnucommands->popup(QCursor::pos()); }
 
 void Form1::InsertText(const QString& text, int back, bool focus) {
@@ -371,6 +390,10 @@ void Form1::InsertText(const QString& text, int back, bool focus) {
     RichText1->setSelStart(begin + head.others + head.breaks * perBreak);
   }
   if (focus) RichText1->setFocus();
+}
+
+void Form1::takeBackActivation() {
+  if (!module_.ended() && isVisible()) activateWindow();
 }
 
 void Form1::ShowHelp(int context) {
@@ -612,7 +635,13 @@ void Form1::mnucut_Click() {
 
 void Form1::mnucopy_Click() { platform::setClipboardText(RichText1->SelText()); }
 
-void Form1::mnupastefrom_Click() { RichText1->setSelText(platform::clipboardText()); }
+void Form1::mnupastefrom_Click() {
+  // With no text on the clipboard (nothing, or a picture) there is nothing to put in the selection's
+  // place: the selected text stays.
+  const QString text = platform::clipboardText();
+  if (text.isEmpty()) return;
+  RichText1->setSelText(text);
+}
 
 void Form1::mnudel_Click() {
   // Its key, Del, comes to this command before the editor sees it; with nothing selected and the editor

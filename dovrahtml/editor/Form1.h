@@ -65,6 +65,10 @@ class Form1 : public QMainWindow {
   void InsertText(const QString& text, int back = 0, bool focus = false);
   // Opens the help file at a context number (10, 20, 40, 80, 150, 160).
   void ShowHelp(int context);
+  // A window of the program that went away while it was the active one (Find, Replace) hands the
+  // activation back to this window, as an owned window does to its owner, so that the keys go on to the
+  // document and its selection shows.
+  void takeBackActivation();
 
   // --- document operations ---
   // Loads a file as the editor's whole text; false (and a message) when it cannot be read, the
@@ -141,6 +145,10 @@ class Form1 : public QMainWindow {
   void buildStatusBar();
   void updateStatusBar();
   void followLockKeys(const QKeyEvent* e);
+  // Greys Cut and Copy (menu and toolbar) while nothing is selected.
+  void followSelection();
+  // Greys Paste (menu and toolbar) while the clipboard holds no text.
+  void followClipboard();
 
   StartupModule& module_;
   ProgramState& state_;

@@ -30,7 +30,7 @@ QString notFoundMessage(const QString& text) {
 }
 
 find1::find1(StartupModule& module, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::find1>()), module_(module) {
+    : OwnedDialog(module, parent), ui(std::make_unique<Ui::find1>()), module_(module) {
   ui->setupUi(this);
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(size());

@@ -2,8 +2,9 @@
 // Searching the document: the Find window (Edit > Find), Find Next (F3), and the search options the
 // editor's search takes: 2 whole words only, 4 the case must match.
 
-#include <QDialog>
 #include <memory>
+
+#include "editor/OwnedDialog.h"
 
 namespace Ui {
 class find1;
@@ -21,7 +22,7 @@ bool containsMatch(const QString& text, const QString& what, int options);
 // "Nothing was found for the search string "text"."
 QString notFoundMessage(const QString& text);
 
-class find1 : public QDialog {
+class find1 : public OwnedDialog {
   Q_OBJECT
  public:
   find1(StartupModule& module, QWidget* parent);

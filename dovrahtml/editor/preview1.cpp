@@ -11,7 +11,7 @@
 namespace dovrahtml {
 
 preview1::preview1(StartupModule& module, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::preview1>()), module_(module) {
+    : OwnedDialog(module, parent), ui(std::make_unique<Ui::preview1>()), module_(module) {
   ui->setupUi(this);
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(size());

@@ -1,8 +1,9 @@
 #pragma once
 // The external viewer's window: the path of the viewer program, and "&Ok" starts it with the document.
 
-#include <QDialog>
 #include <memory>
+
+#include "editor/OwnedDialog.h"
 
 namespace Ui {
 class preview1;
@@ -12,7 +13,7 @@ namespace dovrahtml {
 
 class StartupModule;
 
-class preview1 : public QDialog {
+class preview1 : public OwnedDialog {
   Q_OBJECT
  public:
   preview1(StartupModule& module, QWidget* parent);

@@ -11,7 +11,7 @@
 namespace dovrahtml {
 
 replace1::replace1(StartupModule& module, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::replace1>()), module_(module) {
+    : OwnedDialog(module, parent), ui(std::make_unique<Ui::replace1>()), module_(module) {
   ui->setupUi(this);
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   connect(ui->Command1, &QPushButton::clicked, this, platform::guarded([this] { Command1_Click(); }));

@@ -2,8 +2,9 @@
 // The Replace window (Edit > Replace): replace one occurrence from the top or the caret, the next one,
 // or all of them.
 
-#include <QDialog>
 #include <memory>
+
+#include "editor/OwnedDialog.h"
 
 namespace Ui {
 class replace1;
@@ -13,7 +14,7 @@ namespace dovrahtml {
 
 class StartupModule;
 
-class replace1 : public QDialog {
+class replace1 : public OwnedDialog {
   Q_OBJECT
  public:
   replace1(StartupModule& module, QWidget* parent);

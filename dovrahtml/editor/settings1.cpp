@@ -9,7 +9,7 @@
 namespace dovrahtml {
 
 settings1::settings1(StartupModule& module, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::settings1>()), module_(module) {
+    : OwnedDialog(module, parent), ui(std::make_unique<Ui::settings1>()), module_(module) {
   ui->setupUi(this);
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(size());

@@ -2,8 +2,9 @@
 // The settings window (Options > Preferences): the "Start-up" settings, edited and stored only by
 // "&Save settings".
 
-#include <QDialog>
 #include <memory>
+
+#include "editor/OwnedDialog.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -17,7 +18,7 @@ namespace dovrahtml {
 
 class StartupModule;
 
-class settings1 : public QDialog {
+class settings1 : public OwnedDialog {
   Q_OBJECT
  public:
   settings1(StartupModule& module, QWidget* parent);

@@ -1,6 +1,7 @@
 // The colour picker: its code from the three sliders and boxes, the digits-only boxes, and where "&Ok"
 // puts the code (ColorTarget, and the colour box of the dialog whose "Choose Color" opened it).
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -198,6 +199,34 @@ TEST_F(DovrahColorPicker, ToolsMenuPutsThePickedCodeInPlaceOfTheSelection) {
   setText(QStringLiteral("a  b"), 2);
   QTest::mouseClick(picker->ui.Command2, Qt::LeftButton);
   EXPECT_EQ(text(), QStringLiteral("a 10FF00 b"));
+}
+
+// A window put away hands the keys back to the window it was opened from: the picker's Ok to the body
+// dialog whose "Choose Color" opened it, the body dialog's Escape to the main window and its document.
+TEST_F(DovrahColorPicker, APutAwayWindowHandsTheKeysBackToTheWindowThatOpenedIt) {
+  picker->hide();
+  setText(QStringLiteral("ab"), 1);
+  activate();
+  editor().setFocus();
+  QWidget* body = module->dialogs().show(QStringLiteral("body1"));
+  platform::testing::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), body);
+  QTest::mouseClick(body->findChild<QPushButton*>(QStringLiteral("Command3(1)")), Qt::LeftButton);
+  platform::testing::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), picker);
+  picker->ui.HScroll1->setValue(255);
+  press(Qt::Key_Return);
+  platform::testing::processEvents();
+  EXPECT_FALSE(picker->isVisible());
+  EXPECT_EQ(body->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), QStringLiteral("FF0000"));
+  EXPECT_EQ(QApplication::activeWindow(), body);
+  press(Qt::Key_Escape);
+  platform::testing::processEvents();
+  EXPECT_FALSE(body->isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), &form());
+  ASSERT_EQ(focused(), &editor());
+  type(QStringLiteral("x"));
+  EXPECT_EQ(text(), QStringLiteral("axb"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextCursor>
+#include <functional>
+#include <QToolBar>
+#include <QtTest/QTest>
 
 #include "DovrahFixture.h"
 #include "platform/clipboard.h"
@@ -75,6 +80,84 @@ TEST_F(DovrahEditing, CopyPasteAndDelete) {
   EXPECT_EQ(editor().SelLength(), 2);
   form().mnudelall_Click();
   EXPECT_EQ(editor().Text(), QString());
+}
+
+// Cut and Copy are greyed while nothing is selected, in the menu and on the toolbar: Ctrl+C, Ctrl+X or a
+// click on their buttons then leave the clipboard and the text as they were. With text selected, by the
+// user or by the program, they take it.
+TEST_F(DovrahEditing, CutAndCopyAreGreyedWithoutASelectionAndLeaveTheClipboard) {
+  auto* bar = form().findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+  ASSERT_NE(bar, nullptr);
+  QAction* cut = form().findChild<QAction*>(QStringLiteral("mnucut"));
+  QAction* copy = form().findChild<QAction*>(QStringLiteral("mnucopy"));
+  ASSERT_NE(cut, nullptr);
+  ASSERT_NE(copy, nullptr);
+  const auto greyed = [&](bool expected) {
+    for (QAction* a : {cut, copy, form().toolbarButton(6), form().toolbarButton(7)}) {
+      SCOPED_TRACE(a->text().toStdString());
+      EXPECT_EQ(a->isEnabled(), !expected);
+    }
+  };
+  platform::setClipboardText(QStringLiteral("kept"));
+  setText(QStringLiteral("one two"), 3);
+  activate();
+  editor().setFocus();
+  greyed(true);
+  press(Qt::Key_C, Qt::ControlModifier);
+  press(Qt::Key_X, Qt::ControlModifier);
+  QTest::mouseClick(bar->widgetForAction(form().toolbarButton(7)), Qt::LeftButton);
+  QTest::mouseClick(bar->widgetForAction(form().toolbarButton(6)), Qt::LeftButton);
+  EXPECT_EQ(platform::clipboardText(), QStringLiteral("kept"));
+  EXPECT_EQ(editor().Text(), QStringLiteral("one two"));
+
+  ASSERT_EQ(focused(), &editor());
+  press(Qt::Key_End, Qt::ShiftModifier);
+  greyed(false);
+  press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(platform::clipboardText(), QStringLiteral(" two"));
+  press(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(editor().Text(), QStringLiteral("one"));
+  greyed(true);
+
+  editor().setSelStart(0);
+  editor().setSelLength(3);
+  greyed(false);
+  QTest::mouseClick(bar->widgetForAction(form().toolbarButton(7)), Qt::LeftButton);
+  EXPECT_EQ(platform::clipboardText(), QStringLiteral("one"));
+  editor().setText(QStringLiteral("new text"));
+  greyed(true);
+}
+
+// Paste with no text on the clipboard (nothing, or only a picture) is greyed and leaves the selected text
+// where it is, by Ctrl+V and by the toolbar's button alike; text put on the clipboard makes it ready.
+TEST_F(DovrahEditing, PasteWithNoTextOnTheClipboardKeepsTheSelection) {
+  QAction* paste = form().findChild<QAction*>(QStringLiteral("mnupastefrom"));
+  ASSERT_NE(paste, nullptr);
+  auto* bar = form().findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+  ASSERT_NE(bar, nullptr);
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  const std::function<void()> empties[] = {[] { QGuiApplication::clipboard()->clear(); },
+                                           [&] { QGuiApplication::clipboard()->setImage(picture); }};
+  for (const auto& empty : empties) {
+    empty();
+    setText(QStringLiteral("one two"), 4, 3);
+    activate();
+    editor().setFocus();
+    press(Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(bar->widgetForAction(form().toolbarButton(8)), Qt::LeftButton);
+    EXPECT_EQ(editor().Text(), QStringLiteral("one two"));
+    EXPECT_EQ(editor().SelStart(), 4);
+    EXPECT_EQ(editor().SelLength(), 3);
+    EXPECT_FALSE(paste->isEnabled());
+    EXPECT_FALSE(form().toolbarButton(8)->isEnabled());
+  }
+  platform::setClipboardText(QStringLiteral("2"));
+  EXPECT_TRUE(paste->isEnabled());
+  EXPECT_TRUE(form().toolbarButton(8)->isEnabled());
+  editor().setFocus();
+  press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(editor().Text(), QStringLiteral("one 2"));
 }
 
 // The status bar's INS, NUM and CAPS panels are lit while their key is on and greyed while it is off.

@@ -1,5 +1,6 @@
 // Find, Find Next and the Replace window.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -153,6 +154,39 @@ TEST_F(DovrahFind, ReplaceAllReplacesEveryOccurrenceAndAlwaysEnds) {
   replacer().Command3_Click();
   editor().undo();
   EXPECT_EQ(editor().Text(), QStringLiteral("a a a"));
+}
+
+// From the keyboard: Ctrl+F, the text and Enter find the match and put the Find window away; the main
+// window is the active one again, so the match shows and F3 goes on from it. Escape in the Replace
+// window gives the main window back the same way.
+TEST_F(DovrahFind, AfterTheFindWindowTheKeysGoToTheDocumentAgain) {
+  setText(QStringLiteral("one two one two"));
+  activate();
+  editor().setFocus();
+  press(Qt::Key_F, Qt::ControlModifier);
+  ASSERT_EQ(QApplication::activeWindow(), &finder());
+  type(QStringLiteral("two"));
+  press(Qt::Key_Return);
+  EXPECT_FALSE(finder().isVisible());
+  EXPECT_EQ(editor().SelStart(), 4);
+  EXPECT_EQ(QApplication::activeWindow(), &form());
+  ASSERT_EQ(focused(), &editor());
+  press(Qt::Key_F3);
+  EXPECT_EQ(editor().SelStart(), 12);
+
+  // Escape in the Find window, and in the Replace window, does the same.
+  press(Qt::Key_F, Qt::ControlModifier);
+  ASSERT_EQ(QApplication::activeWindow(), &finder());
+  press(Qt::Key_Escape);
+  EXPECT_FALSE(finder().isVisible());
+  EXPECT_EQ(focused(), &editor());
+  press(Qt::Key_R, Qt::ControlModifier);
+  ASSERT_EQ(QApplication::activeWindow(), &replacer());
+  press(Qt::Key_Escape);
+  EXPECT_FALSE(replacer().isVisible());
+  EXPECT_EQ(focused(), &editor());
+  EXPECT_EQ(editor().SelStart(), 12);
+  EXPECT_EQ(editor().SelLength(), 3);
 }
 
 }  // namespace

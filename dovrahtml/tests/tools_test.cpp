@@ -342,6 +342,31 @@ TEST_F(DovrahTools, SpecialCharactersFollowOneAnotherAndCloseGivesTheEditorTheFo
   EXPECT_TRUE(w->isVisible());
 }
 
+// From the keyboard: the window opens on its first character, Space inserts the character that has the
+// focus, Tab goes along the rows, and the close button comes after the last character.
+TEST_F(DovrahTools, SpecialCharactersByTheKeyboardStartAtTheFirstCharacter) {
+  setText(QStringLiteral("ab"), 1);
+  activate();
+  editor().setFocus();
+  press(Qt::Key_K, Qt::ControlModifier);
+  auto* w = dynamic_cast<special1*>(module->dialogs().window(QStringLiteral("special1")));
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->isVisible());
+  EXPECT_EQ(focused(), w->buttons.front());
+  press(Qt::Key_Space);
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), w->buttons[1]);
+  press(Qt::Key_Space);
+  EXPECT_EQ(text(), QStringLiteral("a&Aacute;&Agrave;b"));
+  for (std::size_t i = 2; i < w->buttons.size(); ++i) press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), w->buttons.back());
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), w->ui.Command61);
+  press(Qt::Key_Space);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(text(), QStringLiteral("a&Aacute;&Agrave;b"));
+}
+
 // --------------------------------------------------------------------------------------- easy anchors
 
 TEST_F(DovrahTools, EasyAnchorsLinkTheClickedFileWithItsDescription) {

@@ -1,6 +1,7 @@
 // The settings window, the introduction window, the previews and the help commands.
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -356,6 +357,33 @@ TEST_F(DovrahWindows, TheViewerBoxIsACommandSplitAsAShellWouldAndRunWithoutOne) 
   w.ui->Command1->click();
   ASSERT_EQ(script().launches.size(), 1);
   EXPECT_EQ(script().launches[0].arguments, QStringList{QDir::current().absoluteFilePath(QStringLiteral("Untitled.htm"))});
+}
+
+// The settings window and the viewer's path window, put away by Escape, hand the keys back to the main
+// window: the user types on into the document where the caret stood.
+TEST_F(DovrahWindows, TheSettingsAndViewerPathWindowsHandTheKeysBackToTheDocument) {
+  namedDocument(QStringLiteral("page.htm"), "", QStringLiteral("ab"));
+  struct Case {
+    const char* command;
+    QWidget* window;
+  };
+  const Case cases[] = {{"mnupref", &module->settingsWindow()}, {"mnupreviewdde", &module->previewWindow()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    setText(QStringLiteral("ab"), 1);
+    activate();
+    editor().setFocus();
+    form().findChild<QAction*>(QLatin1String(c.command))->trigger();
+    platform::testing::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), c.window);
+    press(Qt::Key_Escape);
+    platform::testing::processEvents();
+    EXPECT_FALSE(c.window->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), &form());
+    ASSERT_EQ(focused(), &editor());
+    type(QStringLiteral("x"));
+    EXPECT_EQ(text(), QStringLiteral("axb"));
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -269,6 +270,56 @@ TEST(QtFileDialog, AProgramFilterListsWhatCanBeRunAndAllFilesListsEverything) {
       [&] { ASSERT_TRUE(runFileDialog(d)); });
   EXPECT_EQ(d.fileName, folder + "/notes.txt");
   EXPECT_EQ(d.filterIndex, 2);
+}
+
+// An open dialog with a default extension opens a file whose name has none when the user names it (a
+// "README"), and gives the extension to a typed name only where the file is not there without it.
+TEST(QtFileDialog, AnOpenDialogOpensAFileNamedWithoutAnExtension) {
+  const QString folder = folderIn(folders().scratch, "pages");
+  testing::writeFile(folder + "/README", "text");
+  testing::writeFile(folder + "/index.htm", "<p>");
+  folderIn(folder, "about");
+  struct Case {
+    const char* typed;
+    QString opened;  // empty: the dialog refuses the name
+  };
+  const Case cases[] = {
+      {"README", folder + "/README"},
+      {"index", folder + "/index.htm"},
+      {"index.htm", folder + "/index.htm"},
+      {"missing", QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    FileDialog d;
+    d.filter = "HTML files (*.htm, *.html)|*.htm;*.html|Any file... *.*|*.*";
+    d.filterIndex = 2;
+    d.defaultExt = "htm";
+    d.initialDir = folder;
+    d.fileMustExist = true;
+    QString refused;
+    withQtDialog<QFileDialog>(
+        [&](QFileDialog& dialog) {
+          shownNames(dialog, 3);
+          dialog.findChild<QLineEdit*>("fileNameEdit")->setFocus();
+          QTest::keyClicks(QApplication::focusWidget(), c.typed);
+          // The dialog's own message about a name it cannot open is answered, and the dialog cancelled.
+          QTimer::singleShot(300, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+              refused = box->text();
+              box->accept();
+            }
+          });
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        },
+        [&] { EXPECT_EQ(runFileDialog(d), !c.opened.isEmpty()); });
+    if (c.opened.isEmpty()) {
+      EXPECT_TRUE(refused.contains("missing")) << refused.toStdString();
+    } else {
+      EXPECT_EQ(refused, QString());
+      EXPECT_EQ(d.fileName, c.opened);
+    }
+  }
 }
 
 TEST(QtFileDialog, EveryColumnShowsWhole) {
