@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -179,7 +178,6 @@ TEST_F(ArvoltDocuments, FileMenuItemsFollowTheCurrentState) {
 // the document changed and open. A file that is unchanged, or gone, is saved without a question.
 TEST_F(ArvoltDocuments, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSaysSo) {
   enum Command { CtrlS, SaveAll, SaveAsSameFile, CloseYes, Browser };
-  const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
   struct Case {
     const char* name;
     Command command;
@@ -187,14 +185,12 @@ TEST_F(ArvoltDocuments, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSa
     int answer;  // 0: no question
     QByteArray onDisk;
   };
-  const auto theirs = [&](const QString& path) {
-    platform::testing::writeFileAsAnotherProgram(path, "<p>theirs</p>", earlier);
-  };
+  const auto theirs = platform::testing::anotherProgramWrites("<p>theirs</p>");
   const Case cases[] = {
       {"other bytes, No", CtrlS, theirs, platform::mrNo, "<p>theirs</p>"},
       {"other bytes, Yes", CtrlS, theirs, platform::mrYes, "z<p>old</p>"},
       {"same size, other time", SaveAll,
-       [&](const QString& path) { platform::testing::writeFileAsAnotherProgram(path, "<p>OLD</p>", earlier); },
+       platform::testing::anotherProgramWrites("<p>OLD</p>"),
        platform::mrNo, "<p>OLD</p>"},
       {"Save As onto the same file", SaveAsSameFile, theirs, platform::mrNo, "<p>theirs</p>"},
       {"Yes at Close", CloseYes, theirs, platform::mrNo, "<p>theirs</p>"},

@@ -2,7 +2,6 @@
 // New, Open, Save, Save As, Exit and closing the window, the recent-file list and the ready-made text.
 
 #include <QAction>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -303,7 +302,6 @@ TEST_F(DovrahDocuments, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
 // changed (and the program running). A file that is unchanged, or gone, is saved without a question.
 TEST_F(DovrahDocuments, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSaysSo) {
   enum Command { CtrlS, SaveMenu, SaveAsSameFile, ExitYes, InternalViewer };
-  const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
   struct Case {
     const char* name;
     Command command;
@@ -311,14 +309,12 @@ TEST_F(DovrahDocuments, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSa
     int answer;  // 0: no question
     QByteArray onDisk;
   };
-  const auto theirs = [&](const QString& path) {
-    platform::testing::writeFileAsAnotherProgram(path, "<P>theirs</P>", earlier);
-  };
+  const auto theirs = platform::testing::anotherProgramWrites("<P>theirs</P>");
   const Case cases[] = {
       {"other bytes, No", CtrlS, theirs, platform::vbNo, "<P>theirs</P>"},
       {"other bytes, Yes", CtrlS, theirs, platform::vbYes, "new <P>old</P>"},
       {"same size, other time", SaveMenu,
-       [&](const QString& path) { platform::testing::writeFileAsAnotherProgram(path, "<P>OLD</P>", earlier); },
+       platform::testing::anotherProgramWrites("<P>OLD</P>"),
        platform::vbNo, "<P>OLD</P>"},
       {"Save As onto the same file", SaveAsSameFile, theirs, platform::vbNo, "<P>theirs</P>"},
       {"Yes at Exit", ExitYes, theirs, platform::vbNo, "<P>theirs</P>"},

@@ -2,7 +2,6 @@
 #include "fixture.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QTest>
 #include <QFileInfo>
@@ -17,7 +16,7 @@
 namespace nimbrel::testing {
 namespace {
 
-using platform::testing::writeFileAsAnotherProgram;
+using platform::testing::anotherProgramWrites;
 
 const QString kSaveQuestion = "The text in the file has changed.\nDo you wish to save the changes?";
 const QString kWriteError = "Error occurred trying to close file, please retry.";
@@ -148,7 +147,6 @@ void pressCtrlS() { press(Qt::Key_S, Qt::ControlModifier); }
 // window open). A file that is unchanged, or gone, is saved without a question.
 TEST(NimbrelFiles, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSaysSo) {
   enum Command { CtrlS, SaveMenu, SaveAsSameFile, ExitYes };
-  const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
   struct Case {
     const char* name;
     Command command;
@@ -156,11 +154,11 @@ TEST(NimbrelFiles, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSaysSo)
     int answer;  // 0: no question
     QByteArray onDisk;
   };
-  const auto theirs = [&](const QString& path) { writeFileAsAnotherProgram(path, "theirs!", earlier); };
+  const auto theirs = anotherProgramWrites("theirs!");
   const Case cases[] = {
       {"other bytes, No", CtrlS, theirs, platform::vbNo, "theirs!"},
       {"other bytes, Yes", CtrlS, theirs, platform::vbYes, "old text"},
-      {"same size, other time", SaveMenu, [&](const QString& path) { writeFileAsAnotherProgram(path, "OLD", earlier); },
+      {"same size, other time", SaveMenu, anotherProgramWrites("OLD"),
        platform::vbNo, "OLD"},
       {"Save As onto the same file", SaveAsSameFile, theirs, platform::vbNo, "theirs!"},
       {"Yes at Exit", ExitYes, theirs, platform::vbNo, "theirs!"},

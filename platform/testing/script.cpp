@@ -277,6 +277,11 @@ QString writeFileAsAnotherProgram(const QString& path, const QByteArray& bytes, 
   return path;
 }
 
+std::function<void(const QString&)> anotherProgramWrites(const QByteArray& bytes) {
+  const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
+  return [bytes, earlier](const QString& path) { writeFileAsAnotherProgram(path, bytes, earlier); };
+}
+
 QString scratchFile(const QString& name, const QByteArray& bytes) {
   return writeFile(QDir(folders().scratch).filePath(name), bytes);
 }
