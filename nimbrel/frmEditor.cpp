@@ -218,6 +218,8 @@ bool frmEditor::OpenNow(const QString& path) {
   };
   const QFileInfo info(path);
   if (info.isFile() && info.size() > kMaxFileSize) return tooLarge();
+  // Taken before the file is read: a change made while it is read counts as another program's.
+  const platform::FileStamp read = platform::fileStampOf(path);
   QByteArray bytes;
   if (!info.isFile() || !platform::readFileBytes(path, bytes)) {
     MsgBox(QStringLiteral("Error encountered while trying to open file, please retry."), platform::vbCritical);
@@ -229,6 +231,7 @@ bool frmEditor::OpenNow(const QString& path) {
   setTextSilently(ActiveBox(), text);
   encoding_ = encoding;
   changed_ = false;
+  fileStamp_ = read;
   belongTo(info.absoluteFilePath());
   return true;
 }
@@ -249,6 +252,12 @@ bool frmEditor::hasTextToSave() const {
 bool frmEditor::SaveNow() { return saveTo(currentFile_); }
 
 bool frmEditor::saveTo(const QString& path) {
+  // The text's own file, changed by another program since it was read or written here, is written over
+  // only when the user says so.
+  if (!currentFile_.isEmpty() && platform::changedSince(path, fileStamp_) &&
+      MsgBox(platform::changedByAnotherProgramQuestion(path), platform::vbYesNo | platform::vbExclamation) !=
+          platform::vbYes)
+    return false;
   platform::TextBox* box = ActiveBox();
   const QString whole = box->Text();
   QString text = whole;
@@ -263,6 +272,7 @@ bool frmEditor::saveTo(const QString& path) {
     MsgBox(QStringLiteral("Error occurred trying to close file, please retry."), platform::vbCritical);
     return false;
   }
+  fileStamp_ = platform::fileStampOf(path);
   if (wholeText) {
     changed_ = false;
     encoding_ = used;

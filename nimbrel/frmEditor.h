@@ -151,6 +151,8 @@ class frmEditor : public QMainWindow {
   bool loading_ = false;
   bool closing_ = false;
   platform::TextEncoding encoding_ = platform::TextEncoding::Windows1252;
+  // The current file as it was last read or written here.
+  platform::FileStamp fileStamp_;
   QStringList recentFiles_;
   std::optional<Search> lastSearch_;
   std::optional<PageSetupValues> pageSetup_;  // confirmed in the page set-up window in this run

@@ -61,6 +61,7 @@ enum TMsgDlgBtn : int {
   mbAll = 1 << 7,
   mbHelp = 1 << 8,
 };
+constexpr int mbYesNo = mbYes | mbNo;
 constexpr int mbYesNoCancel = mbYes | mbNo | mbCancel;
 constexpr int mbOKCancel = mbOK | mbCancel;
 constexpr int mbAbortRetryIgnore = mbAbort | mbRetry | mbIgnore;

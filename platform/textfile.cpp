@@ -545,4 +545,22 @@ bool writeTextFile(const QString& path, const QString& text, TextEncoding encodi
   return writeFileAtomically(path, encodeText(text, encoding, used), error);
 }
 
+FileStamp fileStampOf(const QString& path) {
+  struct stat info {};
+  if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+  return {QFileInfo(path).absoluteFilePath(), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+          qint64(info.st_size)};
+}
+
+bool changedSince(const QString& path, const FileStamp& stamp) {
+  if (!stamp.isKnown()) return false;
+  const FileStamp now = fileStampOf(path);
+  return now.isKnown() && now.path == stamp.path && now != stamp;
+}
+
+QString changedByAnotherProgramQuestion(const QString& path) {
+  return QStringLiteral("The file [") + path +
+         QStringLiteral("] has been changed by another program.\r\nDo you want to save over those changes?");
+}
+
 }  // namespace platform

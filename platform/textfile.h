@@ -79,4 +79,24 @@ bool writeCopyOfFile(const QString& original, const QString& copy, QString* erro
 bool writeTextFile(const QString& path, const QString& text, TextEncoding encoding = TextEncoding::Windows1252,
                    QString* error = nullptr, TextEncoding* used = nullptr);
 
+// A file as a window last read or wrote it: its path, its time of change (to the nanosecond, as the file
+// system keeps it) and its size. A stamp with size -1 knows no file (a new document, or a file that was
+// not there).
+struct FileStamp {
+  QString path;
+  qint64 modifiedNs = 0;
+  qint64 size = -1;
+  bool isKnown() const { return size >= 0; }
+  bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file at path now (a symbolic link is followed); unknown when there is no file.
+FileStamp fileStampOf(const QString& path);
+// Whether writing the file at path now would write over changes another program made: path names the
+// stamped file, the file is there and its time of change or size is not the stamp's. Another file, a
+// stamp that knows no file, or a file that is gone is no change: writing it then loses nothing another
+// program put there since.
+bool changedSince(const QString& path, const FileStamp& stamp);
+// The question asked before a file that changedSince says another program changed is written over.
+QString changedByAnotherProgramQuestion(const QString& path);
+
 }  // namespace platform

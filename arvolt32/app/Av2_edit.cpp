@@ -261,6 +261,9 @@ void TEditForm::New() {
 bool TEditForm::Open(const QString& Name) {
   // The window takes the file's name only once the file loaded. A new window that was to show the file
   // goes before the message, so that no empty page stands behind it.
+  // The stamp is taken before the file is read: a change made while it is read counts as another
+  // program's.
+  const platform::FileStamp read = platform::fileStampOf(Name);
   if (!LEdit()->LoadFromFile(Name)) {
     if (FileName.isEmpty())
       if (QWidget* child = qobject_cast<QMdiSubWindow*>(parentWidget())) child->hide();
@@ -268,6 +271,7 @@ bool TEditForm::Open(const QString& Name) {
                          platform::mbOK);
     return false;
   }
+  fileStamp_ = read;
   SetFileName(Name);
   LEdit()->setModified(false);
   ui->StateP->clear();
@@ -293,6 +297,12 @@ void TEditForm::MakeBackup(const QString& Name) {
 
 bool TEditForm::Save1Click() {
   if (FileName.isEmpty() || IsReadOnly()) return SaveAs1Click();
+  // The document's file, changed by another program since this window read or wrote it, is written over
+  // (and backed up) only when the user says so.
+  if (platform::changedSince(FileName, fileStamp_) &&
+      platform::MessageDlg(platform::changedByAnotherProgramQuestion(FileName), platform::mtConfirmation,
+                           platform::mbYesNo) != platform::mrYes)
+    return false;
   if (settings().CreateBAK) MakeBackup(FileName);
   // The text goes to a temporary file that replaces the document only when it was written whole.
   if (!LEdit()->SaveToFile(FileName)) {
@@ -300,6 +310,7 @@ bool TEditForm::Save1Click() {
                          platform::mtError, platform::mbOK);
     return false;
   }
+  fileStamp_ = platform::fileStampOf(FileName);
   LEdit()->setModified(false);
   ui->StateP->clear();
   if (FrameForm) {

@@ -11,6 +11,7 @@
 
 #include "app/Graphics.h"
 #include "app/TagTables.h"
+#include "platform/textfile.h"
 
 namespace Ui {
 class TEditForm;
@@ -132,6 +133,7 @@ class TEditForm : public QMainWindow {
   bool destroyed_ = false;
   bool lastModified_ = false;
   bool FSyncBrowser = false;  // the checks of SyncBrowser1 and SyncBrowser2
+  platform::FileStamp fileStamp_;  // the document's file as this window last read or wrote it
 };
 
 }  // namespace arvolt32

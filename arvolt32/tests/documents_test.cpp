@@ -173,6 +173,80 @@ TEST_F(ArvoltDocuments, FileMenuItemsFollowTheCurrentState) {
   EXPECT_FALSE(frame->ui->cmdPrint->isEnabled());
 }
 
+// A file another program wrote since the window opened it is written over only when the user says so:
+// every command that saves the document asks first; No writes nothing (not even the backup) and keeps
+// the document changed and open. A file that is unchanged, or gone, is saved without a question.
+TEST_F(ArvoltDocuments, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSaysSo) {
+  enum Command { CtrlS, SaveAll, SaveAsSameFile, CloseYes, Browser };
+  struct Case {
+    const char* name;
+    Command command;
+    std::function<void(const QString&)> meanwhile;
+    int answer;  // 0: no question
+    QByteArray onDisk;
+  };
+  const auto theirs = platform::testing::anotherProgramWrites("<p>theirs</p>");
+  const Case cases[] = {
+      {"other bytes, No", CtrlS, theirs, platform::mrNo, "<p>theirs</p>"},
+      {"other bytes, Yes", CtrlS, theirs, platform::mrYes, "z<p>old</p>"},
+      {"same size, other time", SaveAll,
+       platform::testing::anotherProgramWrites("<p>OLD</p>"),
+       platform::mrNo, "<p>OLD</p>"},
+      {"Save As onto the same file", SaveAsSameFile, theirs, platform::mrNo, "<p>theirs</p>"},
+      {"Yes at Close", CloseYes, theirs, platform::mrNo, "<p>theirs</p>"},
+      {"viewing in the browser", Browser, theirs, platform::mrNo, "<p>theirs</p>"},
+      {"unchanged", CtrlS, [](const QString&) {}, 0, "z<p>old</p>"},
+      {"gone", SaveAll, [](const QString& path) { QFile::remove(path); }, 0, "z<p>old</p>"},
+  };
+  frame->FSettings->Temp = false;
+  frame->FSettings->UseDDE = false;
+  frame->FSettings->Browser = "/usr/bin/browser";
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = scratchFile(QString("page%1.htm").arg(++n), "<p>old</p>");
+    const QString backup = QString(path).replace(".htm", ".BAK");
+    TEditForm* e = frame->OpenFile(path);
+    ASSERT_NE(e, nullptr);
+    platform::testing::activate(frame.get());
+    QTest::mouseClick(e->LEdit()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    platform::testing::type("z");
+    c.meanwhile(path);
+    script().prompts.clear();
+    script().launches.clear();
+    if (c.command == CloseYes) script().answer("Save Changes to '" + path + "'?", platform::mrYes);
+    if (c.command == SaveAsSameFile) script().chooseFile(path);
+    if (c.answer) script().answer(platform::changedByAnotherProgramQuestion(path), c.answer);
+    switch (c.command) {
+      case CtrlS: platform::testing::press(Qt::Key_S, Qt::ControlModifier); break;
+      case SaveAll: frame->ui->cmdSaveAll->trigger(); break;
+      case SaveAsSameFile: frame->ui->cmdSaveAs->trigger(); break;
+      case CloseYes: frame->ui->cmdClose->trigger(); break;
+      case Browser: frame->ui->cmdRefreshExtViewer1->trigger(); break;
+    }
+    processEvents();
+    EXPECT_EQ(readFile(path), c.onDisk);
+    const bool written = c.answer != platform::mrNo;
+    EXPECT_EQ(e->IsModified(), !written);
+    if (!written) EXPECT_FALSE(QFileInfo::exists(backup));
+    EXPECT_EQ(e->LEdit()->Text(), "z<p>old</p>");
+    EXPECT_EQ(frame->Editors(), QList<TEditForm*>{e});
+    EXPECT_EQ(e->FileName, path);
+    EXPECT_TRUE(script().launches.isEmpty());
+    ASSERT_EQ(script().prompts.size(), (c.answer ? 1 : 0) + (c.command == CloseYes ? 1 : 0));
+    if (c.answer) EXPECT_EQ(script().prompts.last().buttons, platform::mbYesNo);
+    if (written) {
+      // What the window wrote is its own: the next save asks nothing.
+      platform::testing::type("!");
+      platform::testing::press(Qt::Key_S, Qt::ControlModifier);
+      EXPECT_EQ(readFile(path), "z!<p>old</p>");
+    }
+    e->LEdit()->setModified(false);
+    EXPECT_TRUE(frame->ChildWindowOf(e)->close());
+    processEvents();
+  }
+}
+
 TEST_F(ArvoltDocuments, SaveAllAndCloseAll) {
   const QString a = scratchFile("a.htm", "a");
   const QString b = scratchFile("b.htm", "b");

@@ -449,20 +449,30 @@ void Form1::UpdateCaption() { setWindowTitle(kCaptionPrefix + state_.CurrentFile
 // Documents
 
 bool Form1::LoadDocument(const QString& path) {
+  // Taken before the file is read: a change made while it is read counts as another program's.
+  const platform::FileStamp read = platform::fileStampOf(path);
   QString error;
   if (!RichText1->LoadFile(path, platform::RichTextBox::rtfText, &error)) {
     report(QStringLiteral("Unable to open the file \"%1\".\n%2").arg(path, error));
     return false;
   }
+  fileStamp_ = read;
   return true;
 }
 
 bool Form1::SaveDocument(const QString& path) {
+  // The document's own file, changed by another program since it was read or written here, is written
+  // over only when the user says so.
+  if (state_.FileState == 2 && platform::changedSince(path, fileStamp_) &&
+      platform::MsgBox(platform::changedByAnotherProgramQuestion(path), platform::vbYesNo | platform::vbExclamation,
+                       kTitle) != platform::vbYes)
+    return false;
   QString error;
   if (!RichText1->SaveFile(path, platform::RichTextBox::rtfText, &error)) {
     report(QStringLiteral("Unable to save the file \"%1\".\n%2").arg(path, error));
     return false;
   }
+  fileStamp_ = platform::fileStampOf(path);
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/commondialog.h"
+#include "platform/textfile.h"
 
 class QAction;
 class QKeyEvent;
@@ -162,6 +163,8 @@ class Form1 : public QMainWindow {
   bool numLock_ = false;
   QTimer* clock_ = nullptr;
   bool formatting_ = false;
+  // The document's file as it was last read or written here.
+  platform::FileStamp fileStamp_;
   QString fontName_;
   double fontSize_ = 0;
 };

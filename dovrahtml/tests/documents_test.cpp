@@ -297,6 +297,77 @@ TEST_F(DovrahDocuments, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
   }
 }
 
+// A file another program wrote since the document was opened is written over only when the user says
+// so: every command that saves the document asks first; No writes nothing and keeps the document
+// changed (and the program running). A file that is unchanged, or gone, is saved without a question.
+TEST_F(DovrahDocuments, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSaysSo) {
+  enum Command { CtrlS, SaveMenu, SaveAsSameFile, ExitYes, InternalViewer };
+  struct Case {
+    const char* name;
+    Command command;
+    std::function<void(const QString&)> meanwhile;
+    int answer;  // 0: no question
+    QByteArray onDisk;
+  };
+  const auto theirs = platform::testing::anotherProgramWrites("<P>theirs</P>");
+  const Case cases[] = {
+      {"other bytes, No", CtrlS, theirs, platform::vbNo, "<P>theirs</P>"},
+      {"other bytes, Yes", CtrlS, theirs, platform::vbYes, "new <P>old</P>"},
+      {"same size, other time", SaveMenu,
+       platform::testing::anotherProgramWrites("<P>OLD</P>"),
+       platform::vbNo, "<P>OLD</P>"},
+      {"Save As onto the same file", SaveAsSameFile, theirs, platform::vbNo, "<P>theirs</P>"},
+      {"Yes at Exit", ExitYes, theirs, platform::vbNo, "<P>theirs</P>"},
+      {"viewing", InternalViewer, theirs, platform::vbNo, "<P>theirs</P>"},
+      {"unchanged", CtrlS, [](const QString&) {}, 0, "new <P>old</P>"},
+      {"gone", SaveMenu, [](const QString& path) { QFile::remove(path); }, 0, "new <P>old</P>"},
+  };
+  const auto action = [&](const char* name) {
+    QAction* a = form().findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = scratchFile(QStringLiteral("page.htm"), "<P>old</P>");
+    open(path);
+    activate();
+    ASSERT_EQ(focused(), &editor());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("new "));
+    c.meanwhile(path);
+    script().prompts.clear();
+    if (c.command == ExitYes) script().answer(kCloseQuestion, platform::vbYes);
+    if (c.command == SaveAsSameFile) script().chooseFile(path);
+    if (c.answer) script().answer(platform::changedByAnotherProgramQuestion(path), c.answer);
+    switch (c.command) {
+      case CtrlS: QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); break;
+      case SaveMenu: action("mnusave")->trigger(); break;
+      case SaveAsSameFile: action("mnusaveas")->trigger(); break;
+      case ExitYes: action("mnuexit")->trigger(); break;
+      case InternalViewer: action("mnuintview")->trigger(); break;
+    }
+    EXPECT_EQ(readFile(path), c.onDisk);
+    const bool written = c.answer != platform::vbNo;
+    EXPECT_EQ(state().ChangeState, written ? 0 : 2);
+    EXPECT_EQ(text(), QStringLiteral("new <P>old</P>"));
+    EXPECT_FALSE(module->ended());
+    EXPECT_FALSE(module->isLoaded("intview"));
+    ASSERT_EQ(script().prompts.size(), (c.answer ? 1 : 0) + (c.command == ExitYes ? 1 : 0));
+    if (c.answer) {
+      EXPECT_EQ(script().prompts.last().title, kTitle);
+      EXPECT_EQ(script().prompts.last().buttons, platform::mbYesNo);
+      EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::Exclamation);
+    }
+    if (written) {
+      // What the program wrote is its own: the next save asks nothing.
+      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("!"));
+      action("mnusave")->trigger();
+      EXPECT_EQ(readFile(path), QByteArray("new !<P>old</P>"));
+    }
+    state().ChangeState = 0;  // the next case opens its file without a question
+  }
+}
+
 // The program keeps nothing at exit: on a full disk Exit ends it quietly and the settings stay as they were.
 TEST_F(DovrahDocuments, ExitOnAFullDiskEndsQuietlyAndLeavesTheSettingsWhole) {
   if (!platform::testing::canMountFileSystems()) GTEST_SKIP() << "needs root to mount a small file system";

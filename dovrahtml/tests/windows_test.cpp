@@ -181,7 +181,9 @@ TEST_F(DovrahWindows, InternalViewerSavesFirstAndShowsTheFileFreshEachTime) {
   EXPECT_EQ(v.w31->currentFile(), path);
   v.toolbarButton(3)->trigger();
   EXPECT_FALSE(v.isVisible());
-  // The close box discards it; the next use loads it again.
+  // The close box discards it; the next use loads it again (writing over the file's new bytes, when the
+  // user says so).
+  script().answer(platform::changedByAnotherProgramQuestion(path), platform::vbYes);
   form().mnuintview_Click();
   module->viewer().close();
   platform::testing::processEvents();

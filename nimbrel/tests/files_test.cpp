@@ -16,6 +16,8 @@
 namespace nimbrel::testing {
 namespace {
 
+using platform::testing::anotherProgramWrites;
+
 const QString kSaveQuestion = "The text in the file has changed.\nDo you wish to save the changes?";
 const QString kWriteError = "Error occurred trying to close file, please retry.";
 
@@ -139,6 +141,62 @@ void focusText(frmEditor& w) {
 }
 
 void pressCtrlS() { press(Qt::Key_S, Qt::ControlModifier); }
+
+// A file another program wrote since the window read it is written over only when the user says so:
+// every command that saves the text asks first; No writes nothing and keeps the text changed (and the
+// window open). A file that is unchanged, or gone, is saved without a question.
+TEST(NimbrelFiles, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSaysSo) {
+  enum Command { CtrlS, SaveMenu, SaveAsSameFile, ExitYes };
+  struct Case {
+    const char* name;
+    Command command;
+    std::function<void(const QString&)> meanwhile;
+    int answer;  // 0: no question
+    QByteArray onDisk;
+  };
+  const auto theirs = anotherProgramWrites("theirs!");
+  const Case cases[] = {
+      {"other bytes, No", CtrlS, theirs, platform::vbNo, "theirs!"},
+      {"other bytes, Yes", CtrlS, theirs, platform::vbYes, "old text"},
+      {"same size, other time", SaveMenu, anotherProgramWrites("OLD"),
+       platform::vbNo, "OLD"},
+      {"Save As onto the same file", SaveAsSameFile, theirs, platform::vbNo, "theirs!"},
+      {"Yes at Exit", ExitYes, theirs, platform::vbNo, "theirs!"},
+      {"unchanged", CtrlS, [](const QString&) {}, 0, "old text"},
+      {"gone", SaveMenu, [](const QString& path) { QFile::remove(path); }, 0, "old text"},
+  };
+  for (const Case& c : cases) {
+    ChangedDocument d;
+    d.w->show();
+    c.meanwhile(d.path);
+    script().prompts.clear();
+    if (c.command == ExitYes) script().answer(kSaveQuestion, platform::vbYes);
+    if (c.command == SaveAsSameFile) script().chooseFile(d.path);
+    if (c.answer) script().answer(platform::changedByAnotherProgramQuestion(d.path), c.answer);
+    switch (c.command) {
+      case CtrlS: pressCtrlS(); break;
+      case SaveMenu: d.w->mnuFileItem[2]->trigger(); break;
+      case SaveAsSameFile: d.w->mnuFileItem[3]->trigger(); break;
+      case ExitYes: d.w->mnuFileItem[8]->trigger(); break;
+    }
+    EXPECT_EQ(readFile(d.path), c.onDisk) << c.name;
+    const bool written = c.answer != platform::vbNo;
+    EXPECT_EQ(d.w->isChanged(), !written) << c.name;
+    EXPECT_EQ(text(*d.w), "old text") << c.name;
+    EXPECT_TRUE(d.w->isVisible()) << c.name;
+    ASSERT_EQ(script().prompts.size(), (c.answer ? 1 : 0) + (c.command == ExitYes ? 1 : 0)) << c.name;
+    if (c.answer) {
+      EXPECT_EQ(script().prompts.last().title, "Nimbrel Edit") << c.name;
+      EXPECT_EQ(script().prompts.last().buttons, platform::mbYesNo) << c.name;
+      EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::Exclamation) << c.name;
+    }
+    if (!written) continue;
+    // What the window wrote is its own: the next save asks nothing.
+    type(*d.w, "!");
+    pressCtrlS();
+    EXPECT_EQ(readFile(d.path), "old text!") << c.name;
+  }
+}
 
 TEST(NimbrelFiles, SavingOnlyTheSelectionOfAnUneditedTextMarksItChanged) {
   const QString path = scratchFile("page.txt", "one two");

@@ -1,6 +1,5 @@
 #include "platform/testing/faults.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -175,7 +174,7 @@ bool canMountFileSystems() { return ::geteuid() == 0; }
 bool fillDisk(const QString& folder) {
   // The folder's files, to put back on the new file system.
   QList<QPair<QString, QByteArray>> files;
-  QList<QDateTime> times;
+  QList<struct timespec> times;
   QStringList dirs;
   QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
   while (it.hasNext()) {
@@ -187,7 +186,9 @@ bool fillDisk(const QString& folder) {
       QFile in(f.filePath());
       if (!in.open(QIODevice::ReadOnly)) return false;
       files << qMakePair(rel, in.readAll());
-      times << f.lastModified();
+      struct stat info {};
+      if (::stat(QFile::encodeName(f.filePath()).constData(), &info) != 0) return false;
+      times << info.st_mtim;
     }
   }
   const QByteArray at = QFile::encodeName(folder);
@@ -199,9 +200,10 @@ bool fillDisk(const QString& folder) {
     const auto& [rel, bytes] = files[i];
     QFile out(QDir(folder).filePath(rel));
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()) return false;
-    // The copies are the same files to the program: a program that notes when its file changed sees no
-    // change.
-    if (!out.setFileTime(times[i], QFileDevice::FileModificationTime)) return false;
+    // The copies are the same files to the program: a program that notes when its file changed (to the
+    // nanosecond) sees no change.
+    const struct timespec both[2] = {{0, UTIME_OMIT}, times[i]};
+    if (::futimens(out.handle(), both) != 0) return false;
   }
   // Then every last block goes to a filler file.
   const int fd = ::open((at + "/.filler").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);

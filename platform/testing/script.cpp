@@ -269,6 +269,19 @@ QString writeFile(const QString& path, const QByteArray& bytes) {
   return path;
 }
 
+QString writeFileAsAnotherProgram(const QString& path, const QByteArray& bytes, const QDateTime& modified) {
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush() ||
+      !f.setFileTime(modified, QFileDevice::FileModificationTime))
+    ADD_FAILURE() << "cannot write " << path.toStdString();
+  return path;
+}
+
+std::function<void(const QString&)> anotherProgramWrites(const QByteArray& bytes) {
+  const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
+  return [bytes, earlier](const QString& path) { writeFileAsAnotherProgram(path, bytes, earlier); };
+}
+
 QString scratchFile(const QString& name, const QByteArray& bytes) {
   return writeFile(QDir(folders().scratch).filePath(name), bytes);
 }

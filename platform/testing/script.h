@@ -4,6 +4,7 @@
 // expected (naming its text) and on any expected one that never came.
 
 #include <QColor>
+#include <QDateTime>
 #include <QSize>
 #include <QDialog>
 #include <QList>
@@ -119,6 +120,11 @@ const TestFolders& folders();
 QString writeFile(const QString& path, const QByteArray& bytes);  // returns the path
 QString scratchFile(const QString& name, const QByteArray& bytes);  // a file in folders().scratch
 QByteArray readFile(const QString& path);
+// Another program's write: the file at path gets these bytes and then this time of change, set
+// explicitly so that the change shows however coarse the file system's clock is.
+QString writeFileAsAnotherProgram(const QString& path, const QByteArray& bytes, const QDateTime& modified);
+// That write as a step a test takes on a file, with a time of change an hour before now.
+std::function<void(const QString&)> anotherProgramWrites(const QByteArray& bytes);
 // The bytes of a picture file of one colour.
 QByteArray pictureFile(const QSize& size, const QColor& colour, const char* format = "png");
 

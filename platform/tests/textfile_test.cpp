@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -364,6 +365,57 @@ TEST(TextFile, MissingFileIsAnError) {
   EXPECT_FALSE(readTextFile("/nonexistent/file.txt", text, nullptr, &error));
   EXPECT_EQ(text, "unchanged");
   EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(TextFile, AStampTellsWhetherAnotherProgramChangedTheFile) {
+  const QDateTime taken = QDateTime::fromSecsSinceEpoch(1600000000);
+  struct Case {
+    const char* name;
+    std::function<void(const QString&)> meanwhile;
+    bool changed;
+  };
+  const auto setTime = [](const QString& path, const QDateTime& time) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+  };
+  const auto rewrite = [](const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  };
+  const Case cases[] = {
+      {"untouched", [](const QString&) {}, false},
+      {"read again", [](const QString& path) { readFile(path); }, false},
+      {"same size, later time", [&](const QString& path) { rewrite(path, "OTHER"); setTime(path, taken.addSecs(1)); }, true},
+      {"same time, other size", [&](const QString& path) { rewrite(path, "longer"); setTime(path, taken); }, true},
+      {"a millisecond later", [&](const QString& path) { setTime(path, taken.addMSecs(1)); }, true},
+      {"replaced by a new file", [&](const QString& path) {
+         ASSERT_TRUE(writeFileAtomically(path, "again"));
+         setTime(path, taken.addSecs(-60));
+       }, true},
+      {"removed", [](const QString& path) { QFile::remove(path); }, false},
+  };
+  for (const Case& c : cases) {
+    const QString path = scratchFile(QStringLiteral("stamped.htm"), "first");
+    setTime(path, taken);
+    const FileStamp stamp = fileStampOf(path);
+    EXPECT_TRUE(stamp.isKnown()) << c.name;
+    EXPECT_EQ(stamp.size, 5) << c.name;
+    c.meanwhile(path);
+    EXPECT_EQ(changedSince(path, stamp), c.changed) << c.name;
+  }
+  // A window that has no file yet writes without a question, whatever is at the path; so does one that
+  // writes another file than its own.
+  const QString path = scratchFile(QStringLiteral("new.htm"), "someone's");
+  EXPECT_FALSE(fileStampOf(path + ".none").isKnown());
+  EXPECT_FALSE(changedSince(path, FileStamp{}));
+  const FileStamp own = fileStampOf(scratchFile(QStringLiteral("own.htm"), "own"));
+  EXPECT_FALSE(changedSince(path, own));
+  // The stamp names the file however the path was written.
+  QFile::remove(path);
+  const QString own2 = QFileInfo(own.path).absolutePath() + QStringLiteral("/./own.htm");
+  EXPECT_EQ(fileStampOf(own2), own);
 }
 
 }  // namespace

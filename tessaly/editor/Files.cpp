@@ -45,13 +45,6 @@ QString askForFileToOpen(const QString& filter) {
   return dialog.FileName;
 }
 
-// The file's time of change and size now; size -1 when there is no file.
-frmNotePad::DiskState diskStateOf(const QString& path) {
-  const QFileInfo file(path);
-  if (!file.exists()) return {};
-  return {file.lastModified(), file.size()};
-}
-
 }  // namespace
 
 bool IsRichTextPath(const QString& path) { return path.endsWith(QLatin1String("rtf"), Qt::CaseSensitive); }
@@ -63,17 +56,13 @@ QString PlainFileText(const QString& text) {
 
 bool MayWriteOver(frmNotePad* form, const QString& path) {
   if (!form || form->isUntitled() || path != form->Caption()) return true;
-  const frmNotePad::DiskState& known = form->diskState();
-  if (known.size < 0) return true;
-  const frmNotePad::DiskState now = diskStateOf(path);
-  if (now.size < 0 || (now.size == known.size && now.modified == known.modified)) return true;
-  return platform::MsgBox(QStringLiteral("The file [") + path +
-                              QStringLiteral("] has been changed by another program.\r\nDo you want to save over those changes?"),
-                          platform::vbYesNo | platform::vbExclamation) == platform::vbYes;
+  if (!platform::changedSince(path, form->diskState())) return true;
+  return platform::MsgBox(platform::changedByAnotherProgramQuestion(path), platform::vbYesNo | platform::vbExclamation) ==
+         platform::vbYes;
 }
 
 void NoteDiskState(frmNotePad* form, const QString& path) {
-  if (form) form->setDiskState(diskStateOf(path));
+  if (form) form->setDiskState(platform::fileStampOf(path));
 }
 
 bool WritePlainDocument(const frmNotePad* form, const QString& path, QString* error) {
@@ -101,7 +90,7 @@ void OpenDocumentDialog() {
 frmNotePad* OpenDocumentFile(const QString& path) {
   if (path.isEmpty()) return nullptr;
   // Taken before the file is read: a change made while it is read counts as another program's.
-  const frmNotePad::DiskState read = diskStateOf(path);
+  const platform::FileStamp read = platform::fileStampOf(path);
   QByteArray bytes;
   if (!platform::readFileBytes(path, bytes)) {
     cantOpen(path);

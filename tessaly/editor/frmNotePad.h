@@ -3,7 +3,7 @@
 // common dialog control (for Window Font) and a complete menu bar that the frame shows while this
 // window is its active child.
 
-#include <QDateTime>
+#include "platform/textfile.h"
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -41,13 +41,9 @@ class frmNotePad : public QMainWindow {
   // document is written with a CR LF after it unless it already ends in a line break.
   bool keepsFileEnding() const { return keepsFileEnding_; }
   void setKeepsFileEnding(bool keep) { keepsFileEnding_ = keep; }
-  // The document's file as this window last read or wrote it (size -1: it has none yet).
-  struct DiskState {
-    QDateTime modified;
-    qint64 size = -1;
-  };
-  const DiskState& diskState() const { return diskState_; }
-  void setDiskState(const DiskState& state) { diskState_ = state; }
+  // The document's file as this window last read or wrote it (unknown: it has none yet).
+  const platform::FileStamp& diskState() const { return diskState_; }
+  void setDiskState(const platform::FileStamp& state) { diskState_ = state; }
 
   RichTextBox* RichTextBox1 = nullptr;
   CommonDialog CommonDialog1;
@@ -173,7 +169,7 @@ class frmNotePad : public QMainWindow {
   bool asked_ = false;
   bool unloaded_ = false;
   bool keepsFileEnding_ = false;
-  DiskState diskState_;
+  platform::FileStamp diskState_;
 };
 
 }  // namespace tessaly
