@@ -23,6 +23,7 @@
 #include "dialogs/TagMenus.h"
 #include "editor/Form2.h"
 #include "platform/app.h"
+#include "platform/plaintext.h"
 #include "platform/previewview.h"
 #include "editor/ReadyMadeText.h"
 #include "editor/StartupModule.h"
@@ -612,7 +613,9 @@ void Form1::mnucut_Click() {
 
 void Form1::mnucopy_Click() { platform::setClipboardText(RichText1->SelText()); }
 
-void Form1::mnupastefrom_Click() { RichText1->setSelText(platform::clipboardText()); }
+void Form1::mnupastefrom_Click() {
+  RichText1->setSelText(platform::withDocumentLineEnds(*RichText1->document(), platform::clipboardText()));
+}
 
 void Form1::mnudel_Click() {
   // Its key, Del, comes to this command before the editor sees it; with nothing selected and the editor
