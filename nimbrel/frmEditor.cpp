@@ -409,7 +409,8 @@ void frmEditor::mnuEditItem_Click(int index) {
       if (box->SelLength() > 0) platform::setClipboardText(box->SelText());
       break;
     case 5:
-      if (platform::clipboardHasText()) box->setSelText(platform::clipboardText());
+      if (platform::clipboardHasText())
+        box->setSelText(platform::withDocumentLineEnds(*box->document(), platform::clipboardText()));
       break;
     case 7: box->selectAll(); break;
     case 8: {

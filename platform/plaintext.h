@@ -115,6 +115,11 @@ bool moveToTypeOver(QTextCursor& cursor);
 // break and no character that the document keeps as a stand-in, and the document keeps none.
 bool insertsAsItIs(const QTextDocument& doc, const QString& text);
 
+// Text from outside the document (the clipboard, a drop) with its line breaks made the document's own
+// where all its lines end alike, so that a page of CR LF lines stays one whatever line ends the other
+// program put on the clipboard. In a document of mixed line ends the text keeps its own.
+QString withDocumentLineEnds(const QTextDocument& doc, const QString& text);
+
 // Inserts text (lines separated by CR LF, LF or CR) at the cursor, replacing its selection; the
 // inserted line breaks take the document's line end. The cursor ends after the text.
 void insertTextKeepingLineEnds(QTextCursor& cursor, const QString& text);

@@ -1040,7 +1040,7 @@ bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const { return 
 
 void RichTextBox::insertFromMimeData(const QMimeData* source) {
   if (!source || !source->hasText() || isReadOnly()) return;
-  insertUserText(source->text());
+  insertUserText(withDocumentLineEnds(*document(), source->text()));
 }
 
 QMimeData* RichTextBox::createMimeDataFromSelection() const {

@@ -78,7 +78,7 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
 
 void TextBox::insertFromMimeData(const QMimeData* source) {
   if (isReadOnly() || !source || !source->hasText()) return;
-  setSelText(source->text());
+  setSelText(withDocumentLineEnds(*document(), source->text()));
   ensureCursorVisible();
 }
 

@@ -707,7 +707,7 @@ void TLEdit::CutToClipboard() {
 
 void TLEdit::PasteFromClipboard() {
   if (isReadOnly() || !clipboardHasText()) return;
-  SetSelText(clipboardText());
+  SetSelText(withDocumentLineEnds(*document(), clipboardText()));
 }
 
 void TLEdit::ClearSelection() {
@@ -736,7 +736,7 @@ QMimeData* TLEdit::createMimeDataFromSelection() const {
 
 void TLEdit::insertFromMimeData(const QMimeData* source) {
   if (isReadOnly() || !source || !source->hasText()) return;
-  SetSelText(source->text());
+  SetSelText(withDocumentLineEnds(*document(), source->text()));
   ensureCursorVisible();
 }
 

@@ -23,6 +23,7 @@
 #include "dialogs/TagMenus.h"
 #include "editor/Form2.h"
 #include "platform/app.h"
+#include "platform/plaintext.h"
 #include "platform/previewview.h"
 #include "editor/ReadyMadeText.h"
 #include "editor/StartupModule.h"
@@ -650,7 +651,7 @@ void Form1::mnupastefrom_Click() {
   // place: the selected text stays.
   const QString text = platform::clipboardText();
   if (text.isEmpty()) return;
-  RichText1->setSelText(text);
+  RichText1->setSelText(platform::withDocumentLineEnds(*RichText1->document(), text));
 }
 
 void Form1::mnudel_Click() {

@@ -257,6 +257,40 @@ TEST(LongLines, APastedLongLineIsSplitAndKeptWhole) {
   }
 }
 
+// Lines pasted from another program take the line end of the document's lines, so that a page whose lines
+// all end alike stays so when saved; in a page of mixed line ends the pasted text keeps its own. One Undo
+// takes the paste back.
+TEST(TextControls, PastedLinesTakeTheLineEndOfTheDocument) {
+  struct Case {
+    const char* document;
+    const char* clipboard;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"<p>\r\n</p>\r\n", "a\nb\rc\r\n", "<p>a\r\nb\r\nc\r\n\r\n</p>\r\n"},
+      {"<p>\n</p>\n", "a\r\nb\rc", "<p>a\nb\nc\n</p>\n"},
+      {"<p>\r</p>\r", "a\nb", "<p>a\rb\r</p>\r"},
+      {"<p>\r\n</p>\n", "a\nb\r\n", "<p>a\nb\r\n\r\n</p>\n"},  // mixed: the text as it came
+  };
+  for (const Control& control : kControls) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(control.name) + " " + QString(c.document).toStdString());
+      auto edit = shown(control, c.document);
+      QTextCursor at = edit->textCursor();
+      at.setPosition(3);
+      edit->setTextCursor(at);
+      QGuiApplication::clipboard()->setText(c.clipboard);
+      typeKey(Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(control.text(*edit), QString(c.after));
+      const QString copy = scratchFile("pasted.htm", "");
+      ASSERT_TRUE(control.save(*edit, copy));
+      EXPECT_EQ(readFile(copy), QByteArray(c.after));
+      typeKey(Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_EQ(control.text(*edit), QString(c.document));
+    }
+  }
+}
+
 TEST(LongLines, TheEditorControlsLinesAreTheTexts) {
   const QString text = "<html>\r\n" + minified(50000) + "\r\n</html>";
   TLEdit edit;

@@ -275,7 +275,8 @@ TEST(TLEditFiles, FailedSaveLosesNothing) {
 }
 
 TEST(TLEditFiles, UndoOfAPastedBareCrLeavesNoneBehind) {
-  const QString path = scratchFile("doc.htm", "ab\r\ncd");
+  // Lines of mixed ends: the pasted text keeps its own.
+  const QString path = scratchFile("doc.htm", "ab\r\ncd\n");
   TLEdit edit;
   ASSERT_TRUE(edit.LoadFromFile(path));
   edit.show();
@@ -283,13 +284,13 @@ TEST(TLEditFiles, UndoOfAPastedBareCrLeavesNoneBehind) {
   edit.setFocus();
   setClipboardText("x\r");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(edit.Text(), "x\rab\r\ncd");
+  EXPECT_EQ(edit.Text(), "x\rab\r\ncd\n");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(edit.Text(), "ab\r\ncd");
+  EXPECT_EQ(edit.Text(), "ab\r\ncd\n");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   ASSERT_TRUE(edit.SaveToFile(path));
-  EXPECT_EQ(readFile(path), "ab\r\n\r\ncd");
+  EXPECT_EQ(readFile(path), "ab\r\n\r\ncd\n");
 }
 
 TEST(TLEditFiles, CharactersTheDocumentUsesForItselfAreSavedAsTheyWere) {
