@@ -228,13 +228,17 @@ TEST_F(ArvoltDocuments, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSa
     EXPECT_EQ(readFile(path), c.onDisk);
     const bool written = c.answer != platform::mrNo;
     EXPECT_EQ(e->IsModified(), !written);
-    if (!written) EXPECT_FALSE(QFileInfo::exists(backup));
+    if (!written) {
+      EXPECT_FALSE(QFileInfo::exists(backup));
+    }
     EXPECT_EQ(e->LEdit()->Text(), "z<p>old</p>");
     EXPECT_EQ(frame->Editors(), QList<TEditForm*>{e});
     EXPECT_EQ(e->FileName, path);
     EXPECT_TRUE(script().launches.isEmpty());
     ASSERT_EQ(script().prompts.size(), (c.answer ? 1 : 0) + (c.command == CloseYes ? 1 : 0));
-    if (c.answer) EXPECT_EQ(script().prompts.last().buttons, platform::mbYesNo);
+    if (c.answer) {
+      EXPECT_EQ(script().prompts.last().buttons, platform::mbYesNo);
+    }
     if (written) {
       // What the window wrote is its own: the next save asks nothing.
       platform::testing::type("!");

@@ -198,7 +198,9 @@ TEST(NimbrelWindow, WordWrapShowsTheLinesFromTheirStartAroundTheCaret) {
     ASSERT_EQ(w->ActiveBox(), w->ui->txtEdit1);
     EXPECT_EQ(w->ActiveBox()->SelStart(), caret);
     EXPECT_TRUE(caretInView()) << caret;
-    if (caret == endOfLine120) EXPECT_EQ(w->ActiveBox()->horizontalScrollBar()->value(), 0);
+    if (caret == endOfLine120) {
+      EXPECT_EQ(w->ActiveBox()->horizontalScrollBar()->value(), 0);
+    }
     w->mnuViewItem[6]->trigger();  // and on
     EXPECT_EQ(w->ActiveBox()->SelStart(), caret);
     EXPECT_TRUE(caretInView()) << caret;
