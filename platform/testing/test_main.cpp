@@ -118,6 +118,10 @@ int main(int argc, char** argv) {
   // The print service is looked for where none can answer: the tests see a system without printers.
   qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
   qputenv("LC_ALL", "C.UTF-8");
+  // Threads other than the main one wait on Qt's own event dispatcher rather than GLib's: tests fork
+  // (runInChild), and a thread that held one of GLib's locks in the parent at that moment (a pool thread
+  // starting or ending) would leave every thread the child starts for painting waiting on it for good.
+  qputenv("QT_NO_THREADED_GLIB", "1");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new platform::testing::PerTestSetup);
