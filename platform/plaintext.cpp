@@ -772,23 +772,26 @@ bool insertsAsItIs(const QTextDocument& doc, const QString& text) {
   return true;
 }
 
-QString withDocumentLineEnds(const QTextDocument& doc, const QString& text) {
-  if (isMixed(doc) || (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))) return text;
-  const QString end = lineEndText(documentLineEnd(doc));
+QString withLineEnds(const QString& text, const QString& lineEnd) {
+  if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) return text;
   QString out;
   out.reserve(text.size() + text.size() / 8);
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text.at(i);
     if (c == QLatin1Char('\r')) {
       if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) ++i;
-      out += end;
+      out += lineEnd;
     } else if (c == QLatin1Char('\n')) {
-      out += end;
+      out += lineEnd;
     } else {
       out += c;
     }
   }
   return out;
+}
+
+QString withDocumentLineEnds(const QTextDocument& doc, const QString& text) {
+  return isMixed(doc) ? text : withLineEnds(text, lineEndText(documentLineEnd(doc)));
 }
 
 void insertTextKeepingLineEnds(QTextCursor& cursor, const QString& text) {

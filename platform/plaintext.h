@@ -115,6 +115,8 @@ bool moveToTypeOver(QTextCursor& cursor);
 // break and no character that the document keeps as a stand-in, and the document keeps none.
 bool insertsAsItIs(const QTextDocument& doc, const QString& text);
 
+// The text with every line break (CR LF, LF or CR) written as `lineEnd`.
+QString withLineEnds(const QString& text, const QString& lineEnd);
 // Text from outside the document (the clipboard, a drop) with its line breaks made the document's own
 // where all its lines end alike, so that a page of CR LF lines stays one whatever line ends the other
 // program put on the clipboard. In a document of mixed line ends the text keeps its own.
