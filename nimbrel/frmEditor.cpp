@@ -255,7 +255,8 @@ bool frmEditor::saveTo(const QString& path) {
   // The text's own file, changed by another program since it was read or written here, is written over
   // only when the user says so.
   if (!currentFile_.isEmpty() && platform::changedSince(path, fileStamp_) &&
-      MsgBox(platform::changedByAnotherProgramQuestion(path), platform::vbYesNo | platform::vbExclamation) !=
+      MsgBox(platform::changedByAnotherProgramQuestion(path),
+             platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2) !=
           platform::vbYes)
     return false;
   platform::TextBox* box = ActiveBox();

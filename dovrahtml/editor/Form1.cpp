@@ -465,7 +465,8 @@ bool Form1::SaveDocument(const QString& path) {
   // The document's own file, changed by another program since it was read or written here, is written
   // over only when the user says so.
   if (state_.FileState == 2 && platform::changedSince(path, fileStamp_) &&
-      platform::MsgBox(platform::changedByAnotherProgramQuestion(path), platform::vbYesNo | platform::vbExclamation,
+      platform::MsgBox(platform::changedByAnotherProgramQuestion(path),
+                       platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2,
                        kTitle) != platform::vbYes)
     return false;
   QString error;

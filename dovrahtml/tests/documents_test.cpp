@@ -357,6 +357,7 @@ TEST_F(DovrahDocuments, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSa
       EXPECT_EQ(script().prompts.last().title, kTitle);
       EXPECT_EQ(script().prompts.last().buttons, platform::mbYesNo);
       EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::Exclamation);
+      EXPECT_EQ(script().prompts.last().defaultButton, platform::mrNo);  // Enter keeps the other file
     }
     if (written) {
       // What the program wrote is its own: the next save asks nothing.

@@ -188,6 +188,7 @@ TEST(NimbrelFiles, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSaysSo)
     if (c.answer) {
       EXPECT_EQ(script().prompts.last().title, "Nimbrel Edit") << c.name;
       EXPECT_EQ(script().prompts.last().buttons, platform::mbYesNo) << c.name;
+      EXPECT_EQ(script().prompts.last().defaultButton, platform::mrNo) << c.name;  // Enter keeps the other file
       EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::Exclamation) << c.name;
     }
     if (!written) continue;

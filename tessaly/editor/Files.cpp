@@ -57,7 +57,8 @@ QString PlainFileText(const QString& text) {
 bool MayWriteOver(frmNotePad* form, const QString& path) {
   if (!form || form->isUntitled() || path != form->Caption()) return true;
   if (!platform::changedSince(path, form->diskState())) return true;
-  return platform::MsgBox(platform::changedByAnotherProgramQuestion(path), platform::vbYesNo | platform::vbExclamation) ==
+  return platform::MsgBox(platform::changedByAnotherProgramQuestion(path),
+                          platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2) ==
          platform::vbYes;
 }
 
