@@ -304,6 +304,7 @@ void TFrameForm::bindHandlers() {
   toggle(ui->HTMLToolBar1, ui->HTMLToolBar);
   toggle(ui->StatusBar1, ui->StatusBar);
   // Window menu
+  ui->Window1->setToolTipsVisible(true);
   connect(ui->Window1, &QMenu::aboutToShow, this, guarded([this] { FillWindowMenu(); }));
   onSender(ui->TileVertical1, &TFrameForm::Tile1Click);
   onSender(ui->Tile1, &TFrameForm::Tile1Click);
@@ -892,7 +893,9 @@ void TFrameForm::FillWindowMenu() {
   FWindowItems << ui->Window1->addSeparator();
   int n = 0;
   for (QMdiSubWindow* w : children) {
-    QAction* a = ui->Window1->addAction(QStringLiteral("&%1 %2").arg(++n).arg(w->windowTitle()));
+    QAction* a = ui->Window1->addAction(
+        QStringLiteral("&%1 %2").arg(++n).arg(platform::menuFileCaption(w->windowTitle(), ui->Window1)));
+    a->setToolTip(w->windowTitle());
     a->setCheckable(true);
     a->setChecked(w == ActiveMDIChild());
     connect(a, &QAction::triggered, this, [this, w] { ui->MDIArea->setActiveSubWindow(w); });

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QTabBar>
 #include <QScrollBar>
 #include <QTest>
@@ -437,6 +439,59 @@ TEST_F(ArvoltDocuments, RecentFilesReopenAndAreKept) {
   EXPECT_TRUE(frame->close());
   frame = startArvolt();
   EXPECT_EQ(frame->RecentFiles(), QStringList{a});
+}
+
+// A page deep in long-named folders, with an ampersand in its name.
+QString deepPage() {
+  const QString folder = "a-rather-long-folder-name-for-the-whole-site/" + QString("pages-of-the-section/").repeated(6);
+  return scratchFile(folder + "R&D-the-page-with-a-long-descriptive-name.htm", "r");
+}
+
+// The Re Open item of such a page fits on the screen with the page's own name whole and its ampersand
+// shown as itself, and still opens it.
+TEST_F(ArvoltDocuments, ALongRecentFileNameKeepsTheMenuOnTheScreen) {
+  const QString a = deepPage();
+  TEditForm* e = frame->OpenFile(a);
+  ASSERT_NE(e, nullptr);
+  e->LEdit()->SetSelText("!");
+  EXPECT_TRUE(e->Save1Click());
+  EXPECT_TRUE(frame->ChildWindowOf(e)->close());
+  processEvents();
+  QMenu* recent = frame->ui->cmdReOpen;
+  ASSERT_EQ(recent->actions().size(), 1);
+  const QString caption = recent->actions()[0]->text();
+  EXPECT_TRUE(caption.startsWith("&1 ")) << caption.toStdString();
+  EXPECT_TRUE(caption.endsWith("/R&&D-the-page-with-a-long-descriptive-name.htm")) << caption.toStdString();
+  EXPECT_LE(recent->sizeHint().width(), frame->screen()->availableGeometry().width()) << caption.toStdString();
+  EXPECT_EQ(recent->actions()[0]->toolTip(), a);
+  recent->actions()[0]->trigger();
+  ASSERT_EQ(frame->Editors().size(), 1);
+  EXPECT_EQ(frame->ActiveEditor()->FileName, a);
+}
+
+// The Window menu lists such a page the same way, and its item brings that window to the front.
+TEST_F(ArvoltDocuments, ALongWindowCaptionKeepsTheWindowMenuOnTheScreen) {
+  const QString a = deepPage();
+  TEditForm* deep = frame->OpenFile(a);
+  ASSERT_NE(deep, nullptr);
+  TEditForm* other = frame->OpenFile(scratchFile("other.htm", "o"));
+  ASSERT_NE(other, nullptr);
+  processEvents();
+  QMenu* windows = frame->ui->Window1;
+  windows->popup(frame->mapToGlobal(QPoint(10, 10)));
+  processEvents();
+  QAction* item = nullptr;
+  for (QAction* action : windows->actions())
+    if (action->text().startsWith("&1 ")) item = action;
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->text().endsWith("/R&&D-the-page-with-a-long-descriptive-name.htm")) << item->text().toStdString();
+  EXPECT_LE(windows->sizeHint().width(), frame->screen()->availableGeometry().width())
+      << item->text().toStdString();
+  EXPECT_EQ(item->toolTip(), a);
+  windows->hide();
+  item->trigger();
+  processEvents();
+  EXPECT_EQ(frame->ActiveEditor(), deep);
 }
 
 TEST_F(ArvoltDocuments, ExplorerOpensWithADoubleClick) {
