@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -801,6 +802,20 @@ void TLEdit::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QPlainTextEdit::keyPressEvent(e);
+}
+
+void TLEdit::inputMethodEvent(QInputMethodEvent* e) {
+  // What an input method commits on its own (a letter composed with a dead key, say) is typed as well:
+  // each character goes the way of a key's character, through OnKeyPress and overwrite.
+  if (isReadOnly() || e->commitString().isEmpty() || !e->preeditString().isEmpty() || e->replacementLength() != 0) {
+    QPlainTextEdit::inputMethodEvent(e);
+    return;
+  }
+  for (const QChar c : e->commitString()) {
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    keyPressEvent(&typed);
+  }
+  e->accept();
 }
 
 void TLEdit::mouseDoubleClickEvent(QMouseEvent* e) {

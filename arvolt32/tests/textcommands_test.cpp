@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -176,6 +177,36 @@ TEST_F(ArvoltTextCommands, TypedAccentedLettersBecomeEntitiesWithRawOff) {
   typeChar(raw->LEdit(), QChar(u'é'));
   typeChar(raw->LEdit(), QChar(u'×'));
   EXPECT_EQ(raw->LEdit()->Text(), QString::fromUtf8("é×"));
+}
+
+// A letter composed with a dead key arrives from the input method, not as a key: it becomes its entity
+// all the same, and with Raw on it goes in as itself, over the next character in overwrite mode.
+TEST_F(ArvoltTextCommands, LettersComposedByTheInputMethodBecomeEntitiesToo) {
+  // The accent is shown pending, then the letter is committed, at the caret placed at `pos`.
+  auto compose = [](platform::TLEdit* editor, int pos, const QString& letter) {
+    platform::testing::activate(editor->window());
+    if (!editor->hasFocus()) QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    QWidget* target = platform::testing::focused();
+    ASSERT_EQ(target, editor);
+    select(editor, 1, pos, 1, pos);
+    QInputMethodEvent pending("'", {});
+    QApplication::sendEvent(target, &pending);
+    QInputMethodEvent done;
+    done.setCommitString(letter);
+    QApplication::sendEvent(target, &done);
+  };
+  const QString e = QString::fromUtf8("\xC3\xA9");
+  frame->FSettings->Raw = false;
+  TEditForm* entities = editorWith("caf!");
+  compose(entities->LEdit(), 3, e);
+  EXPECT_EQ(entities->LEdit()->Text(), "caf&eacute;!");
+
+  frame->FSettings->Raw = true;
+  TEditForm* raw = editorWith("xyz");
+  raw->LEdit()->setInsertMode(0);
+  compose(raw->LEdit(), 1, e);
+  EXPECT_EQ(raw->LEdit()->Text(), "x" + e + "z");
+  EXPECT_EQ(raw->ui->CursPosP->text(), "1 : 2");
 }
 
 TEST_F(ArvoltTextCommands, SyncBrowserScrollsThePreviewWithTheCaretLine) {
