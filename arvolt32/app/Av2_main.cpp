@@ -816,6 +816,8 @@ void TFrameForm::UpdateFileItems() {
 void TFrameForm::AddOrRenameTab(TEditForm* Editor) {
   QString text = Editor->Caption();
   text = text.mid(std::max(text.lastIndexOf(QLatin1Char('/')), text.lastIndexOf(QLatin1Char(':'))) + 1);
+  // An ampersand of the name shows as itself, not as the mark of a shortcut key.
+  text.replace(QLatin1Char('&'), QLatin1String("&&"));
   int at = -1;
   for (int i = 0; i < MDIList->count(); ++i)
     if (MDIList->tabData(i).value<QObject*>() == Editor) at = i;

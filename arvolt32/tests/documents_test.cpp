@@ -489,6 +489,15 @@ TEST_F(ArvoltDocuments, ALongWindowCaptionKeepsTheWindowMenuOnTheScreen) {
       << item->text().toStdString();
   EXPECT_EQ(item->toolTip(), a);
   windows->hide();
+
+  // Its tab shows the ampersand too, and Alt with the letter after it is no shortcut to the page.
+  EXPECT_EQ(frame->MDIList->tabText(0), "R&&D-the-page-with-a-long-descriptive-name.htm");
+  ASSERT_EQ(frame->ActiveEditor(), other);
+  platform::testing::activate(frame.get());
+  platform::testing::press(Qt::Key_D, Qt::AltModifier);
+  processEvents();
+  EXPECT_EQ(frame->ActiveEditor(), other);
+
   item->trigger();
   processEvents();
   EXPECT_EQ(frame->ActiveEditor(), deep);
