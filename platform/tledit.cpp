@@ -782,11 +782,14 @@ void TLEdit::keyPressEvent(QKeyEvent* e) {
                      !(e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier));
   if (enter && autoIndent_) {
     QTextCursor c = textCursor();
-    // The line's indent, from its first piece where it is split for the screen.
-    QTextBlock first = c.block();
+    // The indent of the line the break goes into: where a selection starts, since the break replaces it;
+    // taken from the line's first piece where it is split for the screen.
+    QTextCursor at(document());
+    at.setPosition(c.selectionStart());
+    QTextBlock first = at.block();
     while (first.previous().isValid() && continuesInNextBlock(first.previous())) first = first.previous();
     const QString line = first.text();
-    const int before = first == c.block() ? c.positionInBlock() : int(line.size());
+    const int before = first == at.block() ? at.positionInBlock() : int(line.size());
     int n = 0;
     while (n < line.size() && n < before && (line.at(n) == QLatin1Char(' ') || line.at(n) == QLatin1Char('\t')))
       ++n;

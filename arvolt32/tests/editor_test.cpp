@@ -15,6 +15,7 @@
 #include "app/Av2_main.h"
 #include "fixture.h"
 #include "platform/testing/faults.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "platform/testing/windowcheck.h"
 #include "platform/textfile.h"
@@ -416,6 +417,38 @@ TEST_F(ArvoltEditor, LineEndsOfTheSettings) {
     typeAtEnd(e, "c");
     EXPECT_TRUE(e->Save1Click());
     EXPECT_EQ(readFile(path), c.written);
+  }
+}
+
+// Enter over a selection with Auto Indent on: the new line takes the indent of the line the selection
+// starts in, whichever way the user made the selection.
+TEST_F(ArvoltEditor, EnterOverASelectionIndentsLikeTheLineItStartsIn) {
+  frame->FSettings->AutoIndent = true;
+  struct Case {
+    int line, pos;        // where the caret is put
+    Qt::Key extend;       // pressed twice with Shift
+    bool thenEnd;         // Shift+End after it
+  };
+  const Case cases[] = {{1, 3, Qt::Key_Down, true}, {3, 7, Qt::Key_Up, false}};
+  for (const Case& c : cases) {
+    TEditForm* e = frame->NewFile();
+    processEvents();
+    platform::TLEdit* l = e->LEdit();
+    l->SelectAll();
+    l->SetSelText("  a\r\nbbb\r\n    ccc");
+    platform::testing::activate(frame.get());
+    if (!l->hasFocus()) QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    ASSERT_EQ(platform::testing::focused(), l);
+    l->StartLine = l->EndLine = c.line;
+    l->StartPos = l->EndPos = c.pos;
+    l->ApplySelection();
+    platform::testing::press(c.extend, Qt::ShiftModifier);
+    platform::testing::press(c.extend, Qt::ShiftModifier);
+    if (c.thenEnd) platform::testing::press(Qt::Key_End, Qt::ShiftModifier);
+    ASSERT_EQ(l->SelLength(), 14) << c.line;
+    platform::testing::press(Qt::Key_Return);
+    EXPECT_EQ(l->Text(), "  a\r\n  ") << c.line;
+    EXPECT_EQ(e->ui->CursPosP->text(), "2 : 2") << c.line;
   }
 }
 
