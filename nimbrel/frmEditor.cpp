@@ -352,7 +352,9 @@ bool frmEditor::endSession() {
 // --- recent files ---------------------------------------------------------------------------------
 
 void frmEditor::enterRecentFile(const QString& path) {
-  recentFiles_ = EnterRecentFile(recentFiles_, path);
+  // The list is the stored one, not the one read at start: a second copy of the program may have entered
+  // files since, and they stay.
+  recentFiles_ = EnterRecentFile(ReadRecentFiles(), path);
   WriteRecentFiles(recentFiles_);
   recentFiles_ = ReadRecentFiles();
   rebuildRecentMenu();

@@ -409,6 +409,26 @@ TEST(NimbrelFiles, RecentFilesNewestFirstFourAtMost) {
   EXPECT_TRUE(w->mnuFileArray[4]->isVisible());
 }
 
+// The program started twice: each one's files join the one stored list, none drops the other's.
+TEST(NimbrelFiles, RecentFilesOfTwoRunningCopiesAreKeptTogether) {
+  const QString a = scratchFile("a.txt", "a");
+  const QString b = scratchFile("b.txt", "b");
+  const QString c = scratchFile("c.txt", "c");
+  auto first = makeEditor();
+  auto second = makeEditor();
+  script().chooseFile(a);
+  first->mnuFileItem[1]->trigger();  // File > Open in the first copy
+  second->OpenNow(b);
+  script().chooseFile(c);
+  first->mnuFileItem[1]->trigger();
+  EXPECT_EQ(first->recentFiles(), (QStringList{c, b, a}));
+  EXPECT_EQ(first->mnuFileArray[2]->text(), "&2 " + b);
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_EQ(setting("Recent Files", QString("File%1").arg(i)), (QStringList{c, b, a}).at(i - 1));
+  // The next start shows them all.
+  EXPECT_EQ(makeEditor()->recentFiles(), (QStringList{c, b, a}));
+}
+
 TEST(NimbrelFiles, RecentFileEntryAsksFirstAndShowsAmpersandsAsTyped) {
   const QString path = scratchFile("a&b.txt", "ab");
   auto w = makeEditor();
