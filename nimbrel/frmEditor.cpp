@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QLayout>
@@ -361,9 +362,14 @@ void frmEditor::enterRecentFile(const QString& path) {
 }
 
 void frmEditor::rebuildRecentMenu() {
+  const QFontMetrics fm(ui->mnuFile->font());
+  const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+  const int room = shownOn ? shownOn->availableGeometry().width() * 2 / 3 : 600;
   for (int i = 1; i < int(mnuFileArray.size()); ++i) {
     const bool used = i <= recentFiles_.size();
-    QString path = used ? recentFiles_.at(i - 1) : QString();
+    // A path too long for the screen is shortened in its middle, so that the menu (with its shortcuts)
+    // stays on the screen and the file's own name still shows; the entry opens the whole path.
+    QString path = used ? fm.elidedText(recentFiles_.at(i - 1), Qt::ElideMiddle, room) : QString();
     mnuFileArray[i]->setText(QStringLiteral("&%1 ").arg(i) + path.replace(QLatin1Char('&'), QStringLiteral("&&")));
     mnuFileArray[i]->setVisible(used);
   }

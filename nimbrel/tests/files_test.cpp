@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTest>
 #include <QFileInfo>
+#include <QMenu>
 #include <sys/stat.h>
 
 #include "platform/clipboard.h"
@@ -427,6 +428,32 @@ TEST(NimbrelFiles, RecentFilesOfTwoRunningCopiesAreKeptTogether) {
     EXPECT_EQ(setting("Recent Files", QString("File%1").arg(i)), (QStringList{c, b, a}).at(i - 1));
   // The next start shows them all.
   EXPECT_EQ(makeEditor()->recentFiles(), (QStringList{c, b, a}));
+}
+
+// A file deep in long folders: its recent-file entry keeps the menu on the screen, shows the file's name
+// and opens the file.
+TEST(NimbrelFiles, LongRecentPathKeepsTheMenuOnTheScreen) {
+  QString folder = QFileInfo(scratchFile("x.txt", "")).absolutePath();
+  for (int i = 0; i < 4; ++i) folder += "/" + QString("folder_with_a_long_name_%1_").arg(i).repeated(4);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString path = folder + "/a&b notes.txt";
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("notes") == 5);
+  file.close();
+  const QString other = scratchFile("short.txt", "short");
+  auto w = makeEditor();
+  w->show();
+  w->OpenNow(path);
+  w->OpenNow(other);
+  QMenu* menu = w->ui->mnuFile;
+  EXPECT_LE(menu->sizeHint().width(), w->screen()->availableGeometry().width());
+  const QString entry = w->mnuFileArray[2]->text();
+  EXPECT_TRUE(entry.startsWith("&2 /")) << entry.toStdString();
+  EXPECT_TRUE(entry.endsWith("/a&&b notes.txt")) << entry.toStdString();
+  EXPECT_EQ(w->mnuFileArray[1]->text(), "&1 " + other);  // a path that fits is shown whole
+  w->mnuFileArray[2]->trigger();
+  EXPECT_EQ(text(*w), "notes");
+  EXPECT_EQ(w->recentFiles().first(), path);
 }
 
 TEST(NimbrelFiles, RecentFileEntryAsksFirstAndShowsAmpersandsAsTyped) {
