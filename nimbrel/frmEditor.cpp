@@ -524,6 +524,13 @@ bool frmEditor::FindText(const Search& search) {
   box->setSelStart(int(at));
   box->setSelLength(int(search.text.size()));
   box->ensureCursorVisible();
+  if (findWindow_) {
+    const QTextCursor found = box->textCursor();
+    QTextCursor start(found);
+    start.setPosition(found.selectionStart());
+    const QRect match = box->cursorRect(start).united(box->cursorRect(found));
+    findWindow_->keepClearOf(QRect(box->viewport()->mapToGlobal(match.topLeft()), match.size()));
+  }
   return true;
 }
 
