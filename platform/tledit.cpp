@@ -744,7 +744,8 @@ void TLEdit::insertFromMimeData(const QMimeData* source) {
 // --- keys and mouse ---
 
 void TLEdit::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Insert && e->modifiers() == Qt::NoModifier) {
+  // Insert on the main block or on the keypad (its 0 key with Num Lock off).
+  if (e->key() == Qt::Key_Insert && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     setInsertMode(InsertMode() ? 0 : 1);
     e->accept();
     return;

@@ -452,6 +452,31 @@ TEST_F(ArvoltEditor, EnterOverASelectionIndentsLikeTheLineItStartsIn) {
   }
 }
 
+// The Insert key, on the main block or on the keypad with Num Lock off, switches between inserting and
+// overwriting; the status line says which, and typing follows it.
+TEST_F(ArvoltEditor, InsertKeySwitchesOverwriteAndTheStatusLineFollows) {
+  for (const Qt::KeyboardModifiers keypad : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+    TEditForm* e = frame->NewFile();
+    processEvents();
+    platform::TLEdit* l = e->LEdit();
+    l->SelectAll();
+    l->SetSelText("abc");
+    platform::testing::activate(frame.get());
+    if (!l->hasFocus()) QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    ASSERT_EQ(platform::testing::focused(), l);
+    l->InsertAt(1, 0, "");
+    EXPECT_EQ(e->ui->ModeP->text(), "Insert");
+    platform::testing::press(Qt::Key_Insert, keypad);
+    EXPECT_EQ(e->ui->ModeP->text(), "Overwrite") << int(keypad);
+    platform::testing::type("X");
+    EXPECT_EQ(l->Text(), "Xbc") << int(keypad);
+    platform::testing::press(Qt::Key_Insert, keypad);
+    EXPECT_EQ(e->ui->ModeP->text(), "Insert") << int(keypad);
+    platform::testing::type("Y");
+    EXPECT_EQ(l->Text(), "XYbc") << int(keypad);
+  }
+}
+
 TEST_F(ArvoltEditor, FirstShowAppliesTheSettings) {
   frame->FSettings->Syntax = 0x0000FF;
   frame->FSettings->HTab = 5;
