@@ -811,13 +811,24 @@ void TLEdit::keyPressEvent(QKeyEvent* e) {
 void TLEdit::inputMethodEvent(QInputMethodEvent* e) {
   // What an input method commits on its own (a letter composed with a dead key, say) is typed as well:
   // each character goes the way of a key's character, through OnKeyPress and overwrite.
-  if (isReadOnly() || e->commitString().isEmpty() || !e->preeditString().isEmpty() || e->replacementLength() != 0) {
+  // Each character is one code point (a surrogate pair stays whole); a commit with anything but printable
+  // characters goes in as the input method gave it.
+  const QString text = e->commitString();
+  QStringList typed;
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+    typed << text.mid(i, n);
+    i += n;
+  }
+  const bool printable =
+      std::all_of(typed.begin(), typed.end(), [](const QString& c) { return QChar::isPrint(c.toUcs4().value(0)); });
+  if (isReadOnly() || text.isEmpty() || !printable || !e->preeditString().isEmpty() || e->replacementLength() != 0) {
     QPlainTextEdit::inputMethodEvent(e);
     return;
   }
-  for (const QChar c : e->commitString()) {
-    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    keyPressEvent(&typed);
+  for (const QString& c : typed) {
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, c);
+    keyPressEvent(&key);
   }
   e->accept();
 }

@@ -200,6 +200,10 @@ TEST_F(ArvoltTextCommands, LettersComposedByTheInputMethodBecomeEntitiesToo) {
   TEditForm* entities = editorWith("caf!");
   compose(entities->LEdit(), 3, e);
   EXPECT_EQ(entities->LEdit()->Text(), "caf&eacute;!");
+  // A character beyond the first plane, as an emoji picker commits it, goes in whole.
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  compose(entities->LEdit(), 0, smile);
+  EXPECT_EQ(entities->LEdit()->Text(), smile + "caf&eacute;!");
 
   frame->FSettings->Raw = true;
   TEditForm* raw = editorWith("xyz");
