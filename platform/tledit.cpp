@@ -826,6 +826,9 @@ void TLEdit::inputMethodEvent(QInputMethodEvent* e) {
     QPlainTextEdit::inputMethodEvent(e);
     return;
   }
+  // The text the input method showed while composing goes away first.
+  QInputMethodEvent endComposing;
+  QPlainTextEdit::inputMethodEvent(&endComposing);
   for (const QString& c : typed) {
     QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, c);
     keyPressEvent(&key);

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QTextBlock>
 #include <cmath>
 
 #include "app/Av2_edit.h"
@@ -191,9 +193,12 @@ TEST_F(ArvoltTextCommands, LettersComposedByTheInputMethodBecomeEntitiesToo) {
     select(editor, 1, pos, 1, pos);
     QInputMethodEvent pending("'", {});
     QApplication::sendEvent(target, &pending);
+    ASSERT_EQ(editor->textCursor().block().layout()->preeditAreaText(), "'");
     QInputMethodEvent done;
     done.setCommitString(letter);
     QApplication::sendEvent(target, &done);
+    // The pending accent is no longer shown.
+    EXPECT_EQ(editor->textCursor().block().layout()->preeditAreaText(), "");
   };
   const QString e = QString::fromUtf8("\xC3\xA9");
   frame->FSettings->Raw = false;
