@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "platform/app.h"
@@ -108,6 +109,34 @@ TEST(Prompts, TheBoxesShowTheMessageWordForWord) {
   EXPECT_EQ(input.format, Qt::PlainText);
   EXPECT_EQ(input.cut, QString());
   setPrompter(&script());
+}
+
+// A message naming a long path shows all of it, the end of the file's name too, broken over lines inside
+// a box that stays on the screen.
+TEST(Prompts, ALongPathInAMessageIsShownWhole) {
+  const QString folder = QStringLiteral("averyveryverylongfoldername").repeated(10);
+  const QString name = QStringLiteral("pagewithalongname").repeated(12) + QStringLiteral("\u00e9\U0001F600.htm");
+  const QString message = QStringLiteral("Unable to open the file \"/tmp/%1/%2\".\nNo such file or directory").arg(folder, name);
+  QString shown;
+  QString cut = QStringLiteral("<not looked at>");
+  QRect box;
+  QRect screen;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    testing::activate(w);
+    if (const auto* text = w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) shown = text->text();
+    cut = testing::describe(testing::cutTexts(w));
+    box = w->frameGeometry();
+    screen = w->screen()->availableGeometry();
+    testing::press(Qt::Key_Escape);
+  });
+  setPrompter(nullptr);
+  MsgBox(message, vbOKOnly | vbExclamation);
+  setPrompter(&script());
+  EXPECT_EQ(QString(shown).remove(QChar(0x200B)), message);
+  EXPECT_EQ(cut, QString());
+  EXPECT_LE(box.width(), screen.width());
 }
 
 TEST(Script, AnUnexpectedQuestionFailsTheTestWithItsText) {
