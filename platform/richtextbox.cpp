@@ -974,16 +974,20 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     QPlainTextEdit::keyPressEvent(e);
     return;
   }
-  if (clearMarksForTyping(at)) setTextCursor(at);
+  // A character typed over a split of a long line takes the place of the character behind the split.
+  const QString typed = e->text();
+  const bool isChar = typed.size() == 1 && (typed.at(0).isPrint() || typed.at(0) == QLatin1Char('\t')) &&
+                      !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  const bool overAtSplit = (isChar || isShiftTab(e)) && overwriteMode() && moveToTypeOver(at);
+  if (clearMarksForTyping(at) || overAtSplit) setTextCursor(at);
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     // Every line break is a line of its own (no soft line breaks).
     insertUserText(QStringLiteral("\r\n"));
     e->accept();
     return;
   }
-  const QString t = e->text();
-  if (maxLength_ > 0 && !t.isEmpty() && t.at(0).unicode() >= 0x20 && !(e->modifiers() & Qt::ControlModifier)) {
-    insertUserText(t);
+  if (maxLength_ > 0 && !typed.isEmpty() && typed.at(0).unicode() >= 0x20 && !(e->modifiers() & Qt::ControlModifier)) {
+    insertUserText(typed);
     e->accept();
     return;
   }

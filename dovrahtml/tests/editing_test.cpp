@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <functional>
 #include <vector>
@@ -205,6 +206,32 @@ TEST_F(DovrahEditing, KeysMoveSelectAndTypeTabsInTheText) {
     EXPECT_EQ(text(), QString::fromUtf8(c.text));
     EXPECT_EQ(caret(), c.selStart);
     EXPECT_EQ(selectionLength(), c.selLength);
+  }
+}
+
+// Overwriting types over the character behind the caret also where a very long line is split for the
+// screen: the line keeps its length, and no character is pushed along.
+TEST_F(DovrahEditing, OverwritingInAVeryLongLineReplacesTheCharacterAtTheCaret) {
+  QString line;
+  for (int i = 0; i < 40000; ++i) line += QChar(QLatin1Char('a' + i % 26));
+  editor().setText(line + QStringLiteral("\r\n<P>"));
+  // Every place up to the first piece's end, that end (where the line is split) included.
+  const int split = editor().document()->firstBlock().length() - 1;
+  ASSERT_LT(split, 40000);
+  for (const int at : {split - 1, split}) {
+    SCOPED_TRACE(at);
+    editor().setText(line + QStringLiteral("\r\n<P>"));
+    editor().setSelStart(at);
+    activate();
+    ASSERT_EQ(focused(), &editor());
+    press(Qt::Key_Insert);
+    type(QStringLiteral("#"));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Insert);
+    QString expected = line;
+    expected.replace(at, 2, QStringLiteral("#\t"));
+    EXPECT_EQ(editor().Text(), expected + QStringLiteral("\r\n<P>"));
+    EXPECT_EQ(editor().SelStart(), at + 2);
   }
 }
 
