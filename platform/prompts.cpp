@@ -1,6 +1,7 @@
 #include "platform/prompts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -68,6 +69,16 @@ QString shownText(const QString& text) {
   return out;
 }
 
+// While `box` is open, what is copied from it (its text selected with the mouse, or the whole box) is the
+// message as it was written, without the marks where its long words may break.
+void copyWithoutBreakMarks(QWidget& box) {
+  QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &box, [] {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QString copied = clipboard->text();
+    if (copied.contains(QChar(0x200B))) clipboard->setText(copied.remove(QChar(0x200B)));
+  });
+}
+
 class QtPrompter final : public Prompter {
  public:
   PromptAnswer ask(const Prompt& p) override {
@@ -76,6 +87,7 @@ class QtPrompter final : public Prompter {
     box.setWindowTitle(p.title);
     box.setTextFormat(Qt::PlainText);
     box.setText(shownText(p.text));
+    copyWithoutBreakMarks(box);
     switch (p.icon) {
       case PromptIcon::Critical: box.setIcon(QMessageBox::Critical); break;
       case PromptIcon::Question: box.setIcon(QMessageBox::Question); break;
@@ -110,6 +122,7 @@ class QtPrompter final : public Prompter {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(p.title);
     dialog.setLabelText(shownText(p.text));
+    copyWithoutBreakMarks(dialog);
     for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(p.value);
     if (dialog.exec() == QDialog::Accepted) return {mrOk, dialog.textValue()};

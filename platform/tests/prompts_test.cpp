@@ -2,6 +2,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -119,6 +120,7 @@ TEST(Prompts, ALongPathInAMessageIsShownWhole) {
   const QString message = QStringLiteral("Unable to open the file \"/tmp/%1/%2\".\nNo such file or directory").arg(folder, name);
   QString shown;
   QString cut = QStringLiteral("<not looked at>");
+  QString copied;
   QRect box;
   QRect screen;
   QTimer::singleShot(0, [&] {
@@ -129,12 +131,17 @@ TEST(Prompts, ALongPathInAMessageIsShownWhole) {
     cut = testing::describe(testing::cutTexts(w));
     box = w->frameGeometry();
     screen = w->screen()->availableGeometry();
+    // Text copied from the box (as its selected text is) comes without the marks where it may break.
+    QGuiApplication::clipboard()->setText(shown);
+    copied = QGuiApplication::clipboard()->text();
     testing::press(Qt::Key_Escape);
   });
   setPrompter(nullptr);
   MsgBox(message, vbOKOnly | vbExclamation);
   setPrompter(&script());
   EXPECT_EQ(QString(shown).remove(QChar(0x200B)), message);
+  EXPECT_NE(shown, message);  // it may break somewhere
+  EXPECT_EQ(copied, message);
   EXPECT_EQ(cut, QString());
   EXPECT_LE(box.width(), screen.width());
 }
