@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "platform/app.h"
 
@@ -32,6 +33,25 @@ QString shownText(const QString& text) {
   return shown;
 }
 
+// A word too long for one line of the box (a path deep in a folder tree, a long file name) would run off
+// its edge: it may break after each slash, and after the marks that part the words of a name, by an
+// invisible break (U+200B).
+QString withPathBreaks(const QString& text) {
+  static const QRegularExpression longWord(QStringLiteral("\\S{40,}"));
+  QString shown;
+  qsizetype done = 0;
+  for (const QRegularExpressionMatch& m : longWord.globalMatch(text)) {
+    shown += QStringView(text).mid(done, m.capturedStart() - done);
+    for (const QChar c : m.capturedView()) {
+      shown += c;
+      if (QStringView(u"/\\_-.").contains(c)) shown += QChar(0x200B);
+    }
+    done = m.capturedEnd();
+  }
+  shown += QStringView(text).mid(done);
+  return shown;
+}
+
 class QtPrompter final : public Prompter {
  public:
   PromptAnswer ask(const Prompt& p) override {
@@ -39,7 +59,7 @@ class QtPrompter final : public Prompter {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(p.title);
     box.setTextFormat(Qt::PlainText);
-    box.setText(shownText(p.text));
+    box.setText(withPathBreaks(shownText(p.text)));
     switch (p.icon) {
       case PromptIcon::Critical: box.setIcon(QMessageBox::Critical); break;
       case PromptIcon::Question: box.setIcon(QMessageBox::Question); break;

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "platform/app.h"
@@ -108,6 +109,39 @@ TEST(Prompts, TheBoxesShowTheMessageWordForWord) {
   EXPECT_EQ(input.format, Qt::PlainText);
   EXPECT_EQ(input.cut, QString());
   setPrompter(&script());
+}
+
+// A path longer than the box is wide, as in the question about a changed document deep in a folder
+// tree, with a file name longer than the box too: every character of it is seen.
+TEST(Prompts, ALongPathInAMessageIsShownWhole) {
+  const QString path = "/home/someone/" + QString("a_folder_with_a_long_name/").repeated(8) +
+                       QString("a-page_with.a_long_name_").repeated(6) + ".html";
+  const QString text = "The text in [" + path + "] has changed.\r\nDo you want to save the changes?";
+  QString shown;
+  QStringList cutWords = {QStringLiteral("<not looked at>")};
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    testing::activate(box);
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+      if (label->text().isEmpty()) continue;
+      shown = label->text();
+      // A line is broken only between words (or where the text allows it): a word wider than the label
+      // runs off its edge.
+      cutWords.clear();
+      const QFontMetrics fm(label->font());
+      static const QRegularExpression breaks(QStringLiteral("[\\s\\x{200B}]+"));
+      for (const QString& word : shown.split(breaks, Qt::SkipEmptyParts))
+        if (fm.horizontalAdvance(word) > label->contentsRect().width()) cutWords << word;
+    }
+    testing::press(Qt::Key_Escape);
+  });
+  setPrompter(nullptr);
+  EXPECT_EQ(MsgBox(text, vbYesNoCancel), vbCancel);
+  setPrompter(&script());
+  EXPECT_EQ(cutWords, QStringList());
+  // Only places to break are added: the words are the message's own.
+  EXPECT_EQ(shown.remove(QChar(0x200B)), QString(text).replace("\r\n", "\n"));
 }
 
 TEST(Script, AnUnexpectedQuestionFailsTheTestWithItsText) {
