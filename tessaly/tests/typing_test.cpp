@@ -39,6 +39,10 @@ TEST_F(TessalyTyping, KeysMoveSelectAndTypeOverTheText) {
       {"Tab goes into the text", 3, {}, "\t", "<p>\tone two</p>\r\n<b>three</b>", 4, 0},
       {"Insert types over the text", 3, {{Qt::Key_Insert}}, "ONE", "<p>ONE two</p>\r\n<b>three</b>", 6, 0},
       {"typing over stops at the line end", 11, {{Qt::Key_Insert}}, "/pre>", "<p>one two</pre>\r\n<b>three</b>", 16, 0},
+      {"Ctrl+Insert copies and Shift+Insert pastes, both still inserting", 3,
+       {{Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier}, {Qt::Key_Insert, Qt::ControlModifier},
+        {Qt::Key_Left}, {Qt::Key_Insert, Qt::ShiftModifier}},
+       "", "<p>one one two</p>\r\n<b>three</b>", 7, 0},
       {"Insert pressed twice inserts again", 3, {{Qt::Key_Insert}, {Qt::Key_Insert}}, "x",
        "<p>xone two</p>\r\n<b>three</b>", 4, 0},
   };
