@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QLayout>
@@ -352,16 +353,23 @@ bool frmEditor::endSession() {
 // --- recent files ---------------------------------------------------------------------------------
 
 void frmEditor::enterRecentFile(const QString& path) {
-  recentFiles_ = EnterRecentFile(recentFiles_, path);
+  // The list is the stored one, not the one read at start: a second copy of the program may have entered
+  // files since, and they stay.
+  recentFiles_ = EnterRecentFile(ReadRecentFiles(), path);
   WriteRecentFiles(recentFiles_);
   recentFiles_ = ReadRecentFiles();
   rebuildRecentMenu();
 }
 
 void frmEditor::rebuildRecentMenu() {
+  const QFontMetrics fm(ui->mnuFile->font());
+  const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+  const int room = shownOn ? shownOn->availableGeometry().width() * 2 / 3 : 600;
   for (int i = 1; i < int(mnuFileArray.size()); ++i) {
     const bool used = i <= recentFiles_.size();
-    QString path = used ? recentFiles_.at(i - 1) : QString();
+    // A path too long for the screen is shortened in its middle, so that the menu (with its shortcuts)
+    // stays on the screen and the file's own name still shows; the entry opens the whole path.
+    QString path = used ? fm.elidedText(recentFiles_.at(i - 1), Qt::ElideMiddle, room) : QString();
     mnuFileArray[i]->setText(QStringLiteral("&%1 ").arg(i) + path.replace(QLatin1Char('&'), QStringLiteral("&&")));
     mnuFileArray[i]->setVisible(used);
   }
@@ -516,6 +524,13 @@ bool frmEditor::FindText(const Search& search) {
   box->setSelStart(int(at));
   box->setSelLength(int(search.text.size()));
   box->ensureCursorVisible();
+  if (findWindow_) {
+    const QTextCursor found = box->textCursor();
+    QTextCursor start(found);
+    start.setPosition(found.selectionStart());
+    const QRect match = box->cursorRect(start).united(box->cursorRect(found));
+    findWindow_->keepClearOf(QRect(box->viewport()->mapToGlobal(match.topLeft()), match.size()));
+  }
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "frmEditor.h"
 #include "nimbrel.h"
@@ -35,6 +36,18 @@ void frmFind::ShowFor(const std::optional<Search>& last) {
 
 Search frmFind::CurrentSearch() const {
   return Search{ui->txtEdit->text(), optDirection[1]->isChecked(), ui->chkCase->isChecked()};
+}
+
+void frmFind::keepClearOf(const QRect& place) {
+  const QRect frame = frameGeometry();
+  if (!isVisible() || !frame.intersects(place)) return;
+  const QScreen* on = screen();
+  const QRect room = on ? on->availableGeometry() : QRect();
+  const int gap = 4;
+  QPoint to(frame.left(), place.bottom() + 1 + gap);  // below the match, or else above it
+  if (room.isValid() && to.y() + frame.height() > room.bottom() + 1) to.setY(place.top() - gap - frame.height());
+  if (room.isValid() && to.y() < room.top()) return;  // no room either side: it stays where the user sees it
+  move(pos() + (to - frame.topLeft()));
 }
 
 void frmFind::cmdFind_Click() {

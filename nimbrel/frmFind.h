@@ -29,6 +29,9 @@ class frmFind : public QDialog {
   void ShowFor(const std::optional<Search>& last);
   // The search the window's controls describe.
   Search CurrentSearch() const;
+  // Moves the window (when open) below or above the place given in screen coordinates when it covers it,
+  // so that a match it found is not hidden behind it.
+  void keepClearOf(const QRect& place);
 
   void cmdFind_Click();
   void cmdcancel_Click();

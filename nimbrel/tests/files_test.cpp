@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTest>
 #include <QFileInfo>
+#include <QMenu>
 #include <sys/stat.h>
 
 #include "platform/clipboard.h"
@@ -407,6 +408,52 @@ TEST(NimbrelFiles, RecentFilesNewestFirstFourAtMost) {
   EXPECT_EQ(w->recentFiles(), (QStringList{paths[2], paths[4], paths[3], paths[1]}));
   EXPECT_EQ(w->mnuFileArray[1]->text(), "&1 " + paths[2]);
   EXPECT_TRUE(w->mnuFileArray[4]->isVisible());
+}
+
+// The program started twice: each one's files join the one stored list, none drops the other's.
+TEST(NimbrelFiles, RecentFilesOfTwoRunningCopiesAreKeptTogether) {
+  const QString a = scratchFile("a.txt", "a");
+  const QString b = scratchFile("b.txt", "b");
+  const QString c = scratchFile("c.txt", "c");
+  auto first = makeEditor();
+  auto second = makeEditor();
+  script().chooseFile(a);
+  first->mnuFileItem[1]->trigger();  // File > Open in the first copy
+  second->OpenNow(b);
+  script().chooseFile(c);
+  first->mnuFileItem[1]->trigger();
+  EXPECT_EQ(first->recentFiles(), (QStringList{c, b, a}));
+  EXPECT_EQ(first->mnuFileArray[2]->text(), "&2 " + b);
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_EQ(setting("Recent Files", QString("File%1").arg(i)), (QStringList{c, b, a}).at(i - 1));
+  // The next start shows them all.
+  EXPECT_EQ(makeEditor()->recentFiles(), (QStringList{c, b, a}));
+}
+
+// A file deep in long folders: its recent-file entry keeps the menu on the screen, shows the file's name
+// and opens the file.
+TEST(NimbrelFiles, LongRecentPathKeepsTheMenuOnTheScreen) {
+  QString folder = QFileInfo(scratchFile("x.txt", "")).absolutePath();
+  for (int i = 0; i < 4; ++i) folder += "/" + QString("folder_with_a_long_name_%1_").arg(i).repeated(4);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString path = folder + "/a&b notes.txt";
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("notes") == 5);
+  file.close();
+  const QString other = scratchFile("short.txt", "short");
+  auto w = makeEditor();
+  w->show();
+  w->OpenNow(path);
+  w->OpenNow(other);
+  QMenu* menu = w->ui->mnuFile;
+  EXPECT_LE(menu->sizeHint().width(), w->screen()->availableGeometry().width());
+  const QString entry = w->mnuFileArray[2]->text();
+  EXPECT_TRUE(entry.startsWith("&2 /")) << entry.toStdString();
+  EXPECT_TRUE(entry.endsWith("/a&&b notes.txt")) << entry.toStdString();
+  EXPECT_EQ(w->mnuFileArray[1]->text(), "&1 " + other);  // a path that fits is shown whole
+  w->mnuFileArray[2]->trigger();
+  EXPECT_EQ(text(*w), "notes");
+  EXPECT_EQ(w->recentFiles().first(), path);
 }
 
 TEST(NimbrelFiles, RecentFileEntryAsksFirstAndShowsAmpersandsAsTyped) {

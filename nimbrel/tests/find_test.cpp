@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
 
 #include "frmFind.h"
 #include "ui_frmFind.h"
@@ -88,6 +89,51 @@ TEST(NimbrelFind, FindWindowAndFindNext) {
   script().answer("Cannot find \"two\"");
   w->ToolButton[9]->click();  // toolbar Find Next: nothing above "Two"
   EXPECT_EQ(selection(*w), (Selection{4, 3}));
+}
+
+// A match on a line behind the find window: the window moves off it, so the user sees what was found,
+// and Find Next from the window finds on.
+TEST(NimbrelFind, FindWindowMovesOffTheMatch) {
+  auto w = makeEditor();
+  w->show();
+  QStringList rows;
+  for (int i = 0; i < 60; ++i) rows << QString("words to fill the line up to the middle: r%1x").arg(i);
+  w->ActiveBox()->setText(rows.join("\r\n"));
+  type(*w, "");
+  press(Qt::Key_F, Qt::ControlModifier);
+  frmFind* f = w->findWindow();
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(focused(), f->ui->txtEdit);
+  // Where the search text of a row is on the screen.
+  const auto placeOf = [&](int row) {
+    const QTextBlock line = w->ActiveBox()->document()->findBlockByNumber(row);
+    QTextCursor c(line);
+    c.setPosition(line.position() + int(line.text().indexOf(':')) + 2);
+    QRect r = w->ActiveBox()->cursorRect(c);
+    c.setPosition(line.position() + line.length() - 1);
+    r = r.united(w->ActiveBox()->cursorRect(c));
+    return QRect(w->ActiveBox()->viewport()->mapToGlobal(r.topLeft()), r.size());
+  };
+  int hidden = -1;
+  for (int row = 0; row < rows.size() && hidden < 0; ++row)
+    if (f->frameGeometry().intersects(placeOf(row))) hidden = row;
+  ASSERT_GE(hidden, 0) << "the find window covers no line of the text";
+  const QPoint before = f->pos();
+  const QString word = QString("r%1x").arg(hidden);
+  platform::testing::type(word);
+  press(Qt::Key_Return);
+  EXPECT_EQ(w->ActiveBox()->SelText(), word);
+  EXPECT_FALSE(f->frameGeometry().intersects(placeOf(hidden)));
+  EXPECT_NE(f->pos(), before);
+  EXPECT_TRUE(f->isVisible());
+  // A match that the window does not cover leaves it where it is.
+  const QPoint moved = f->pos();
+  f->ui->txtEdit->selectAll();
+  platform::testing::type("r0x");
+  f->optDirection[0]->click();
+  press(Qt::Key_Return);
+  EXPECT_EQ(w->ActiveBox()->SelText(), "r0x");
+  EXPECT_EQ(f->pos(), moved);
 }
 
 // Tab from the search text reaches the direction that is chosen, so that the keys that follow (arrows,
