@@ -1,10 +1,12 @@
 #include "platform/prompts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "platform/app.h"
 
@@ -23,13 +25,58 @@ constexpr ButtonSpec kButtons[] = {
     {mbIgnore, mrIgnore, "&Ignore"}, {mbAll, mrAll, "&All"},      {mbHelp, 0, "&Help"},
 };
 
-// A message as the system's boxes show it: word for word, a tag in it included, and a line broken at
-// every CR LF, CR or LF.
+// A word longer than this many characters (a long path, say) may be broken inside.
+constexpr qsizetype kLongWord = 40;
+
+// Marks the places where a long word may break: after each of its slashes, and in a long piece between
+// them every kLongWord characters. Lines otherwise break only at spaces, so such a word would run out of
+// the box and the end of a file's name would never be seen.
+QString breakableWord(const QString& word) {
+  const QChar mayBreak(0x200B);  // zero width space
+  QString out;
+  qsizetype piece = 0;
+  for (const QChar c : word) {
+    if (piece >= kLongWord && !c.isLowSurrogate()) {
+      out += mayBreak;
+      piece = 0;
+    }
+    out += c;
+    ++piece;
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\')) {
+      out += mayBreak;
+      piece = 0;
+    }
+  }
+  return out;
+}
+
+// A message as the system's boxes show it: word for word, a tag in it included, a line broken at every
+// CR LF, CR or LF, and a word too long for a line broken where it must be.
 QString shownText(const QString& text) {
   QString shown = text;
   shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return shown;
+  static const QRegularExpression longWord(QStringLiteral("\\S{%1,}").arg(kLongWord + 1));
+  QString out;
+  qsizetype done = 0;
+  for (auto it = longWord.globalMatch(shown); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    out += QStringView(shown).mid(done, m.capturedStart() - done);
+    out += breakableWord(m.captured());
+    done = m.capturedEnd();
+  }
+  out += QStringView(shown).mid(done);
+  return out;
+}
+
+// While `box` is open, what is copied from it (its text selected with the mouse, or the whole box) is the
+// message as it was written, without the marks where its long words may break.
+void copyWithoutBreakMarks(QWidget& box) {
+  QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &box, [] {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QString copied = clipboard->text();
+    if (copied.contains(QChar(0x200B))) clipboard->setText(copied.remove(QChar(0x200B)));
+  });
 }
 
 class QtPrompter final : public Prompter {
@@ -40,6 +87,7 @@ class QtPrompter final : public Prompter {
     box.setWindowTitle(p.title);
     box.setTextFormat(Qt::PlainText);
     box.setText(shownText(p.text));
+    copyWithoutBreakMarks(box);
     switch (p.icon) {
       case PromptIcon::Critical: box.setIcon(QMessageBox::Critical); break;
       case PromptIcon::Question: box.setIcon(QMessageBox::Question); break;
@@ -74,6 +122,7 @@ class QtPrompter final : public Prompter {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(p.title);
     dialog.setLabelText(shownText(p.text));
+    copyWithoutBreakMarks(dialog);
     for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(p.value);
     if (dialog.exec() == QDialog::Accepted) return {mrOk, dialog.textValue()};

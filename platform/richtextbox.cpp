@@ -125,6 +125,11 @@ std::pair<TextLine, int> findInTextLines(const QTextDocument& doc, const Needle&
   return {TextLine(), -1};
 }
 
+// Shift+Tab, as the keyboard sends it (Backtab) or spelt out.
+bool isShiftTab(const QKeyEvent* e) {
+  return e->key() == Qt::Key_Backtab || (e->key() == Qt::Key_Tab && (e->modifiers() & Qt::ShiftModifier));
+}
+
 // Byte codes of KeyPress for the keys that have one besides printable text.
 int keyAscii(const QKeyEvent* e) {
   const int key = e->key();
@@ -142,7 +147,8 @@ int keyAscii(const QKeyEvent* e) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
     case Qt::Key_Escape: return 27;
     default: break;
   }
@@ -968,17 +974,30 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     QPlainTextEdit::keyPressEvent(e);
     return;
   }
-  if (clearMarksForTyping(at)) setTextCursor(at);
+  // A character typed over a split of a long line takes the place of the character behind the split.
+  const QString typed = e->text();
+  const bool isChar = typed.size() == 1 && (typed.at(0).isPrint() || typed.at(0) == QLatin1Char('\t')) &&
+                      !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  const bool overAtSplit = (isChar || isShiftTab(e)) && overwriteMode() && moveToTypeOver(at);
+  if (clearMarksForTyping(at) || overAtSplit) setTextCursor(at);
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     // Every line break is a line of its own (no soft line breaks).
     insertUserText(QStringLiteral("\r\n"));
     e->accept();
     return;
   }
-  const QString t = e->text();
-  if (maxLength_ > 0 && !t.isEmpty() && t.at(0).unicode() >= 0x20 && !(e->modifiers() & Qt::ControlModifier)) {
-    insertUserText(t);
+  if (maxLength_ > 0 && !typed.isEmpty() && typed.at(0).unicode() >= 0x20 && !(e->modifiers() & Qt::ControlModifier)) {
+    insertUserText(typed);
     e->accept();
+    return;
+  }
+  if (!tabChangesFocus() && isShiftTab(e)) {
+    // Shift+Tab types a tab as Tab does; left to the base class it would take the focus out of the text
+    // and the keys that follow with it.
+    QKeyEvent tab(e->type(), Qt::Key_Tab, e->modifiers() & ~Qt::ShiftModifier, QStringLiteral("\t"),
+                  e->isAutoRepeat(), ushort(e->count()));
+    QPlainTextEdit::keyPressEvent(&tab);
+    e->setAccepted(tab.isAccepted());
     return;
   }
   QPlainTextEdit::keyPressEvent(e);

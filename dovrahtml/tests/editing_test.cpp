@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <functional>
+#include <vector>
 #include <QToolBar>
 #include <QtTest/QTest>
 
@@ -158,6 +160,79 @@ TEST_F(DovrahEditing, PasteWithNoTextOnTheClipboardKeepsTheSelection) {
   editor().setFocus();
   press(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(editor().Text(), QStringLiteral("one 2"));
+}
+
+// The keys that move and select in the text, over tags and line ends, and the Tab keys, which type a tab
+// and leave the focus in the text for the keys that follow.
+TEST_F(DovrahEditing, KeysMoveSelectAndTypeTabsInTheText) {
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  struct Case {
+    const char* name;
+    int caret;
+    std::vector<Step> keys;
+    const char* typed;
+    const char* text;  // the text afterwards, line feeds for line ends
+    int selStart;  // the selection afterwards
+    int selLength;
+  };
+  const QString start = QStringLiteral("<P>one two</P>\r\n<B>three</B>");
+  const Case cases[] = {
+      {"Home", 8, {{Qt::Key_Home, Qt::NoModifier}}, "", "<P>one two</P>\n<B>three</B>", 0, 0},
+      {"End", 1, {{Qt::Key_End, Qt::NoModifier}}, "", "<P>one two</P>\n<B>three</B>", 14, 0},
+      {"Shift+End", 3, {{Qt::Key_End, Qt::ShiftModifier}}, "", "<P>one two</P>\n<B>three</B>", 3, 11},
+      {"Ctrl+End", 0, {{Qt::Key_End, Qt::ControlModifier}}, "", "<P>one two</P>\n<B>three</B>", 27, 0},
+      {"Ctrl+Shift+Home", 20,
+       {{Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier}}, "", "<P>one two</P>\n<B>three</B>", 0, 20},
+      {"Right over the line end", 14, {{Qt::Key_Right, Qt::NoModifier}}, "", "<P>one two</P>\n<B>three</B>", 15,
+       0},
+      {"Down then typing", 0, {{Qt::Key_Down, Qt::NoModifier}}, "x", "<P>one two</P>\nx<B>three</B>", 16, 0},
+      {"Tab", 3, {{Qt::Key_Tab, Qt::NoModifier}}, "x", "<P>\txone two</P>\n<B>three</B>", 5, 0},
+      {"Shift+Tab", 3, {{Qt::Key_Backtab, Qt::ShiftModifier}}, "x", "<P>\txone two</P>\n<B>three</B>", 5, 0},
+      {"Shift+Tab twice", 18, {{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}}, "y",
+       "<P>one two</P>\n<B>\t\tythree</B>", 21, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Positions here count a line end as one character, the editor's as two.
+    setText(start, c.caret + int(lf(start).left(c.caret).count(QLatin1Char('\n'))));
+    activate();
+    ASSERT_EQ(focused(), &editor());
+    for (const Step& k : c.keys) press(k.key, k.modifiers);
+    EXPECT_EQ(focused(), &editor());
+    type(QString::fromUtf8(c.typed));
+    EXPECT_EQ(text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(caret(), c.selStart);
+    EXPECT_EQ(selectionLength(), c.selLength);
+  }
+}
+
+// Overwriting types over the character behind the caret also where a very long line is split for the
+// screen: the line keeps its length, and no character is pushed along.
+TEST_F(DovrahEditing, OverwritingInAVeryLongLineReplacesTheCharacterAtTheCaret) {
+  QString line;
+  for (int i = 0; i < 40000; ++i) line += QChar(QLatin1Char('a' + i % 26));
+  editor().setText(line + QStringLiteral("\r\n<P>"));
+  // Every place up to the first piece's end, that end (where the line is split) included.
+  const int split = editor().document()->firstBlock().length() - 1;
+  ASSERT_LT(split, 40000);
+  for (const int at : {split - 1, split}) {
+    SCOPED_TRACE(at);
+    editor().setText(line + QStringLiteral("\r\n<P>"));
+    editor().setSelStart(at);
+    activate();
+    ASSERT_EQ(focused(), &editor());
+    press(Qt::Key_Insert);
+    type(QStringLiteral("#"));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Insert);
+    QString expected = line;
+    expected.replace(at, 2, QStringLiteral("#\t"));
+    EXPECT_EQ(editor().Text(), expected + QStringLiteral("\r\n<P>"));
+    EXPECT_EQ(editor().SelStart(), at + 2);
+  }
 }
 
 // The status bar's INS, NUM and CAPS panels are lit while their key is on and greyed while it is off.

@@ -2,9 +2,11 @@
 #include <gtest/gtest-spi.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "platform/app.h"
@@ -108,6 +110,40 @@ TEST(Prompts, TheBoxesShowTheMessageWordForWord) {
   EXPECT_EQ(input.format, Qt::PlainText);
   EXPECT_EQ(input.cut, QString());
   setPrompter(&script());
+}
+
+// A message naming a long path shows all of it, the end of the file's name too, broken over lines inside
+// a box that stays on the screen.
+TEST(Prompts, ALongPathInAMessageIsShownWhole) {
+  const QString folder = QStringLiteral("averyveryverylongfoldername").repeated(10);
+  const QString name = QStringLiteral("pagewithalongname").repeated(12) + QStringLiteral("\u00e9\U0001F600.htm");
+  const QString message = QStringLiteral("Unable to open the file \"/tmp/%1/%2\".\nNo such file or directory").arg(folder, name);
+  QString shown;
+  QString cut = QStringLiteral("<not looked at>");
+  QString copied;
+  QRect box;
+  QRect screen;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    testing::activate(w);
+    if (const auto* text = w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) shown = text->text();
+    cut = testing::describe(testing::cutTexts(w));
+    box = w->frameGeometry();
+    screen = w->screen()->availableGeometry();
+    // Text copied from the box (as its selected text is) comes without the marks where it may break.
+    QGuiApplication::clipboard()->setText(shown);
+    copied = QGuiApplication::clipboard()->text();
+    testing::press(Qt::Key_Escape);
+  });
+  setPrompter(nullptr);
+  MsgBox(message, vbOKOnly | vbExclamation);
+  setPrompter(&script());
+  EXPECT_EQ(QString(shown).remove(QChar(0x200B)), message);
+  EXPECT_NE(shown, message);  // it may break somewhere
+  EXPECT_EQ(copied, message);
+  EXPECT_EQ(cut, QString());
+  EXPECT_LE(box.width(), screen.width());
 }
 
 TEST(Script, AnUnexpectedQuestionFailsTheTestWithItsText) {

@@ -83,6 +83,7 @@ frmNotePad::frmNotePad(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
   bindBrowserMenu();
 
   connect(RichTextBox1, &RichTextBox::SelChange, this, [this] { RichTextBox1_SelChange(); });
+  connect(RichTextBox1, &RichTextBox::KeyDown, this, [this](int& keyCode, int shift) { editorKeyDown(keyCode, shift); });
   connect(RichTextBox1, &RichTextBox::MouseDown, this,
           [this](int button, int shift, int x, int y) { RichTextBox1_MouseDown(button, shift, x, y); });
 
@@ -220,6 +221,14 @@ bool frmNotePad::closeWindow(bool asked) {
 
 void frmNotePad::RichTextBox1_SelChange() {
   if (DocumentState* state = StateOf(this)) state->Changed = !ColoringTags;
+}
+
+void frmNotePad::editorKeyDown(int& keyCode, int shift) {
+  // Insert alone switches between inserting and typing over the text, as in the system's editors.
+  if (keyCode == 45 && shift == 0) {
+    if (!RichTextBox1->isReadOnly()) RichTextBox1->setOverwriteMode(!RichTextBox1->overwriteMode());
+    keyCode = 0;
+  }
 }
 
 void frmNotePad::RichTextBox1_MouseDown(int Button, int Shift, int X, int Y) {

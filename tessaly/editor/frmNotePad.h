@@ -164,6 +164,7 @@ class frmNotePad : public QMainWindow {
   void bindBrowserMenu();
   void fillWindowList();
   void applyFontSettings();
+  void editorKeyDown(int& keyCode, int shift);
 
   std::unique_ptr<Ui::frmNotePad> ui;
   bool asked_ = false;
