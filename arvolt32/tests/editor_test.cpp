@@ -53,6 +53,18 @@ class ArvoltEditor : public testing::FrameTest {
     l->ApplySelection();
     l->SetSelText(text);
   }
+  // A new editor window holding exactly `text`, its editor with the keyboard focus; none when the focus
+  // went elsewhere.
+  TEditForm* focusedEditorWith(const QString& text) {
+    TEditForm* e = frame->NewFile();
+    processEvents();
+    platform::TLEdit* l = e->LEdit();
+    l->SelectAll();
+    l->SetSelText(text);
+    platform::testing::activate(frame.get());
+    if (!l->hasFocus()) QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    return platform::testing::focused() == l ? e : nullptr;
+  }
 };
 
 TEST_F(ArvoltEditor, NewDocumentWithoutTemplate) {
@@ -431,14 +443,9 @@ TEST_F(ArvoltEditor, EnterOverASelectionIndentsLikeTheLineItStartsIn) {
   };
   const Case cases[] = {{1, 3, Qt::Key_Down, true}, {3, 7, Qt::Key_Up, false}};
   for (const Case& c : cases) {
-    TEditForm* e = frame->NewFile();
-    processEvents();
+    TEditForm* e = focusedEditorWith("  a\r\nbbb\r\n    ccc");
+    ASSERT_NE(e, nullptr);
     platform::TLEdit* l = e->LEdit();
-    l->SelectAll();
-    l->SetSelText("  a\r\nbbb\r\n    ccc");
-    platform::testing::activate(frame.get());
-    if (!l->hasFocus()) QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
-    ASSERT_EQ(platform::testing::focused(), l);
     l->StartLine = l->EndLine = c.line;
     l->StartPos = l->EndPos = c.pos;
     l->ApplySelection();
@@ -456,14 +463,9 @@ TEST_F(ArvoltEditor, EnterOverASelectionIndentsLikeTheLineItStartsIn) {
 // overwriting; the status line says which, and typing follows it.
 TEST_F(ArvoltEditor, InsertKeySwitchesOverwriteAndTheStatusLineFollows) {
   for (const Qt::KeyboardModifiers keypad : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
-    TEditForm* e = frame->NewFile();
-    processEvents();
+    TEditForm* e = focusedEditorWith("abc");
+    ASSERT_NE(e, nullptr);
     platform::TLEdit* l = e->LEdit();
-    l->SelectAll();
-    l->SetSelText("abc");
-    platform::testing::activate(frame.get());
-    if (!l->hasFocus()) QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
-    ASSERT_EQ(platform::testing::focused(), l);
     l->InsertAt(1, 0, "");
     EXPECT_EQ(e->ui->ModeP->text(), "Insert");
     platform::testing::press(Qt::Key_Insert, keypad);
