@@ -235,9 +235,8 @@ void TMRUManager::rebuildMenu() {
     // "&1" .. "&9", then "1&0": the last digit is the accelerator.
     QString number = QString::number(i + 1);
     number.insert(number.size() - 1, QLatin1Char('&'));
-    QString shown = strings_[i];
-    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
-    auto* action = new QAction(number + QLatin1Char(' ') + shown, menu_);
+    const QWidget* window = menu_->parentWidget() ? menu_->parentWidget()->window() : nullptr;
+    auto* action = new QAction(number + QLatin1Char(' ') + menuEntryForPath(strings_[i], window), menu_);
     const QString name = strings_[i];
     connect(action, &QAction::triggered, this, [this, name] {
       if (OnClick) OnClick(name);
