@@ -362,15 +362,11 @@ void frmEditor::enterRecentFile(const QString& path) {
 }
 
 void frmEditor::rebuildRecentMenu() {
-  const QFontMetrics fm(ui->mnuFile->font());
-  const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
-  const int room = shownOn ? shownOn->availableGeometry().width() * 2 / 3 : 600;
   for (int i = 1; i < int(mnuFileArray.size()); ++i) {
     const bool used = i <= recentFiles_.size();
-    // A path too long for the screen is shortened in its middle, so that the menu (with its shortcuts)
-    // stays on the screen and the file's own name still shows; the entry opens the whole path.
-    QString path = used ? fm.elidedText(recentFiles_.at(i - 1), Qt::ElideMiddle, room) : QString();
-    mnuFileArray[i]->setText(QStringLiteral("&%1 ").arg(i) + path.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    // The entry opens the whole path, whatever part of it the menu shows.
+    const QString path = used ? platform::menuEntryForPath(recentFiles_.at(i - 1), this) : QString();
+    mnuFileArray[i]->setText(QStringLiteral("&%1 ").arg(i) + path);
     mnuFileArray[i]->setVisible(used);
   }
   mnuFileArray[0]->setVisible(!recentFiles_.isEmpty());

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QWidget>
@@ -229,34 +228,6 @@ void TMRUManager::setRecentMenu(QMenu* menu) {
   rebuildMenu();
 }
 
-namespace {
-
-// A path as a menu shows it: one longer than about fifty characters loses the end of its folder part,
-// so that the start of the path and the file's own name stay readable; a file name too long even for
-// that loses its middle.
-QString compactPath(const QString& path, const QFontMetrics& fm) {
-  const int avg = std::max(1, fm.averageCharWidth());
-  const int width = 50 * avg;
-  if (fm.horizontalAdvance(path) <= width) return path;
-  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-  if (slash > 0) {
-    const QString file = path.mid(slash);
-    const int fileWidth = fm.horizontalAdvance(file);
-    const int folderWidth = std::max(width - fileWidth, 15 * avg);
-    if (folderWidth + fileWidth <= 80 * avg)
-      return fm.elidedText(path.left(slash), Qt::ElideRight, folderWidth) + file;
-  }
-  return fm.elidedText(path, Qt::ElideMiddle, width);
-}
-
-}  // namespace
-
-QString menuFileCaption(const QString& path, const QWidget* menu) {
-  QString shown = compactPath(path, QFontMetrics(menu->font()));
-  shown.replace(QLatin1Char('&'), QLatin1String("&&"));
-  return shown;
-}
-
 void TMRUManager::rebuildMenu() {
   if (!menu_) return;
   for (QAction* a : actions_) delete a;
@@ -265,8 +236,9 @@ void TMRUManager::rebuildMenu() {
     // "&1" .. "&9", then "1&0": the last digit is the accelerator.
     QString number = QString::number(i + 1);
     number.insert(number.size() - 1, QLatin1Char('&'));
+    const QWidget* window = menu_->parentWidget() ? menu_->parentWidget()->window() : nullptr;
     const QString name = strings_[i];
-    auto* action = new QAction(number + QLatin1Char(' ') + menuFileCaption(name, menu_), menu_);
+    auto* action = new QAction(number + QLatin1Char(' ') + menuEntryForPath(name, window), menu_);
     action->setToolTip(name);
     action->setStatusTip(name);
     connect(action, &QAction::triggered, this, [this, name] {

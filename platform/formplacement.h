@@ -29,11 +29,6 @@ class QWidget;
 
 namespace platform {
 
-// A file's path as the caption of an item of `menu`, in its font: a long path shortened in its folder
-// part (the file's own name stays whole; the item's tip should give the whole path), and every "&"
-// doubled so that it shows as itself.
-QString menuFileCaption(const QString& path, const QWidget* menu);
-
 class TFormPlacement : public QObject {
  public:
   // Watches the form (and is owned by it).

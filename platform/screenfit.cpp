@@ -1,5 +1,7 @@
 #include "platform/screenfit.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -84,6 +86,13 @@ QSize roomOnScreen(const QWidget* window) {
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   const QSize available = screen ? screen->availableGeometry().size() : window->size();
   return (available - QSize(frame.left() + frame.right(), frame.top() + frame.bottom())).expandedTo(QSize(1, 1));
+}
+
+QString menuEntryForPath(const QString& path, const QWidget* window) {
+  const QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  const int room = screen ? screen->availableGeometry().width() * 2 / 3 : 600;
+  QString shown = QFontMetrics(QApplication::font("QMenu")).elidedText(path, Qt::ElideMiddle, room);
+  return shown.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QMdiSubWindow;
 class QWidget;
@@ -32,5 +33,10 @@ void placeNewChild(QMdiSubWindow* child);
 // The largest inner size a top-level window can take on the available part of its screen, its frame
 // around it (measured as keepOnScreen measures it).
 QSize roomOnScreen(const QWidget* window);
+
+// A file's path as an entry of a recent-file menu shows it: shortened in its middle where it is wider than
+// two thirds of the screen `window` is on (the primary screen without one), so that the menu and its
+// shortcuts stay on the screen and the file's own name still shows; an "&" doubled to show as itself.
+QString menuEntryForPath(const QString& path, const QWidget* window = nullptr);
 
 }  // namespace platform

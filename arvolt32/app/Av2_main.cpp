@@ -896,7 +896,7 @@ void TFrameForm::FillWindowMenu() {
   int n = 0;
   for (QMdiSubWindow* w : children) {
     QAction* a = ui->Window1->addAction(
-        QStringLiteral("&%1 %2").arg(++n).arg(platform::menuFileCaption(w->windowTitle(), ui->Window1)));
+        QStringLiteral("&%1 %2").arg(++n).arg(platform::menuEntryForPath(w->windowTitle(), this)));
     a->setToolTip(w->windowTitle());
     a->setCheckable(true);
     a->setChecked(w == ActiveMDIChild());

@@ -10,6 +10,7 @@
 
 #include "editor/Form1.h"
 #include "editor/Form2.h"
+#include "platform/screenfit.h"
 #include "platform/previewview.h"
 #include "editor/ReadyMadeText.h"
 #include "editor/find1.h"
@@ -199,7 +200,7 @@ void StartupModule::LoadHistoryMenu() {
     if (readHistoryFlag(QStringLiteral("%1Exists").arg(entry)) != 1) continue;
     const QString path = readHistoryText(entry);
     QAction* item = main.history[entry - 1];
-    item->setText(QString(path).replace(QLatin1Char('&'), QLatin1String("&&")));
+    item->setText(platform::menuEntryForPath(path, &main));
     item->setData(path);
     item->setVisible(true);
   }

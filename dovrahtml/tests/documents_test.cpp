@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QScreen>
 #include <sys/stat.h>
 #include <QLineEdit>
 #include <QTest>
@@ -432,6 +434,28 @@ TEST_F(DovrahDocuments, RecentFilesKeepTheLastFourNewestFirst) {
   EXPECT_EQ(editor().Text(), QStringLiteral("3"));
   EXPECT_EQ(state().FileState, 2);
   EXPECT_EQ(visibleHistory(), QStringList({paths[2], paths[4], paths[3], paths[2]}));
+}
+
+// A recent file whose path is too wide for the screen shows shortened in its middle, so that the menu
+// stays on the screen and the file's name still shows; choosing it opens the whole path.
+TEST_F(DovrahDocuments, ALongRecentPathKeepsTheMenuOnTheScreen) {
+  QString folder = QFileInfo(scratchFile(QStringLiteral("x.htm"), "")).absolutePath();
+  for (int i = 0; i < 4; ++i) folder += "/" + QStringLiteral("folder_with_a_long_name_%1_").arg(i).repeated(4);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString path = folder + "/a&b page.htm";
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("page") == 4);
+  file.close();
+  open(path);
+  const QString entry = form().history[0]->text();
+  EXPECT_TRUE(entry.startsWith("/")) << entry.toStdString();
+  EXPECT_TRUE(entry.endsWith("/a&&b page.htm")) << entry.toStdString();
+  EXPECT_LE(QFontMetrics(QApplication::font("QMenu")).horizontalAdvance(entry),
+            form().screen()->availableGeometry().width() * 2 / 3 + 20);
+  state().ChangeState = 0;
+  form().history[0]->trigger();
+  EXPECT_EQ(state().CurrentFile, path);
+  EXPECT_EQ(editor().Text(), QStringLiteral("page"));
 }
 
 TEST_F(DovrahDocuments, RecentFileEntriesAskFirstAndKeepTheDocumentWhenTheFileIsGone) {

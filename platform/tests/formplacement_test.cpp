@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -211,6 +213,18 @@ TEST(TMRUManager, MenuItemsAndClick) {
   mru.OnClick = [&](const QString& name) { clicked = name; };
   menu.actions()[0]->trigger();
   EXPECT_EQ(clicked, "/web/R&D.htm");
+
+  // A path too wide for the screen shows shortened in its middle, the file's name whole; the item opens
+  // the whole path.
+  const QString deep = "/web/" + QString("a_folder_with_a_long_name/").repeated(20) + "page.htm";
+  mru.Add(deep);
+  const QString item = captions(menu)[0];
+  EXPECT_TRUE(item.startsWith("&1 /web/")) << item.toStdString();
+  EXPECT_TRUE(item.endsWith("/page.htm")) << item.toStdString();
+  EXPECT_LE(QFontMetrics(QApplication::font("QMenu")).horizontalAdvance(item),
+            QGuiApplication::primaryScreen()->availableGeometry().width() * 2 / 3 + 40);
+  menu.actions()[0]->trigger();
+  EXPECT_EQ(clicked, deep);
   mru.Clear();
   EXPECT_TRUE(menu.actions().isEmpty());
   EXPECT_FALSE(menu.isEnabled());

@@ -9,6 +9,7 @@
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/errors.h"
+#include "platform/screenfit.h"
 #include "platform/settings.h"
 
 namespace tessaly {
@@ -19,11 +20,10 @@ constexpr int kListed = 4;
 
 QString key(int i) { return QStringLiteral("RecentFile") + QString::number(i); }
 
-// An entry shows the path itself; the path is kept beside the caption.
+// An entry shows the path (shortened in its middle where it is too wide for the screen); the path is kept
+// beside the caption.
 void fill(QAction* entry, const QString& path) {
-  QString caption = path;
-  caption.replace(QLatin1Char('&'), QLatin1String("&&"));
-  entry->setText(caption);
+  entry->setText(platform::menuEntryForPath(path, frmMDI::instance()));
   entry->setData(path);
   entry->setVisible(true);
 }

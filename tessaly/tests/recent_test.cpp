@@ -1,5 +1,11 @@
 // The recent-file list in the settings and in the File menus of the frame and every child window.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QMenu>
+#include <QScreen>
 
 #include "TessalyFixture.h"
 #include "editor/Files.h"
@@ -83,6 +89,28 @@ TEST_F(TessalyRecent, TheChildsFileMenuShowsOnlyItsItemsAndThePaths) {
   EXPECT_TRUE(shown.contains(QStringLiteral("/docs/a.htm")));
   EXPECT_GE(lines, 1);
   for (const QString& text : shown) EXPECT_FALSE(text.startsWith(QLatin1String("RecentFile"))) << text.toStdString();
+}
+
+// A recent file whose path is too wide for the screen shows shortened in its middle, so that the menu
+// stays on the screen and the file's name still shows; choosing it opens the whole path.
+TEST_F(TessalyRecent, ALongRecentPathKeepsTheMenuOnTheScreen) {
+  QString folder = QFileInfo(scratchFile("x.htm", "")).absolutePath();
+  for (int i = 0; i < 4; ++i) folder += "/" + QStringLiteral("folder_with_a_long_name_%1_").arg(i).repeated(4);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString path = folder + "/a&b page.htm";
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("page") == 4);
+  file.close();
+  store("Recent Files", "RecentFile1", path);
+  start();
+  const QString entry = frame->mnuRecentFile[0]->text();
+  EXPECT_TRUE(entry.startsWith("/")) << entry.toStdString();
+  EXPECT_TRUE(entry.endsWith("/a&&b page.htm")) << entry.toStdString();
+  EXPECT_LE(QFontMetrics(QApplication::font("QMenu")).horizontalAdvance(entry),
+            frame->screen()->availableGeometry().width() * 2 / 3 + 20);
+  frame->mnuRecentFile[0]->trigger();
+  EXPECT_EQ(active()->Caption(), path);
+  EXPECT_EQ(active()->RichTextBox1->Text(), QStringLiteral("page"));
 }
 
 TEST_F(TessalyRecent, AClickOnAnEntryOpensItWithoutMovingIt) {
