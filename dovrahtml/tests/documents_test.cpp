@@ -439,13 +439,7 @@ TEST_F(DovrahDocuments, RecentFilesKeepTheLastFourNewestFirst) {
 // A recent file whose path is too wide for the screen shows shortened in its middle, so that the menu
 // stays on the screen and the file's name still shows; choosing it opens the whole path.
 TEST_F(DovrahDocuments, ALongRecentPathKeepsTheMenuOnTheScreen) {
-  QString folder = QFileInfo(scratchFile(QStringLiteral("x.htm"), "")).absolutePath();
-  for (int i = 0; i < 4; ++i) folder += "/" + QStringLiteral("folder_with_a_long_name_%1_").arg(i).repeated(4);
-  ASSERT_TRUE(QDir().mkpath(folder));
-  const QString path = folder + "/a&b page.htm";
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("page") == 4);
-  file.close();
+  const QString path = platform::testing::deepScratchFile(QStringLiteral("a&b page.htm"), "page");
   open(path);
   const QString entry = form().history[0]->text();
   EXPECT_TRUE(entry.startsWith("/")) << entry.toStdString();

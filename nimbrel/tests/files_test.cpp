@@ -433,13 +433,7 @@ TEST(NimbrelFiles, RecentFilesOfTwoRunningCopiesAreKeptTogether) {
 // A file deep in long folders: its recent-file entry keeps the menu on the screen, shows the file's name
 // and opens the file.
 TEST(NimbrelFiles, LongRecentPathKeepsTheMenuOnTheScreen) {
-  QString folder = QFileInfo(scratchFile("x.txt", "")).absolutePath();
-  for (int i = 0; i < 4; ++i) folder += "/" + QString("folder_with_a_long_name_%1_").arg(i).repeated(4);
-  ASSERT_TRUE(QDir().mkpath(folder));
-  const QString path = folder + "/a&b notes.txt";
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("notes") == 5);
-  file.close();
+  const QString path = platform::testing::deepScratchFile("a&b notes.txt", "notes");
   const QString other = scratchFile("short.txt", "short");
   auto w = makeEditor();
   w->show();

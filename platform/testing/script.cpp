@@ -286,6 +286,12 @@ QString scratchFile(const QString& name, const QByteArray& bytes) {
   return writeFile(QDir(folders().scratch).filePath(name), bytes);
 }
 
+QString deepScratchFile(const QString& name, const QByteArray& bytes) {
+  QString folder;
+  for (int i = 0; i < 4; ++i) folder += QStringLiteral("folder_with_a_long_name_%1_").arg(i).repeated(4) + '/';
+  return scratchFile(folder + name, bytes);
+}
+
 QByteArray readFile(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};

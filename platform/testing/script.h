@@ -119,6 +119,8 @@ const TestFolders& folders();
 // Small file helpers for fixtures.
 QString writeFile(const QString& path, const QByteArray& bytes);  // returns the path
 QString scratchFile(const QString& name, const QByteArray& bytes);  // a file in folders().scratch
+// A file in folders().scratch four long-named folders down: a path wider than the screen's line.
+QString deepScratchFile(const QString& name, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
 // Another program's write: the file at path gets these bytes and then this time of change, set
 // explicitly so that the change shows however coarse the file system's clock is.

@@ -1,8 +1,5 @@
 // The recent-file list in the settings and in the File menus of the frame and every child window.
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QScreen>
@@ -94,13 +91,7 @@ TEST_F(TessalyRecent, TheChildsFileMenuShowsOnlyItsItemsAndThePaths) {
 // A recent file whose path is too wide for the screen shows shortened in its middle, so that the menu
 // stays on the screen and the file's name still shows; choosing it opens the whole path.
 TEST_F(TessalyRecent, ALongRecentPathKeepsTheMenuOnTheScreen) {
-  QString folder = QFileInfo(scratchFile("x.htm", "")).absolutePath();
-  for (int i = 0; i < 4; ++i) folder += "/" + QStringLiteral("folder_with_a_long_name_%1_").arg(i).repeated(4);
-  ASSERT_TRUE(QDir().mkpath(folder));
-  const QString path = folder + "/a&b page.htm";
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("page") == 4);
-  file.close();
+  const QString path = platform::testing::deepScratchFile("a&b page.htm", "page");
   store("Recent Files", "RecentFile1", path);
   start();
   const QString entry = frame->mnuRecentFile[0]->text();
