@@ -1,6 +1,8 @@
 #pragma once
 // What the benchmarks share: the files they open (made here, the same on every run), the process's
-// memory (peak_memory.h), the user's keys and answers.
+// memory (peak_memory.h), the user's keys and answers, and the main that runs a program's benchmarks.
+
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QByteArray>
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 
 #include "peak_memory.h"
 #include "platform/dialogs.h"
@@ -161,5 +164,23 @@ class User final : public platform::Prompter, public platform::DialogProvider {
   bool printerSetupDialog(QPrinter&) override { return false; }
   bool pageSetupDialog(QPrinter&) override { return false; }
 };
+
+// The main of a program's benchmarks: the offscreen platform unless another is asked for, settings in a
+// folder of their own, the application named `name` (its settings are kept under that name). `atEnd`
+// runs after the last benchmark while the application object still stands: a fixture's windows go then.
+inline int runBenchmarks(int argc, char** argv, const QString& name, const std::function<void()>& atEnd = {}) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(name);
+  QApplication::setQuitOnLastWindowClosed(false);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (atEnd) atEnd();
+  return 0;
+}
 
 }  // namespace bench
