@@ -69,6 +69,19 @@ inline bool writeFile(const QString& path, const QByteArray& bytes) {
   return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// A page of `size` bytes (htmlPage) in a folder of its own, and its text: what a program's fixture opens.
+struct BigPage {
+  QTemporaryDir dir;
+  QString path;
+  QString text;
+
+  explicit BigPage(qint64 size) : path(dir.filePath(QStringLiteral("big.htm"))) {
+    const QByteArray bytes = htmlPage(size);
+    writeFile(path, bytes);
+    text = QString::fromLatin1(bytes);
+  }
+};
+
 inline QByteArray readFile(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -26,18 +26,11 @@ namespace {
 
 constexpr qint64 kFileSize = 10 * bench::kMB;
 
-struct Fixture {
-  QTemporaryDir dir;
-  QString path;
-  QString text;  // the file's text
+struct Fixture : bench::BigPage {
   bench::User user;
   std::unique_ptr<dovrahtml::StartupModule> program;
 
-  Fixture() {
-    path = dir.filePath(QStringLiteral("big.htm"));
-    const QByteArray bytes = bench::htmlPage(kFileSize);
-    bench::writeFile(path, bytes);
-    text = QString::fromLatin1(bytes);
+  Fixture() : BigPage(kFileSize) {
     // Straight to the main window, with an empty new document.
     platform::SaveSetting(dovrahtml::kSettingsApp, dovrahtml::kStartupSection, QStringLiteral("This exists"), QStringLiteral("1"));
     platform::SaveSetting(dovrahtml::kSettingsApp, dovrahtml::kStartupSection, QStringLiteral("ShowIntroduction"), QStringLiteral("0"));

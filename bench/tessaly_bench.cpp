@@ -30,18 +30,11 @@ namespace {
 
 constexpr qint64 kFileSize = 10 * bench::kMB;
 
-struct Fixture {
-  QTemporaryDir dir;
-  QString path;
-  QString text;  // the file's text
+struct Fixture : bench::BigPage {
   bench::User user;
   std::unique_ptr<tessaly::frmMDI> frame;
 
-  Fixture() {
-    path = dir.filePath(QStringLiteral("big.htm"));
-    const QByteArray bytes = bench::htmlPage(kFileSize);
-    bench::writeFile(path, bytes);
-    text = QString::fromLatin1(bytes);
+  Fixture() : BigPage(kFileSize) {
     frame = std::make_unique<tessaly::frmMDI>();
     frame->resize(1024, 768);
     bench::settle(frame.get());
