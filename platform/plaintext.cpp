@@ -2,6 +2,7 @@
 
 #include <QAbstractUndoItem>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QMutex>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -751,6 +752,15 @@ bool handleKeyAtSplit(QTextCursor& cursor, const QKeyEvent* e, bool readOnly) {
   cursor.setPosition(from);
   cursor.setPosition(probe.position(), QTextCursor::KeepAnchor);
   cursor.removeSelectedText();
+  return true;
+}
+
+bool handleKeyAtSplit(QPlainTextEdit& edit, QKeyEvent* e) {
+  QTextCursor at = edit.textCursor();
+  if (!handleKeyAtSplit(at, e, edit.isReadOnly())) return false;
+  edit.setTextCursor(at);
+  edit.ensureCursorVisible();
+  e->accept();
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/textfile.h"
 
 class QKeyEvent;
+class QPlainTextEdit;
 class QTextDocument;
 class QTextCursor;
 class QTextBlock;
@@ -99,6 +100,9 @@ void joinSplitLines(QTextDocument& doc);
 // Backspace and Delete take the character on its other side (or the line end there) rather than the
 // split. True when the key was handled on the cursor (the controls then set it as their own).
 bool handleKeyAtSplit(QTextCursor& cursor, const QKeyEvent* e, bool readOnly);
+// The same for a key typed into an editor: when handled, the cursor is the editor's own and in view, and
+// the key is accepted.
+bool handleKeyAtSplit(QPlainTextEdit& edit, QKeyEvent* e);
 
 // Typed characters and line breaks take the format of the character before the caret: in a piece of a
 // split line that the user emptied, that is the split's own mark, which would make a line break typed

@@ -603,6 +603,14 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
   const bool wholeWord = options & rtfWholeWord;
   const Needle needle(text, cs);
   const int end = doc.characterCount() - 1;
+  // Ends the one edit of the replacements: the control's caret goes, once, behind the last of them.
+  const auto endEdit = [&](QTextCursor& c) {
+    const int caretAt = c.position();
+    c.endEditBlock();
+    QTextCursor caret(&doc);
+    caret.setPosition(caretAt);
+    setTextCursor(caret);
+  };
   // The first search: from `start` to the end, in the selection, or in the whole text.
   const QTextCursor sel = textCursor();
   int firstFrom = 0, firstUntil = end, extFrom = -1;
@@ -707,11 +715,7 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
           found = next.isValid() ? findFrom(next.first.position()) : std::pair<TextLine, int>(TextLine(), -1);
         }
       }
-      const int caretAt = c.position();
-      c.endEditBlock();
-      QTextCursor caret(&doc);
-      caret.setPosition(caretAt);
-      setTextCursor(caret);
+      endEdit(c);
     });
     return count;
   }
@@ -754,11 +758,7 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
       ++count;
       m = search(nextFrom(m.from, m.length, c.position()), doc.characterCount() - 1);
     }
-    const int caretAt = c.position();
-    c.endEditBlock();
-    QTextCursor caret(&doc);
-    caret.setPosition(caretAt);
-    setTextCursor(caret);
+    endEdit(c);
   });
   return count;
 }
@@ -963,13 +963,8 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
       return;
     }
   }
+  if (handleKeyAtSplit(*this, e)) return;
   QTextCursor at = textCursor();
-  if (handleKeyAtSplit(at, e, isReadOnly())) {
-    setTextCursor(at);
-    ensureCursorVisible();
-    e->accept();
-    return;
-  }
   if (isReadOnly()) {
     QPlainTextEdit::keyPressEvent(e);
     return;

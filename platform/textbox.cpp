@@ -65,13 +65,8 @@ int TextBox::LineCount() const {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
+  if (handleKeyAtSplit(*this, e)) return;
   QTextCursor at = textCursor();
-  if (handleKeyAtSplit(at, e, isReadOnly())) {
-    setTextCursor(at);
-    ensureCursorVisible();
-    e->accept();
-    return;
-  }
   if (!isReadOnly() && clearMarksForTyping(at)) setTextCursor(at);
   QPlainTextEdit::keyPressEvent(e);
 }

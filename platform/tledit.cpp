@@ -750,13 +750,8 @@ void TLEdit::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  if (handleKeyAtSplit(*this, e)) return;
   QTextCursor at = textCursor();
-  if (handleKeyAtSplit(at, e, isReadOnly())) {
-    setTextCursor(at);
-    ensureCursorVisible();
-    e->accept();
-    return;
-  }
   if (isReadOnly()) {
     QPlainTextEdit::keyPressEvent(e);
     return;
