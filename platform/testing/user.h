@@ -10,10 +10,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 class QAction;
 class QMenu;
-class QWidget;
 
 namespace platform::testing {
 
@@ -35,5 +36,15 @@ bool chooseFromMenu(QMenu* menu, const QString& item);
 // Clicks the shown, enabled button under `window` (the window included) whose text is `text`, or, for a
 // button that shows only a picture (a tool button), whose tool tip is. True when it was clicked.
 bool clickButton(QWidget* window, const QString& text);
+
+// The control of type T named `name` (its objectName) under `window`, as the user finds it on the screen:
+// what a test reads or clicks, without the window handing its insides out. Fails the test (and gives
+// nullptr) when there is none.
+template <class T>
+T* control(QWidget* window, const QString& name) {
+  T* found = window ? window->findChild<T*>(name) : nullptr;
+  if (!found) ADD_FAILURE() << "no control \"" << name.toStdString() << "\" in " << (window ? window->objectName().toStdString() : "no window");
+  return found;
+}
 
 }  // namespace platform::testing

@@ -9,15 +9,20 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "platform/testing/program.h"
 #include "platform/testing/script.h"
 #include "platform/testing/user.h"
 
 namespace platform::testing {
 namespace {
 
-class UserSteps : public ::testing::Test {
+// A small program of one window: a File menu with an item, a greyed one and a submenu, and a Window menu
+// that makes its items when it opens.
+class UserSteps : public ProgramTest<QMainWindow> {
  protected:
-  void SetUp() override {
+  QMainWindow* startProgram(const QStringList&) override {
+    main_ = std::make_unique<QMainWindow>();
+    QMainWindow& window = *main_;
     QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
     QAction* save = file->addAction(QStringLiteral("&Save\tCtrl+S"));
     QObject::connect(save, &QAction::triggered, [this] { chosen << QStringLiteral("Save"); });
@@ -36,30 +41,30 @@ class UserSteps : public ::testing::Test {
                        [this] { chosen << QStringLiteral("made"); });
     });
     window.resize(400, 300);
-    window.show();
-    processEvents();
+    return main_.get();
   }
+  void stopProgram() override { main_.reset(); }
 
-  QMainWindow window;
+  std::unique_ptr<QMainWindow> main_;
   QStringList chosen;
 };
 
 TEST_F(UserSteps, AMenuItemIsChosenByWhatTheUserReads) {
-  EXPECT_TRUE(chooseMenu(&window, {"File", "Save"}));
-  EXPECT_TRUE(chooseMenu(&window, {"File", "Recent", "R&D.htm"}));
-  EXPECT_TRUE(chooseMenu(&window, {"Window", "1 made on opening"}));
+  EXPECT_TRUE(choose({"File", "Save"}));
+  EXPECT_TRUE(choose({"File", "Recent", "R&D.htm"}));
+  EXPECT_TRUE(choose({"Window", "1 made on opening"}));
   EXPECT_EQ(chosen, QStringList({"Save", "R&D", "made"}));
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);  // every menu closed behind the click
 }
 
 TEST_F(UserSteps, AnItemTheUserCannotReachFailsTheTest) {
-  EXPECT_NONFATAL_FAILURE(chooseMenu(&window, {"File", "Print"}), "\"Print\" is greyed");
-  EXPECT_NONFATAL_FAILURE(chooseMenu(&window, {"File", "Open"}), "no item \"Open\" in the menu \"File\" (Save, Print, Recent)");
-  EXPECT_NONFATAL_FAILURE(chooseMenu(&window, {"Edit", "Undo"}), "no menu \"Edit\"");
+  EXPECT_NONFATAL_FAILURE(choose({"File", "Print"}), "\"Print\" is greyed");
+  EXPECT_NONFATAL_FAILURE(choose({"File", "Open"}), "no item \"Open\" in the menu \"File\" (Save, Print, Recent)");
+  EXPECT_NONFATAL_FAILURE(choose({"Edit", "Undo"}), "no menu \"Edit\"");
   EXPECT_TRUE(chosen.isEmpty());
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-  EXPECT_NE(menuItem(&window, {"File", "Print"}), nullptr);
-  EXPECT_EQ(menuItem(&window, {"File", "Open"}), nullptr);
+  EXPECT_NE(menuItem(&window(), {"File", "Print"}), nullptr);
+  EXPECT_EQ(menuItem(&window(), {"File", "Open"}), nullptr);
 }
 
 TEST(UserButtons, AButtonIsClickedByItsTextOrItsTip) {
@@ -85,6 +90,10 @@ TEST(UserButtons, AButtonIsClickedByItsTextOrItsTip) {
   EXPECT_NONFATAL_FAILURE(clickButton(&dialog, "Apply"), "\"Apply\" is greyed");
   EXPECT_NONFATAL_FAILURE(clickButton(&dialog, "Hidden"), "no button \"Hidden\" is shown");
   EXPECT_EQ(clicked, QStringList({"OK", "Clean"}));
+
+  ok->setObjectName(QStringLiteral("cmdOK"));
+  EXPECT_EQ(control<QPushButton>(&dialog, "cmdOK"), ok);
+  EXPECT_NONFATAL_FAILURE(control<QToolButton>(&dialog, "cmdOK"), "no control \"cmdOK\"");
 }
 
 }  // namespace
