@@ -98,7 +98,6 @@ class PreviewView : public QWidget {
   // On: a submitted form is not sent anywhere; formSubmitted reports it. Off (the default): forms are
   // sent as a browser sends them, to local documents only.
   void setTakesFormSubmissions(bool on);
-  bool takesFormSubmissions() const;
 
   // --- scrolling (the document's pixels) ---
   // As the engine last reported them: they follow a change in the page a moment later.
