@@ -174,8 +174,12 @@ TEST_F(ArvoltPreview, ShowsTheDocumentWithItsImagesFollowsItsLinksAndLeadsBackTo
 }
 
 TEST_F(ArvoltPreview, AFramesetFromTheFrameWizardShowsItsFrames) {
-  scratchFile("site/left.htm", page("Left", "<p id=t>Left page</p>").toUtf8());
-  scratchFile("site/right.htm", page("Right", "<p id=t>Right page</p>").toUtf8());
+  // Each frame is a document of its own that the page cannot look into: it tells the page what it shows,
+  // until the page has heard it.
+  const QString tell = "<script>setInterval(() => parent.postMessage({%1: document.getElementById('t').textContent}, '*'),"
+                       " 50);</script>";
+  scratchFile("site/left.htm", page("Left", "<p id=t>Left page</p>" + tell.arg("left")).toUtf8());
+  scratchFile("site/right.htm", page("Right", "<p id=t>Right page</p>" + tell.arg("right")).toUtf8());
   QDir::setCurrent(site);
   script().modal("Form_FrameWiz", [](QDialog& d) {
     auto& w = static_cast<TForm_FrameWiz&>(d);
@@ -191,10 +195,10 @@ TEST_F(ArvoltPreview, AFramesetFromTheFrameWizardShowsItsFrames) {
   ASSERT_NE(view, nullptr);
   platform::PreviewView& v = *view->Viewer();
   EXPECT_EQ(v.currentFile(), site + "/arvotmp.htm");
-  ASSERT_TRUE(waitInPage(v, "frames.length === 2 && frames[0].document.readyState === 'complete' && "
-                           "frames[1].document.readyState === 'complete'"));
-  EXPECT_EQ(js("frames[0].document.getElementById('t').textContent"), "Left page");
-  EXPECT_EQ(js("frames[1].document.getElementById('t').textContent"), "Right page");
+  evaluate(v, "window.told = {}; addEventListener('message', e => Object.assign(told, e.data))");
+  ASSERT_TRUE(waitInPage(v, "frames.length === 2 && 'left' in told && 'right' in told"));
+  EXPECT_EQ(js("told.left"), "Left page");
+  EXPECT_EQ(js("told.right"), "Right page");
   // The frames share the width; the text for browsers without frames is not shown.
   EXPECT_EQ(js("[...document.querySelectorAll('frame')].map(f => Math.abs(f.getBoundingClientRect().width - "
                "innerWidth / 2) < 4).join()"),

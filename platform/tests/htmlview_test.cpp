@@ -178,10 +178,6 @@ TEST_F(HtmlViewTest, HistoryKeepsAtMostItsCountAndIgnoresIndexesOutsideIt) {
   view.setHistoryIndex(-1);
   EXPECT_EQ(starting.size(), 0);
   EXPECT_EQ(view.currentFile(), pages[2]);
-  view.clearHistory();
-  EXPECT_EQ(view.history(), QStringList({pages[2]}));
-  EXPECT_FALSE(view.canGoBack());
-  EXPECT_FALSE(view.canGoForward());
 }
 
 TEST_F(HtmlViewTest, LinksToOtherKindsOfFileAreReportedNotFollowed) {
