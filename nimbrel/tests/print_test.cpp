@@ -31,7 +31,15 @@ QString setting(const QString& key) { return platform::GetSetting("Nimbrel Edit"
 
 PageSetupValues boxes(const frmPageSetup& f) { return f.values(); }
 
-PdfDocument printed() { return readPdf(platform::printerOutputFile()); }
+// The tests' desktop has no printer: Print shows the print dialog, where the user prints to this PDF file.
+QString printedFile() { return folders().scratch + "/printed.pdf"; }
+PdfDocument printed() { return readPdf(printedFile()); }
+
+// File > Print, to printedFile().
+void print(frmEditor& w) {
+  script().printToFile(printedFile());
+  w.mnuFileItem[5]->trigger();
+}
 
 // Runs File > Page Setup with the user's part in `play`.
 void pageSetup(frmEditor& w, std::function<void(frmPageSetup&)> play) {
@@ -133,7 +141,7 @@ TEST(NimbrelPrint, StoredNothingGivesFileNameHeaderAndPageFooters) {
   for (int i = 1; i <= 150; ++i) lines += "Line number " + QByteArray::number(i) + "\r\n";
   auto w = makeEditor();
   w->OpenNow(scratchFile("report.txt", lines));
-  w->mnuFileItem[5]->trigger();
+  print(*w);
   const PdfDocument pdf = printed();
   ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
   ASSERT_GE(pdf.pageCount(), 2);
@@ -156,7 +164,7 @@ TEST(NimbrelPrint, StoredNothingGivesFileNameHeaderAndPageFooters) {
   const double bodyX = bodyText->x, headerY = header->y;
   platform::SaveSetting("Nimbrel Edit", "Page Setup", "Left", "0");
   platform::SaveSetting("Nimbrel Edit", "Page Setup", "Top", "0");
-  w->mnuFileItem[5]->trigger();
+  print(*w);
   const PdfDocument moved = printed();
   ASSERT_TRUE(moved.ok);
   EXPECT_NEAR(bodyX - moved.find("Line number 1")->x, 54, 0.5);
@@ -166,7 +174,7 @@ TEST(NimbrelPrint, StoredNothingGivesFileNameHeaderAndPageFooters) {
 TEST(NimbrelPrint, ShortTextPrintsOnePageWithHeaderAndFooter) {
   auto w = makeEditor();
   type(*w, "just this");
-  w->mnuFileItem[5]->trigger();
+  print(*w);
   const PdfDocument pdf = printed();
   ASSERT_EQ(pdf.pageCount(), 1);
   EXPECT_EQ(pdf.pageText(0), "Untitled\njust this\nPage 1");
@@ -189,7 +197,7 @@ TEST(NimbrelPrint, HeaderAndFooterForms) {
     platform::SaveSetting("Nimbrel Edit", "Page Setup", "Footer", c.footer);
     auto w = makeEditor();
     type(*w, "text");
-    w->mnuFileItem[5]->trigger();
+    print(*w);
     EXPECT_EQ(printed().pageText(0), c.printed) << c.header;
   }
   setClock({});
@@ -203,7 +211,7 @@ TEST(NimbrelPrint, ValuesConfirmedWithOkApplyToTheNextPrint) {
     f.ui->txtFooter->clear();
     f.ui->cmdOK->click();
   });
-  w->mnuFileItem[5]->trigger();
+  print(*w);
   EXPECT_EQ(printed().pageText(0), "My header\ntext");
   EXPECT_TRUE(platform::GetAllSettings("Nimbrel Edit", "Page Setup").isEmpty());
 }
@@ -215,7 +223,7 @@ TEST(NimbrelPrint, LongLinesBreakAtBlanksOrAtThePageEdge) {
   for (int i = 0; i < 300; ++i) words += QString("w%1 ").arg(i);
   auto w = makeEditor();
   w->ActiveBox()->setText(solid + "\r\n" + words.trimmed());
-  w->mnuFileItem[5]->trigger();
+  print(*w);
   const PdfDocument pdf = printed();
   ASSERT_TRUE(pdf.ok);
   QString xs, printedWords;
@@ -258,12 +266,12 @@ TEST(NimbrelPrint, CancelDropsThePrint) {
         p->ui->Command1->click();
       }
   });
-  w->mnuFileItem[5]->trigger();
+  print(*w);
   EXPECT_TRUE(shown);
-  EXPECT_FALSE(QFile::exists(platform::printerOutputFile()));
+  EXPECT_FALSE(QFile::exists(printedFile()));
   // The text is untouched and the next print works.
   EXPECT_EQ(text(*w).toLatin1(), lines);
-  w->mnuFileItem[5]->trigger();
+  print(*w);
   EXPECT_GT(printed().pageCount(), 1);
 }
 
@@ -277,7 +285,6 @@ int shownPrintingWindows() {
 
 // A desktop without printers: Print asks where to with the print dialog, whose PDF file gets the pages.
 TEST(NimbrelPrint, WithNoPrinterThePrintDialogsPdfFileGetsThePages) {
-  platform::setPrinterOutputFile(QString());
   auto w = makeEditor();
   type(*w, "just this");
   const QString pdf = folders().scratch + "/text.pdf";
@@ -302,7 +309,6 @@ TEST(NimbrelPrint, WithNoPrinterThePrintDialogsPdfFileGetsThePages) {
 }
 
 TEST(NimbrelPrint, AFailedPrintSaysWhyWithThePrintingWindowGone) {
-  platform::setPrinterOutputFile(QString());
   auto w = makeEditor();
   type(*w, "lost");
   const QString pdf = folders().scratch + "/removed/text.pdf";
@@ -322,6 +328,7 @@ TEST(NimbrelPrint, CharactersALineCannotHoldPrintAsTheTextBoxShowsThem) {
   auto w = makeEditor();
   ASSERT_TRUE(w->OpenNow(scratchFile("odd.txt", "a\xE2\x80\xA9" "b\xEF\xB7\x90" "c\xEF\xB7\x91" "d\r\nnext line\r\n")));
   platform::testing::activate(w.get());
+  script().printToFile(printedFile());
   press(Qt::Key_P, Qt::ControlModifier);
   const PdfDocument pdf = printed();
   ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
@@ -332,7 +339,6 @@ TEST(NimbrelPrint, CharactersALineCannotHoldPrintAsTheTextBoxShowsThem) {
 // The system refuses the pages (a write limit, a full disk, a read-only folder): Ctrl+P says why in the
 // system's words, a PDF file printed there before stays as it was, and no new file is made.
 TEST(NimbrelPrint, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
-  platform::setPrinterOutputFile(QString());
   auto w = makeEditor();
   type(*w, "the pages");
   const QString folder = folders().scratch + "/out";
