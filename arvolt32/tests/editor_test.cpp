@@ -55,6 +55,19 @@ class ArvoltEditor : public testing::FrameTest {
     l->ApplySelection();
     l->SetSelText(text);
   }
+  // Opens the page, adds "typed" at its end and saves it with Ctrl+S in its editor, as the user does; the
+  // page's window (none when it did not open).
+  TEditForm* openTypeAndSave(const QString& path) {
+    TEditForm* e = frame->OpenFile(path);
+    if (!e) return nullptr;
+    typeAtEnd(e, "typed");
+    QApplication::setActiveWindow(frame.get());
+    e->LEdit()->setFocus();
+    processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    processEvents();
+    return e;
+  }
   // A new editor window holding exactly `text`, its editor with the keyboard focus; none when the focus
   // went elsewhere.
   TEditForm* focusedEditorWith(const QString& text) {
@@ -160,14 +173,8 @@ TEST_F(ArvoltEditor, TheBackupKeepsTheDocumentsPermissionsAndOwner) {
     if (c.anotherUsers) {
       ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kOther, kOtherGroup), 0);
     }
-    TEditForm* e = frame->OpenFile(path);
+    TEditForm* e = openTypeAndSave(path);
     ASSERT_NE(e, nullptr);
-    typeAtEnd(e, "typed");
-    QApplication::setActiveWindow(frame.get());
-    e->LEdit()->setFocus();
-    processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-    processEvents();
     EXPECT_EQ(readFile(path), "on disk\r\ntyped");
     EXPECT_EQ(readFile(backup), "on disk\r\n");
     struct stat st {};
@@ -214,14 +221,8 @@ TEST_F(ArvoltEditor, ABackupReplacesALinkPlantedAtItsNameAndNeverWritesThroughIt
     }
     struct stat before {};
     ASSERT_EQ(::stat(QFile::encodeName(victim).constData(), &before), 0);
-    TEditForm* e = frame->OpenFile(path);
+    TEditForm* e = openTypeAndSave(path);
     ASSERT_NE(e, nullptr);
-    typeAtEnd(e, "typed");
-    QApplication::setActiveWindow(frame.get());
-    e->LEdit()->setFocus();
-    processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-    processEvents();
     EXPECT_EQ(readFile(path), "on disk\r\ntyped");
     EXPECT_EQ(readFile(victim), "the victim's bytes");
     struct stat after {};
