@@ -23,7 +23,6 @@
 #include <utility>
 
 #include "platform/history.h"
-#include "platform/printer.h"
 #include "platform/textfile.h"
 
 namespace platform {
@@ -738,12 +737,10 @@ int HtmlView::timeout() const { return d->timeout; }
 void HtmlView::setTimeout(int milliseconds) { d->timeout = std::max(milliseconds, 1); }
 
 int HtmlView::pageCount(QPrinter& printer) {
-  preparePrinter(printer);
   return d->paginate(printer)->pageCount();
 }
 
 bool HtmlView::printDocument(QPrinter& printer, int fromPage, int toPage, QString* error) {
-  preparePrinter(printer);
   const std::unique_ptr<QTextDocument> copy = d->paginate(printer);
   const int first = std::max(fromPage, 1);
   const int last = std::min(toPage, copy->pageCount());

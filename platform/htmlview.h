@@ -130,7 +130,7 @@ class HtmlView : public QTextBrowser {
 
   // --- printing ---
   // Prints pages fromPage..toPage (from 1; a range past the end stops at the last page) of the shown
-  // document, laid out for the printer's page, on the printer as platform::preparePrinter sets it up.
+  // document, laid out for the printer's page, on the printer.
   // False with the reason in *error when nothing could be printed.
   bool printDocument(QPrinter& printer, int fromPage = 1, int toPage = 9999, QString* error = nullptr);
   // How many pages the shown document takes on this printer.

@@ -107,8 +107,7 @@ class PreviewView : public QWidget {
 
   // --- printing ---
   // Prints pages fromPage..toPage (from 1; a range past the end stops at the last page) of the shown
-  // document, laid out for the printer's page, where the printer prints (platform::preparePrinter and
-  // platform::printPdf). Asynchronous: printFinished reports the outcome. False at once (with the reason
+  // document, laid out for the printer's page, where the printer prints (platform::printPdf). Asynchronous: printFinished reports the outcome. False at once (with the reason
   // in *error) when nothing is shown or a print is still running.
   bool printDocument(const QPrinter& printer, int fromPage = 1, int toPage = 9999, QString* error = nullptr);
   bool isPrinting() const;

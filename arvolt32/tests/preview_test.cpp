@@ -412,7 +412,8 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
   frame->OpenFile(scratchFile("long.htm", page("Long", body).toUtf8()));
   TForm_HTMLView* view = refresh();
   ASSERT_NE(view, nullptr);
-  const QString out = platform::printerOutputFile();
+  // The tests' desktop has no printer: the user prints to a PDF file chosen in the print dialog.
+  const QString out = folders().scratch + "/printed.pdf";
   const auto printed = [](const platform::testing::PdfDocument& pdf, const QString& text) {
     for (const auto& t : pdf.texts)
       if (t.text.trimmed() == text) return true;
@@ -420,7 +421,7 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
   };
 
   // The frame's Print prints the active preview, every page when no range is chosen.
-  script().acceptPrintDialog([](platform::PrintDialog& d) {
+  script().printToFile(out, [](platform::PrintDialog& d) {
     EXPECT_TRUE(d.allowPageNumbers);
     EXPECT_EQ(d.fromPage, 1);
     EXPECT_EQ(d.toPage, 1);
@@ -436,7 +437,7 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
   EXPECT_TRUE(printed(pdf, "Paragraph 1"));
   EXPECT_TRUE(printed(pdf, "Paragraph 200"));
 
-  script().acceptPrintDialog([](platform::PrintDialog& d) {
+  script().printToFile(out, [](platform::PrintDialog& d) {
     d.pageNumbers = true;
     d.fromPage = 2;
     d.toPage = 3;
@@ -449,7 +450,7 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
   EXPECT_FALSE(printed(pdf, "Paragraph 1"));
 
   // A range the document does not reach is said, and the last output stays.
-  script().acceptPrintDialog([&](platform::PrintDialog& d) {
+  script().printToFile(out, [&](platform::PrintDialog& d) {
     d.pageNumbers = true;
     d.fromPage = pages + 1;
     d.toPage = pages + 2;
@@ -463,15 +464,15 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
 TEST_F(ArvoltPreview, APrintToAPdfThatCannotBeWrittenSaysWhyAndKeepsTheEarlierPdf) {
   // The engine starts in the child, so it must not have started in this program yet.
   if (engineLoaded()) GTEST_SKIP() << "the preview has run in this program already: run the test alone";
-  const QString out = platform::printerOutputFile();
+  const QString out = folders().scratch + "/printed.pdf";
   platform::testing::writeFile(out, "%PDF-earlier");
   frame->OpenFile(scratchFile("page.htm", page("Page", "<p>Paragraph</p>").toUtf8()));
   platform::testing::runInChild([&] {
     TForm_HTMLView* view = refresh();
     ASSERT_NE(view, nullptr);
     platform::testing::limitFileSize(4);
-    script().acceptPrintDialog();
-    script().answer("Cannot write \"" + out + "\": File too large");
+    script().printToFile(out);
+    script().answer("Cannot print to \"" + out + "\": File too large");
     view->ui->Print1->trigger();
     EXPECT_TRUE(waitUntil([&] { return script().finished(); }, 30000));
   });

@@ -26,7 +26,9 @@ using platform::testing::readPdf;
 
 QString setting(const QString& key) { return platform::GetSetting("Nimbrel Edit", "Page Setup", key); }
 
-PdfDocument printed() { return readPdf(platform::printerOutputFile()); }
+// The tests' desktop has no printer: Print shows the print dialog, where the user prints to this PDF file.
+QString printedFile() { return folders().scratch + "/printed.pdf"; }
+PdfDocument printed() { return readPdf(printedFile()); }
 
 // The six boxes of the page set-up window as they show.
 PageSetupValues boxes(QDialog& d) {
@@ -53,7 +55,11 @@ class NimbrelPageSetup : public NimbrelTest {
 
 class NimbrelPrint : public NimbrelPageSetup {
  protected:
-  void print() { choose({"File", "Print"}); }
+  // File > Print, to printedFile().
+  void print() {
+    script().printToFile(printedFile());
+    choose({"File", "Print"});
+  }
 };
 
 TEST_F(NimbrelPageSetup, ShowsStoredValuesOrStartValues) {
@@ -278,7 +284,7 @@ TEST_F(NimbrelPrint, CancelDropsThePrint) {
   print();
   watch.stop();
   EXPECT_TRUE(shown);
-  EXPECT_FALSE(QFile::exists(platform::printerOutputFile()));
+  EXPECT_FALSE(QFile::exists(printedFile()));
   // The text is untouched and the next print works.
   EXPECT_EQ(text().toLatin1(), lines);
   print();
@@ -287,7 +293,6 @@ TEST_F(NimbrelPrint, CancelDropsThePrint) {
 
 // A desktop without printers: Print asks where to with the print dialog, whose PDF file gets the pages.
 TEST_F(NimbrelPrint, WithNoPrinterThePrintDialogsPdfFileGetsThePages) {
-  platform::setPrinterOutputFile(QString());
   typeText("just this");
   const QString pdf = folders().scratch + "/text.pdf";
   script().printToFile(pdf, [](const platform::PrintDialog& d) {
@@ -295,7 +300,7 @@ TEST_F(NimbrelPrint, WithNoPrinterThePrintDialogsPdfFileGetsThePages) {
     EXPECT_FALSE(d.allowPageNumbers);
     EXPECT_EQ(d.printer->docName(), "Untitled");
   });
-  print();
+  choose({"File", "Print"});
   const PdfDocument doc = readPdf(pdf);
   ASSERT_TRUE(doc.ok) << doc.error.toStdString();
   EXPECT_EQ(doc.pageText(0), "Untitled\njust this\nPage 1");
@@ -304,21 +309,20 @@ TEST_F(NimbrelPrint, WithNoPrinterThePrintDialogsPdfFileGetsThePages) {
   // Cancelled, nothing is printed, nothing said, no printing window shown.
   QFile::remove(pdf);
   script().cancelPrintDialog();
-  print();
+  choose({"File", "Print"});
   EXPECT_FALSE(QFile::exists(pdf));
   EXPECT_TRUE(script().prompts.isEmpty());
   EXPECT_FALSE(platform::Printer().isPrinting());
 }
 
 TEST_F(NimbrelPrint, AFailedPrintSaysWhyWithThePrintingWindowGone) {
-  platform::setPrinterOutputFile(QString());
   typeText("lost");
   const QString pdf = folders().scratch + "/removed/text.pdf";
   int shownWithMessage = -1;
   script().printToFile(pdf).answer(
       QString("The text could not be printed.\nCannot print to \"%1\": No such file or directory").arg(pdf),
       platform::vbOK, [&] { shownWithMessage = shownPrintingWindows(); });
-  print();
+  choose({"File", "Print"});
   EXPECT_EQ(shownWithMessage, 0);
   EXPECT_EQ(shownPrintingWindows(), 0);
   EXPECT_FALSE(platform::Printer().isPrinting());
@@ -329,6 +333,7 @@ TEST_F(NimbrelPrint, AFailedPrintSaysWhyWithThePrintingWindowGone) {
 TEST_F(NimbrelPrint, CharactersALineCannotHoldPrintAsTheTextBoxShowsThem) {
   restart({scratchFile("odd.txt", "a\xE2\x80\xA9" "b\xEF\xB7\x90" "c\xEF\xB7\x91" "d\r\nnext line\r\n")});
   focusText();
+  script().printToFile(printedFile());
   press(Qt::Key_P, Qt::ControlModifier);
   const PdfDocument pdf = printed();
   ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
@@ -339,7 +344,6 @@ TEST_F(NimbrelPrint, CharactersALineCannotHoldPrintAsTheTextBoxShowsThem) {
 // The system refuses the pages (a write limit, a full disk, a read-only folder): Ctrl+P says why in the
 // system's words, a PDF file printed there before stays as it was, and no new file is made.
 TEST_F(NimbrelPrint, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
-  platform::setPrinterOutputFile(QString());
   typeText("the pages");
   const QString folder = folders().scratch + "/out";
   QDir().mkpath(folder);

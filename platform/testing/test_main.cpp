@@ -1,7 +1,7 @@
 // The main of every test program: headless Qt, one set of fonts (fonts.h), no print service (no page ever
-// reaches a real printer),
-// and for each test new folders for home, settings, program and runtime files, a scripted user for every
-// question and dialog, and PDF output for the printer.
+// reaches a real printer: the tests see a desktop without printers, where pages go to the PDF file a
+// print dialog chooses), and for each test new folders for home, settings, program and runtime files and
+// a scripted user for every question and dialog.
 
 #include <QApplication>
 #include <QDir>
@@ -47,7 +47,6 @@ class PerTestSetup final : public ::testing::EmptyTestEventListener {
     qputenv("XDG_RUNTIME_DIR", gFolders.runtime.toLocal8Bit());
     setProgramFolder(gFolders.program);
     setAppTitle(QString());
-    setPrinterOutputFile(root.filePath(QStringLiteral("printed.pdf")));
     // What an earlier test chose in a print dialog goes with it.
     Printer().qprinter().setOutputFileName(QString());
     setFolderStore({});

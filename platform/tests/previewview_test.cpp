@@ -753,9 +753,9 @@ TEST_F(PreviewViewTest, PrintsTheChosenPagesWhereThePrinterPrints) {
   QString body;
   for (int i = 1; i <= 200; ++i) body += QString("<p>Paragraph %1</p>").arg(i);
   ASSERT_TRUE(show(scratchFile("long.htm", page("Long", body))));
-  const QString out = printerOutputFile();
+  const QString out = testing::folders().scratch + "/printed.pdf";
   QPrinter printer;
-  preparePrinter(printer);
+  printer.setOutputFileName(out);
   QSignalSpy done(view, &PreviewView::printFinished);
   const auto print = [&](int from, int to) {
     done.clear();

@@ -13,8 +13,11 @@ namespace {
 
 using TessalyPrint = TessalyTest;
 
+// The tests' desktop has no printer: the user prints to this PDF file, chosen in the print dialog.
+QString printedFile() { return folders().scratch + QStringLiteral("/printed.pdf"); }
+
 QString printed() {
-  const platform::testing::PdfDocument pdf = platform::testing::readPdf(platform::printerOutputFile());
+  const platform::testing::PdfDocument pdf = platform::testing::readPdf(printedFile());
   EXPECT_TRUE(pdf.ok) << pdf.error.toStdString();
   QStringList pages;
   for (int i = 0; i < pdf.pageCount(); ++i) pages << pdf.pageText(i);
@@ -24,7 +27,7 @@ QString printed() {
 TEST_F(TessalyPrint, WithNothingSelectedTheWholeDocumentIsPrinted) {
   start();
   editor()->setText(QStringLiteral("first line\r\nsecond line"));
-  script().acceptPrintDialog([](platform::PrintDialog& d) {
+  script().printToFile(printedFile(), [](platform::PrintDialog& d) {
     EXPECT_TRUE(d.allowSelection);
     EXPECT_FALSE(d.selectionOnly);
     EXPECT_FALSE(d.allowPageNumbers);
@@ -42,14 +45,14 @@ TEST_F(TessalyPrint, TheDialogsRangeChoiceIsHonoured) {
   editor()->setSelStart(0);
   editor()->setSelLength(9);
 
-  script().acceptPrintDialog([](platform::PrintDialog& d) { EXPECT_TRUE(d.selectionOnly); });
+  script().printToFile(printedFile(), [](platform::PrintDialog& d) { EXPECT_TRUE(d.selectionOnly); });
   active()->mnuFilePrint_Click();
   QString text = printed();
   EXPECT_TRUE(text.contains("keep this")) << text.toStdString();
   EXPECT_FALSE(text.contains("drop that")) << text.toStdString();
 
   // The user switches to "All": the whole text, and the selection stays as it was.
-  script().acceptPrintDialog([](platform::PrintDialog& d) { d.selectionOnly = false; });
+  script().printToFile(printedFile(), [](platform::PrintDialog& d) { d.selectionOnly = false; });
   active()->mnuFilePrint_Click();
   text = printed();
   EXPECT_TRUE(text.contains("drop that")) << text.toStdString();
@@ -65,9 +68,9 @@ TEST_F(TessalyPrint, CharactersALineCannotHoldPrintAsTheEditorShowsThem) {
   const QString shown = QStringLiteral("a") + mark + "b" + mark + "c" + mark + "d";
   setTextAndSelect(line + QStringLiteral("\r\nnext line"), 0, int(line.size()));
   for (const bool selectionOnly : {true, false}) {
-    script().acceptPrintDialog([&](platform::PrintDialog& d) { d.selectionOnly = selectionOnly; });
+    script().printToFile(printedFile(), [&](platform::PrintDialog& d) { d.selectionOnly = selectionOnly; });
     choose("mnuFilePrint");
-    const platform::testing::PdfDocument pdf = platform::testing::readPdf(platform::printerOutputFile());
+    const platform::testing::PdfDocument pdf = platform::testing::readPdf(printedFile());
     ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
     EXPECT_EQ(pdf.lines(0), selectionOnly ? QStringList{shown} : (QStringList{shown, QStringLiteral("next line")}))
         << (selectionOnly ? "the selection" : "all");
@@ -80,13 +83,12 @@ TEST_F(TessalyPrint, CancelPrintsNothing) {
   editor()->setText(QStringLiteral("text"));
   script().cancelPrintDialog();
   active()->mnuFilePrint_Click();
-  EXPECT_FALSE(QFile::exists(platform::printerOutputFile()));
+  EXPECT_FALSE(QFile::exists(printedFile()));
   EXPECT_FALSE(platform::Printer().isPrinting());
 }
 
 // A desktop without printers: the print dialog's PDF file gets the text.
 TEST_F(TessalyPrint, ThePdfFileChosenInTheDialogGetsTheText) {
-  platform::setPrinterOutputFile(QString());
   start();
   editor()->setText(QStringLiteral("<P>first</P>\r\n<P>second</P>"));
   const QString pdf = folders().scratch + QStringLiteral("/out.pdf");
@@ -99,7 +101,6 @@ TEST_F(TessalyPrint, ThePdfFileChosenInTheDialogGetsTheText) {
 }
 
 TEST_F(TessalyPrint, APrintThatFailsIsReportedFromTheMenuAndTheToolbar) {
-  platform::setPrinterOutputFile(QString());
   start();
   editor()->setText(QStringLiteral("lost"));
   const QString pdf = folders().scratch + QStringLiteral("/removed/out.pdf");
@@ -115,7 +116,6 @@ TEST_F(TessalyPrint, APrintThatFailsIsReportedFromTheMenuAndTheToolbar) {
 // The system refuses the pages (a write limit, a full disk, a read-only folder): the print says why in
 // the system's words, a PDF file printed there before stays as it was, and no new file is made.
 TEST_F(TessalyPrint, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
-  platform::setPrinterOutputFile(QString());
   start();
   editor()->setText(QStringLiteral("<P>the pages</P>"));
   const QString folder = scratchPath(QStringLiteral("out"));
