@@ -3,6 +3,7 @@
 #include "TessalyFixture.h"
 #include "editor/Files.h"
 #include "editor/TagColoring.h"
+#include "platform/testing/user.h"
 #include "platform/vbcolor.h"
 
 namespace tessaly::testing {
@@ -101,9 +102,27 @@ const CaseCase kCaseCases[] = {
      "<IMG SRC=\"Photo.JPG\" ALT='A Cat' WIDTH=120>"},
     {"<a href = \"Page.htm\" target=_Top>Go</A>", "<a href = \"Page.htm\" target=_Top>Go</a>",
      "<A HREF = \"Page.htm\" TARGET=_Top>Go</A>"},
-    // A "<" pairs with the next ">"; one followed by another "<" first is no tag.
+    // A tag starts with "<" and a letter, "/", "!" or "?"; any other "<" is text, and so is the text
+    // between it and a ">".
     {"if a < B then <I>x</I>", "if a < B then <i>x</i>", "if a < B then <I>x</I>"},
+    {"<P>if a < B and C > d</P>", "<p>if a < B and C > d</p>", "<P>if a < B and C > d</P>"},
+    {"x <1 Or Y> 2 <= Z", "x <1 Or Y> 2 <= Z", "x <1 Or Y> 2 <= Z"},
+    {"<A TITLE=\"1<2\">x</A>", "<a title=\"1<2\">x</a>", "<A TITLE=\"1<2\">x</A>"},
+    // A tag followed by another "<" before its ">" is no tag.
     {"<A <B>X", "<A <b>X", "<A <B>X"},
+    // What a SCRIPT or STYLE element holds is code, up to its end tag in any case.
+    {"<SCRIPT>if (n<MAX && n>MIN) Run();</SCRIPT>", "<script>if (n<MAX && n>MIN) Run();</script>",
+     "<SCRIPT>if (n<MAX && n>MIN) Run();</SCRIPT>"},
+    {"<Script Language=JavaScript>document.write(\"<B>Hi</B>\")</SCRIPT ><I>x</I>",
+     "<script language=JavaScript>document.write(\"<B>Hi</B>\")</script ><i>x</i>",
+     "<SCRIPT LANGUAGE=JavaScript>document.write(\"<B>Hi</B>\")</SCRIPT ><I>x</I>"},
+    {"<style>P:before {content: \"<B>\"}</Style><b>", "<style>P:before {content: \"<B>\"}</style><b>",
+     "<STYLE>P:before {content: \"<B>\"}</STYLE><B>"},
+    {"<SCRIPT><!-- if (a<B) X(); --></SCRIPT>", "<script><!-- if (a<B) X(); --></script>",
+     "<SCRIPT><!-- if (a<B) X(); --></SCRIPT>"},
+    {"<SCRIPT>a<B>", "<script>a<B>", "<SCRIPT>a<B>"},
+    // Only those two: a name that begins with SCRIPT is another element.
+    {"<SCRIPTX>A<B>x", "<scriptx>A<b>x", "<SCRIPTX>A<B>x"},
     {"a > B <I> C </I>", "a > B <i> C </i>", "a > B <I> C </I>"},
     {"No Tags", "No Tags", "No Tags"},
     {"<p>\r\n<Br></p>", "<p>\r\n<br></p>", "<P>\r\n<BR></P>"},
@@ -122,11 +141,11 @@ TEST_F(TessalyTags, CaseConversionChangesTagAndAttributeNamesOnly) {
     SCOPED_TRACE(c.text);
     editor()->setText(QString::fromLatin1(c.text));
     editor()->setSelStart(2);
-    choose("mnuOptionsTagsLowercase");
+    ASSERT_TRUE(platform::testing::chooseMenu(frame.get(), {"Options", "Make Tags Lowercase"}));
     EXPECT_EQ(editor()->Text(), QString::fromLatin1(c.lower));
     EXPECT_EQ(editor()->SelStart(), 0);
     editor()->setText(QString::fromLatin1(c.text));
-    choose("mnuOptionsTagsUppercase");
+    ASSERT_TRUE(platform::testing::chooseMenu(frame.get(), {"Options", "Make Tags Uppercase"}));
     EXPECT_EQ(editor()->Text(), QString::fromLatin1(c.upper));
     EXPECT_EQ(editor()->SelStart(), 0);
   }
