@@ -48,6 +48,32 @@ QString singleText(double value) { return QString::number(float(value), 'g', 7);
 
 int pixelsOf(double twips) { return int(std::lround(twips / platform::kTwipsPerPixel)); }
 
+// Tiled horizontally: the open windows one above the other, each as wide as the area and all of one
+// height, the active one at the top and the others in the order they were last on top. A row for the
+// minimised windows stays free at the bottom.
+void tileHorizontally(QMdiArea* area) {
+  QList<QMdiSubWindow*> windows;
+  int iconRow = 0;
+  const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);  // the top one last
+  for (auto it = stacked.rbegin(); it != stacked.rend(); ++it) {
+    QMdiSubWindow* sub = *it;
+    if (!sub->isVisible()) continue;
+    if (sub->isMinimized()) iconRow = std::max(iconRow, sub->height());
+    else windows << sub;
+  }
+  if (windows.isEmpty()) return;
+  const QRect inside = area->viewport()->rect();
+  const int height = std::max(int(windows.size()), inside.height() - iconRow);
+  int top = 0;
+  for (int i = 0; i < windows.size(); ++i) {
+    QMdiSubWindow* sub = windows[i];
+    if (sub->isMaximized()) sub->showNormal();
+    const int h = (height - top) / int(windows.size() - i);
+    sub->setGeometry(inside.left(), inside.top() + top, inside.width(), h);
+    top += h;
+  }
+}
+
 }  // namespace
 
 QString FrameCaption(int major, int minor, int revision) {
@@ -238,7 +264,7 @@ void frmMDI::refreshMenuBar() {
 void frmMDI::Arrange(int arrangement) {
   switch (arrangement) {
     case 0: ui->mdiArea->cascadeSubWindows(); break;
-    case 1: ui->mdiArea->tileSubWindows(); break;
+    case 1: tileHorizontally(ui->mdiArea); break;
     case 3: {
       // Line up the minimised windows along the bottom edge, left to right.
       int x = 0;

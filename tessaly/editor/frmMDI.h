@@ -92,7 +92,8 @@ class frmMDI : public QMainWindow {
   void Toolbar2_ButtonClick(QAction* Button);
   void Toolbar3_ButtonClick(QAction* Button);
 
-  // Arranging the child windows: 0 cascade, 1 tile, 3 line up the minimised ones.
+  // Arranging the child windows: 0 cascade, 1 tile horizontally (one above the other, each the area's
+  // full width), 3 line up the minimised ones.
   void Arrange(int arrangement);
 
  Q_SIGNALS:

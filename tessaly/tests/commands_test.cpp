@@ -1,11 +1,14 @@
 // The child window's File, Edit and Window commands.
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 #include "TessalyFixture.h"
 #include "editor/EditCommands.h"
 #include "editor/Files.h"
 #include "editor/Search.h"
 #include "platform/clipboard.h"
+#include "platform/testing/user.h"
 
 namespace tessaly::testing {
 namespace {
@@ -106,6 +109,51 @@ TEST_F(TessalyCommands, FindAndReplaceStartANewSearch) {
   NewSearch = false;
   active()->mnuEditReplace_Click();
   EXPECT_TRUE(NewSearch);
+}
+
+// The child windows as they stand from the top of the frame's area down.
+QList<QMdiSubWindow*> topToBottom(QMdiArea* area) {
+  QList<QMdiSubWindow*> subs;
+  for (QMdiSubWindow* sub : area->subWindowList())
+    if (sub->isVisible() && !sub->isMinimized()) subs << sub;
+  std::stable_sort(subs.begin(), subs.end(), [](QMdiSubWindow* a, QMdiSubWindow* b) { return a->y() < b->y(); });
+  return subs;
+}
+
+// Window, Tile sets the windows one above the other, each as wide as the frame's area and all of one
+// height, the active one at the top; a minimised window keeps a row of its own at the bottom.
+TEST_F(TessalyCommands, TileSetsTheWindowsOneAboveTheOtherAtFullWidth) {
+  start();
+  ASSERT_TRUE(platform::testing::chooseMenu(frame.get(), {"File", "New"}));
+  ASSERT_TRUE(platform::testing::chooseMenu(frame.get(), {"File", "New"}));
+  frmNotePad* top = active();
+  QMdiArea* area = frame->mdiArea();
+  const QRect inside = area->viewport()->rect();
+  struct Case {
+    const char* name;
+    int minimised;  // how many windows the user has minimised
+  };
+  for (const Case& c : {Case{"three windows", 0}, Case{"one of them minimised", 1}}) {
+    SCOPED_TRACE(c.name);
+    if (c.minimised) slotWindow(1)->parentWidget()->showMinimized();
+    ASSERT_TRUE(platform::testing::chooseMenu(frame.get(), {"Window", "Tile"}));
+    const QList<QMdiSubWindow*> subs = topToBottom(area);
+    ASSERT_EQ(subs.size(), 3 - c.minimised);
+    EXPECT_EQ(subs[0]->widget(), top);
+    const int iconRow = c.minimised ? slotWindow(1)->parentWidget()->height() : 0;
+    const int height = (inside.height() - iconRow) / int(subs.size());
+    int y = inside.top();
+    for (QMdiSubWindow* sub : subs) {
+      SCOPED_TRACE(sub->windowTitle().toStdString());
+      EXPECT_EQ(sub->x(), inside.left());
+      EXPECT_EQ(sub->y(), y);
+      EXPECT_EQ(sub->width(), inside.width());
+      EXPECT_NEAR(sub->height(), height, 1);
+      y += sub->height();
+    }
+    EXPECT_EQ(y, inside.bottom() + 1 - iconRow);
+  }
+  EXPECT_TRUE(slotWindow(1)->parentWidget()->isMinimized());
 }
 
 TEST_F(TessalyCommands, WindowMenuArrangesAndListsTheChildWindows) {
