@@ -111,13 +111,6 @@ qsizetype endTagOf(QStringView text, qsizetype from, QLatin1StringView element) 
   return text.size();
 }
 
-template <class Convert>
-QString convertNames(const QString& text, Convert convert) {
-  QString out = text;
-  for (const TextRange& r : TagNameRanges(text)) out.replace(r.start, r.length, convert(text.mid(r.start, r.length)));
-  return out;
-}
-
 }  // namespace
 
 std::vector<TextRange> TagNameRanges(QStringView text) {
@@ -151,9 +144,11 @@ std::vector<TextRange> TagNameRanges(QStringView text) {
   return out;
 }
 
-QString TagsInLowerCase(const QString& text) { return convertNames(text, AnsiLowerCase); }
-
-QString TagsInUpperCase(const QString& text) { return convertNames(text, AnsiUpperCase); }
+QString TagsInLowerCase(const QString& text) {
+  QString out = text;
+  for (const TextRange& r : TagNameRanges(text)) out.replace(r.start, r.length, AnsiLowerCase(text.mid(r.start, r.length)));
+  return out;
+}
 
 QString AnsiUpperCase(const QString& text) {
   return convert(text, [](QChar c) { return c.toUpper(); });

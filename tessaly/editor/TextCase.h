@@ -25,8 +25,7 @@ struct TextRange {
 };
 std::vector<TextRange> TagNameRanges(QStringView text);
 
-// The text with the tag and attribute names (TagNameRanges) in lower or upper case.
+// The text with the tag and attribute names (TagNameRanges) in lower case.
 QString TagsInLowerCase(const QString& text);
-QString TagsInUpperCase(const QString& text);
 
 }  // namespace tessaly

@@ -143,7 +143,7 @@ void frmMDI::MDIForm_Load() {
   CreateDocumentSlots(1);
   auto* first = new frmNotePad;
   Documents[1] = first;
-  first->Tag = QStringLiteral("1");
+  first->setTag(QStringLiteral("1"));
   addChild(first);
   showChild(first);
   DocumentStates[1].Changed = false;
@@ -194,11 +194,46 @@ void frmMDI::setLeft(double twips) {
 
 // --- children ---------------------------------------------------------------------------------------
 
-QMdiArea* frmMDI::mdiArea() const { return ui->mdiArea; }
-QToolBar* frmMDI::Toolbar1() const { return ui->Toolbar1; }
-QToolBar* frmMDI::Toolbar2() const { return ui->Toolbar2; }
-QToolBar* frmMDI::Toolbar3() const { return ui->Toolbar3; }
-QAction* frmMDI::mnuOptionsAutosave() const { return ui->mnuOptionsAutosave; }
+// --- recent files and toolbars ----------------------------------------------------------------------
+
+void frmMDI::showRecentFile(int position, const QString& path) {
+  if (position < 0 || position >= int(mnuRecentFile.size())) return;
+  ShowRecentFileEntry(mnuRecentFile[size_t(position)], path);
+}
+
+bool frmMDI::showsRecentFile(const QString& path) const {
+  for (int k = 0; k < kRecentFilesListed; ++k) {
+    const QAction* entry = mnuRecentFile[size_t(k)];
+    if (entry->isVisible() && entry->data().toString() == path) return true;
+  }
+  return false;
+}
+
+QToolBar* frmMDI::toolbar(ToolbarKind which) const {
+  switch (which) {
+    case ToolbarKind::Standard: return ui->Toolbar1;
+    case ToolbarKind::Form: return ui->Toolbar2;
+    case ToolbarKind::Special: return ui->Toolbar3;
+  }
+  return ui->Toolbar1;
+}
+
+bool frmMDI::isToolbarShown(ToolbarKind which) const { return toolbar(which)->isVisible(); }
+
+void frmMDI::showToolbar(ToolbarKind which, bool shown) {
+  QAction* item = which == ToolbarKind::Standard ? ui->mnuOptionsStandardButtons
+                  : which == ToolbarKind::Form   ? ui->mnuOptionsToolbar
+                                                 : ui->mnuOptionsSpecialButtons;
+  item->setChecked(shown);
+  toolbar(which)->setVisible(shown);
+}
+
+void frmMDI::enableToolbarButtons(bool all) {
+  const QList<QAction*> standard = ui->Toolbar1->actions();
+  for (int i = 0; i < standard.size(); ++i) standard[i]->setEnabled(all || i == 1 || i == 2);  // New, Open
+  for (QToolBar* bar : {ui->Toolbar2, ui->Toolbar3})
+    for (QAction* button : bar->actions()) button->setEnabled(all);
+}
 
 frmNotePad* frmMDI::ActiveForm() const {
   QMdiSubWindow* sub = ui->mdiArea->currentSubWindow();
@@ -231,7 +266,7 @@ void frmMDI::showChild(frmNotePad* child) {
   if (!sub) return;
   sub->show();
   ui->mdiArea->setActiveSubWindow(sub);
-  child->RichTextBox1->setFocus();
+  child->editor()->setFocus();
   refreshMenuBar();
 }
 
@@ -284,10 +319,7 @@ void frmMDI::Arrange(int arrangement) {
 bool frmMDI::queryUnloadChildren() {
   const QList<frmNotePad*> children = openChildren();
   for (frmNotePad* child : children) {
-    bool cancel = false;
-    // A prompt that fails keeps its window, and so the program, open.
-    if (!platform::runHandler([&] { child->Form_QueryUnload(cancel, vbFormMDIForm); })) cancel = true;
-    if (cancel) return false;
+    if (!child->mayUnload(vbFormMDIForm)) return false;
   }
   return true;
 }
@@ -345,9 +377,9 @@ void frmMDI::mnuOptions_Click() {
   ui->mnuOptionsSpecialButtons->setChecked(ui->Toolbar3->isVisible());
 }
 
-void frmMDI::mnuOptionsToolbar_Click() { ToggleFormToolbar(this); }
-void frmMDI::mnuOptionsSpecialButtons_Click() { ToggleSpecialToolbar(this); }
-void frmMDI::mnuOptionsStandardButtons_Click() { ToggleStandardToolbar(this); }
+void frmMDI::mnuOptionsToolbar_Click() { ToggleFormToolbar(ui->mnuOptionsToolbar); }
+void frmMDI::mnuOptionsSpecialButtons_Click() { ToggleSpecialToolbar(ui->mnuOptionsSpecialButtons); }
+void frmMDI::mnuOptionsStandardButtons_Click() { ToggleStandardToolbar(ui->mnuOptionsStandardButtons); }
 
 void frmMDI::mnuOptionsAutosave_Click() {
   const bool on = !ui->mnuOptionsAutosave->isChecked();
@@ -358,7 +390,7 @@ void frmMDI::mnuOptionsAutosave_Click() {
 RichTextBox* ActiveEditor() {
   frmMDI* frame = frmMDI::instance();
   frmNotePad* form = frame ? frame->ActiveForm() : nullptr;
-  return form ? form->RichTextBox1 : nullptr;
+  return form ? form->editor() : nullptr;
 }
 
 }  // namespace tessaly

@@ -19,14 +19,14 @@ TEST_F(TessalyCommands, SaveOnAnUntitledDocumentAsksForAPathAndCancelKeepsItUnti
   start();
   type(editor(), "abc");
   script().cancelFileDialog();
-  active()->mnuFileSave_Click();
+  choose({"File", "Save"});
   EXPECT_EQ(script().fileDialogs.last().fileName, QString());
   EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled"));
   EXPECT_TRUE(DocumentStates[1].Changed);
 
   const QString path = scratchPath("abc.htm");
   script().chooseFile(path);
-  active()->mnuFileSave_Click();
+  choose({"File", "Save"});
   EXPECT_EQ(active()->Caption(), path);
   EXPECT_FALSE(DocumentStates[1].Changed);
   EXPECT_EQ(readFile(path), QByteArray("abc\r\n"));
@@ -35,7 +35,7 @@ TEST_F(TessalyCommands, SaveOnAnUntitledDocumentAsksForAPathAndCancelKeepsItUnti
 
   // A titled document is written at once, without a dialog.
   type(editor(), "d");
-  active()->mnuFileSave_Click();
+  choose({"File", "Save"});
   EXPECT_EQ(readFile(path), QByteArray("abcd\r\n"));
 }
 
@@ -45,27 +45,27 @@ TEST_F(TessalyCommands, SaveAsOnATitledDocumentProposesItsPath) {
   frmNotePad* form = OpenDocumentFile(path);
   const QString copy = scratchPath("copy.htm");
   script().chooseFile(copy, [&](const platform::FileDialog& d) { EXPECT_EQ(d.fileName, path); });
-  form->mnuFileSaveAs_Click();
+  choose({"File", "Save As"});
   EXPECT_EQ(form->Caption(), copy);
   EXPECT_EQ(readFile(copy), QByteArray("a"));
-  EXPECT_EQ(shownEntries(form->mnuRecentFile), QStringList{copy});
+  EXPECT_EQ(shownEntries(form), QStringList{copy});
 
   script().cancelFileDialog();
-  form->mnuFileSaveAs_Click();
+  choose({"File", "Save As"});
   EXPECT_EQ(form->Caption(), copy);
 }
 
 TEST_F(TessalyCommands, DeleteRemovesTheSelectionOrTheNextCharacter) {
   start();
   type(editor(), "abcdef");
-  active()->mnuEditDelete_Click();  // caret at the end: nothing happens
+  choose({"Edit", "Delete"});  // caret at the end: nothing happens
   EXPECT_EQ(editor()->Text(), QStringLiteral("abcdef"));
   editor()->setSelStart(2);
-  active()->mnuEditDelete_Click();
+  choose({"Edit", "Delete"});
   EXPECT_EQ(editor()->Text(), QStringLiteral("abdef"));
   editor()->setSelStart(1);
   editor()->setSelLength(3);
-  active()->mnuEditDelete_Click();
+  choose({"Edit", "Delete"});
   EXPECT_EQ(editor()->Text(), QStringLiteral("af"));
 }
 
@@ -73,14 +73,14 @@ TEST_F(TessalyCommands, DeleteAtTheEndOfALineJoinsTheNextLine) {
   start();
   editor()->setText(QStringLiteral("ab\r\ncd"));
   editor()->setSelStart(2);
-  active()->mnuEditDelete_Click();
+  choose({"Edit", "Delete"});
   EXPECT_EQ(editor()->Text(), QStringLiteral("abcd"));
 }
 
 TEST_F(TessalyCommands, SelectAllSelectsTheWholeText) {
   start();
   editor()->setText(QStringLiteral("one\r\ntwo"));
-  active()->mnuEditSelectAll_Click();
+  choose({"Edit", "Select All"});
   EXPECT_EQ(editor()->SelStart(), 0);
   EXPECT_EQ(editor()->SelText(), QStringLiteral("one\r\ntwo"));
 }
@@ -90,24 +90,24 @@ TEST_F(TessalyCommands, CutCopyPasteAndUndoWorkOnTheActiveEditor) {
   type(editor(), "hello world");
   editor()->setSelStart(0);
   editor()->setSelLength(5);
-  active()->mnuEditCopy_Click();
+  choose({"Edit", "Copy"});
   EXPECT_EQ(platform::clipboardText(), QStringLiteral("hello"));
-  active()->mnuEditCut_Click();
+  choose({"Edit", "Cut"});
   EXPECT_EQ(editor()->Text(), QStringLiteral(" world"));
   editor()->setSelStart(6);
-  active()->mnuEditPaste_Click();
+  choose({"Edit", "Paste"});
   EXPECT_EQ(editor()->Text(), QStringLiteral(" worldhello"));
-  active()->mnuEditUndoLast_Click();
+  choose({"Edit", "Undo"});
   EXPECT_EQ(editor()->Text(), QStringLiteral(" world"));
 }
 
 TEST_F(TessalyCommands, FindAndReplaceStartANewSearch) {
   start();
   NewSearch = false;
-  active()->mnuEditFind_Click();
+  choose({"Edit", "Find"});
   EXPECT_TRUE(NewSearch);
   NewSearch = false;
-  active()->mnuEditReplace_Click();
+  choose({"Edit", "Replace"});
   EXPECT_TRUE(NewSearch);
 }
 
@@ -127,7 +127,7 @@ TEST_F(TessalyCommands, TileSetsTheWindowsOneAboveTheOtherAtFullWidth) {
   ASSERT_TRUE(platform::testing::chooseMenu(frame.get(), {"File", "New"}));
   ASSERT_TRUE(platform::testing::chooseMenu(frame.get(), {"File", "New"}));
   frmNotePad* top = active();
-  QMdiArea* area = frame->mdiArea();
+  QMdiArea* area = mdiArea();
   const QRect inside = area->viewport()->rect();
   struct Case {
     const char* name;
@@ -158,23 +158,25 @@ TEST_F(TessalyCommands, TileSetsTheWindowsOneAboveTheOtherAtFullWidth) {
 
 TEST_F(TessalyCommands, WindowMenuArrangesAndListsTheChildWindows) {
   start();
-  frame->mnuFileNew_Click();
-  frame->mnuFileNew_Click();
-  active()->mnuWindowCascade_Click();
-  const QList<QMdiSubWindow*> subs = frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+  choose({"File", "New"});
+  choose({"File", "New"});
+  choose({"Window", "Cascade"});
+  const QList<QMdiSubWindow*> subs = mdiArea()->subWindowList(QMdiArea::CreationOrder);
   EXPECT_LT(subs[0]->pos().x(), subs[1]->pos().x());
-  active()->mnuWindowTile_Click();
+  choose({"Window", "Tile"});
   for (int i = 0; i < subs.size(); ++i)
     for (int j = i + 1; j < subs.size(); ++j) EXPECT_FALSE(subs[i]->geometry().intersects(subs[j]->geometry()));
 
+  // The menu lists the windows as it opens, the active one checked.
   QMenu* windowMenu = active()->menus()[5];
-  Q_EMIT windowMenu->aboutToShow();
+  openMenu("Window");
   QStringList listed;
   for (QAction* a : windowMenu->actions())
     if (a->isCheckable()) listed << a->text() + (a->isChecked() ? "*" : "");
   EXPECT_EQ(listed, QStringList({"&1 Untitled", "&2 Untitled:2", "&3 Untitled:3*"}));
-  windowMenu->actions().last()->trigger();  // listed again, the active one
-  windowMenu->actions()[windowMenu->actions().size() - 3]->trigger();
+  choose({"Window", "3 Untitled:3"});  // the active one
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled:3"));
+  choose({"Window", "1 Untitled"});
   EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled"));
 }
 

@@ -158,7 +158,7 @@ TEST_F(TessalyTags, CaseConversionReadsALongLineAsOneLine) {
   const QString name = QString(30000, QLatin1Char('N'));
   const QString value = QString(30000, QLatin1Char('V'));
   editor()->setText("<" + name + " HREF=" + value + ">x</" + name + ">");
-  choose("mnuOptionsTagsLowercase");
+  choose({"Options", "Make Tags Lowercase"});
   EXPECT_EQ(editor()->Text(), "<" + name.toLower() + " href=" + value + ">x</" + name.toLower() + ">");
 }
 
@@ -168,7 +168,7 @@ TEST_F(TessalyTags, OneUndoTakesBackAWholeRun) {
   editor()->setText(text);
   MakeTagsLowercase();
   EXPECT_EQ(editor()->Text(), QStringLiteral("<p>one</p>\r\n<b>two</b>"));
-  choose("mnuEditUndoLast");
+  choose({"Edit", "Undo"});
   EXPECT_EQ(editor()->Text(), text);
 }
 
@@ -177,8 +177,8 @@ TEST_F(TessalyTags, TheOptionsCommandsLeaveTheDocumentChanged) {
   const QString path = scratchFile("page.htm", "<P>text</P>");
   frmNotePad* form = OpenDocumentFile(path);
   ASSERT_NE(form, nullptr);
-  for (const char* item : {"mnuOptionsTagsLowercase", "mnuOptionsTagsUppercase", "mnuOptionsColorTagBrackets"}) {
-    SCOPED_TRACE(item);
+  for (const QStringList& item : {QStringList{"Options", "Make Tags Lowercase"}, QStringList{"Options", "Make Tags Uppercase"}, QStringList{"Options", "Color Tags Now"}}) {
+    SCOPED_TRACE(item.last().toStdString());
     DocumentStates[form->slot()].Changed = false;
     choose(item);
     EXPECT_TRUE(DocumentStates[form->slot()].Changed);
@@ -196,7 +196,7 @@ TEST_F(TessalyTags, ColouringAfterOpeningLeavesTheDocumentUnchanged) {
   start();
   const QString path = scratchFile("page.htm", "<b>bold</b>");
   script().chooseFile(path);
-  active()->mnuFileOpen_Click();
+  choose({"File", "Open"});
   ASSERT_EQ(active()->Caption(), path);
   EXPECT_FALSE(DocumentStates[active()->slot()].Changed);
   EXPECT_EQ(colourMask(editor(), "xxx....xxxx", QColor(255, 0, 0)), QStringLiteral("xxx....xxxx"));
@@ -204,14 +204,14 @@ TEST_F(TessalyTags, ColouringAfterOpeningLeavesTheDocumentUnchanged) {
 
 TEST_F(TessalyTags, ColorTagsOnOpeningTogglesItsMarkAndTheSetting) {
   start();
-  frame->mnuFileNew_Click();
-  choose("mnuOptionsColorTagBracketsOpening");
-  EXPECT_TRUE(active()->action("mnuOptionsColorTagBracketsOpening")->isChecked());
+  choose({"File", "New"});
+  choose({"Options", "Color Tags on Opening"});
+  EXPECT_TRUE(item(active(), "mnuOptionsColorTagBracketsOpening")->isChecked());
   EXPECT_EQ(stored("ColorTags", "ColorTags"), QStringLiteral("True"));
   // Only this window's mark changes.
-  EXPECT_FALSE(slotWindow(1)->action("mnuOptionsColorTagBracketsOpening")->isChecked());
-  choose("mnuOptionsColorTagBracketsOpening");
-  EXPECT_FALSE(active()->action("mnuOptionsColorTagBracketsOpening")->isChecked());
+  EXPECT_FALSE(item(slotWindow(1), "mnuOptionsColorTagBracketsOpening")->isChecked());
+  choose({"Options", "Color Tags on Opening"});
+  EXPECT_FALSE(item(active(), "mnuOptionsColorTagBracketsOpening")->isChecked());
   EXPECT_EQ(stored("ColorTags", "ColorTags"), QStringLiteral("False"));
 }
 
@@ -219,14 +219,14 @@ TEST_F(TessalyTags, TagColorStoresTheChoiceOrTheColourAtTheCaret) {
   start();
   LastTagColor.clear();
   script().chooseColor(QColor(0x12, 0x34, 0x56));
-  choose("mnuOptionsChooseTagBracketColor");
+  choose({"Options", "Tag Color"});
   EXPECT_EQ(stored("ColorOfTags", "ColorOfTags"), QString::number(0x563412));
   EXPECT_EQ(LastTagColor, QString::number(0x563412));
 
   // Cancelled: the colour of the text at the caret, not nothing.
   editor()->setSelColor(QColor(0, 128, 0));
   script().cancelColorDialog();
-  choose("mnuOptionsChooseTagBracketColor");
+  choose({"Options", "Tag Color"});
   EXPECT_EQ(stored("ColorOfTags", "ColorOfTags"), QString::number(128 * 256));
   LastTagColor.clear();
 }
