@@ -93,19 +93,28 @@ class TessalyTest : public platform::testing::ProgramTest<frmMDI> {
     choose({"File", platform::testing::shownText(entry->text())});
   }
 
-  // Opens a menu of the menu bar by a click on its title (its marks are set as it opens) and closes it.
-  void openMenu(const QString& title) const {
+  // Opens a menu of the menu bar by a click on its title (its marks are set as it opens), closes it, and
+  // returns what it showed: the items as they read, a separator as a line "----" followed by any text
+  // the style draws on it.
+  QStringList openMenu(const QString& title) const {
     QMenuBar* bar = frame->menuBar();
     for (QAction* a : bar->actions()) {
       if (!a->menu() || platform::testing::shownText(a->text()) != title) continue;
       QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(a).center());
       processEvents();
-      EXPECT_TRUE(a->menu()->isVisible()) << title.toStdString();
-      a->menu()->close();
+      QMenu* menu = a->menu();
+      EXPECT_TRUE(menu->isVisible()) << title.toStdString();
+      QStringList shown;
+      for (QAction* item : menu->actions()) {
+        if (!item->isVisible() || menu->actionGeometry(item).isEmpty()) continue;
+        shown << (item->isSeparator() ? QStringLiteral("----") + item->text() : platform::testing::shownText(item->text()));
+      }
+      menu->close();
       processEvents();
-      return;
+      return shown;
     }
     ADD_FAILURE() << "no menu " << title.toStdString();
+    return {};
   }
 
   static QString scratchPath(const QString& name) { return QDir(folders().scratch).filePath(name); }

@@ -2,8 +2,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
@@ -249,37 +247,14 @@ TEST_F(TessalyFrame, ChildMenuBarTakesThePlaceOfTheFramesWhileAChildIsOpen) {
   EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled:1"));
 }
 
-// What a menu of the window's menu bar shows once the user has opened it by a click on its title: the
-// items as they read, a separator as a line "----" followed by any text the style draws on it.
-QStringList shownMenu(QMainWindow* window, const QString& title) {
-  QMenuBar* bar = window->menuBar();
-  for (QAction* a : bar->actions()) {
-    if (!a->menu() || platform::testing::shownText(a->text()) != title) continue;
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(a).center());
-    processEvents();
-    QMenu* menu = a->menu();
-    EXPECT_TRUE(menu->isVisible());
-    QStringList out;
-    for (QAction* item : menu->actions()) {
-      if (!item->isVisible() || menu->actionGeometry(item).isEmpty()) continue;
-      out << (item->isSeparator() ? QStringLiteral("----") + item->text() : platform::testing::shownText(item->text()));
-    }
-    menu->close();
-    processEvents();
-    return out;
-  }
-  ADD_FAILURE() << "no menu " << title.toStdString();
-  return {};
-}
-
 // The frame's own menus, seen while no document is open, draw their separators as plain lines.
 TEST_F(TessalyFrame, TheFramesOwnMenusShowTheirSeparatorsAsLines) {
   store("Recent Files", "RecentFile1", "/docs/a.htm");
   start();
   ASSERT_TRUE(platform::testing::chooseMenu(frame.get(), {"File", "Close"}));
   ASSERT_EQ(menuBarTitles(), QStringList({"&File", "&Options"}));
-  EXPECT_EQ(shownMenu(frame.get(), "File"), QStringList({"New", "Open", "Exit", "----", "/docs/a.htm"}));
-  EXPECT_EQ(shownMenu(frame.get(), "Options"), QStringList({"Show Pad Buttons", "Show Special Buttons",
+  EXPECT_EQ(openMenu("File"), QStringList({"New", "Open", "Exit", "----", "/docs/a.htm"}));
+  EXPECT_EQ(openMenu("Options"), QStringList({"Show Pad Buttons", "Show Special Buttons",
                                                             "Show Standard Buttons", "----",
                                                             "Autosave Files on Viewing"}));
 }
