@@ -32,7 +32,7 @@ TEST_F(TessalyPrint, WithNothingSelectedTheWholeDocumentIsPrinted) {
     EXPECT_FALSE(d.selectionOnly);
     EXPECT_FALSE(d.allowPageNumbers);
   });
-  active()->mnuFilePrint_Click();
+  choose({"File", "Print"});
   EXPECT_FALSE(platform::Printer().isPrinting());
   const QString text = printed();
   EXPECT_TRUE(text.contains("first line")) << text.toStdString();
@@ -46,14 +46,14 @@ TEST_F(TessalyPrint, TheDialogsRangeChoiceIsHonoured) {
   editor()->setSelLength(9);
 
   script().printToFile(printedFile(), [](platform::PrintDialog& d) { EXPECT_TRUE(d.selectionOnly); });
-  active()->mnuFilePrint_Click();
+  choose({"File", "Print"});
   QString text = printed();
   EXPECT_TRUE(text.contains("keep this")) << text.toStdString();
   EXPECT_FALSE(text.contains("drop that")) << text.toStdString();
 
   // The user switches to "All": the whole text, and the selection stays as it was.
   script().printToFile(printedFile(), [](platform::PrintDialog& d) { d.selectionOnly = false; });
-  active()->mnuFilePrint_Click();
+  choose({"File", "Print"});
   text = printed();
   EXPECT_TRUE(text.contains("drop that")) << text.toStdString();
   EXPECT_EQ(editor()->SelText(), QStringLiteral("keep this"));
@@ -69,7 +69,7 @@ TEST_F(TessalyPrint, CharactersALineCannotHoldPrintAsTheEditorShowsThem) {
   setTextAndSelect(line + QStringLiteral("\r\nnext line"), 0, int(line.size()));
   for (const bool selectionOnly : {true, false}) {
     script().printToFile(printedFile(), [&](platform::PrintDialog& d) { d.selectionOnly = selectionOnly; });
-    choose("mnuFilePrint");
+    choose({"File", "Print"});
     const platform::testing::PdfDocument pdf = platform::testing::readPdf(printedFile());
     ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
     EXPECT_EQ(pdf.lines(0), selectionOnly ? QStringList{shown} : (QStringList{shown, QStringLiteral("next line")}))
@@ -82,7 +82,7 @@ TEST_F(TessalyPrint, CancelPrintsNothing) {
   start();
   editor()->setText(QStringLiteral("text"));
   script().cancelPrintDialog();
-  active()->mnuFilePrint_Click();
+  choose({"File", "Print"});
   EXPECT_FALSE(QFile::exists(printedFile()));
   EXPECT_FALSE(platform::Printer().isPrinting());
 }
@@ -93,7 +93,7 @@ TEST_F(TessalyPrint, ThePdfFileChosenInTheDialogGetsTheText) {
   editor()->setText(QStringLiteral("<P>first</P>\r\n<P>second</P>"));
   const QString pdf = folders().scratch + QStringLiteral("/out.pdf");
   script().printToFile(pdf);
-  choose("mnuFilePrint");
+  choose({"File", "Print"});
   const platform::testing::PdfDocument doc = platform::testing::readPdf(pdf);
   ASSERT_TRUE(doc.ok) << doc.error.toStdString();
   EXPECT_EQ(doc.pageText(0), QStringLiteral("<P>first</P>\n<P>second</P>"));
@@ -106,8 +106,8 @@ TEST_F(TessalyPrint, APrintThatFailsIsReportedFromTheMenuAndTheToolbar) {
   const QString pdf = folders().scratch + QStringLiteral("/removed/out.pdf");
   const QString why = QStringLiteral("Cannot print to \"%1\": No such file or directory").arg(pdf);
   script().printToFile(pdf).answer(why).printToFile(pdf).answer(why);
-  choose("mnuFilePrint");
-  toolbarButton(frame->Toolbar1(), QStringLiteral("Print"))->trigger();
+  choose({"File", "Print"});
+  toolbarButton(toolbar(1), QStringLiteral("Print"))->trigger();
   EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
   EXPECT_FALSE(QFile::exists(pdf));
   EXPECT_FALSE(platform::Printer().isPrinting());
@@ -122,12 +122,12 @@ TEST_F(TessalyPrint, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
   QDir().mkpath(folder);
   const QString earlier = folder + QStringLiteral("/x.pdf");
   script().printToFile(earlier);
-  choose("mnuFilePrint");
+  choose({"File", "Print"});
   ASSERT_EQ(platform::testing::readPdf(earlier).pageText(0), QStringLiteral("<P>the pages</P>"));
 
   platform::testing::checkRefusedWrites(earlier, [&](const platform::testing::WriteFault& fault, const QString& out) {
     script().printToFile(out).answer(QStringLiteral("Cannot print to \"%1\": %2").arg(out, fault.error));
-    choose("mnuFilePrint");
+    choose({"File", "Print"});
     EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
     EXPECT_FALSE(platform::Printer().isPrinting());
   });
