@@ -267,6 +267,22 @@ bool fillDisk(const QString& folder) {
   return true;
 }
 
+bool reportMemory(const QByteArray& meminfo) {
+  static bool mounted = false;  // in this child
+  const QString report = QDir(folders().scratch).filePath(QStringLiteral("meminfo"));
+  // Written over in place: the file put over /proc/meminfo stays the same file.
+  QFile f(report);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(meminfo) != meminfo.size()) return false;
+  f.close();
+  if (mounted) return true;
+  if (!canMountFileSystems()) return false;
+  if (::unshare(CLONE_NEWNS) != 0) return false;
+  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+  if (::mount(QFile::encodeName(report).constData(), "/proc/meminfo", nullptr, MS_BIND, nullptr) != 0) return false;
+  mounted = true;
+  return true;
+}
+
 bool makeFolderReadOnly(const QString& folder) {
   // The folder is root's (also one among the folders "nobody" is given), with write permission for its
   // owner only.

@@ -76,6 +76,10 @@ bool canMountFileSystems();
 // folder's files copied onto it (with their times of change), and fills it to the last byte. Writes under the folder then fail with
 // ENOSPC. False when it could not.
 bool fillDisk(const QString& folder);
+// In the child: the system reports `meminfo` as the state of its memory (the text /proc/meminfo gives),
+// from a file of the test's put over /proc/meminfo in a mount namespace of the child's own. A later call
+// changes what it reports. False when it could not (the test may not mount file systems).
+bool reportMemory(const QByteArray& meminfo);
 
 // In the child: the folder's contents may be read but nothing in it written, created or removed, as for
 // an unprivileged user's file in another user's folder. As root the child becomes user "nobody" (uid

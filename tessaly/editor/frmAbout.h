@@ -2,7 +2,6 @@
 // The about box: the program's name, version and legal line, and five lines of memory figures that
 // refresh every 3 seconds while the box is open, with a warning when little physical memory is free.
 
-#include <functional>
 #include <memory>
 
 #include "editor/ToolForms.h"
@@ -20,9 +19,6 @@ namespace tessaly {
 
 // The legal text of the program's version information.
 inline const QString kLegalCopyright = QStringLiteral("The Tessaly authors. All rights reserved.");
-
-// The system's memory status as GetMemoryStatus reads it (tests put a fixed one here).
-extern std::function<platform::MemoryStatus()> MemoryStatusSource;
 
 // One reading of the memory status: the load (per cent in use), the physical memory and its free part,
 // the page file and its free part, the virtual address space and its free part (bytes). Returns true
