@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <cstdlib>
+#include <algorithm>
 #include <optional>
 
 #include "app/Av2_main.h"
@@ -20,6 +21,7 @@
 #include "platform/prompts.h"
 #include "platform/tledit.h"
 #include "tags/Av2_imgp.h"
+#include "tags/AttributeText.h"
 #include "tags/Imgdlgm.h"
 #include "ui_Av2_imgm.h"
 
@@ -113,29 +115,23 @@ void TMapImage::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---------------------------------------------------------------- the writer
 
-QStringList ImageMapMarkup(const QString& Name, const QList<TMapArea>& Areas, bool WithImage, const QString& ImageSrc,
-                           const QStringList& MapOthers) {
-  const auto others = [](const QStringList& fields) {
-    QString s;
-    for (const QString& f : fields) s += QLatin1Char(' ') + f;
-    return s;
-  };
+namespace {
+
+QString coordsOf(const QRect& r) {
+  return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.x() + r.width()).arg(r.y() + r.height());
+}
+
+QString areaTag(const TMapArea& a) {
+  return QStringLiteral("<AREA COORDS=") + kQuote + coordsOf(a.Rect) + kQuote + QStringLiteral(" HREF=") + kQuote +
+         a.HRef + kQuote + QLatin1Char('>');
+}
+
+}  // namespace
+
+QStringList ImageMapMarkup(const QString& Name, const QList<TMapArea>& Areas, bool WithImage, const QString& ImageSrc) {
   QStringList pieces;
-  pieces << QStringLiteral("<MAP NAME=") + kQuote + Name + kQuote + others(MapOthers) + QLatin1Char('>') + kCrLf;
-  for (const TMapArea& a : Areas) {
-    if (a.AsRead) {
-      pieces << QStringLiteral("   <AREA") + a.Text + QLatin1Char('>') + kCrLf;
-      continue;
-    }
-    const QString coords = QStringLiteral("%1,%2,%3,%4")
-                               .arg(a.Rect.x())
-                               .arg(a.Rect.y())
-                               .arg(a.Rect.x() + a.Rect.width())
-                               .arg(a.Rect.y() + a.Rect.height());
-    QString area = QStringLiteral("   <AREA COORDS=") + kQuote + coords + kQuote;
-    if (a.WriteHRef) area += QStringLiteral(" HREF=") + kQuote + a.HRef + kQuote;
-    pieces << area + others(a.Others) + QLatin1Char('>') + kCrLf;
-  }
+  pieces << QStringLiteral("<MAP NAME=") + kQuote + Name + kQuote + QLatin1Char('>') + kCrLf;
+  for (const TMapArea& a : Areas) pieces << QStringLiteral("   ") + areaTag(a) + kCrLf;
   pieces << QStringLiteral("</MAP>");
   if (WithImage) {
     pieces << kCrLf + QStringLiteral("<IMG BORDER=0 USEMAP=") + kQuote + QLatin1Char('#') + Name + kQuote +
@@ -145,10 +141,14 @@ QStringList ImageMapMarkup(const QString& Name, const QList<TMapArea>& Areas, bo
 }
 
 void WriteImageMap(const TForm_Imgm& Form, platform::TLEdit& Editor, int Mode) {
+  if (Mode == 0 && Form.MapRead()) {
+    Editor.SetSelText(Form.MapBlock(DocumentLineEnd(Editor)));
+    return;
+  }
   // The picture's name relative to the folder that is current now; none when no picture was opened.
   const QString file = Mode == 1 && Form.ImgDlg ? Form.ImgDlg->filename : QString();
   const QString src = file.isEmpty() ? QString() : RelativeFileName(file);
-  for (const QString& piece : ImageMapMarkup(Form.ui->NameE->text(), Form.Areas(), Mode == 1, src, Form.MapOthers))
+  for (const QString& piece : ImageMapMarkup(Form.ui->NameE->text(), Form.Areas(), Mode == 1, src))
     InsertLines(Editor, piece);
 }
 
@@ -156,71 +156,87 @@ void WriteImageMap(const TForm_Imgm& Form, platform::TLEdit& Editor, int Mode) {
 
 namespace {
 
-bool isNamed(const QString& name, const char* word) { return name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
+// The value of a NAME=value field without the quotes around it.
+QString valueOf(const QString& field) { return Unquote(field.mid(field.indexOf(QLatin1Char('=')) + 1)); }
 
-// The fields of a tag's attribute text, each split into its name and its value without quotes.
-struct TField {
-  QString Text, Name, Value;
-};
-QList<TField> fieldsOf(const QString& Text) {
-  TAwkParser parser;
-  parser.Parse(Text);
-  QList<TField> fields;
-  for (int i = 1; i <= parser.Count; ++i) {
-    const QString f = parser.Field(i);
-    const qsizetype eq = f.indexOf(QLatin1Char('='));
-    fields << TField{f, eq < 0 ? f : f.left(eq), eq < 0 ? QString() : Unquote(f.mid(eq + 1))};
-  }
-  return fields;
+// A field that replaces the value of another: its name as it was typed, "=" and the value in double quotes.
+QString withValue(const QString& field, const QString& value) {
+  return TAttributeText::NameOf(field) + QLatin1Char('=') + kQuote + value + kQuote;
 }
 
 // Four whole numbers separated by commas (blanks around them allowed): the rectangle from the first
-// corner to the second; none for anything else.
+// corner to the second; none for anything else, or for numbers beyond what a window can show.
 std::optional<QRect> rectangleOf(const QString& coords) {
   const QStringList parts = coords.split(QLatin1Char(','));
   if (parts.size() != 4) return std::nullopt;
-  int n[4];
+  qint64 n[4];
   for (int i = 0; i < 4; ++i) {
     bool ok = false;
-    n[i] = parts[i].trimmed().toInt(&ok);
-    if (!ok) return std::nullopt;
+    n[i] = parts[i].trimmed().toLongLong(&ok);
+    if (!ok || n[i] < -QWIDGETSIZE_MAX || n[i] > QWIDGETSIZE_MAX) return std::nullopt;
   }
-  return QRect(QPoint(std::min(n[0], n[2]), std::min(n[1], n[3])), QSize(std::abs(n[2] - n[0]), std::abs(n[3] - n[1])));
+  const qint64 width = std::abs(n[2] - n[0]), height = std::abs(n[3] - n[1]);
+  if (width > QWIDGETSIZE_MAX || height > QWIDGETSIZE_MAX) return std::nullopt;
+  return QRect(QPoint(int(std::min(n[0], n[2])), int(std::min(n[1], n[3]))), QSize(int(width), int(height)));
+}
+
+bool isMarkupBlank(QChar c) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
+         c == QLatin1Char('\f');
+}
+
+// Where the next AREA tag outside comments starts in a lower-case copy of the block, from From on; -1
+// when none. An "<area" must end its word there ("<areas" is another tag).
+qsizetype nextArea(const QString& lower, qsizetype from) {
+  for (;;) {
+    const qsizetype area = lower.indexOf(QLatin1String("<area"), from);
+    if (area < 0) return -1;
+    const qsizetype comment = lower.indexOf(QLatin1String("<!--"), from);
+    if (comment >= 0 && comment < area) {
+      const qsizetype end = lower.indexOf(QLatin1String("-->"), comment + 4);
+      if (end < 0) return -1;
+      from = end + 3;
+      continue;
+    }
+    const qsizetype after = area + 5;
+    if (after >= lower.size() || isMarkupBlank(lower[after]) || lower[after] == QLatin1Char('>') ||
+        lower[after] == QLatin1Char('/'))
+      return area;
+    from = after;
+  }
+}
+
+// A copy with the letters A to Z made lower case (nothing else changes, so positions stay).
+QString lowerAZ(QString text) {
+  for (QChar& c : text)
+    if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
+  return text;
 }
 
 }  // namespace
 
 void ParseMapTag(TForm_Imgm& Form, const QString& Text) {
-  for (const TField& f : fieldsOf(Text)) {
-    if (isNamed(f.Name, "name") && f.Text.contains(QLatin1Char('='))) Form.ui->NameE->setText(f.Value);
-    else Form.MapOthers << f.Text;
-  }
+  const TAttributeText attributes(Text);
+  if (const int name = attributes.Find(QStringLiteral("name"), true))
+    Form.ui->NameE->setText(valueOf(attributes.Field(name)));
   Form.ReadName = Form.ui->NameE->text();
 }
 
 void ParseAreaTag(TForm_Imgm& Form, const QString& Text) {
   THotSpot* spot = Form.CreateHotSpot(QPoint(0, 0));
   spot->Read = true;
-  ++Form.ReadAreas;
-  spot->ReadText = Text.endsWith(QLatin1Char('>')) ? Text.chopped(1) : Text;
-  QString shape;
-  std::optional<QString> coords;
-  for (const TField& f : fieldsOf(spot->ReadText)) {
-    const bool value = f.Text.contains(QLatin1Char('='));
-    if (value && isNamed(f.Name, "coords")) {
-      coords = f.Value;
-    } else if (value && isNamed(f.Name, "href")) {
-      spot->HRef = f.Value;
-      spot->HadHRef = true;
-    } else {
-      if (value && isNamed(f.Name, "shape")) shape = f.Value.trimmed().toLower();
-      spot->Others << f.Text;
-    }
-  }
+  const TAttributeText attributes(Text.endsWith(QLatin1Char('>')) ? Text.chopped(1) : Text);
+  // The first of each name counts, as browsers read it.
+  const int coords = attributes.Find(QStringLiteral("coords"), true);
+  const int href = attributes.Find(QStringLiteral("href"), true);
+  const int shapeField = attributes.Find(QStringLiteral("shape"), true);
+  if (href) spot->HRef = valueOf(attributes.Field(href));
+  const QString shape = shapeField ? valueOf(attributes.Field(shapeField)).trimmed().toLower() : QString();
   // A rectangle (the shape when none is named) is drawn where its coordinates say, or left at the top
   // left without them; any other area is kept as it is.
   const bool rectangle = shape.isEmpty() || shape == QLatin1String("rect") || shape == QLatin1String("rectangle");
-  const std::optional<QRect> rect = coords ? rectangleOf(*coords) : QRect(QPoint(0, 0), spot->size());
+  const std::optional<QRect> rect =
+      coords ? rectangleOf(valueOf(attributes.Field(coords))) : QRect(QPoint(0, 0), spot->size());
   if (!rectangle || !rect) {
     spot->Kept = true;
     spot->hide();
@@ -230,6 +246,121 @@ void ParseAreaTag(TForm_Imgm& Form, const QString& Text) {
   spot->setGeometry(QRect(spot->parentWidget()->mapFrom(Form.ScrollBoxClient(), rect->topLeft()), rect->size()));
   spot->ReadRect = Form.SpotRect(spot);
   spot->ReadHRef = spot->HRef;
+}
+
+void ReadImageMap(TForm_Imgm& Form, const QString& Block) { Form.ReadMap(Block); }
+
+void TForm_Imgm::ReadMap(const QString& Block) {
+  block_ = Block;
+  const QString lower = lowerAZ(Block);
+  // A ">" inside a quoted value (an address, an ALT text) does not end its tag.
+  const qsizetype gt = TagCloseIn(Block, 4);
+  if (gt >= 0) {
+    mapAttrStart_ = 4;
+    mapAttrEnd_ = gt;
+    ParseMapTag(*this, Block.mid(4, gt - 4));
+  }
+  for (qsizetype from = gt >= 0 ? gt + 1 : 4;;) {
+    const qsizetype area = nextArea(lower, from);
+    if (area < 0) break;
+    const qsizetype start = area + 5;
+    const qsizetype stop = TagCloseIn(Block, start);
+    if (stop < 0) break;
+    ParseAreaTag(*this, Block.mid(start, stop - start + 1));
+    readAreas_ << TReadArea{area, start, stop, FHotSpots.last()};
+    from = stop + 1;
+  }
+}
+
+std::optional<QString> TForm_Imgm::indentOf(qsizetype At) const {
+  qsizetype lineStart = At;
+  while (lineStart > 0 && block_[lineStart - 1] != QLatin1Char('\n') && block_[lineStart - 1] != QLatin1Char('\r'))
+    --lineStart;
+  const QString indent = block_.mid(lineStart, At - lineStart);
+  for (const QChar c : indent)
+    if (c != QLatin1Char(' ') && c != QLatin1Char('\t')) return std::nullopt;
+  return indent;
+}
+
+QString TForm_Imgm::MapBlock(const QString& LineEnd) const {
+  struct Edit {
+    qsizetype From, To;
+    QString Text;
+  };
+  QList<Edit> edits;
+  if (ui->NameE->text() != ReadName && mapAttrStart_ >= 0) {
+    TAttributeText map(block_.mid(mapAttrStart_, mapAttrEnd_ - mapAttrStart_));
+    if (const int name = map.Find(QStringLiteral("name"), true)) {
+      map.Replace(name, withValue(map.Field(name), ui->NameE->text()));
+    } else {
+      const QString field = QStringLiteral("NAME=") + kQuote + ui->NameE->text() + kQuote;
+      if (map.Count() > 0) map.InsertBefore(1, field);
+      else map.InsertAfter(0, field);
+    }
+    edits << Edit{mapAttrStart_, mapAttrEnd_, map.Text()};
+  }
+  QString indent = QStringLiteral("   ");
+  for (const TReadArea& r : readAreas_) {
+    if (const std::optional<QString> own = indentOf(r.Start)) indent = *own;
+    if (!r.Spot) {
+      // Deleted: with its line when it stood alone on it, else with the blanks before it.
+      qsizetype from = r.Start, to = r.AttrEnd + 1;
+      while (to < block_.size() && (block_[to] == QLatin1Char(' ') || block_[to] == QLatin1Char('\t'))) ++to;
+      const bool ownLine = indentOf(r.Start) &&
+                           (to >= block_.size() || block_[to] == QLatin1Char('\r') || block_[to] == QLatin1Char('\n'));
+      if (ownLine) {
+        from -= indentOf(r.Start)->size();
+        if (block_.mid(to, 2) == kCrLf) to += 2;
+        else if (to < block_.size()) ++to;
+      } else {
+        to = r.AttrEnd + 1;
+        while (from > 0 && (block_[from - 1] == QLatin1Char(' ') || block_[from - 1] == QLatin1Char('\t'))) --from;
+      }
+      edits << Edit{from, to, QString()};
+      continue;
+    }
+    const THotSpot* spot = r.Spot;
+    if (spot->Kept) continue;
+    const QRect rect = SpotRect(spot);
+    if (rect == spot->ReadRect && spot->HRef == spot->ReadHRef) continue;
+    TAttributeText area(block_.mid(r.AttrStart, r.AttrEnd - r.AttrStart));
+    int coords = area.Find(QStringLiteral("coords"), true);
+    if (rect != spot->ReadRect) {
+      const QString value = coordsOf(rect);
+      if (coords) area.Replace(coords, withValue(area.Field(coords), value));
+      else if (area.Count() > 0) coords = area.InsertBefore(1, QStringLiteral("COORDS=") + kQuote + value + kQuote);
+      else coords = area.InsertAfter(0, QStringLiteral("COORDS=") + kQuote + value + kQuote);
+    }
+    if (spot->HRef != spot->ReadHRef) {
+      const QString field = QStringLiteral("HREF=") + kQuote + spot->HRef + kQuote;
+      if (const int href = area.Find(QStringLiteral("href"), true)) area.Replace(href, withValue(area.Field(href), spot->HRef));
+      else if (coords) area.InsertAfter(coords, field);
+      else if (area.Count() > 0) area.InsertBefore(1, field);
+      else area.InsertAfter(0, field);
+      // An area with an address is no longer one without.
+      if (!spot->HRef.isEmpty())
+        while (const int nohref = area.Find(QStringLiteral("nohref"), false)) area.Remove(nohref);
+    }
+    edits << Edit{r.AttrStart, r.AttrEnd, area.Text()};
+  }
+  // Areas drawn: each on a line of its own before the closing tag, when that begins its line; else
+  // right before it.
+  QString drawn;
+  const qsizetype close = block_.size() - 6;
+  const std::optional<QString> closeIndent = indentOf(close);
+  for (const QPointer<THotSpot>& s : FHotSpots) {
+    if (!s || s->Read) continue;
+    const QString tag = areaTag({SpotRect(s), s->HRef});
+    drawn += closeIndent ? indent + tag + LineEnd : tag;
+  }
+  if (!drawn.isEmpty()) {
+    const qsizetype at = closeIndent ? close - closeIndent->size() : close;
+    edits << Edit{at, at, drawn};
+  }
+  std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.From > b.From; });
+  QString block = block_;
+  for (const Edit& e : edits) block.replace(e.From, e.To - e.From, e.Text);
+  return block;
 }
 
 // ---------------------------------------------------------------- the form
@@ -329,37 +460,18 @@ QRect TForm_Imgm::SpotRect(const THotSpot* Spot) const {
 
 QList<TMapArea> TForm_Imgm::Areas() const {
   QList<TMapArea> areas;
-  for (const QPointer<THotSpot>& s : FHotSpots) {
-    if (!s) continue;
-    TMapArea a;
-    a.HRef = s->HRef;
-    if (s->Kept) {
-      a.AsRead = true;
-    } else {
-      a.Rect = SpotRect(s);
-      a.AsRead = s->Read && a.Rect == s->ReadRect && a.HRef == s->ReadHRef;
-    }
-    if (a.AsRead) {
-      a.Text = s->ReadText;
-    } else if (s->Read) {
-      // Changed: the address is written when it had one or has one now, and a NOHREF goes once it has.
-      a.WriteHRef = s->HadHRef || !a.HRef.isEmpty();
-      for (const QString& f : s->Others)
-        if (a.HRef.isEmpty() || f.compare(QLatin1String("nohref"), Qt::CaseInsensitive) != 0) a.Others << f;
-    }
-    areas << a;
-  }
+  for (const THotSpot* s : HotSpots()) areas << TMapArea{SpotRect(s), s->HRef};
   return areas;
 }
 
 bool TForm_Imgm::Changed() const {
   if (ui->NameE->text() != ReadName) return true;
-  int read = 0;
-  for (const QPointer<THotSpot>& s : FHotSpots)
-    if (s && s->Read) ++read;
-  if (read != ReadAreas || read != FHotSpots.size()) return true;  // an area deleted or drawn
-  for (const TMapArea& a : Areas())
-    if (!a.AsRead) return true;
+  for (const TReadArea& r : readAreas_)
+    if (!r.Spot) return true;  // deleted
+  for (const QPointer<THotSpot>& s : FHotSpots) {
+    if (!s || s->Kept) continue;
+    if (!s->Read || SpotRect(s) != s->ReadRect || s->HRef != s->ReadHRef) return true;
+  }
   return false;
 }
 

@@ -3,15 +3,17 @@
 // rectangular hot spots on it with the mouse, select, move and resize them with a stretch handle, give
 // each a link address, and name the map; WriteImageMap then writes the MAP element with one AREA per hot
 // spot (and, for a new map, the IMG tag that uses it), always in upper case, one line each, in the
-// document's own line end. A map already in the document is read back with ParseMapTag and ParseAreaTag.
+// document's own line end.
 //
-// A map read back and left as it was (Changed() false) is not written again: the document keeps its text.
-// Once something changed, the map is written whole, keeping what the editor does not change: the map's
-// other attributes; each area's
-// shape, address and further attributes (ALT, TARGET, ...), which an area whose place or address the user
-// changes writes after its COORDS and HREF; an area left as it was goes back exactly as read. Areas the
-// editor cannot draw (circles, polygons, the whole picture, coordinates that are not four whole numbers)
-// are not shown and go back as read, in their place among the others.
+// A map already in the document is read back (ReadImageMap: its start tag with ParseMapTag, each area
+// that is not inside a comment with ParseAreaTag) and, once the user changed it, rewritten in place: only
+// what the user changed changes, and everything else in the block keeps its bytes (comments, white space,
+// letter case, the areas left alone). A renamed map gets its NAME value; an area moved or given another
+// address gets its COORDS or HREF value (and loses a NOHREF once it has an address), its other attributes
+// staying as typed; a deleted area goes with its line when it stood alone on it; an area drawn goes on a
+// line of its own before "</MAP>", indented as the area before it. Areas the editor cannot draw
+// (circles, polygons, the whole picture, coordinates that are not four whole numbers of a size a window
+// can show) are not shown and stay as they are.
 //
 // Coordinates: the picture lies at the top left of the scrolled area; a hot spot's place in the image is
 // its place in the scroll box's client area plus the distance the view has been scrolled.
@@ -24,6 +26,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "tags/HelpDialog.h"
 
@@ -49,15 +52,11 @@ class THotSpot : public QWidget {
   explicit THotSpot(QWidget* parent);  // 65 by 65 pixels, no address
 
   QString HRef;
-  // An area read from the document: the text between "<AREA" and ">" as it stood, its attributes other
-  // than COORDS and HREF as typed, whether it had an address, and its rectangle and address as read.
+  // An area read from the document: its rectangle and address as read.
   bool Read = false;
-  QString ReadText;
-  QStringList Others;
-  bool HadHRef = false;
   QRect ReadRect;
   QString ReadHRef;
-  // An area that cannot be drawn: the spot is never shown, and the area is written as read.
+  // An area that cannot be drawn: the spot is never shown, and the area stays as it was read.
   bool Kept = false;
   std::function<void(THotSpot* Sender, int X, int Y)> OnMouseDown;
   std::function<void(THotSpot* Sender, int X, int Y)> OnMouseMove;
@@ -102,16 +101,11 @@ class TMapImage : public QWidget {
 struct TMapArea {
   QRect Rect;
   QString HRef;
-  bool AsRead = false;   // written as Text, the attribute text it was read with
-  QString Text;
-  QStringList Others;    // further attributes, as typed, written after COORDS and HREF
-  bool WriteHRef = true; // false for an area read without an address that still has none
 };
 
 // The pieces of the MAP element (and with WithImage the IMG tag that uses it, its SRC being ImageSrc), in
-// the order they are inserted. MapOthers: the map's attributes besides NAME, as typed.
-QStringList ImageMapMarkup(const QString& Name, const QList<TMapArea>& Areas, bool WithImage, const QString& ImageSrc,
-                           const QStringList& MapOthers = {});
+// the order they are inserted.
+QStringList ImageMapMarkup(const QString& Name, const QList<TMapArea>& Areas, bool WithImage, const QString& ImageSrc);
 
 class TForm_Imgm : public THelpDialog {
   Q_OBJECT
@@ -121,16 +115,18 @@ class TForm_Imgm : public THelpDialog {
 
   // The hot spots shown, in the order they were created.
   QList<THotSpot*> HotSpots() const;
-  // Every area to be written, in order: the hot spots' rectangles in image coordinates with their
-  // addresses, and the areas kept as read.
+  // The hot spots' rectangles in image coordinates with their addresses, in order.
   QList<TMapArea> Areas() const;
   // A hot spot's rectangle in image coordinates.
   QRect SpotRect(const THotSpot* Spot) const;
-  // The map's attributes besides NAME, as read.
-  QStringList MapOthers;
-  // The map's name as read, and how many areas were read (ParseMapTag, ParseAreaTag).
+  // The map's name as read (ParseMapTag).
   QString ReadName;
-  int ReadAreas = 0;
+  // Reads a map block of the document, "<map" up to and with its "</map>" (ReadImageMap).
+  void ReadMap(const QString& Block);
+  // Whether a map block was read.
+  bool MapRead() const { return !block_.isEmpty(); }
+  // The block read, with what the user changed: lines added take LineEnd.
+  QString MapBlock(const QString& LineEnd) const;
   // Whether the user changed the map read back: its name, an area's place or address, an area drawn or
   // deleted.
   bool Changed() const;
@@ -177,22 +173,37 @@ class TForm_Imgm : public THelpDialog {
   // The scrolled area takes the size that holds the image and every hot spot (at least the view's).
   void FitContent();
 
+  // An area of the block read: where its "<area" starts, where its attribute text starts, and its ">";
+  // its hot spot, gone when the user deleted it.
+  struct TReadArea {
+    qsizetype Start, AttrStart, AttrEnd;
+    QPointer<THotSpot> Spot;
+  };
+  // The white space that begins the line of a place in the block, when only white space stands before
+  // it there; none otherwise.
+  std::optional<QString> indentOf(qsizetype At) const;
+
   QWidget* FContent = nullptr;
   QList<QPointer<THotSpot>> FHotSpots;  // with the hidden ones of areas kept as read
+  QString block_;                         // the map block read
+  qsizetype mapAttrStart_ = -1, mapAttrEnd_ = -1;  // the map's attribute text in it
+  QList<TReadArea> readAreas_;
   bool FDrawing = false;
   QPoint FStart;
   QPoint FLast;
 };
 
 // Writes the map of the closed editor into the editor control: Mode 1 a new map and the IMG tag that uses
-// it, Mode 0 the map alone (replacing the selected one).
+// it, Mode 0 the map alone (replacing the selected one: the block read, with the user's changes).
 void WriteImageMap(const TForm_Imgm& Form, platform::TLEdit& Editor, int Mode);
-// The text between "<map" and the first ">" after it: the map's name (its NAME attribute) and its other
-// attributes.
+// Reads a selected map block, "<map" up to and with the "</map>" that ends it, into the editor: the map's
+// start tag and each area outside comments.
+void ReadImageMap(TForm_Imgm& Form, const QString& Block);
+// The text between "<map" and the first ">" after it: the map's name (its first NAME attribute).
 void ParseMapTag(TForm_Imgm& Form, const QString& Text);
 // The text after "<area" up to and including its ">": one area, a hot spot with its coordinates and
-// address when it is a rectangle (at the top left, 65 by 65, when it has no coordinates), else an area
-// kept as read.
+// address (the first COORDS and HREF) when it is a rectangle (at the top left, 65 by 65, when it has no
+// coordinates), else an area kept as read.
 void ParseAreaTag(TForm_Imgm& Form, const QString& Text);
 
 }  // namespace arvolt32

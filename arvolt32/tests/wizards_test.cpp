@@ -26,6 +26,7 @@
 #include "fixture.h"
 #include "platform/testing/keys.h"
 #include "platform/testing/script.h"
+#include "platform/testing/user.h"
 #include "platform/tledit.h"
 #include "tags/Av2_imgm.h"
 #include "tags/Framwiz.h"
@@ -545,12 +546,12 @@ TEST_F(ArvoltWizards, EditImageMapRewritesTheSelectedMap) {
     f.ui->Button1->click();
   });
   e->ui->EditImageMap1->trigger();
-  // The map is written again under its new name; each area, untouched, goes back as it was read.
+  // Only the name changes; each area, untouched, stays as it was.
   EXPECT_EQ(e->LEdit()->Text(),
             "<P>\r\n"
             "<MAP NAME=\"Nav2\">\r\n"
             "   <AREA SHAPE=RECT COORDS=\"1,2,11,22\" HREF=\"Docs/Page.php?id=3&x=Y\">\r\n"
-            "   <AREA href=b.htm>\r\n"
+            "   <area href=b.htm>\r\n"
             "</MAP>\r\nend\r\n");
 }
 
@@ -564,15 +565,6 @@ TEST_F(ArvoltWizards, EditImageMapKeepsEveryAreaAndAttribute) {
       "<area coords=\"5,5,x,9\"\r\n href=bad.htm>\r\n"
       "<area coords=\"60,60,90,80\" nohref alt=spare>\r\n"
       "</map>";
-  const auto written = [](const QString& box, const QString& spare) {
-    return "<MAP NAME=\"nav map\" id=m>\r\n"
-           "   <AREA shape=circle coords=\"50,50,20\" href=\"Page One.htm?a=b\" alt=\"Circle\" target=_top>\r\n"
-           "   <AREA shape=poly coords=\"0,0,10,0,5,8\" href=tri.htm>\r\n" +
-           box +
-           "   <AREA shape=default nohref>\r\n"
-           "   <AREA coords=\"5,5,x,9\"\r\n href=bad.htm>\r\n" +
-           spare + "</MAP>";
-  };
   // OK without a change: the map stays exactly as it was.
   TEditForm* e = open(map);
   e->LEdit()->SelectAll();
@@ -591,8 +583,8 @@ TEST_F(ArvoltWizards, EditImageMapKeepsEveryAreaAndAttribute) {
   EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(map));
   EXPECT_FALSE(e->IsModified());
 
-  // The box moved one pixel right and given a new address; the spare area given one: their other
-  // attributes stay, and the spare one's NOHREF goes.
+  // The box moved one pixel right and given a new address; the spare area given one: only their
+  // coordinates and addresses change, and the spare one's NOHREF goes.
   TEditForm* g = open(map, 1, 0, "second.htm");
   g->LEdit()->SelectAll();
   script().modal("Form_Imgm", [](QDialog& d) {
@@ -613,9 +605,106 @@ TEST_F(ArvoltWizards, EditImageMapKeepsEveryAreaAndAttribute) {
     });
   }
   g->ui->EditImageMap1->trigger();
-  EXPECT_EQ(g->LEdit()->Text(),
-            written("   <AREA COORDS=\"2,2,31,40\" HREF=\"new.htm\" shape=rect alt='Box > \"one\"' title=x>\r\n",
-                    "   <AREA COORDS=\"60,60,90,80\" HREF=\"b c.htm\" alt=spare>\r\n"));
+  QString changed = QString::fromLatin1(map);
+  changed.replace(R"(coords="1, 2, 30, 40" href="Page One.htm?a=b")", R"(coords="2,2,31,40" href="new.htm")");
+  changed.replace(R"(coords="60,60,90,80" nohref alt=spare)", R"(coords="60,60,90,80" HREF="b c.htm" alt=spare)");
+  EXPECT_EQ(g->LEdit()->Text(), changed);
+}
+
+// The hot spots the image-map editor shows, in the order they were made.
+QList<THotSpot*> shownSpots(QDialog& d) {
+  QList<THotSpot*> shown;
+  for (THotSpot* s : d.findChildren<THotSpot*>())
+    if (s->isVisible()) shown << s;
+  return shown;
+}
+
+TEST_F(ArvoltWizards, ReEditingAMapChangesOnlyTheAreasTheUserChanged) {
+  // One area moved with the arrow key, one deleted, one drawn: the comments, the indents, the letter
+  // case and the areas left alone keep their bytes, and an area inside a comment is no area.
+  const QByteArray map =
+      "<map name=\"nav\">\r\n"
+      "  <!-- top row -->\r\n"
+      "  <area shape=rect coords=\"0,0,50,20\" href=\"a.htm\" alt=\"A\">\r\n"
+      "  <area coords=\"60,0,100,20\" href=b.htm>\r\n"
+      "  <!-- old: <area coords=\"0,0,5,5\" href=\"old.htm\"> -->\r\n"
+      "  <area shape=circle coords=\"30,60,10\" href=c.htm>\r\n"
+      "  <area coords=\"0,30,20,50\" href=d.htm>\r\n"
+      "</map>";
+  TEditForm* e = open("<p>\r\n" + map + "\r\nend\r\n");
+  select(e, 2, 0, 9, 6);
+  script().modal("Form_Imgm", [](QDialog& d) {
+    platform::testing::activate(&d);
+    const QList<THotSpot*> spots = shownSpots(d);
+    ASSERT_EQ(spots.size(), 3);  // the circle is not drawn, the area in the comment is none
+    EXPECT_EQ(spots[1]->HRef, "b.htm");
+    QTest::mouseClick(spots[1], Qt::LeftButton, {}, QPoint(3, 3));
+    platform::testing::press(Qt::Key_Right);
+    QTest::mouseClick(spots[2], Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(platform::testing::chooseMenu(&d, {"Edit", "Delete"}));
+    drawSpot(static_cast<TForm_Imgm&>(d), QPoint(120, 60), QPoint(160, 90));
+    EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
+  });
+  EXPECT_TRUE(platform::testing::chooseMenu(frame.get(), {"Text", "Edit Image Map"}));
+  EXPECT_TRUE(script().finished());
+  EXPECT_EQ(e->LEdit()->Text(),
+            "<p>\r\n"
+            "<map name=\"nav\">\r\n"
+            "  <!-- top row -->\r\n"
+            "  <area shape=rect coords=\"0,0,50,20\" href=\"a.htm\" alt=\"A\">\r\n"
+            "  <area coords=\"61,0,101,20\" href=b.htm>\r\n"
+            "  <!-- old: <area coords=\"0,0,5,5\" href=\"old.htm\"> -->\r\n"
+            "  <area shape=circle coords=\"30,60,10\" href=c.htm>\r\n"
+            "  <AREA COORDS=\"120,60,160,90\" HREF=\"\">\r\n"
+            "</map>\r\nend\r\n");
+  // One Undo takes the whole change back.
+  e->LEdit()->Undo();
+  EXPECT_EQ(e->LEdit()->Text(), "<p>\r\n" + QString::fromLatin1(map) + "\r\nend\r\n");
+}
+
+TEST_F(ArvoltWizards, AreasOnOneLineAndAMapWithoutANameAreChangedInPlace) {
+  // A map on one line: a deleted area takes the blank before it, an area drawn goes right before the
+  // closing tag; a name given to a map without one comes first.
+  TEditForm* e = open("<map id=m><area href=a.htm> <area coords=\"5,5,40,40\" href=b.htm></map>");
+  e->LEdit()->SelectAll();
+  script().modal("Form_Imgm", [](QDialog& d) {
+    platform::testing::activate(&d);
+    const QList<THotSpot*> spots = shownSpots(d);
+    ASSERT_EQ(spots.size(), 2);
+    QTest::mouseClick(spots[1], Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(platform::testing::chooseMenu(&d, {"Edit", "Delete"}));
+    drawSpot(static_cast<TForm_Imgm&>(d), QPoint(100, 100), QPoint(120, 120));
+    platform::testing::control<QLineEdit>(&d, "NameE")->setText("m1");
+    EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
+  });
+  EXPECT_TRUE(platform::testing::chooseMenu(frame.get(), {"Text", "Edit Image Map"}));
+  EXPECT_EQ(e->LEdit()->Text(),
+            "<map NAME=\"m1\" id=m><area href=a.htm><AREA COORDS=\"100,100,120,120\" HREF=\"\"></map>");
+}
+
+TEST_F(ArvoltWizards, AreasWithCoordinatesNoWindowCanShowAreKeptAsTheyAre) {
+  // Coordinates at the ends of the whole numbers are not drawn (nor do they overflow a size); they stay
+  // as typed while another area is moved.
+  const QString text =
+      "<map name=big>\r\n"
+      "<area coords=\"-2147483648,0,2147483647,10\" href=wide.htm>\r\n"
+      "<area coords=\"0,0,2147483648,5\" href=wider.htm>\r\n"
+      "<area coords=\"-16777216,0,0,10\" href=far.htm>\r\n"
+      "<area coords=\"10,10,30,30\" href=a.htm>\r\n"
+      "</map>";
+  TEditForm* e = open(text.toLatin1());
+  e->LEdit()->SelectAll();
+  script().modal("Form_Imgm", [](QDialog& d) {
+    platform::testing::activate(&d);
+    const QList<THotSpot*> spots = shownSpots(d);
+    ASSERT_EQ(spots.size(), 1);
+    EXPECT_EQ(spots[0]->HRef, "a.htm");
+    QTest::mouseClick(spots[0], Qt::LeftButton, {}, QPoint(3, 3));
+    platform::testing::press(Qt::Key_Down);
+    EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
+  });
+  EXPECT_TRUE(platform::testing::chooseMenu(frame.get(), {"Text", "Edit Image Map"}));
+  EXPECT_EQ(e->LEdit()->Text(), QString(text).replace("10,10,30,30", "10,11,30,31"));
 }
 
 // The kinds of line end a text holds.
@@ -687,8 +776,8 @@ TEST_F(ArvoltWizards, EditImageMapFromTheMenuWithoutAChangeLeavesTheMapAlone) {
 }
 
 TEST_F(ArvoltWizards, AMapWrittenAgainTakesTheDocumentsLineEnds) {
-  // A map renamed in the editor is written whole, every line in the document's line end, also the line
-  // break inside an area kept as read.
+  // A map renamed in the editor and given an area: the area's line takes the document's line end, and
+  // the lines read keep theirs.
   const QString text =
       "<p>\r\n"
       "<map name=nav>\r\n"
@@ -698,10 +787,11 @@ TEST_F(ArvoltWizards, AMapWrittenAgainTakesTheDocumentsLineEnds) {
       "end\r\n";
   const QString written =
       "<p>\r\n"
-      "<MAP NAME=\"nav2\">\r\n"
-      "   <AREA coords=\"1,2,30,40\"\r\n"
+      "<map name=\"nav2\">\r\n"
+      "<area coords=\"1,2,30,40\"\r\n"
       " href=a.htm>\r\n"
-      "</MAP>\r\n"
+      "<AREA COORDS=\"100,100,150,130\" HREF=\"\">\r\n"
+      "</map>\r\n"
       "end\r\n";
   int page = 0;
   for (const LineEndKind& kind : kLineEnds) {
@@ -711,6 +801,8 @@ TEST_F(ArvoltWizards, AMapWrittenAgainTakesTheDocumentsLineEnds) {
     script().modal("Form_Imgm", [](QDialog& d) {
       auto& f = static_cast<TForm_Imgm&>(d);
       f.ui->NameE->setText("nav2");
+      platform::testing::activate(&f);
+      drawSpot(f, QPoint(100, 100), QPoint(150, 130));
       clickOn(f.ui->Button1);
     });
     e->ui->EditImageMap2->trigger();
