@@ -12,7 +12,6 @@
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QToolButton>
-#include <set>
 #include <stdexcept>
 
 #include "app/Av2_main.h"
@@ -25,6 +24,7 @@
 #include "platform/modal.h"
 #include "platform/prompts.h"
 #include "platform/vbformat.h"
+#include "tags/AttributeText.h"
 #include "tags/H_hrefb.h"
 #include "tags/Imgdlgm.h"
 
@@ -77,11 +77,9 @@ bool isHexColour(const QString& text) {
   return true;
 }
 
-// A value written back as it was read: as typed when it carries quotes of its own (so that an apostrophe
-// or a single-quoted value keeps its meaning), else in double quotes.
-QString keptValue(const QString& raw) {
-  if (raw.contains(QLatin1Char('"')) || raw.contains(QLatin1Char('\''))) return raw;
-  return QLatin1Char('"') + raw + QLatin1Char('"');
+bool isMarkupBlank(QChar c) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
+         c == QLatin1Char('\f');
 }
 
 }  // namespace
@@ -201,26 +199,37 @@ void TTagDialog::ParseAttributes(const QString& Text) {
   for (int i = 1; i <= FParser.Count; ++i) {
     const QString field = FParser.Field(i);
     const int eq = field.indexOf(QLatin1Char('='));
-    const QString name = eq >= 0 ? field.left(eq) : field;
-    for (const TAttr& a : spec_.Attrs) {
-      // A value attribute takes a field with "=", a flag a field without; either by its whole name.
-      if ((a.Kind == TAttrKind::Flag) != (eq < 0) || !sameName(name, a.Name)) continue;
-      int& taken = FTaken[size_t(a.Slot)];
-      if (a.Kind == TAttrKind::Flag) {
-        taken = i;
-        if (auto* box = Control<QCheckBox>(a.Control)) box->setChecked(true);
-      } else {
-        // The control shows the value without the quotes around it and the row's strip characters.
-        QString value = ExtractValue(field, a.Strip, taken, i);
-        const QString raw = field.mid(eq + 1);
-        if (raw.startsWith(QLatin1Char('\''))) value = DeleteChars(Unquote(raw), a.Strip);
-        fill(a, field, value);
-      }
-      if (a.AfterRead) a.AfterRead(*this);
-      break;
+    const QString name = TAttributeText::NameOf(field);
+    const TAttr* row = rowFor(name, eq >= 0);
+    if (!row) continue;
+    int& taken = FTaken[size_t(row->Slot)];
+    // A name twice: browsers read the first, and so does the dialog; the later stays as it is.
+    if (taken > 0 && sameName(TAttributeText::NameOf(FParser.Field(taken)), name)) continue;
+    taken = i;
+    if (row->Kind == TAttrKind::Flag) {
+      if (auto* box = Control<QCheckBox>(row->Control)) box->setChecked(true);
+    } else if (eq >= 0) {
+      // The control shows the value without the quotes around it and the row's strip characters.
+      QString value = ExtractValue(field, row->Strip, taken, i);
+      const QString raw = field.mid(eq + 1);
+      if (raw.startsWith(QLatin1Char('\''))) value = DeleteChars(Unquote(raw), row->Strip);
+      fill(*row, field, value);
     }
+    if (row->AfterRead) row->AfterRead(*this);
   }
   for (size_t i = 0; i < spec_.Attrs.size(); ++i) loaded_[i] = state(spec_.Attrs[i]);
+}
+
+const TAttr* TTagDialog::rowFor(const QString& name, bool withValue) const {
+  // A value attribute takes a field with "=", a flag a field without; either by its whole name. A bare
+  // name that is no flag of the dialog is its attribute with an empty value.
+  for (const TAttr& a : spec_.Attrs)
+    if ((a.Kind == TAttrKind::Flag) != withValue && sameName(name, a.Name)) return &a;
+  if (!withValue) {
+    for (const TAttr& a : spec_.Attrs)
+      if (sameName(name, a.Name)) return &a;
+  }
+  return nullptr;
 }
 
 void TTagDialog::fill(const TAttr& a, const QString& field, const QString& value) {
@@ -305,57 +314,61 @@ QString TTagDialog::BuildAttributes() const {
   // Nothing changed: the text goes back exactly as read (a new tag gets the dialog's defaults).
   if (!Changed() && (!read_.isEmpty() || inDocument_)) return read_;
   if (!spec_.WholeText.isEmpty()) return textOf(Control(spec_.WholeText));
-  QStringList pieces;
-  const std::set<int> taken(FTaken.begin(), FTaken.end());
-  for (int i = 1; i <= FParser.Count; ++i)
-    if (!taken.count(i)) pieces << FParser.Field(i);
+  if (FParser.Count == 0) return built();
+  // The text as read, with only the attributes whose controls the user changed written anew.
+  TAttributeText text(read_);
+  std::vector<int> written(spec_.Attrs.size(), 0);  // per row: the field that holds its attribute
+  for (size_t i = 0; i < spec_.Attrs.size(); ++i) written[i] = FTaken[size_t(spec_.Attrs[i].Slot)];
+  for (size_t k = 0; k < spec_.WriteOrder.size(); ++k) {
+    const int index = spec_.WriteOrder[k];
+    const TAttr& a = spec_.Attrs[size_t(index)];
+    if (state(a) == loaded_[size_t(index)]) continue;
+    const int field = written[size_t(index)];
+    QString v;
+    if (!value(a, &v)) {
+      if (field > 0) text.Remove(field);
+      written[size_t(index)] = 0;
+      continue;
+    }
+    const QString name = nameOf(a);
+    if (field > 0) {
+      // The attribute keeps the name as typed when it is still the same one.
+      const QString typed = TAttributeText::NameOf(text.Field(field));
+      text.Replace(field, pieceOf(a, sameName(typed, name) ? typed : name, v));
+      continue;
+    }
+    // A new attribute goes before the first one that the write order puts after it, else at the end.
+    int before = 0;
+    for (size_t later = k + 1; later < spec_.WriteOrder.size(); ++later) {
+      const int f = written[size_t(spec_.WriteOrder[later])];
+      if (f > 0 && text.Has(f) && (before == 0 || text.Place(f) < text.Place(before))) before = f;
+    }
+    written[size_t(index)] = before > 0 ? text.InsertBefore(before, pieceOf(a, name, v))
+                                        : text.InsertAfter(0, pieceOf(a, name, v));
+  }
+  if (text.Empty()) return QString();
+  const QString s = text.Text();
+  // The text follows the tag's name: it begins with white space.
+  return s.isEmpty() || isMarkupBlank(s[0]) ? s : QLatin1Char(' ') + s;
+}
+
+QString TTagDialog::built() const {
+  QString s;
   for (int index : spec_.WriteOrder) {
     const TAttr& a = spec_.Attrs[size_t(index)];
-    const int field = FTaken[size_t(a.Slot)];
-    const bool untouched = state(a) == loaded_[size_t(index)];
     QString v;
-    if (untouched && field > 0) {
-      const QString read = FParser.Field(field);
-      v = keptValue(read.mid(read.indexOf(QLatin1Char('=')) + 1));
-    } else if (untouched && FParser.Count > 0) {
-      continue;  // an attribute the tag did not have stays out
-    } else if (value(a, &v)) {
-      v = QLatin1Char('"') + v + QLatin1Char('"');
-    } else {
-      continue;
-    }
-    if (a.Kind == TAttrKind::Flag) {
-      pieces << ApplyTagCase(a.Name, FLowerCase);
-      continue;
-    }
-    const QString name = a.NameFrom.isEmpty() ? ApplyTagCase(a.Name + QLatin1Char('='), FLowerCase)
-                                              : textOf(Control(a.NameFrom)) + QLatin1Char('=');
-    pieces << name + v;
+    if (value(a, &v)) s += QLatin1Char(' ') + pieceOf(a, nameOf(a), v);
   }
-  if (read_.contains(QLatin1Char('\r')) || read_.contains(QLatin1Char('\n'))) return joinAsRead(pieces);
-  QString s;
-  for (const QString& piece : pieces) s += QLatin1Char(' ') + piece;
   return spec_.LeadingSpace ? LeadingSpace(s) : s;
 }
 
-QString TTagDialog::joinAsRead(const QStringList& pieces) const {
-  if (pieces.isEmpty()) return QString();
-  // The white space before each field read, and after the last.
-  QStringList gaps;
-  int end = 0;  // behind the field before, 0-based
-  for (int i = 0; i < FParser.Count; ++i) {
-    const int start = FParser.Starts[size_t(i)] - 1;
-    gaps << read_.mid(end, start - end);
-    end = start + FParser.Lengths[size_t(i)];
-  }
-  const QString tail = read_.mid(end);
-  QString s;
-  for (qsizetype i = 0; i < pieces.size(); ++i) {
-    QString gap = i < gaps.size() ? gaps[i] : gaps.isEmpty() ? QString() : gaps.last();
-    if (gap.isEmpty()) gap = QStringLiteral(" ");
-    s += gap + pieces[i];
-  }
-  return s + tail;
+QString TTagDialog::nameOf(const TAttr& a) const {
+  return a.NameFrom.isEmpty() ? ApplyTagCase(a.Name, FLowerCase) : textOf(Control(a.NameFrom));
+}
+
+QString TTagDialog::pieceOf(const TAttr& a, const QString& name, const QString& value) {
+  if (a.Kind == TAttrKind::Flag) return name;
+  return name + QLatin1Char('=') + QLatin1Char('"') + value + QLatin1Char('"');
 }
 
 void TTagDialog::runButton(const TButton& b) {
