@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/modal.h"
 #include "platform/prompts.h"
+#include "tags/ChooserFolder.h"
 #include "tags/H_hrefb.h"
 #include "ui_Av2_imgp.h"
 
@@ -40,8 +41,7 @@ void TForm_Imgp::SpeedButton1Click() {
   d.mode = platform::FileDialog::Mode::Open;
   d.title = QStringLiteral("Select File");
   d.filter = QStringLiteral("HTML Files (*.htm)|*.htm|All Files|*.*");
-  // The current folder is the document's: the name chosen is written relative to it.
-  d.initialDir = QDir::currentPath();
+  d.initialDir = ChooserFolder();
   if (!platform::runFileDialog(d)) return;
   ui->HRefE->setText(RelativeFileName(d.fileName));
   ui->HRefE->setFocus();

@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/prompts.h"
 #include "platform/tledit.h"
+#include "tags/ChooserFolder.h"
 #include "ui_Framwiz.h"
 
 namespace arvolt32 {
@@ -231,8 +232,7 @@ void TForm_FrameWiz::OPenFile1Click(QObject* Sender) {
   d.title = QStringLiteral("Select HTML File");
   d.filter = settings.DocFilter;
   d.defaultExt = settings.DocExt;
-  // The current folder is the one the names are written relative to.
-  d.initialDir = QDir::currentPath();
+  d.initialDir = ChooserFolder();
   if (!platform::runFileDialog(d)) return;
   const QString s = RelativeFileName(d.fileName);
   const int n = Sender ? Sender->property("Tag").toInt() : 0;

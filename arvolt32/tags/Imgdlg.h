@@ -1,7 +1,8 @@
 #pragma once
 // The window of the image picker (TImgDlg_Form, "Select Image File"): drive, folder and file lists, a
-// file-type filter, and a preview of the selected image with its size in pixels. OK stays disabled
-// until a file is chosen.
+// file-type filter, and a preview of the selected image with its size in pixels. It opens in the folder
+// ChooserFolder gives; the name box shows the selected file's name, or the file types the list shows
+// while none is selected. OK stays disabled until a file is chosen.
 
 #include <QDialog>
 #include <memory>
@@ -20,6 +21,8 @@ class TImgDlg_Form : public QDialog {
 
   // The selected file with its folder; empty when none is selected.
   QString SelectedFile() const;
+  // The file types offered ("Text|*.a|Other|*.b"): the list shows the first.
+  void setFilter(const QString& filter);
   int ImageWidth() const { return FWidth; }
   int ImageHeight() const { return FHeight; }
 
@@ -31,6 +34,8 @@ class TImgDlg_Form : public QDialog {
   const std::unique_ptr<Ui::TImgDlg_Form> ui;
 
  private:
+  void showName();
+
   int FWidth = 0;
   int FHeight = 0;
 };

@@ -6,14 +6,13 @@
 #include "platform/modal.h"
 #include "platform/prompts.h"
 #include "tags/Imgdlg.h"
-#include "ui_Imgdlg.h"
 
 namespace arvolt32 {
 
 bool TImgDlg::Execute() {
   const QString startDir = QDir::currentPath();
   TImgDlg_Form form;
-  form.ui->FilterComboBox1->setFilter(Filter);
+  form.setFilter(Filter);
   if (platform::execModal(form) != platform::mrOk) return false;
   const QString name = form.SelectedFile();
   if (name.isEmpty()) return false;

@@ -25,6 +25,7 @@
 #include "platform/prompts.h"
 #include "platform/vbformat.h"
 #include "tags/AttributeText.h"
+#include "tags/ChooserFolder.h"
 #include "tags/H_hrefb.h"
 #include "tags/Imgdlgm.h"
 
@@ -379,7 +380,7 @@ void TTagDialog::runButton(const TButton& b) {
     case TButtonAction::SoundFile: {
       platform::FileDialog d;
       d.mode = platform::FileDialog::Mode::Open;
-      d.initialDir = QDir::currentPath();
+      d.initialDir = ChooserFolder();
       d.pathMustExist = true;
       if (b.Action == TButtonAction::FileButton) {
         d.title = QStringLiteral("Select File");

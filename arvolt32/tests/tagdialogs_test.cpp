@@ -4,17 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <set>
 
+#include "app/H_utils.h"
 #include "app/TagTables.h"
 #include "dialogs.h"
 #include "fixture.h"
+#include "platform/filelists.h"
+#include "platform/inifile.h"
 #include "platform/testing/keys.h"
 #include "platform/testing/script.h"
+#include "platform/testing/user.h"
+#include "platform/testing/windowcheck.h"
 #include "platform/tledit.h"
 #include "platform/vbformat.h"
 #include "tags/TagDialog.h"
@@ -759,6 +766,89 @@ TEST_F(ArvoltTagDialogsInAPage, AfterTheDialogTheCaretStandsBehindTheAttributes)
     platform::testing::type("Z");
     EXPECT_EQ(e->LEdit()->Text(), QLatin1String(c.text));
   }
+}
+
+// The image picker, as the image dialog's picture button opens it on a page: `inside` plays the user in
+// the picker, which is cancelled afterwards.
+void inImagePicker(const std::function<void(QDialog&)>& inside) {
+  script().modal("ImageDialog", [](QDialog& d) {
+    clickOn(control<QToolButton>(d, "ImageBtn"));
+    pressCancel(d);
+  });
+  script().modal("ImgDlg_Form", [inside](QDialog& d) {
+    inside(d);
+    pressCancel(d);
+  });
+}
+
+// The folders the anchor dialog's file button and the image dialog's picture chooser open in, on a page
+// holding "<img src=a.gif> <a href=x>" at `line`.
+QStringList chooserFolders(TEditForm* page, int line, const std::function<void(TEditForm*, int, int)>& doubleClick) {
+  QStringList folders;
+  script().modal("Form_AP", [](QDialog& d) {
+    clickOn(control<QToolButton>(d, "SpeedButton1"));
+    pressCancel(d);
+  });
+  script().cancelFileDialog();
+  doubleClick(page, line, 17);
+  folders << (script().fileDialogs.isEmpty() ? QString() : script().fileDialogs.last().initialDir);
+  inImagePicker([&folders](QDialog& d) {
+    folders << control<platform::TDirectoryListBox>(d, "DirectoryListBox1")->directory();
+  });
+  doubleClick(page, line, 2);
+  return folders;
+}
+
+TEST_F(ArvoltTagDialogsInAPage, FileChoosersOpenBesideThePageElseInTheLastFolderElseAtHome) {
+  const QString web = platform::testing::folders().scratch + "/web";
+  const QString last = platform::testing::folders().scratch + "/last";
+  QDir().mkpath(web);
+  QDir().mkpath(last);
+  const auto click = [this](TEditForm* e, int line, int pos) { doubleClick(e, line, pos); };
+  // A page with a file: its folder.
+  TEditForm* page = frame->OpenFile(platform::testing::scratchFile("web/page.htm", "<img src=a.gif> <a href=x>\r\n"));
+  platform::testing::activate(frame.get());
+  EXPECT_EQ(chooserFolders(page, 1, click), QStringList({web, web}));
+  // A new page: never the program's folder, but the folder last chosen for a document, else home.
+  for (const QString& lastFolder : {QString(), last}) {
+    SCOPED_TRACE(lastFolder.toStdString());
+    platform::IniFile(SettingsIniPath()).writeString("Dialog", "LastFolder", lastFolder);
+    platform::testing::activate(frame.get());
+    ASSERT_TRUE(platform::testing::chooseMenu(frame.get(), {"File", "New"}));
+    platform::testing::type("<img src=a.gif> <a href=x>");
+    TEditForm* untitled = frame->ActiveEditor();
+    ASSERT_NE(untitled, page);
+    platform::TLEdit* l = untitled->LEdit();
+    l->FetchSelection();
+    const QString expected = lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
+    EXPECT_EQ(chooserFolders(untitled, l->EndLine, click), QStringList({expected, expected}));
+  }
+  EXPECT_TRUE(script().finished());
+}
+
+TEST_F(ArvoltTagDialogsInAPage, ThePictureChoosersNameBoxShowsTheTypesListedAndItsFoldersShowWhole) {
+  const QString deep = platform::testing::folders().scratch +
+                       "/Pictures of the summer holiday in the mountains 2023/An even longer folder name without "
+                       "end/Holiday2023PicturesFromTheSecondWeekWithoutBlanks";
+  QDir().mkpath(deep);
+  TEditForm* page = open("<img src=a.gif>\r\n");
+  platform::testing::activate(frame.get());
+  inImagePicker([&deep](QDialog& d) {
+    // The settings' image types: JPeg first.
+    auto* name = control<QLineEdit>(d, "Edit1");
+    EXPECT_EQ(name->text(), "*.jpg");
+    auto* types = control<platform::TFilterComboBox>(d, "FilterComboBox1");
+    types->setCurrentIndex(types->findText("Gif Images (*.gif)"));
+    EXPECT_EQ(name->text(), "*.gif");
+    // A folder's name wider than the list shows whole, over several lines.
+    auto* folders = control<platform::TDirectoryListBox>(d, "DirectoryListBox1");
+    folders->setDirectory(deep);
+    platform::testing::processEvents();
+    EXPECT_EQ(platform::testing::describe(platform::testing::cutTexts(folders)), QString());
+    EXPECT_EQ(folders->horizontalScrollBar()->maximum(), 0);
+  });
+  doubleClick(page, 1, 2);
+  EXPECT_TRUE(script().finished());
 }
 
 }  // namespace
