@@ -83,9 +83,9 @@ void TEditForm::EditImageMap1Click() {
     return;
   }
   TForm_Imgm form(this);
-  ReadImageMap(form, text);
+  readImageMap(form, text);
   // A map left as it was keeps its text in the document.
-  if (platform::execModal(form) == platform::mrOk && form.Changed()) {
+  if (platform::execModal(form) == platform::mrOk && form.changed()) {
     const TUndoStep step(*e);
     WriteImageMap(form, *e, 0);
   }

@@ -24,42 +24,42 @@ int TAttributeText::index(int Number) const {
   return -1;
 }
 
-QString TAttributeText::Field(int Number) const {
+QString TAttributeText::field(int Number) const {
   const int i = index(Number);
   return i < 0 ? QString() : pieces_[size_t(i)].Field;
 }
 
-QString TAttributeText::NameOf(const QString& Field) {
+QString TAttributeText::nameOf(const QString& Field) {
   const qsizetype eq = Field.indexOf(QLatin1Char('='));
   return eq < 0 ? Field : Field.left(eq);
 }
 
-int TAttributeText::Find(const QString& Name, bool WithValue) const {
+int TAttributeText::find(const QString& Name, bool WithValue) const {
   for (const Piece& p : pieces_) {
     if (p.Number > read_) continue;
-    if (p.Field.contains(QLatin1Char('=')) == WithValue && NameOf(p.Field).compare(Name, Qt::CaseInsensitive) == 0)
+    if (p.Field.contains(QLatin1Char('=')) == WithValue && nameOf(p.Field).compare(Name, Qt::CaseInsensitive) == 0)
       return p.Number;
   }
   return 0;
 }
 
-bool TAttributeText::Has(int Number) const { return index(Number) >= 0; }
+bool TAttributeText::has(int Number) const { return index(Number) >= 0; }
 
-int TAttributeText::Place(int Number) const { return index(Number); }
+int TAttributeText::place(int Number) const { return index(Number); }
 
-void TAttributeText::Replace(int Number, const QString& Field) {
+void TAttributeText::replace(int Number, const QString& Field) {
   const int i = index(Number);
   if (i >= 0) pieces_[size_t(i)].Field = Field;
 }
 
-void TAttributeText::Remove(int Number) {
+void TAttributeText::remove(int Number) {
   const int i = index(Number);
   if (i < 0) return;
   if (i == 0 && pieces_.size() > 1) pieces_[1].Space = pieces_[0].Space;
   pieces_.erase(pieces_.begin() + i);
 }
 
-int TAttributeText::InsertAfter(int Number, const QString& Field) {
+int TAttributeText::insertAfter(int Number, const QString& Field) {
   const int i = index(Number);
   if (i < 0) {
     pieces_.push_back({next_, pieces_.empty() ? QStringLiteral(" ") : spaceOf(pieces_.back()), Field});
@@ -69,9 +69,9 @@ int TAttributeText::InsertAfter(int Number, const QString& Field) {
   return next_++;
 }
 
-int TAttributeText::InsertBefore(int Number, const QString& Field) {
+int TAttributeText::insertBefore(int Number, const QString& Field) {
   const int i = index(Number);
-  if (i < 0) return InsertAfter(Number, Field);
+  if (i < 0) return insertAfter(Number, Field);
   Piece& before = pieces_[size_t(i)];
   const QString space = spaceOf(before);
   before.Space = space;
@@ -79,7 +79,7 @@ int TAttributeText::InsertBefore(int Number, const QString& Field) {
   return next_++;
 }
 
-QString TAttributeText::Text() const {
+QString TAttributeText::text() const {
   QString s;
   for (const Piece& p : pieces_) s += p.Space + p.Field;
   return s + tail_;

@@ -5,7 +5,7 @@
 // space around them (blanks, tabs, line breaks, so that a tag over several lines keeps its lines).
 //
 // Fields are split as the tag dialogs split them (TAwkParser: at white space outside quotes) and are
-// known by a number: the fields read are 1 to Count() in their order; a field added gets the next free
+// known by a number: the fields read are 1 to count() in their order; a field added gets the next free
 // number. A number stays with its field whatever is added or removed around it.
 
 #include <QString>
@@ -18,32 +18,32 @@ class TAttributeText {
   explicit TAttributeText(const QString& Text);
 
   // How many fields were read.
-  int Count() const { return read_; }
+  int count() const { return read_; }
   // A field as it stands now (empty when it was removed).
-  QString Field(int Number) const;
+  QString field(int Number) const;
   // The name of a field: what stands before its first "=", or the whole field.
-  static QString NameOf(const QString& Field);
+  static QString nameOf(const QString& Field);
   // The first field read whose name is Name (without regard to case) and that has a value ("=") or not,
   // as asked; 0 when none.
-  int Find(const QString& Name, bool WithValue) const;
+  int find(const QString& Name, bool WithValue) const;
   // Whether a field is still there.
-  bool Has(int Number) const;
+  bool has(int Number) const;
 
-  void Replace(int Number, const QString& Field);
+  void replace(int Number, const QString& Field);
   // Takes a field out with the white space before it; the first field gives its white space to the one
   // that follows, so that the text still begins as it did.
-  void Remove(int Number);
+  void remove(int Number);
   // Adds a field behind another one or in front of it, with the white space that stands before that one
   // (one blank when there is none); returns the new field's number. With no field left it goes at the end.
-  int InsertAfter(int Number, const QString& Field);
-  int InsertBefore(int Number, const QString& Field);
+  int insertAfter(int Number, const QString& Field);
+  int insertBefore(int Number, const QString& Field);
   // Whether any field is left.
-  bool Empty() const { return pieces_.empty(); }
+  bool empty() const { return pieces_.empty(); }
   // The position of a field among those left (0 first), or -1.
-  int Place(int Number) const;
+  int place(int Number) const;
 
   // The text with the changes; the white space it ended with stays behind the last field.
-  QString Text() const;
+  QString text() const;
 
  private:
   struct Piece {

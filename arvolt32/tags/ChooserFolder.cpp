@@ -8,7 +8,7 @@
 
 namespace arvolt32 {
 
-QString ChooserFolder() {
+QString chooserFolder() {
   const QString current = QDir::currentPath();
   if (QFileInfo(current).canonicalFilePath() != QFileInfo(platform::programFolder()).canonicalFilePath())
     return current;

@@ -9,6 +9,6 @@
 
 namespace arvolt32 {
 
-QString ChooserFolder();
+QString chooserFolder();
 
 }  // namespace arvolt32

@@ -145,7 +145,7 @@ TImgDlg_Form::TImgDlg_Form(QWidget* parent) : QDialog(parent), ui(std::make_uniq
   ui->DirectoryListBox1->setFileList(ui->FileListBox1);
   ui->FilterComboBox1->setFileList(ui->FileListBox1);
   ui->FileListBox1->setMask(QStringLiteral("*.gif"));
-  ui->DirectoryListBox1->setDirectory(ChooserFolder());
+  ui->DirectoryListBox1->setDirectory(chooserFolder());
   ui->DriveComboBox1->showDriveOf(ui->DirectoryListBox1->directory());
   new WrappedFolderNames(ui->DirectoryListBox1);
   auto* folderLabel = new PathLabel(ui->DirLabel);
@@ -170,10 +170,10 @@ TImgDlg_Form::TImgDlg_Form(QWidget* parent) : QDialog(parent), ui(std::make_uniq
 
 TImgDlg_Form::~TImgDlg_Form() = default;
 
-QString TImgDlg_Form::SelectedFile() const { return ui->FileListBox1->fileName(); }
+QString TImgDlg_Form::selectedFile() const { return ui->FileListBox1->fileName(); }
 
 void TImgDlg_Form::FileListBox1Change() {
-  const QString name = SelectedFile();
+  const QString name = selectedFile();
   ui->Button1->setEnabled(!name.isEmpty());
   showName();
   if (name.isEmpty() || !QFileInfo(name).isFile()) return;
@@ -181,12 +181,12 @@ void TImgDlg_Form::FileListBox1Change() {
   if (!image.isNull()) {
     ui->Image1->setPixmap(QPixmap::fromImage(image));
     ui->Image1->setFixedSize(image.size());
-    FWidth = image.width();
-    FHeight = image.height();
-    ui->Dimension->setText(QStringLiteral("%1 x %2").arg(FWidth).arg(FHeight));
+    width_ = image.width();
+    height_ = image.height();
+    ui->Dimension->setText(QStringLiteral("%1 x %2").arg(width_).arg(height_));
     ui->Image1->show();
   } else {
-    FWidth = FHeight = 0;
+    width_ = height_ = 0;
     ui->Dimension->setText(QStringLiteral("0 x 0"));
     ui->Image1->hide();
   }
@@ -198,7 +198,7 @@ void TImgDlg_Form::setFilter(const QString& filter) {
 }
 
 void TImgDlg_Form::showName() {
-  const QString name = SelectedFile();
+  const QString name = selectedFile();
   ui->Edit1->setText(name.isEmpty() ? ui->FileListBox1->mask() : QFileInfo(name).fileName());
 }
 
@@ -209,13 +209,13 @@ void TImgDlg_Form::PreviewCBClick() {
 
 void TImgDlg_Form::Button1Click() {
   // The size is read from the file again, so that it is right also with the preview switched off.
-  const QImage image = platform::loadImageFile(SelectedFile());
-  FWidth = image.isNull() ? 0 : image.width();
-  FHeight = image.isNull() ? 0 : image.height();
+  const QImage image = platform::loadImageFile(selectedFile());
+  width_ = image.isNull() ? 0 : image.width();
+  height_ = image.isNull() ? 0 : image.height();
 }
 
 void TImgDlg_Form::FileListBox1DblClick() {
-  if (SelectedFile().isEmpty()) return;
+  if (selectedFile().isEmpty()) return;
   Button1Click();
   done(platform::mrOk);
 }

@@ -85,7 +85,7 @@ bool isMarkupBlank(QChar c) {
 
 }  // namespace
 
-TAttr TextAttr(const QString& name, const QString& control, const QString& strip) {
+TAttr textAttr(const QString& name, const QString& control, const QString& strip) {
   TAttr a;
   a.Name = name;
   a.Control = control;
@@ -93,32 +93,32 @@ TAttr TextAttr(const QString& name, const QString& control, const QString& strip
   return a;
 }
 
-TAttr ItemAttr(const QString& name, const QString& control, const QString& strip) {
-  TAttr a = TextAttr(name, control, strip);
+TAttr itemAttr(const QString& name, const QString& control, const QString& strip) {
+  TAttr a = textAttr(name, control, strip);
   a.Kind = TAttrKind::Item;
   return a;
 }
 
-TAttr ExactItemAttr(const QString& name, const QString& control, const QString& strip) {
-  TAttr a = TextAttr(name, control, strip);
+TAttr exactItemAttr(const QString& name, const QString& control, const QString& strip) {
+  TAttr a = textAttr(name, control, strip);
   a.Kind = TAttrKind::ItemExact;
   return a;
 }
 
-TAttr NumberAttr(const QString& name, const QString& control, const QString& strip) {
-  TAttr a = TextAttr(name, control, strip);
+TAttr numberAttr(const QString& name, const QString& control, const QString& strip) {
+  TAttr a = textAttr(name, control, strip);
   a.Kind = TAttrKind::Number;
   return a;
 }
 
-TAttr ColourAttr(const QString& name, const QString& control) {
-  TAttr a = TextAttr(name, control, QStringLiteral("\"#"));
+TAttr colourAttr(const QString& name, const QString& control) {
+  TAttr a = textAttr(name, control, QStringLiteral("\"#"));
   a.Kind = TAttrKind::Colour;
   return a;
 }
 
-TAttr FlagAttr(const QString& name, const QString& control) {
-  TAttr a = TextAttr(name, control, QString());
+TAttr flagAttr(const QString& name, const QString& control) {
+  TAttr a = textAttr(name, control, QString());
   a.Kind = TAttrKind::Flag;
   return a;
 }
@@ -141,7 +141,7 @@ void TTagDialog::FormCreate() {
   // Every control the table names is on the form: a form and its table that drifted apart fail here, at
   // once, rather than in a dialog that silently loses an attribute.
   const auto require = [this](const QString& name) {
-    if (!name.isEmpty() && !Control(name))
+    if (!name.isEmpty() && !control(name))
       throw std::logic_error(QStringLiteral("The form %1 has no control %2").arg(objectName(), name).toStdString());
   };
   for (const TAttr& a : spec_.Attrs) {
@@ -160,17 +160,17 @@ void TTagDialog::FormCreate() {
   require(spec_.OkButton);
   require(spec_.CancelButton);
   if (!spec_.Caption.isEmpty()) setWindowTitle(spec_.Caption);
-  SetHelpContext(spec_.HelpContext);
-  if (auto* ok = Control<QPushButton>(spec_.OkButton)) {
+  setHelpContext(spec_.HelpContext);
+  if (auto* ok = control<QPushButton>(spec_.OkButton)) {
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { OkButtonClick(); });
+    connect(ok, &QPushButton::clicked, this, &TTagDialog::OkButtonClick);
   }
-  if (auto* cancel = Control<QPushButton>(spec_.CancelButton))
-    connect(cancel, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+  if (auto* cancel = control<QPushButton>(spec_.CancelButton))
+    connect(cancel, &QPushButton::clicked, this, &TTagDialog::CancelButtonClick);
   for (const TButton& b : spec_.Buttons) {
-    auto* button = Control<QAbstractButton>(b.Button);
+    auto* button = control<QAbstractButton>(b.Button);
     if (!button) continue;
-    if (b.Action == TButtonAction::ImagePicker && !ImgDlg) ImgDlg = new TImgDlg(this);
+    if (b.Action == TButtonAction::ImagePicker && !imgDlg_) imgDlg_ = new TImgDlg(this);
     if (auto* tool = qobject_cast<QToolButton*>(button); tool && b.Action != TButtonAction::HrefBuilder) {
       tool->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
       tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -179,7 +179,7 @@ void TTagDialog::FormCreate() {
   }
   if (spec_.OnCreate) spec_.OnCreate(*this);
   for (const TAttr& a : spec_.Attrs) loaded_.push_back(state(a));
-  if (QWidget* first = Control(spec_.FirstFocus)) first->setFocus();
+  if (QWidget* first = control(spec_.FirstFocus)) first->setFocus();
   // A fixed dialog frame at the form's size, or larger when this system's fonts need more room.
   setFixedSize(size().expandedTo(minimumSizeHint()));
 }
@@ -191,8 +191,8 @@ void TTagDialog::ParseAttributes(const QString& Text) {
   read_ = Text;
   inDocument_ = TDocumentTagEdit::Active();
   if (!spec_.WholeText.isEmpty()) {
-    setText(Control(spec_.WholeText), Text);
-    wholeLoaded_ = textOf(Control(spec_.WholeText));
+    setText(control(spec_.WholeText), Text);
+    wholeLoaded_ = textOf(control(spec_.WholeText));
     return;
   }
   FParser.Parse(Text);
@@ -200,15 +200,15 @@ void TTagDialog::ParseAttributes(const QString& Text) {
   for (int i = 1; i <= FParser.Count; ++i) {
     const QString field = FParser.Field(i);
     const int eq = field.indexOf(QLatin1Char('='));
-    const QString name = TAttributeText::NameOf(field);
+    const QString name = TAttributeText::nameOf(field);
     const TAttr* row = rowFor(name, eq >= 0);
     if (!row) continue;
     int& taken = FTaken[size_t(row->Slot)];
     // A name twice: browsers read the first, and so does the dialog; the later stays as it is.
-    if (taken > 0 && sameName(TAttributeText::NameOf(FParser.Field(taken)), name)) continue;
+    if (taken > 0 && sameName(TAttributeText::nameOf(FParser.Field(taken)), name)) continue;
     taken = i;
     if (row->Kind == TAttrKind::Flag) {
-      if (auto* box = Control<QCheckBox>(row->Control)) box->setChecked(true);
+      if (auto* box = control<QCheckBox>(row->Control)) box->setChecked(true);
     } else if (eq >= 0) {
       // The control shows the value without the quotes around it and the row's strip characters.
       QString value = ExtractValue(field, row->Strip, taken, i);
@@ -234,7 +234,7 @@ const TAttr* TTagDialog::rowFor(const QString& name, bool withValue) const {
 }
 
 void TTagDialog::fill(const TAttr& a, const QString& field, const QString& value) {
-  QWidget* w = Control(a.Control);
+  QWidget* w = control(a.Control);
   switch (a.Kind) {
     case TAttrKind::Text:
       setText(w, value);
@@ -252,7 +252,7 @@ void TTagDialog::fill(const TAttr& a, const QString& field, const QString& value
       }
       break;
     case TAttrKind::Number:
-      if (auto* percent = Control<QCheckBox>(a.Percent)) percent->setChecked(field.contains(QLatin1Char('%')));
+      if (auto* percent = control<QCheckBox>(a.Percent)) percent->setChecked(field.contains(QLatin1Char('%')));
       if (auto* box = qobject_cast<QSpinBox*>(w)) box->setValue(platform::StrToInt(value));
       break;
     case TAttrKind::Flag:
@@ -261,7 +261,7 @@ void TTagDialog::fill(const TAttr& a, const QString& field, const QString& value
 }
 
 bool TTagDialog::value(const TAttr& a, QString* out) const {
-  const QWidget* w = Control(a.Control);
+  const QWidget* w = control(a.Control);
   switch (a.Kind) {
     case TAttrKind::Text:
       *out = textOf(w);
@@ -284,7 +284,7 @@ bool TTagDialog::value(const TAttr& a, QString* out) const {
       const auto* box = qobject_cast<const QSpinBox*>(w);
       if (!box || box->value() <= a.Above) return false;
       *out = QString::number(box->value());
-      if (const auto* percent = Control<QCheckBox>(a.Percent); percent && percent->isChecked())
+      if (const auto* percent = control<QCheckBox>(a.Percent); percent && percent->isChecked())
         *out += QLatin1Char('%');
       return true;
     }
@@ -299,13 +299,13 @@ bool TTagDialog::value(const TAttr& a, QString* out) const {
 
 QString TTagDialog::state(const TAttr& a) const {
   QString s;
-  for (const QString& name : {a.Control, a.Percent, a.NameFrom}) s += stateOf(Control(name)) + QLatin1Char('\x1f');
+  for (const QString& name : {a.Control, a.Percent, a.NameFrom}) s += stateOf(control(name)) + QLatin1Char('\x1f');
   QString v;
   return s + (value(a, &v) ? QLatin1Char('+') + v : QStringLiteral("-"));
 }
 
-bool TTagDialog::Changed() const {
-  if (!spec_.WholeText.isEmpty()) return textOf(Control(spec_.WholeText)) != wholeLoaded_;
+bool TTagDialog::changed() const {
+  if (!spec_.WholeText.isEmpty()) return textOf(control(spec_.WholeText)) != wholeLoaded_;
   for (size_t i = 0; i < spec_.Attrs.size(); ++i)
     if (state(spec_.Attrs[i]) != loaded_[i]) return true;
   return false;
@@ -313,8 +313,8 @@ bool TTagDialog::Changed() const {
 
 QString TTagDialog::BuildAttributes() const {
   // Nothing changed: the text goes back exactly as read (a new tag gets the dialog's defaults).
-  if (!Changed() && (!read_.isEmpty() || inDocument_)) return read_;
-  if (!spec_.WholeText.isEmpty()) return textOf(Control(spec_.WholeText));
+  if (!changed() && (!read_.isEmpty() || inDocument_)) return read_;
+  if (!spec_.WholeText.isEmpty()) return textOf(control(spec_.WholeText));
   if (FParser.Count == 0) return built();
   // The text as read, with only the attributes whose controls the user changed written anew.
   TAttributeText text(read_);
@@ -327,28 +327,28 @@ QString TTagDialog::BuildAttributes() const {
     const int field = written[size_t(index)];
     QString v;
     if (!value(a, &v)) {
-      if (field > 0) text.Remove(field);
+      if (field > 0) text.remove(field);
       written[size_t(index)] = 0;
       continue;
     }
     const QString name = nameOf(a);
     if (field > 0) {
       // The attribute keeps the name as typed when it is still the same one.
-      const QString typed = TAttributeText::NameOf(text.Field(field));
-      text.Replace(field, pieceOf(a, sameName(typed, name) ? typed : name, v));
+      const QString typed = TAttributeText::nameOf(text.field(field));
+      text.replace(field, pieceOf(a, sameName(typed, name) ? typed : name, v));
       continue;
     }
     // A new attribute goes before the first one that the write order puts after it, else at the end.
     int before = 0;
     for (size_t later = k + 1; later < spec_.WriteOrder.size(); ++later) {
       const int f = written[size_t(spec_.WriteOrder[later])];
-      if (f > 0 && text.Has(f) && (before == 0 || text.Place(f) < text.Place(before))) before = f;
+      if (f > 0 && text.has(f) && (before == 0 || text.place(f) < text.place(before))) before = f;
     }
-    written[size_t(index)] = before > 0 ? text.InsertBefore(before, pieceOf(a, name, v))
-                                        : text.InsertAfter(0, pieceOf(a, name, v));
+    written[size_t(index)] = before > 0 ? text.insertBefore(before, pieceOf(a, name, v))
+                                        : text.insertAfter(0, pieceOf(a, name, v));
   }
-  if (text.Empty()) return QString();
-  const QString s = text.Text();
+  if (text.empty()) return QString();
+  const QString s = text.text();
   // The text follows the tag's name: it begins with white space.
   return s.isEmpty() || isMarkupBlank(s[0]) ? s : QLatin1Char(' ') + s;
 }
@@ -364,7 +364,7 @@ QString TTagDialog::built() const {
 }
 
 QString TTagDialog::nameOf(const TAttr& a) const {
-  return a.NameFrom.isEmpty() ? ApplyTagCase(a.Name, FLowerCase) : textOf(Control(a.NameFrom));
+  return a.NameFrom.isEmpty() ? ApplyTagCase(a.Name, FLowerCase) : textOf(control(a.NameFrom));
 }
 
 QString TTagDialog::pieceOf(const TAttr& a, const QString& name, const QString& value) {
@@ -373,14 +373,14 @@ QString TTagDialog::pieceOf(const TAttr& a, const QString& name, const QString& 
 }
 
 void TTagDialog::runButton(const TButton& b) {
-  QWidget* target = Control(b.Target);
+  QWidget* target = control(b.Target);
   const TSettings& settings = FrameSettings();
   switch (b.Action) {
     case TButtonAction::FileButton:
     case TButtonAction::SoundFile: {
       platform::FileDialog d;
       d.mode = platform::FileDialog::Mode::Open;
-      d.initialDir = ChooserFolder();
+      d.initialDir = chooserFolder();
       d.pathMustExist = true;
       if (b.Action == TButtonAction::FileButton) {
         d.title = QStringLiteral("Select File");
@@ -396,27 +396,27 @@ void TTagDialog::runButton(const TButton& b) {
     }
     case TButtonAction::HrefBuilder: {
       TForm_RefB builder;
-      if (platform::execModal(builder) == platform::mrOk) setText(target, builder.URL());
+      if (platform::execModal(builder) == platform::mrOk) setText(target, builder.url());
       break;
     }
     case TButtonAction::ImagePicker: {
-      ImgDlg->Filter = settings.ImgFilter;
-      ImgDlg->filename.clear();
-      if (!ImgDlg->Execute()) return;
-      setText(target, ImgDlg->RelFileName());
-      if (auto* w = Control<QSpinBox>(b.WidthTarget)) w->setValue(ImgDlg->IWidth());
-      if (auto* h = Control<QSpinBox>(b.HeightTarget)) h->setValue(ImgDlg->IHeight());
+      imgDlg_->setFilter(settings.ImgFilter);
+      imgDlg_->setFilename(QString());
+      if (!imgDlg_->Execute()) return;
+      setText(target, imgDlg_->RelFileName());
+      if (auto* w = control<QSpinBox>(b.WidthTarget)) w->setValue(imgDlg_->IWidth());
+      if (auto* h = control<QSpinBox>(b.HeightTarget)) h->setValue(imgDlg_->IHeight());
       break;
     }
   }
   if (b.FocusTarget && target) target->setFocus();
 }
 
-bool RunTagEditor(TTagDialog& Dialog, TagBuffer& Buffer, bool LowerCase) {
-  Dialog.FLowerCase = LowerCase;
-  Dialog.ParseAttributes(Buffer);
-  if (platform::execModal(Dialog) != platform::mrOk) return false;
-  Buffer = Dialog.BuildAttributes();
+bool TTagDialog::edit(TagBuffer& Buffer, bool LowerCase) {
+  FLowerCase = LowerCase;
+  ParseAttributes(Buffer);
+  if (platform::execModal(*this) != platform::mrOk) return false;
+  Buffer = BuildAttributes();
   return true;
 }
 

@@ -117,41 +117,40 @@ class TTagDialog : public THelpDialog {
  public:
   ~TTagDialog() override;
 
-  const TDialogSpec& Spec() const { return spec_; }
+  // The entry steps of the family: FLowerCase := LowerCase; ParseAttributes(Buffer) (an error passes on
+  // with the dialog not shown and the buffer unchanged); the dialog shown modally; on OK the rebuilt text
+  // into Buffer, whatever its length, and true; otherwise the buffer untouched and false.
+  bool edit(TagBuffer& Buffer, bool LowerCase);
 
-  // Fills the controls from an attribute text; raises the conversion error of a number that is none.
-  void ParseAttributes(const QString& Text);
-  // The attribute text rebuilt from the fields of the last parse and the controls; the text as read when
-  // no control was changed (but for a new tag).
-  QString BuildAttributes() const;
-
-  void OkButtonClick();      // modal result 1
-  void CancelButtonClick();  // modal result 2
-
-  // A control of the form by its object name.
+  // A control of the form by its object name: for the dialog's own table (TDialogSpec's callbacks).
   template <class W = QWidget>
-  W* Control(const QString& name) const {
+  W* control(const QString& name) const {
     return name.isEmpty() ? nullptr : findChild<W*>(name);
   }
-
-  bool FLowerCase = false;
-  TAwkParser FParser;
-  std::vector<int> FTaken;  // one per slot: the field number it was read from, 0 for none
-  TImgDlg* ImgDlg = nullptr;  // the image picker of a dialog with an image button
 
  protected:
   explicit TTagDialog(TDialogSpec spec);
   // After the form's controls exist: buttons bound, caption, help context, first focus, size.
   void FormCreate();
 
+ private Q_SLOTS:
+  void OkButtonClick();      // modal result 1
+  void CancelButtonClick();  // modal result 2
+
  private:
+  // Fills the controls from an attribute text; raises the conversion error of a number that is none.
+  void ParseAttributes(const QString& Text);
+  // The attribute text rebuilt from the fields of the last parse and the controls; the text as read when
+  // no control was changed (but for a new tag).
+  QString BuildAttributes() const;
+
   void fill(const TAttr& a, const QString& field, const QString& value);
   bool value(const TAttr& a, QString* out) const;
   // What the row's controls hold, to tell whether the user changed them.
   QString state(const TAttr& a) const;
   void runButton(const TButton& b);
   // Whether the user changed a control since the parse.
-  bool Changed() const;
+  bool changed() const;
   // The row that takes a field of this name, with a value ("=") or without; none.
   const TAttr* rowFor(const QString& name, bool withValue) const;
   // The text of a tag that had no attributes: every row that holds a value, in the write order.
@@ -161,6 +160,10 @@ class TTagDialog : public THelpDialog {
   QString nameOf(const TAttr& a) const;
   static QString pieceOf(const TAttr& a, const QString& name, const QString& value);
 
+  bool FLowerCase = false;
+  TAwkParser FParser;
+  std::vector<int> FTaken;  // one per slot: the field number it was read from, 0 for none
+  TImgDlg* imgDlg_ = nullptr;  // the image picker of a dialog with an image button
   TDialogSpec spec_;
   std::vector<QString> loaded_;  // per row: the state of its controls after the parse
   QString read_;                 // the text of the parse
@@ -176,39 +179,36 @@ class TTagForm final : public TTagDialog {
     ui.setupUi(this);
     FormCreate();
   }
+
+ private:
   Form ui;
 };
 
-// The entry steps of the family: FLowerCase := LowerCase; ParseAttributes(Buffer) (an error passes on
-// with the dialog not shown and the buffer unchanged); the dialog shown modally; on OK the rebuilt text
-// into Buffer, whatever its length, and true; otherwise the buffer untouched and false.
-bool RunTagEditor(TTagDialog& Dialog, TagBuffer& Buffer, bool LowerCase);
-
 // The entry of a dialog that serves several tags: the caption and help context given replace the form's.
 template <class Form>
-bool RunSharedTagEditor(const TDialogSpec& Spec, const QString& Caption, int HelpContext, TagBuffer& Buffer,
+bool runSharedTagEditor(const TDialogSpec& Spec, const QString& Caption, int HelpContext, TagBuffer& Buffer,
                         bool LowerCase) {
   TDialogSpec spec = Spec;
   spec.Caption = Caption;
   spec.HelpContext = HelpContext;
   TTagForm<Form> dialog(std::move(spec));
-  return RunTagEditor(dialog, Buffer, LowerCase);
+  return dialog.edit(Buffer, LowerCase);
 }
 
 // The entry of a dialog that serves one tag.
 template <class Form>
-bool RunTagEditor(const TDialogSpec& Spec, TagBuffer& Buffer, bool LowerCase) {
+bool runTagEditor(const TDialogSpec& Spec, TagBuffer& Buffer, bool LowerCase) {
   TTagForm<Form> dialog(Spec);
-  return RunTagEditor(dialog, Buffer, LowerCase);
+  return dialog.edit(Buffer, LowerCase);
 }
 
 // Rows of the tables, in short.
-TAttr TextAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
-TAttr ItemAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
+TAttr textAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
+TAttr itemAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
 // A list whose items differ only in case ("A" and "a"): an item equal in case too is chosen first.
-TAttr ExactItemAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
-TAttr NumberAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
-TAttr ColourAttr(const QString& name, const QString& control);
-TAttr FlagAttr(const QString& name, const QString& control);
+TAttr exactItemAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
+TAttr numberAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
+TAttr colourAttr(const QString& name, const QString& control);
+TAttr flagAttr(const QString& name, const QString& control);
 
 }  // namespace arvolt32
