@@ -182,10 +182,9 @@ TEST_F(ArvoltPreview, AFramesetFromTheFrameWizardShowsItsFrames) {
   scratchFile("site/right.htm", page("Right", "<p id=t>Right page</p>" + tell.arg("right")).toUtf8());
   QDir::setCurrent(site);
   script().modal("Form_FrameWiz", [](QDialog& d) {
-    auto& w = static_cast<TForm_FrameWiz&>(d);
-    w.ui->SrcE1->setText("left.htm");
-    w.ui->SrcE2->setText("right.htm");
-    w.ui->Button2->click();
+    d.findChild<QLineEdit*>("SrcE1")->setText("left.htm");
+    d.findChild<QLineEdit*>("SrcE2")->setText("right.htm");
+    d.findChild<QPushButton*>("Button2")->click();
   });
   frame->ui->FrameWizard1->trigger();
   ASSERT_NE(frame->ActiveEditor(), nullptr);
