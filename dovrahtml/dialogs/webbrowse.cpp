@@ -34,8 +34,7 @@ const ToolbarButton kButtons[] = {
     {9, "E&xit", "Exit Web Browser", QStyle::SP_DialogCloseButton},
 };
 
-}  // namespace
-
+// The addresses the address box offers at start.
 const QStringList& startAddresses() {
   static const QStringList addresses = {
       QStringLiteral("https://www.w3.org/"),          QStringLiteral("https://www.w3.org/Style/CSS/"),
@@ -47,6 +46,9 @@ const QStringList& startAddresses() {
   return addresses;
 }
 
+}  // namespace
+
+
 webbrowse::webbrowse(StartupModule& module) : QMainWindow(&module.form1()), module_(module) {
   ui.setupUi(this);
   setWindowFlags(Qt::Window);
@@ -54,7 +56,7 @@ webbrowse::webbrowse(StartupModule& module) : QMainWindow(&module.form1()), modu
 
   for (const ToolbarButton& b : kButtons) {
     if (!b.caption) {
-      buttons_[b.index] = ui.Toolbar1->addSeparator();
+      ui.Toolbar1->addSeparator();
       continue;
     }
     QAction* a = ui.Toolbar1->addAction(style()->standardIcon(b.icon), QLatin1String(b.caption));
@@ -62,7 +64,6 @@ webbrowse::webbrowse(StartupModule& module) : QMainWindow(&module.form1()), modu
     a->setObjectName(QStringLiteral("Toolbar1_%1").arg(b.index));
     const int index = b.index;
     connect(a, &QAction::triggered, this, platform::guarded([this, index] { Toolbar1_ButtonClick(index); }));
-    buttons_[b.index] = a;
   }
 
   setStatus(QStringLiteral("Please type the URL"));
@@ -91,12 +92,6 @@ webbrowse::webbrowse(StartupModule& module) : QMainWindow(&module.form1()), modu
   move(platform::twipsPoint(180, 405));
 }
 
-QString webbrowse::statusText() const { return ui.Status1->currentMessage(); }
-
-QAction* webbrowse::toolbarButton(int index) const {
-  return index >= 1 && index <= 9 ? buttons_[index] : nullptr;
-}
-
 void webbrowse::setStatus(const QString& text) { ui.Status1->showMessage(text); }
 
 bool webbrowse::event(QEvent* event) {
@@ -119,7 +114,7 @@ void webbrowse::Toolbar1_ButtonClick(int index) {
     case 3: www1->stop(); break;
     case 4: www1->reload(); break;
     case 5: www1->home(); break;
-    case 7: module_.form1().ShowHelp(160); break;
+    case 7: module_.form1().showHelp(160); break;
     case 9:
       hide();
       www1->stop();
