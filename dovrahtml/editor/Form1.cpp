@@ -738,6 +738,8 @@ void Form1::mnurichfont_Click() {
   platform::FontDialog d;
   d.name = fontName_.isEmpty() ? ui->RichText1->font().family() : fontName_;
   d.size = fontSize_ > 0 ? fontSize_ : ui->RichText1->font().pointSizeF();
+  // The command gives the text the face and the size alone: the dialog offers no style and no effects.
+  d.styles = false;
   d.effects = false;
   if (!platform::chooseFont(d)) return;
   fontName_ = d.name;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QImage>
 #include <QDir>
@@ -301,6 +302,36 @@ TEST_F(DovrahEditing, FontAppliesToTheWholeTextAndGivesTheSelectionBack) {
   script().cancelFontDialog();
   menu({"Options...", "Font..."});
   EXPECT_EQ(editor().SelLength(), 4);
+}
+
+// Options > Font sets the face and the size of the whole text and nothing else: its dialog offers no
+// style (bold, italic) and no effects, and what the user picks there is what the text shows.
+TEST_F(DovrahEditing, TheFontDialogOffersOnlyTheFaceAndTheSizeItApplies) {
+  setText(QStringLiteral("first line\r\nsecond line"), 3, 4);
+  bool looked = false;
+  script().playFontDialog([&](QWidget& chooser) {
+    looked = true;
+    auto* styles = chooser.findChild<QWidget*>(QStringLiteral("fontStyles"));
+    ASSERT_NE(styles, nullptr);
+    EXPECT_FALSE(styles->isVisible());
+    for (QCheckBox* box : chooser.findChildren<QCheckBox*>()) EXPECT_FALSE(box->isVisible()) << box->text().toStdString();
+    EXPECT_FALSE(chooser.findChild<QWidget*>(QStringLiteral("colorCombo"))->isVisible());
+    type(QStringLiteral("DejaVu Serif"));
+    press(Qt::Key_Tab);  // on to the size
+    type(QStringLiteral("13"));
+    press(Qt::Key_Return);
+  });
+  menu({"Options...", "Font..."});
+  EXPECT_TRUE(looked);
+  EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
+  for (int pos : {1, 15}) {
+    QTextCursor c(editor().document());
+    c.setPosition(pos);
+    EXPECT_EQ(c.charFormat().fontPointSize(), 13) << pos;
+    EXPECT_EQ(c.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Serif")) << pos;
+    EXPECT_FALSE(c.charFormat().font().bold()) << pos;
+    EXPECT_FALSE(c.charFormat().font().italic()) << pos;
+  }
 }
 
 TEST_F(DovrahEditing, ImportInsertsTheFileAtTheCaretAndMarksTheDocumentChanged) {
