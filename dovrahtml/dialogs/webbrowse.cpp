@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QStyle>
 
@@ -71,6 +72,9 @@ webbrowse::webbrowse(StartupModule& module) : QMainWindow(&module.form1()), modu
   ui.Combo1->addItems(startAddresses());
   ui.Combo1->setCurrentIndex(-1);
   ui.Combo1->clearEditText();
+  // An address goes as it was typed: a start address that differs from it only in letter case does not
+  // take its place (the path of an address is case-sensitive).
+  ui.Combo1->completer()->setCaseSensitivity(Qt::CaseSensitive);
 
   connect(ui.search1, &QAbstractButton::clicked, this, platform::guarded([this] { search1_Click(); }));
   // Enter in the address box runs "S&earch", as the window's default button. The combo box hands its

@@ -548,6 +548,12 @@ TEST_F(DovrahWebBrowser, HandsTheAddressOnUnchangedAndACancelledNavigationChange
   ASSERT_EQ(asked.size(), 2);
   EXPECT_EQ(asked[1], QUrl(address(w)->itemText(2)));
   EXPECT_EQ(status(w), "Connecting to site " + asked[1].toString());
+  // A typed address that differs from a start address only in letter case goes as it was typed.
+  const QString typed = address(w)->itemText(1).toLower();
+  ASSERT_NE(typed, address(w)->itemText(1));
+  go(w, typed);
+  ASSERT_EQ(asked.size(), 3);
+  EXPECT_EQ(asked[2], QUrl(typed));
 }
 
 TEST_F(DovrahWebBrowser, OpensOnTheAddressBoxWhereEnterGoesToTheTypedAddress) {
