@@ -279,7 +279,6 @@ void Form1::Toolbar1_ButtonClick(int index) {
 
 void Form1::buildStatusBar() {
   QStatusBar* bar = ui->Bar1;
-  bar->setFixedHeight(platform::twipsToPixels(330));
   bar->setSizeGripEnabled(false);
   auto panel = [bar](const QString& text, int stretch) {
     auto* l = new QLabel(text, bar);
@@ -300,6 +299,8 @@ void Form1::buildStatusBar() {
   numPanel_->setObjectName(QStringLiteral("Bar1_NUM"));
   capsPanel_->setObjectName(QStringLiteral("Bar1_CAPS"));
   timePanel_ = panel(QString(), 0);
+  // The bar's height, or what its panels need in this machine's font where that is more.
+  bar->setFixedHeight(std::max(platform::twipsToPixels(330), bar->sizeHint().height()));
   clock_ = new QTimer(this);
   clock_->setInterval(1000);
   connect(clock_, &QTimer::timeout, this, [this] { updateStatusBar(); });

@@ -389,10 +389,12 @@ TEST_F(DovrahEditing, ExportWritesRtfAndNamesTheDocumentInItsMessage) {
 }
 
 TEST_F(DovrahEditing, PrintSendsTheWholeTextOnAsManyPagesAsItNeeds) {
-  const QString pdf = platform::printerOutputFile();
+  // The tests' desktop has no printer: the print dialog asks where to, and the user chooses a PDF file.
+  const QString pdf = folders().scratch + QStringLiteral("/printed.pdf");
   QStringList lines;
   for (int i = 1; i <= 150; ++i) lines << QStringLiteral("line %1").arg(i);
   setText(lines.join(QStringLiteral("\r\n")), 1, 4);
+  script().printToFile(pdf);
   menu({"File...", "Print"});
   EXPECT_FALSE(platform::Printer().isPrinting());
   const platform::testing::PdfDocument printed = platform::testing::readPdf(pdf);
@@ -409,6 +411,7 @@ TEST_F(DovrahEditing, PrintSendsTheWholeTextOnAsManyPagesAsItNeeds) {
   // An empty document still makes a print job.
   QFile::remove(pdf);
   setText(QString());
+  script().printToFile(pdf);
   menu({"File...", "Print"});
   EXPECT_TRUE(QFileInfo::exists(pdf));
 }
@@ -424,7 +427,6 @@ QStringList printedLines(const QString& pdf) {
 // A desktop without printers: print offers the print dialog and its PDF file, rather than printing
 // nowhere.
 TEST_F(DovrahEditing, WithNoPrinterPrintAsksWhereAndWritesThePdfFile) {
-  platform::setPrinterOutputFile(QString());
   const QString pdf = folders().scratch + QStringLiteral("/printed.pdf");
   setText(QStringLiteral("<P>first</P>\r\n<P>second</P>"), 3, 2);
   script().printToFile(pdf, [](const platform::PrintDialog& d) {
@@ -445,7 +447,6 @@ TEST_F(DovrahEditing, WithNoPrinterPrintAsksWhereAndWritesThePdfFile) {
 }
 
 TEST_F(DovrahEditing, APrintThatFailsIsReported) {
-  platform::setPrinterOutputFile(QString());
   const QString pdf = folders().scratch + QStringLiteral("/removed/printed.pdf");
   setText(QStringLiteral("lost"));
   script().printToFile(pdf).answer(
@@ -459,7 +460,6 @@ TEST_F(DovrahEditing, APrintThatFailsIsReported) {
 // The system refuses the pages (a write limit, a full disk, a read-only folder): the print says why in
 // the system's words, a PDF file printed there before stays as it was, and no new file is made.
 TEST_F(DovrahEditing, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
-  platform::setPrinterOutputFile(QString());
   setText(QStringLiteral("<P>the pages</P>"));
   const QString folder = folders().scratch + QStringLiteral("/out");
   QDir().mkpath(folder);

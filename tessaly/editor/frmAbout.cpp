@@ -51,6 +51,7 @@ frmAbout::frmAbout(QWidget* parent) : ToolForm(parent), ui(std::make_unique<Ui::
   lblAvailPageFile = ui->lblAvailPageFile;
   cmdOK = ui->cmdOK;
   Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(3000);
   connect(Timer1, &QTimer::timeout, this, platform::guarded([this] { Timer1_Timer(); }));
   connect(cmdOK, &QPushButton::clicked, this, platform::guarded([this] { cmdOK_Click(); }));

@@ -36,10 +36,13 @@ class frmAbout : public ToolForm {
   explicit frmAbout(QWidget* parent = nullptr);
   ~frmAbout() override;
 
+ private Q_SLOTS:
   void Form_Load();
   void Timer1_Timer();
   void cmdOK_Click();
 
+ private:
+  std::unique_ptr<Ui::frmAbout> ui;
   QLabel* lblAppName = nullptr;
   QLabel* lblVersion = nullptr;
   QLabel* lblCopyright = nullptr;
@@ -51,9 +54,6 @@ class frmAbout : public ToolForm {
   QLabel* lblAvailPageFile = nullptr;
   QPushButton* cmdOK = nullptr;
   QTimer* Timer1 = nullptr;
-
- private:
-  std::unique_ptr<Ui::frmAbout> ui;
   bool warning_ = false;  // a low-memory warning is on screen
 };
 

@@ -6,6 +6,7 @@
 #include "TessalyFixture.h"
 #include "editor/ToolForms.h"
 #include "editor/frmAbout.h"
+#include "platform/testing/user.h"
 
 namespace tessaly::testing {
 namespace {
@@ -20,14 +21,19 @@ class TessalyAbout : public TessalyTest {
     MemoryStatusSource = [] { return platform::GlobalMemoryStatus(); };
   }
   frmAbout& open() {
-    choose("mnuHelpAbout");
+    choose({"Help", "About"});
     auto* about = qobject_cast<frmAbout*>(FindToolForm(QStringLiteral("frmAbout")));
     EXPECT_NE(about, nullptr);
     return *about;
   }
-  static QStringList memoryLines(const frmAbout& about) {
-    return {about.lblMemoryLoad->text(), about.lblTotalPhys->text(), about.lblAvailPhys->text(),
-            about.lblTotalPageFile->text(), about.lblAvailPageFile->text()};
+  static QLabel* label(frmAbout& about, const char* name) {
+    return platform::testing::control<QLabel>(&about, QLatin1String(name));
+  }
+  // The timer's tick, run at once rather than waited for (three seconds).
+  static void tick(frmAbout& about) { QMetaObject::invokeMethod(&about, "Timer1_Timer"); }
+  static QStringList memoryLines(frmAbout& about) {
+    return {label(about, "lblMemoryLoad")->text(), label(about, "lblTotalPhys")->text(), label(about, "lblAvailPhys")->text(),
+            label(about, "lblTotalPageFile")->text(), label(about, "lblAvailPageFile")->text()};
   }
   platform::MemoryStatus memory;
 };
@@ -37,12 +43,12 @@ TEST_F(TessalyAbout, NameVersionAndLegalLine) {
   frmAbout& about = open();
   EXPECT_TRUE(about.isVisible());
   EXPECT_EQ(about.windowTitle(), QStringLiteral("About Tessaly"));
-  EXPECT_EQ(about.lblAppName->text(), QStringLiteral("Tessaly"));
-  EXPECT_EQ(about.lblAppName->font().pointSize(), 24);
-  EXPECT_EQ(about.lblVersion->text(), QStringLiteral("Version 2.9 Revision 2"));
-  EXPECT_TRUE(about.lblCopyright->text().startsWith(QString(QChar(0xA9)) + QLatin1Char(' ')));
-  EXPECT_EQ(about.lblLength->text(), QString());
-  EXPECT_EQ(about.cmdOK->text(), QStringLiteral("&OK"));
+  EXPECT_EQ(label(about, "lblAppName")->text(), QStringLiteral("Tessaly"));
+  EXPECT_EQ(label(about, "lblAppName")->font().pointSize(), 24);
+  EXPECT_EQ(label(about, "lblVersion")->text(), QStringLiteral("Version 2.9 Revision 2"));
+  EXPECT_TRUE(label(about, "lblCopyright")->text().startsWith(QString(QChar(0xA9)) + QLatin1Char(' ')));
+  EXPECT_EQ(label(about, "lblLength")->text(), QString());
+  EXPECT_EQ(platform::testing::control<QPushButton>(&about, "cmdOK")->text(), QStringLiteral("&OK"));
   // A second About brings the same box forward.
   EXPECT_EQ(&open(), &about);
 }
@@ -55,10 +61,10 @@ TEST_F(TessalyAbout, MemoryLinesAppearAtTheFirstTick) {
   memory.availPageFile = 2500000000ull;
   start();
   frmAbout& about = open();
-  EXPECT_EQ(about.Timer1->interval(), 3000);
-  EXPECT_TRUE(about.Timer1->isActive());
+  EXPECT_EQ(platform::testing::control<QTimer>(&about, "Timer1")->interval(), 3000);
+  EXPECT_TRUE(platform::testing::control<QTimer>(&about, "Timer1")->isActive());
   EXPECT_EQ(memoryLines(about), QStringList(5, QString()));
-  about.Timer1_Timer();
+  tick(about);
   EXPECT_EQ(memoryLines(about), (QStringList{"Memory Utilization:  37%", "Physical Memory:  512 mB",
                                              "Free Physical Memory:  0 mB", "Virtual Memory:  17179 mB",
                                              "Free Virtual Memory:  2500 mB"}));
@@ -69,11 +75,11 @@ TEST_F(TessalyAbout, LittleFreeMemoryIsWarnedOf) {
   start();
   frmAbout& about = open();
   memory.memoryLoad = 74;
-  about.Timer1_Timer();
+  tick(about);
   EXPECT_TRUE(script().prompts.isEmpty());
   memory.memoryLoad = 75;
   script().answer(QStringLiteral("Available System-Wide Memory Resources are  25%"));
-  about.Timer1_Timer();
+  tick(about);
   EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::Exclamation);
   EXPECT_EQ(script().prompts.last().title, QStringLiteral("Tessaly"));
   EXPECT_EQ(memoryLines(about).first(), QStringLiteral("Memory Utilization:  75%"));
@@ -92,7 +98,7 @@ TEST_F(TessalyAbout, OKAndTheLastDocumentClosingUnloadTheBox) {
   start();
   frmAbout* about = &open();
   QPointer<frmAbout> watch = about;
-  about->cmdOK->click();
+  platform::testing::control<QPushButton>(about, "cmdOK")->click();
   processEvents();
   EXPECT_TRUE(watch.isNull());
 
