@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -255,8 +254,7 @@ class DovrahFixture : public platform::testing::ProgramTest<Form1> {
 
   // The introduction window's timer ticks (a second each); no user's step reaches it.
   static void tick(QWidget* intro, int times = 1) {
-    auto* timer = control<QTimer>(intro, QStringLiteral("Timer1"));
-    for (int i = 0; i < times; ++i) QMetaObject::invokeMethod(timer, "timeout");
+    for (int i = 0; i < times; ++i) platform::testing::callHandler(intro, "Timer1_Timer");
   }
 
   // The window of the program of this name that is loaded (shown or hidden), else nullptr.

@@ -51,7 +51,7 @@ class DovrahDocuments : public DovrahFixture {
   // The session manager asks the program before the desktop session ends; no user's step reaches it.
   bool sessionEnds() {
     bool ends = false;
-    EXPECT_TRUE(QMetaObject::invokeMethod(&form(), "endSession", Qt::DirectConnection, Q_RETURN_ARG(bool, ends)));
+    platform::testing::callHandler(&form(), "endSession", &ends);
     return ends;
   }
 };

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
-#include <QTimer>
 
 #include "DovrahFixture.h"
 #include "editor/ReadyMadeText.h"
