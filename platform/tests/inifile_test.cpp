@@ -248,9 +248,9 @@ TEST(IniFile, AFileThatCannotBeReadIsNeverWrittenOver) {
       {"erase a section", [](IniFile& ini) { return ini.eraseSection("T"); }},
       {"delete a key", [](IniFile& ini) { return ini.deleteKey("S", "other"); }},
   };
-  for (const auto& [name, write] : writes) {
+  for (const auto& [name, writeOne] : writes) {
     SCOPED_TRACE(name);
-    testing::runInChild([&] {
+    testing::runInChild([&, &write = writeOne] {
       ASSERT_TRUE(testing::makeFilesUnreadable(folder));
       IniFile ini(path);
       EXPECT_EQ(ini.readString("S", "k", "none"), "none");
