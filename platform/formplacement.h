@@ -46,8 +46,6 @@ class TFormPlacement : public QObject {
   void RestoreFormPlacement();
   QString LastError() const { return error_; }
 
-  QWidget* form() const { return form_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   virtual bool saveValues(QString* error);
