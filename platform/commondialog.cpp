@@ -11,36 +11,36 @@
 namespace platform {
 
 bool CommonDialog::cancelled() {
-  if (CancelError) throw VBError(kErrCancel, QStringLiteral("Cancel was selected."));
+  if (cancelError_) throw VBError(kErrCancel, QStringLiteral("Cancel was selected."));
   return false;
 }
 
 bool CommonDialog::showFile(bool save) {
   FileDialog d;
   d.mode = save ? FileDialog::Mode::Save : FileDialog::Mode::Open;
-  d.title = DialogTitle;
-  d.filter = Filter;
-  d.filterIndex = FilterIndex > 0 ? FilterIndex : 1;
-  d.initialDir = InitDir;
-  d.fileName = FileName;
-  d.defaultExt = DefaultExt.startsWith(QLatin1Char('.')) ? DefaultExt.mid(1) : DefaultExt;
-  d.multiSelect = Flags & cdlOFNAllowMultiselect;
-  d.fileMustExist = !save && (Flags & cdlOFNFileMustExist);
-  d.pathMustExist = Flags & (cdlOFNPathMustExist | cdlOFNFileMustExist);
-  d.overwritePrompt = save && (Flags & cdlOFNOverwritePrompt);
-  d.readOnlyBox = !(Flags & cdlOFNHideReadOnly);
-  d.readOnly = Flags & cdlOFNReadOnly;
+  d.title = dialogTitle_;
+  d.filter = filter_;
+  d.filterIndex = filterIndex_ > 0 ? filterIndex_ : 1;
+  d.initialDir = initDir_;
+  d.fileName = fileName_;
+  d.defaultExt = defaultExt_.startsWith(QLatin1Char('.')) ? defaultExt_.mid(1) : defaultExt_;
+  d.multiSelect = flags_ & cdlOFNAllowMultiselect;
+  d.fileMustExist = !save && (flags_ & cdlOFNFileMustExist);
+  d.pathMustExist = flags_ & (cdlOFNPathMustExist | cdlOFNFileMustExist);
+  d.overwritePrompt = save && (flags_ & cdlOFNOverwritePrompt);
+  d.readOnlyBox = !(flags_ & cdlOFNHideReadOnly);
+  d.readOnly = flags_ & cdlOFNReadOnly;
   if (!runFileDialog(d)) return cancelled();
 
-  FileName = d.fileName;
-  FileNames = d.fileNames.isEmpty() ? QStringList{d.fileName} : d.fileNames;
-  FileTitle = QFileInfo(FileName).fileName();
-  FilterIndex = d.filterIndex;
-  Flags &= ~(cdlOFNReadOnly | cdlOFNExtensionDifferent);
-  if (d.readOnlyBox && d.readOnly) Flags |= cdlOFNReadOnly;
+  fileName_ = d.fileName;
+  fileNames_ = d.fileNames.isEmpty() ? QStringList{d.fileName} : d.fileNames;
+  fileTitle_ = QFileInfo(fileName_).fileName();
+  filterIndex_ = d.filterIndex;
+  flags_ &= ~(cdlOFNReadOnly | cdlOFNExtensionDifferent);
+  if (d.readOnlyBox && d.readOnly) flags_ |= cdlOFNReadOnly;
   const QString ext = d.defaultExt;
-  if (!ext.isEmpty() && QFileInfo(FileName).suffix().compare(ext, Qt::CaseInsensitive) != 0)
-    Flags |= cdlOFNExtensionDifferent;
+  if (!ext.isEmpty() && QFileInfo(fileName_).suffix().compare(ext, Qt::CaseInsensitive) != 0)
+    flags_ |= cdlOFNExtensionDifferent;
   return true;
 }
 
@@ -49,75 +49,75 @@ bool CommonDialog::ShowSave() { return showFile(true); }
 
 bool CommonDialog::ShowColor() {
   ColorDialog d;
-  d.color = (Flags & cdlCCRGBInit) ? Color : QColor(Qt::black);
-  d.fullOpen = (Flags & cdlCCFullOpen) && !(Flags & cdlCCPreventFullOpen);
-  d.title = DialogTitle;
+  d.color = (flags_ & cdlCCRGBInit) ? color_ : QColor(Qt::black);
+  d.fullOpen = (flags_ & cdlCCFullOpen) && !(flags_ & cdlCCPreventFullOpen);
+  d.title = dialogTitle_;
   if (!chooseColor(d)) return cancelled();
-  Color = d.color;
+  color_ = d.color;
   return true;
 }
 
 bool CommonDialog::ShowFont() {
   FontDialog d;
-  d.name = FontName;
-  d.size = FontSize > 0 ? FontSize : 10;
-  d.bold = FontBold;
-  d.italic = FontItalic;
-  d.underline = FontUnderline;
-  d.strikeout = FontStrikethru;
-  d.color = Color;
-  d.effects = Flags & cdlCFEffects;
-  d.fixedPitchOnly = Flags & cdlCFFixedPitchOnly;
-  if (Flags & cdlCFLimitSize) {
-    d.minSize = Min;
-    d.maxSize = Max;
+  d.name = fontName_;
+  d.size = fontSize_ > 0 ? fontSize_ : 10;
+  d.bold = fontBold_;
+  d.italic = fontItalic_;
+  d.underline = fontUnderline_;
+  d.strikeout = fontStrikethru_;
+  d.color = color_;
+  d.effects = flags_ & cdlCFEffects;
+  d.fixedPitchOnly = flags_ & cdlCFFixedPitchOnly;
+  if (flags_ & cdlCFLimitSize) {
+    d.minSize = min_;
+    d.maxSize = max_;
   }
-  d.title = DialogTitle;
+  d.title = dialogTitle_;
   if (!chooseFont(d)) return cancelled();
-  FontName = d.name;
-  FontSize = d.size;
-  FontBold = d.bold;
-  FontItalic = d.italic;
+  fontName_ = d.name;
+  fontSize_ = d.size;
+  fontBold_ = d.bold;
+  fontItalic_ = d.italic;
   if (d.effects) {
-    FontUnderline = d.underline;
-    FontStrikethru = d.strikeout;
-    Color = d.color;
+    fontUnderline_ = d.underline;
+    fontStrikethru_ = d.strikeout;
+    color_ = d.color;
   }
   return true;
 }
 
 bool CommonDialog::ShowPrinter() {
-  QPrinter& target = printer ? *printer : Printer().qprinter();
-  if (Flags & cdlPDPrintSetup) {
+  QPrinter& target = printer_ ? *printer_ : Printer().qprinter();
+  if (flags_ & cdlPDPrintSetup) {
     if (!runPrinterSetup(target)) return cancelled();
     return true;
   }
   PrintDialog d;
   d.printer = &target;
-  d.minPage = Min > 0 ? Min : 1;
-  d.maxPage = Max > 0 ? Max : 9999;
-  d.fromPage = FromPage;
-  d.toPage = ToPage;
-  d.copies = Copies > 0 ? Copies : 1;
-  d.allowSelection = !(Flags & cdlPDNoSelection);
-  d.selectionOnly = d.allowSelection && (Flags & cdlPDSelection);
-  d.allowPageNumbers = !(Flags & cdlPDNoPageNums);
-  d.pageNumbers = d.allowPageNumbers && (Flags & cdlPDPageNums);
+  d.minPage = min_ > 0 ? min_ : 1;
+  d.maxPage = max_ > 0 ? max_ : 9999;
+  d.fromPage = fromPage_;
+  d.toPage = toPage_;
+  d.copies = copies_ > 0 ? copies_ : 1;
+  d.allowSelection = !(flags_ & cdlPDNoSelection);
+  d.selectionOnly = d.allowSelection && (flags_ & cdlPDSelection);
+  d.allowPageNumbers = !(flags_ & cdlPDNoPageNums);
+  d.pageNumbers = d.allowPageNumbers && (flags_ & cdlPDPageNums);
   target.setCopyCount(d.copies);
   if (!runPrintDialog(d)) return cancelled();
-  Copies = d.copies;
-  target.setCopyCount(Copies);
-  FromPage = d.fromPage;
-  ToPage = d.toPage;
-  Flags &= ~(cdlPDSelection | cdlPDPageNums);
-  if (d.selectionOnly) Flags |= cdlPDSelection;
-  else if (d.pageNumbers) Flags |= cdlPDPageNums;
+  copies_ = d.copies;
+  target.setCopyCount(copies_);
+  fromPage_ = d.fromPage;
+  toPage_ = d.toPage;
+  flags_ &= ~(cdlPDSelection | cdlPDPageNums);
+  if (d.selectionOnly) flags_ |= cdlPDSelection;
+  else if (d.pageNumbers) flags_ |= cdlPDPageNums;
   return true;
 }
 
 bool CommonDialog::ShowHelp() {
   platform::HelpCommand command = platform::HelpCommand::Contents;
-  switch (HelpCommand) {
+  switch (helpCommand_) {
     case cdlHelpContext:
     case cdlHelpContextPopup: command = platform::HelpCommand::Context; break;
     case cdlHelpQuit: command = platform::HelpCommand::Quit; break;
@@ -127,7 +127,7 @@ bool CommonDialog::ShowHelp() {
     case cdlHelpPartialKey: command = platform::HelpCommand::Key; break;
     default: command = platform::HelpCommand::Contents; break;
   }
-  return WinHelp(HelpFile, command, HelpContext, HelpKey);
+  return WinHelp(helpFile_, command, helpContext_, helpKey_);
 }
 
 bool CommonDialog::setAction(int action) {

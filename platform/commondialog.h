@@ -93,41 +93,78 @@ constexpr int cdlHelpPartialKey = 0x105;
 class CommonDialog {
  public:
   // --- file dialogs ---
-  QString DialogTitle;   // empty: the dialog's own title ("Open", "Save As")
-  QString Filter;        // "Text|pattern;pattern|Text|pattern"
-  int FilterIndex = 0;   // 1-based; 0 means the first
-  QString FileName;      // in: the proposed name; out: the chosen full path
-  QStringList FileNames; // out: every chosen path (several with cdlOFNAllowMultiselect)
-  QString FileTitle;     // out: the chosen file's name without its folder
-  QString InitDir;
-  QString DefaultExt;    // with or without the dot ("htm", ".htm"); added to a saved name without one
-  long Flags = 0;        // the cdl* flags of the dialog shown next; cdlOFNReadOnly, cdlOFNExtensionDifferent,
-                         // cdlPDSelection and cdlPDPageNums also report the user's choice
+  // Empty: the dialog's own title ("Open", "Save As").
+  QString DialogTitle() const { return dialogTitle_; }
+  void setDialogTitle(const QString& title) { dialogTitle_ = title; }
+  // "Text|pattern;pattern|Text|pattern"
+  QString Filter() const { return filter_; }
+  void setFilter(const QString& filter) { filter_ = filter; }
+  // 1-based; 0 means the first.
+  int FilterIndex() const { return filterIndex_; }
+  void setFilterIndex(int index) { filterIndex_ = index; }
+  // In: the proposed name; out: the chosen full path.
+  QString FileName() const { return fileName_; }
+  void setFileName(const QString& name) { fileName_ = name; }
+  // Out: every chosen path (several with cdlOFNAllowMultiselect).
+  QStringList FileNames() const { return fileNames_; }
+  // Out: the chosen file's name without its folder.
+  QString FileTitle() const { return fileTitle_; }
+  QString InitDir() const { return initDir_; }
+  void setInitDir(const QString& dir) { initDir_ = dir; }
+  // With or without the dot ("htm", ".htm"); added to a saved name without one.
+  QString DefaultExt() const { return defaultExt_; }
+  void setDefaultExt(const QString& ext) { defaultExt_ = ext; }
+  // The cdl* flags of the dialog shown next; cdlOFNReadOnly, cdlOFNExtensionDifferent, cdlPDSelection and
+  // cdlPDPageNums also report the user's choice.
+  long Flags() const { return flags_; }
+  void setFlags(long flags) { flags_ = flags; }
 
   // --- colour and font ---
-  QColor Color = Qt::black;  // the colour dialog starts on it with cdlCCRGBInit; the font colour with cdlCFEffects
-  QString FontName;
-  double FontSize = 0;        // points; 0 lets the dialog choose
-  bool FontBold = false;
-  bool FontItalic = false;
-  bool FontUnderline = false;
-  bool FontStrikethru = false;
-  int Min = 0;                // font sizes (cdlCFLimitSize) or the print dialog's pages; 0: no limit
-  int Max = 0;
+  // The colour dialog starts on it with cdlCCRGBInit; the font colour with cdlCFEffects.
+  QColor Color() const { return color_; }
+  void setColor(const QColor& color) { color_ = color; }
+  QString FontName() const { return fontName_; }
+  void setFontName(const QString& name) { fontName_ = name; }
+  // Points; 0 lets the dialog choose.
+  double FontSize() const { return fontSize_; }
+  void setFontSize(double points) { fontSize_ = points; }
+  bool FontBold() const { return fontBold_; }
+  void setFontBold(bool on) { fontBold_ = on; }
+  bool FontItalic() const { return fontItalic_; }
+  void setFontItalic(bool on) { fontItalic_ = on; }
+  bool FontUnderline() const { return fontUnderline_; }
+  void setFontUnderline(bool on) { fontUnderline_ = on; }
+  bool FontStrikethru() const { return fontStrikethru_; }
+  void setFontStrikethru(bool on) { fontStrikethru_ = on; }
+  // Font sizes (cdlCFLimitSize) or the print dialog's pages; 0: no limit.
+  int Min() const { return min_; }
+  void setMin(int min) { min_ = min; }
+  int Max() const { return max_; }
+  void setMax(int max) { max_ = max; }
 
   // --- print ---
-  int Copies = 1;
-  int FromPage = 0;
-  int ToPage = 0;
-  QPrinter* printer = nullptr;  // the printer the print dialog sets up; nullptr: the Printer object's
+  int Copies() const { return copies_; }
+  void setCopies(int copies) { copies_ = copies; }
+  int FromPage() const { return fromPage_; }
+  void setFromPage(int page) { fromPage_ = page; }
+  int ToPage() const { return toPage_; }
+  void setToPage(int page) { toPage_ = page; }
+  // The printer the print dialog sets up; nullptr: the Printer object's.
+  QPrinter* printer() const { return printer_; }
+  void setPrinter(QPrinter* printer) { printer_ = printer; }
 
   // --- help ---
-  QString HelpFile;
-  int HelpCommand = 0;  // cdlHelp*
-  int HelpContext = 0;
-  QString HelpKey;
+  QString HelpFile() const { return helpFile_; }
+  void setHelpFile(const QString& path) { helpFile_ = path; }
+  int HelpCommand() const { return helpCommand_; }  // cdlHelp*
+  void setHelpCommand(int command) { helpCommand_ = command; }
+  int HelpContext() const { return helpContext_; }
+  void setHelpContext(int context) { helpContext_ = context; }
+  QString HelpKey() const { return helpKey_; }
+  void setHelpKey(const QString& key) { helpKey_ = key; }
 
-  bool CancelError = false;
+  bool CancelError() const { return cancelError_; }
+  void setCancelError(bool on) { cancelError_ = on; }
 
   bool ShowOpen();
   bool ShowSave();
@@ -143,6 +180,34 @@ class CommonDialog {
  private:
   bool showFile(bool save);
   bool cancelled();
+
+  QString dialogTitle_;
+  QString filter_;
+  int filterIndex_ = 0;
+  QString fileName_;
+  QStringList fileNames_;
+  QString fileTitle_;
+  QString initDir_;
+  QString defaultExt_;
+  long flags_ = 0;
+  QColor color_ = Qt::black;
+  QString fontName_;
+  double fontSize_ = 0;
+  bool fontBold_ = false;
+  bool fontItalic_ = false;
+  bool fontUnderline_ = false;
+  bool fontStrikethru_ = false;
+  int min_ = 0;
+  int max_ = 0;
+  int copies_ = 1;
+  int fromPage_ = 0;
+  int toPage_ = 0;
+  QPrinter* printer_ = nullptr;
+  QString helpFile_;
+  int helpCommand_ = 0;
+  int helpContext_ = 0;
+  QString helpKey_;
+  bool cancelError_ = false;
 };
 
 }  // namespace platform

@@ -205,8 +205,6 @@ class DdeClientConv {
   // How long to wait for the server to accept the conversation, and for the answer to each poke, request
   // and execute (defaults: 5 and 10 seconds). A transaction that times out closes the conversation.
   void setTimeouts(int connectMs, int transactionMs);
-  int connectTimeout() const { return connectMs_; }
-  int transactionTimeout() const { return transactionMs_; }
 
   // The program started, with these arguments, when no server answers on open(); open() then tries again
   // until `waitMs` have passed (default 3 seconds). An empty program starts nothing. The program is started

@@ -147,7 +147,7 @@ void TFileListBox::update() {
   const QDir dir(directory_);
   const QIcon glyph = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
   for (const QString& name : dir.entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
-    auto* item = showGlyphs_ ? new QListWidgetItem(glyph, name, this) : new QListWidgetItem(name, this);
+    auto* item = new QListWidgetItem(glyph, name, this);
     item->setData(Qt::UserRole, dir.filePath(name));
   }
 }

@@ -60,7 +60,6 @@ class TFileListBox : public QListWidget {
   // Patterns separated by ";" ("*.html;*.htm"); "*.*" and "*" match every file.
   void setMask(const QString& mask);
   QString mask() const { return mask_; }
-  void setShowGlyphs(bool on) { showGlyphs_ = on; update(); }
   // The selected file with its folder; empty when none is selected.
   QString fileName() const;
   QStringList files() const;  // the names shown
@@ -69,7 +68,6 @@ class TFileListBox : public QListWidget {
  private:
   QString directory_;
   QString mask_ = QStringLiteral("*");
-  bool showGlyphs_ = true;
 };
 
 class TFilterComboBox : public QComboBox {

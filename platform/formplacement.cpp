@@ -18,6 +18,7 @@ const QString kTop = QStringLiteral("Top");
 const QString kWidth = QStringLiteral("Width");
 const QString kHeight = QStringLiteral("Height");
 const QString kState = QStringLiteral("State");
+const QString kRecentFilesSection = QStringLiteral("RecentFiles");
 
 enum PlacementState { StateNormal = 0, StateMinimized = 1, StateMaximized = 2 };
 
@@ -42,7 +43,7 @@ QWidget* TFormPlacement::placed() const {
 }
 
 bool TFormPlacement::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == form_ && Active) {
+  if (watched == form_) {
     if (event->type() == QEvent::Show && !restored_) {
       restored_ = true;
       RestoreFormPlacement();
@@ -65,7 +66,6 @@ bool TFormPlacement::SaveFormPlacement() {
       error_ = error;
     }
   }
-  if (OnSavePlacement) OnSavePlacement();
   return ok;
 }
 
@@ -75,7 +75,6 @@ void TFormPlacement::RestoreFormPlacement() {
   restoreValues();
   for (const Client& c : clients_)
     if (c.owner && c.restore) c.restore();
-  if (OnRestorePlacement) OnRestorePlacement();
 }
 
 bool TFormPlacement::saveValues(QString* error) {
@@ -195,7 +194,7 @@ void TMRUManager::LoadFromIni() {
   const IniFile ini(storage_->IniFileName());
   // The entries File1, File2, ... in the order of their numbers.
   QList<QPair<int, QString>> entries;
-  for (const auto& [key, value] : ini.readSectionValues(IniSection)) {
+  for (const auto& [key, value] : ini.readSectionValues(kRecentFilesSection)) {
     if (!key.startsWith(QLatin1String("File"), Qt::CaseInsensitive)) continue;
     bool ok = false;
     const int n = key.mid(4).toInt(&ok);
@@ -214,7 +213,7 @@ bool TMRUManager::SaveToIni(QString* error) {
   for (int i = 0; i < capacity_; ++i)
     values << qMakePair(QStringLiteral("File%1").arg(i + 1), i < strings_.size() ? strings_[i] : QString());
   IniFile ini(storage_->IniFileName());
-  const bool ok = ini.writeStrings(IniSection, values);
+  const bool ok = ini.writeStrings(kRecentFilesSection, values);
   if (!ok && error) *error = ini.lastError();
   return ok;
 }
@@ -242,7 +241,7 @@ void TMRUManager::rebuildMenu() {
     action->setToolTip(name);
     action->setStatusTip(name);
     connect(action, &QAction::triggered, this, [this, name] {
-      if (OnClick) OnClick(name);
+      if (onClick_) onClick_(name);
     });
     menu_->addAction(action);
     actions_ << action;

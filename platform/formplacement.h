@@ -3,12 +3,12 @@
 // writers can share one file):
 //
 //   TFormPlacement  saves a window's place, size and state (normal, minimised, maximised) to a section and
-//                   restores them; by default it restores when the window is first shown and saves when
+//                   restores them: it restores them when the window is first shown and saves them when
 //                   it is closed. A window inside a QMdiSubWindow is placed as that sub-window. A window
 //                   of its own comes back whole on a screen, moved in and made smaller where it must.
 //   TFormStorage    the same, and any number of named values of the window saved and restored with it.
 //   TMRUManager     a list of recent file names, most recent first, with a capacity; shown as the items
-//                   "&1 name", "&2 name", ... of a menu, a click giving the name to OnClick; stored with
+//                   "&1 name", "&2 name", ... of a menu, a click giving the name to its click handler; stored with
 //                   the placement it is given as storage, in its own section.
 //
 // Section layout (values in decimal):
@@ -39,20 +39,12 @@ class TFormPlacement : public QObject {
   // The section; empty means the form's objectName, or its class name when it has none.
   QString IniSection() const;
   void setIniSection(const QString& section) { iniSection_ = section; }
-  // While active, the placement is restored when the form is first shown and saved when it closes.
-  bool Active = true;
 
   // Each returns false, with LastError(), when the INI file could not be written; nothing happens
   // without an INI file name.
   bool SaveFormPlacement();
   void RestoreFormPlacement();
   QString LastError() const { return error_; }
-
-  // Run after the placement was saved or restored (the recent-files list stores itself this way).
-  std::function<void()> OnSavePlacement;
-  std::function<void()> OnRestorePlacement;
-
-  QWidget* form() const { return form_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -113,16 +105,18 @@ class TMRUManager : public QObject {
 
   // Stored with that placement: read when it restores, written when it saves.
   void setIniStorage(TFormPlacement* placement);
-  QString IniSection = QStringLiteral("RecentFiles");
   void LoadFromIni();
   bool SaveToIni(QString* error = nullptr);
 
   // The menu that shows the names (as "&1 name", ...); it is disabled while the list is empty.
   void setRecentMenu(QMenu* menu);
-  std::function<void(const QString& name)> OnClick;
+  // Called with the name of the item the user clicked.
+  void setOnClick(std::function<void(const QString& name)> handler) { onClick_ = std::move(handler); }
 
  private:
   void rebuildMenu();
+
+  std::function<void(const QString& name)> onClick_;
 
   int capacity_ = 10;
   QStringList strings_;

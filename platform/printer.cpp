@@ -264,54 +264,54 @@ struct VBPrinter::Impl {
   }
 };
 
-VBPrinter::VBPrinter() : d(std::make_unique<Impl>()) {}
+VBPrinter::VBPrinter() : d_(std::make_unique<Impl>()) {}
 
 VBPrinter::~VBPrinter() {
   // A document still open when the program ends without its loop (the loop's end sends it) is
   // dropped; painting needs the application, which may be gone by now.
-  if (d->painter && !QCoreApplication::instance()) {
-    (void)d->painter.release();
-    (void)d->writer.release();
-    (void)d->pages.release();
+  if (d_->painter && !QCoreApplication::instance()) {
+    (void)d_->painter.release();
+    (void)d_->writer.release();
+    (void)d_->pages.release();
   }
-  d->painter.reset();
+  d_->painter.reset();
 }
 
 int VBPrinter::Width() const {
-  return qRound(d->printer.pageLayout().fullRectPixels(d->printer.resolution()).width() / d->ppt());
+  return qRound(d_->printer.pageLayout().fullRectPixels(d_->printer.resolution()).width() / d_->ppt());
 }
 int VBPrinter::Height() const {
-  return qRound(d->printer.pageLayout().fullRectPixels(d->printer.resolution()).height() / d->ppt());
+  return qRound(d_->printer.pageLayout().fullRectPixels(d_->printer.resolution()).height() / d_->ppt());
 }
 int VBPrinter::ScaleWidth() const {
-  return qRound(d->printer.pageLayout().paintRectPixels(d->printer.resolution()).width() / d->ppt());
+  return qRound(d_->printer.pageLayout().paintRectPixels(d_->printer.resolution()).width() / d_->ppt());
 }
 int VBPrinter::ScaleHeight() const {
-  return qRound(d->printer.pageLayout().paintRectPixels(d->printer.resolution()).height() / d->ppt());
+  return qRound(d_->printer.pageLayout().paintRectPixels(d_->printer.resolution()).height() / d_->ppt());
 }
 
-QFont VBPrinter::Font() const { return d->font; }
+QFont VBPrinter::Font() const { return d_->font; }
 void VBPrinter::setFont(const QFont& font) {
-  d->font = font;
-  if (d->painter) d->painter->setFont(font);
+  d_->font = font;
+  if (d_->painter) d_->painter->setFont(font);
 }
 void VBPrinter::setFontName(const QString& name) {
-  QFont f = d->font;
+  QFont f = d_->font;
   f.setFamily(name);
   setFont(f);
 }
 void VBPrinter::setFontSize(double points) {
-  QFont f = d->font;
+  QFont f = d_->font;
   if (points > 0) f.setPointSizeF(points);
   setFont(f);
 }
 void VBPrinter::setFontBold(bool bold) {
-  QFont f = d->font;
+  QFont f = d_->font;
   f.setBold(bold);
   setFont(f);
 }
 void VBPrinter::setFontItalic(bool italic) {
-  QFont f = d->font;
+  QFont f = d_->font;
   f.setItalic(italic);
   setFont(f);
 }
@@ -327,21 +327,21 @@ QStringList printLines(const QString& text) {
 }  // namespace
 
 int VBPrinter::TextWidth(const QString& text) const {
-  const QFontMetricsF m = d->metrics();
+  const QFontMetricsF m = d_->metrics();
   double widest = 0;
   for (const QString& line : printLines(text)) widest = std::max(widest, m.horizontalAdvance(printedLine(line)));
-  return qRound(widest / d->ppt());
+  return qRound(widest / d_->ppt());
 }
 
 int VBPrinter::TextHeight(const QString& text) const {
-  return qRound(printLines(text).size() * d->metrics().lineSpacing() / d->ppt());
+  return qRound(printLines(text).size() * d_->metrics().lineSpacing() / d_->ppt());
 }
 
 void VBPrinter::Print(const QString& text) {
-  d->begin();
+  d_->begin();
   const int lineHeight = TextHeight();
   for (const QString& line : printLines(text)) {
-    d->drawText(CurrentX, CurrentY, line);
+    d_->drawText(CurrentX, CurrentY, line);
     CurrentX = 0;
     CurrentY += lineHeight;
   }
@@ -351,18 +351,18 @@ void VBPrinter::PrintInline(const QString& text) {
   const QStringList lines = printLines(text);
   if (lines.size() > 1) Print(QStringList(lines.mid(0, lines.size() - 1)).join(QLatin1Char('\n')));
   const QString& last = lines.last();
-  d->begin();
-  d->drawText(CurrentX, CurrentY, last);
+  d_->begin();
+  d_->drawText(CurrentX, CurrentY, last);
   CurrentX += TextWidth(last);
 }
 
 void VBPrinter::Line(double x1, double y1, double x2, double y2) {
-  if (d->begin()) {
-    const double k = d->ppt();
-    d->painter->save();
-    d->painter->setPen(QPen(Qt::black, 0));
-    d->painter->drawLine(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k));
-    d->painter->restore();
+  if (d_->begin()) {
+    const double k = d_->ppt();
+    d_->painter->save();
+    d_->painter->setPen(QPen(Qt::black, 0));
+    d_->painter->drawLine(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k));
+    d_->painter->restore();
   }
   CurrentX = x2;
   CurrentY = y2;
@@ -382,48 +382,48 @@ bool VBPrinter::PrintDocument(QTextDocument& text) {
   return ok;
 }
 
-int VBPrinter::Page() const { return d->page; }
+int VBPrinter::Page() const { return d_->page; }
 
 void VBPrinter::NewPage() {
-  if (d->begin() && !d->writer->newPage()) d->error = QStringLiteral("Cannot start a new page.");
-  ++d->page;
+  if (d_->begin() && !d_->writer->newPage()) d_->error = QStringLiteral("Cannot start a new page.");
+  ++d_->page;
   CurrentX = 0;
   CurrentY = 0;
 }
 
 bool VBPrinter::BeginDoc() {
-  if (d->started && !d->painter) return false;
-  const bool ok = d->begin();
-  if (!ok) d->lastError = d->error;
+  if (d_->started && !d_->painter) return false;
+  const bool ok = d_->begin();
+  if (!ok) d_->lastError = d_->error;
   return ok;
 }
 
 bool VBPrinter::EndDoc() {
-  if (!d->started) return true;  // nothing was printed: nothing to send
-  QString error = d->error;
+  if (!d_->started) return true;  // nothing was printed: nothing to send
+  QString error = d_->error;
   QByteArray pdf;
-  if (!d->finishDrawing(pdf) && error.isEmpty()) error = QStringLiteral("The printed pages could not be written.");
-  if (error.isEmpty()) sendPages(pdf, d->target, d->printer, &error);
-  d->lastError = error;
-  d->clear(*this);
+  if (!d_->finishDrawing(pdf) && error.isEmpty()) error = QStringLiteral("The printed pages could not be written.");
+  if (error.isEmpty()) sendPages(pdf, d_->target, d_->printer, &error);
+  d_->lastError = error;
+  d_->clear(*this);
   return error.isEmpty();
 }
 
 void VBPrinter::KillDoc() {
   QByteArray dropped;
-  d->finishDrawing(dropped);
-  d->clear(*this);
+  d_->finishDrawing(dropped);
+  d_->clear(*this);
 }
 
-bool VBPrinter::isPrinting() const { return d->started; }
+bool VBPrinter::isPrinting() const { return d_->started; }
 
-QString VBPrinter::lastError() const { return d->lastError; }
+QString VBPrinter::lastError() const { return d_->lastError; }
 
-QPrinter& VBPrinter::qprinter() { return d->printer; }
+QPrinter& VBPrinter::qprinter() { return d_->printer; }
 
-QPainter* VBPrinter::painter() { return d->begin() ? d->painter.get() : nullptr; }
+QPainter* VBPrinter::painter() { return d_->begin() ? d_->painter.get() : nullptr; }
 
-double VBPrinter::pixelsPerTwip() const { return d->ppt(); }
+double VBPrinter::pixelsPerTwip() const { return d_->ppt(); }
 
 VBPrinter& Printer() {
   static VBPrinter printer;

@@ -87,7 +87,7 @@ class VBPrinter {
 
  private:
   struct Impl;
-  std::unique_ptr<Impl> d;
+  std::unique_ptr<Impl> d_;
 };
 
 // The program's one Printer object.

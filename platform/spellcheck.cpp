@@ -190,32 +190,37 @@ int entityEnd(const QString& data, int pos, int end) {
 }  // namespace
 
 void TSpellBuffer::SetupBuffer() {
-  Data.reserve(BufferSize() + 4096);
-  ReadPos = 0;
+  data_.reserve(BufferSize() + 4096);
+  readPos_ = 0;
   FillBuffer();
 }
 
 QString TSpellBuffer::GetNextWord() { return ScanWord(); }
 
+void TSpellBuffer::setData(const QString& data, int length) {
+  data_ = data;
+  length_ = length;
+}
+
 QString TSpellBuffer::ScanWord() {
-  const int end = std::min(Length, int(Data.size()));
-  int pos = ReadPos;
+  const int end = std::min(length_, int(data_.size()));
+  int pos = readPos_;
   while (pos < end) {
-    const QChar c = Data[pos];
+    const QChar c = data_[pos];
     if (c.isNull()) break;
-    if (HTMLSupport) {
-      if (InTag) {
-        if (c == QLatin1Char('>')) InTag = false;
+    if (htmlSupport_) {
+      if (inTag_) {
+        if (c == QLatin1Char('>')) inTag_ = false;
         ++pos;
         continue;
       }
       if (c == QLatin1Char('<')) {
-        InTag = true;
+        inTag_ = true;
         ++pos;
         continue;
       }
       if (c == QLatin1Char('&')) {
-        const int after = entityEnd(Data, pos, end);
+        const int after = entityEnd(data_, pos, end);
         if (after > pos) {
           pos = after;
           continue;
@@ -229,55 +234,56 @@ QString TSpellBuffer::ScanWord() {
     const int start = pos;
     bool number = false;
     while (pos < end) {
-      const QChar d = Data[pos];
+      const QChar d = data_[pos];
       if (d.isLetterOrNumber() || d.isMark()) {
         number = number || d.isNumber();
         ++pos;
-      } else if (isApostrophe(d) && pos + 1 < end && Data[pos + 1].isLetter() && Data[pos - 1].isLetter()) {
+      } else if (isApostrophe(d) && pos + 1 < end && data_[pos + 1].isLetter() && data_[pos - 1].isLetter()) {
         ++pos;
       } else {
         break;
       }
     }
     if (number) continue;
-    WordStart = start + 1;
-    WordEnd = pos + 1;
-    ReadPos = pos;
-    return Data.mid(start, pos - start);
+    wordStart_ = start + 1;
+    wordEnd_ = pos + 1;
+    readPos_ = pos;
+    return data_.mid(start, pos - start);
   }
-  ReadPos = pos;
+  readPos_ = pos;
   return {};
 }
 
 void TSpellBuffer::ReplaceWord(const QString& replacement) {
-  const int start = WordStart - 1;
-  const int length = WordEnd - WordStart;
-  Data.replace(start, length, replacement);
-  Length += int(replacement.size()) - length;
-  ReadPos = start + int(replacement.size());
-  WordEnd = WordStart + int(replacement.size());
+  const int start = wordStart_ - 1;
+  const int length = wordEnd_ - wordStart_;
+  data_.replace(start, length, replacement);
+  length_ += int(replacement.size()) - length;
+  readPos_ = start + int(replacement.size());
+  wordEnd_ = wordStart_ + int(replacement.size());
 }
 
 QString TSpellBuffer::Context() const {
-  QString text = Data.left(Length);
+  QString text = data_.left(length_);
   if (text.endsWith(QChar(0))) text.chop(1);
   return text;
 }
 
 void TLineSpellBuffer::FillBuffer() {
-  Data = LineText(CurrentLine);
-  Length = int(Data.size());
-  if (Length > 0) {
-    Data += QChar(0);
-    ++Length;
+  QString line = LineText(currentLine_);
+  if (line.isEmpty()) {
+    setData(line, 0);
+    return;
   }
+  line += QChar(0);
+  setData(line, int(line.size()));
 }
 
 QString TLineSpellBuffer::GetNextWord() {
   QString word = ScanWord();
-  while (word.isEmpty() && CurrentLine < LineCount()) {
-    ++CurrentLine;
-    ReadPos = 0;
+  while (word.isEmpty() && currentLine_ < LineCount()) {
+    ++currentLine_;
+    setReadPos(0);
     FillBuffer();
     word = ScanWord();
   }
@@ -292,8 +298,8 @@ TTextSpellBuffer::TTextSpellBuffer(const QString& text) {
 }
 
 void TTextSpellBuffer::ReplaceWord(const QString& replacement) {
-  if (CurrentLine >= 1 && CurrentLine <= lines_.size())
-    lines_[CurrentLine - 1].replace(WordStart - 1, WordEnd - WordStart, replacement);
+  if (CurrentLine() >= 1 && CurrentLine() <= lines_.size())
+    lines_[CurrentLine() - 1].replace(WordStart() - 1, WordEnd() - WordStart(), replacement);
   modified_ = true;
   TSpellBuffer::ReplaceWord(replacement);
 }
@@ -303,28 +309,28 @@ void TTextSpellBuffer::ReplaceWord(const QString& replacement) {
 TSpellDlg::TSpellDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("SpellDlg"));
   setWindowTitle(QStringLiteral("Spell Check"));
-  ContextView = new QTextEdit(this);
-  ContextView->setObjectName(QStringLiteral("ContextView"));
-  ContextView->setReadOnly(true);
-  ContextView->setFixedHeight(64);
-  ChangeToEdit = new QLineEdit(this);
-  ChangeToEdit->setObjectName(QStringLiteral("ChangeToEdit"));
-  SuggestionList = new QListWidget(this);
-  SuggestionList->setObjectName(QStringLiteral("SuggestionList"));
+  contextView_ = new QTextEdit(this);
+  contextView_->setObjectName(QStringLiteral("ContextView"));
+  contextView_->setReadOnly(true);
+  contextView_->setFixedHeight(64);
+  changeToEdit_ = new QLineEdit(this);
+  changeToEdit_->setObjectName(QStringLiteral("ChangeToEdit"));
+  suggestionList_ = new QListWidget(this);
+  suggestionList_->setObjectName(QStringLiteral("SuggestionList"));
   const auto button = [this](const char* name, const QString& text) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
     return b;
   };
-  IgnoreBtn = button("IgnoreBtn", QStringLiteral("&Ignore"));
-  IgnoreAllBtn = button("IgnoreAllBtn", QStringLiteral("I&gnore All"));
-  AddBtn = button("AddBtn", QStringLiteral("&Add"));
-  ChangeBtn = button("ChangeBtn", QStringLiteral("&Change"));
-  ChangeAllBtn = button("ChangeAllBtn", QStringLiteral("C&hange All"));
-  SuggestBtn = button("SuggestBtn", QStringLiteral("&Suggest"));
-  CancelBtn = button("CancelBtn", QStringLiteral("Cancel"));
-  ChangeBtn->setDefault(true);
+  ignoreBtn_ = button("IgnoreBtn", QStringLiteral("&Ignore"));
+  ignoreAllBtn_ = button("IgnoreAllBtn", QStringLiteral("I&gnore All"));
+  addBtn_ = button("AddBtn", QStringLiteral("&Add"));
+  changeBtn_ = button("ChangeBtn", QStringLiteral("&Change"));
+  changeAllBtn_ = button("ChangeAllBtn", QStringLiteral("C&hange All"));
+  suggestBtn_ = button("SuggestBtn", QStringLiteral("&Suggest"));
+  cancelBtn_ = button("CancelBtn", QStringLiteral("Cancel"));
+  changeBtn_->setDefault(true);
 
   auto* left = new QVBoxLayout;
   const auto label = [this, left](const QString& text, QWidget* buddy) {
@@ -333,42 +339,42 @@ TSpellDlg::TSpellDlg(QWidget* parent) : QDialog(parent) {
     left->addWidget(l);
     left->addWidget(buddy);
   };
-  label(QStringLiteral("Not in dictionary:"), ContextView);
-  label(QStringLiteral("Change &to:"), ChangeToEdit);
-  label(QStringLiteral("Suggestio&ns:"), SuggestionList);
+  label(QStringLiteral("Not in dictionary:"), contextView_);
+  label(QStringLiteral("Change &to:"), changeToEdit_);
+  label(QStringLiteral("Suggestio&ns:"), suggestionList_);
   auto* right = new QVBoxLayout;
-  for (QPushButton* b : {IgnoreBtn, IgnoreAllBtn, AddBtn, ChangeBtn, ChangeAllBtn, SuggestBtn}) right->addWidget(b);
+  for (QPushButton* b : {ignoreBtn_, ignoreAllBtn_, addBtn_, changeBtn_, changeAllBtn_, suggestBtn_}) right->addWidget(b);
   right->addStretch();
-  right->addWidget(CancelBtn);
+  right->addWidget(cancelBtn_);
   auto* top = new QHBoxLayout(this);
   top->addLayout(left, 1);
   top->addLayout(right);
   resize(420, 300);
 
-  connect(IgnoreBtn, &QPushButton::clicked, this, &TSpellDlg::IgnoreClick);
-  connect(IgnoreAllBtn, &QPushButton::clicked, this, &TSpellDlg::IgnoreAllClick);
-  connect(AddBtn, &QPushButton::clicked, this, &TSpellDlg::AddClick);
-  connect(ChangeBtn, &QPushButton::clicked, this, &TSpellDlg::ChangeClick);
-  connect(ChangeAllBtn, &QPushButton::clicked, this, &TSpellDlg::ChangeAllClick);
-  connect(SuggestBtn, &QPushButton::clicked, this, &TSpellDlg::SuggestClick);
-  connect(CancelBtn, &QPushButton::clicked, this, &TSpellDlg::reject);
-  connect(SuggestionList, &QListWidget::currentTextChanged, this, [this](const QString& text) {
-    if (!text.isEmpty()) ChangeToEdit->setText(text);
+  connect(ignoreBtn_, &QPushButton::clicked, this, &TSpellDlg::ignoreClick);
+  connect(ignoreAllBtn_, &QPushButton::clicked, this, &TSpellDlg::ignoreAllClick);
+  connect(addBtn_, &QPushButton::clicked, this, &TSpellDlg::addClick);
+  connect(changeBtn_, &QPushButton::clicked, this, &TSpellDlg::changeClick);
+  connect(changeAllBtn_, &QPushButton::clicked, this, &TSpellDlg::changeAllClick);
+  connect(suggestBtn_, &QPushButton::clicked, this, &TSpellDlg::suggestClick);
+  connect(cancelBtn_, &QPushButton::clicked, this, &TSpellDlg::reject);
+  connect(suggestionList_, &QListWidget::currentTextChanged, this, [this](const QString& text) {
+    if (!text.isEmpty()) changeToEdit_->setText(text);
   });
-  connect(SuggestionList, &QListWidget::itemDoubleClicked, this, [this] { ChangeClick(); });
+  connect(suggestionList_, &QListWidget::itemDoubleClicked, this, [this] { changeClick(); });
 }
 
 TSpellDlg::~TSpellDlg() = default;
 
 QString TSpellDlg::DictionaryFolder() const {
-  if (DictionaryPath.compare(QLatin1String("APPLICATIONPATH"), Qt::CaseInsensitive) == 0) return programFolder();
-  return DictionaryPath;
+  if (dictionaryPath_.compare(QLatin1String("APPLICATIONPATH"), Qt::CaseInsensitive) == 0) return programFolder();
+  return dictionaryPath_;
 }
 
 QString TSpellDlg::UserDictionaryFile() const {
-  if (UserDictionary.isEmpty() || QDir::isAbsolutePath(UserDictionary)) return UserDictionary;
+  if (userDictionary_.isEmpty() || QDir::isAbsolutePath(userDictionary_)) return userDictionary_;
   const QString folder = DictionaryFolder();
-  return QDir(folder.isEmpty() ? programFolder() : folder).filePath(UserDictionary);
+  return QDir(folder.isEmpty() ? programFolder() : folder).filePath(userDictionary_);
 }
 
 bool TSpellDlg::OpenDictionary() {
@@ -376,9 +382,9 @@ bool TSpellDlg::OpenDictionary() {
   QStringList folders;
   if (!DictionaryFolder().isEmpty()) folders << DictionaryFolder();
   folders << spellDictionaryFolders();
-  if (checker_.open(Language, folders)) return true;
+  if (checker_.open(language_, folders)) return true;
   MessageDlg(QStringLiteral("The spelling dictionary \"%1\" cannot be found. Spell checking is not available.")
-                 .arg(Language + QStringLiteral(".dic")),
+                 .arg(language_ + QStringLiteral(".dic")),
              mtError, mbOK);
   return false;
 }
@@ -392,11 +398,11 @@ void TSpellDlg::Close() {
 int TSpellDlg::Check(TSpellBuffer& buffer) {
   if (!OpenDictionary()) return srCancelled;
   checker_.setUserDictionary(UserDictionaryFile());
-  buffer.HTMLSupport = HTMLSupport;
+  buffer.setHTMLSupport(htmlSupport_);
   buffer_ = &buffer;
   changed_ = false;
   int result = srNothingFound;
-  if (Advance()) result = execModal(*this) == srChecked ? srChecked : srCancelled;
+  if (advance()) result = execModal(*this) == srChecked ? srChecked : srCancelled;
   else if (changed_) result = srChecked;
   buffer_ = nullptr;
   word_.clear();
@@ -411,7 +417,7 @@ void TSpellDlg::ReportResult(int result) {
              mtInformation, mbOK);
 }
 
-bool TSpellDlg::Advance() {
+bool TSpellDlg::advance() {
   for (;;) {
     const QString word = buffer_->GetNextWord();
     if (word.isEmpty()) return false;
@@ -425,80 +431,80 @@ bool TSpellDlg::Advance() {
     }
     word_ = word;
     buffer_->SelectWord();
-    ShowWord();
+    showWord();
     return true;
   }
 }
 
-void TSpellDlg::ShowWord() {
-  ContextView->setPlainText(buffer_->Context());
-  QTextCursor mark(ContextView->document());
-  mark.setPosition(buffer_->WordStart - 1);
-  mark.setPosition(buffer_->WordEnd - 1, QTextCursor::KeepAnchor);
+void TSpellDlg::showWord() {
+  contextView_->setPlainText(buffer_->Context());
+  QTextCursor mark(contextView_->document());
+  mark.setPosition(buffer_->WordStart() - 1);
+  mark.setPosition(buffer_->WordEnd() - 1, QTextCursor::KeepAnchor);
   QTextCharFormat f;
   f.setForeground(Qt::red);
   f.setFontWeight(QFont::Bold);
   mark.mergeCharFormat(f);
   mark.clearSelection();
-  ContextView->setTextCursor(mark);
-  ContextView->ensureCursorVisible();
-  SuggestionList->clear();
-  ChangeToEdit->setText(word_);
-  SuggestBtn->setVisible(!SuggestAutomatically);
-  if (SuggestAutomatically) SuggestClick();
+  contextView_->setTextCursor(mark);
+  contextView_->ensureCursorVisible();
+  suggestionList_->clear();
+  changeToEdit_->setText(word_);
+  suggestBtn_->setVisible(!suggestAutomatically_);
+  if (suggestAutomatically_) suggestClick();
 }
 
-void TSpellDlg::SuggestClick() {
+void TSpellDlg::suggestClick() {
   if (word_.isEmpty()) return;
-  SuggestionList->clear();
-  SuggestionList->addItems(checker_.suggest(word_, MaxSuggestions));
-  if (SuggestionList->count() > 0) SuggestionList->setCurrentRow(0);
+  suggestionList_->clear();
+  suggestionList_->addItems(checker_.suggest(word_, maxSuggestions_));
+  if (suggestionList_->count() > 0) suggestionList_->setCurrentRow(0);
 }
 
-void TSpellDlg::Next() {
-  if (!Advance()) done(srChecked);
+void TSpellDlg::next() {
+  if (!advance()) done(srChecked);
 }
 
-void TSpellDlg::IgnoreClick() {
+void TSpellDlg::ignoreClick() {
   if (!buffer_) return;
-  Next();
+  next();
 }
 
-void TSpellDlg::IgnoreAllClick() {
+void TSpellDlg::ignoreAllClick() {
   if (!buffer_) return;
   checker_.ignoreAll(word_);
-  Next();
+  next();
 }
 
-void TSpellDlg::ChangeClick() {
+void TSpellDlg::changeClick() {
   if (!buffer_) return;
-  buffer_->ReplaceWord(ChangeToEdit->text());
+  buffer_->ReplaceWord(changeToEdit_->text());
   changed_ = true;
-  Next();
+  next();
 }
 
-void TSpellDlg::ChangeAllClick() {
+void TSpellDlg::changeAllClick() {
   if (!buffer_) return;
-  changeAll_.insert(word_, ChangeToEdit->text());
-  ChangeClick();
+  changeAll_.insert(word_, changeToEdit_->text());
+  changeClick();
 }
 
-void TSpellDlg::AddClick() {
+void TSpellDlg::addClick() {
   if (!buffer_) return;
-  if (ConfirmAdd && MessageDlg(QStringLiteral("Add \"%1\" to the user dictionary?").arg(word_), mtConfirmation,
+  if (confirmAdd_ && MessageDlg(QStringLiteral("Add \"%1\" to the user dictionary?").arg(word_), mtConfirmation,
                                mbYes | mbNo) != mrYes)
     return;
   if (!checker_.addWord(word_))
     MessageDlg(QStringLiteral("The user dictionary %1 cannot be written; \"%2\" is known until the program ends.")
                    .arg(QDir::toNativeSeparators(checker_.userDictionary()), word_),
                mtWarning, mbOK);
-  Next();
+  next();
 }
 
 void TSpellDlg::reject() { done(srCancelled); }
 
 void TSpellDlg::WordCount(TSpellBuffer& buffer, int& Words, int& Distinct) {
-  buffer.HTMLSupport = HTMLSupport;
+  buffer.setHTMLSupport(htmlSupport_);
   QSet<QString> distinct;
   Words = 0;
   for (QString w = buffer.GetNextWord(); !w.isEmpty(); w = buffer.GetNextWord()) {

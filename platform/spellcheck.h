@@ -90,7 +90,8 @@ class TSpellBuffer {
   // calls it at the end of its constructor.
   void SetupBuffer();
   virtual int BufferSize() const { return DefaultBufferSize; }
-  // Puts the next piece of text into Data and sets Length (a terminating zero, when added, is counted).
+  // Puts the next piece of text into the data buffer with setData (a terminating zero, when added, is
+  // counted in its length).
   virtual void FillBuffer() = 0;
   // The next word from the read position; "" at the end of the text. The base scans the data buffer.
   virtual QString GetNextWord();
@@ -107,19 +108,32 @@ class TSpellBuffer {
 
   // Text between "<" and ">" (over several pieces when a tag runs on) and character entities ("&amp;",
   // "&#160;") are passed over.
-  bool HTMLSupport = true;
+  bool HTMLSupport() const { return htmlSupport_; }
+  void setHTMLSupport(bool on) { htmlSupport_ = on; }
 
-  QString Data;
-  int Length = 0;
-  int ReadPos = 0;    // from 0: the next character the scan looks at
-  int WordStart = 0;  // from 1
-  int WordEnd = 0;    // from 1, behind the word
+  // The data buffer and the count of its characters in use.
+  const QString& Data() const { return data_; }
+  int Length() const { return length_; }
+  int WordStart() const { return wordStart_; }  // from 1
+  int WordEnd() const { return wordEnd_; }      // from 1, behind the word
 
  protected:
+  // What FillBuffer puts into the data buffer: the text and the count of its characters in use.
+  void setData(const QString& data, int length);
+  // From 0: the next character the scan looks at.
+  void setReadPos(int pos) { readPos_ = pos; }
   // The pack's word scan over Data[ReadPos .. Length): letters with apostrophes inside them; a run of
   // letters and digits that holds a digit is no word. Stops at a zero character.
   QString ScanWord();
-  bool InTag = false;
+
+ private:
+  bool htmlSupport_ = true;
+  QString data_;
+  int length_ = 0;
+  int readPos_ = 0;
+  int wordStart_ = 0;
+  int wordEnd_ = 0;
+  bool inTag_ = false;
 };
 
 // A buffer over a text of lines, filled one line at a time from line 1: a line that is not empty goes
@@ -132,7 +146,14 @@ class TLineSpellBuffer : public TSpellBuffer {
   void FillBuffer() override;
   QString GetNextWord() override;
 
-  int CurrentLine = 1;
+  // The line in the data buffer, from 1.
+  int CurrentLine() const { return currentLine_; }
+
+ protected:
+  void setCurrentLine(int line) { currentLine_ = line; }
+
+ private:
+  int currentLine_ = 1;
 };
 
 // A buffer over a plain text (the pack's buffer for ordinary edit controls).
@@ -162,13 +183,23 @@ class TSpellDlg : public QDialog {
   ~TSpellDlg() override;
 
   // --- settings ---
-  bool SuggestAutomatically = true;  // otherwise the Suggest button asks for them
-  int MaxSuggestions = 10;
-  bool ConfirmAdd = true;            // Add asks before the word goes to the user word list
-  QString DictionaryPath;            // a folder; "APPLICATIONPATH" is the program folder
-  QString Language = QStringLiteral("en_US");
-  QString UserDictionary = QStringLiteral("CUSTOM.DIC");
-  bool HTMLSupport = true;
+  // Otherwise the Suggest button asks for them.
+  bool SuggestAutomatically() const { return suggestAutomatically_; }
+  void setSuggestAutomatically(bool on) { suggestAutomatically_ = on; }
+  int MaxSuggestions() const { return maxSuggestions_; }
+  void setMaxSuggestions(int count) { maxSuggestions_ = count; }
+  // Add asks before the word goes to the user word list.
+  bool ConfirmAdd() const { return confirmAdd_; }
+  void setConfirmAdd(bool on) { confirmAdd_ = on; }
+  // A folder; "APPLICATIONPATH" is the program folder.
+  QString DictionaryPath() const { return dictionaryPath_; }
+  void setDictionaryPath(const QString& path) { dictionaryPath_ = path; }
+  QString Language() const { return language_; }
+  void setLanguage(const QString& language) { language_ = language; }
+  QString UserDictionary() const { return userDictionary_; }
+  void setUserDictionary(const QString& name) { userDictionary_ = name; }
+  bool HTMLSupport() const { return htmlSupport_; }
+  void setHTMLSupport(bool on) { htmlSupport_ = on; }
 
   // Loads the dictionary when it is not loaded yet; when it cannot be found, says so and returns false.
   bool OpenDictionary();
@@ -177,7 +208,6 @@ class TSpellDlg : public QDialog {
   // Around a series of checks: no completion message after each of them.
   void Open();
   void Close();
-  bool IsOpen() const { return series_; }
   // Counts the words of the buffer (Distinct: without regard to case) and shows them in "Word Count".
   void WordCount(TSpellBuffer& buffer, int& Words, int& Distinct);
   // How a check ended, in an information box: "No errors found. Spell checking complete..." for 0,
@@ -189,36 +219,47 @@ class TSpellDlg : public QDialog {
   QString DictionaryFolder() const;
   QString UserDictionaryFile() const;
 
-  // --- the word shown ---
+  // The word shown; the dialog's controls show its line (ContextView, the word marked), the replacement
+  // (ChangeToEdit: the first suggestion, or the word itself) and the suggestions (SuggestionList).
   QString CurrentWord() const { return word_; }
-  QTextEdit* ContextView = nullptr;    // the word's line, the word marked
-  QLineEdit* ChangeToEdit = nullptr;   // the replacement: the first suggestion, or the word itself
-  QListWidget* SuggestionList = nullptr;
-  QPushButton* IgnoreBtn = nullptr;
-  QPushButton* IgnoreAllBtn = nullptr;
-  QPushButton* ChangeBtn = nullptr;
-  QPushButton* ChangeAllBtn = nullptr;
-  QPushButton* AddBtn = nullptr;
-  QPushButton* SuggestBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
-
-  void IgnoreClick();
-  void IgnoreAllClick();
-  void ChangeClick();
-  void ChangeAllClick();
-  void AddClick();
-  void SuggestClick();
 
  public Q_SLOTS:
   // The close box and Cancel end the check as cancelled.
   void reject() override;
 
+ private Q_SLOTS:
+  void ignoreClick();
+  void ignoreAllClick();
+  void changeClick();
+  void changeAllClick();
+  void addClick();
+  void suggestClick();
+
  private:
   // Moves to the next unknown word and shows it; false at the end of the buffer.
-  bool Advance();
+  bool advance();
   // The next word, or the end of the check (the dialog closes).
-  void Next();
-  void ShowWord();
+  void next();
+  void showWord();
+
+  bool suggestAutomatically_ = true;
+  int maxSuggestions_ = 10;
+  bool confirmAdd_ = true;
+  QString dictionaryPath_;
+  QString language_ = QStringLiteral("en_US");
+  QString userDictionary_ = QStringLiteral("CUSTOM.DIC");
+  bool htmlSupport_ = true;
+
+  QTextEdit* contextView_ = nullptr;
+  QLineEdit* changeToEdit_ = nullptr;
+  QListWidget* suggestionList_ = nullptr;
+  QPushButton* ignoreBtn_ = nullptr;
+  QPushButton* ignoreAllBtn_ = nullptr;
+  QPushButton* changeBtn_ = nullptr;
+  QPushButton* changeAllBtn_ = nullptr;
+  QPushButton* addBtn_ = nullptr;
+  QPushButton* suggestBtn_ = nullptr;
+  QPushButton* cancelBtn_ = nullptr;
 
   SpellChecker checker_;
   QHash<QString, QString> changeAll_;  // Change All: word -> replacement, for the dialog's life

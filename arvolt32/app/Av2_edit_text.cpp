@@ -80,13 +80,13 @@ void TEditForm::CheckSpelling1Click() {
   if (!dialog) {
     dialog = new TLEditSpellDlg(this);
     dialog->setObjectName(QStringLiteral("LEditSpellDlg1"));
-    dialog->SuggestAutomatically = true;
-    dialog->MaxSuggestions = 10;
-    dialog->ConfirmAdd = true;
-    dialog->DictionaryPath = QStringLiteral("APPLICATIONPATH");
-    dialog->Language = QStringLiteral("en_US");
-    dialog->UserDictionary = QStringLiteral("CUSTOM.DIC");
-    dialog->HTMLSupport = true;
+    dialog->setSuggestAutomatically(true);
+    dialog->setMaxSuggestions(10);
+    dialog->setConfirmAdd(true);
+    dialog->setDictionaryPath(QStringLiteral("APPLICATIONPATH"));
+    dialog->setLanguage(QStringLiteral("en_US"));
+    dialog->setUserDictionary(QStringLiteral("CUSTOM.DIC"));
+    dialog->setHTMLSupport(true);
   }
   dialog->SpellCheck(LEdit());
 }

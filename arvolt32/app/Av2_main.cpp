@@ -422,7 +422,7 @@ bool TFrameForm::FormCreate() {
   MRUManager1 = new platform::TMRUManager(this);
   MRUManager1->setIniStorage(FormPlacement1);
   MRUManager1->setRecentMenu(ui->cmdReOpen);
-  MRUManager1->OnClick = [this](const QString& name) { platform::runHandler([&] { MRUManager1Click(name); }); };
+  MRUManager1->setOnClick([this](const QString& name) { platform::runHandler([&] { MRUManager1Click(name); }); });
 
   if (!FSettings->DefaultDir.isEmpty()) {
     if (QDir::setCurrent(FSettings->DefaultDir)) {

@@ -11,7 +11,7 @@ namespace arvolt32 {
 // ---------------------------------------------------------------- buffer
 
 TLEditBuffer::TLEditBuffer(platform::TLEdit* Edit) : Edit(Edit) {
-  CurrentLine = 1;
+  setCurrentLine(1);
   SetupBuffer();
 }
 
@@ -19,9 +19,9 @@ int TLEditBuffer::LineCount() const { return Edit->LineCount(); }
 QString TLEditBuffer::LineText(int Line) const { return Edit->LineText(Line); }
 
 void TLEditBuffer::SelectWord() {
-  Edit->StartLine = Edit->EndLine = CurrentLine;
-  Edit->StartPos = WordStart - 1;
-  Edit->EndPos = WordEnd - 1;
+  Edit->StartLine = Edit->EndLine = CurrentLine();
+  Edit->StartPos = WordStart() - 1;
+  Edit->EndPos = WordEnd() - 1;
   Edit->ApplySelection();
 }
 

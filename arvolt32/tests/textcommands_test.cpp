@@ -27,6 +27,7 @@
 #include "platform/testing/keys.h"
 #include "platform/testing/preview.h"
 #include "platform/testing/script.h"
+#include "platform/testing/user.h"
 #include "platform/tledit.h"
 #include "ui_Av2_edit.h"
 #include "ui_Av2_main.h"
@@ -280,24 +281,28 @@ TEST_F(ArvoltSpelling, ChecksFromTheFirstLineAndPutsTheCaretBack) {
   select(l, 3, 4, 3, 9);  // a selection in the middle
   script().modal("LEditSpellDlg1", [&](QDialog& d) {
     auto& dlg = static_cast<platform::TSpellDlg&>(d);
+    auto* context = platform::testing::control<QTextEdit>(&dlg, "ContextView");
+    auto* changeTo = platform::testing::control<QLineEdit>(&dlg, "ChangeToEdit");
+    auto* suggestions = platform::testing::control<QListWidget>(&dlg, "SuggestionList");
+    ASSERT_TRUE(context && changeTo && suggestions);
     EXPECT_EQ(dlg.CurrentWord(), "Thiss");
     EXPECT_EQ(l->GetSelText(), "Thiss");  // the word is shown selected in the document
     l->FetchSelection();
     EXPECT_EQ(l->StartLine, 2);
     EXPECT_EQ(l->StartPos, 3);
     EXPECT_EQ(l->EndPos, 8);
-    EXPECT_EQ(dlg.ContextView->toPlainText(), "<p>Thiss is teh text &amp; teh rest.</p>");
-    dlg.ChangeToEdit->setText("This");
-    dlg.ChangeBtn->click();
+    EXPECT_EQ(context->toPlainText(), "<p>Thiss is teh text &amp; teh rest.</p>");
+    changeTo->setText("This");
+    platform::testing::clickButton(&dlg, "Change");
     EXPECT_EQ(dlg.CurrentWord(), "teh");
-    EXPECT_TRUE(dlg.SuggestionList->findItems("the", Qt::MatchExactly).size() == 1);
-    dlg.ChangeToEdit->setText("the");
-    dlg.ChangeAllBtn->click();
+    EXPECT_TRUE(suggestions->findItems("the", Qt::MatchExactly).size() == 1);
+    changeTo->setText("the");
+    platform::testing::clickButton(&dlg, "Change All");
     EXPECT_EQ(dlg.CurrentWord(), "Anothr");
-    dlg.ChangeToEdit->setText("Another");
-    dlg.ChangeBtn->click();
+    changeTo->setText("Another");
+    platform::testing::clickButton(&dlg, "Change");
     EXPECT_EQ(dlg.CurrentWord(), "Arvolt");
-    dlg.AddBtn->click();
+    platform::testing::clickButton(&dlg, "Add");
     EXPECT_FALSE(dlg.isVisible());
   });
   script().answer("Add \"Arvolt\" to the user dictionary?", platform::mrYes).answer("Spell checking complete.");
@@ -326,8 +331,10 @@ TEST_F(ArvoltSpelling, CancelKeepsTheRestAndTheCaret) {
   select(l, 2, 1, 2, 1);
   script().modal("LEditSpellDlg1", [&](QDialog& d) {
     auto& dlg = static_cast<platform::TSpellDlg&>(d);
-    dlg.ChangeToEdit->setText("wrong");
-    dlg.ChangeBtn->click();
+    auto* changeTo = platform::testing::control<QLineEdit>(&dlg, "ChangeToEdit");
+    ASSERT_TRUE(changeTo);
+    changeTo->setText("wrong");
+    platform::testing::clickButton(&dlg, "Change");
     EXPECT_EQ(dlg.CurrentWord(), "anothr");
     dlg.reject();  // the close box
   });
@@ -364,7 +371,7 @@ TEST_F(ArvoltSpelling, LinkClassesOnOtherControlsAndForms) {
   second->setPlainText("all right");
   script().modal("SpellDlg", [&](QDialog&) {
     EXPECT_EQ(dlg.CurrentWord(), "wrnog");
-    dlg.IgnoreBtn->click();
+    platform::testing::clickButton(&dlg, "Ignore");
   });
   script().answer("Spell checking complete.");
   EXPECT_EQ(dlg.CheckAllFields(&form, true), 1);

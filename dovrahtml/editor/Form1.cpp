@@ -416,12 +416,12 @@ void Form1::replaceAll(const QString& text, const QString& replacement, int opti
 // ---------------------------------------------------------------------------------------------------
 // Help
 
-void Form1::setHelpFile(const QString& path) { Dlog1.HelpFile = path; }
+void Form1::setHelpFile(const QString& path) { Dlog1.setHelpFile(path); }
 
 void Form1::showHelp(int context) {
-  Dlog1.HelpContext = context;
-  Dlog1.HelpCommand = platform::cdlHelpContext;
-  if (!Dlog1.ShowHelp()) report(QStringLiteral("Unable to open the help file \"%1\".").arg(Dlog1.HelpFile));
+  Dlog1.setHelpContext(context);
+  Dlog1.setHelpCommand(platform::cdlHelpContext);
+  if (!Dlog1.ShowHelp()) report(QStringLiteral("Unable to open the help file \"%1\".").arg(Dlog1.HelpFile()));
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -22,13 +22,13 @@ TEST(CommonDialog, PropertiesACallerDoesNotSetKeepWhatTheLastDialogLeft) {
   CommonDialog dlg;
   const QString dir = folders().scratch;
   // An open dialog sets everything...
-  dlg.CancelError = true;
-  dlg.DialogTitle = "Open HTML document";
-  dlg.Filter = kHtmlFilter;
-  dlg.DefaultExt = ".htm";
-  dlg.Flags = cdlOFNHideReadOnly | cdlOFNPathMustExist | cdlOFNFileMustExist;
-  dlg.InitDir = dir;
-  dlg.FileName = "";
+  dlg.setCancelError(true);
+  dlg.setDialogTitle("Open HTML document");
+  dlg.setFilter(kHtmlFilter);
+  dlg.setDefaultExt(".htm");
+  dlg.setFlags(cdlOFNHideReadOnly | cdlOFNPathMustExist | cdlOFNFileMustExist);
+  dlg.setInitDir(dir);
+  dlg.setFileName("");
   script().chooseFile(dir + "/one.htm", [](const FileDialog& d) {
     EXPECT_EQ(d.mode, FileDialog::Mode::Open);
     EXPECT_EQ(d.title, "Open HTML document");
@@ -38,13 +38,13 @@ TEST(CommonDialog, PropertiesACallerDoesNotSetKeepWhatTheLastDialogLeft) {
     EXPECT_FALSE(d.readOnlyBox);
   });
   ASSERT_TRUE(dlg.ShowOpen());
-  EXPECT_EQ(dlg.FileName, dir + "/one.htm");
-  EXPECT_EQ(dlg.FileTitle, "one.htm");
+  EXPECT_EQ(dlg.FileName(), dir + "/one.htm");
+  EXPECT_EQ(dlg.FileTitle(), "one.htm");
 
   // ...the save dialog after it sets only filter, flags and name, and still gets the title, the folder
   // and the default extension, which a typed name without one receives.
-  dlg.FileName = "";
-  dlg.Flags = cdlOFNOverwritePrompt | cdlOFNHideReadOnly | cdlOFNPathMustExist | cdlOFNCreatePrompt;
+  dlg.setFileName("");
+  dlg.setFlags(cdlOFNOverwritePrompt | cdlOFNHideReadOnly | cdlOFNPathMustExist | cdlOFNCreatePrompt);
   script().chooseFile(dir + "/page", [&](const FileDialog& d) {
     EXPECT_EQ(d.mode, FileDialog::Mode::Save);
     EXPECT_EQ(d.title, "Open HTML document");
@@ -53,23 +53,23 @@ TEST(CommonDialog, PropertiesACallerDoesNotSetKeepWhatTheLastDialogLeft) {
     EXPECT_TRUE(d.overwritePrompt);
   });
   ASSERT_TRUE(dlg.ShowSave());
-  EXPECT_EQ(dlg.FileName, dir + "/page.htm");
-  EXPECT_EQ(dlg.FileTitle, "page.htm");
-  EXPECT_TRUE(dlg.CancelError);
+  EXPECT_EQ(dlg.FileName(), dir + "/page.htm");
+  EXPECT_EQ(dlg.FileTitle(), "page.htm");
+  EXPECT_TRUE(dlg.CancelError());
 
   // A control that never had a default extension saves the name as typed.
   CommonDialog fresh;
   script().chooseFile(dir + "/page");
   ASSERT_TRUE(fresh.ShowSave());
-  EXPECT_EQ(fresh.FileName, dir + "/page");
+  EXPECT_EQ(fresh.FileName(), dir + "/page");
 }
 
 TEST(CommonDialog, CancelThrowsWithCancelErrorAndOtherwiseChangesNothing) {
   CommonDialog dlg;
-  dlg.FileName = "kept.htm";
-  dlg.FilterIndex = 2;
-  dlg.Color = QColor(1, 2, 3);
-  dlg.FontName = "Courier New";
+  dlg.setFileName("kept.htm");
+  dlg.setFilterIndex(2);
+  dlg.setColor(QColor(1, 2, 3));
+  dlg.setFontName("Courier New");
 
   const std::pair<const char*, std::function<bool()>> shows[] = {
       {"open", [&] { script().cancelFileDialog(); return dlg.ShowOpen(); }},
@@ -79,9 +79,9 @@ TEST(CommonDialog, CancelThrowsWithCancelErrorAndOtherwiseChangesNothing) {
       {"printer", [&] { script().cancelPrintDialog(); return dlg.ShowPrinter(); }},
   };
   for (const auto& [what, show] : shows) {
-    dlg.CancelError = false;
+    dlg.setCancelError(false);
     EXPECT_FALSE(show()) << what;
-    dlg.CancelError = true;
+    dlg.setCancelError(true);
     try {
       show();
       ADD_FAILURE() << what << ": no error on cancel";
@@ -90,25 +90,25 @@ TEST(CommonDialog, CancelThrowsWithCancelErrorAndOtherwiseChangesNothing) {
       EXPECT_EQ(e.message(), "Cancel was selected.") << what;
     }
   }
-  EXPECT_EQ(dlg.FileName, "kept.htm");
-  EXPECT_EQ(dlg.FilterIndex, 2);
-  EXPECT_EQ(dlg.Color, QColor(1, 2, 3));
-  EXPECT_EQ(dlg.FontName, "Courier New");
+  EXPECT_EQ(dlg.FileName(), "kept.htm");
+  EXPECT_EQ(dlg.FilterIndex(), 2);
+  EXPECT_EQ(dlg.Color(), QColor(1, 2, 3));
+  EXPECT_EQ(dlg.FontName(), "Courier New");
 }
 
 TEST(CommonDialog, ColourDialogStartsOnTheLastColourOnlyWhenAsked) {
   CommonDialog dlg;
-  dlg.CancelError = true;
+  dlg.setCancelError(true);
   script().chooseColor(QColor(0xAB, 0xCD, 0xEF));
   ASSERT_TRUE(dlg.ShowColor());  // no flags: starts on black
-  EXPECT_EQ(dlg.Color, QColor(0xAB, 0xCD, 0xEF));
-  dlg.Flags = cdlCCRGBInit;
+  EXPECT_EQ(dlg.Color(), QColor(0xAB, 0xCD, 0xEF));
+  dlg.setFlags(cdlCCRGBInit);
   script().chooseColor(Qt::red);
   ASSERT_TRUE(dlg.ShowColor());
   ASSERT_EQ(script().colorDialogs.size(), 2);
   EXPECT_EQ(script().colorDialogs[0].color, QColor(Qt::black));
   EXPECT_EQ(script().colorDialogs[1].color, QColor(0xAB, 0xCD, 0xEF));
-  EXPECT_EQ(dlg.Color, QColor(Qt::red));
+  EXPECT_EQ(dlg.Color(), QColor(Qt::red));
 }
 
 TEST(CommonDialog, ColourNumbersPutRedInTheLowestByte) {
@@ -126,11 +126,11 @@ TEST(CommonDialog, ColourNumbersPutRedInTheLowestByte) {
 
 TEST(CommonDialog, FontDialogTakesEffectsOnlyWhenOffered) {
   CommonDialog dlg;
-  dlg.FontName = "MS Sans Serif";
-  dlg.FontSize = 8;
-  dlg.FontBold = true;
-  dlg.Color = QColor(0, 0, 128);
-  dlg.Flags = cdlCFBoth | cdlCFEffects;
+  dlg.setFontName("MS Sans Serif");
+  dlg.setFontSize(8);
+  dlg.setFontBold(true);
+  dlg.setColor(QColor(0, 0, 128));
+  dlg.setFlags(cdlCFBoth | cdlCFEffects);
   script().chooseFont([](FontDialog& d) {
     EXPECT_EQ(d.name, "MS Sans Serif");
     EXPECT_EQ(d.size, 8);
@@ -145,14 +145,14 @@ TEST(CommonDialog, FontDialogTakesEffectsOnlyWhenOffered) {
     d.color = Qt::red;
   });
   ASSERT_TRUE(dlg.ShowFont());
-  EXPECT_EQ(dlg.FontName, "Courier New");
-  EXPECT_EQ(dlg.FontSize, 12);
-  EXPECT_FALSE(dlg.FontBold);
-  EXPECT_TRUE(dlg.FontUnderline);
-  EXPECT_TRUE(dlg.FontStrikethru);
-  EXPECT_EQ(dlg.Color, QColor(Qt::red));
+  EXPECT_EQ(dlg.FontName(), "Courier New");
+  EXPECT_EQ(dlg.FontSize(), 12);
+  EXPECT_FALSE(dlg.FontBold());
+  EXPECT_TRUE(dlg.FontUnderline());
+  EXPECT_TRUE(dlg.FontStrikethru());
+  EXPECT_EQ(dlg.Color(), QColor(Qt::red));
 
-  dlg.Flags = cdlCFBoth;  // no effects: underline, strike-out and colour stay
+  dlg.setFlags(cdlCFBoth);  // no effects: underline, strike-out and colour stay
   script().chooseFont([](FontDialog& d) {
     EXPECT_FALSE(d.effects);
     d.name = "Arial";
@@ -160,17 +160,17 @@ TEST(CommonDialog, FontDialogTakesEffectsOnlyWhenOffered) {
     d.color = Qt::green;
   });
   ASSERT_TRUE(dlg.ShowFont());
-  EXPECT_EQ(dlg.FontName, "Arial");
-  EXPECT_TRUE(dlg.FontUnderline);
-  EXPECT_EQ(dlg.Color, QColor(Qt::red));
+  EXPECT_EQ(dlg.FontName(), "Arial");
+  EXPECT_TRUE(dlg.FontUnderline());
+  EXPECT_EQ(dlg.Color(), QColor(Qt::red));
 }
 
 TEST(CommonDialog, PrinterDialogOpensOnTheSelectionAndReportsTheChoice) {
   CommonDialog dlg;
   QPrinter printer;
-  dlg.printer = &printer;
-  dlg.CancelError = true;
-  dlg.Flags = cdlPDReturnDC | cdlPDNoPageNums | cdlPDSelection;
+  dlg.setPrinter(&printer);
+  dlg.setCancelError(true);
+  dlg.setFlags(cdlPDReturnDC | cdlPDNoPageNums | cdlPDSelection);
   script().acceptPrintDialog([&](PrintDialog& d) {
     EXPECT_EQ(d.printer, &printer);
     EXPECT_TRUE(d.allowSelection);
@@ -179,26 +179,26 @@ TEST(CommonDialog, PrinterDialogOpensOnTheSelectionAndReportsTheChoice) {
     d.copies = 3;
   });
   ASSERT_TRUE(dlg.ShowPrinter());
-  EXPECT_EQ(dlg.Flags & cdlPDSelection, cdlPDSelection);
-  EXPECT_EQ(dlg.Copies, 3);
+  EXPECT_EQ(dlg.Flags() & cdlPDSelection, cdlPDSelection);
+  EXPECT_EQ(dlg.Copies(), 3);
 
-  dlg.Flags = cdlPDReturnDC | cdlPDNoPageNums;
+  dlg.setFlags(cdlPDReturnDC | cdlPDNoPageNums);
   script().acceptPrintDialog([](PrintDialog& d) { EXPECT_FALSE(d.selectionOnly); });
   ASSERT_TRUE(dlg.ShowPrinter());
-  EXPECT_EQ(dlg.Flags & cdlPDSelection, 0);
+  EXPECT_EQ(dlg.Flags() & cdlPDSelection, 0);
 
-  dlg.Flags = cdlPDPrintSetup;
+  dlg.setFlags(cdlPDPrintSetup);
   script().acceptPrinterSetup();
   EXPECT_TRUE(dlg.ShowPrinter());
 }
 
 TEST(CommonDialog, HelpGoesToTheHelpFileAtItsContext) {
   CommonDialog dlg;
-  dlg.HelpFile = "c:\\dovrahtml\\dovrahtml.hlp";
-  dlg.HelpCommand = cdlHelpContext;
-  dlg.HelpContext = 150;
+  dlg.setHelpFile("c:\\dovrahtml\\dovrahtml.hlp");
+  dlg.setHelpCommand(cdlHelpContext);
+  dlg.setHelpContext(150);
   EXPECT_TRUE(dlg.setAction(6));
-  dlg.HelpCommand = cdlHelpContents;
+  dlg.setHelpCommand(cdlHelpContents);
   EXPECT_TRUE(dlg.ShowHelp());
   ASSERT_EQ(script().helpRequests.size(), 2);
   EXPECT_EQ(script().helpRequests[0].helpFile, "c:\\dovrahtml\\dovrahtml.hlp");

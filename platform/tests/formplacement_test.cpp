@@ -210,7 +210,7 @@ TEST(TMRUManager, MenuItemsAndClick) {
   EXPECT_TRUE(menu.isEnabled());
 
   QString clicked;
-  mru.OnClick = [&](const QString& name) { clicked = name; };
+  mru.setOnClick([&](const QString& name) { clicked = name; });
   menu.actions()[0]->trigger();
   EXPECT_EQ(clicked, "/web/R&D.htm");
 

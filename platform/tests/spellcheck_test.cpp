@@ -12,6 +12,7 @@
 #include "platform/spellcheck.h"
 #include "platform/testing/faults.h"
 #include "platform/testing/script.h"
+#include "platform/testing/user.h"
 #include "platform/textfile.h"
 
 namespace platform {
@@ -19,6 +20,8 @@ namespace {
 
 using testing::folders;
 using testing::readFile;
+using testing::clickButton;
+using testing::control;
 using testing::script;
 using testing::writeFile;
 
@@ -119,24 +122,24 @@ TEST(SpellBuffer, ScansWordsOutsideTagsAndEntities) {
   };
   for (const Case& c : cases) {
     TTextSpellBuffer b(QString::fromUtf8(c.text));
-    b.HTMLSupport = c.html;
+    b.setHTMLSupport(c.html);
     EXPECT_EQ(wordsOf(b), c.words) << c.text;
   }
 }
 
 TEST(SpellBuffer, LinesGoIntoTheDataBufferWithATerminatingZero) {
   TTextSpellBuffer b("one\r\n\r\ntwo three");
-  EXPECT_EQ(b.CurrentLine, 1);
-  EXPECT_EQ(b.Data, QString("one") + QChar(0));
-  EXPECT_EQ(b.Length, 4);
+  EXPECT_EQ(b.CurrentLine(), 1);
+  EXPECT_EQ(b.Data(), QString("one") + QChar(0));
+  EXPECT_EQ(b.Length(), 4);
   EXPECT_EQ(b.GetNextWord(), "one");
-  EXPECT_EQ(b.WordStart, 1);
-  EXPECT_EQ(b.WordEnd, 4);
+  EXPECT_EQ(b.WordStart(), 1);
+  EXPECT_EQ(b.WordEnd(), 4);
   EXPECT_EQ(b.GetNextWord(), "two");  // the empty line 2 is passed
-  EXPECT_EQ(b.CurrentLine, 3);
+  EXPECT_EQ(b.CurrentLine(), 3);
   EXPECT_EQ(b.GetNextWord(), "three");
-  EXPECT_EQ(b.WordStart, 5);
-  EXPECT_EQ(b.WordEnd, 10);
+  EXPECT_EQ(b.WordStart(), 5);
+  EXPECT_EQ(b.WordEnd(), 10);
   EXPECT_EQ(b.Context(), "two three");
   b.ReplaceWord("3");
   EXPECT_EQ(b.Context(), "two 3");
@@ -152,33 +155,37 @@ class SpellDialog : public ::testing::Test {
 };
 
 TEST_F(SpellDialog, ChangeChangeAllIgnoreAllAndIgnore) {
+  auto* context = control<QTextEdit>(&dlg, "ContextView");
+  auto* changeTo = control<QLineEdit>(&dlg, "ChangeToEdit");
+  auto* suggestions = control<QListWidget>(&dlg, "SuggestionList");
+  ASSERT_TRUE(context && changeTo && suggestions);
   TTextSpellBuffer b("Thiss is a tesst of teh tesst.\nMore teh and Zorg, Zorg <b>zorg</b> wrods.");
   script().modal("SpellDlg", [&](QDialog&) {
     EXPECT_EQ(dlg.CurrentWord(), "Thiss");
-    EXPECT_EQ(dlg.ContextView->toPlainText(), "Thiss is a tesst of teh tesst.");
-    ASSERT_GT(dlg.SuggestionList->count(), 0);
-    EXPECT_LE(dlg.SuggestionList->count(), 10);
-    EXPECT_EQ(dlg.ChangeToEdit->text(), dlg.SuggestionList->item(0)->text());
-    dlg.ChangeToEdit->setText("This");
-    dlg.ChangeBtn->click();
+    EXPECT_EQ(context->toPlainText(), "Thiss is a tesst of teh tesst.");
+    ASSERT_GT(suggestions->count(), 0);
+    EXPECT_LE(suggestions->count(), 10);
+    EXPECT_EQ(changeTo->text(), suggestions->item(0)->text());
+    changeTo->setText("This");
+    clickButton(&dlg, "Change");
     EXPECT_EQ(dlg.CurrentWord(), "tesst");
-    dlg.ChangeToEdit->setText("test");
-    dlg.ChangeAllBtn->click();  // the second "tesst" is changed without asking
+    changeTo->setText("test");
+    clickButton(&dlg, "Change All");  // the second "tesst" is changed without asking
     EXPECT_EQ(dlg.CurrentWord(), "teh");
-    dlg.IgnoreAllBtn->click();  // and the "teh" of line 2 is passed over
+    clickButton(&dlg, "Ignore All");  // and the "teh" of line 2 is passed over
     EXPECT_EQ(dlg.CurrentWord(), "Zorg");
-    EXPECT_EQ(dlg.ContextView->toPlainText(), "More teh and Zorg, Zorg <b>zorg</b> wrods.");
-    dlg.IgnoreBtn->click();
+    EXPECT_EQ(context->toPlainText(), "More teh and Zorg, Zorg <b>zorg</b> wrods.");
+    clickButton(&dlg, "Ignore");
     EXPECT_EQ(dlg.CurrentWord(), "Zorg");  // Ignore passes this one only
-    dlg.IgnoreBtn->click();
+    clickButton(&dlg, "Ignore");
     EXPECT_EQ(dlg.CurrentWord(), "zorg");
-    dlg.IgnoreBtn->click();
+    clickButton(&dlg, "Ignore");
     EXPECT_EQ(dlg.CurrentWord(), "wrods");
-    dlg.SuggestionList->setCurrentRow(dlg.SuggestionList->count() - 1);
-    const QString chosen = dlg.SuggestionList->currentItem()->text();
-    EXPECT_EQ(dlg.ChangeToEdit->text(), chosen);
-    dlg.ChangeToEdit->setText("words");
-    dlg.ChangeBtn->click();
+    suggestions->setCurrentRow(suggestions->count() - 1);
+    const QString chosen = suggestions->currentItem()->text();
+    EXPECT_EQ(changeTo->text(), chosen);
+    changeTo->setText("words");
+    clickButton(&dlg, "Change");
     EXPECT_FALSE(dlg.isVisible());  // the end of the text closes it
   });
   script().answer("Spell checking complete.");
@@ -189,7 +196,7 @@ TEST_F(SpellDialog, ChangeChangeAllIgnoreAllAndIgnore) {
   TTextSpellBuffer again("tesst teh Zorg");
   script().modal("SpellDlg", [&](QDialog&) {
     EXPECT_EQ(dlg.CurrentWord(), "Zorg");
-    dlg.IgnoreBtn->click();
+    clickButton(&dlg, "Ignore");
   });
   script().answer("Spell checking complete.");
   EXPECT_EQ(dlg.Check(again), TSpellDlg::srChecked);
@@ -205,7 +212,7 @@ TEST_F(SpellDialog, NothingFoundAndCancel) {
   TTextSpellBuffer wrong("one wrnog and anothr");
   script().modal("SpellDlg", [&](QDialog&) {
     EXPECT_EQ(dlg.CurrentWord(), "wrnog");
-    dlg.CancelBtn->click();
+    clickButton(&dlg, "Cancel");
   });
   EXPECT_EQ(dlg.Check(wrong), TSpellDlg::srCancelled);  // no message after a cancel
   EXPECT_EQ(wrong.Text(), "one wrnog and anothr");
@@ -218,18 +225,18 @@ TEST_F(SpellDialog, NothingFoundAndCancel) {
 }
 
 TEST_F(SpellDialog, AddAsksAndWritesTheUserWordList) {
-  dlg.DictionaryPath = "APPLICATIONPATH";
+  dlg.setDictionaryPath("APPLICATIONPATH");
   EXPECT_EQ(dlg.UserDictionaryFile(), QDir(programFolder()).filePath("CUSTOM.DIC"));
   TTextSpellBuffer b("Frobnitz and frobnitz and Quuxle");
   script().modal("SpellDlg", [&](QDialog&) {
     EXPECT_EQ(dlg.CurrentWord(), "Frobnitz");
-    dlg.AddBtn->click();  // answered No: the word stays
+    clickButton(&dlg, "Add");  // answered No: the word stays
     EXPECT_EQ(dlg.CurrentWord(), "Frobnitz");
-    dlg.AddBtn->click();  // Yes
+    clickButton(&dlg, "Add");  // Yes
     EXPECT_EQ(dlg.CurrentWord(), "frobnitz");  // the capitalised word was added, not this one
-    dlg.IgnoreBtn->click();
+    clickButton(&dlg, "Ignore");
     EXPECT_EQ(dlg.CurrentWord(), "Quuxle");
-    dlg.CancelBtn->click();
+    clickButton(&dlg, "Cancel");
   });
   script()
       .answer("Add \"Frobnitz\" to the user dictionary?", mrNo)
@@ -241,7 +248,7 @@ TEST_F(SpellDialog, AddAsksAndWritesTheUserWordList) {
 
 TEST_F(SpellDialog, WithoutADictionaryNothingHappens) {
   NoSystemDictionaries none;
-  dlg.DictionaryPath = "APPLICATIONPATH";
+  dlg.setDictionaryPath("APPLICATIONPATH");
   TTextSpellBuffer b("wrnog");
   script().answer("The spelling dictionary \"en_US.dic\" cannot be found. Spell checking is not available.");
   EXPECT_EQ(dlg.Check(b), TSpellDlg::srCancelled);
@@ -253,7 +260,7 @@ TEST_F(SpellDialog, WithoutADictionaryNothingHappens) {
   for (const char* ext : {".aff", ".dic"})
     QFile::copy(QString("/usr/share/hunspell/en_US") + ext, besideProgram(QString("en_US") + ext));
   TSpellDlg own;
-  own.DictionaryPath = "APPLICATIONPATH";
+  own.setDictionaryPath("APPLICATIONPATH");
   ASSERT_TRUE(own.OpenDictionary());
   EXPECT_EQ(own.Checker().dictionaryFile(), besideProgram("en_US.dic"));
 }

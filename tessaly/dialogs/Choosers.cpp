@@ -27,7 +27,7 @@ void RunChooser(void (*setUp)(CommonDialog&), bool (CommonDialog::*show)(), void
   ClearChooserResults();
   if (!frame) return;
   CommonDialog& dialog = frame->commonDialog();
-  dialog.CancelError = true;
+  dialog.setCancelError(true);
   if (setUp) platform::resumeNext([&] { setUp(dialog); });
   bool cancelled = false;
   platform::resumeNext([&] {
@@ -44,7 +44,7 @@ void RunChooser(void (*setUp)(CommonDialog&), bool (CommonDialog::*show)(), void
 
 void ChooseTagColor() {
   RunChooser(nullptr, &CommonDialog::ShowColor, [](const CommonDialog& d) {
-    ChosenColorNumber = QString::number(platform::vbColor(d.Color));
+    ChosenColorNumber = QString::number(platform::vbColor(d.Color()));
   });
 }
 
@@ -60,63 +60,63 @@ QString ColorHexDigits(qint32 number) {
 QColor ChosenColor() { return platform::fromVBColor(qint32(ChosenColorNumber.toLongLong())); }
 
 void ChooseColorHex() {
-  RunChooser([](CommonDialog& d) { d.Flags = platform::cdlCCRGBInit; }, &CommonDialog::ShowColor,
+  RunChooser([](CommonDialog& d) { d.setFlags(platform::cdlCCRGBInit); }, &CommonDialog::ShowColor,
              [](const CommonDialog& d) {
-               ChosenColorNumber = QString::number(platform::vbColor(d.Color));
+               ChosenColorNumber = QString::number(platform::vbColor(d.Color()));
                ChosenColorHex = ColorHexDigits(ChosenColorNumber.toInt());
              });
 }
 
 void ChooseFontName() {
-  RunChooser([](CommonDialog& d) { d.Flags = platform::cdlCFBoth; }, &CommonDialog::ShowFont,
-             [](const CommonDialog& d) { ChosenFontName = d.FontName; });
+  RunChooser([](CommonDialog& d) { d.setFlags(platform::cdlCFBoth); }, &CommonDialog::ShowFont,
+             [](const CommonDialog& d) { ChosenFontName = d.FontName(); });
 }
 
 void ChooseImageFile() {
   RunChooser(
       [](CommonDialog& d) {
-        d.Filter = kImageFilter;
-        d.FileName.clear();
+        d.setFilter(kImageFilter);
+        d.setFileName(QString());
       },
       &CommonDialog::ShowOpen,
       [](const CommonDialog& d) {
-        ChosenImagePath = d.FileName;
-        ChosenImageName = d.FileTitle;
+        ChosenImagePath = d.FileName();
+        ChosenImageName = d.FileTitle();
       });
 }
 
 void ChoosePageFile() {
   RunChooser(
       [](CommonDialog& d) {
-        d.Filter = kPageFilter;
-        d.Flags = 0x1804;
-        d.FileName.clear();
+        d.setFilter(kPageFilter);
+        d.setFlags(0x1804);
+        d.setFileName(QString());
       },
-      &CommonDialog::ShowOpen, [](const CommonDialog& d) { ChosenPageName = d.FileTitle; });
+      &CommonDialog::ShowOpen, [](const CommonDialog& d) { ChosenPageName = d.FileTitle(); });
 }
 
 void ChooseSoundFile() {
   RunChooser(
       [](CommonDialog& d) {
-        d.Filter = kSoundFilter;
-        d.Flags = 0x83A04;
-        d.FileName.clear();
+        d.setFilter(kSoundFilter);
+        d.setFlags(0x83A04);
+        d.setFileName(QString());
       },
       &CommonDialog::ShowOpen,
       [](const CommonDialog& d) {
-        ChosenSoundPath = d.FileName;
-        ChosenSoundName = d.FileTitle;
+        ChosenSoundPath = d.FileName();
+        ChosenSoundName = d.FileTitle();
       });
 }
 
 void ChooseBrowserFile() {
   RunChooser(
       [](CommonDialog& d) {
-        d.Filter = kProgramFilter;
-        d.Flags = 0x83A06;
-        d.FileName.clear();
+        d.setFilter(kProgramFilter);
+        d.setFlags(0x83A06);
+        d.setFileName(QString());
       },
-      &CommonDialog::ShowOpen, [](const CommonDialog& d) { ChosenBrowserPath = d.FileName; });
+      &CommonDialog::ShowOpen, [](const CommonDialog& d) { ChosenBrowserPath = d.FileName(); });
 }
 
 }  // namespace tessaly

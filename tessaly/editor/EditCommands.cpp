@@ -32,15 +32,15 @@ void PrintActiveEditor() {
   RichTextBox* editor = ActiveEditor();
   if (!frame || !editor) return;
   CommonDialog& dialog = frame->commonDialog();
-  dialog.CancelError = true;
-  dialog.Flags = 0x108;  // return a device context, no page numbers
+  dialog.setCancelError(true);
+  dialog.setFlags(0x108);  // return a device context, no page numbers
   const bool hasSelection = editor->SelLength() != 0;
-  if (hasSelection) dialog.Flags += 0x1;  // "Selection" chosen
+  if (hasSelection) dialog.setFlags(dialog.Flags() + 0x1);  // "Selection" chosen
   platform::VBPrinter& printer = platform::Printer();
   // The document's name titles the print job and names the PDF file the dialog proposes.
   if (frmNotePad* form = frame->ActiveForm()) printer.qprinter().setDocName(QFileInfo(form->Caption()).completeBaseName());
   if (!Shown(dialog, &CommonDialog::ShowPrinter)) return;
-  const bool selectionChosen = dialog.Flags & 0x1;
+  const bool selectionChosen = dialog.Flags() & 0x1;
 
   platform::resumeNext([&] { printer.Print(); });  // starts the document
   platform::resumeNext([&] {

@@ -34,15 +34,15 @@ QString askForFileToOpen(const QString& filter) {
   frmMDI* frame = frmMDI::instance();
   if (!frame) return {};
   CommonDialog& dialog = frame->commonDialog();
-  dialog.CancelError = true;
-  dialog.Filter = filter;
-  dialog.DefaultExt = QStringLiteral(".htm");
-  dialog.Flags = kOpenFlags;
-  dialog.FileName.clear();
-  dialog.InitDir = activeDocumentFolder();
+  dialog.setCancelError(true);
+  dialog.setFilter(filter);
+  dialog.setDefaultExt(QStringLiteral(".htm"));
+  dialog.setFlags(kOpenFlags);
+  dialog.setFileName(QString());
+  dialog.setInitDir(activeDocumentFolder());
   if (!Shown(dialog, &CommonDialog::ShowOpen)) return {};
-  platform::rememberFolder(dialog.FileName);
-  return dialog.FileName;
+  platform::rememberFolder(dialog.FileName());
+  return dialog.FileName();
 }
 
 }  // namespace
@@ -144,13 +144,13 @@ QString SaveAsDialog(const QString& proposedName) {
   frmMDI* frame = frmMDI::instance();
   if (!frame) return {};
   CommonDialog& dialog = frame->commonDialog();
-  dialog.FileName = proposedName;
-  dialog.Filter = kOpenFilter;
-  dialog.Flags = kSaveFlags;
-  dialog.InitDir = activeDocumentFolder();
+  dialog.setFileName(proposedName);
+  dialog.setFilter(kOpenFilter);
+  dialog.setFlags(kSaveFlags);
+  dialog.setInitDir(activeDocumentFolder());
   if (!Shown(dialog, &CommonDialog::ShowSave)) return {};
-  platform::rememberFolder(dialog.FileName);
-  return dialog.FileName;
+  platform::rememberFolder(dialog.FileName());
+  return dialog.FileName();
 }
 
 bool SaveDocumentFile(const QString& path, frmNotePad* form) {

@@ -75,7 +75,7 @@ void frmMDI::buildToolbars() {
 }
 
 void frmMDI::Toolbar1_ButtonClick(QAction* Button) {
-  CommonDialog1.CancelError = true;
+  CommonDialog1.setCancelError(true);
   const QString key = ButtonKey(Button);
   if (key == QLatin1String("New")) {
     EnableToolbarButtons();
@@ -101,7 +101,7 @@ void frmMDI::Toolbar1_ButtonClick(QAction* Button) {
 }
 
 void frmMDI::Toolbar2_ButtonClick(QAction* Button) {
-  CommonDialog1.CancelError = true;
+  CommonDialog1.setCancelError(true);
   const QString key = ButtonKey(Button);
   for (const DialogButton& b : kDialogButtons) {
     if (key == QLatin1String(b.key)) {

@@ -54,27 +54,27 @@ void frmNotePad::mnuOptionsWindowFont_Click() {
   using platform::resumeNext;
   CommonDialog& dialog = CommonDialog1;
   RichTextBox* box = RichTextBox1;
-  dialog.CancelError = true;
+  dialog.setCancelError(true);
   resumeNext([this] { ReadFontSettings(); });
   // Each stored text that cannot be read leaves that property as the dialog control had it.
   const auto& f = FontSettings;
-  resumeNext([&] { dialog.FontName = f[0].isEmpty() ? box->SelFontName() : f[0]; });
-  resumeNext([&] { dialog.FontSize = f[1].isEmpty() ? box->SelFontSize() : double(float(numberOf(f[1]))); });
-  resumeNext([&] { dialog.FontBold = f[2].isEmpty() ? box->SelBold() : booleanOf(f[2]); });
-  resumeNext([&] { dialog.FontItalic = !f[3].isEmpty() && booleanOf(f[3]); });
-  resumeNext([&] { dialog.FontStrikethru = !f[4].isEmpty() && booleanOf(f[4]); });
-  resumeNext([&] { dialog.FontUnderline = !f[5].isEmpty() && booleanOf(f[5]); });
-  resumeNext([&] { dialog.Color = f[6].isEmpty() ? box->SelColor() : colorOf(f[6]); });
-  dialog.Flags = 0x103;  // screen and printer fonts, effects
+  resumeNext([&] { dialog.setFontName(f[0].isEmpty() ? box->SelFontName() : f[0]); });
+  resumeNext([&] { dialog.setFontSize(f[1].isEmpty() ? box->SelFontSize() : double(float(numberOf(f[1])))); });
+  resumeNext([&] { dialog.setFontBold(f[2].isEmpty() ? box->SelBold() : booleanOf(f[2])); });
+  resumeNext([&] { dialog.setFontItalic(!f[3].isEmpty() && booleanOf(f[3])); });
+  resumeNext([&] { dialog.setFontStrikethru(!f[4].isEmpty() && booleanOf(f[4])); });
+  resumeNext([&] { dialog.setFontUnderline(!f[5].isEmpty() && booleanOf(f[5])); });
+  resumeNext([&] { dialog.setColor(f[6].isEmpty() ? box->SelColor() : colorOf(f[6])); });
+  dialog.setFlags(0x103);  // screen and printer fonts, effects
   if (!Shown(dialog, &CommonDialog::ShowFont)) return;
 
-  resumeNext([&] { box->setSelFontName(dialog.FontName); });
-  resumeNext([&] { if (dialog.FontSize > 0) box->setSelFontSize(dialog.FontSize); });
-  resumeNext([&] { box->setSelBold(dialog.FontBold); });
-  resumeNext([&] { box->setSelItalic(dialog.FontItalic); });
-  resumeNext([&] { box->setSelStrikeThru(dialog.FontStrikethru); });
-  resumeNext([&] { box->setSelUnderline(dialog.FontUnderline); });
-  resumeNext([&] { box->setSelColor(dialog.Color); });
+  resumeNext([&] { box->setSelFontName(dialog.FontName()); });
+  resumeNext([&] { if (dialog.FontSize() > 0) box->setSelFontSize(dialog.FontSize()); });
+  resumeNext([&] { box->setSelBold(dialog.FontBold()); });
+  resumeNext([&] { box->setSelItalic(dialog.FontItalic()); });
+  resumeNext([&] { box->setSelStrikeThru(dialog.FontStrikethru()); });
+  resumeNext([&] { box->setSelUnderline(dialog.FontUnderline()); });
+  resumeNext([&] { box->setSelColor(dialog.Color()); });
 
   FontDefaults = {box->SelFontName(),
                   QString::number(float(box->SelFontSize()), 'g', 7),

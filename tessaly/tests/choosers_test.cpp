@@ -40,8 +40,8 @@ TEST_F(TessalyChoosers, ColorHexGivesTheNumberAndTheDigitsInRedGreenBlueOrder) {
     EXPECT_EQ(ChosenColorHex, c.hex);
     EXPECT_EQ(allResults().count(QStringLiteral("old")), 0);
   }
-  EXPECT_EQ(frame->commonDialog().Flags, platform::cdlCCRGBInit);
-  EXPECT_TRUE(frame->commonDialog().CancelError);
+  EXPECT_EQ(frame->commonDialog().Flags(), platform::cdlCCRGBInit);
+  EXPECT_TRUE(frame->commonDialog().CancelError());
 }
 
 TEST_F(TessalyChoosers, EveryChooserCancelledLeavesAllNineEmpty) {
@@ -70,8 +70,8 @@ TEST_F(TessalyChoosers, FileChoosersSetTheirFilterAndFlagsAndGiveNameAndPath) {
   const QString sound = scratchFile(QStringLiteral("tune.mid"), "MThd");
   CommonDialog& d = frame->commonDialog();
 
-  d.FileName = QStringLiteral("/old/name.htm");
-  d.Flags = 0x2;  // what the previous dialog left: the image chooser keeps it
+  d.setFileName(QStringLiteral("/old/name.htm"));
+  d.setFlags(0x2);  // what the previous dialog left: the image chooser keeps it
   script().chooseFile(image, [](const platform::FileDialog& f) {
     EXPECT_EQ(f.filter, QStringLiteral("Image files (*.gif; *.jpg)|*.gif; *.jpg"));
     EXPECT_EQ(f.fileName, QString());
@@ -79,7 +79,7 @@ TEST_F(TessalyChoosers, FileChoosersSetTheirFilterAndFlagsAndGiveNameAndPath) {
   ChooseImageFile();
   EXPECT_EQ(ChosenImagePath, image);
   EXPECT_EQ(ChosenImageName, QStringLiteral("logo.gif"));
-  EXPECT_EQ(d.Flags & ~platform::cdlOFNExtensionDifferent, 0x2);
+  EXPECT_EQ(d.Flags() & ~platform::cdlOFNExtensionDifferent, 0x2);
 
   script().chooseFile(page, [](const platform::FileDialog& f) {
     EXPECT_EQ(f.filter, QStringLiteral("HTML files (*.htm; *.html)|*.htm; *.html|All files (*.*)|*.*"));
@@ -90,7 +90,7 @@ TEST_F(TessalyChoosers, FileChoosersSetTheirFilterAndFlagsAndGiveNameAndPath) {
   ChoosePageFile();
   EXPECT_EQ(ChosenPageName, QStringLiteral("index.htm"));
   EXPECT_EQ(ChosenImagePath, QString());  // emptied by the next chooser
-  EXPECT_EQ(d.Flags & ~platform::cdlOFNExtensionDifferent, 0x1804);
+  EXPECT_EQ(d.Flags() & ~platform::cdlOFNExtensionDifferent, 0x1804);
 
   script().chooseFile(sound, [](const platform::FileDialog& f) {
     EXPECT_EQ(f.filter, QStringLiteral("Sound files (*.mid; *.wav)|*.mid; *.wav|All files (*.*)|*.*"));
@@ -102,7 +102,7 @@ TEST_F(TessalyChoosers, FileChoosersSetTheirFilterAndFlagsAndGiveNameAndPath) {
   EXPECT_EQ(ChosenSoundPath, sound);
   EXPECT_EQ(ChosenSoundName, QStringLiteral("tune.mid"));
   EXPECT_EQ(ChosenPageName, QString());
-  EXPECT_EQ(d.Flags & ~platform::cdlOFNExtensionDifferent, 0x83A04);
+  EXPECT_EQ(d.Flags() & ~platform::cdlOFNExtensionDifferent, 0x83A04);
   EXPECT_TRUE(ChosenSoundPath.startsWith(folder));
 }
 
@@ -110,7 +110,7 @@ TEST_F(TessalyChoosers, FontNameListsScreenAndPrinterFonts) {
   script().chooseFont([](platform::FontDialog& f) { f.name = QStringLiteral("Times New Roman"); });
   ChooseFontName();
   EXPECT_EQ(ChosenFontName, QStringLiteral("Times New Roman"));
-  EXPECT_EQ(frame->commonDialog().Flags, platform::cdlCFBoth);
+  EXPECT_EQ(frame->commonDialog().Flags(), platform::cdlCFBoth);
 }
 
 TEST_F(TessalyChoosers, TheColourDialogStartsOnTheColourLastChosen) {

@@ -105,7 +105,7 @@ TEST_F(TessalyOptions, ACancelledChooserEmptiesEveryResult) {
   for (const QString* r : {&ChosenColorNumber, &ChosenColorHex, &ChosenFontName, &ChosenImagePath, &ChosenImageName,
                            &ChosenPageName, &ChosenBrowserPath, &ChosenSoundName, &ChosenSoundPath})
     EXPECT_EQ(*r, QString());
-  EXPECT_TRUE(frame->commonDialog().CancelError);
+  EXPECT_TRUE(frame->commonDialog().CancelError());
 
   // A choice is the decimal colour number, red in the lowest byte.
   script().chooseColor(QColor(0xAB, 0xCD, 0xEF));
