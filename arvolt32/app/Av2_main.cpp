@@ -648,7 +648,10 @@ QMdiSubWindow* TFrameForm::ChildWindowOf(TEditForm* Editor) const {
 namespace {
 TEditForm* createEditor(TFrameForm* frame) {
   auto* editor = new TEditForm;
+  // The window opens at the size its form describes (frame included), unless it has a saved place.
+  const QSize described = editor->size();
   QMdiSubWindow* child = frame->ui->MDIArea->addSubWindow(editor);
+  child->resize(described);
   child->setAttribute(Qt::WA_DeleteOnClose);
   child->setWindowIcon(ProgramIcon());
   QObject::connect(editor, &TEditForm::modifiedChanged, frame, [frame] { frame->UpdateFileItems(); });

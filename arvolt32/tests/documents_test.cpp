@@ -14,17 +14,20 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <sys/stat.h>
+#include <functional>
 #include <utility>
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
 #include "app/DToolBar.h"
+#include "dialogs.h"
 #include "fixture.h"
 #include "app/H_utils.h"
 #include "platform/inifile.h"
 #include "platform/testing/faults.h"
 #include "platform/testing/keys.h"
 #include "platform/testing/script.h"
+#include "platform/testing/user.h"
 #include "platform/tledit.h"
 #include "ui_Av2_main.h"
 
@@ -384,6 +387,39 @@ TEST_F(ArvoltDocuments, NewWindowsOpenInsideTheClientAreaCascaded) {
   }
 }
 
+// Without a saved place an editor window opens at its described size, 466 x 293 with its frame, however
+// the user makes it: File, New, File, Open or New Frame.
+TEST_F(ArvoltDocuments, AWindowWithoutASavedPlaceOpensAtItsDescribedSize) {
+  frame->resize(1000, 800);
+  processEvents();
+  const QString page = scratchFile("sized.htm", "<P>sized</P>");
+  const struct {
+    const char* how;
+    std::function<void()> make;
+    bool changed;  // the window holds a new, changed document
+  } cases[] = {
+      {"New", [] {}, true},
+      {"Open...", [&] { script().chooseFile(page); }, false},
+      {"New Frame...", [] { testing::answerOk("Form_FrameWiz"); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    c.make();
+    ASSERT_TRUE(platform::testing::chooseMenu(frame.get(), {"File", c.how}));
+    processEvents();
+    QMdiSubWindow* child = frame->findChild<QMdiArea*>("MDIArea")->activeSubWindow();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->width(), 466);
+    EXPECT_EQ(child->height(), 293);
+    // The editor fills the window inside its frame.
+    EXPECT_LT(child->widget()->width(), 466);
+    EXPECT_GT(child->widget()->width(), 466 - 20);
+    if (c.changed) script().answer("Save Changes to 'Untitled'?", platform::mrNo);
+    child->close();
+    processEvents();
+  }
+}
+
 TEST_F(ArvoltDocuments, ASavedPlaceOutsideTheClientAreaIsBroughtInside) {
   EXPECT_TRUE(frame->close());
   platform::IniFile ini(SettingsIniPath());
@@ -417,7 +453,8 @@ TEST_F(ArvoltDocuments, ANewPageOpensAtItsFirstLineWithTheCaretInView) {
     int rows = 0;
     for (QTextBlock b = l->document()->firstBlock(); b.isValid() && b.blockNumber() <= 4; b = b.next())
       rows += b.layout()->lineCount();
-    const int shown = l->viewport()->height() / l->fontMetrics().lineSpacing();
+    // The first row stands below the page's margin.
+    const int shown = (l->viewport()->height() - int(l->document()->documentMargin())) / l->fontMetrics().lineSpacing();
     if (shown < rows) continue;  // the caret's line must scroll into view
     EXPECT_EQ(l->verticalScrollBar()->value(), 0) << shown << " rows shown";
     EXPECT_EQ(l->cursorForPosition(QPoint(1, 1)).blockNumber(), 0);
