@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <QTextDocument>
 
-#include "app/Av2_main.h"
 #include "app/HTagDef.h"
 #include "app/FrameWindows.h"
 #include "platform/errors.h"
@@ -27,9 +26,9 @@ THTag* itemOf(const QListWidgetItem* line) {
 
 }  // namespace
 
-void RunPaletteEditor() {
-  if (!FrameForm || !FrameForm->FTagList) return;
-  TToolEd editor(FrameForm->FTagList.get());
+void RunPaletteEditor(TObjectlist* TagList) {
+  if (!TagList) return;
+  TToolEd editor(TagList);
   platform::execModal(editor);
 }
 

@@ -43,13 +43,13 @@ namespace arvolt32 {
 
 TFrameForm* FrameForm = nullptr;
 
-const TSettings& FrameSettings() {
-  if (FrameForm && FrameForm->FSettings) return *FrameForm->FSettings;
+namespace {
+
+// The settings while there is no frame to hold them (a window or dialog used alone).
+const TSettings& defaultSettings() {
   static const TSettings defaults(QStringLiteral("/nonexistent/arvolt32.ini"));
   return defaults;
 }
-
-namespace {
 
 const QString kTitle = QStringLiteral("Arvolt32 v2.4a");
 const QString kPaletteFile = QStringLiteral("arvolt.dat");
@@ -70,6 +70,10 @@ QIcon letterGlyph(const QString& text, const QColor& color = Qt::black) {
 }
 
 }  // namespace
+
+const TSettings& FrameSettings() { return FrameForm ? FrameForm->settings() : defaultSettings(); }
+
+const TSettings& TFrameForm::settings() const { return FSettings ? *FSettings : defaultSettings(); }
 
 QIcon ProgramIcon() {
   QPixmap pm(32, 32);
@@ -114,7 +118,7 @@ TFrameForm::TFrameForm(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
 }
 
 TFrameForm::~TFrameForm() {
-  if (FCreated && !FDestroyed) FormDestroy();
+  if (created_ && !destroyed_) FormDestroy();
   // The child windows go before the frame's own parts.
   for (QMdiSubWindow* w : ui->MDIArea->subWindowList()) delete w;
   if (FrameForm == this) FrameForm = nullptr;
@@ -372,7 +376,7 @@ void TFrameForm::bindHandlers() {
 // ---------------------------------------------------------------- creation and destruction
 
 bool TFrameForm::FormCreate() {
-  FHelpFile = platform::besideProgram(QStringLiteral("arvohelp.hlp"));
+  helpFile_ = platform::besideProgram(QStringLiteral("arvohelp.hlp"));
   // The toolbars keep their places in the settings file.
   MainToolBar->Options()->setSaveFile(SettingsIniPath());
   FormatToolBar->Options()->setSaveFile(SettingsIniPath());
@@ -389,11 +393,11 @@ bool TFrameForm::FormCreate() {
   }
   try {
     FTagList->LoadFromFile(palette);
-    FLoadedPalette = FTagList->WriteToStream();
+    loadedPalette_ = FTagList->WriteToStream();
   } catch (const std::exception& e) {
     // The items read so far stay on the palette, but a file that could not be read whole is never
     // written over at exit: the user's palette would be cut short for good.
-    FPaletteLoadFailed = true;
+    paletteLoadFailed_ = true;
     platform::showException(e);
   }
 
@@ -402,7 +406,7 @@ bool TFrameForm::FormCreate() {
   FormatToolBar->Loaded();
 
   FSettings = std::make_unique<TSettings>(SettingsIniPath());
-  FCreated = true;
+  created_ = true;
   // The document dialogs open where the last one chose, kept in the settings file; before any, in the
   // default folder when one is set.
   platform::setFolderStore(
@@ -447,12 +451,12 @@ bool TFrameForm::FormCreate() {
 }
 
 void TFrameForm::FormDestroy() {
-  if (!FCreated || FDestroyed) return;
-  FDestroyed = true;
+  if (!created_ || destroyed_) return;
+  destroyed_ = true;
   StopCommandServer();
   // A palette this copy of the program left as it loaded it is not written: another copy may have
   // written its own changes into the file since.
-  if (!FPaletteLoadFailed && FTagList->WriteToStream() != FLoadedPalette) {
+  if (!paletteLoadFailed_ && FTagList->WriteToStream() != loadedPalette_) {
     platform::runHandler([this] { FTagList->SaveToFile(platform::besideProgram(kPaletteFile)); });
   }
   FGroupItems.clear();
@@ -495,10 +499,12 @@ bool TFrameForm::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
+void TFrameForm::showHint(const QString& text) { hintPanel->setText(text); }
+
 void TFrameForm::ShowAppHint(const QString& hint) {
   // A hint "short|long" shows its long part on the status line.
   const int bar = hint.indexOf(QLatin1Char('|'));
-  hintPanel->setText(bar >= 0 ? hint.mid(bar + 1) : hint);
+  showHint(bar >= 0 ? hint.mid(bar + 1) : hint);
   // The panel widens to a hint longer than it (never narrower again, so that it does not jump), as far
   // as the status line leaves the window tabs a useful part.
   const int wanted = hintPanel->sizeHint().width();
@@ -517,6 +523,15 @@ void TFrameForm::EnableTagButtons(bool On) {
                      ui->pasteSB,  ui->WizardSB,     ui->TablePopSB, ui->divsb,  ui->strikesb,     ui->blockquotesb,
                      ui->kbdsb,    ui->supsb,        ui->subsb,    ui->bigsb,    ui->smallsb,      ui->blinksb})
     a->setEnabled(On);
+}
+
+void TFrameForm::setViewerButtons(bool editing) {
+  const QString hint = editing ? QStringLiteral("Refresh HTML Viewer") : QStringLiteral("Edit HTML Document");
+  ui->ReloadSB->setToolTip(hint);
+  ui->ReloadSB->setStatusTip(hint);
+  if (editing) ui->ReloadSB->setEnabled(true);
+  ui->BrowserBtn->setEnabled(editing);
+  ui->BrowserBtn2->setEnabled(editing);
 }
 
 void TFrameForm::AssignButtonTags() {
@@ -577,7 +592,7 @@ void TFrameForm::MapWizardMIClick() {
 }
 
 void TFrameForm::cmdEditHTMLToolBarClick() {
-  RunPaletteEditor();
+  RunPaletteEditor(FTagList.get());
   // The page is built again, so that it never shows an item the editor deleted.
   SelectPaletteGroup(ui->VTab1->ItemIndex());
 }
@@ -588,9 +603,9 @@ void TFrameForm::CharSBClick() { ShowCharPalette(); }
 
 void TFrameForm::About1Click() { RunAboutBox(); }
 
-void TFrameForm::Contents1Click() { platform::WinHelp(FHelpFile, platform::HelpCommand::Contents, 0); }
+void TFrameForm::Contents1Click() { platform::WinHelp(helpFile_, platform::HelpCommand::Contents, 0); }
 
-void TFrameForm::HowtoUseHelp1Click() { platform::WinHelp(FHelpFile, platform::HelpCommand::HelpOnHelp, 0); }
+void TFrameForm::HowtoUseHelp1Click() { platform::WinHelp(helpFile_, platform::HelpCommand::HelpOnHelp, 0); }
 
 void TFrameForm::cmdExitClick() { close(); }
 
@@ -645,25 +660,23 @@ QMdiSubWindow* TFrameForm::ChildWindowOf(TEditForm* Editor) const {
   return nullptr;
 }
 
-namespace {
-TEditForm* createEditor(TFrameForm* frame) {
+TEditForm* TFrameForm::createEditor() {
   auto* editor = new TEditForm;
   // The window opens at the size its form describes (frame included), unless it has a saved place.
   const QSize described = editor->size();
-  QMdiSubWindow* child = frame->ui->MDIArea->addSubWindow(editor);
+  QMdiSubWindow* child = ui->MDIArea->addSubWindow(editor);
   child->resize(described);
   child->setAttribute(Qt::WA_DeleteOnClose);
   child->setWindowIcon(ProgramIcon());
-  QObject::connect(editor, &TEditForm::modifiedChanged, frame, [frame] { frame->UpdateFileItems(); });
-  QObject::connect(child, &QObject::destroyed, frame, [frame] {
-    QMetaObject::invokeMethod(frame, [frame] { frame->UpdateFileItems(); }, Qt::QueuedConnection);
+  connect(editor, &TEditForm::modifiedChanged, this, [this] { UpdateFileItems(); });
+  connect(child, &QObject::destroyed, this, [this] {
+    QMetaObject::invokeMethod(this, [this] { UpdateFileItems(); }, Qt::QueuedConnection);
   });
   return editor;
 }
-}  // namespace
 
 TEditForm* TFrameForm::NewFile() {
-  TEditForm* editor = createEditor(this);
+  TEditForm* editor = createEditor();
   try {
     editor->New();
   } catch (...) {
@@ -676,7 +689,7 @@ TEditForm* TFrameForm::NewFile() {
 }
 
 TEditForm* TFrameForm::NewEmptyFile() {
-  TEditForm* editor = createEditor(this);
+  TEditForm* editor = createEditor();
   BringToFront(ChildWindowOf(editor));
   platform::placeNewChild(ChildWindowOf(editor));
   return editor;
@@ -694,7 +707,7 @@ void TFrameForm::OpenChild() {
   d.defaultExt = FSettings->DocExt;
   d.filter = FSettings->DocFilter;
   // Beside the active document; without one where the last document was chosen.
-  if (TEditForm* e = ActiveEditor(); e && !e->FileName.isEmpty()) d.initialDir = QFileInfo(e->FileName).absolutePath();
+  if (TEditForm* e = ActiveEditor(); e && !e->fileName().isEmpty()) d.initialDir = QFileInfo(e->fileName()).absolutePath();
   d.remembersFolder = true;
   if (!platform::runFileDialog(d)) return;
   const QStringList names = d.fileNames.isEmpty() ? QStringList{d.fileName} : d.fileNames;
@@ -713,7 +726,7 @@ TEditForm* TFrameForm::OpenFile(const QString& Name) {
   const QString path = info.absoluteFilePath();
   for (int i = 0; i < MDIList->count(); ++i) {
     auto* editor = static_cast<TEditForm*>(MDIList->tabData(i).value<QObject*>());
-    if (!editor || editor->FileName != path) continue;
+    if (!editor || editor->fileName() != path) continue;
     if (editor->IsModified() &&
         platform::MessageDlg(QStringLiteral("Selected File is already open do you want to reload from disk ?"),
                              platform::mtConfirmation, platform::mbOKCancel) == platform::mrOk)
@@ -722,7 +735,7 @@ TEditForm* TFrameForm::OpenFile(const QString& Name) {
     MDIListChange(i);
     return editor;
   }
-  TEditForm* editor = createEditor(this);
+  TEditForm* editor = createEditor();
   QMdiSubWindow* child = ChildWindowOf(editor);
   child->show();
   platform::placeNewChild(child);
@@ -737,10 +750,10 @@ TEditForm* TFrameForm::OpenFile(const QString& Name) {
 }
 
 void TFrameForm::SaveSBClick() {
-  if (TEditForm* e = ActiveEditor()) e->Save1Click();
+  if (TEditForm* e = ActiveEditor()) e->save();
 }
 void TFrameForm::cmdSaveAsClick() {
-  if (TEditForm* e = ActiveEditor()) e->SaveAs1Click();
+  if (TEditForm* e = ActiveEditor()) e->saveAs();
 }
 void TFrameForm::CutSBClick() {
   if (TEditForm* e = ActiveEditor()) e->CutToClipboard();
@@ -752,13 +765,13 @@ void TFrameForm::pasteSBClick() {
   if (TEditForm* e = ActiveEditor()) e->PasteFromClipboard();
 }
 void TFrameForm::sbCheckSpellClick() {
-  if (TEditForm* e = ActiveEditor()) e->CheckSpelling1Click();
+  if (TEditForm* e = ActiveEditor()) e->checkSpelling();
 }
 
 void TFrameForm::SaveAll() {
   const QList<QMdiSubWindow*> children = MDIChildren();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
-    if (auto* e = qobject_cast<TEditForm*>((*it)->widget())) e->Save1Click();
+    if (auto* e = qobject_cast<TEditForm*>((*it)->widget())) e->save();
 }
 
 void TFrameForm::CloseAll() {
@@ -779,7 +792,7 @@ void TFrameForm::cmdPrintSetUpClick() { platform::runPrinterSetup(platform::Prin
 
 void TFrameForm::cmdPrintClick() {
   if (TEditForm* e = ActiveEditor()) {
-    e->Print1Click();
+    e->print();
     return;
   }
   if (ActiveMDIChild()) PrintPreviewChild(ActiveMDIChild());
@@ -824,8 +837,8 @@ void TFrameForm::AddOrRenameTab(TEditForm* Editor) {
   int at = -1;
   for (int i = 0; i < MDIList->count(); ++i)
     if (MDIList->tabData(i).value<QObject*>() == Editor) at = i;
-  const bool old = FTabChanging;
-  FTabChanging = true;
+  const bool old = tabChanging_;
+  tabChanging_ = true;
   if (at < 0) {
     at = MDIList->addTab(text);
     MDIList->setTabData(at, QVariant::fromValue<QObject*>(Editor));
@@ -833,19 +846,19 @@ void TFrameForm::AddOrRenameTab(TEditForm* Editor) {
     MDIList->setTabText(at, text);
   }
   MDIList->setCurrentIndex(at);
-  FTabChanging = old;
+  tabChanging_ = old;
 }
 
 void TFrameForm::RemoveTab(TEditForm* Editor) {
-  const bool old = FTabChanging;
-  FTabChanging = true;
+  const bool old = tabChanging_;
+  tabChanging_ = true;
   for (int i = MDIList->count() - 1; i >= 0; --i)
     if (MDIList->tabData(i).value<QObject*>() == Editor) MDIList->removeTab(i);
-  FTabChanging = old;
+  tabChanging_ = old;
 }
 
 void TFrameForm::MDIListChange(int index) {
-  if (FTabChanging || index < 0) return;
+  if (tabChanging_ || index < 0) return;
   auto* editor = qobject_cast<TEditForm*>(MDIList->tabData(index).value<QObject*>());
   if (QMdiSubWindow* w = editor ? ChildWindowOf(editor) : nullptr) {
     if (w->isMinimized()) w->showNormal();
@@ -863,39 +876,37 @@ void TFrameForm::ChildActivated(QMdiSubWindow* window) {
     UpdateFileItems();
     return;
   }
-  auto* editor = qobject_cast<TEditForm*>(window->widget());
-  MergeMenus(editor);
+  // The child itself answers its activation (its FormActivate).
+  MergeMenus(qobject_cast<TEditForm*>(window->widget()));
   MergePreviewMenu(window);
-  if (editor) editor->FormActivate();
-  else if (auto* preview = qobject_cast<TForm_HTMLView*>(window->widget())) preview->FormActivate();
   UpdateFileItems();
 }
 
 void TFrameForm::MergeMenus(TEditForm* editor) {
   // The active editor window's Edit and Text menus stand between File and Browser.
-  if (FMergedEditor == editor) return;
-  if (FMergedEditor) {
-    ui->MainMenu1->removeAction(FMergedEditor->EditMenu()->menuAction());
-    ui->MainMenu1->removeAction(FMergedEditor->TextMenu()->menuAction());
-    disconnect(FMergedEditor, &QObject::destroyed, this, nullptr);
+  if (mergedEditor_ == editor) return;
+  if (mergedEditor_) {
+    ui->MainMenu1->removeAction(mergedEditor_->EditMenu()->menuAction());
+    ui->MainMenu1->removeAction(mergedEditor_->TextMenu()->menuAction());
+    disconnect(mergedEditor_, &QObject::destroyed, this, nullptr);
   }
-  FMergedEditor = editor;
+  mergedEditor_ = editor;
   if (editor) {
     ui->MainMenu1->insertAction(ui->Browser1->menuAction(), editor->EditMenu()->menuAction());
     ui->MainMenu1->insertAction(ui->Browser1->menuAction(), editor->TextMenu()->menuAction());
-    connect(editor, &QObject::destroyed, this, [this] { FMergedEditor = nullptr; });
+    connect(editor, &QObject::destroyed, this, [this] { mergedEditor_ = nullptr; });
   }
 }
 
 void TFrameForm::FillWindowMenu() {
-  for (QAction* a : FWindowItems) {
+  for (QAction* a : windowItems_) {
     ui->Window1->removeAction(a);
     a->deleteLater();
   }
-  FWindowItems.clear();
+  windowItems_.clear();
   const QList<QMdiSubWindow*> children = ui->MDIArea->subWindowList(QMdiArea::CreationOrder);
   if (children.isEmpty()) return;
-  FWindowItems << ui->Window1->addSeparator();
+  windowItems_ << ui->Window1->addSeparator();
   int n = 0;
   for (QMdiSubWindow* w : children) {
     QAction* a = ui->Window1->addAction(
@@ -904,7 +915,7 @@ void TFrameForm::FillWindowMenu() {
     a->setCheckable(true);
     a->setChecked(w == ActiveMDIChild());
     connect(a, &QAction::triggered, this, [this, w] { ui->MDIArea->setActiveSubWindow(w); });
-    FWindowItems << a;
+    windowItems_ << a;
   }
 }
 
@@ -981,13 +992,8 @@ bool TFrameForm::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- recent files
 
-QStringList TFrameForm::RecentFiles() const { return MRUManager1 ? MRUManager1->Strings() : QStringList(); }
-
-void TFrameForm::AddRecentFile(const QString& Name) {
+void TFrameForm::documentSaved(const QString& Name) {
   if (MRUManager1) MRUManager1->Add(Name);
-}
-
-void TFrameForm::FileWritten(const QString& Name) {
   platform::TFileListBox* files = ui->FileListBox1;
   if (files->directory().isEmpty() || QFileInfo(Name).absolutePath() != QDir(files->directory()).absolutePath()) return;
   // The list is read again; the file the user had chosen stays chosen.

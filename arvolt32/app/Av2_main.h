@@ -41,107 +41,40 @@ class TFrameForm : public QMainWindow {
   explicit TFrameForm(QWidget* parent = nullptr);
   ~TFrameForm() override;
 
-  // The frame's start: settings, palette file, panels, button tags. False when the program must end at
-  // once (the palette file is missing); nothing has been written then.
-  bool FormCreate();
-  // At exit, after the child windows closed: writes the palette file and the settings.
-  void FormDestroy();
-
-  // ----- used by other parts of the program
+  // ----- what the editor windows, the preview window and the palettes ask of the frame
   void EnableTagButtons(bool On);
+  // Shows the document in an editor window: its own when it is open (reloaded from disk when the user
+  // says so), else a new one. None when there is no such file or it cannot be read (said in a message).
   TEditForm* OpenFile(const QString& Name);
-  TEditForm* NewFile();
-  // A new editor window with an empty document (no template), in front.
-  TEditForm* NewEmptyFile();
   void AddOrRenameTab(TEditForm* Editor);
   void RemoveTab(TEditForm* Editor);
-  void SplitChildren(bool Vertical);
-  void SelectPaletteGroup(int TabIndex);
-  void AssignButtonTags();
   // The editor window linked to the internal preview: none when there is no preview, or when the preview
   // is linked to no editor window.
   TEditForm* GetViewerEditor() const;
   // Links the preview (when it exists) to a child window (an editor window, the preview, or none).
   void SetViewerEditor(QWidget* Window);
-  // ----- previews (external browsers and the internal preview window)
-  // Refreshes external browser 1 or 2 with the active editor window's document.
-  void UpdateBrowser(int Number);
-  // Shows a file in the internal preview window (created when there is none); the empty name makes the
-  // preview ask for a file.
-  void UpdateIntBrowser(const QString& FileName);
-  // Brings the editor window of the file to the front, or opens the file.
-  void UpdateEdit(const QString& FileName);
-  // The file to preview for the active editor window: "arvotmp.htm" beside the document, holding the
-  // editor's text (setting Temp), or the document itself, saved. Empty when there is no editor window or
-  // the save did not happen. Raises when the copy cannot be written.
-  QString PreviewFile();
-  // The program of browser 1 or 2; asks for it when the setting is empty (and keeps the choice).
-  QString BrowserPath(int Number);
-  // The DDE service of browser 1 or 2: its program's file name up to the first ".".
-  QString BrowserServiceName(int Number);
-  void OpenURLByDDE(int Number);
-  void RunBrowser(int Number);
-  // Refresh HTML Viewer / Edit Document (Ctrl+R, the toolbar button, the preview's Edit Document).
-  void ReloadSBClick();
-  void BrowserBtnClick(QObject* Sender);
-  void Open2Click();
-
-  // ----- command server: service ProgramServiceName(the program file), topic "av_files", item
-  // "av_command"
-  platform::DdeServer* CommandServer() const { return FCommandServer; }
-  platform::DdeServerTopic* av_files = nullptr;
-  platform::DdeServerItem* av_command = nullptr;
-  // Carries out the command line poked into av_command and leaves the answer there.
-  void av_commandPokeData();
-  // The first editor window (front first) whose file name is Name exactly, or none.
-  TEditForm* EditorOfFile(const QString& Name) const;
-
   // The active child window when it is an editor window, else none.
   TEditForm* ActiveEditor() const;
-  QMdiSubWindow* ActiveMDIChild() const;
-  // The child windows in the class library's order (the front one first).
-  QList<QMdiSubWindow*> MDIChildren() const;
+  // The number of child windows (editor windows and the preview), closing ones included.
   int MDIChildCount() const;
-  // The editor windows, front one first.
-  QList<TEditForm*> Editors() const;
-  QMdiSubWindow* ChildWindowOf(TEditForm* Editor) const;
+  // Brings the document the preview shows to the front in its editor window (opened when none holds it).
+  void editViewerDocument();
+  // The status line's text.
+  void showHint(const QString& text);
+  // The buttons of the previews: as an editor window wants them (Refresh HTML Viewer; both browsers on)
+  // or as the preview window does (Edit HTML Document; no browsers).
+  void setViewerButtons(bool editing);
+  // A document was written to this file: it heads the recent files, and the explorer shows it when it
+  // shows the file's folder.
+  void documentSaved(const QString& Name);
+  // The settings; their defaults before the frame read them and after it wrote them.
+  const TSettings& settings() const;
+  QString HelpFile() const { return helpFile_; }
+
   // The desktop session is about to end: with a changed document the frame closes as Exit closes it,
   // each changed window asking; false when the user's Cancel kept it open. With none, nothing is asked
   // and the frame stays open for the session to end the program (the session may only save itself).
   bool endSession();
-
-  QString HelpFile() const { return FHelpFile; }
-  // The recent files, newest first.
-  QStringList RecentFiles() const;
-  void AddRecentFile(const QString& Name);
-  // A document was written to this file: the explorer shows it when it shows the file's folder.
-  void FileWritten(const QString& Name);
-  // Enables the File menu's items for the active window and its changed state.
-  void UpdateFileItems();
-
-  const std::unique_ptr<Ui::TFrameForm> ui;
-  // The two dockable toolbars, children of the client area (then of its dock areas).
-  TDToolBar* MainToolBar = nullptr;
-  TDToolBar* FormatToolBar = nullptr;
-  QTabBar* MDIList = nullptr;
-  QLabel* hintPanel = nullptr;
-  QMenu* FormPopUp = nullptr;
-  QMenu* HnPopUp = nullptr;
-  QMenu* TblPopup = nullptr;
-  QMenu* FramesPopUp = nullptr;
-  QMenu* PopupImg = nullptr;
-  QMenu* WizardPopUp = nullptr;
-
-  std::unique_ptr<TSettings> FSettings;
-  std::unique_ptr<TObjectlist> FTagList;
-  QList<THTag*> FGroupItems;
-  int FRowHeight = 16;
-  int FPressedRow = 0;
-
-  // ----- the tag palette: a click on a row inserts its item into the active editor window
-  void VTab1DownClick();
-  void PaintBox1MouseDown(int Y);
-  void PaintBox1MouseUp();
 
  Q_SIGNALS:
   // The frame closed and wrote its files: the program ends.
@@ -153,6 +86,15 @@ class TFrameForm : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The program's start runs FormCreate once the frame exists.
+  friend std::unique_ptr<TFrameForm> StartProgram(const QStringList& arguments);
+
+  // The frame's start: settings, palette file, panels, button tags. False when the program must end at
+  // once (the palette file is missing); nothing has been written then.
+  bool FormCreate();
+  // At exit, after the child windows closed: writes the palette file and the settings.
+  void FormDestroy();
+
   void bindHandlers();
   void buildClientArea();
   void buildToolBars();
@@ -176,7 +118,58 @@ class TFrameForm : public QMainWindow {
   // Starts a browser with the preview file as its one argument; says so when it cannot.
   bool StartBrowser(const QString& Program, const QString& Path);
 
-  // handlers
+  // ----- documents and child windows
+  TEditForm* NewFile();
+  // A new editor window with an empty document (no template), in front.
+  TEditForm* NewEmptyFile();
+  // A new editor window (at the size its form describes), not shown yet.
+  TEditForm* createEditor();
+  void SplitChildren(bool Vertical);
+  QMdiSubWindow* ActiveMDIChild() const;
+  // The child windows in the class library's order (the front one first).
+  QList<QMdiSubWindow*> MDIChildren() const;
+  // The editor windows, front one first.
+  QList<TEditForm*> Editors() const;
+  QMdiSubWindow* ChildWindowOf(TEditForm* Editor) const;
+  // The first editor window (front first) whose file name is Name exactly, or none.
+  TEditForm* EditorOfFile(const QString& Name) const;
+  // Enables the File menu's items for the active window and its changed state.
+  void UpdateFileItems();
+
+  // ----- previews (external browsers and the internal preview window)
+  // Refreshes external browser 1 or 2 with the active editor window's document.
+  void UpdateBrowser(int Number);
+  // Shows a file in the internal preview window (created when there is none); the empty name makes the
+  // preview ask for a file.
+  void UpdateIntBrowser(const QString& FileName);
+  // Brings the editor window of the file to the front, or opens the file.
+  void UpdateEdit(const QString& FileName);
+  // The file to preview for the active editor window: "arvotmp.htm" beside the document, holding the
+  // editor's text (setting Temp), or the document itself, saved. Empty when there is no editor window or
+  // the save did not happen. Raises when the copy cannot be written.
+  QString PreviewFile();
+  // The program of browser 1 or 2; asks for it when the setting is empty (and keeps the choice).
+  QString BrowserPath(int Number);
+  // The DDE service of browser 1 or 2: its program's file name up to the first ".".
+  QString BrowserServiceName(int Number);
+  void OpenURLByDDE(int Number);
+  void RunBrowser(int Number);
+
+  // ----- the command server: service ProgramServiceName(the program file), topic "av_files", item
+  // "av_command"
+  // Carries out the command line poked into av_command and leaves the answer there.
+  void av_commandPokeData();
+
+  // ----- the tag palette
+  void SelectPaletteGroup(int TabIndex);
+  void AssignButtonTags();
+  void PaintBox1Paint();
+  // Widens the palette to its longest name.
+  void FitPalette();
+  void bindPalette();
+  void PaintPaletteItem(QPainter& Canvas, int Row, bool Pressed);
+
+ private Q_SLOTS:
   void NewChild();
   void OpenChild();
   void SaveSBClick();
@@ -217,24 +210,49 @@ class TFrameForm : public QMainWindow {
   void HowtoUseHelp1Click();
   void About1Click();
   void cmdExitClick();
-  void PaintBox1Paint();
-  // Widens the palette to its longest name.
-  void FitPalette();
-  void bindPalette();
-  void PaintPaletteItem(QPainter& Canvas, int Row, bool Pressed);
+  // Refresh HTML Viewer / Edit Document (Ctrl+R, the toolbar button).
+  void ReloadSBClick();
+  void BrowserBtnClick(QObject* Sender);
+  void Open2Click();
+  // The tag palette: a click on a row inserts its item into the active editor window.
+  void VTab1DownClick();
+  void PaintBox1MouseDown(int Y);
+  void PaintBox1MouseUp();
 
-  QString FHelpFile;
-  bool FCreated = false;
-  bool FDestroyed = false;
-  bool FPaletteLoadFailed = false;
-  QByteArray FLoadedPalette;  // the palette as it was loaded, as the file would hold it
-  bool FTabChanging = false;
-  int FRowDown = -1;  // the row drawn pressed
-  TEditForm* FMergedEditor = nullptr;
-  QPointer<QMenu> FMergedPreviewMenu;
-  platform::DdeServer* FCommandServer = nullptr;  // owned by the frame
-  platform::DdeClientConv DdeClientConv1;         // the browser conversations
-  QList<QAction*> FWindowItems;
+ private:
+  const std::unique_ptr<Ui::TFrameForm> ui;
+  // The two dockable toolbars, children of the client area (then of its dock areas).
+  TDToolBar* MainToolBar = nullptr;
+  TDToolBar* FormatToolBar = nullptr;
+  QTabBar* MDIList = nullptr;
+  QLabel* hintPanel = nullptr;
+  QMenu* FormPopUp = nullptr;
+  QMenu* HnPopUp = nullptr;
+  QMenu* TblPopup = nullptr;
+  QMenu* FramesPopUp = nullptr;
+  QMenu* PopupImg = nullptr;
+  QMenu* WizardPopUp = nullptr;
+
+  std::unique_ptr<TSettings> FSettings;
+  std::unique_ptr<TObjectlist> FTagList;
+  QList<THTag*> FGroupItems;
+  int FRowHeight = 16;
+  int FPressedRow = 0;
+
+  QString helpFile_;
+  bool created_ = false;
+  bool destroyed_ = false;
+  bool paletteLoadFailed_ = false;
+  QByteArray loadedPalette_;  // the palette as it was loaded, as the file would hold it
+  bool tabChanging_ = false;
+  int rowDown_ = -1;  // the row drawn pressed
+  TEditForm* mergedEditor_ = nullptr;
+  QPointer<QMenu> mergedPreviewMenu_;
+  platform::DdeServer* commandServer_ = nullptr;  // owned by the frame
+  platform::DdeServerTopic* av_files = nullptr;
+  platform::DdeServerItem* av_command = nullptr;
+  platform::DdeClientConv DdeClientConv1;  // the browser conversations
+  QList<QAction*> windowItems_;
   platform::TFormPlacement* FormPlacement1 = nullptr;  // owned by the frame
   platform::TMRUManager* MRUManager1 = nullptr;
 };

@@ -20,7 +20,6 @@
 #include "platform/launcher.h"
 #include "platform/prompts.h"
 #include "platform/screenfit.h"
-#include "platform/tledit.h"
 #include "ui_Av2_main.h"
 
 namespace arvolt32 {
@@ -44,16 +43,17 @@ QString TFrameForm::PreviewFile() {
   if (FSettings->Temp) {
     // A copy of the editor's text beside the document (a new document: in the current folder); the
     // document itself is neither saved nor marked unchanged.
-    QString folder = e->FileName.isEmpty() ? QDir::currentPath() : QFileInfo(e->FileName).absolutePath();
+    QString folder = e->fileName().isEmpty() ? QDir::currentPath() : QFileInfo(e->fileName()).absolutePath();
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
     const QString path = folder + kTempName;
-    if (!e->LEdit()->SaveToFile(path))
-      throw platform::Exception(QStringLiteral("Cannot create file %1. %2").arg(path, e->LEdit()->LastError()));
+    QString error;
+    if (!e->writeCopy(path, error))
+      throw platform::Exception(QStringLiteral("Cannot create file %1. %2").arg(path, error));
     return path;
   }
   // The document itself, saved; nothing when the save failed or its Save As was cancelled.
-  if (!e->Save1Click()) return QString();
-  return e->FileName;
+  if (!e->save()) return QString();
+  return e->fileName();
 }
 
 void TFrameForm::EnterFolderOf(const QString& Path) {
@@ -132,11 +132,11 @@ void TFrameForm::BrowserBtnClick(QObject* Sender) {
 // ---------------------------------------------------------------- internal preview
 
 TEditForm* TFrameForm::GetViewerEditor() const {
-  return Form_HTMLView ? qobject_cast<TEditForm*>(Form_HTMLView->LinkedEditor.data()) : nullptr;
+  return Form_HTMLView ? qobject_cast<TEditForm*>(Form_HTMLView->linkedEditor()) : nullptr;
 }
 
 void TFrameForm::SetViewerEditor(QWidget* Window) {
-  if (Form_HTMLView) Form_HTMLView->LinkedEditor = Window;
+  if (Form_HTMLView) Form_HTMLView->setLinkedEditor(Window);
 }
 
 void TFrameForm::UpdateIntBrowser(const QString& FileName) {
@@ -181,17 +181,22 @@ void TFrameForm::ReloadSBClick() {
     return;
   }
   if (IsPreviewChild(active)) {
-    TForm_HTMLView* view = Form_HTMLView;
-    QWidget* linked = view->LinkedEditor;
-    if (linked && view->ShowsTempFile()) {
-      for (QMdiSubWindow* w : ui->MDIArea->subWindowList())
-        if (w->widget() == linked) BringToFront(w);
-    } else {
-      UpdateEdit(view->DocumentFile());
-    }
+    editViewerDocument();
     return;
   }
   if (!active) UpdateIntBrowser(QString());
+}
+
+void TFrameForm::editViewerDocument() {
+  TForm_HTMLView* view = Form_HTMLView;
+  if (!view) return;
+  QWidget* linked = view->linkedEditor();
+  if (linked && view->ShowsTempFile()) {
+    for (QMdiSubWindow* w : ui->MDIArea->subWindowList())
+      if (w->widget() == linked) BringToFront(w);
+  } else {
+    UpdateEdit(view->DocumentFile());
+  }
 }
 
 void TFrameForm::Open2Click() { UpdateIntBrowser(QString()); }
@@ -200,12 +205,12 @@ void TFrameForm::MergePreviewMenu(QMdiSubWindow* window) {
   // The preview's Browser menu takes the place of the frame's while the preview is the active child.
   auto* view = window ? qobject_cast<TForm_HTMLView*>(window->widget()) : nullptr;
   QMenu* menu = view ? view->BrowserMenu() : nullptr;
-  if (FMergedPreviewMenu == menu) return;
-  if (FMergedPreviewMenu) {
-    ui->MainMenu1->removeAction(FMergedPreviewMenu->menuAction());
-    disconnect(FMergedPreviewMenu, &QObject::destroyed, this, nullptr);
+  if (mergedPreviewMenu_ == menu) return;
+  if (mergedPreviewMenu_) {
+    ui->MainMenu1->removeAction(mergedPreviewMenu_->menuAction());
+    disconnect(mergedPreviewMenu_, &QObject::destroyed, this, nullptr);
   }
-  FMergedPreviewMenu = menu;
+  mergedPreviewMenu_ = menu;
   ui->Browser1->menuAction()->setVisible(!menu);
   if (menu) {
     ui->MainMenu1->insertAction(ui->Browser1->menuAction(), menu->menuAction());

@@ -11,7 +11,6 @@
 #include "platform/app.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
-#include "platform/tledit.h"
 
 namespace arvolt32 {
 namespace {
@@ -53,27 +52,27 @@ void NextField(QString& Text, const QString& Separator, QString& Field) {
 }
 
 void TFrameForm::StartCommandServer() {
-  if (FCommandServer) {
-    FCommandServer->start();
+  if (commandServer_) {
+    commandServer_->start();
     return;
   }
-  FCommandServer = new platform::DdeServer(ProgramServiceName(platform::programFileName()), this);
-  av_files = FCommandServer->addTopic(QStringLiteral("av_files"));
+  commandServer_ = new platform::DdeServer(ProgramServiceName(platform::programFileName()), this);
+  av_files = commandServer_->addTopic(QStringLiteral("av_files"));
   av_command = av_files->addItem(QStringLiteral("av_command"), QStringLiteral("Awaiting Commands "));
   av_command->setOnPoke([this](const QString&) { platform::runHandler([this] { av_commandPokeData(); }); });
   // A server of the same service already running (another copy of the program) keeps the service; this
   // copy then goes on without one, as it does when the user's DDE folder is not safe to use.
-  FCommandServer->start();
+  commandServer_->start();
 }
 
 void TFrameForm::StopCommandServer() {
   // The topic and item stay (with the frame) for a command that may still be running.
-  if (FCommandServer) FCommandServer->stop();
+  if (commandServer_) commandServer_->stop();
 }
 
 TEditForm* TFrameForm::EditorOfFile(const QString& Name) const {
   for (TEditForm* e : Editors())
-    if (e->FileName == Name) return e;
+    if (e->fileName() == Name) return e;
   return nullptr;
 }
 
@@ -95,7 +94,7 @@ void TFrameForm::av_commandPokeData() {
     av_command->setText(kFalse);
     NextField(Line, QStringLiteral(","), Name);
     // TRUE only when the document was written (not when the save failed or its Save As was cancelled).
-    if (TEditForm* e = EditorOfFile(Name); e && e->Save1Click()) av_command->setText(kTrue);
+    if (TEditForm* e = EditorOfFile(Name); e && e->save()) av_command->setText(kTrue);
   } else if (Word == QLatin1String("ISMODIFIED")) {
     NextField(Line, QStringLiteral(","), Name);
     av_command->setText(kFalse);
@@ -112,7 +111,7 @@ void TFrameForm::av_commandPokeData() {
     QStringList lines;
     for (QMdiSubWindow* w : MDIChildren())
       if (auto* e = qobject_cast<TEditForm*>(w->widget()))
-        lines << e->FileName + QLatin1Char(',') + QLatin1Char(e->IsModified() ? '1' : '0');
+        lines << e->fileName() + QLatin1Char(',') + QLatin1Char(e->IsModified() ? '1' : '0');
     av_command->setLines(lines);
   } else if (Word == QLatin1String("HIGHLIGHT")) {
     av_command->setText(kFalse);
@@ -123,12 +122,7 @@ void TFrameForm::av_commandPokeData() {
       if (!DecimalField(F, value)) return;  // a missing or bad field ends the command
     }
     if (TEditForm* e = ActiveEditor()) {
-      platform::TLEdit* edit = e->LEdit();
-      edit->StartLine = v[0];
-      edit->StartPos = v[1];
-      edit->EndLine = v[2];
-      edit->EndPos = v[3];
-      edit->ApplySelection();
+      e->highlight(v[0], v[1], v[2], v[3]);
       av_command->setText(kTrue);
     }
   } else if (Word == QLatin1String("INSERT")) {

@@ -47,7 +47,7 @@ void TFrameForm::bindPalette() {
   ui->VTab1->OnDownClick = [this](QObject*) { platform::runHandler([this] { VTab1DownClick(); }); };
   TPaintBox* box = ui->PaintBox1;
   box->OnPaint = [this](QPainter& canvas) {
-    for (int row = 0; row < FGroupItems.size(); ++row) PaintPaletteItem(canvas, row, row == FRowDown);
+    for (int row = 0; row < FGroupItems.size(); ++row) PaintPaletteItem(canvas, row, row == rowDown_);
   };
   box->OnMouseDown = [this](QMouseEvent* e) { PaintBox1MouseDown(int(e->position().y())); };
   box->OnMouseUp = [this](QMouseEvent*) { platform::runHandler([this] { PaintBox1MouseUp(); }); };
@@ -94,13 +94,13 @@ void TFrameForm::PaintPaletteItem(QPainter& Canvas, int Row, bool Pressed) {
 
 void TFrameForm::PaintBox1MouseDown(int Y) {
   FPressedRow = Y / FRowHeight;
-  FRowDown = FPressedRow;
+  rowDown_ = FPressedRow;
   ui->PaintBox1->update();
 }
 
 void TFrameForm::PaintBox1MouseUp() {
   // The row pressed is inserted, wherever the mouse is released.
-  FRowDown = -1;
+  rowDown_ = -1;
   ui->PaintBox1->update();
   TEditForm* editor = ActiveEditor();
   if (!editor || FPressedRow < 0 || FPressedRow >= FGroupItems.size()) return;

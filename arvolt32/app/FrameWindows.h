@@ -7,9 +7,11 @@ class QMdiSubWindow;
 
 namespace arvolt32 {
 
+class TObjectlist;
+
 void CreateCharPalette();  // at start, kept for the program's life
 void ShowCharPalette();    // shown and brought to the front
-void RunPaletteEditor();   // the palette editor, shown modally
+void RunPaletteEditor(TObjectlist* TagList);  // the palette editor on the palette items, shown modally
 void RunAboutBox();        // the about box, shown modally
 void InstallProgramGroup();  // "/ai" on the command line
 

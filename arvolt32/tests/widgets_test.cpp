@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QImage>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -25,15 +28,12 @@
 #include "platform/filelists.h"
 #include "platform/testing/keys.h"
 #include "platform/testing/script.h"
+#include "platform/testing/user.h"
 #include "platform/tledit.h"
 #include "platform/vbformat.h"
 #include "tags/H_hrefb.h"
 #include "tags/Imgdlgm.h"
 #include "tags/TagEditors.h"
-#include "ui_Av2_main.h"
-#include "ui_H_charp.h"
-#include "ui_H_hrefb.h"
-#include "ui_Imgdlg.h"
 
 namespace arvolt32 {
 namespace {
@@ -183,31 +183,31 @@ TEST(ArvoltHrefBuilder, AssemblesTheUrlOfEachScheme) {
 TEST(ArvoltHrefBuilder, TheDialogFollowsTheScheme) {
   TForm_RefB b;
   b.show();
-  EXPECT_EQ(b.ui->ResourceLB->currentText(), "file");
+  EXPECT_EQ(platform::testing::control<QComboBox>(&b, "ResourceLB")->currentText(), "file");
   EXPECT_EQ(b.URL(), "file://");
-  const auto choose = [&b](const char* scheme) { b.ui->ResourceLB->setCurrentText(QLatin1String(scheme)); };
+  const auto choose = [&b](const char* scheme) { platform::testing::control<QComboBox>(&b, "ResourceLB")->setCurrentText(QLatin1String(scheme)); };
   choose("http");
-  b.ui->hostE->setText("h");
-  b.ui->PathE->setText("p");
-  b.ui->FileE->setText("f");
+  platform::testing::control<QLineEdit>(&b, "hostE")->setText("h");
+  platform::testing::control<QLineEdit>(&b, "PathE")->setText("p");
+  platform::testing::control<QLineEdit>(&b, "FileE")->setText("f");
   EXPECT_EQ(b.URL(), "http://h/p/f");
   choose("mailto");
-  EXPECT_EQ(b.ui->Label1->text(), "E-Mail Address");
-  EXPECT_EQ(b.ui->FirstSepL->text(), ":");
-  EXPECT_FALSE(b.ui->PathE->isVisible());
+  EXPECT_EQ(platform::testing::control<QLabel>(&b, "Label1")->text(), "E-Mail Address");
+  EXPECT_EQ(platform::testing::control<QLabel>(&b, "FirstSepL")->text(), ":");
+  EXPECT_FALSE(platform::testing::control<QLineEdit>(&b, "PathE")->isVisible());
   EXPECT_EQ(b.URL(), "mailto:h");
   choose("http");  // hidden boxes kept their text
   EXPECT_EQ(b.URL(), "http://h/p/f");
   choose("telnet");
-  EXPECT_EQ(b.ui->PathL->text(), "Logon UserName");
-  EXPECT_EQ(b.ui->FileL->text(), "Password");
-  EXPECT_EQ(b.ui->FileE->echoMode(), QLineEdit::Password);
-  EXPECT_FALSE(b.ui->targetE->isVisible());
+  EXPECT_EQ(platform::testing::control<QLabel>(&b, "PathL")->text(), "Logon UserName");
+  EXPECT_EQ(platform::testing::control<QLabel>(&b, "FileL")->text(), "Password");
+  EXPECT_EQ(platform::testing::control<QLineEdit>(&b, "FileE")->echoMode(), QLineEdit::Password);
+  EXPECT_FALSE(platform::testing::control<QLineEdit>(&b, "targetE")->isVisible());
   EXPECT_EQ(b.URL(), "telnet://p:f@h");
   choose("wais");
-  EXPECT_EQ(b.ui->TargetL->text(), "Type");
-  EXPECT_FALSE(b.ui->FileE->isVisible());
-  EXPECT_EQ(b.ui->FileE->echoMode(), QLineEdit::Normal);
+  EXPECT_EQ(platform::testing::control<QLabel>(&b, "TargetL")->text(), "Type");
+  EXPECT_FALSE(platform::testing::control<QLineEdit>(&b, "FileE")->isVisible());
+  EXPECT_EQ(platform::testing::control<QLineEdit>(&b, "FileE")->echoMode(), QLineEdit::Normal);
   EXPECT_EQ(b.URL(), "wais://h//p");
 }
 
@@ -221,9 +221,8 @@ TEST(ArvoltHrefBuilder, TheDotsButtonFillsTheLinkBox) {
     pressDefault(d);
   });
   script().modal("Form_RefB", [](QDialog& d) {
-    auto& b = static_cast<TForm_RefB&>(d);
-    b.ui->ResourceLB->setCurrentText("mailto");
-    b.ui->hostE->setText("a@b.org");
+    platform::testing::control<QComboBox>(&d, "ResourceLB")->setCurrentText("mailto");
+    platform::testing::control<QLineEdit>(&d, "hostE")->setText("a@b.org");
     pressDefault(d);
   });
   script().modal("Form_RefB", pressCancel);
@@ -380,57 +379,67 @@ TEST(ArvoltCharPalette, CellsAndTheirTexts) {
   for (const auto& c : cases) EXPECT_EQ(TForm_Charp::CellText(c.cell, c.raw), c.text) << c.cell << c.raw;
 }
 
-class ArvoltCharPaletteWindow : public FrameTest {};
+class ArvoltCharPaletteWindow : public ArvoltTest {
+ protected:
+  // The Raw setting, in the Properties dialog.
+  void setRaw(bool raw) {
+    properties(frame, [raw](QDialog& d) {
+      platform::testing::control<QCheckBox>(&d, "RawCB")->setChecked(raw);
+      pressDefault(d);
+    });
+  }
+};
 
 TEST_F(ArvoltCharPaletteWindow, AClickInsertsTheCellWhereTheButtonWentDown) {
-  frame->FSettings->Raw = false;
-  TEditForm* e = frame->OpenFile(scratchFile("c.htm", "x"));
+  setRaw(false);
+  TEditForm* e = ArvoltTest::open(scratchFile("c.htm", "x"));
+  ASSERT_TRUE(click("Special Character"));
   processEvents();
-  ShowCharPalette();
   TForm_Charp* palette = CharPalette();
   ASSERT_NE(palette, nullptr);
+  EXPECT_TRUE(palette->isVisible());
   EXPECT_TRUE(palette->windowFlags() & Qt::WindowDoesNotAcceptFocus);
   EXPECT_TRUE(palette->testAttribute(Qt::WA_ShowWithoutActivating));
   EXPECT_EQ(palette->windowTitle(), "Form_Charp");
-  TPaintBox* box = palette->ui->Panel1;
+  auto* box = platform::testing::control<TPaintBox>(palette, "Panel1");
   const QPointF over(24 * 5 + 5, 24 * 6 + 5);  // code 233
   QMouseEvent move(QEvent::MouseMove, over, box->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(box, &move);
   EXPECT_EQ(palette->windowTitle(), "&eacute;");
   QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(60, 60));
-  EXPECT_EQ(e->LEdit()->Text(), "&amp;x");
-  EXPECT_EQ(palette->SelectedCell, 1);
+  EXPECT_EQ(edit(e)->Text(), "&amp;x");
   // The multiplication sign has no entity: nothing goes in, and a selection stays.
-  e->LEdit()->SelectAll();
+  focus(e);
+  platform::testing::press(Qt::Key_A, Qt::ControlModifier);
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(24 * 1 + 5, 24 * 4 + 5));  // cell 30, code 215
-  EXPECT_EQ(e->LEdit()->Text(), "&amp;x");
-  frame->FSettings->Raw = true;
+  EXPECT_EQ(edit(e)->Text(), "&amp;x");
+  setRaw(true);
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(24 * 5 + 5, 24 * 6 + 5));
-  EXPECT_EQ(e->LEdit()->Text(), QString(QChar(233)));
+  EXPECT_EQ(edit(e)->Text(), QString(QChar(233)));
   // While the preview is the active window nothing is inserted, not even into the editor window
-  // behind it; the cell is taken all the same.
-  frame->UpdateIntBrowser(scratchFile("shown.htm", "<P>shown</P>"));
+  // behind it.
+  script().chooseFile(scratchFile("shown.htm", "<P>shown</P>"));
+  choose({"Browser", "Open..."});
   processEvents();
-  ASSERT_EQ(frame->ActiveEditor(), nullptr);
-  ASSERT_EQ(frame->Editors(), QList<TEditForm*>{e});
+  ASSERT_EQ(active(), nullptr);
+  ASSERT_EQ(editors(), QList<TEditForm*>{e});
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(palette->SelectedCell, 1);
-  EXPECT_EQ(e->LEdit()->Text(), QString(QChar(233)));
+  EXPECT_EQ(edit(e)->Text(), QString(QChar(233)));
 }
 
 TEST_F(ArvoltCharPaletteWindow, AfterAClickOnTheCharactersTypedLettersLandInTheDocument) {
-  frame->FSettings->Raw = false;
-  TEditForm* e = frame->OpenFile(scratchFile("k.htm", ""));
+  setRaw(false);
+  TEditForm* e = ArvoltTest::open(scratchFile("k.htm", ""));
+  activate();
+  QTest::mouseClick(edit(e)->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  ASSERT_TRUE(click("Special Character"));
   processEvents();
-  platform::testing::activate(frame.get());
-  QTest::mouseClick(e->LEdit()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
-  ShowCharPalette();
-  processEvents();
-  QTest::mouseClick(CharPalette()->ui->Panel1, Qt::LeftButton, {}, QPoint(5, 5));  // the ampersand
+  // The ampersand.
+  QTest::mouseClick(platform::testing::control<TPaintBox>(CharPalette(), "Panel1"), Qt::LeftButton, {}, QPoint(5, 5));
   platform::testing::type("x");
-  EXPECT_EQ(e->LEdit()->Text(), "&amp;x");
-  EXPECT_EQ(platform::testing::focused(), e->LEdit());
+  EXPECT_EQ(edit(e)->Text(), "&amp;x");
+  EXPECT_EQ(platform::testing::focused(), edit(e));
 }
 
 TEST_F(ArvoltCharPaletteWindow, AboutBoxShowsTheTitle) {
@@ -438,7 +447,7 @@ TEST_F(ArvoltCharPaletteWindow, AboutBoxShowsTheTitle) {
     EXPECT_EQ(control<QLabel>(d, "VersionLabel")->text(), "Arvolt32 v2.4a");
     pressDefault(d);
   });
-  frame->ui->About1->trigger();
+  choose({"Help", "About..."});
   EXPECT_EQ(script().modals, QStringList{"SplashForm"});
 }
 

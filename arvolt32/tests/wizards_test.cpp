@@ -48,12 +48,11 @@ using platform::testing::script;
 using platform::testing::scratchFile;
 using namespace arvolt32::testing;
 
-class ArvoltWizards : public FrameTest {
+class ArvoltWizards : public ArvoltTest {
  protected:
   // An editor window on a document holding `text`, with the caret at `line`, `pos`.
   TEditForm* open(const QByteArray& text, int line = 1, int pos = 0, const QString& name = "page.htm") {
-    TEditForm* e = frame->OpenFile(scratchFile(name, text));
-    processEvents();
+    TEditForm* e = ArvoltTest::open(scratchFile(name, text));
     select(e, line, pos, line, pos);
     return e;
   }
@@ -113,7 +112,10 @@ TEST(ArvoltTableMarkup, TextsForTheSettings) {
 TEST_F(ArvoltWizards, TheTableIsWrittenAtTheCaretReplacingTheSelection) {
   TEditForm* e = open("<BODY>\r\nold\r\n</BODY>\r\n");
   select(e, 2, 0, 2, 3);
-  frame->FSettings->LowerCase = false;
+  properties(frame, [](QDialog& d) {
+    tick("LowerCaseCB", false)(d);
+    pressDefault(d);
+  });
   script().modal("TableDialog", [](QDialog& d) {
     auto& t = static_cast<TTableDialog&>(d);
     EXPECT_EQ(t.windowTitle(), "Table Editor");
@@ -140,8 +142,8 @@ TEST_F(ArvoltWizards, TheTableIsWrittenAtTheCaretReplacingTheSelection) {
     ASSERT_NE(grid->viewport()->findChild<QLineEdit*>(), nullptr);
     t.ui->OKButton->click();
   });
-  frame->ui->Wizard1->trigger();
-  EXPECT_EQ(e->LEdit()->Text(),
+  platform::testing::control<QAction>(frame, "Wizard1")->trigger();
+  EXPECT_EQ(edit(e)->Text(),
             "<BODY>\r\n"
             "<TABLE CELLPADDING=\"4\" BORDER>\r\n"
             "<CAPTION ALIGN=\"Top\">Sizes </CAPTION>\r\n"
@@ -155,8 +157,8 @@ TEST_F(ArvoltWizards, CancelWritesNoTable) {
   const QByteArray text = "<BODY>\r\n</BODY>\r\n";
   TEditForm* e = open(text, 2, 0);
   script().modal("TableDialog", [](QDialog& d) { static_cast<TTableDialog&>(d).ui->CancelButton->click(); });
-  frame->ui->Table1->trigger();
-  EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(text));
+  platform::testing::control<QAction>(frame, "Table1")->trigger();
+  EXPECT_EQ(edit(e)->Text(), QString::fromLatin1(text));
   EXPECT_FALSE(e->IsModified());
 }
 
@@ -210,7 +212,7 @@ TEST(ArvoltListMarkup, OneItemPerLineOfTheMemo) {
 
 TEST_F(ArvoltWizards, ListsAreWrittenInUpperCaseWhateverTheSetting) {
   TEditForm* e = open("x\r\n", 2, 0);
-  ASSERT_TRUE(frame->FSettings->LowerCase);
+  ASSERT_TRUE(FrameSettings().LowerCase);
   script().modal("ListDialog", [](QDialog& d) {
     auto& l = static_cast<TListDialog&>(d);
     EXPECT_EQ(l.windowTitle(), "List Item Editor");
@@ -222,18 +224,18 @@ TEST_F(ArvoltWizards, ListsAreWrittenInUpperCaseWhateverTheSetting) {
     platform::testing::type("pears");
     l.ui->Button3->click();
   });
-  frame->ui->ListSB->trigger();
+  platform::testing::control<QAction>(frame, "ListSB")->trigger();
   script().modal("ListDialog", [](QDialog& d) {
     static_cast<TListDialog&>(d).ui->ListMemo->setPlainText("last");
     static_cast<TListDialog&>(d).ui->Button3->click();
   });
-  frame->ui->List1SB->trigger();
+  platform::testing::control<QAction>(frame, "List1SB")->trigger();
   script().modal("ListDialog", [](QDialog& d) {
     static_cast<TListDialog&>(d).ui->ListMemo->setPlainText("never");
     static_cast<TListDialog&>(d).ui->Button4->click();
   });
-  frame->ui->List1SB->trigger();
-  EXPECT_EQ(e->LEdit()->Text(),
+  platform::testing::control<QAction>(frame, "List1SB")->trigger();
+  EXPECT_EQ(edit(e)->Text(),
             "x\r\n<UL>\r\n   <LI>apples</LI>\r\n   <LI>pears</LI>\r\n</UL>\r\n<OL>\r\n   <LI>last</LI>\r\n</OL>\r\n");
 }
 
@@ -274,7 +276,7 @@ TEST_F(ArvoltWizards, EachLayoutWritesItsFramesetIntoANewWindow) {
       "<FRAMESET ROWS=\"20%,*,60\">\r\n" + in3 + a1 + in3 + a2 + in3 + a3 + end,
   };
   for (int layout = 1; layout <= 5; ++layout) {
-    const int before = int(frame->Editors().size());
+    const int before = int(editors().size());
     script().modal("Form_FrameWiz", [layout](QDialog& d) {
       auto& w = static_cast<TForm_FrameWiz&>(d);
       fillFrames(w);
@@ -282,23 +284,26 @@ TEST_F(ArvoltWizards, EachLayoutWritesItsFramesetIntoANewWindow) {
       EXPECT_EQ(w.Layout(), layout);
       w.ui->Button2->click();
     });
-    frame->ui->cmdNewFrame->trigger();
-    ASSERT_EQ(int(frame->Editors().size()), before + 1);
-    TEditForm* e = frame->ActiveEditor();
+    platform::testing::control<QAction>(frame, "cmdNewFrame")->trigger();
+    ASSERT_EQ(int(editors().size()), before + 1);
+    TEditForm* e = active();
     EXPECT_EQ(e->Caption(), "Untitled");
-    EXPECT_TRUE(e->FileName.isEmpty());
-    EXPECT_EQ(e->LEdit()->Text(), texts[layout - 1]) << "layout " << layout;
+    EXPECT_TRUE(e->fileName().isEmpty());
+    EXPECT_EQ(edit(e)->Text(), texts[layout - 1]) << "layout " << layout;
     // The page is one step of the new window's undo history.
-    platform::testing::activate(e->LEdit());
+    platform::testing::activate(edit(e));
     platform::testing::press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(e->LEdit()->Text(), "") << "layout " << layout;
+    EXPECT_EQ(edit(e)->Text(), "") << "layout " << layout;
     platform::testing::press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(e->LEdit()->Text(), texts[layout - 1]) << "layout " << layout;
+    EXPECT_EQ(edit(e)->Text(), texts[layout - 1]) << "layout " << layout;
   }
 }
 
 TEST_F(ArvoltWizards, TheDefaultFramesetAndCancel) {
-  frame->FSettings->LowerCase = true;
+  properties(frame, [](QDialog& d) {
+    tick("LowerCaseCB", true)(d);
+    pressDefault(d);
+  });
   script().modal("Form_FrameWiz", [](QDialog& d) {
     auto& w = static_cast<TForm_FrameWiz&>(d);
     EXPECT_EQ(w.HelpContext(), 98);
@@ -315,15 +320,15 @@ TEST_F(ArvoltWizards, TheDefaultFramesetAndCancel) {
     w.ui->ScrollingLB2->setEditText("yesno");
     w.ui->Button2->click();
   });
-  frame->ui->FrameWizard1->trigger();
-  ASSERT_TRUE(frame->ActiveEditor());
-  EXPECT_EQ(frame->ActiveEditor()->LEdit()->Text(),
+  platform::testing::control<QAction>(frame, "FrameWizard1")->trigger();
+  ASSERT_TRUE(active());
+  EXPECT_EQ(edit(active())->Text(),
             "<FRAMESET COLS=\"*,*\">\r\n   <FRAME  SRC=\"\">\r\n   <FRAME  SRC=\"\">\r\n"
             "<NOFRAMES>\r\nThis document contains frames\r\n</NOFRAMES>\r\n</FRAMESET>\r\n");
-  const int windows = int(frame->Editors().size());
+  const int windows = int(editors().size());
   script().modal("Form_FrameWiz", [](QDialog& d) { static_cast<TForm_FrameWiz&>(d).ui->Button3->click(); });
-  frame->ui->Frame1->trigger();
-  EXPECT_EQ(int(frame->Editors().size()), windows);
+  platform::testing::control<QAction>(frame, "Frame1")->trigger();
+  EXPECT_EQ(int(editors().size()), windows);
 }
 
 TEST_F(ArvoltWizards, HiddenSizesAreKeptAndEmptyOnesBecomeAStar) {
@@ -393,7 +398,10 @@ TEST_F(ArvoltWizards, ANewMapWithItsImageTag) {
   picture.fill(Qt::yellow);
   ASSERT_TRUE(picture.save(web + "/images/Pic.png", "PNG"));
   TEditForm* e = open("<BODY>\r\n</BODY>\r\n", 2, 0, "web/page.htm");
-  frame->FSettings->LowerCase = true;  // the map is upper case whatever the setting
+  properties(frame, [](QDialog& d) {
+    tick("LowerCaseCB", true)(d);
+    pressDefault(d);
+  });  // the map is upper case whatever the setting
   script().modal("Form_Imgm", [](QDialog& d) {
     auto& f = static_cast<TForm_Imgm&>(d);
     EXPECT_EQ(f.windowTitle(), "Image Map Wizard");
@@ -421,9 +429,9 @@ TEST_F(ArvoltWizards, ANewMapWithItsImageTag) {
     pressDefault(p);
   });
   script().modal("ImgDlg_Form", pressCancel);
-  frame->ui->MapWizardMI->trigger();
+  platform::testing::control<QAction>(frame, "MapWizardMI")->trigger();
   EXPECT_EQ(QDir::currentPath(), web);
-  EXPECT_EQ(e->LEdit()->Text(),
+  EXPECT_EQ(edit(e)->Text(),
             "<BODY>\r\n"
             "<MAP NAME=\"Map1\">\r\n"
             "   <AREA COORDS=\"10,20,60,50\" HREF=\"Next Page.htm\">\r\n"
@@ -441,8 +449,8 @@ TEST_F(ArvoltWizards, CancelWritesNoMap) {
     drawSpot(f, QPoint(10, 10), QPoint(50, 50));
     f.Exit1->trigger();
   });
-  frame->ui->ImageMap1->trigger();
-  EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(text));
+  platform::testing::control<QAction>(frame, "ImageMap1")->trigger();
+  EXPECT_EQ(edit(e)->Text(), QString::fromLatin1(text));
 }
 
 TEST_F(ArvoltWizards, OnlyADragOfMoreThanFivePixelsEachWayMakesAHotSpot) {
@@ -544,9 +552,9 @@ TEST_F(ArvoltWizards, EditImageMapRewritesTheSelectedMap) {
     f.ui->NameE->setText("Nav2");
     f.ui->Button1->click();
   });
-  e->ui->EditImageMap1->trigger();
+  platform::testing::control<QAction>(e, "EditImageMap1")->trigger();
   // The map is written again under its new name; each area, untouched, goes back as it was read.
-  EXPECT_EQ(e->LEdit()->Text(),
+  EXPECT_EQ(edit(e)->Text(),
             "<P>\r\n"
             "<MAP NAME=\"Nav2\">\r\n"
             "   <AREA SHAPE=RECT COORDS=\"1,2,11,22\" HREF=\"Docs/Page.php?id=3&x=Y\">\r\n"
@@ -575,7 +583,7 @@ TEST_F(ArvoltWizards, EditImageMapKeepsEveryAreaAndAttribute) {
   };
   // OK without a change: the map stays exactly as it was.
   TEditForm* e = open(map);
-  e->LEdit()->SelectAll();
+  edit(e)->SelectAll();
   script().modal("Form_Imgm", [](QDialog& d) {
     auto& f = static_cast<TForm_Imgm&>(d);
     EXPECT_EQ(f.ui->NameE->text(), "nav map");
@@ -587,14 +595,14 @@ TEST_F(ArvoltWizards, EditImageMapKeepsEveryAreaAndAttribute) {
     EXPECT_EQ(f.HotSpots()[1]->geometry(), QRect(60, 60, 30, 20));
     f.ui->Button1->click();
   });
-  e->ui->EditImageMap1->trigger();
-  EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(map));
+  platform::testing::control<QAction>(e, "EditImageMap1")->trigger();
+  EXPECT_EQ(edit(e)->Text(), QString::fromLatin1(map));
   EXPECT_FALSE(e->IsModified());
 
   // The box moved one pixel right and given a new address; the spare area given one: their other
   // attributes stay, and the spare one's NOHREF goes.
   TEditForm* g = open(map, 1, 0, "second.htm");
-  g->LEdit()->SelectAll();
+  edit(g)->SelectAll();
   script().modal("Form_Imgm", [](QDialog& d) {
     auto& f = static_cast<TForm_Imgm&>(d);
     f.show();
@@ -612,8 +620,8 @@ TEST_F(ArvoltWizards, EditImageMapKeepsEveryAreaAndAttribute) {
       pressDefault(d);
     });
   }
-  g->ui->EditImageMap1->trigger();
-  EXPECT_EQ(g->LEdit()->Text(),
+  platform::testing::control<QAction>(g, "EditImageMap1")->trigger();
+  EXPECT_EQ(edit(g)->Text(),
             written("   <AREA COORDS=\"2,2,31,40\" HREF=\"new.htm\" shape=rect alt='Box > \"one\"' title=x>\r\n",
                     "   <AREA COORDS=\"60,60,90,80\" HREF=\"b c.htm\" alt=spare>\r\n"));
 }
@@ -662,7 +670,7 @@ TEST_F(ArvoltWizards, EditImageMapFromTheMenuWithoutAChangeLeavesTheMapAlone) {
   TEditForm* e = open(text);
   select(e, 2, 0, 6, 6);
   // The right mouse button on the selection opens the editor's menu; its Edit Image Map item the editor.
-  platform::TLEdit* l = e->LEdit();
+  platform::TLEdit* l = edit(e);
   QTextCursor inside(l->document()->findBlockByNumber(2));
   inside.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 3);
   // (Sent to the window, as the window system sends it, so that the press also asks for the menu.)
@@ -678,12 +686,12 @@ TEST_F(ArvoltWizards, EditImageMapFromTheMenuWithoutAChangeLeavesTheMapAlone) {
     EXPECT_EQ(f.HotSpots().size(), 2);
     clickOn(f.ui->Button1);
   });
-  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(e->ui->EditImageMap1).center());
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(platform::testing::control<QAction>(e, "EditImageMap1")).center());
   EXPECT_TRUE(script().finished());
   EXPECT_EQ(l->Text(), QString::fromLatin1(text));
   EXPECT_FALSE(e->IsModified());
   EXPECT_FALSE(l->document()->isUndoAvailable());
-  EXPECT_NE(e->ui->StateP->text(), "MOD");
+  EXPECT_NE(panelText(e, "StateP"), "MOD");
 }
 
 TEST_F(ArvoltWizards, AMapWrittenAgainTakesTheDocumentsLineEnds) {
@@ -713,9 +721,9 @@ TEST_F(ArvoltWizards, AMapWrittenAgainTakesTheDocumentsLineEnds) {
       f.ui->NameE->setText("nav2");
       clickOn(f.ui->Button1);
     });
-    e->ui->EditImageMap2->trigger();
-    EXPECT_EQ(e->LEdit()->Text(), withEnds(written, kind.end));
-    EXPECT_EQ(lineEndsOf(e->LEdit()->Text()), QStringList{kind.name});
+    platform::testing::control<QAction>(e, "EditImageMap2")->trigger();
+    EXPECT_EQ(edit(e)->Text(), withEnds(written, kind.end));
+    EXPECT_EQ(lineEndsOf(edit(e)->Text()), QStringList{kind.name});
   }
 }
 
@@ -727,22 +735,22 @@ TEST_F(ArvoltWizards, TheWritersTakeTheDocumentsLineEnds) {
     TEditForm* e = open(withEnds("<BODY>\r\n</BODY>\r\n", kind.end).toLatin1(), 2, 0,
                         QStringLiteral("writers%1.htm").arg(++page));
     script().modal("TableDialog", [](QDialog& d) { clickOn(static_cast<TTableDialog&>(d).ui->OKButton); });
-    frame->ui->Table1->trigger();
+    platform::testing::control<QAction>(frame, "Table1")->trigger();
     script().modal("ListDialog", [](QDialog& d) {
       auto& l = static_cast<TListDialog&>(d);
       platform::testing::activate(&l);
       platform::testing::type("a\nb");
       clickOn(l.ui->Button3);
     });
-    frame->ui->ListSB->trigger();
+    platform::testing::control<QAction>(frame, "ListSB")->trigger();
     script().modal("Form_Imgm", [](QDialog& d) {
       auto& f = static_cast<TForm_Imgm&>(d);
       f.ui->NameE->setText("m");
       clickOn(f.ui->Button1);
     });
-    frame->ui->MapWizardMI->trigger();
+    platform::testing::control<QAction>(frame, "MapWizardMI")->trigger();
     EXPECT_TRUE(script().finished());
-    EXPECT_EQ(e->LEdit()->Text(), withEnds("<BODY>\r\n"
+    EXPECT_EQ(edit(e)->Text(), withEnds("<BODY>\r\n"
                                            "<table border>\r\n<tr>\r\n   <td> </td>\r\n</tr>\r\n</TABLE>\r\n"
                                            "<UL>\r\n   <LI>a</LI>\r\n   <LI>b</LI>\r\n</UL>\r\n"
                                            "<MAP NAME=\"m\">\r\n</MAP>\r\n<IMG BORDER=0 USEMAP=\"#m\" SRC=\"\"> \r\n"
@@ -764,16 +772,16 @@ TEST_F(ArvoltWizards, EditImageMapChecksTheSelection) {
   int page = 0;
   for (const Case& c : cases) {
     TEditForm* e = open(c.text, 1, 0, QStringLiteral("bad%1.htm").arg(++page));
-    e->LEdit()->SelectAll();
+    edit(e)->SelectAll();
     script().answer(c.message);
-    e->ui->EditImageMap2->trigger();
-    EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(c.text));
+    platform::testing::control<QAction>(e, "EditImageMap2")->trigger();
+    EXPECT_EQ(edit(e)->Text(), QString::fromLatin1(c.text));
     EXPECT_TRUE(script().finished()) << c.text;
   }
   // Nothing selected: nothing happens.
   TEditForm* e = open("<map></map>", 1, 0, "none.htm");
-  e->ui->EditImageMap1->trigger();
-  EXPECT_EQ(e->LEdit()->Text(), "<map></map>");
+  platform::testing::control<QAction>(e, "EditImageMap1")->trigger();
+  EXPECT_EQ(edit(e)->Text(), "<map></map>");
 }
 
 }  // namespace
