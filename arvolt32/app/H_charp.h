@@ -29,19 +29,19 @@ class TForm_Charp : public QWidget {
   // The text cell n inserts: its entity, or with Raw the character itself for the letters (n above 6).
   static QString CellText(int n, bool Raw);
 
-  void FormPaint(QPainter& Canvas);
-  void FormMouseDown(Qt::MouseButton Button, const QPoint& At);
-  void FormMouseMove(const QPoint& At);
-  void FormMouseUp();
-
-  int SelectedCell = 0;  // the cell taken at the last release
-  const std::unique_ptr<Ui::TForm_Charp> ui;
 
  protected:
   bool event(QEvent* event) override;
 
  private:
   void FormCreate();
+  void FormPaint(QPainter& Canvas);
+  void FormMouseDown(Qt::MouseButton Button, const QPoint& At);
+  void FormMouseMove(const QPoint& At);
+  void FormMouseUp();
+
+  const std::unique_ptr<Ui::TForm_Charp> ui;
+  int SelectedCell = 0;  // the cell taken at the last release
   bool Pressed = false;
   QPoint PressPoint;
 };
