@@ -98,7 +98,7 @@ void TToolEd::ShowTagItem(THTag* Item) {
 }
 
 void TToolEd::EditBtns(bool On) {
-  Editing = On;
+  editing_ = On;
   ui->Panel1->setEnabled(On);
   ui->Panel1->setFrameShadow(On ? QFrame::Raised : QFrame::Sunken);
   for (QWidget* w : {static_cast<QWidget*>(ui->Addbtn), static_cast<QWidget*>(ui->DeleteBtn),
@@ -202,7 +202,7 @@ QString TToolEd::TestText() const {
 void TToolEd::TestbtnClick() { platform::ShowMessage(TestText()); }
 
 void TToolEd::done(int result) {
-  if (Editing) {
+  if (editing_) {
     if (Adding) CancelBtnClick();
     else EditBtns(false);
   }

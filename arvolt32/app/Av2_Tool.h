@@ -44,7 +44,7 @@ class TToolEd : public QDialog {
   void FillToolList(int Group);
   void ShowTagItem(THTag* Item);
   // Browsing (false) or editing the item panel (true).
-  void EditBtns(bool Editing);
+  void EditBtns(bool On);
   // The text the Test button shows for the panel as it stands.
   QString TestText() const;
 
@@ -52,7 +52,7 @@ class TToolEd : public QDialog {
   const std::unique_ptr<Ui::TToolEd> ui;
   THTag* CurrentItem = nullptr;
   bool Adding = false;
-  bool Editing = false;
+  bool editing_ = false;
   // The item's text as the box showed it: an item whose text was not changed keeps its own bytes.
   QString shownCode_;
 };
