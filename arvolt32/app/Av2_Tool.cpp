@@ -26,7 +26,7 @@ THTag* itemOf(const QListWidgetItem* line) {
 
 }  // namespace
 
-void RunPaletteEditor(TObjectlist* TagList) {
+void runPaletteEditor(TObjectlist* TagList) {
   if (!TagList) return;
   TToolEd editor(TagList);
   platform::execModal(editor);
@@ -188,7 +188,7 @@ void TToolEd::DeleteBtnClick() {
   FillToolList(ui->TabSet1->TabIndex());
 }
 
-QString TToolEd::TestText() const {
+QString TToolEd::testText() const {
   const QString code = platform::textWithLineEnds(*ui->CodeM->document());
   if (ui->CustomCB->isChecked()) return code;
   if (ui->DateTimeCB->isChecked()) return platform::FormatDateTime(code, QDateTime::currentDateTime());
@@ -199,7 +199,7 @@ QString TToolEd::TestText() const {
   return text;
 }
 
-void TToolEd::TestbtnClick() { platform::ShowMessage(TestText()); }
+void TToolEd::TestbtnClick() { platform::ShowMessage(testText()); }
 
 void TToolEd::done(int result) {
   if (editing_) {

@@ -46,7 +46,7 @@ class TToolEd : public QDialog {
   // Browsing (false) or editing the item panel (true).
   void EditBtns(bool On);
   // The text the Test button shows for the panel as it stands.
-  QString TestText() const;
+  QString testText() const;
 
   TObjectlist* const TagList;
   const std::unique_ptr<Ui::TToolEd> ui;

@@ -127,8 +127,8 @@ TEditForm::TEditForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
 TEditForm::~TEditForm() { FormDestroy(); }
 
 platform::TLEdit* TEditForm::LEdit() const { return ui->LEdit; }
-QMenu* TEditForm::EditMenu() const { return ui->Edit1; }
-QMenu* TEditForm::TextMenu() const { return ui->Text1; }
+QMenu* TEditForm::editMenu() const { return ui->Edit1; }
+QMenu* TEditForm::textMenu() const { return ui->Text1; }
 
 // ---------------------------------------------------------------- life of the window
 
@@ -204,7 +204,7 @@ bool TEditForm::FormCloseQuery() {
 void TEditForm::FormClose() {
   if (!FrameForm) return;
   // This window is still one of the frame's children while it closes.
-  if (FrameForm->MDIChildCount() <= 1) FrameForm->EnableTagButtons(false);
+  if (FrameForm->childCount() <= 1) FrameForm->EnableTagButtons(false);
   FrameForm->RemoveTab(this);
 }
 
@@ -443,7 +443,7 @@ void TEditForm::LEditChange() {
   const int width = std::max(kCaretPanelWidth, needs);
   if (place->maximumWidth() != width) place->setFixedWidth(width);
   if (IsModified()) ui->StateP->setText(QStringLiteral("MOD"));
-  SyncScrollStep();
+  syncScrollStep();
 }
 
 void TEditForm::LEditChangeMode() {

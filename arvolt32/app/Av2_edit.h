@@ -79,8 +79,8 @@ class TEditForm : public QMainWindow {
   void writeFrameset(const TForm_FrameWiz& Wizard);
 
   // The window's menus the frame shows while the window is active.
-  QMenu* EditMenu() const;
-  QMenu* TextMenu() const;
+  QMenu* editMenu() const;
+  QMenu* textMenu() const;
 
  Q_SIGNALS:
   // The modified flag changed (the frame keeps its Save items current).
@@ -134,7 +134,7 @@ class TEditForm : public QMainWindow {
   // Entity translation of typed characters (with the Raw setting off).
   void LEditKeyPress(QChar& Key);
   // The preview's scrolling along with the editor.
-  void SyncScrollStep();
+  void syncScrollStep();
   // The tag a button or menu item stands for, edited in its property dialog on the emptied tag buffer:
   // true on OK, with the tag's name (cased by the LowerCase setting) and index.
   bool editNewTag(QObject* Sender, QString& name, int& index);

@@ -64,7 +64,7 @@ void TEditForm::SyncBrowser1Click() {
   ui->SyncBrowser2->setChecked(syncBrowser_);
 }
 
-void TEditForm::SyncScrollStep() {
+void TEditForm::syncScrollStep() {
   if (!syncBrowser_ || !FrameForm || FrameForm->GetViewerEditor() != this || !Form_HTMLView) return;
   Form_HTMLView->syncScroll(LEdit()->StartLine, LEdit()->LineCount());
 }

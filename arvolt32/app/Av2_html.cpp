@@ -123,7 +123,7 @@ void TForm_HTMLView::closeEvent(QCloseEvent* event) {
   if (event->isAccepted() && Form_HTMLView == this) Form_HTMLView = nullptr;
 }
 
-QMenu* TForm_HTMLView::BrowserMenu() const { return ui->HistoryMenuItem; }
+QMenu* TForm_HTMLView::browserMenu() const { return ui->HistoryMenuItem; }
 
 void TForm_HTMLView::FormCreate() {
   FormStorage1 = new platform::TFormStorage(this);
@@ -197,7 +197,7 @@ void TForm_HTMLView::EditDocument1Click() {
 
 // ---------------------------------------------------------------- history
 
-void TForm_HTMLView::UpdateBackForward(bool popUpToo) {
+void TForm_HTMLView::updateBackForward(bool popUpToo) {
   const platform::PreviewView* v = ui->Viewer;
   // History index 0 is the newest entry: Forward goes towards it, Back away from it.
   const int index = v->historyIndex();
@@ -212,7 +212,7 @@ void TForm_HTMLView::UpdateBackForward(bool popUpToo) {
 
 void TForm_HTMLView::HistoryChange() {
   const platform::PreviewView* v = ui->Viewer;
-  UpdateBackForward(true);
+  updateBackForward(true);
   const QStringList history = v->history();
   ui->HistoryMenuItem->menuAction()->setVisible(!history.isEmpty());
   for (int k = 0; k < int(HistoryItems.size()); ++k) {
@@ -245,7 +245,7 @@ void TForm_HTMLView::ProcessingHandler(bool Processing) {
     ui->FwdButton->setEnabled(false);
     ui->BackButton->setEnabled(false);
   } else {
-    UpdateBackForward(false);
+    updateBackForward(false);
   }
 }
 
@@ -333,10 +333,10 @@ void TForm_HTMLView::HotSpotClick(const QString& Address, bool& Handled) {
   // A document never starts a program by itself: the user decides, No being the default. The viewer
   // waits for Handled, so the question comes once it has its answer.
   Handled = true;
-  QTimer::singleShot(0, this, platform::guarded([this, Path, Arguments] { StartProgram(Path, Arguments); }));
+  QTimer::singleShot(0, this, platform::guarded([this, Path, Arguments] { startLinkedProgram(Path, Arguments); }));
 }
 
-void TForm_HTMLView::StartProgram(const QString& Path, const QString& Arguments) {
+void TForm_HTMLView::startLinkedProgram(const QString& Path, const QString& Arguments) {
   const QStringList arguments = platform::splitCommandLine(Arguments);
   const QString question =
       arguments.isEmpty()
@@ -352,15 +352,15 @@ void TForm_HTMLView::StartProgram(const QString& Path, const QString& Arguments)
 
 void TForm_HTMLView::SubmitEvent(const QString& Action, const QString& Method, const QStringList& Results) {
   TSubmitForm form(window());
-  form.ShowResults(Action, Method, Results);
+  form.showResults(Action, Method, Results);
   platform::execModal(form);
 }
 
 // ---------------------------------------------------------------- the frame's view of the window
 
-bool IsPreviewChild(QMdiSubWindow* child) { return child && qobject_cast<TForm_HTMLView*>(child->widget()); }
+bool isPreviewChild(QMdiSubWindow* child) { return child && qobject_cast<TForm_HTMLView*>(child->widget()); }
 
-void PrintPreviewChild(QMdiSubWindow* child) {
+void printPreviewChild(QMdiSubWindow* child) {
   if (auto* view = child ? qobject_cast<TForm_HTMLView*>(child->widget()) : nullptr) view->print();
 }
 

@@ -48,7 +48,7 @@ class TForm_HTMLView : public QMainWindow {
   QWidget* linkedEditor() const { return LinkedEditor; }
   void setLinkedEditor(QWidget* Editor) { LinkedEditor = Editor; }
 
-  QMenu* BrowserMenu() const;  // merged into the frame's menu bar while the window is active
+  QMenu* browserMenu() const;  // merged into the frame's menu bar while the window is active
   // Prints the page shown, asking for the pages first.
   void print();
   // Scrolls the page to the place that line `Line` of a text of `Lines` lines has in it.
@@ -77,8 +77,8 @@ class TForm_HTMLView : public QMainWindow {
 
  private:
   void FormCreate();
-  void UpdateBackForward(bool popUpToo);
-  void StartProgram(const QString& Path, const QString& Arguments);
+  void updateBackForward(bool popUpToo);
+  void startLinkedProgram(const QString& Path, const QString& Arguments);
 
   const std::unique_ptr<Ui::TForm_HTMLView> ui;
   QPointer<QWidget> LinkedEditor;

@@ -75,7 +75,7 @@ const TSettings& FrameSettings() { return FrameForm ? FrameForm->settings() : de
 
 const TSettings& TFrameForm::settings() const { return FSettings ? *FSettings : defaultSettings(); }
 
-QIcon ProgramIcon() {
+QIcon programIcon() {
   QPixmap pm(32, 32);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
@@ -101,7 +101,7 @@ TFrameForm::TFrameForm(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
   ui->MDIArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   ui->MDIArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   ui->MainMenu1->setNativeMenuBar(false);
-  setWindowIcon(ProgramIcon());
+  setWindowIcon(programIcon());
   buildStatusBar();
   buildClientArea();
   buildToolBars();
@@ -276,7 +276,7 @@ void TFrameForm::bindHandlers() {
     connect(a, &QAction::triggered, this, guarded([this, a, handler] { (this->*handler)(a); }));
   };
   const auto popUp = [this](QAction* button, QMenu* menu) {
-    connect(button, &QAction::triggered, this, guarded([this, button, menu] { PopUpUnder(button, menu); }));
+    connect(button, &QAction::triggered, this, guarded([this, button, menu] { popUpUnder(button, menu); }));
   };
   // File menu
   connect(ui->cmdFile, &QMenu::aboutToShow, this, guarded([this] { cmdFileClick(); }));
@@ -309,7 +309,7 @@ void TFrameForm::bindHandlers() {
   toggle(ui->StatusBar1, ui->StatusBar);
   // Window menu
   ui->Window1->setToolTipsVisible(true);
-  connect(ui->Window1, &QMenu::aboutToShow, this, guarded([this] { FillWindowMenu(); }));
+  connect(ui->Window1, &QMenu::aboutToShow, this, guarded([this] { fillWindowMenu(); }));
   onSender(ui->TileVertical1, &TFrameForm::Tile1Click);
   onSender(ui->Tile1, &TFrameForm::Tile1Click);
   on(ui->Cascade1, [this] { Cascade1Click(); });
@@ -369,7 +369,7 @@ void TFrameForm::bindHandlers() {
   on(ui->ImageMap1, [this] { MapWizardMIClick(); });
   // Window tabs, children, explorer
   connect(MDIList, &QTabBar::currentChanged, this, [this](int i) { platform::runHandler([&] { MDIListChange(i); }); });
-  connect(ui->MDIArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { platform::runHandler([&] { ChildActivated(w); }); });
+  connect(ui->MDIArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { platform::runHandler([&] { childActivated(w); }); });
   connect(ui->FileListBox1, &QListWidget::itemDoubleClicked, this, guarded([this] { FileListBox1DblClick(); }));
 }
 
@@ -446,14 +446,14 @@ bool TFrameForm::FormCreate() {
   ui->FilterComboBox1->setFilter(FSettings->DocFilter);
   AssignButtonTags();
   cmdFileClick();
-  StartCommandServer();
+  startCommandServer();
   return true;
 }
 
 void TFrameForm::FormDestroy() {
   if (!created_ || destroyed_) return;
   destroyed_ = true;
-  StopCommandServer();
+  stopCommandServer();
   // A palette this copy of the program left as it loaded it is not written: another copy may have
   // written its own changes into the file since.
   if (!paletteLoadFailed_ && FTagList->WriteToStream() != loadedPalette_) {
@@ -472,7 +472,7 @@ void TFrameForm::FormDestroy() {
 
 void TFrameForm::closeEvent(QCloseEvent* event) {
   // The children close first, each asking about unsaved changes; one that stays open keeps the frame open.
-  for (QMdiSubWindow* w : MDIChildren()) {
+  for (QMdiSubWindow* w : mdiChildren()) {
     if (!w->close()) {
       event->ignore();
       return;
@@ -485,8 +485,8 @@ void TFrameForm::closeEvent(QCloseEvent* event) {
 }
 
 bool TFrameForm::endSession() {
-  const QList<TEditForm*> editors = Editors();
-  const bool changed = std::any_of(editors.begin(), editors.end(),
+  const QList<TEditForm*> open = editors();
+  const bool changed = std::any_of(open.begin(), open.end(),
                                    [](const TEditForm* e) { return e->IsModified() && !e->IsReadOnly(); });
   return isHidden() || !changed || close();
 }
@@ -553,7 +553,7 @@ void TFrameForm::AssignButtonTags() {
   for (const auto& t : tags) SetTag(t.control, t.tag);
 }
 
-void TFrameForm::PopUpUnder(QAction* button, QMenu* menu) {
+void TFrameForm::popUpUnder(QAction* button, QMenu* menu) {
   QWidget* w = nullptr;
   for (TDToolBar* bar : {MainToolBar, FormatToolBar})
     for (QToolButton* b : bar->findChildren<QToolButton*>())
@@ -592,16 +592,16 @@ void TFrameForm::MapWizardMIClick() {
 }
 
 void TFrameForm::cmdEditHTMLToolBarClick() {
-  RunPaletteEditor(FTagList.get());
+  runPaletteEditor(FTagList.get());
   // The page is built again, so that it never shows an item the editor deleted.
   SelectPaletteGroup(ui->VTab1->ItemIndex());
 }
 
 void TFrameForm::cmdPropertiesClick() { FSettings->Edit(); }
 
-void TFrameForm::CharSBClick() { ShowCharPalette(); }
+void TFrameForm::CharSBClick() { showCharPalette(); }
 
-void TFrameForm::About1Click() { RunAboutBox(); }
+void TFrameForm::About1Click() { runAboutBox(); }
 
 void TFrameForm::Contents1Click() { platform::WinHelp(helpFile_, platform::HelpCommand::Contents, 0); }
 
@@ -620,7 +620,7 @@ void TFrameForm::View1Click() {
 // ---------------------------------------------------------------- palette page
 
 void TFrameForm::SelectPaletteGroup(int TabIndex) {
-  FitPalette();
+  fitPalette();
   FGroupItems.clear();
   if (FTagList) {
     for (int i = 0; i < FTagList->Count(); ++i)
@@ -631,30 +631,30 @@ void TFrameForm::SelectPaletteGroup(int TabIndex) {
 
 // ---------------------------------------------------------------- documents
 
-QMdiSubWindow* TFrameForm::ActiveMDIChild() const { return ui->MDIArea->currentSubWindow(); }
+QMdiSubWindow* TFrameForm::activeChild() const { return ui->MDIArea->currentSubWindow(); }
 
 TEditForm* TFrameForm::ActiveEditor() const {
-  QMdiSubWindow* w = ActiveMDIChild();
+  QMdiSubWindow* w = activeChild();
   return w ? qobject_cast<TEditForm*>(w->widget()) : nullptr;
 }
 
-QList<QMdiSubWindow*> TFrameForm::MDIChildren() const {
+QList<QMdiSubWindow*> TFrameForm::mdiChildren() const {
   // The front window first; a closed child has already left the area's list.
   QList<QMdiSubWindow*> out = ui->MDIArea->subWindowList(QMdiArea::StackingOrder);
   std::reverse(out.begin(), out.end());
   return out;
 }
 
-int TFrameForm::MDIChildCount() const { return int(MDIChildren().size()); }
+int TFrameForm::childCount() const { return int(mdiChildren().size()); }
 
-QList<TEditForm*> TFrameForm::Editors() const {
+QList<TEditForm*> TFrameForm::editors() const {
   QList<TEditForm*> out;
-  for (QMdiSubWindow* w : MDIChildren())
+  for (QMdiSubWindow* w : mdiChildren())
     if (auto* e = qobject_cast<TEditForm*>(w->widget())) out << e;
   return out;
 }
 
-QMdiSubWindow* TFrameForm::ChildWindowOf(TEditForm* Editor) const {
+QMdiSubWindow* TFrameForm::childWindowOf(TEditForm* Editor) const {
   for (QMdiSubWindow* w : ui->MDIArea->subWindowList())
     if (w->widget() == Editor) return w;
   return nullptr;
@@ -667,10 +667,10 @@ TEditForm* TFrameForm::createEditor() {
   QMdiSubWindow* child = ui->MDIArea->addSubWindow(editor);
   child->resize(described);
   child->setAttribute(Qt::WA_DeleteOnClose);
-  child->setWindowIcon(ProgramIcon());
-  connect(editor, &TEditForm::modifiedChanged, this, [this] { UpdateFileItems(); });
+  child->setWindowIcon(programIcon());
+  connect(editor, &TEditForm::modifiedChanged, this, [this] { updateFileItems(); });
   connect(child, &QObject::destroyed, this, [this] {
-    QMetaObject::invokeMethod(this, [this] { UpdateFileItems(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { updateFileItems(); }, Qt::QueuedConnection);
   });
   return editor;
 }
@@ -681,17 +681,17 @@ TEditForm* TFrameForm::NewFile() {
     editor->New();
   } catch (...) {
     // No message and no window.
-    delete ChildWindowOf(editor);
+    delete childWindowOf(editor);
     return nullptr;
   }
-  platform::placeNewChild(ChildWindowOf(editor));
+  platform::placeNewChild(childWindowOf(editor));
   return editor;
 }
 
-TEditForm* TFrameForm::NewEmptyFile() {
+TEditForm* TFrameForm::newEmptyFile() {
   TEditForm* editor = createEditor();
-  BringToFront(ChildWindowOf(editor));
-  platform::placeNewChild(ChildWindowOf(editor));
+  bringToFront(childWindowOf(editor));
+  platform::placeNewChild(childWindowOf(editor));
   return editor;
 }
 
@@ -736,7 +736,7 @@ TEditForm* TFrameForm::OpenFile(const QString& Name) {
     return editor;
   }
   TEditForm* editor = createEditor();
-  QMdiSubWindow* child = ChildWindowOf(editor);
+  QMdiSubWindow* child = childWindowOf(editor);
   child->show();
   platform::placeNewChild(child);
   ui->MDIArea->setActiveSubWindow(child);
@@ -769,13 +769,13 @@ void TFrameForm::sbCheckSpellClick() {
 }
 
 void TFrameForm::SaveAll() {
-  const QList<QMdiSubWindow*> children = MDIChildren();
+  const QList<QMdiSubWindow*> children = mdiChildren();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (auto* e = qobject_cast<TEditForm*>((*it)->widget())) e->save();
 }
 
 void TFrameForm::CloseAll() {
-  const QList<QMdiSubWindow*> children = MDIChildren();
+  const QList<QMdiSubWindow*> children = mdiChildren();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (qobject_cast<TEditForm*>((*it)->widget())) (*it)->close();
   EnableTagButtons(false);
@@ -783,7 +783,7 @@ void TFrameForm::CloseAll() {
 
 void TFrameForm::cmdCloseClick() {
   // Closes the active document's window, asking about unsaved changes as the window does.
-  if (ActiveEditor()) ActiveMDIChild()->close();
+  if (ActiveEditor()) activeChild()->close();
 }
 
 void TFrameForm::MRUManager1Click(const QString& Name) { OpenFile(Name); }
@@ -795,12 +795,12 @@ void TFrameForm::cmdPrintClick() {
     e->print();
     return;
   }
-  if (ActiveMDIChild()) PrintPreviewChild(ActiveMDIChild());
+  if (activeChild()) printPreviewChild(activeChild());
 }
 
-void TFrameForm::cmdFileClick() { UpdateFileItems(); }
+void TFrameForm::cmdFileClick() { updateFileItems(); }
 
-void TFrameForm::UpdateFileItems() {
+void TFrameForm::updateFileItems() {
   // Kept current whenever the active window or its changed state changes, so that the short cuts act
   // on the state of now and not on the state of the last time the menu opened.
   TEditForm* e = ActiveEditor();
@@ -818,11 +818,11 @@ void TFrameForm::UpdateFileItems() {
     for (QAction* a : {ui->cmdRefreshExtViewer1, ui->cmdRefreshExtViewer2, ui->cmdSaveAll, ui->cmdSave, ui->cmdClose})
       a->setEnabled(false);
   }
-  if (ActiveMDIChild() && !e && IsPreviewChild(ActiveMDIChild())) {
+  if (activeChild() && !e && isPreviewChild(activeChild())) {
     ui->cmdRefreshIntViewer->setText(QStringLiteral("Edit Document"));
     ui->cmdRefreshIntViewer->setEnabled(true);
   }
-  const bool any = MDIChildCount() > 0;
+  const bool any = childCount() > 0;
   ui->cmdCloseAll->setEnabled(any);
   ui->cmdPrint->setEnabled(any);
 }
@@ -860,45 +860,45 @@ void TFrameForm::RemoveTab(TEditForm* Editor) {
 void TFrameForm::MDIListChange(int index) {
   if (tabChanging_ || index < 0) return;
   auto* editor = qobject_cast<TEditForm*>(MDIList->tabData(index).value<QObject*>());
-  if (QMdiSubWindow* w = editor ? ChildWindowOf(editor) : nullptr) {
+  if (QMdiSubWindow* w = editor ? childWindowOf(editor) : nullptr) {
     if (w->isMinimized()) w->showNormal();
     ui->MDIArea->setActiveSubWindow(w);
   }
 }
 
-void TFrameForm::ChildActivated(QMdiSubWindow* window) {
+void TFrameForm::childActivated(QMdiSubWindow* window) {
   if (!window) {
     // The area lost its active child: only the closing of the last child takes the menus away.
     if (ui->MDIArea->subWindowList().isEmpty()) {
-      MergeMenus(nullptr);
-      MergePreviewMenu(nullptr);
+      mergeMenus(nullptr);
+      mergePreviewMenu(nullptr);
     }
-    UpdateFileItems();
+    updateFileItems();
     return;
   }
   // The child itself answers its activation (its FormActivate).
-  MergeMenus(qobject_cast<TEditForm*>(window->widget()));
-  MergePreviewMenu(window);
-  UpdateFileItems();
+  mergeMenus(qobject_cast<TEditForm*>(window->widget()));
+  mergePreviewMenu(window);
+  updateFileItems();
 }
 
-void TFrameForm::MergeMenus(TEditForm* editor) {
+void TFrameForm::mergeMenus(TEditForm* editor) {
   // The active editor window's Edit and Text menus stand between File and Browser.
   if (mergedEditor_ == editor) return;
   if (mergedEditor_) {
-    ui->MainMenu1->removeAction(mergedEditor_->EditMenu()->menuAction());
-    ui->MainMenu1->removeAction(mergedEditor_->TextMenu()->menuAction());
+    ui->MainMenu1->removeAction(mergedEditor_->editMenu()->menuAction());
+    ui->MainMenu1->removeAction(mergedEditor_->textMenu()->menuAction());
     disconnect(mergedEditor_, &QObject::destroyed, this, nullptr);
   }
   mergedEditor_ = editor;
   if (editor) {
-    ui->MainMenu1->insertAction(ui->Browser1->menuAction(), editor->EditMenu()->menuAction());
-    ui->MainMenu1->insertAction(ui->Browser1->menuAction(), editor->TextMenu()->menuAction());
+    ui->MainMenu1->insertAction(ui->Browser1->menuAction(), editor->editMenu()->menuAction());
+    ui->MainMenu1->insertAction(ui->Browser1->menuAction(), editor->textMenu()->menuAction());
     connect(editor, &QObject::destroyed, this, [this] { mergedEditor_ = nullptr; });
   }
 }
 
-void TFrameForm::FillWindowMenu() {
+void TFrameForm::fillWindowMenu() {
   for (QAction* a : windowItems_) {
     ui->Window1->removeAction(a);
     a->deleteLater();
@@ -913,7 +913,7 @@ void TFrameForm::FillWindowMenu() {
         QStringLiteral("&%1 %2").arg(++n).arg(platform::menuEntryForPath(w->windowTitle(), this)));
     a->setToolTip(w->windowTitle());
     a->setCheckable(true);
-    a->setChecked(w == ActiveMDIChild());
+    a->setChecked(w == activeChild());
     connect(a, &QAction::triggered, this, [this, w] { ui->MDIArea->setActiveSubWindow(w); });
     windowItems_ << a;
   }
@@ -921,9 +921,9 @@ void TFrameForm::FillWindowMenu() {
 
 // ---------------------------------------------------------------- arranging the children
 
-void TFrameForm::Tile1Click(QObject* Sender) { TileChildren(TagOf(Sender) == 1); }
+void TFrameForm::Tile1Click(QObject* Sender) { tileChildren(TagOf(Sender) == 1); }
 
-void TFrameForm::TileChildren(bool vertical) {
+void TFrameForm::tileChildren(bool vertical) {
   QList<QMdiSubWindow*> shown;
   for (QMdiSubWindow* w : ui->MDIArea->subWindowList(QMdiArea::CreationOrder))
     if (!w->isHidden() && !w->isMinimized()) shown << w;
@@ -1005,12 +1005,12 @@ void TFrameForm::documentSaved(const QString& Name) {
 
 // ---------------------------------------------------------------- program start
 
-std::unique_ptr<TFrameForm> StartProgram(const QStringList& arguments) {
+std::unique_ptr<TFrameForm> startProgram(const QStringList& arguments) {
   platform::setAppTitle(kTitle);
   auto frame = std::make_unique<TFrameForm>();
   if (!frame->FormCreate()) return nullptr;
   frame->show();
-  CreateCharPalette();
+  createCharPalette();
   const QString first = arguments.value(0);
   if (first.toLower() == QLatin1String("/ai")) InstallProgramGroup();
   if (!first.isEmpty() && QFileInfo(first).exists()) frame->OpenFile(first);

@@ -56,7 +56,7 @@ class TFrameForm : public QMainWindow {
   // The active child window when it is an editor window, else none.
   TEditForm* ActiveEditor() const;
   // The number of child windows (editor windows and the preview), closing ones included.
-  int MDIChildCount() const;
+  int childCount() const;
   // Brings the document the preview shows to the front in its editor window (opened when none holds it).
   void editViewerDocument();
   // The status line's text.
@@ -87,7 +87,7 @@ class TFrameForm : public QMainWindow {
 
  private:
   // The program's start runs FormCreate once the frame exists.
-  friend std::unique_ptr<TFrameForm> StartProgram(const QStringList& arguments);
+  friend std::unique_ptr<TFrameForm> startProgram(const QStringList& arguments);
 
   // The frame's start: settings, palette file, panels, button tags. False when the program must end at
   // once (the palette file is missing); nothing has been written then.
@@ -102,39 +102,39 @@ class TFrameForm : public QMainWindow {
   void buildStatusBar();
   void setGlyphs();
   void ShowAppHint(const QString& hint);
-  void PopUpUnder(QAction* button, QMenu* menu);
-  void ChildActivated(QMdiSubWindow* window);
-  void MergeMenus(TEditForm* editor);
-  void FillWindowMenu();
-  void TileChildren(bool vertical);
+  void popUpUnder(QAction* button, QMenu* menu);
+  void childActivated(QMdiSubWindow* window);
+  void mergeMenus(TEditForm* editor);
+  void fillWindowMenu();
+  void tileChildren(bool vertical);
   // The internal preview window's menu in place of the frame's Browser menu while the preview is active.
-  void MergePreviewMenu(QMdiSubWindow* window);
-  void StartCommandServer();
-  void StopCommandServer();
+  void mergePreviewMenu(QMdiSubWindow* window);
+  void startCommandServer();
+  void stopCommandServer();
   // Shows a child window and makes it the active one.
-  void BringToFront(QMdiSubWindow* window);
+  void bringToFront(QMdiSubWindow* window);
   // Makes the preview file's folder the current one.
-  void EnterFolderOf(const QString& Path);
+  void enterFolderOf(const QString& Path);
   // Starts a browser with the preview file as its one argument; says so when it cannot.
-  bool StartBrowser(const QString& Program, const QString& Path);
+  bool startBrowser(const QString& Program, const QString& Path);
 
   // ----- documents and child windows
   TEditForm* NewFile();
   // A new editor window with an empty document (no template), in front.
-  TEditForm* NewEmptyFile();
+  TEditForm* newEmptyFile();
   // A new editor window (at the size its form describes), not shown yet.
   TEditForm* createEditor();
   void SplitChildren(bool Vertical);
-  QMdiSubWindow* ActiveMDIChild() const;
+  QMdiSubWindow* activeChild() const;
   // The child windows in the class library's order (the front one first).
-  QList<QMdiSubWindow*> MDIChildren() const;
+  QList<QMdiSubWindow*> mdiChildren() const;
   // The editor windows, front one first.
-  QList<TEditForm*> Editors() const;
-  QMdiSubWindow* ChildWindowOf(TEditForm* Editor) const;
+  QList<TEditForm*> editors() const;
+  QMdiSubWindow* childWindowOf(TEditForm* Editor) const;
   // The first editor window (front first) whose file name is Name exactly, or none.
-  TEditForm* EditorOfFile(const QString& Name) const;
+  TEditForm* editorOfFile(const QString& Name) const;
   // Enables the File menu's items for the active window and its changed state.
-  void UpdateFileItems();
+  void updateFileItems();
 
   // ----- previews (external browsers and the internal preview window)
   // Refreshes external browser 1 or 2 with the active editor window's document.
@@ -155,7 +155,7 @@ class TFrameForm : public QMainWindow {
   void OpenURLByDDE(int Number);
   void RunBrowser(int Number);
 
-  // ----- the command server: service ProgramServiceName(the program file), topic "av_files", item
+  // ----- the command server: service programServiceName(the program file), topic "av_files", item
   // "av_command"
   // Carries out the command line poked into av_command and leaves the answer there.
   void av_commandPokeData();
@@ -165,7 +165,7 @@ class TFrameForm : public QMainWindow {
   void AssignButtonTags();
   void PaintBox1Paint();
   // Widens the palette to its longest name.
-  void FitPalette();
+  void fitPalette();
   void bindPalette();
   void PaintPaletteItem(QPainter& Canvas, int Row, bool Pressed);
 
@@ -258,14 +258,14 @@ class TFrameForm : public QMainWindow {
 };
 
 // The program's icon.
-QIcon ProgramIcon();
+QIcon programIcon();
 
 // The one frame of the program.
 extern TFrameForm* FrameForm;
 
 // The DDE service of a program: its file name (without folder) up to the first "." ("arvolt32.exe" and
 // "arvolt32" both give "arvolt32").
-QString ProgramServiceName(const QString& ProgramFile);
+QString programServiceName(const QString& ProgramFile);
 
 // Text := the rest after the first Separator, Field := the text before it; without a separator the whole
 // text is the field and the rest is empty.
@@ -277,6 +277,6 @@ const TSettings& FrameSettings();
 // The program's start after the application object exists: the title, the frame and its FormCreate,
 // the first command-line argument ("/ai" installs the program group, an existing file opens). Returns
 // the frame, not yet shown, or none when the program must end.
-std::unique_ptr<TFrameForm> StartProgram(const QStringList& arguments);
+std::unique_ptr<TFrameForm> startProgram(const QStringList& arguments);
 
 }  // namespace arvolt32

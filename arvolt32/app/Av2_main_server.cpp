@@ -34,7 +34,7 @@ bool DecimalField(const QString& field, int& value) {
 
 }  // namespace
 
-QString ProgramServiceName(const QString& ProgramFile) {
+QString programServiceName(const QString& ProgramFile) {
   const QString name = QFileInfo(ProgramFile).fileName();
   const int dot = name.indexOf(QLatin1Char('.'));
   return dot < 0 ? name : name.left(dot);
@@ -51,12 +51,12 @@ void NextField(QString& Text, const QString& Separator, QString& Field) {
   Text = Text.mid(p + Separator.size());
 }
 
-void TFrameForm::StartCommandServer() {
+void TFrameForm::startCommandServer() {
   if (commandServer_) {
     commandServer_->start();
     return;
   }
-  commandServer_ = new platform::DdeServer(ProgramServiceName(platform::programFileName()), this);
+  commandServer_ = new platform::DdeServer(programServiceName(platform::programFileName()), this);
   av_files = commandServer_->addTopic(QStringLiteral("av_files"));
   av_command = av_files->addItem(QStringLiteral("av_command"), QStringLiteral("Awaiting Commands "));
   av_command->setOnPoke([this](const QString&) { platform::runHandler([this] { av_commandPokeData(); }); });
@@ -65,13 +65,13 @@ void TFrameForm::StartCommandServer() {
   commandServer_->start();
 }
 
-void TFrameForm::StopCommandServer() {
+void TFrameForm::stopCommandServer() {
   // The topic and item stay (with the frame) for a command that may still be running.
   if (commandServer_) commandServer_->stop();
 }
 
-TEditForm* TFrameForm::EditorOfFile(const QString& Name) const {
-  for (TEditForm* e : Editors())
+TEditForm* TFrameForm::editorOfFile(const QString& Name) const {
+  for (TEditForm* e : editors())
     if (e->fileName() == Name) return e;
   return nullptr;
 }
@@ -94,22 +94,22 @@ void TFrameForm::av_commandPokeData() {
     av_command->setText(kFalse);
     NextField(Line, QStringLiteral(","), Name);
     // TRUE only when the document was written (not when the save failed or its Save As was cancelled).
-    if (TEditForm* e = EditorOfFile(Name); e && e->save()) av_command->setText(kTrue);
+    if (TEditForm* e = editorOfFile(Name); e && e->save()) av_command->setText(kTrue);
   } else if (Word == QLatin1String("ISMODIFIED")) {
     NextField(Line, QStringLiteral(","), Name);
     av_command->setText(kFalse);
-    if (TEditForm* e = EditorOfFile(Name); e && e->IsModified()) av_command->setText(kTrue);
+    if (TEditForm* e = editorOfFile(Name); e && e->IsModified()) av_command->setText(kTrue);
   } else if (Word == QLatin1String("CLOSE")) {
     av_command->setText(kFalse);
     NextField(Line, QStringLiteral(","), Name);
     // TRUE only when the window closed (the user may keep a changed document open).
-    if (TEditForm* e = EditorOfFile(Name)) {
-      QMdiSubWindow* child = ChildWindowOf(e);
+    if (TEditForm* e = editorOfFile(Name)) {
+      QMdiSubWindow* child = childWindowOf(e);
       if (child && child->close()) av_command->setText(kTrue);
     }
   } else if (Word == QLatin1String("LIST")) {
     QStringList lines;
-    for (QMdiSubWindow* w : MDIChildren())
+    for (QMdiSubWindow* w : mdiChildren())
       if (auto* e = qobject_cast<TEditForm*>(w->widget()))
         lines << e->fileName() + QLatin1Char(',') + QLatin1Char(e->IsModified() ? '1' : '0');
     av_command->setLines(lines);

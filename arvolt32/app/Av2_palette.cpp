@@ -56,7 +56,7 @@ void TFrameForm::bindPalette() {
 
 void TFrameForm::VTab1DownClick() { SelectPaletteGroup(ui->VTab1->ItemIndex()); }
 
-void TFrameForm::FitPalette() {
+void TFrameForm::fitPalette() {
   // The palette is 102 pixels wide, or as wide as the longest name of all its pages needs (each row's
   // text stands 3 pixels in from its sides, and room is kept for the scroll bar), up to a width that
   // leaves the documents their room.

@@ -111,7 +111,7 @@ void TEditForm::writeFrameset(const TForm_FrameWiz& Wizard) {
 void TFrameForm::FramesWizardMIClick() {
   TForm_FrameWiz wizard;
   if (platform::execModal(wizard) != platform::mrOk) return;
-  NewEmptyFile()->writeFrameset(wizard);
+  newEmptyFile()->writeFrameset(wizard);
 }
 
 }  // namespace arvolt32

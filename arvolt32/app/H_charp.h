@@ -25,9 +25,9 @@ class TForm_Charp : public QWidget {
   static constexpr int LastRow = 9;
   static constexpr int LastCol = 6;
   // The cell (1 to 70) strictly inside which a point lies, or 0 on a border line or outside the grid.
-  static int CellAt(const QPoint& at);
+  static int cellAt(const QPoint& at);
   // The text cell n inserts: its entity, or with Raw the character itself for the letters (n above 6).
-  static QString CellText(int n, bool Raw);
+  static QString cellText(int n, bool Raw);
 
 
  protected:
@@ -47,6 +47,6 @@ class TForm_Charp : public QWidget {
 };
 
 // The one palette, made at start and kept (none before).
-TForm_Charp* CharPalette();
+TForm_Charp* charPalette();
 
 }  // namespace arvolt32

@@ -171,7 +171,7 @@ void TFormOptions::FormCreate() {
   ui->TitleLabel->setPalette(p);
   for (const QString& name : ColorNames()) AddColorItem(name);
   ui->OKButton->setFocus();
-  ShowSamples();
+  showSamples();
 }
 
 void TFormOptions::AddColorItem(const QString& ColorName) {
@@ -181,7 +181,7 @@ void TFormOptions::AddColorItem(const QString& ColorName) {
   connect(item, &QAction::triggered, this, platform::guarded([this, item] { PopColorClick(item); }));
 }
 
-void TFormOptions::ShowSamples() {
+void TFormOptions::showSamples() {
   paintLabel(ui->StdTextL, stdTextFont_);
   paintLabel(ui->SyntaxL, syntaxFont_);
   paintLabel(ui->CommentsL, commentsFont_);
@@ -222,19 +222,19 @@ void TFormOptions::Button1Click() {
     *f = chosen;
     f->Color = own;
   }
-  ShowSamples();
+  showSamples();
 }
 
 void TFormOptions::Button2Click() {
-  if (pickColor(syntaxFont_.Color)) ShowSamples();
+  if (pickColor(syntaxFont_.Color)) showSamples();
 }
 
 void TFormOptions::Button3Click() {
-  if (pickColor(commentsFont_.Color)) ShowSamples();
+  if (pickColor(commentsFont_.Color)) showSamples();
 }
 
 void TFormOptions::EditBGPClick() {
-  if (pickColor(editBGColor_)) ShowSamples();
+  if (pickColor(editBGColor_)) showSamples();
 }
 
 void TFormOptions::BrowserStdClick() {
@@ -246,18 +246,18 @@ void TFormOptions::BrowserStdClick() {
   browserLinkFont_.Name = chosen.Name;
   browserLinkFont_.Size = chosen.Size;
   browserPreFont_.Size = chosen.Size;
-  ShowSamples();
+  showSamples();
 }
 
 void TFormOptions::BrowserLinkClick() {
-  if (pickColor(browserLinkFont_.Color)) ShowSamples();
+  if (pickColor(browserLinkFont_.Color)) showSamples();
 }
 
 void TFormOptions::BrowserPreClick() {
   platform::FontDialog d = fontDialogFor(browserPreFont_, false);
   if (!platform::chooseFont(d)) return;
   browserPreFont_.Name = d.name;
-  ShowSamples();
+  showSamples();
 }
 
 void TFormOptions::FindBrowserBTNClick(QObject* Sender) {
@@ -272,7 +272,7 @@ void TFormOptions::PopColorClick(QAction* Sender) {
   TColor color = 0;
   if (!IdentToColor(Sender->text(), color)) return;
   browserBGColor_ = color;
-  ShowSamples();
+  showSamples();
 }
 
 void TFormOptions::OKButtonClick() { done(platform::mrOk); }
@@ -315,7 +315,7 @@ void TFormOptions::showSettings(const TSettingsValues& s) {
   u.ImgExtE->setText(s.ImgExt);
   u.ImgFilterE->setText(s.ImgFilter);
   u.AutoIndentCB->setChecked(s.AutoIndent);
-  ShowSamples();
+  showSamples();
 }
 
 void TFormOptions::takeSettings(TSettingsValues& s) const {

@@ -51,7 +51,7 @@ class TFormOptions : public QDialog {
   void FormCreate();
   void AddColorItem(const QString& ColorName);
   // Paints the sample controls after a change of their fonts and colours.
-  void ShowSamples();
+  void showSamples();
 
   const std::unique_ptr<Ui::TFormOptions> ui;
   QMenu* ColorPopUp = nullptr;  // the system colours for the preview background (BrowserBG's pop-up menu)

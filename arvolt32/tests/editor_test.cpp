@@ -512,12 +512,12 @@ TEST_F(ArvoltEditor, TextMenuItems) {
   EXPECT_TRUE(edit(e)->WordWrap());
   QScrollBar* sideways = control<QScrollBar>(e, "ScrollBar1");
   EXPECT_FALSE(sideways->isEnabled());
-  e->TextMenu()->popup(QPoint(0, 0));
+  e->textMenu()->popup(QPoint(0, 0));
   processEvents();
   EXPECT_TRUE(item(e, "WordWrap1")->isChecked());
   EXPECT_FALSE(item(e, "StripHTMLTags1")->isEnabled());
   EXPECT_FALSE(item(e, "Lowercase1")->isEnabled());
-  e->TextMenu()->hide();
+  e->textMenu()->hide();
   choose({"Text", "Word Wrap"});
   EXPECT_FALSE(edit(e)->WordWrap());
   EXPECT_TRUE(sideways->isEnabled());
@@ -533,12 +533,12 @@ TEST_F(ArvoltEditor, TextMenuItems) {
 
   focus(e);
   platform::testing::press(Qt::Key_A, Qt::ControlModifier);
-  e->TextMenu()->popup(QPoint(0, 0));
+  e->textMenu()->popup(QPoint(0, 0));
   processEvents();
   EXPECT_TRUE(item(e, "StripHTMLTags1")->isEnabled());
   EXPECT_TRUE(item(e, "Uppercase1")->isEnabled());
   EXPECT_TRUE(item(e, "SyntaxHighlight1")->isChecked());
-  e->TextMenu()->hide();
+  e->textMenu()->hide();
 }
 
 TEST_F(ArvoltEditor, HorizontalScrollBarMovesTheText) {

@@ -54,7 +54,7 @@ inline QString installDataFile(const QString& name) {
 // The program's start with the shipped palette beside it.
 inline std::unique_ptr<TFrameForm> startArvolt(const QStringList& arguments = {}) {
   installDataFile(QStringLiteral("arvolt.dat"));
-  auto frame = StartProgram(arguments);
+  auto frame = arvolt32::startProgram(arguments);
   platform::testing::processEvents();
   return frame;
 }
@@ -160,7 +160,7 @@ class ArvoltTest : public platform::testing::ProgramTest<TFrameForm> {
     } else {
       platform::testing::writeFile(platform::besideProgram(QStringLiteral("arvolt.dat")), paletteFile);
     }
-    program_ = StartProgram(arguments);
+    program_ = arvolt32::startProgram(arguments);
     platform::testing::processEvents();
     frame = program_.get();
     return frame;

@@ -59,7 +59,7 @@ int paletteRows(QWidget* frame) {
 
 TEST(ArvoltFrame, WithoutThePaletteFileItSaysSoAndWritesNothing) {
   script().answer("Arvolt.dat not found - Please reinstall Arvolt or contact vendor");
-  auto frame = StartProgram({});
+  auto frame = arvolt32::startProgram({});
   EXPECT_EQ(frame, nullptr);
   processEvents();
   EXPECT_EQ(QDir(folders().program).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -120,9 +120,9 @@ TEST(ArvoltFrame, APaletteLeftAsItWasKeepsWhatAnotherCopyWroteMeanwhile) {
   EXPECT_TRUE(frame->close());
   EXPECT_EQ(readFile(dat), withItem);
 
-  auto third = StartProgram({});
+  auto third = arvolt32::startProgram({});
   ASSERT_NE(third, nullptr);
-  auto fourth = StartProgram({});
+  auto fourth = arvolt32::startProgram({});
   ASSERT_NE(fourth, nullptr);
   // The palette editor changes the first item.
   script().modal("ToolEd", [&](QDialog& d) {
@@ -145,8 +145,8 @@ TEST(ArvoltFrame, APaletteLeftAsItWasKeepsWhatAnotherCopyWroteMeanwhile) {
 // option the user set in one copy is not set back by another that exits later.
 TEST(ArvoltFrame, SettingsLeftAsTheyWereKeepWhatAnotherCopyWroteMeanwhile) {
   ASSERT_TRUE(startArvolt()->close());  // the settings file of an earlier start
-  auto first = StartProgram({});
-  auto second = StartProgram({});
+  auto first = arvolt32::startProgram({});
+  auto second = arvolt32::startProgram({});
   ASSERT_TRUE(first && second);
   bool raw = false, temp = false;
   testing::properties(first.get(), [&](QDialog& d) {
@@ -178,7 +178,7 @@ TEST(ArvoltFrame, ExitWithNothingChangedWritesNothingSoAReadOnlyInstallExitsQuie
   const QByteArray palette = readFile(dat), ini = readFile(SettingsIniPath());
   platform::testing::runInChild([&] {
     ASSERT_TRUE(platform::testing::makeFolderReadOnly(folders().program));
-    auto frame = StartProgram({});
+    auto frame = arvolt32::startProgram({});
     ASSERT_NE(frame, nullptr);
     processEvents();
     EXPECT_TRUE(frame->close());
@@ -194,7 +194,7 @@ TEST(ArvoltFrame, APaletteThatFailedToLoadIsNeverWrittenOver) {
   const QString palette = platform::besideProgram("arvolt.dat");
   platform::testing::writeFile(palette, damaged);
   script().answer("Stream read error.");
-  auto frame = StartProgram({});
+  auto frame = arvolt32::startProgram({});
   ASSERT_NE(frame, nullptr);
   EXPECT_GT(paletteRows(frame.get()), 0);
   EXPECT_TRUE(frame->close());
@@ -221,7 +221,7 @@ TEST(ArvoltFrame, OnAFullDiskExitReportsThePaletteAndKeepsItAndTheSettingsWhole)
   if (!platform::testing::canMountFileSystems()) GTEST_SKIP() << "needs root to mount a small file system";
   auto frame = startArvolt();
   ASSERT_TRUE(frame->close());  // the settings file as the program writes it
-  frame = StartProgram({});
+  frame = arvolt32::startProgram({});
   processEvents();
   const QString dat = platform::besideProgram("arvolt.dat");
   const QByteArray palette = readFile(dat), ini = readFile(SettingsIniPath());
@@ -235,7 +235,7 @@ TEST(ArvoltFrame, OnAFullDiskExitReportsThePaletteAndKeepsItAndTheSettingsWhole)
     EXPECT_EQ(readFile(SettingsIniPath()), ini);
   });
   // The next start finds its palette.
-  frame = StartProgram({});
+  frame = arvolt32::startProgram({});
   EXPECT_GT(paletteRows(frame.get()), 0);
   EXPECT_TRUE(frame->close());
 }
@@ -249,7 +249,7 @@ TEST(ArvoltFrame, APaletteAndSettingsThatCannotBeReadAreNeverWrittenOver) {
   platform::testing::runInChild([&] {
     ASSERT_TRUE(platform::testing::makeFilesUnreadable(folders().program));
     script().answer("Cannot open file " + dat + ".").answer("Unable to write to " + SettingsIniPath() + ".");
-    auto frame = StartProgram({});
+    auto frame = arvolt32::startProgram({});
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->close());
   });
@@ -398,8 +398,8 @@ TEST(ArvoltFrame, TagButtonsFollowTheActiveWindow) {
   // The window's Edit and Text menus stand between File and Browser.
   const QList<QAction*> bar = frame->menuBar()->actions();
   ASSERT_GE(bar.size(), 4);
-  EXPECT_EQ(bar[1], e->EditMenu()->menuAction());
-  EXPECT_EQ(bar[2], e->TextMenu()->menuAction());
+  EXPECT_EQ(bar[1], e->editMenu()->menuAction());
+  EXPECT_EQ(bar[2], e->textMenu()->menuAction());
   script().answer("Save Changes to 'Untitled'?", platform::mrNo);
   EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(e->parentWidget())->close());
   processEvents();

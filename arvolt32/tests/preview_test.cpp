@@ -511,7 +511,7 @@ TEST_F(ArvoltPreview, TheBrowserMenuListsTheHistory) {
   TForm_HTMLView* view = Form_HTMLView;
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(area()->activeSubWindow(), childOf(view));
-  EXPECT_FALSE(inMenuBar(view->BrowserMenu()));
+  EXPECT_FALSE(inMenuBar(view->browserMenu()));
   EXPECT_FALSE(framesBrowserMenu());
 
   QStringList files;
@@ -523,7 +523,7 @@ TEST_F(ArvoltPreview, TheBrowserMenuListsTheHistory) {
   ASSERT_EQ(first, view);
   for (const QString& f : files.mid(1)) ASSERT_TRUE(shows([&] { browse(f); }));
   EXPECT_EQ(view->windowTitle(), "p7.htm [p7.htm]");
-  EXPECT_TRUE(inMenuBar(view->BrowserMenu()));
+  EXPECT_TRUE(inMenuBar(view->browserMenu()));
   const QStringList history = viewer(view)->history();
   ASSERT_EQ(history.size(), 6);
   EXPECT_EQ(history[0], files[6]);
@@ -597,13 +597,13 @@ TEST_F(ArvoltPreview, TheActivePreviewTakesTheFramesButtonsAndBrowserMenu) {
   EXPECT_FALSE(tool("BSB")->isEnabled());
   EXPECT_EQ(tool("ReloadSB")->toolTip(), "Edit HTML Document");
   EXPECT_NE(menuItem(frame, {"File", "Edit Document"}), nullptr);
-  EXPECT_TRUE(inMenuBar(view->BrowserMenu()));
+  EXPECT_TRUE(inMenuBar(view->browserMenu()));
   EXPECT_FALSE(framesBrowserMenu());
 
   focus(editor);
   EXPECT_TRUE(tool("BrowserBtn")->isEnabled());
   EXPECT_EQ(tool("ReloadSB")->toolTip(), "Refresh HTML Viewer");
-  EXPECT_FALSE(inMenuBar(view->BrowserMenu()));
+  EXPECT_FALSE(inMenuBar(view->browserMenu()));
   EXPECT_TRUE(framesBrowserMenu());
 
   // Closed, the preview is gone; the next preview makes a new one.

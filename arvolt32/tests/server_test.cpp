@@ -32,7 +32,7 @@ using platform::testing::script;
 
 const QString kItem = QStringLiteral("av_command");
 
-QString serviceOfThisProgram() { return ProgramServiceName(platform::programFileName()); }
+QString serviceOfThisProgram() { return programServiceName(platform::programFileName()); }
 
 class ArvoltServer : public testing::ArvoltTest {
  protected:
@@ -62,7 +62,7 @@ TEST(ArvoltServerName, IsTheProgramFileNameUpToItsFirstDot) {
       {"C:/Program Files/Arvolt/ARVOLT32.EXE", "ARVOLT32"},
       {"/opt/x.y/arvolt32.bin.old", "arvolt32"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ProgramServiceName(c.file), c.service) << c.file;
+  for (const auto& c : cases) EXPECT_EQ(programServiceName(c.file), c.service) << c.file;
 }
 
 TEST(ArvoltServerName, NextFieldSplitsAtTheFirstSeparator) {

@@ -362,11 +362,11 @@ TEST_F(ArvoltPickers, TheBodyImageButtonFillsTheBackground) {
 // ---------------------------------------------------------------- special characters and about box
 
 TEST(ArvoltCharPalette, CellsAndTheirTexts) {
-  EXPECT_EQ(TForm_Charp::CellAt({1, 1}), 1);
-  EXPECT_EQ(TForm_Charp::CellAt({24, 5}), 0);  // a border line
-  EXPECT_EQ(TForm_Charp::CellAt({25, 5}), 2);
-  EXPECT_EQ(TForm_Charp::CellAt({160, 230}), 70);
-  EXPECT_EQ(TForm_Charp::CellAt({170, 5}), 0);
+  EXPECT_EQ(TForm_Charp::cellAt({1, 1}), 1);
+  EXPECT_EQ(TForm_Charp::cellAt({24, 5}), 0);  // a border line
+  EXPECT_EQ(TForm_Charp::cellAt({25, 5}), 2);
+  EXPECT_EQ(TForm_Charp::cellAt({160, 230}), 70);
+  EXPECT_EQ(TForm_Charp::cellAt({170, 5}), 0);
   const struct {
     int cell;
     bool raw;
@@ -376,7 +376,7 @@ TEST(ArvoltCharPalette, CellsAndTheirTexts) {
       {48, false, "&eacute;"}, {48, true, QString(QChar(233))}, {7, false, "&Agrave;"}, {70, false, "&yuml;"},
       {30, false, ""},      {30, true, QString(QChar(215))},   {62, false, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(TForm_Charp::CellText(c.cell, c.raw), c.text) << c.cell << c.raw;
+  for (const auto& c : cases) EXPECT_EQ(TForm_Charp::cellText(c.cell, c.raw), c.text) << c.cell << c.raw;
 }
 
 class ArvoltCharPaletteWindow : public ArvoltTest {
@@ -395,7 +395,7 @@ TEST_F(ArvoltCharPaletteWindow, AClickInsertsTheCellWhereTheButtonWentDown) {
   TEditForm* e = ArvoltTest::open(scratchFile("c.htm", "x"));
   ASSERT_TRUE(click("Special Character"));
   processEvents();
-  TForm_Charp* palette = CharPalette();
+  TForm_Charp* palette = charPalette();
   ASSERT_NE(palette, nullptr);
   EXPECT_TRUE(palette->isVisible());
   EXPECT_TRUE(palette->windowFlags() & Qt::WindowDoesNotAcceptFocus);
@@ -436,7 +436,7 @@ TEST_F(ArvoltCharPaletteWindow, AfterAClickOnTheCharactersTypedLettersLandInTheD
   ASSERT_TRUE(click("Special Character"));
   processEvents();
   // The ampersand.
-  QTest::mouseClick(platform::testing::control<TPaintBox>(CharPalette(), "Panel1"), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(platform::testing::control<TPaintBox>(charPalette(), "Panel1"), Qt::LeftButton, {}, QPoint(5, 5));
   platform::testing::type("x");
   EXPECT_EQ(edit(e)->Text(), "&amp;x");
   EXPECT_EQ(platform::testing::focused(), edit(e));

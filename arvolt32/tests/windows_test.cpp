@@ -156,7 +156,7 @@ class ArvoltWindows : public ArvoltTest {
       look(frame, "hint " + hint);
     }
     // The special characters and the two toolbars floating.
-    look(CharPalette(), QString());
+    look(charPalette(), QString());
     for (const char* name : {"MainToolBar", "FormatToolBar"}) {
       auto* bar = platform::testing::control<TDToolBar>(frame, name);
       const TDockStatus docked = bar->DockStatus();
@@ -219,7 +219,8 @@ class ArvoltWindows : public ArvoltTest {
       TagBuffer buffer;
       TagEditors[size_t(i)](buffer, true);
     }
-    // A form submitted from the page in the preview: an order form of a dozen fields.
+    // A form submitted from the page in the preview: an order form of a dozen fields. (The viewer's own
+    // report of a submission stands for the page's: the engine shows no page on the test's screen.)
     ASSERT_NE(Form_HTMLView, nullptr);
     Q_EMIT platform::testing::control<platform::PreviewView>(Form_HTMLView, "Viewer")
         ->formSubmitted("http://www.example.com/cgi-bin/order.pl", "POST", kOrderForm);
@@ -313,7 +314,7 @@ TEST_F(ArvoltWindows, SubmitResultsShowsItsLinesWholeWithinTheScreen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TSubmitForm form(frame);
-    form.ShowResults(c.action, "POST", c.lines);
+    form.showResults(c.action, "POST", c.lines);
     form.show();
     processEvents();
     EXPECT_EQ(platform::testing::describe(platform::testing::misplacedWindows(&form)), QString());
