@@ -823,7 +823,6 @@ std::unique_ptr<QTextDocument> printedCopy(const QTextDocument& doc, const QText
 }  // namespace
 
 bool RichTextBox::SelPrint(QPrinter& printer) const {
-  preparePrinter(printer);
   std::unique_ptr<QTextDocument> copy = printedCopy(*document(), textCursor());
   QPainter painter;
   if (!painter.begin(&printer)) return false;

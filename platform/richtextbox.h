@@ -129,8 +129,8 @@ class RichTextBox : public QPlainTextEdit {
   void setEncoding(TextEncoding e) { encoding_ = e; }
 
   // --- printing ---
-  // Prints the selection, or the whole text when nothing is selected, as one print job on `printer`
-  // (made ready with preparePrinter). False when the printer could not be opened.
+  // Prints the selection, or the whole text when nothing is selected, as one print job on `printer`.
+  // False when the printer could not be opened.
   bool SelPrint(QPrinter& printer) const;
   // Prints the selection (or the whole text) into the Printer object's open document from its
   // CurrentY, starting new pages as needed; CurrentY ends below the text. The document stays open.

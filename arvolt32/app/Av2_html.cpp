@@ -28,7 +28,6 @@
 #include "platform/launcher.h"
 #include "platform/modal.h"
 #include "platform/previewview.h"
-#include "platform/printer.h"
 #include "platform/prompts.h"
 #include "ui_Av2_html.h"
 
@@ -279,7 +278,6 @@ void TForm_HTMLView::syncScroll(int Line, int Lines) {
 
 void TForm_HTMLView::Print1Click() {
   QPrinter printer;
-  platform::preparePrinter(printer);
   platform::PrintDialog d;
   d.printer = &printer;
   d.minPage = 1;

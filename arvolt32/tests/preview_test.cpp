@@ -203,8 +203,12 @@ TEST_F(ArvoltPreview, ShowsTheDocumentWithItsImagesFollowsItsLinksAndLeadsBackTo
 }
 
 TEST_F(ArvoltPreview, AFramesetFromTheFrameWizardShowsItsFrames) {
-  scratchFile("site/left.htm", page("Left", "<p id=t>Left page</p>").toUtf8());
-  scratchFile("site/right.htm", page("Right", "<p id=t>Right page</p>").toUtf8());
+  // Each frame is a document of its own that the page cannot look into: it tells the page what it shows,
+  // until the page has heard it.
+  const QString tell = "<script>setInterval(() => parent.postMessage({%1: document.getElementById('t').textContent}, '*'),"
+                       " 50);</script>";
+  scratchFile("site/left.htm", page("Left", "<p id=t>Left page</p>" + tell.arg("left")).toUtf8());
+  scratchFile("site/right.htm", page("Right", "<p id=t>Right page</p>" + tell.arg("right")).toUtf8());
   QDir::setCurrent(site);
   script().modal("Form_FrameWiz", [](QDialog& d) {
     control<QLineEdit>(&d, "SrcE1")->setText("left.htm");
@@ -219,10 +223,10 @@ TEST_F(ArvoltPreview, AFramesetFromTheFrameWizardShowsItsFrames) {
   ASSERT_NE(view, nullptr);
   platform::PreviewView& v = *viewer(view);
   EXPECT_EQ(v.currentFile(), site + "/arvotmp.htm");
-  ASSERT_TRUE(waitInPage(v, "frames.length === 2 && frames[0].document.readyState === 'complete' && "
-                           "frames[1].document.readyState === 'complete'"));
-  EXPECT_EQ(js("frames[0].document.getElementById('t').textContent"), "Left page");
-  EXPECT_EQ(js("frames[1].document.getElementById('t').textContent"), "Right page");
+  evaluate(v, "window.told = {}; addEventListener('message', e => Object.assign(told, e.data))");
+  ASSERT_TRUE(waitInPage(v, "frames.length === 2 && 'left' in told && 'right' in told"));
+  EXPECT_EQ(js("told.left"), "Left page");
+  EXPECT_EQ(js("told.right"), "Right page");
   // The frames share the width; the text for browsers without frames is not shown.
   EXPECT_EQ(js("[...document.querySelectorAll('frame')].map(f => Math.abs(f.getBoundingClientRect().width - "
                "innerWidth / 2) < 4).join()"),
@@ -438,7 +442,8 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
   TForm_HTMLView* view = refresh();
   ASSERT_NE(view, nullptr);
   QAction* print = item(view, "Print1");
-  const QString out = platform::printerOutputFile();
+  // The tests' desktop has no printer: the user prints to a PDF file chosen in the print dialog.
+  const QString out = folders().scratch + "/printed.pdf";
   const auto printed = [](const platform::testing::PdfDocument& pdf, const QString& text) {
     for (const auto& t : pdf.texts)
       if (t.text.trimmed() == text) return true;
@@ -446,7 +451,7 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
   };
 
   // The frame's Print prints the active preview, every page when no range is chosen.
-  script().acceptPrintDialog([](platform::PrintDialog& d) {
+  script().printToFile(out, [](platform::PrintDialog& d) {
     EXPECT_TRUE(d.allowPageNumbers);
     EXPECT_EQ(d.fromPage, 1);
     EXPECT_EQ(d.toPage, 1);
@@ -462,7 +467,7 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
   EXPECT_TRUE(printed(pdf, "Paragraph 1"));
   EXPECT_TRUE(printed(pdf, "Paragraph 200"));
 
-  script().acceptPrintDialog([](platform::PrintDialog& d) {
+  script().printToFile(out, [](platform::PrintDialog& d) {
     d.pageNumbers = true;
     d.fromPage = 2;
     d.toPage = 3;
@@ -475,7 +480,7 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
   EXPECT_FALSE(printed(pdf, "Paragraph 1"));
 
   // A range the document does not reach is said, and the last output stays.
-  script().acceptPrintDialog([&](platform::PrintDialog& d) {
+  script().printToFile(out, [&](platform::PrintDialog& d) {
     d.pageNumbers = true;
     d.fromPage = pages + 1;
     d.toPage = pages + 2;
@@ -489,15 +494,15 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
 TEST_F(ArvoltPreview, APrintToAPdfThatCannotBeWrittenSaysWhyAndKeepsTheEarlierPdf) {
   // The engine starts in the child, so it must not have started in this program yet.
   if (engineLoaded()) GTEST_SKIP() << "the preview has run in this program already: run the test alone";
-  const QString out = platform::printerOutputFile();
+  const QString out = folders().scratch + "/printed.pdf";
   platform::testing::writeFile(out, "%PDF-earlier");
   open(scratchFile("page.htm", page("Page", "<p>Paragraph</p>").toUtf8()));
   platform::testing::runInChild([&] {
     TForm_HTMLView* view = refresh();
     ASSERT_NE(view, nullptr);
     platform::testing::limitFileSize(4);
-    script().acceptPrintDialog();
-    script().answer("Cannot write \"" + out + "\": File too large");
+    script().printToFile(out);
+    script().answer("Cannot print to \"" + out + "\": File too large");
     choose({"Browser", "Print"});
     EXPECT_TRUE(waitUntil([&] { return script().finished(); }, 30000));
   });

@@ -25,14 +25,9 @@ using platform::testing::readPdf;
 using platform::testing::scratchFile;
 using platform::testing::script;
 
-// A desktop without printers: pages go only where the print dialog says.
+// A desktop without printers (the tests' own): pages go only where the print dialog says.
 class ArvoltPrint : public testing::ArvoltTest {
  protected:
-  void SetUp() override {
-    testing::ArvoltTest::SetUp();
-    platform::setPrinterOutputFile(QString());
-  }
-
   TEditForm* document(const QByteArray& text) { return open(scratchFile("page.htm", text)); }
 
   // The lines printed on every page, in order.

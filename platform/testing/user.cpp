@@ -192,4 +192,23 @@ bool clickButton(QWidget* window, const QString& text) {
   return false;
 }
 
+bool callHandler(QObject* object, const char* slot, bool* answer) {
+  const QByteArray signature = QMetaObject::normalizedSignature(QByteArray(slot) + "()");
+  const QMetaObject* meta = object ? object->metaObject() : nullptr;
+  const int index = meta ? meta->indexOfSlot(signature.constData()) : -1;
+  if (index < 0) {
+    ADD_FAILURE() << "no handler " << signature.constData() << " in " << (meta ? meta->className() : "no object");
+    return false;
+  }
+  const QMetaMethod method = meta->method(index);
+  if (answer && method.returnMetaType() != QMetaType::fromType<bool>()) {
+    ADD_FAILURE() << "the handler " << signature.constData() << " answers no yes or no";
+    return false;
+  }
+  const bool ran = answer ? method.invoke(object, Qt::DirectConnection, Q_RETURN_ARG(bool, *answer))
+                          : method.invoke(object, Qt::DirectConnection);
+  processEvents();
+  return ran;
+}
+
 }  // namespace platform::testing

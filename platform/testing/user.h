@@ -47,4 +47,10 @@ T* control(QWidget* window, const QString& name) {
   return found;
 }
 
+// Runs the handler `slot` of `object` (a slot without arguments, a private one too) as the system runs it
+// where no step of the user reaches it: a timer's tick, the end of the desktop session. A handler that
+// answers yes or no gives its answer in `*answer`. False (failing the test) when `object` has no such
+// handler, or it answers no yes or no where one is asked for.
+bool callHandler(QObject* object, const char* slot, bool* answer = nullptr);
+
 }  // namespace platform::testing

@@ -499,11 +499,13 @@ TEST(LongLines, APrintedLongLineBreaksOnlyWhereThePageIsFull) {
   RichTextBox box;
   box.setText(text);
   ASSERT_GT(splitsOf(*box.document()).size(), 5u);
+  const QString out = testing::folders().scratch + "/printed.pdf";
   {
     QPrinter printer;
+    printer.setOutputFileName(out);
     ASSERT_TRUE(box.SelPrint(printer));
   }
-  const testing::PdfDocument pdf = testing::readPdf(printerOutputFile());
+  const testing::PdfDocument pdf = testing::readPdf(out);
   ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
   QStringList lines;
   for (int page = 0; page < pdf.pageCount(); ++page) lines += pdf.lines(page);

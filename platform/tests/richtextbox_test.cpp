@@ -503,20 +503,23 @@ TEST(RichTextBox, SelPrintPrintsTheSelectionOrTheWholeText) {
   box.setText("one line\r\nsecond line\r\nthird line");
   box.setSelStart(10);
   box.setSelLength(11);
+  const QString out = testing::folders().scratch + "/printed.pdf";
   {
     QPrinter printer;
+    printer.setOutputFileName(out);
     ASSERT_TRUE(box.SelPrint(printer));
   }
-  const testing::PdfDocument doc = readPdf(printerOutputFile());
+  const testing::PdfDocument doc = readPdf(out);
   ASSERT_TRUE(doc.ok) << doc.error.toStdString();
   EXPECT_EQ(doc.pageText(0).toStdString(), "second line");
 
   box.setSelStart(0);
   {
     QPrinter printer;
+    printer.setOutputFileName(out);
     ASSERT_TRUE(box.SelPrint(printer));
   }
-  EXPECT_EQ(readPdf(printerOutputFile()).pageText(0).toStdString(), "one line\nsecond line\nthird line");
+  EXPECT_EQ(readPdf(out).pageText(0).toStdString(), "one line\nsecond line\nthird line");
 }
 
 TEST(RichTextBox, SelPrintOnThePrinterObjectGoesOnFromCurrentYOverPages) {
@@ -525,13 +528,15 @@ TEST(RichTextBox, SelPrintOnThePrinterObjectGoesOnFromCurrentYOverPages) {
   for (int i = 1; i <= 150; ++i) lines << QStringLiteral("line %1").arg(i);
   box.setText(lines.join("\r\n"));
   VBPrinter& p = Printer();
+  const QString out = testing::folders().scratch + "/printed.pdf";
+  p.qprinter().setOutputFileName(out);  // as the print dialog's "Print to File (PDF)" sets it
   p.Print("heading");
   const double top = p.CurrentY;
   ASSERT_TRUE(box.SelPrint(p));
   EXPECT_GT(p.Page(), 1);
   EXPECT_GT(p.CurrentY, 0);
   ASSERT_TRUE(p.EndDoc());
-  const testing::PdfDocument doc = readPdf(printerOutputFile());
+  const testing::PdfDocument doc = readPdf(out);
   ASSERT_TRUE(doc.ok) << doc.error.toStdString();
   ASSERT_GE(doc.pageCount(), 2);
   const testing::PdfText* heading = doc.find("heading");

@@ -98,3 +98,39 @@ TEST(UserButtons, AButtonIsClickedByItsTextOrItsTip) {
 
 }  // namespace
 }  // namespace platform::testing
+
+namespace platform::testing {
+namespace {
+
+// A window with handlers of its own, as a timer or the session reaches them.
+class Handlers : public QObject {
+  Q_OBJECT
+
+ public:
+  QStringList ran;
+
+ private Q_SLOTS:
+  void Timer1_Timer() { ran << QStringLiteral("Timer1"); }
+  bool endSession() {
+    ran << QStringLiteral("endSession");
+    return false;
+  }
+};
+
+TEST(UserHandlers, AHandlerNoUserStepReachesIsRunPrivateOrNot) {
+  Handlers window;
+  EXPECT_TRUE(callHandler(&window, "Timer1_Timer"));
+  bool answer = true;
+  EXPECT_TRUE(callHandler(&window, "endSession", &answer));
+  EXPECT_FALSE(answer);
+  EXPECT_EQ(window.ran, QStringList({"Timer1", "endSession"}));
+
+  EXPECT_NONFATAL_FAILURE(callHandler(&window, "Timer2_Timer"), "no handler Timer2_Timer() in");
+  EXPECT_NONFATAL_FAILURE(callHandler(&window, "Timer1_Timer", &answer), "answers no yes or no");
+  EXPECT_EQ(window.ran, QStringList({"Timer1", "endSession"}));
+}
+
+}  // namespace
+}  // namespace platform::testing
+
+#include "user_test.moc"
