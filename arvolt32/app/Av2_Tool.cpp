@@ -50,7 +50,7 @@ TToolEd::TToolEd(TObjectlist* TagList, QWidget* parent)
   on(ui->AppCancelBtn, [this] { done(platform::mrCancel); });
   connect(ui->ToolLB, &QListWidget::itemClicked, this, guarded([this] { ToolLBClick(); }));
   connect(ui->ToolLB, &QListWidget::itemDoubleClicked, this, guarded([this] { EditBtnClick(); }));
-  ui->TabSet1->OnChange = [this](int tab) { platform::runHandler([&] { TabSet1Change(tab); }); };
+  connect(ui->TabSet1, &TTabSet::OnChange, this, [this](int tab) { platform::runHandler([&] { TabSet1Change(tab); }); });
   // Typed letters are made upper case.
   connect(ui->TagNameE, &QLineEdit::textEdited, this, [this](const QString& text) {
     const QString upper = text.toUpper();

@@ -44,13 +44,13 @@ const QStringList kPages = {QStringLiteral("DOC"), QStringLiteral("TEXT"), QStri
 
 void TFrameForm::bindPalette() {
   ui->VTab1->SetItems(kPages);
-  ui->VTab1->OnDownClick = [this](QObject*) { platform::runHandler([this] { VTab1DownClick(); }); };
+  connect(ui->VTab1, &TVTab::OnDownClick, this, [this](QObject*) { platform::runHandler([this] { VTab1DownClick(); }); });
   TPaintBox* box = ui->PaintBox1;
-  box->OnPaint = [this](QPainter& canvas) {
+  connect(box, &TPaintBox::OnPaint, this, [this](QPainter& canvas) {
     for (int row = 0; row < FGroupItems.size(); ++row) PaintPaletteItem(canvas, row, row == rowDown_);
-  };
-  box->OnMouseDown = [this](QMouseEvent* e) { PaintBox1MouseDown(int(e->position().y())); };
-  box->OnMouseUp = [this](QMouseEvent*) { platform::runHandler([this] { PaintBox1MouseUp(); }); };
+  });
+  connect(box, &TPaintBox::OnMouseDown, this, [this](QMouseEvent* e) { PaintBox1MouseDown(int(e->position().y())); });
+  connect(box, &TPaintBox::OnMouseUp, this, [this](QMouseEvent*) { platform::runHandler([this] { PaintBox1MouseUp(); }); });
   new ResizeWatcher(ui->ScrollBox1->viewport(), [this] { PaintBox1Paint(); });
 }
 

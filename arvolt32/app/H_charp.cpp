@@ -37,10 +37,11 @@ TForm_Charp::TForm_Charp(QWidget* parent)
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
   ui->Panel1->setMouseTracking(true);
-  ui->Panel1->OnPaint = [this](QPainter& p) { FormPaint(p); };
-  ui->Panel1->OnMouseDown = [this](QMouseEvent* e) { FormMouseDown(e->button(), e->position().toPoint()); };
-  ui->Panel1->OnMouseMove = [this](QMouseEvent* e) { FormMouseMove(e->position().toPoint()); };
-  ui->Panel1->OnMouseUp = [this](QMouseEvent*) { platform::runHandler([this] { FormMouseUp(); }); };
+  TPaintBox* box = ui->Panel1;
+  connect(box, &TPaintBox::OnPaint, this, [this](QPainter& p) { FormPaint(p); });
+  connect(box, &TPaintBox::OnMouseDown, this, [this](QMouseEvent* e) { FormMouseDown(e->button(), e->position().toPoint()); });
+  connect(box, &TPaintBox::OnMouseMove, this, [this](QMouseEvent* e) { FormMouseMove(e->position().toPoint()); });
+  connect(box, &TPaintBox::OnMouseUp, this, [this](QMouseEvent*) { platform::runHandler([this] { FormMouseUp(); }); });
   FormCreate();
 }
 

@@ -27,10 +27,10 @@ class ArvoltExploreSplitter : public testing::ArvoltTest {
     splitter = platform::testing::control<TSplitter>(frame, "Splitter1");
     folders = platform::testing::control<platform::TDirectoryListBox>(frame, "DirectoryListBox1");
     files = platform::testing::control<platform::TFileListBox>(frame, "FileListBox1");
-    splitter->OnMoved = [this](TSplitter* s) {
+    QObject::connect(splitter, &TSplitter::OnMoved, [this](TSplitter* s) {
       EXPECT_EQ(s, splitter);
       ++moved;
-    };
+    });
   }
   void press() { QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(10, 1)); }
   void moveBy(int dy) { QTest::mouseMove(splitter, QPoint(10, 1 + dy)); }
@@ -185,7 +185,7 @@ TEST(ArvoltSplitterForm, ARightControlKeepsItsRightEdgeAndTheRestKeepsMinSize) {
 TEST(ArvoltSplitterForm, WithoutAControlBesideItOrASideItIsInert) {
   SideForm f(TAlign::alLeft);
   int moved = 0;
-  f.splitter->OnMoved = [&](TSplitter*) { ++moved; };
+  QObject::connect(f.splitter, &TSplitter::OnMoved, [&](TSplitter*) { ++moved; });
   f.splitter->setAlign(TAlign::alClient);
   f.splitter->setGeometry(100, 100, 3, 3);
   QTest::mousePress(f.splitter, Qt::LeftButton, {}, QPoint(1, 1));

@@ -85,7 +85,7 @@ TEST(ArvoltColorEdit, TheButtonSitsInsideTheRightEnd) {
 TEST(ArvoltColorEdit, TheColourDialogStartsOnTheTextAndItsChoiceIsTaken) {
   TColorEdit box;
   int changes = 0;
-  box.OnColorChange = [&changes](TColorEdit*) { ++changes; };
+  QObject::connect(&box, &TColorEdit::OnColorChange, [&changes](TColorEdit*) { ++changes; });
   box.setText("0000FF");
   script().chooseColor(QColor(255, 0, 0));
   box.Button()->click();
@@ -131,7 +131,7 @@ TEST(ArvoltColorEdit, ATextThatIsNoColourIsReportedAndTheDialogStaysShut) {
 TEST(ArvoltVTab, TabsAndPresses) {
   TVTab strip;
   int clicks = 0;
-  strip.OnDownClick = [&clicks](QObject*) { ++clicks; };
+  QObject::connect(&strip, &TVTab::OnDownClick, [&clicks](QObject*) { ++clicks; });
   strip.resize(30, 360);
   EXPECT_EQ(strip.ItemIndex(), -1);
   QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(10, 10));  // no items: ignored, but a click
