@@ -561,7 +561,7 @@ void TDToolBar::Realign() {
 // ---------------------------------------------------------------- status changes
 
 void TDToolBar::announceChange() {
-  if (OnChangeStatus) OnChangeStatus(this, prevStatus_);
+  Q_EMIT OnChangeStatus(this, prevStatus_);
   prevStatus_ = dockStatus_;
 }
 

@@ -130,7 +130,7 @@ TEST(ArvoltToolbar, DoubleClickFloatsItAndDocksItAtTheSideLastDocked) {
   TDToolBar* bar = f.add("Bottom", dsBottom);
   f.load();
   QList<QPair<TDockStatus, TDockStatus>> changes;
-  bar->OnChangeStatus = [&](TDToolBar* sender, TDockStatus prev) { changes << qMakePair(prev, sender->DockStatus()); };
+  QObject::connect(bar, &TDToolBar::OnChangeStatus, [&](TDToolBar* sender, TDockStatus prev) { changes << qMakePair(prev, sender->DockStatus()); });
   doubleClick(bar);
   EXPECT_EQ(bar->DockStatus(), dsFloat);
   EXPECT_TRUE(bar->isWindow());
@@ -259,10 +259,10 @@ TEST(ArvoltToolbar, DraggingToAnotherAreaDocksItThere) {
   f.load();
   TDockStatus prev = dsFloat;
   int calls = 0;
-  a->OnChangeStatus = [&](TDToolBar*, TDockStatus p) {
+  QObject::connect(a, &TDToolBar::OnChangeStatus, [&](TDToolBar*, TDockStatus p) {
     prev = p;
     ++calls;
-  };
+  });
   // Grabbed on its own surface, before the first button, and dropped on the bottom area's right half.
   const QRect bottom = onScreen(f.area(dsBottom));
   drag(a, QPoint(2, 15), QPoint(bottom.left() + 400, bottom.top() + 15));
@@ -345,7 +345,7 @@ TEST(ArvoltToolbar, APressAndReleaseWithoutMovingChangesNothing) {
   f.load();
   const QRect before = a->geometry();
   int calls = 0;
-  a->OnChangeStatus = [&](TDToolBar*, TDockStatus) { ++calls; };
+  QObject::connect(a, &TDToolBar::OnChangeStatus, [&](TDToolBar*, TDockStatus) { ++calls; });
   QTest::mousePress(a, Qt::LeftButton, {}, QPoint(2, 15));
   QTest::mouseMove(a, QPoint(2, 15));
   QTest::mouseRelease(a, Qt::LeftButton, {}, QPoint(2, 15));
@@ -506,7 +506,7 @@ TEST(ArvoltToolbar, SettingTheStatusDocksItAtThatSide) {
   TDToolBar* a = f.add("A", dsTop);
   f.load();
   TDockStatus prev = dsFloat;
-  a->OnChangeStatus = [&](TDToolBar*, TDockStatus p) { prev = p; };
+  QObject::connect(a, &TDToolBar::OnChangeStatus, [&](TDToolBar*, TDockStatus p) { prev = p; });
   a->setDockStatus(dsRight);
   EXPECT_EQ(prev, dsTop);
   EXPECT_EQ(a->parentWidget(), f.area(dsRight));
