@@ -132,10 +132,6 @@ void TXStrGrid::setCells(int ACol, int ARow, const QString& text) {
   else setItem(r, c, item);
 }
 
-int TXStrGrid::ColWidths(int ACol) const {
-  return ACol < fixedCols_ ? verticalHeader()->maximumWidth() : columnWidth(ACol - fixedCols_);
-}
-
 void TXStrGrid::setColWidths(int ACol, int width) {
   if (ACol < fixedCols_) verticalHeader()->setFixedWidth(width);
   else setColumnWidth(ACol - fixedCols_, width);
@@ -149,8 +145,6 @@ void TXStrGrid::setRowHeights(int ARow, int height) {
   if (ARow < fixedRows_) horizontalHeader()->setFixedHeight(height);
   else setRowHeight(ARow - fixedRows_, height);
 }
-
-int TXStrGrid::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
 
 void TXStrGrid::setDefaultRowHeight(int height) {
   // Every row takes the new height, the fixed one included.

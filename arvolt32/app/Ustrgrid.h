@@ -78,11 +78,9 @@ class TXStrGrid : public QTableWidget {
   void setFixedRows(int n);  // 0 or 1
   QString Cells(int ACol, int ARow) const;
   void setCells(int ACol, int ARow, const QString& text);
-  int ColWidths(int ACol) const;
   void setColWidths(int ACol, int width);
   int RowHeights(int ARow) const;
   void setRowHeights(int ARow, int height);
-  int DefaultRowHeight() const;
   void setDefaultRowHeight(int height);
   // Ends the editing of a cell, keeping what was typed.
   void EndEdit();
