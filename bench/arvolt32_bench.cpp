@@ -51,6 +51,9 @@ QByteArray makeDocument(int mb) {
   return out;
 }
 
+// The editor control of an editor window.
+platform::TLEdit* editorOf(arvolt32::TEditForm* e) { return e->findChild<platform::TLEdit*>(QStringLiteral("LEdit")); }
+
 using bench::peakBytes;
 using bench::residentBytes;
 using bench::resetPeak;
@@ -75,24 +78,24 @@ struct Fixture {
     platform::setProgramFolder(dir.path());
     QFile::copy(QStringLiteral(ARVOLT32_DATA_DIR "/arvolt.dat"), dir.filePath(QStringLiteral("arvolt.dat")));
     document = documentOf(10);
-    frame = arvolt32::StartProgram({});
+    frame = arvolt32::startProgram({});
     frame->resize(1024, 768);
     QCoreApplication::processEvents();
   }
   ~Fixture() {
-    for (arvolt32::TEditForm* e : frame->Editors()) e->LEdit()->setModified(false);
+    for (platform::TLEdit* edit : frame->findChildren<platform::TLEdit*>()) edit->setModified(false);
     frame->close();
   }
   arvolt32::TEditForm* open(const QString& path) {
     arvolt32::TEditForm* e = frame->OpenFile(path);
-    e->LEdit()->viewport()->repaint();
+    editorOf(e)->viewport()->repaint();
     QCoreApplication::processEvents();
     return e;
   }
   void closeAll() {
-    for (arvolt32::TEditForm* e : frame->Editors()) {
-      e->LEdit()->setModified(false);
-      frame->ChildWindowOf(e)->close();
+    for (arvolt32::TEditForm* e : frame->findChildren<arvolt32::TEditForm*>()) {
+      editorOf(e)->setModified(false);
+      if (auto* child = qobject_cast<QMdiSubWindow*>(e->parentWidget())) child->close();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -136,7 +139,7 @@ BENCHMARK(BM_OpenDocument)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 void BM_KeystrokeAtEnd(benchmark::State& state) {
   Fixture& f = fixture();
   arvolt32::TEditForm* e = f.open(f.document);
-  platform::TLEdit* edit = e->LEdit();
+  platform::TLEdit* edit = editorOf(e);
   edit->setFocus();
   edit->moveCursor(QTextCursor::End);
   edit->viewport()->repaint();
@@ -157,7 +160,7 @@ void BM_FirstCtrlEnd(benchmark::State& state) {
   const QString path = f.documentOf(int(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
-    platform::TLEdit* edit = f.open(path)->LEdit();
+    platform::TLEdit* edit = editorOf(f.open(path));
     edit->setFocus();
     QCoreApplication::processEvents();
     state.ResumeTiming();
@@ -193,7 +196,7 @@ BENCHMARK(BM_LongLineOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 
 void BM_LongLineKeystroke(benchmark::State& state) {
   Fixture& f = fixture();
-  platform::TLEdit* edit = f.open(bench::longLinePage(f.dir))->LEdit();
+  platform::TLEdit* edit = editorOf(f.open(bench::longLinePage(f.dir)));
   edit->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
   edit->viewport()->repaint();
@@ -216,11 +219,11 @@ void BM_LongLineSave(benchmark::State& state) {
     state.PauseTiming();
     bench::copyAfresh(original, path);
     arvolt32::TEditForm* e = f.open(path);
-    e->LEdit()->setFocus();
+    editorOf(e)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);  // a change to save, at the start
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
-    const bool saved = e->Save1Click();
+    const bool saved = e->save();
     state.SetIterationTime(bench::secondsSince(t0));
     state.PauseTiming();
     const char* error = bench::saveError(saved, path, "x" + bytes);

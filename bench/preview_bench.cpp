@@ -14,12 +14,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -36,7 +39,6 @@
 #include "platform/app.h"
 #include "platform/previewview.h"
 #include "platform/tledit.h"
-#include "ui_Av2_main.h"
 
 namespace {
 
@@ -84,12 +86,16 @@ struct Program {
     platform::setProgramFolder(dir.path());
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
     QFile::copy(QStringLiteral(ARVOLT32_DATA_DIR "/arvolt.dat"), dir.filePath(QStringLiteral("arvolt.dat")));
-    frame = arvolt32::StartProgram({});
+    frame = arvolt32::startProgram({});
     frame->resize(1024, 768);
   }
   ~Program() {
-    for (arvolt32::TEditForm* e : frame->Editors()) e->LEdit()->setModified(false);
+    for (platform::TLEdit* edit : frame->findChildren<platform::TLEdit*>()) edit->setModified(false);
     frame->close();
+  }
+  // The preview window's viewer.
+  static platform::PreviewView* viewer() {
+    return arvolt32::Form_HTMLView->findChild<platform::PreviewView*>(QStringLiteral("Viewer"));
   }
   // Runs Refresh HTML Viewer on the active editor window; the milliseconds until the page is shown.
   double preview() {
@@ -99,13 +105,11 @@ struct Program {
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     clock.start();
     if (arvolt32::Form_HTMLView)
-      shown = QObject::connect(arvolt32::Form_HTMLView->Viewer(), &platform::PreviewView::navigationFinished, &loop,
-                               &QEventLoop::quit);
-    frame->ui->ReloadSB->trigger();
+      shown = QObject::connect(viewer(), &platform::PreviewView::navigationFinished, &loop, &QEventLoop::quit);
+    frame->findChild<QAction*>(QStringLiteral("ReloadSB"))->trigger();
     if (!shown) {
       if (!arvolt32::Form_HTMLView) return -1;
-      QObject::connect(arvolt32::Form_HTMLView->Viewer(), &platform::PreviewView::navigationFinished, &loop,
-                       &QEventLoop::quit);
+      QObject::connect(viewer(), &platform::PreviewView::navigationFinished, &loop, &QEventLoop::quit);
     }
     loop.exec();
     return clock.nsecsElapsed() / 1e6;
@@ -220,7 +224,8 @@ void BM_NextPreview(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    program.frame->ui->MDIArea->setActiveSubWindow(program.frame->ChildWindowOf(editor));
+    program.frame->findChild<QMdiArea*>(QStringLiteral("MDIArea"))
+        ->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
     editor->InsertText(QStringLiteral("<!-- edit %1 -->").arg(++n));
     state.ResumeTiming();
     state.SetIterationTime(program.preview() / 1000);

@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <QTextDocument>
 
-#include "app/Av2_main.h"
 #include "app/HTagDef.h"
 #include "app/FrameWindows.h"
 #include "platform/errors.h"
@@ -27,9 +26,9 @@ THTag* itemOf(const QListWidgetItem* line) {
 
 }  // namespace
 
-void RunPaletteEditor() {
-  if (!FrameForm || !FrameForm->FTagList) return;
-  TToolEd editor(FrameForm->FTagList.get());
+void runPaletteEditor(TObjectlist* TagList) {
+  if (!TagList) return;
+  TToolEd editor(TagList);
   platform::execModal(editor);
 }
 
@@ -51,7 +50,7 @@ TToolEd::TToolEd(TObjectlist* TagList, QWidget* parent)
   on(ui->AppCancelBtn, [this] { done(platform::mrCancel); });
   connect(ui->ToolLB, &QListWidget::itemClicked, this, guarded([this] { ToolLBClick(); }));
   connect(ui->ToolLB, &QListWidget::itemDoubleClicked, this, guarded([this] { EditBtnClick(); }));
-  ui->TabSet1->OnChange = [this](int tab) { platform::runHandler([&] { TabSet1Change(tab); }); };
+  connect(ui->TabSet1, &TTabSet::OnChange, this, [this](int tab) { platform::runHandler([&] { TabSet1Change(tab); }); });
   // Typed letters are made upper case.
   connect(ui->TagNameE, &QLineEdit::textEdited, this, [this](const QString& text) {
     const QString upper = text.toUpper();
@@ -99,7 +98,7 @@ void TToolEd::ShowTagItem(THTag* Item) {
 }
 
 void TToolEd::EditBtns(bool On) {
-  Editing = On;
+  editing_ = On;
   ui->Panel1->setEnabled(On);
   ui->Panel1->setFrameShadow(On ? QFrame::Raised : QFrame::Sunken);
   for (QWidget* w : {static_cast<QWidget*>(ui->Addbtn), static_cast<QWidget*>(ui->DeleteBtn),
@@ -189,7 +188,7 @@ void TToolEd::DeleteBtnClick() {
   FillToolList(ui->TabSet1->TabIndex());
 }
 
-QString TToolEd::TestText() const {
+QString TToolEd::testText() const {
   const QString code = platform::textWithLineEnds(*ui->CodeM->document());
   if (ui->CustomCB->isChecked()) return code;
   if (ui->DateTimeCB->isChecked()) return platform::FormatDateTime(code, QDateTime::currentDateTime());
@@ -200,10 +199,10 @@ QString TToolEd::TestText() const {
   return text;
 }
 
-void TToolEd::TestbtnClick() { platform::ShowMessage(TestText()); }
+void TToolEd::TestbtnClick() { platform::ShowMessage(testText()); }
 
 void TToolEd::done(int result) {
-  if (Editing) {
+  if (editing_) {
     if (Adding) CancelBtnClick();
     else EditBtns(false);
   }

@@ -22,16 +22,12 @@ class TToolEd : public QDialog {
   explicit TToolEd(TObjectlist* TagList, QWidget* parent = nullptr);
   ~TToolEd() override;
 
-  // Lists the items of a group (0 to 4), every item for a group above 4, and always the items whose
-  // group is negative.
-  void FillToolList(int Group);
-  void ShowTagItem(THTag* Item);
-  // Browsing (false) or editing the item panel (true).
-  void EditBtns(bool Editing);
-  // The text the Test button shows for the panel as it stands.
-  QString TestText() const;
+ public Q_SLOTS:
+  // The editor closes (its Ok, its Cancel or the close box): an edit not confirmed is dropped, and an
+  // item added but not confirmed is taken out again.
+  void done(int result) override;
 
-  // handlers
+ private Q_SLOTS:
   void TabSet1Change(int NewTab);
   void ToolLBClick();
   void EditBtnClick();
@@ -41,21 +37,24 @@ class TToolEd : public QDialog {
   void DeleteBtnClick();
   void TestbtnClick();
 
+ private:
+  void FormCreate();
+  // Lists the items of a group (0 to 4), every item for a group above 4, and always the items whose
+  // group is negative.
+  void FillToolList(int Group);
+  void ShowTagItem(THTag* Item);
+  // Browsing (false) or editing the item panel (true).
+  void EditBtns(bool On);
+  // The text the Test button shows for the panel as it stands.
+  QString testText() const;
+
   TObjectlist* const TagList;
+  const std::unique_ptr<Ui::TToolEd> ui;
   THTag* CurrentItem = nullptr;
   bool Adding = false;
-  bool Editing = false;
-  const std::unique_ptr<Ui::TToolEd> ui;
-
- public Q_SLOTS:
-  // The editor closes (its Ok, its Cancel or the close box): an edit not confirmed is dropped, and an
-  // item added but not confirmed is taken out again.
-  void done(int result) override;
-
- private:
+  bool editing_ = false;
   // The item's text as the box showed it: an item whose text was not changed keeps its own bytes.
   QString shownCode_;
-  void FormCreate();
 };
 
 }  // namespace arvolt32

@@ -14,6 +14,7 @@
 #include <QTextDocument>
 
 #include "app/Av2_main.h"
+#include "app/ChildActivation.h"
 #include "app/H_utils.h"
 #include "app/LineEnds.h"
 #include "app/Settings.h"
@@ -26,7 +27,6 @@
 #include "platform/tledit.h"
 #include "platform/textfile.h"
 #include "ui_Av2_edit.h"
-#include "ui_Av2_main.h"
 
 namespace arvolt32 {
 namespace {
@@ -119,14 +119,16 @@ TEditForm::TEditForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   e->OnWordClick = [this](int kind, const QString& word, int position) {
     platform::runHandler([&] { LEditWordClick32(kind, word, position); });
   };
+  // The frame tells the window when it becomes the active child.
+  new TChildActivation(this, [this] { platform::runHandler([this] { FormActivate(); }); });
   FormCreate();
 }
 
 TEditForm::~TEditForm() { FormDestroy(); }
 
 platform::TLEdit* TEditForm::LEdit() const { return ui->LEdit; }
-QMenu* TEditForm::EditMenu() const { return ui->Edit1; }
-QMenu* TEditForm::TextMenu() const { return ui->Text1; }
+QMenu* TEditForm::editMenu() const { return ui->Edit1; }
+QMenu* TEditForm::textMenu() const { return ui->Text1; }
 
 // ---------------------------------------------------------------- life of the window
 
@@ -135,7 +137,7 @@ void TEditForm::FormCreate() {
   FormStorage1 = new platform::TFormStorage(this);
   FormStorage1->setIniFileName(SettingsIniPath());
   FormStorage1->setIniSection(QStringLiteral("Editor"));
-  FTagBuffer.clear();
+  tagBuffer_.clear();
   if (!settings().Raw) LEdit()->OnKeyPress = [this](QChar& key) { LEditKeyPress(key); };
   FirstShown = false;
   LEdit()->setWordWrap(settings().WordWrap);
@@ -173,14 +175,9 @@ void TEditForm::FormShow() {
 
 void TEditForm::FormActivate() {
   if (!FrameForm) return;
-  auto* f = FrameForm;
-  f->ui->ReloadSB->setToolTip(QStringLiteral("Refresh HTML Viewer"));
-  f->ui->ReloadSB->setStatusTip(QStringLiteral("Refresh HTML Viewer"));
-  f->ui->ReloadSB->setEnabled(true);
-  f->ui->BrowserBtn->setEnabled(true);
-  f->ui->BrowserBtn2->setEnabled(true);
-  f->EnableTagButtons(true);
-  f->AddOrRenameTab(this);
+  FrameForm->setViewerButtons(true);
+  FrameForm->EnableTagButtons(true);
+  FrameForm->AddOrRenameTab(this);
 }
 
 void TEditForm::closeEvent(QCloseEvent* event) {
@@ -206,11 +203,8 @@ bool TEditForm::FormCloseQuery() {
 
 void TEditForm::FormClose() {
   if (!FrameForm) return;
-  QWidget* own = parentWidget();
-  bool others = false;
-  for (QMdiSubWindow* w : FrameForm->MDIChildren())
-    if (w != own) others = true;
-  if (!others) FrameForm->EnableTagButtons(false);
+  // This window is still one of the frame's children while it closes.
+  if (FrameForm->childCount() <= 1) FrameForm->EnableTagButtons(false);
   FrameForm->RemoveTab(this);
 }
 
@@ -313,11 +307,17 @@ bool TEditForm::Save1Click() {
   fileStamp_ = platform::fileStampOf(FileName);
   LEdit()->setModified(false);
   ui->StateP->clear();
-  if (FrameForm) {
-    FrameForm->AddRecentFile(FileName);
-    FrameForm->FileWritten(FileName);
-  }
+  if (FrameForm) FrameForm->documentSaved(FileName);
   return true;
+}
+
+bool TEditForm::save() { return Save1Click(); }
+bool TEditForm::saveAs() { return SaveAs1Click(); }
+
+bool TEditForm::writeCopy(const QString& Name, QString& error) {
+  if (LEdit()->SaveToFile(Name)) return true;
+  error = LEdit()->LastError();
+  return false;
 }
 
 bool TEditForm::SaveAs1Click() {
@@ -350,6 +350,18 @@ void TEditForm::Redo1Click() { LEdit()->Redo(); }
 void TEditForm::Find1Click() { LEdit()->Find(); }
 void TEditForm::FindNext1Click() { LEdit()->FindNext(); }
 void TEditForm::Replace1Click() { LEdit()->Replace(); }
+void TEditForm::checkSpelling() { CheckSpelling1Click(); }
+void TEditForm::print() { Print1Click(); }
+
+void TEditForm::highlight(int StartLine, int StartPos, int EndLine, int EndPos) {
+  platform::TLEdit* e = LEdit();
+  e->StartLine = StartLine;
+  e->StartPos = StartPos;
+  e->EndLine = EndLine;
+  e->EndPos = EndPos;
+  e->ApplySelection();
+}
+
 void TEditForm::Print1Click() {
   // The document's name titles the print job and names the PDF file the dialog proposes.
   platform::Printer().qprinter().setDocName(QFileInfo(Caption()).completeBaseName());
@@ -431,7 +443,7 @@ void TEditForm::LEditChange() {
   const int width = std::max(kCaretPanelWidth, needs);
   if (place->maximumWidth() != width) place->setFixedWidth(width);
   if (IsModified()) ui->StateP->setText(QStringLiteral("MOD"));
-  SyncScrollStep();
+  syncScrollStep();
 }
 
 void TEditForm::LEditChangeMode() {

@@ -23,6 +23,10 @@ class TFormStorage;
 class QMenu;
 
 namespace arvolt32 {
+class TForm_FrameWiz;
+}
+
+namespace arvolt32 {
 
 class TEditForm : public QMainWindow {
   Q_OBJECT
@@ -36,13 +40,15 @@ class TEditForm : public QMainWindow {
   // Loads the file and names the window after it (only once it loaded); false, with a message shown,
   // when it cannot be read.
   bool Open(const QString& Name);
-  void SetFileName(const QString& Name);
-  // Each time the window becomes the frame's active child.
-  void FormActivate();
+  // The document's full path; empty while it is untitled.
+  QString fileName() const { return FileName; }
 
   // Save and Save As; true when the document was written.
-  bool Save1Click();
-  bool SaveAs1Click();
+  bool save();
+  bool saveAs();
+  // A copy of the text (with the document's line ends) written to another file, the document staying as
+  // it is; false with the system's reason when it cannot be written.
+  bool writeCopy(const QString& Name, QString& error);
 
   bool IsModified() const;
   bool IsReadOnly() const;
@@ -51,10 +57,10 @@ class TEditForm : public QMainWindow {
   void CutToClipboard();
   void CopyToClipboard();
   void PasteFromClipboard();
-  void Delete();
-  void SelectAll();
-  void CheckSpelling1Click();
-  void Print1Click();
+  void checkSpelling();
+  void print();
+  // Selects from StartLine, StartPos to EndLine, EndPos (lines from 1, positions from 0).
+  void highlight(int StartLine, int StartPos, int EndLine, int EndPos);
 
   // Insertion primitives and tag commands used by the palettes and the frame's tag buttons. A line break
   // they insert is the document's own line end (app/LineEnds.h).
@@ -69,24 +75,12 @@ class TEditForm : public QMainWindow {
   void ListWizardUL();
   void ListWizardOL();
   void ImageMapWizard();
-
-  // The colouring of the editor control: the text and background colours of one token.
-  void LEditControlHighlight32(int Kind, const QString& Token, TColor& TextCol, TColor& BkCol);
-  void LEditWordClick32(int Kind, const QString& Word, int Position);
-
-  QString FileName;
-  TagBuffer FTagBuffer;  // the buffer the tag buttons hand to a tag editor entry
-  bool FirstShown = false;
-  TColor SyntaxColor = clGreen;
-  TColor CommentColor = clBlue;
-  TColor TextColor = clBlack;
-
-  platform::TLEdit* LEdit() const;
-  const std::unique_ptr<Ui::TEditForm> ui;
+  // The frameset the frame wizard built, written into this (new, empty) window.
+  void writeFrameset(const TForm_FrameWiz& Wizard);
 
   // The window's menus the frame shows while the window is active.
-  QMenu* EditMenu() const;
-  QMenu* TextMenu() const;
+  QMenu* editMenu() const;
+  QMenu* textMenu() const;
 
  Q_SIGNALS:
   // The modified flag changed (the frame keeps its Save items current).
@@ -96,19 +90,19 @@ class TEditForm : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
- private:
-  void FormCreate();
-  void FormShow();
-  bool FormCloseQuery();
-  void FormClose();
-  void FormDestroy();
-  void MakeBackup(const QString& Name);
-
+ private Q_SLOTS:
+  // Each time the window becomes the frame's active child.
+  void FormActivate();
+  bool Save1Click();
+  bool SaveAs1Click();
+  void CheckSpelling1Click();
+  void Print1Click();
+  void Delete();
+  void SelectAll();
   void LEditChange();
   void LEditChangeMode();
   void LEditHorzScroll();
   void ScrollBar1Change(int position);
-  void UpdateEditItems();
   void AutoIndent1Click();
   void WordWrap1Click();
   void syntaxHLClick();
@@ -124,15 +118,38 @@ class TEditForm : public QMainWindow {
   void Lowercase1Click();
   void Uppercase1Click();
   void SetPopUpItems(const QPoint& at);
+  void LEditWordClick32(int Kind, const QString& Word, int Position);
+
+ private:
+  void FormCreate();
+  void FormShow();
+  bool FormCloseQuery();
+  void FormClose();
+  void FormDestroy();
+  void SetFileName(const QString& Name);
+  void MakeBackup(const QString& Name);
+  void UpdateEditItems();
+  // The colouring of the editor control: the text and background colours of one token.
+  void LEditControlHighlight32(int Kind, const QString& Token, TColor& TextCol, TColor& BkCol);
   // Entity translation of typed characters (with the Raw setting off).
   void LEditKeyPress(QChar& Key);
   // The preview's scrolling along with the editor.
-  void SyncScrollStep();
+  void syncScrollStep();
+  // The tag a button or menu item stands for, edited in its property dialog on the emptied tag buffer:
+  // true on OK, with the tag's name (cased by the LowerCase setting) and index.
+  bool editNewTag(QObject* Sender, QString& name, int& index);
+  platform::TLEdit* LEdit() const;
 
+  const std::unique_ptr<Ui::TEditForm> ui;
+  QString FileName;
+  TagBuffer tagBuffer_;  // the buffer the tag buttons hand to a tag editor entry
+  bool FirstShown = false;
+  TColor SyntaxColor = clGreen;
+  TColor CommentColor = clBlue;
+  TColor TextColor = clBlack;
   platform::TFormStorage* FormStorage1 = nullptr;  // owned by the window
   bool destroyed_ = false;
-  bool lastModified_ = false;
-  bool FSyncBrowser = false;  // the checks of SyncBrowser1 and SyncBrowser2
+  bool syncBrowser_ = false;  // the checks of SyncBrowser1 and SyncBrowser2
   platform::FileStamp fileStamp_;  // the document's file as this window last read or wrote it
 };
 

@@ -3,14 +3,12 @@
 // the caret line, and the spelling check.
 
 #include <QAction>
-#include <cmath>
 
 #include "app/Av2_edit.h"
 #include "app/Av2_html.h"
 #include "app/Av2_main.h"
 #include "app/ESLE16.h"
 #include "app/EntityNames.h"
-#include "platform/previewview.h"
 #include "platform/tledit.h"
 #include "ui_Av2_edit.h"
 
@@ -61,18 +59,14 @@ void TEditForm::LEditKeyPress(QChar& Key) {
 }
 
 void TEditForm::SyncBrowser1Click() {
-  FSyncBrowser = !FSyncBrowser;
-  ui->SyncBrowser1->setChecked(FSyncBrowser);
-  ui->SyncBrowser2->setChecked(FSyncBrowser);
+  syncBrowser_ = !syncBrowser_;
+  ui->SyncBrowser1->setChecked(syncBrowser_);
+  ui->SyncBrowser2->setChecked(syncBrowser_);
 }
 
-void TEditForm::SyncScrollStep() {
-  if (!FSyncBrowser || !FrameForm || FrameForm->GetViewerEditor() != this || !Form_HTMLView) return;
-  platform::PreviewView* viewer = Form_HTMLView->Viewer();
-  const double range = viewer->scrollRange();
-  const int lines = LEdit()->LineCount();
-  // Halves go to the even number (the current rounding mode).
-  viewer->setScrollPosition(int(std::nearbyint(LEdit()->StartLine * (range / lines))));
+void TEditForm::syncScrollStep() {
+  if (!syncBrowser_ || !FrameForm || FrameForm->GetViewerEditor() != this || !Form_HTMLView) return;
+  Form_HTMLView->syncScroll(LEdit()->StartLine, LEdit()->LineCount());
 }
 
 void TEditForm::CheckSpelling1Click() {

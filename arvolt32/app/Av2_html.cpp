@@ -10,8 +10,10 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTimer>
+#include <cmath>
 
 #include "app/Av2_main.h"
+#include "app/ChildActivation.h"
 #include "app/Graphics.h"
 #include "app/H_submit.h"
 #include "app/H_utils.h"
@@ -28,7 +30,6 @@
 #include "platform/previewview.h"
 #include "platform/prompts.h"
 #include "ui_Av2_html.h"
-#include "ui_Av2_main.h"
 
 namespace arvolt32 {
 
@@ -40,12 +41,7 @@ constexpr int kHelpContext = 95;
 constexpr int kHistoryCount = 6;
 const QString kTempName = QStringLiteral("arvotmp.htm");
 
-// The settings of the frame; the defaults when the window lives without one.
-const TSettings& settings() {
-  if (FrameForm && FrameForm->FSettings) return *FrameForm->FSettings;
-  static const TSettings defaults(QStringLiteral("/nonexistent/arvolt32.ini"));
-  return defaults;
-}
+const TSettings& settings() { return FrameSettings(); }
 
 // A text shown as a menu item's caption as it stands ("&" is no mnemonic).
 QString menuCaption(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
@@ -93,16 +89,16 @@ TForm_HTMLView::TForm_HTMLView(QWidget* parent) : QMainWindow(parent), ui(std::m
           });
   connect(v, &platform::PreviewView::navigationFinished, this, [this](const QUrl& url) {
     // The file ShowDocument asked for is shown: the window takes its name and title.
-    if (FShownFile.isEmpty() || !url.isLocalFile() || QFileInfo(url.toLocalFile()) != QFileInfo(FShownFile)) return;
-    setWindowTitle(QFileInfo(FShownFile).fileName() + QStringLiteral(" [") + ui->Viewer->title() + QLatin1Char(']'));
-    FShownFile.clear();
+    if (shownFile_.isEmpty() || !url.isLocalFile() || QFileInfo(url.toLocalFile()) != QFileInfo(shownFile_)) return;
+    setWindowTitle(QFileInfo(shownFile_).fileName() + QStringLiteral(" [") + ui->Viewer->title() + QLatin1Char(']'));
+    shownFile_.clear();
   });
   connect(v, &platform::PreviewView::navigationFailed, this, [this](const QUrl&, const QString& reason) {
-    FFailure = reason;
-    FShownFile.clear();
+    failure_ = reason;
+    shownFile_.clear();
     // ShowDocument says itself why its file cannot be shown. A link, a form or a history entry that
     // cannot be followed is said in a message, once the viewer is done with it; the document stays.
-    if (!FShowing)
+    if (!showing_)
       QTimer::singleShot(0, this, platform::guarded([reason] { platform::MessageDlg(reason, platform::mtError, platform::mbOK); }));
   });
   connect(v, &platform::PreviewView::printFinished, this, [this](bool ok, const QString& error) {
@@ -111,6 +107,8 @@ TForm_HTMLView::TForm_HTMLView(QWidget* parent) : QMainWindow(parent), ui(std::m
   });
   connect(v, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { ui->PopupMenu1->popup(ui->Viewer->mapToGlobal(at)); });
+  // The frame tells the window when it becomes the active child.
+  new TChildActivation(this, [this] { platform::runHandler([this] { FormActivate(); }); });
   FormCreate();
 }
 
@@ -124,8 +122,7 @@ void TForm_HTMLView::closeEvent(QCloseEvent* event) {
   if (event->isAccepted() && Form_HTMLView == this) Form_HTMLView = nullptr;
 }
 
-platform::PreviewView* TForm_HTMLView::Viewer() const { return ui->Viewer; }
-QMenu* TForm_HTMLView::BrowserMenu() const { return ui->HistoryMenuItem; }
+QMenu* TForm_HTMLView::browserMenu() const { return ui->HistoryMenuItem; }
 
 void TForm_HTMLView::FormCreate() {
   FormStorage1 = new platform::TFormStorage(this);
@@ -162,14 +159,14 @@ void TForm_HTMLView::ShowDocument(const QString& FileName) {
     return;
   }
   // Showing the same file again (a refreshed preview) reloads it in the place the user was reading.
-  FFailure.clear();
-  FShowing = true;
+  failure_.clear();
+  showing_ = true;
   const bool loading = ui->Viewer->loadFile(FileName);
-  FShowing = false;
+  showing_ = false;
   if (!loading) {
-    throw platform::Exception(FFailure.isEmpty() ? QStringLiteral("Cannot show %1").arg(FileName) : FFailure);
+    throw platform::Exception(failure_.isEmpty() ? QStringLiteral("Cannot show %1").arg(FileName) : failure_);
   }
-  FShownFile = FileName;
+  shownFile_ = FileName;
   if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget())) {
     if (child->isMinimized()) child->showNormal();
     else child->show();
@@ -189,21 +186,17 @@ bool TForm_HTMLView::ShowsTempFile() const { return ui->Viewer->currentFile().to
 
 void TForm_HTMLView::FormActivate() {
   if (!FrameForm) return;
-  auto* f = FrameForm;
-  f->ui->BrowserBtn->setEnabled(false);
-  f->ui->BrowserBtn2->setEnabled(false);
-  f->ui->ReloadSB->setToolTip(QStringLiteral("Edit HTML Document"));
-  f->ui->ReloadSB->setStatusTip(QStringLiteral("Edit HTML Document"));
-  f->EnableTagButtons(false);
+  FrameForm->setViewerButtons(false);
+  FrameForm->EnableTagButtons(false);
 }
 
 void TForm_HTMLView::EditDocument1Click() {
-  if (FrameForm) FrameForm->ReloadSBClick();
+  if (FrameForm) FrameForm->editViewerDocument();
 }
 
 // ---------------------------------------------------------------- history
 
-void TForm_HTMLView::UpdateBackForward(bool popUpToo) {
+void TForm_HTMLView::updateBackForward(bool popUpToo) {
   const platform::PreviewView* v = ui->Viewer;
   // History index 0 is the newest entry: Forward goes towards it, Back away from it.
   const int index = v->historyIndex();
@@ -218,7 +211,7 @@ void TForm_HTMLView::UpdateBackForward(bool popUpToo) {
 
 void TForm_HTMLView::HistoryChange() {
   const platform::PreviewView* v = ui->Viewer;
-  UpdateBackForward(true);
+  updateBackForward(true);
   const QStringList history = v->history();
   ui->HistoryMenuItem->menuAction()->setVisible(!history.isEmpty());
   for (int k = 0; k < int(HistoryItems.size()); ++k) {
@@ -251,7 +244,7 @@ void TForm_HTMLView::ProcessingHandler(bool Processing) {
     ui->FwdButton->setEnabled(false);
     ui->BackButton->setEnabled(false);
   } else {
-    UpdateBackForward(false);
+    updateBackForward(false);
   }
 }
 
@@ -272,6 +265,15 @@ void TForm_HTMLView::Open1Click() {
   if (!platform::runFileDialog(d)) return;
   ShowDocument(d.fileName);
   LinkedEditor = nullptr;
+}
+
+void TForm_HTMLView::print() { Print1Click(); }
+
+void TForm_HTMLView::syncScroll(int Line, int Lines) {
+  platform::PreviewView* viewer = ui->Viewer;
+  const double range = viewer->scrollRange();
+  // Halves go to the even number (the current rounding mode).
+  viewer->setScrollPosition(int(std::nearbyint(Line * (range / Lines))));
 }
 
 void TForm_HTMLView::Print1Click() {
@@ -298,7 +300,7 @@ void TForm_HTMLView::Print1Click() {
 // ---------------------------------------------------------------- links and forms
 
 void TForm_HTMLView::HotSpotChange(const QString& Address) {
-  if (FrameForm) FrameForm->hintPanel->setText(Address);
+  if (FrameForm) FrameForm->showHint(Address);
 }
 
 void TForm_HTMLView::HotSpotClick(const QString& Address, bool& Handled) {
@@ -329,10 +331,10 @@ void TForm_HTMLView::HotSpotClick(const QString& Address, bool& Handled) {
   // A document never starts a program by itself: the user decides, No being the default. The viewer
   // waits for Handled, so the question comes once it has its answer.
   Handled = true;
-  QTimer::singleShot(0, this, platform::guarded([this, Path, Arguments] { StartProgram(Path, Arguments); }));
+  QTimer::singleShot(0, this, platform::guarded([this, Path, Arguments] { startLinkedProgram(Path, Arguments); }));
 }
 
-void TForm_HTMLView::StartProgram(const QString& Path, const QString& Arguments) {
+void TForm_HTMLView::startLinkedProgram(const QString& Path, const QString& Arguments) {
   const QStringList arguments = platform::splitCommandLine(Arguments);
   const QString question =
       arguments.isEmpty()
@@ -348,16 +350,16 @@ void TForm_HTMLView::StartProgram(const QString& Path, const QString& Arguments)
 
 void TForm_HTMLView::SubmitEvent(const QString& Action, const QString& Method, const QStringList& Results) {
   TSubmitForm form(window());
-  form.ShowResults(Action, Method, Results);
+  form.showResults(Action, Method, Results);
   platform::execModal(form);
 }
 
 // ---------------------------------------------------------------- the frame's view of the window
 
-bool IsPreviewChild(QMdiSubWindow* child) { return child && qobject_cast<TForm_HTMLView*>(child->widget()); }
+bool isPreviewChild(QMdiSubWindow* child) { return child && qobject_cast<TForm_HTMLView*>(child->widget()); }
 
-void PrintPreviewChild(QMdiSubWindow* child) {
-  if (auto* view = child ? qobject_cast<TForm_HTMLView*>(child->widget()) : nullptr) view->Print1Click();
+void printPreviewChild(QMdiSubWindow* child) {
+  if (auto* view = child ? qobject_cast<TForm_HTMLView*>(child->widget()) : nullptr) view->print();
 }
 
 }  // namespace arvolt32

@@ -44,18 +44,22 @@ class TForm_HTMLView : public QMainWindow {
   QString DocumentFile() const;
   bool ShowsTempFile() const;
 
+  // The child window whose document is shown (an editor window, as a rule), or none.
+  QWidget* linkedEditor() const { return LinkedEditor; }
+  void setLinkedEditor(QWidget* Editor) { LinkedEditor = Editor; }
+
+  QMenu* browserMenu() const;  // merged into the frame's menu bar while the window is active
+  // Prints the page shown, asking for the pages first.
+  void print();
+  // Scrolls the page to the place that line `Line` of a text of `Lines` lines has in it.
+  void syncScroll(int Line, int Lines);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private Q_SLOTS:
   // Each time the window becomes the frame's active child.
   void FormActivate();
-
-  // The child window whose document is shown (an editor window, as a rule), or none.
-  QPointer<QWidget> LinkedEditor;
-
-  platform::PreviewView* Viewer() const;
-  QMenu* BrowserMenu() const;  // merged into the frame's menu bar while the window is active
-  QList<QAction*> HistoryItems;
-  const std::unique_ptr<Ui::TForm_HTMLView> ui;
-
-  // handlers
   void Open1Click();
   void Print1Click();
   void ShowImagesClick();
@@ -71,18 +75,18 @@ class TForm_HTMLView : public QMainWindow {
   // A form the shown page submitted: "Submit Results", modally.
   void SubmitEvent(const QString& Action, const QString& Method, const QStringList& Results);
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   void FormCreate();
-  void UpdateBackForward(bool popUpToo);
-  void StartProgram(const QString& Path, const QString& Arguments);
+  void updateBackForward(bool popUpToo);
+  void startLinkedProgram(const QString& Path, const QString& Arguments);
 
+  const std::unique_ptr<Ui::TForm_HTMLView> ui;
+  QPointer<QWidget> LinkedEditor;
+  QList<QAction*> HistoryItems;
   platform::TFormStorage* FormStorage1 = nullptr;  // owned by the window
-  QString FFailure;          // why the last navigation failed
-  bool FShowing = false;     // ShowDocument is starting to load a file
-  QString FShownFile;        // the file ShowDocument loads, until it is shown
+  QString failure_;        // why the last navigation failed
+  bool showing_ = false;   // ShowDocument is starting to load a file
+  QString shownFile_;      // the file ShowDocument loads, until it is shown
 };
 
 // The preview window while it exists.

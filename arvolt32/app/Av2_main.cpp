@@ -43,13 +43,13 @@ namespace arvolt32 {
 
 TFrameForm* FrameForm = nullptr;
 
-const TSettings& FrameSettings() {
-  if (FrameForm && FrameForm->FSettings) return *FrameForm->FSettings;
+namespace {
+
+// The settings while there is no frame to hold them (a window or dialog used alone).
+const TSettings& defaultSettings() {
   static const TSettings defaults(QStringLiteral("/nonexistent/arvolt32.ini"));
   return defaults;
 }
-
-namespace {
 
 const QString kTitle = QStringLiteral("Arvolt32 v2.4a");
 const QString kPaletteFile = QStringLiteral("arvolt.dat");
@@ -71,7 +71,11 @@ QIcon letterGlyph(const QString& text, const QColor& color = Qt::black) {
 
 }  // namespace
 
-QIcon ProgramIcon() {
+const TSettings& FrameSettings() { return FrameForm ? FrameForm->settings() : defaultSettings(); }
+
+const TSettings& TFrameForm::settings() const { return FSettings ? *FSettings : defaultSettings(); }
+
+QIcon programIcon() {
   QPixmap pm(32, 32);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
@@ -97,7 +101,7 @@ TFrameForm::TFrameForm(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
   ui->MDIArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   ui->MDIArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   ui->MainMenu1->setNativeMenuBar(false);
-  setWindowIcon(ProgramIcon());
+  setWindowIcon(programIcon());
   buildStatusBar();
   buildClientArea();
   buildToolBars();
@@ -114,7 +118,7 @@ TFrameForm::TFrameForm(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
 }
 
 TFrameForm::~TFrameForm() {
-  if (FCreated && !FDestroyed) FormDestroy();
+  if (created_ && !destroyed_) FormDestroy();
   // The child windows go before the frame's own parts.
   for (QMdiSubWindow* w : ui->MDIArea->subWindowList()) delete w;
   if (FrameForm == this) FrameForm = nullptr;
@@ -272,7 +276,7 @@ void TFrameForm::bindHandlers() {
     connect(a, &QAction::triggered, this, guarded([this, a, handler] { (this->*handler)(a); }));
   };
   const auto popUp = [this](QAction* button, QMenu* menu) {
-    connect(button, &QAction::triggered, this, guarded([this, button, menu] { PopUpUnder(button, menu); }));
+    connect(button, &QAction::triggered, this, guarded([this, button, menu] { popUpUnder(button, menu); }));
   };
   // File menu
   connect(ui->cmdFile, &QMenu::aboutToShow, this, guarded([this] { cmdFileClick(); }));
@@ -305,7 +309,7 @@ void TFrameForm::bindHandlers() {
   toggle(ui->StatusBar1, ui->StatusBar);
   // Window menu
   ui->Window1->setToolTipsVisible(true);
-  connect(ui->Window1, &QMenu::aboutToShow, this, guarded([this] { FillWindowMenu(); }));
+  connect(ui->Window1, &QMenu::aboutToShow, this, guarded([this] { fillWindowMenu(); }));
   onSender(ui->TileVertical1, &TFrameForm::Tile1Click);
   onSender(ui->Tile1, &TFrameForm::Tile1Click);
   on(ui->Cascade1, [this] { Cascade1Click(); });
@@ -365,14 +369,14 @@ void TFrameForm::bindHandlers() {
   on(ui->ImageMap1, [this] { MapWizardMIClick(); });
   // Window tabs, children, explorer
   connect(MDIList, &QTabBar::currentChanged, this, [this](int i) { platform::runHandler([&] { MDIListChange(i); }); });
-  connect(ui->MDIArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { platform::runHandler([&] { ChildActivated(w); }); });
+  connect(ui->MDIArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { platform::runHandler([&] { childActivated(w); }); });
   connect(ui->FileListBox1, &QListWidget::itemDoubleClicked, this, guarded([this] { FileListBox1DblClick(); }));
 }
 
 // ---------------------------------------------------------------- creation and destruction
 
 bool TFrameForm::FormCreate() {
-  FHelpFile = platform::besideProgram(QStringLiteral("arvohelp.hlp"));
+  helpFile_ = platform::besideProgram(QStringLiteral("arvohelp.hlp"));
   // The toolbars keep their places in the settings file.
   MainToolBar->Options()->setSaveFile(SettingsIniPath());
   FormatToolBar->Options()->setSaveFile(SettingsIniPath());
@@ -389,11 +393,11 @@ bool TFrameForm::FormCreate() {
   }
   try {
     FTagList->LoadFromFile(palette);
-    FLoadedPalette = FTagList->WriteToStream();
+    loadedPalette_ = FTagList->WriteToStream();
   } catch (const std::exception& e) {
     // The items read so far stay on the palette, but a file that could not be read whole is never
     // written over at exit: the user's palette would be cut short for good.
-    FPaletteLoadFailed = true;
+    paletteLoadFailed_ = true;
     platform::showException(e);
   }
 
@@ -402,7 +406,7 @@ bool TFrameForm::FormCreate() {
   FormatToolBar->Loaded();
 
   FSettings = std::make_unique<TSettings>(SettingsIniPath());
-  FCreated = true;
+  created_ = true;
   // The document dialogs open where the last one chose, kept in the settings file; before any, in the
   // default folder when one is set.
   platform::setFolderStore(
@@ -442,17 +446,17 @@ bool TFrameForm::FormCreate() {
   ui->FilterComboBox1->setFilter(FSettings->DocFilter);
   AssignButtonTags();
   cmdFileClick();
-  StartCommandServer();
+  startCommandServer();
   return true;
 }
 
 void TFrameForm::FormDestroy() {
-  if (!FCreated || FDestroyed) return;
-  FDestroyed = true;
-  StopCommandServer();
+  if (!created_ || destroyed_) return;
+  destroyed_ = true;
+  stopCommandServer();
   // A palette this copy of the program left as it loaded it is not written: another copy may have
   // written its own changes into the file since.
-  if (!FPaletteLoadFailed && FTagList->WriteToStream() != FLoadedPalette) {
+  if (!paletteLoadFailed_ && FTagList->WriteToStream() != loadedPalette_) {
     platform::runHandler([this] { FTagList->SaveToFile(platform::besideProgram(kPaletteFile)); });
   }
   FGroupItems.clear();
@@ -468,7 +472,7 @@ void TFrameForm::FormDestroy() {
 
 void TFrameForm::closeEvent(QCloseEvent* event) {
   // The children close first, each asking about unsaved changes; one that stays open keeps the frame open.
-  for (QMdiSubWindow* w : MDIChildren()) {
+  for (QMdiSubWindow* w : mdiChildren()) {
     if (!w->close()) {
       event->ignore();
       return;
@@ -481,8 +485,8 @@ void TFrameForm::closeEvent(QCloseEvent* event) {
 }
 
 bool TFrameForm::endSession() {
-  const QList<TEditForm*> editors = Editors();
-  const bool changed = std::any_of(editors.begin(), editors.end(),
+  const QList<TEditForm*> open = editors();
+  const bool changed = std::any_of(open.begin(), open.end(),
                                    [](const TEditForm* e) { return e->IsModified() && !e->IsReadOnly(); });
   return isHidden() || !changed || close();
 }
@@ -495,10 +499,12 @@ bool TFrameForm::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
+void TFrameForm::showHint(const QString& text) { hintPanel->setText(text); }
+
 void TFrameForm::ShowAppHint(const QString& hint) {
   // A hint "short|long" shows its long part on the status line.
   const int bar = hint.indexOf(QLatin1Char('|'));
-  hintPanel->setText(bar >= 0 ? hint.mid(bar + 1) : hint);
+  showHint(bar >= 0 ? hint.mid(bar + 1) : hint);
   // The panel widens to a hint longer than it (never narrower again, so that it does not jump), as far
   // as the status line leaves the window tabs a useful part.
   const int wanted = hintPanel->sizeHint().width();
@@ -517,6 +523,15 @@ void TFrameForm::EnableTagButtons(bool On) {
                      ui->pasteSB,  ui->WizardSB,     ui->TablePopSB, ui->divsb,  ui->strikesb,     ui->blockquotesb,
                      ui->kbdsb,    ui->supsb,        ui->subsb,    ui->bigsb,    ui->smallsb,      ui->blinksb})
     a->setEnabled(On);
+}
+
+void TFrameForm::setViewerButtons(bool editing) {
+  const QString hint = editing ? QStringLiteral("Refresh HTML Viewer") : QStringLiteral("Edit HTML Document");
+  ui->ReloadSB->setToolTip(hint);
+  ui->ReloadSB->setStatusTip(hint);
+  if (editing) ui->ReloadSB->setEnabled(true);
+  ui->BrowserBtn->setEnabled(editing);
+  ui->BrowserBtn2->setEnabled(editing);
 }
 
 void TFrameForm::AssignButtonTags() {
@@ -538,7 +553,7 @@ void TFrameForm::AssignButtonTags() {
   for (const auto& t : tags) SetTag(t.control, t.tag);
 }
 
-void TFrameForm::PopUpUnder(QAction* button, QMenu* menu) {
+void TFrameForm::popUpUnder(QAction* button, QMenu* menu) {
   QWidget* w = nullptr;
   for (TDToolBar* bar : {MainToolBar, FormatToolBar})
     for (QToolButton* b : bar->findChildren<QToolButton*>())
@@ -577,20 +592,20 @@ void TFrameForm::MapWizardMIClick() {
 }
 
 void TFrameForm::cmdEditHTMLToolBarClick() {
-  RunPaletteEditor();
+  runPaletteEditor(FTagList.get());
   // The page is built again, so that it never shows an item the editor deleted.
   SelectPaletteGroup(ui->VTab1->ItemIndex());
 }
 
 void TFrameForm::cmdPropertiesClick() { FSettings->Edit(); }
 
-void TFrameForm::CharSBClick() { ShowCharPalette(); }
+void TFrameForm::CharSBClick() { showCharPalette(); }
 
-void TFrameForm::About1Click() { RunAboutBox(); }
+void TFrameForm::About1Click() { runAboutBox(); }
 
-void TFrameForm::Contents1Click() { platform::WinHelp(FHelpFile, platform::HelpCommand::Contents, 0); }
+void TFrameForm::Contents1Click() { platform::WinHelp(helpFile_, platform::HelpCommand::Contents, 0); }
 
-void TFrameForm::HowtoUseHelp1Click() { platform::WinHelp(FHelpFile, platform::HelpCommand::HelpOnHelp, 0); }
+void TFrameForm::HowtoUseHelp1Click() { platform::WinHelp(helpFile_, platform::HelpCommand::HelpOnHelp, 0); }
 
 void TFrameForm::cmdExitClick() { close(); }
 
@@ -605,7 +620,7 @@ void TFrameForm::View1Click() {
 // ---------------------------------------------------------------- palette page
 
 void TFrameForm::SelectPaletteGroup(int TabIndex) {
-  FitPalette();
+  fitPalette();
   FGroupItems.clear();
   if (FTagList) {
     for (int i = 0; i < FTagList->Count(); ++i)
@@ -614,394 +629,14 @@ void TFrameForm::SelectPaletteGroup(int TabIndex) {
   PaintBox1Paint();
 }
 
-// ---------------------------------------------------------------- documents
-
-QMdiSubWindow* TFrameForm::ActiveMDIChild() const { return ui->MDIArea->currentSubWindow(); }
-
-TEditForm* TFrameForm::ActiveEditor() const {
-  QMdiSubWindow* w = ActiveMDIChild();
-  return w ? qobject_cast<TEditForm*>(w->widget()) : nullptr;
-}
-
-QList<QMdiSubWindow*> TFrameForm::MDIChildren() const {
-  // The front window first; a closed child has already left the area's list.
-  QList<QMdiSubWindow*> out = ui->MDIArea->subWindowList(QMdiArea::StackingOrder);
-  std::reverse(out.begin(), out.end());
-  return out;
-}
-
-int TFrameForm::MDIChildCount() const { return int(MDIChildren().size()); }
-
-QList<TEditForm*> TFrameForm::Editors() const {
-  QList<TEditForm*> out;
-  for (QMdiSubWindow* w : MDIChildren())
-    if (auto* e = qobject_cast<TEditForm*>(w->widget())) out << e;
-  return out;
-}
-
-QMdiSubWindow* TFrameForm::ChildWindowOf(TEditForm* Editor) const {
-  for (QMdiSubWindow* w : ui->MDIArea->subWindowList())
-    if (w->widget() == Editor) return w;
-  return nullptr;
-}
-
-namespace {
-TEditForm* createEditor(TFrameForm* frame) {
-  auto* editor = new TEditForm;
-  QMdiSubWindow* child = frame->ui->MDIArea->addSubWindow(editor);
-  child->setAttribute(Qt::WA_DeleteOnClose);
-  child->setWindowIcon(ProgramIcon());
-  QObject::connect(editor, &TEditForm::modifiedChanged, frame, [frame] { frame->UpdateFileItems(); });
-  QObject::connect(child, &QObject::destroyed, frame, [frame] {
-    QMetaObject::invokeMethod(frame, [frame] { frame->UpdateFileItems(); }, Qt::QueuedConnection);
-  });
-  return editor;
-}
-}  // namespace
-
-TEditForm* TFrameForm::NewFile() {
-  TEditForm* editor = createEditor(this);
-  try {
-    editor->New();
-  } catch (...) {
-    // No message and no window.
-    delete ChildWindowOf(editor);
-    return nullptr;
-  }
-  platform::placeNewChild(ChildWindowOf(editor));
-  return editor;
-}
-
-TEditForm* TFrameForm::NewEmptyFile() {
-  TEditForm* editor = createEditor(this);
-  BringToFront(ChildWindowOf(editor));
-  platform::placeNewChild(ChildWindowOf(editor));
-  return editor;
-}
-
-void TFrameForm::NewChild() { NewFile(); }
-
-void TFrameForm::OpenChild() {
-  platform::FileDialog d;
-  d.mode = platform::FileDialog::Mode::Open;
-  d.title = QStringLiteral("Select HTML file");
-  d.multiSelect = true;
-  d.fileMustExist = true;
-  d.pathMustExist = true;
-  d.defaultExt = FSettings->DocExt;
-  d.filter = FSettings->DocFilter;
-  // Beside the active document; without one where the last document was chosen.
-  if (TEditForm* e = ActiveEditor(); e && !e->FileName.isEmpty()) d.initialDir = QFileInfo(e->FileName).absolutePath();
-  d.remembersFolder = true;
-  if (!platform::runFileDialog(d)) return;
-  const QStringList names = d.fileNames.isEmpty() ? QStringList{d.fileName} : d.fileNames;
-  for (const QString& name : names) OpenFile(name);
-}
-
-TEditForm* TFrameForm::OpenFile(const QString& Name) {
-  const QFileInfo info(Name);
-  // A name that is there but is no file (a pipe, a device, a folder) is reported by the editor's Open,
-  // with the reason, as a file that cannot be read.
-  if (Name.isEmpty() || !info.exists()) {
-    platform::ShowMessage(QStringLiteral("Filename %1 not found").arg(Name));
-    return nullptr;
-  }
-  // Windows are found by the full path, compared exactly: this system's file names are case-sensitive.
-  const QString path = info.absoluteFilePath();
-  for (int i = 0; i < MDIList->count(); ++i) {
-    auto* editor = static_cast<TEditForm*>(MDIList->tabData(i).value<QObject*>());
-    if (!editor || editor->FileName != path) continue;
-    if (editor->IsModified() &&
-        platform::MessageDlg(QStringLiteral("Selected File is already open do you want to reload from disk ?"),
-                             platform::mtConfirmation, platform::mbOKCancel) == platform::mrOk)
-      editor->Open(path);
-    MDIList->setCurrentIndex(i);
-    MDIListChange(i);
-    return editor;
-  }
-  TEditForm* editor = createEditor(this);
-  QMdiSubWindow* child = ChildWindowOf(editor);
-  child->show();
-  platform::placeNewChild(child);
-  ui->MDIArea->setActiveSubWindow(child);
-  if (!editor->Open(path)) {
-    // A file that could not be read opens no window bound to its name.
-    delete child;
-    return nullptr;
-  }
-  SetViewerEditor(editor);
-  return editor;
-}
-
-void TFrameForm::SaveSBClick() {
-  if (TEditForm* e = ActiveEditor()) e->Save1Click();
-}
-void TFrameForm::cmdSaveAsClick() {
-  if (TEditForm* e = ActiveEditor()) e->SaveAs1Click();
-}
-void TFrameForm::CutSBClick() {
-  if (TEditForm* e = ActiveEditor()) e->CutToClipboard();
-}
-void TFrameForm::CopySBClick() {
-  if (TEditForm* e = ActiveEditor()) e->CopyToClipboard();
-}
-void TFrameForm::pasteSBClick() {
-  if (TEditForm* e = ActiveEditor()) e->PasteFromClipboard();
-}
-void TFrameForm::sbCheckSpellClick() {
-  if (TEditForm* e = ActiveEditor()) e->CheckSpelling1Click();
-}
-
-void TFrameForm::SaveAll() {
-  const QList<QMdiSubWindow*> children = MDIChildren();
-  for (auto it = children.rbegin(); it != children.rend(); ++it)
-    if (auto* e = qobject_cast<TEditForm*>((*it)->widget())) e->Save1Click();
-}
-
-void TFrameForm::CloseAll() {
-  const QList<QMdiSubWindow*> children = MDIChildren();
-  for (auto it = children.rbegin(); it != children.rend(); ++it)
-    if (qobject_cast<TEditForm*>((*it)->widget())) (*it)->close();
-  EnableTagButtons(false);
-}
-
-void TFrameForm::cmdCloseClick() {
-  // Closes the active document's window, asking about unsaved changes as the window does.
-  if (ActiveEditor()) ActiveMDIChild()->close();
-}
-
-void TFrameForm::MRUManager1Click(const QString& Name) { OpenFile(Name); }
-
-void TFrameForm::cmdPrintSetUpClick() { platform::runPrinterSetup(platform::Printer().qprinter()); }
-
-void TFrameForm::cmdPrintClick() {
-  if (TEditForm* e = ActiveEditor()) {
-    e->Print1Click();
-    return;
-  }
-  if (ActiveMDIChild()) PrintPreviewChild(ActiveMDIChild());
-}
-
-void TFrameForm::cmdFileClick() { UpdateFileItems(); }
-
-void TFrameForm::UpdateFileItems() {
-  // Kept current whenever the active window or its changed state changes, so that the short cuts act
-  // on the state of now and not on the state of the last time the menu opened.
-  TEditForm* e = ActiveEditor();
-  if (e) {
-    ui->cmdSaveAll->setEnabled(true);
-    ui->cmdSave->setEnabled(e->IsModified());
-    for (QAction* a : {ui->cmdSaveAs, ui->cmdClose, ui->cmdRefreshIntViewer, ui->cmdRefreshExtViewer1,
-                       ui->cmdRefreshExtViewer2})
-      a->setEnabled(true);
-    ui->cmdRefreshIntViewer->setText(QStringLiteral("Refresh Int Viewer"));
-  } else {
-    ui->cmdSaveAs->setEnabled(false);
-    ui->cmdRefreshIntViewer->setText(QStringLiteral("Refresh Int Viewer"));
-    ui->cmdRefreshIntViewer->setEnabled(false);
-    for (QAction* a : {ui->cmdRefreshExtViewer1, ui->cmdRefreshExtViewer2, ui->cmdSaveAll, ui->cmdSave, ui->cmdClose})
-      a->setEnabled(false);
-  }
-  if (ActiveMDIChild() && !e && IsPreviewChild(ActiveMDIChild())) {
-    ui->cmdRefreshIntViewer->setText(QStringLiteral("Edit Document"));
-    ui->cmdRefreshIntViewer->setEnabled(true);
-  }
-  const bool any = MDIChildCount() > 0;
-  ui->cmdCloseAll->setEnabled(any);
-  ui->cmdPrint->setEnabled(any);
-}
-
-// ---------------------------------------------------------------- window tabs
-
-void TFrameForm::AddOrRenameTab(TEditForm* Editor) {
-  QString text = Editor->Caption();
-  text = text.mid(std::max(text.lastIndexOf(QLatin1Char('/')), text.lastIndexOf(QLatin1Char(':'))) + 1);
-  // An ampersand of the name shows as itself, not as the mark of a shortcut key.
-  text.replace(QLatin1Char('&'), QLatin1String("&&"));
-  int at = -1;
-  for (int i = 0; i < MDIList->count(); ++i)
-    if (MDIList->tabData(i).value<QObject*>() == Editor) at = i;
-  const bool old = FTabChanging;
-  FTabChanging = true;
-  if (at < 0) {
-    at = MDIList->addTab(text);
-    MDIList->setTabData(at, QVariant::fromValue<QObject*>(Editor));
-  } else {
-    MDIList->setTabText(at, text);
-  }
-  MDIList->setCurrentIndex(at);
-  FTabChanging = old;
-}
-
-void TFrameForm::RemoveTab(TEditForm* Editor) {
-  const bool old = FTabChanging;
-  FTabChanging = true;
-  for (int i = MDIList->count() - 1; i >= 0; --i)
-    if (MDIList->tabData(i).value<QObject*>() == Editor) MDIList->removeTab(i);
-  FTabChanging = old;
-}
-
-void TFrameForm::MDIListChange(int index) {
-  if (FTabChanging || index < 0) return;
-  auto* editor = qobject_cast<TEditForm*>(MDIList->tabData(index).value<QObject*>());
-  if (QMdiSubWindow* w = editor ? ChildWindowOf(editor) : nullptr) {
-    if (w->isMinimized()) w->showNormal();
-    ui->MDIArea->setActiveSubWindow(w);
-  }
-}
-
-void TFrameForm::ChildActivated(QMdiSubWindow* window) {
-  if (!window) {
-    // The area lost its active child: only the closing of the last child takes the menus away.
-    if (ui->MDIArea->subWindowList().isEmpty()) {
-      MergeMenus(nullptr);
-      MergePreviewMenu(nullptr);
-    }
-    UpdateFileItems();
-    return;
-  }
-  auto* editor = qobject_cast<TEditForm*>(window->widget());
-  MergeMenus(editor);
-  MergePreviewMenu(window);
-  if (editor) editor->FormActivate();
-  else if (auto* preview = qobject_cast<TForm_HTMLView*>(window->widget())) preview->FormActivate();
-  UpdateFileItems();
-}
-
-void TFrameForm::MergeMenus(TEditForm* editor) {
-  // The active editor window's Edit and Text menus stand between File and Browser.
-  if (FMergedEditor == editor) return;
-  if (FMergedEditor) {
-    ui->MainMenu1->removeAction(FMergedEditor->EditMenu()->menuAction());
-    ui->MainMenu1->removeAction(FMergedEditor->TextMenu()->menuAction());
-    disconnect(FMergedEditor, &QObject::destroyed, this, nullptr);
-  }
-  FMergedEditor = editor;
-  if (editor) {
-    ui->MainMenu1->insertAction(ui->Browser1->menuAction(), editor->EditMenu()->menuAction());
-    ui->MainMenu1->insertAction(ui->Browser1->menuAction(), editor->TextMenu()->menuAction());
-    connect(editor, &QObject::destroyed, this, [this] { FMergedEditor = nullptr; });
-  }
-}
-
-void TFrameForm::FillWindowMenu() {
-  for (QAction* a : FWindowItems) {
-    ui->Window1->removeAction(a);
-    a->deleteLater();
-  }
-  FWindowItems.clear();
-  const QList<QMdiSubWindow*> children = ui->MDIArea->subWindowList(QMdiArea::CreationOrder);
-  if (children.isEmpty()) return;
-  FWindowItems << ui->Window1->addSeparator();
-  int n = 0;
-  for (QMdiSubWindow* w : children) {
-    QAction* a = ui->Window1->addAction(
-        QStringLiteral("&%1 %2").arg(++n).arg(platform::menuEntryForPath(w->windowTitle(), this)));
-    a->setToolTip(w->windowTitle());
-    a->setCheckable(true);
-    a->setChecked(w == ActiveMDIChild());
-    connect(a, &QAction::triggered, this, [this, w] { ui->MDIArea->setActiveSubWindow(w); });
-    FWindowItems << a;
-  }
-}
-
-// ---------------------------------------------------------------- arranging the children
-
-void TFrameForm::Tile1Click(QObject* Sender) { TileChildren(TagOf(Sender) == 1); }
-
-void TFrameForm::TileChildren(bool vertical) {
-  QList<QMdiSubWindow*> shown;
-  for (QMdiSubWindow* w : ui->MDIArea->subWindowList(QMdiArea::CreationOrder))
-    if (!w->isHidden() && !w->isMinimized()) shown << w;
-  if (shown.isEmpty()) return;
-  const QSize area = ui->MDIArea->viewport()->size();
-  const int n = int(shown.size());
-  for (int i = 0; i < n; ++i) {
-    if (shown[i]->isMaximized()) shown[i]->showNormal();
-    if (vertical) {
-      const int w = area.width() / n;
-      shown[i]->setGeometry(i * w, 0, i == n - 1 ? area.width() - i * w : w, area.height());
-    } else {
-      const int h = area.height() / n;
-      shown[i]->setGeometry(0, i * h, area.width(), i == n - 1 ? area.height() - i * h : h);
-    }
-  }
-}
-
-void TFrameForm::Cascade1Click() { ui->MDIArea->cascadeSubWindows(); }
-
-void TFrameForm::ArrangeIcons1Click() {
-  // The minimised children in a row along the bottom of the area.
-  int x = 0;
-  const int bottom = ui->MDIArea->viewport()->height();
-  for (QMdiSubWindow* w : ui->MDIArea->subWindowList(QMdiArea::CreationOrder)) {
-    if (!w->isMinimized()) continue;
-    w->move(x, bottom - w->height());
-    x += w->width();
-  }
-}
-
-void TFrameForm::NTileSBClick() { SplitChildren(false); }
-void TFrameForm::NTileVBtnClick() { SplitChildren(true); }
-
-void TFrameForm::SplitChildren(bool Vertical) {
-  // The area the children live in: the frame's client area less the visible toolbars, palette,
-  // explorer and status line (a floating toolbar takes nothing).
-  const QSize area = ui->MDIArea->viewport()->size();
-  const int W = area.width(), H = area.height();
-  const int W2 = W / 2, H2 = H / 2;
-  for (QMdiSubWindow* w : ui->MDIArea->subWindowList()) {
-    if (w->isMaximized() || w->isMinimized()) w->showNormal();
-    const bool editor = qobject_cast<TEditForm*>(w->widget()) != nullptr;
-    if (Vertical) w->setGeometry(editor ? QRect(0, 0, W2, H) : QRect(W2, 0, W2, H));
-    else w->setGeometry(editor ? QRect(0, 0, W, H2) : QRect(0, H2, W, H2));
-  }
-}
-
-// ---------------------------------------------------------------- explorer
-
-void TFrameForm::FileListBox1DblClick() {
-  const QString name = ui->FileListBox1->fileName();
-  if (!name.isEmpty()) OpenFile(name);
-}
-
-void TFrameForm::ExploreResize() {
-  // The folder list takes half the pane's height; the splitter and the file list follow it.
-  ui->DirectoryListBox1->resize(ui->DirectoryListBox1->width(), ui->Explore->height() / 2);
-  if (TAlignLayout* pane = TAlignLayout::of(ui->Explore)) pane->Realign();
-}
-
-bool TFrameForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui->Explore && event->type() == QEvent::Resize) ExploreResize();
-  return QMainWindow::eventFilter(watched, event);
-}
-
-// ---------------------------------------------------------------- recent files
-
-QStringList TFrameForm::RecentFiles() const { return MRUManager1 ? MRUManager1->Strings() : QStringList(); }
-
-void TFrameForm::AddRecentFile(const QString& Name) {
-  if (MRUManager1) MRUManager1->Add(Name);
-}
-
-void TFrameForm::FileWritten(const QString& Name) {
-  platform::TFileListBox* files = ui->FileListBox1;
-  if (files->directory().isEmpty() || QFileInfo(Name).absolutePath() != QDir(files->directory()).absolutePath()) return;
-  // The list is read again; the file the user had chosen stays chosen.
-  const QString chosen = files->fileName();
-  files->update();
-  for (int i = 0; i < files->count(); ++i)
-    if (files->item(i)->data(Qt::UserRole).toString() == chosen) files->setCurrentRow(i);
-}
-
 // ---------------------------------------------------------------- program start
 
-std::unique_ptr<TFrameForm> StartProgram(const QStringList& arguments) {
+std::unique_ptr<TFrameForm> startProgram(const QStringList& arguments) {
   platform::setAppTitle(kTitle);
   auto frame = std::make_unique<TFrameForm>();
   if (!frame->FormCreate()) return nullptr;
   frame->show();
-  CreateCharPalette();
+  createCharPalette();
   const QString first = arguments.value(0);
   if (first.toLower() == QLatin1String("/ai")) InstallProgramGroup();
   if (!first.isEmpty() && QFileInfo(first).exists()) frame->OpenFile(first);

@@ -41,28 +41,101 @@ class TFrameForm : public QMainWindow {
   explicit TFrameForm(QWidget* parent = nullptr);
   ~TFrameForm() override;
 
+  // ----- what the editor windows, the preview window and the palettes ask of the frame
+  void EnableTagButtons(bool On);
+  // Shows the document in an editor window: its own when it is open (reloaded from disk when the user
+  // says so), else a new one. None when there is no such file or it cannot be read (said in a message).
+  TEditForm* OpenFile(const QString& Name);
+  void AddOrRenameTab(TEditForm* Editor);
+  void RemoveTab(TEditForm* Editor);
+  // The editor window linked to the internal preview: none when there is no preview, or when the preview
+  // is linked to no editor window.
+  TEditForm* GetViewerEditor() const;
+  // Links the preview (when it exists) to a child window (an editor window, the preview, or none).
+  void SetViewerEditor(QWidget* Window);
+  // The active child window when it is an editor window, else none.
+  TEditForm* ActiveEditor() const;
+  // The number of child windows (editor windows and the preview), closing ones included.
+  int childCount() const;
+  // Brings the document the preview shows to the front in its editor window (opened when none holds it).
+  void editViewerDocument();
+  // The status line's text.
+  void showHint(const QString& text);
+  // The buttons of the previews: as an editor window wants them (Refresh HTML Viewer; both browsers on)
+  // or as the preview window does (Edit HTML Document; no browsers).
+  void setViewerButtons(bool editing);
+  // A document was written to this file: it heads the recent files, and the explorer shows it when it
+  // shows the file's folder.
+  void documentSaved(const QString& Name);
+  // The settings; their defaults before the frame read them and after it wrote them.
+  const TSettings& settings() const;
+  QString HelpFile() const { return helpFile_; }
+
+  // The desktop session is about to end: with a changed document the frame closes as Exit closes it,
+  // each changed window asking; false when the user's Cancel kept it open. With none, nothing is asked
+  // and the frame stays open for the session to end the program (the session may only save itself).
+  bool endSession();
+
+ Q_SIGNALS:
+  // The frame closed and wrote its files: the program ends.
+  void closed();
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The program's start runs FormCreate once the frame exists.
+  friend std::unique_ptr<TFrameForm> startProgram(const QStringList& arguments);
+
   // The frame's start: settings, palette file, panels, button tags. False when the program must end at
   // once (the palette file is missing); nothing has been written then.
   bool FormCreate();
   // At exit, after the child windows closed: writes the palette file and the settings.
   void FormDestroy();
 
-  // ----- used by other parts of the program
-  void EnableTagButtons(bool On);
-  TEditForm* OpenFile(const QString& Name);
+  void bindHandlers();
+  void buildClientArea();
+  void buildToolBars();
+  void buildPopUps();
+  void buildStatusBar();
+  void setGlyphs();
+  void ShowAppHint(const QString& hint);
+  void popUpUnder(QAction* button, QMenu* menu);
+  void childActivated(QMdiSubWindow* window);
+  void mergeMenus(TEditForm* editor);
+  void fillWindowMenu();
+  void tileChildren(bool vertical);
+  // The internal preview window's menu in place of the frame's Browser menu while the preview is active.
+  void mergePreviewMenu(QMdiSubWindow* window);
+  void startCommandServer();
+  void stopCommandServer();
+  // Shows a child window and makes it the active one.
+  void bringToFront(QMdiSubWindow* window);
+  // Makes the preview file's folder the current one.
+  void enterFolderOf(const QString& Path);
+  // Starts a browser with the preview file as its one argument; says so when it cannot.
+  bool startBrowser(const QString& Program, const QString& Path);
+
+  // ----- documents and child windows
   TEditForm* NewFile();
   // A new editor window with an empty document (no template), in front.
-  TEditForm* NewEmptyFile();
-  void AddOrRenameTab(TEditForm* Editor);
-  void RemoveTab(TEditForm* Editor);
+  TEditForm* newEmptyFile();
+  // A new editor window (at the size its form describes), not shown yet.
+  TEditForm* createEditor();
   void SplitChildren(bool Vertical);
-  void SelectPaletteGroup(int TabIndex);
-  void AssignButtonTags();
-  // The editor window linked to the internal preview: none when there is no preview, or when the preview
-  // is linked to no editor window.
-  TEditForm* GetViewerEditor() const;
-  // Links the preview (when it exists) to a child window (an editor window, the preview, or none).
-  void SetViewerEditor(QWidget* Window);
+  QMdiSubWindow* activeChild() const;
+  // The child windows in the class library's order (the front one first).
+  QList<QMdiSubWindow*> mdiChildren() const;
+  // The editor windows, front one first.
+  QList<TEditForm*> editors() const;
+  QMdiSubWindow* childWindowOf(TEditForm* Editor) const;
+  // The first editor window (front first) whose file name is Name exactly, or none.
+  TEditForm* editorOfFile(const QString& Name) const;
+  // Enables the File menu's items for the active window and its changed state.
+  void updateFileItems();
+
   // ----- previews (external browsers and the internal preview window)
   // Refreshes external browser 1 or 2 with the active editor window's document.
   void UpdateBrowser(int Number);
@@ -81,102 +154,22 @@ class TFrameForm : public QMainWindow {
   QString BrowserServiceName(int Number);
   void OpenURLByDDE(int Number);
   void RunBrowser(int Number);
-  // Refresh HTML Viewer / Edit Document (Ctrl+R, the toolbar button, the preview's Edit Document).
-  void ReloadSBClick();
-  void BrowserBtnClick(QObject* Sender);
-  void Open2Click();
 
-  // ----- command server: service ProgramServiceName(the program file), topic "av_files", item
+  // ----- the command server: service programServiceName(the program file), topic "av_files", item
   // "av_command"
-  platform::DdeServer* CommandServer() const { return FCommandServer; }
-  platform::DdeServerTopic* av_files = nullptr;
-  platform::DdeServerItem* av_command = nullptr;
   // Carries out the command line poked into av_command and leaves the answer there.
   void av_commandPokeData();
-  // The first editor window (front first) whose file name is Name exactly, or none.
-  TEditForm* EditorOfFile(const QString& Name) const;
 
-  // The active child window when it is an editor window, else none.
-  TEditForm* ActiveEditor() const;
-  QMdiSubWindow* ActiveMDIChild() const;
-  // The child windows in the class library's order (the front one first).
-  QList<QMdiSubWindow*> MDIChildren() const;
-  int MDIChildCount() const;
-  // The editor windows, front one first.
-  QList<TEditForm*> Editors() const;
-  QMdiSubWindow* ChildWindowOf(TEditForm* Editor) const;
-  // The desktop session is about to end: with a changed document the frame closes as Exit closes it,
-  // each changed window asking; false when the user's Cancel kept it open. With none, nothing is asked
-  // and the frame stays open for the session to end the program (the session may only save itself).
-  bool endSession();
+  // ----- the tag palette
+  void SelectPaletteGroup(int TabIndex);
+  void AssignButtonTags();
+  void PaintBox1Paint();
+  // Widens the palette to its longest name.
+  void fitPalette();
+  void bindPalette();
+  void PaintPaletteItem(QPainter& Canvas, int Row, bool Pressed);
 
-  QString HelpFile() const { return FHelpFile; }
-  // The recent files, newest first.
-  QStringList RecentFiles() const;
-  void AddRecentFile(const QString& Name);
-  // A document was written to this file: the explorer shows it when it shows the file's folder.
-  void FileWritten(const QString& Name);
-  // Enables the File menu's items for the active window and its changed state.
-  void UpdateFileItems();
-
-  const std::unique_ptr<Ui::TFrameForm> ui;
-  // The two dockable toolbars, children of the client area (then of its dock areas).
-  TDToolBar* MainToolBar = nullptr;
-  TDToolBar* FormatToolBar = nullptr;
-  QTabBar* MDIList = nullptr;
-  QLabel* hintPanel = nullptr;
-  QMenu* FormPopUp = nullptr;
-  QMenu* HnPopUp = nullptr;
-  QMenu* TblPopup = nullptr;
-  QMenu* FramesPopUp = nullptr;
-  QMenu* PopupImg = nullptr;
-  QMenu* WizardPopUp = nullptr;
-
-  std::unique_ptr<TSettings> FSettings;
-  std::unique_ptr<TObjectlist> FTagList;
-  QList<THTag*> FGroupItems;
-  int FRowHeight = 16;
-  int FPressedRow = 0;
-
-  // ----- the tag palette: a click on a row inserts its item into the active editor window
-  void VTab1DownClick();
-  void PaintBox1MouseDown(int Y);
-  void PaintBox1MouseUp();
-
- Q_SIGNALS:
-  // The frame closed and wrote its files: the program ends.
-  void closed();
-
- protected:
-  bool event(QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void bindHandlers();
-  void buildClientArea();
-  void buildToolBars();
-  void buildPopUps();
-  void buildStatusBar();
-  void setGlyphs();
-  void ShowAppHint(const QString& hint);
-  void PopUpUnder(QAction* button, QMenu* menu);
-  void ChildActivated(QMdiSubWindow* window);
-  void MergeMenus(TEditForm* editor);
-  void FillWindowMenu();
-  void TileChildren(bool vertical);
-  // The internal preview window's menu in place of the frame's Browser menu while the preview is active.
-  void MergePreviewMenu(QMdiSubWindow* window);
-  void StartCommandServer();
-  void StopCommandServer();
-  // Shows a child window and makes it the active one.
-  void BringToFront(QMdiSubWindow* window);
-  // Makes the preview file's folder the current one.
-  void EnterFolderOf(const QString& Path);
-  // Starts a browser with the preview file as its one argument; says so when it cannot.
-  bool StartBrowser(const QString& Program, const QString& Path);
-
-  // handlers
+ private Q_SLOTS:
   void NewChild();
   void OpenChild();
   void SaveSBClick();
@@ -217,37 +210,62 @@ class TFrameForm : public QMainWindow {
   void HowtoUseHelp1Click();
   void About1Click();
   void cmdExitClick();
-  void PaintBox1Paint();
-  // Widens the palette to its longest name.
-  void FitPalette();
-  void bindPalette();
-  void PaintPaletteItem(QPainter& Canvas, int Row, bool Pressed);
+  // Refresh HTML Viewer / Edit Document (Ctrl+R, the toolbar button).
+  void ReloadSBClick();
+  void BrowserBtnClick(QObject* Sender);
+  void Open2Click();
+  // The tag palette: a click on a row inserts its item into the active editor window.
+  void VTab1DownClick();
+  void PaintBox1MouseDown(int Y);
+  void PaintBox1MouseUp();
 
-  QString FHelpFile;
-  bool FCreated = false;
-  bool FDestroyed = false;
-  bool FPaletteLoadFailed = false;
-  QByteArray FLoadedPalette;  // the palette as it was loaded, as the file would hold it
-  bool FTabChanging = false;
-  int FRowDown = -1;  // the row drawn pressed
-  TEditForm* FMergedEditor = nullptr;
-  QPointer<QMenu> FMergedPreviewMenu;
-  platform::DdeServer* FCommandServer = nullptr;  // owned by the frame
-  platform::DdeClientConv DdeClientConv1;         // the browser conversations
-  QList<QAction*> FWindowItems;
+ private:
+  const std::unique_ptr<Ui::TFrameForm> ui;
+  // The two dockable toolbars, children of the client area (then of its dock areas).
+  TDToolBar* MainToolBar = nullptr;
+  TDToolBar* FormatToolBar = nullptr;
+  QTabBar* MDIList = nullptr;
+  QLabel* hintPanel = nullptr;
+  QMenu* FormPopUp = nullptr;
+  QMenu* HnPopUp = nullptr;
+  QMenu* TblPopup = nullptr;
+  QMenu* FramesPopUp = nullptr;
+  QMenu* PopupImg = nullptr;
+  QMenu* WizardPopUp = nullptr;
+
+  std::unique_ptr<TSettings> FSettings;
+  std::unique_ptr<TObjectlist> FTagList;
+  QList<THTag*> FGroupItems;
+  int FRowHeight = 16;
+  int FPressedRow = 0;
+
+  QString helpFile_;
+  bool created_ = false;
+  bool destroyed_ = false;
+  bool paletteLoadFailed_ = false;
+  QByteArray loadedPalette_;  // the palette as it was loaded, as the file would hold it
+  bool tabChanging_ = false;
+  int rowDown_ = -1;  // the row drawn pressed
+  TEditForm* mergedEditor_ = nullptr;
+  QPointer<QMenu> mergedPreviewMenu_;
+  platform::DdeServer* commandServer_ = nullptr;  // owned by the frame
+  platform::DdeServerTopic* av_files = nullptr;
+  platform::DdeServerItem* av_command = nullptr;
+  platform::DdeClientConv DdeClientConv1;  // the browser conversations
+  QList<QAction*> windowItems_;
   platform::TFormPlacement* FormPlacement1 = nullptr;  // owned by the frame
   platform::TMRUManager* MRUManager1 = nullptr;
 };
 
 // The program's icon.
-QIcon ProgramIcon();
+QIcon programIcon();
 
 // The one frame of the program.
 extern TFrameForm* FrameForm;
 
 // The DDE service of a program: its file name (without folder) up to the first "." ("arvolt32.exe" and
 // "arvolt32" both give "arvolt32").
-QString ProgramServiceName(const QString& ProgramFile);
+QString programServiceName(const QString& ProgramFile);
 
 // Text := the rest after the first Separator, Field := the text before it; without a separator the whole
 // text is the field and the rest is empty.
@@ -259,6 +277,6 @@ const TSettings& FrameSettings();
 // The program's start after the application object exists: the title, the frame and its FormCreate,
 // the first command-line argument ("/ai" installs the program group, an existing file opens). Returns
 // the frame, not yet shown, or none when the program must end.
-std::unique_ptr<TFrameForm> StartProgram(const QStringList& arguments);
+std::unique_ptr<TFrameForm> startProgram(const QStringList& arguments);
 
 }  // namespace arvolt32

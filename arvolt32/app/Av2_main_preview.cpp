@@ -20,7 +20,6 @@
 #include "platform/launcher.h"
 #include "platform/prompts.h"
 #include "platform/screenfit.h"
-#include "platform/tledit.h"
 #include "ui_Av2_main.h"
 
 namespace arvolt32 {
@@ -44,19 +43,20 @@ QString TFrameForm::PreviewFile() {
   if (FSettings->Temp) {
     // A copy of the editor's text beside the document (a new document: in the current folder); the
     // document itself is neither saved nor marked unchanged.
-    QString folder = e->FileName.isEmpty() ? QDir::currentPath() : QFileInfo(e->FileName).absolutePath();
+    QString folder = e->fileName().isEmpty() ? QDir::currentPath() : QFileInfo(e->fileName()).absolutePath();
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
     const QString path = folder + kTempName;
-    if (!e->LEdit()->SaveToFile(path))
-      throw platform::Exception(QStringLiteral("Cannot create file %1. %2").arg(path, e->LEdit()->LastError()));
+    QString error;
+    if (!e->writeCopy(path, error))
+      throw platform::Exception(QStringLiteral("Cannot create file %1. %2").arg(path, error));
     return path;
   }
   // The document itself, saved; nothing when the save failed or its Save As was cancelled.
-  if (!e->Save1Click()) return QString();
-  return e->FileName;
+  if (!e->save()) return QString();
+  return e->fileName();
 }
 
-void TFrameForm::EnterFolderOf(const QString& Path) {
+void TFrameForm::enterFolderOf(const QString& Path) {
   const QString folder = QFileInfo(Path).absolutePath();
   if (!QDir::setCurrent(folder)) throw platform::Exception(QStringLiteral("Cannot change to the folder %1").arg(folder));
 }
@@ -71,7 +71,7 @@ QString TFrameForm::BrowserPath(int Number) {
   return *setting;
 }
 
-QString TFrameForm::BrowserServiceName(int Number) { return ProgramServiceName(BrowserPath(Number)); }
+QString TFrameForm::BrowserServiceName(int Number) { return programServiceName(BrowserPath(Number)); }
 
 void TFrameForm::UpdateBrowser(int Number) {
   if (Number != 1 && Number != 2) return;
@@ -86,7 +86,7 @@ void TFrameForm::UpdateBrowser(int Number) {
   else RunBrowser(Number);
 }
 
-bool TFrameForm::StartBrowser(const QString& Program, const QString& Path) {
+bool TFrameForm::startBrowser(const QString& Program, const QString& Path) {
   // The preview file is one argument, whatever blanks its path holds; no shell reads it.
   QString error;
   if (platform::launch(Program, {Path}, &error, QFileInfo(Path).absolutePath())) return true;
@@ -101,14 +101,14 @@ void TFrameForm::OpenURLByDDE(int Number) {
   // version just saved instead of the one before it.
   const QString path = PreviewFile();
   if (path.isEmpty()) return;
-  EnterFolderOf(path);
+  enterFolderOf(path);
 
   platform::DdeClientConv& conv = DdeClientConv1;
   conv.setServiceApplication(QString());
   if (conv.open(service, QStringLiteral("WWW_OpenURL"))) {
     CloseAfter closing{conv};
     conv.request(FileToURL(path) + QStringLiteral(",,-1,1,,,"));  // the answer does not matter
-  } else if (!StartBrowser(program, path)) {
+  } else if (!startBrowser(program, path)) {
     // No browser answers on its service: it is started with the preview file, as without DDE.
     return;
   }
@@ -121,8 +121,8 @@ void TFrameForm::OpenURLByDDE(int Number) {
 void TFrameForm::RunBrowser(int Number) {
   const QString path = PreviewFile();
   if (path.isEmpty()) return;
-  EnterFolderOf(path);
-  StartBrowser(BrowserPath(Number), path);
+  enterFolderOf(path);
+  startBrowser(BrowserPath(Number), path);
 }
 
 void TFrameForm::BrowserBtnClick(QObject* Sender) {
@@ -132,32 +132,32 @@ void TFrameForm::BrowserBtnClick(QObject* Sender) {
 // ---------------------------------------------------------------- internal preview
 
 TEditForm* TFrameForm::GetViewerEditor() const {
-  return Form_HTMLView ? qobject_cast<TEditForm*>(Form_HTMLView->LinkedEditor.data()) : nullptr;
+  return Form_HTMLView ? qobject_cast<TEditForm*>(Form_HTMLView->linkedEditor()) : nullptr;
 }
 
 void TFrameForm::SetViewerEditor(QWidget* Window) {
-  if (Form_HTMLView) Form_HTMLView->LinkedEditor = Window;
+  if (Form_HTMLView) Form_HTMLView->setLinkedEditor(Window);
 }
 
 void TFrameForm::UpdateIntBrowser(const QString& FileName) {
-  QMdiSubWindow* active = ActiveMDIChild();
+  QMdiSubWindow* active = activeChild();
   if (!Form_HTMLView) {
     auto* view = new TForm_HTMLView;
     QMdiSubWindow* child = ui->MDIArea->addSubWindow(view);
     child->setAttribute(Qt::WA_DeleteOnClose);
-    child->setWindowIcon(ProgramIcon());
+    child->setWindowIcon(programIcon());
     child->resize(view->size());
     child->show();
     platform::placeNewChild(child);
     connect(child, &QObject::destroyed, this, [this] {
-      QMetaObject::invokeMethod(this, [this] { UpdateFileItems(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, [this] { updateFileItems(); }, Qt::QueuedConnection);
     });
   }
   SetViewerEditor(active ? active->widget() : nullptr);
   Form_HTMLView->ShowDocument(FileName);
 }
 
-void TFrameForm::BringToFront(QMdiSubWindow* window) {
+void TFrameForm::bringToFront(QMdiSubWindow* window) {
   if (!window) return;
   if (window->isMinimized()) window->showNormal();
   else window->show();
@@ -166,46 +166,51 @@ void TFrameForm::BringToFront(QMdiSubWindow* window) {
 }
 
 void TFrameForm::UpdateEdit(const QString& FileName) {
-  if (TEditForm* e = EditorOfFile(FileName)) {
-    BringToFront(ChildWindowOf(e));
+  if (TEditForm* e = editorOfFile(FileName)) {
+    bringToFront(childWindowOf(e));
     return;
   }
   OpenFile(FileName);
 }
 
 void TFrameForm::ReloadSBClick() {
-  QMdiSubWindow* active = ActiveMDIChild();
+  QMdiSubWindow* active = activeChild();
   if (ActiveEditor()) {
     const QString path = PreviewFile();
     if (!path.isEmpty()) UpdateIntBrowser(path);
     return;
   }
-  if (IsPreviewChild(active)) {
-    TForm_HTMLView* view = Form_HTMLView;
-    QWidget* linked = view->LinkedEditor;
-    if (linked && view->ShowsTempFile()) {
-      for (QMdiSubWindow* w : ui->MDIArea->subWindowList())
-        if (w->widget() == linked) BringToFront(w);
-    } else {
-      UpdateEdit(view->DocumentFile());
-    }
+  if (isPreviewChild(active)) {
+    editViewerDocument();
     return;
   }
   if (!active) UpdateIntBrowser(QString());
 }
 
+void TFrameForm::editViewerDocument() {
+  TForm_HTMLView* view = Form_HTMLView;
+  if (!view) return;
+  QWidget* linked = view->linkedEditor();
+  if (linked && view->ShowsTempFile()) {
+    for (QMdiSubWindow* w : ui->MDIArea->subWindowList())
+      if (w->widget() == linked) bringToFront(w);
+  } else {
+    UpdateEdit(view->DocumentFile());
+  }
+}
+
 void TFrameForm::Open2Click() { UpdateIntBrowser(QString()); }
 
-void TFrameForm::MergePreviewMenu(QMdiSubWindow* window) {
+void TFrameForm::mergePreviewMenu(QMdiSubWindow* window) {
   // The preview's Browser menu takes the place of the frame's while the preview is the active child.
   auto* view = window ? qobject_cast<TForm_HTMLView*>(window->widget()) : nullptr;
-  QMenu* menu = view ? view->BrowserMenu() : nullptr;
-  if (FMergedPreviewMenu == menu) return;
-  if (FMergedPreviewMenu) {
-    ui->MainMenu1->removeAction(FMergedPreviewMenu->menuAction());
-    disconnect(FMergedPreviewMenu, &QObject::destroyed, this, nullptr);
+  QMenu* menu = view ? view->browserMenu() : nullptr;
+  if (mergedPreviewMenu_ == menu) return;
+  if (mergedPreviewMenu_) {
+    ui->MainMenu1->removeAction(mergedPreviewMenu_->menuAction());
+    disconnect(mergedPreviewMenu_, &QObject::destroyed, this, nullptr);
   }
-  FMergedPreviewMenu = menu;
+  mergedPreviewMenu_ = menu;
   ui->Browser1->menuAction()->setVisible(!menu);
   if (menu) {
     ui->MainMenu1->insertAction(ui->Browser1->menuAction(), menu->menuAction());

@@ -11,7 +11,6 @@
 #include "platform/app.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
-#include "platform/tledit.h"
 
 namespace arvolt32 {
 namespace {
@@ -35,7 +34,7 @@ bool DecimalField(const QString& field, int& value) {
 
 }  // namespace
 
-QString ProgramServiceName(const QString& ProgramFile) {
+QString programServiceName(const QString& ProgramFile) {
   const QString name = QFileInfo(ProgramFile).fileName();
   const int dot = name.indexOf(QLatin1Char('.'));
   return dot < 0 ? name : name.left(dot);
@@ -52,28 +51,28 @@ void NextField(QString& Text, const QString& Separator, QString& Field) {
   Text = Text.mid(p + Separator.size());
 }
 
-void TFrameForm::StartCommandServer() {
-  if (FCommandServer) {
-    FCommandServer->start();
+void TFrameForm::startCommandServer() {
+  if (commandServer_) {
+    commandServer_->start();
     return;
   }
-  FCommandServer = new platform::DdeServer(ProgramServiceName(platform::programFileName()), this);
-  av_files = FCommandServer->addTopic(QStringLiteral("av_files"));
+  commandServer_ = new platform::DdeServer(programServiceName(platform::programFileName()), this);
+  av_files = commandServer_->addTopic(QStringLiteral("av_files"));
   av_command = av_files->addItem(QStringLiteral("av_command"), QStringLiteral("Awaiting Commands "));
   av_command->setOnPoke([this](const QString&) { platform::runHandler([this] { av_commandPokeData(); }); });
   // A server of the same service already running (another copy of the program) keeps the service; this
   // copy then goes on without one, as it does when the user's DDE folder is not safe to use.
-  FCommandServer->start();
+  commandServer_->start();
 }
 
-void TFrameForm::StopCommandServer() {
+void TFrameForm::stopCommandServer() {
   // The topic and item stay (with the frame) for a command that may still be running.
-  if (FCommandServer) FCommandServer->stop();
+  if (commandServer_) commandServer_->stop();
 }
 
-TEditForm* TFrameForm::EditorOfFile(const QString& Name) const {
-  for (TEditForm* e : Editors())
-    if (e->FileName == Name) return e;
+TEditForm* TFrameForm::editorOfFile(const QString& Name) const {
+  for (TEditForm* e : editors())
+    if (e->fileName() == Name) return e;
   return nullptr;
 }
 
@@ -95,24 +94,24 @@ void TFrameForm::av_commandPokeData() {
     av_command->setText(kFalse);
     NextField(Line, QStringLiteral(","), Name);
     // TRUE only when the document was written (not when the save failed or its Save As was cancelled).
-    if (TEditForm* e = EditorOfFile(Name); e && e->Save1Click()) av_command->setText(kTrue);
+    if (TEditForm* e = editorOfFile(Name); e && e->save()) av_command->setText(kTrue);
   } else if (Word == QLatin1String("ISMODIFIED")) {
     NextField(Line, QStringLiteral(","), Name);
     av_command->setText(kFalse);
-    if (TEditForm* e = EditorOfFile(Name); e && e->IsModified()) av_command->setText(kTrue);
+    if (TEditForm* e = editorOfFile(Name); e && e->IsModified()) av_command->setText(kTrue);
   } else if (Word == QLatin1String("CLOSE")) {
     av_command->setText(kFalse);
     NextField(Line, QStringLiteral(","), Name);
     // TRUE only when the window closed (the user may keep a changed document open).
-    if (TEditForm* e = EditorOfFile(Name)) {
-      QMdiSubWindow* child = ChildWindowOf(e);
+    if (TEditForm* e = editorOfFile(Name)) {
+      QMdiSubWindow* child = childWindowOf(e);
       if (child && child->close()) av_command->setText(kTrue);
     }
   } else if (Word == QLatin1String("LIST")) {
     QStringList lines;
-    for (QMdiSubWindow* w : MDIChildren())
+    for (QMdiSubWindow* w : mdiChildren())
       if (auto* e = qobject_cast<TEditForm*>(w->widget()))
-        lines << e->FileName + QLatin1Char(',') + QLatin1Char(e->IsModified() ? '1' : '0');
+        lines << e->fileName() + QLatin1Char(',') + QLatin1Char(e->IsModified() ? '1' : '0');
     av_command->setLines(lines);
   } else if (Word == QLatin1String("HIGHLIGHT")) {
     av_command->setText(kFalse);
@@ -123,12 +122,7 @@ void TFrameForm::av_commandPokeData() {
       if (!DecimalField(F, value)) return;  // a missing or bad field ends the command
     }
     if (TEditForm* e = ActiveEditor()) {
-      platform::TLEdit* edit = e->LEdit();
-      edit->StartLine = v[0];
-      edit->StartPos = v[1];
-      edit->EndLine = v[2];
-      edit->EndPos = v[3];
-      edit->ApplySelection();
+      e->highlight(v[0], v[1], v[2], v[3]);
       av_command->setText(kTrue);
     }
   } else if (Word == QLatin1String("INSERT")) {

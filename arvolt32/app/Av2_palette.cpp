@@ -44,19 +44,19 @@ const QStringList kPages = {QStringLiteral("DOC"), QStringLiteral("TEXT"), QStri
 
 void TFrameForm::bindPalette() {
   ui->VTab1->SetItems(kPages);
-  ui->VTab1->OnDownClick = [this](QObject*) { platform::runHandler([this] { VTab1DownClick(); }); };
+  connect(ui->VTab1, &TVTab::OnDownClick, this, [this](QObject*) { platform::runHandler([this] { VTab1DownClick(); }); });
   TPaintBox* box = ui->PaintBox1;
-  box->OnPaint = [this](QPainter& canvas) {
-    for (int row = 0; row < FGroupItems.size(); ++row) PaintPaletteItem(canvas, row, row == FRowDown);
-  };
-  box->OnMouseDown = [this](QMouseEvent* e) { PaintBox1MouseDown(int(e->position().y())); };
-  box->OnMouseUp = [this](QMouseEvent*) { platform::runHandler([this] { PaintBox1MouseUp(); }); };
+  connect(box, &TPaintBox::OnPaint, this, [this](QPainter& canvas) {
+    for (int row = 0; row < FGroupItems.size(); ++row) PaintPaletteItem(canvas, row, row == rowDown_);
+  });
+  connect(box, &TPaintBox::OnMouseDown, this, [this](QMouseEvent* e) { PaintBox1MouseDown(int(e->position().y())); });
+  connect(box, &TPaintBox::OnMouseUp, this, [this](QMouseEvent*) { platform::runHandler([this] { PaintBox1MouseUp(); }); });
   new ResizeWatcher(ui->ScrollBox1->viewport(), [this] { PaintBox1Paint(); });
 }
 
 void TFrameForm::VTab1DownClick() { SelectPaletteGroup(ui->VTab1->ItemIndex()); }
 
-void TFrameForm::FitPalette() {
+void TFrameForm::fitPalette() {
   // The palette is 102 pixels wide, or as wide as the longest name of all its pages needs (each row's
   // text stands 3 pixels in from its sides, and room is kept for the scroll bar), up to a width that
   // leaves the documents their room.
@@ -94,13 +94,13 @@ void TFrameForm::PaintPaletteItem(QPainter& Canvas, int Row, bool Pressed) {
 
 void TFrameForm::PaintBox1MouseDown(int Y) {
   FPressedRow = Y / FRowHeight;
-  FRowDown = FPressedRow;
+  rowDown_ = FPressedRow;
   ui->PaintBox1->update();
 }
 
 void TFrameForm::PaintBox1MouseUp() {
   // The row pressed is inserted, wherever the mouse is released.
-  FRowDown = -1;
+  rowDown_ = -1;
   ui->PaintBox1->update();
   TEditForm* editor = ActiveEditor();
   if (!editor || FPressedRow < 0 || FPressedRow >= FGroupItems.size()) return;

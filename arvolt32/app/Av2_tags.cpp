@@ -57,33 +57,29 @@ void TEditForm::WrapSelectionPlain(const QString& Name, bool Break) {
   wrap(LEdit(), Name, (Break ? QStringLiteral("\r") : QString()) + QStringLiteral("</") + Name + QLatin1Char('>'));
 }
 
-namespace {
-// The tag a button or menu item stands for, edited in its property dialog on the window's emptied
-// TagBuffer: true on OK, with the tag's name (cased by the LowerCase setting) and index.
-bool editNewTag(TEditForm& window, QObject* Sender, QString& name, int& index) {
+bool TEditForm::editNewTag(QObject* Sender, QString& name, int& index) {
   index = TagOf(Sender) & 0xFF;
   if (index >= TagCount) return false;
   const bool lc = lowerCase();
   name = ApplyTagCase(TagNames[size_t(index)], lc);
-  window.FTagBuffer.clear();
+  tagBuffer_.clear();
   // The dialog's file choosers start beside the document, and name files relative to it.
-  window.ChDirToDocument();
-  return TagEditors[size_t(index)](window.FTagBuffer, lc);
+  ChDirToDocument();
+  return TagEditors[size_t(index)](tagBuffer_, lc);
 }
-}  // namespace
 
 void TEditForm::InsParSym(QObject* Sender) {
   QString name;
   int i = 0;
-  if (editNewTag(*this, Sender, name, i)) WrapSelection(name + FTagBuffer, name, i == TagFORM);
+  if (editNewTag(Sender, name, i)) WrapSelection(name + tagBuffer_, name, i == TagFORM);
 }
 
 void TEditForm::InsSymSingle(QObject* Sender) {
   QString name;
   int i = 0;
-  if (!editNewTag(*this, Sender, name, i)) return;
-  if (LEdit()->SelLength() > 0 && (i == TagP || i == TagTR)) WrapSelection(name + FTagBuffer, name, true);
-  else InsertText(QLatin1Char('<') + name + FTagBuffer + QLatin1Char('>') + kCrLf);
+  if (!editNewTag(Sender, name, i)) return;
+  if (LEdit()->SelLength() > 0 && (i == TagP || i == TagTR)) WrapSelection(name + tagBuffer_, name, true);
+  else InsertText(QLatin1Char('<') + name + tagBuffer_ + QLatin1Char('>') + kCrLf);
 }
 
 void TEditForm::InsSym(QObject* Sender) {

@@ -91,12 +91,15 @@ void TEditForm::EditImageMap1Click() {
   }
 }
 
+void TEditForm::writeFrameset(const TForm_FrameWiz& Wizard) {
+  const TUndoStep step(*LEdit());
+  WriteFrameset(Wizard, *LEdit());
+}
+
 void TFrameForm::FramesWizardMIClick() {
   TForm_FrameWiz wizard;
   if (platform::execModal(wizard) != platform::mrOk) return;
-  TEditForm* editor = NewEmptyFile();
-  const TUndoStep step(*editor->LEdit());
-  WriteFrameset(wizard, *editor->LEdit());
+  newEmptyFile()->writeFrameset(wizard);
 }
 
 }  // namespace arvolt32

@@ -82,7 +82,7 @@ void TColorEdit::applyColor(TColor Value) {
   value_ = Value;
   setModified(true);
   setText(ColorToHex(Value));
-  if (OnColorChange) OnColorChange(this);
+  Q_EMIT OnColorChange(this);
 }
 
 void TColorEdit::showUpperCase() {

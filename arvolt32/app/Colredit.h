@@ -6,7 +6,6 @@
 
 #include <QLineEdit>
 #include <QToolButton>
-#include <functional>
 
 #include "app/Graphics.h"
 
@@ -40,10 +39,11 @@ class TColorEdit : public QLineEdit {
   TColor ColorValue() const { return value_; }
   // Stores the value and shows it as RRGGBB; nothing happens when it equals the stored value.
   void SetColorValue(TColor Value);
-  // Raised after the value was changed.
-  std::function<void(TColorEdit*)> OnColorChange;
-
   TClrButton* Button() const { return button_; }
+
+ Q_SIGNALS:
+  // Raised after the value was changed.
+  void OnColorChange(TColorEdit* Sender);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

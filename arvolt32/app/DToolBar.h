@@ -88,9 +88,6 @@ class TOptions {
   QString saveFile_;
 };
 
-// After every change of the dock status by the user or by setting it.
-using TChangeStatusEvent = std::function<void(TDToolBar* Sender, TDockStatus PrevDockStatus)>;
-
 class TDToolBar : public QWidget, public TDockedBar {
   Q_OBJECT
  public:
@@ -119,7 +116,6 @@ class TDToolBar : public QWidget, public TDockedBar {
   void setDockStatus(TDockStatus value);
   TOptions* Options() { return &options_; }
   const TOptions* Options() const { return &options_; }
-  TChangeStatusEvent OnChangeStatus;
   // The panel's own.
   TBorderStyle BorderStyle() const { return borderStyle_; }
   void setBorderStyle(TBorderStyle value);
@@ -197,6 +193,10 @@ class TDToolBar : public QWidget, public TDockedBar {
   static const TDragState& DragState();
 
   void setVisible(bool visible) override;
+
+ Q_SIGNALS:
+  // After every change of the dock status by the user or by setting it.
+  void OnChangeStatus(TDToolBar* Sender, TDockStatus PrevDockStatus);
 
  protected:
   bool event(QEvent* event) override;

@@ -7,14 +7,16 @@ class QMdiSubWindow;
 
 namespace arvolt32 {
 
-void CreateCharPalette();  // at start, kept for the program's life
-void ShowCharPalette();    // shown and brought to the front
-void RunPaletteEditor();   // the palette editor, shown modally
-void RunAboutBox();        // the about box, shown modally
+class TObjectlist;
+
+void createCharPalette();  // at start, kept for the program's life
+void showCharPalette();    // shown and brought to the front
+void runPaletteEditor(TObjectlist* TagList);  // the palette editor on the palette items, shown modally
+void runAboutBox();        // the about box, shown modally
 void InstallProgramGroup();  // "/ai" on the command line
 
 // The internal preview window among the frame's children.
-bool IsPreviewChild(QMdiSubWindow* child);
-void PrintPreviewChild(QMdiSubWindow* child);
+bool isPreviewChild(QMdiSubWindow* child);
+void printPreviewChild(QMdiSubWindow* child);
 
 }  // namespace arvolt32

@@ -37,10 +37,11 @@ TForm_Charp::TForm_Charp(QWidget* parent)
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
   ui->Panel1->setMouseTracking(true);
-  ui->Panel1->OnPaint = [this](QPainter& p) { FormPaint(p); };
-  ui->Panel1->OnMouseDown = [this](QMouseEvent* e) { FormMouseDown(e->button(), e->position().toPoint()); };
-  ui->Panel1->OnMouseMove = [this](QMouseEvent* e) { FormMouseMove(e->position().toPoint()); };
-  ui->Panel1->OnMouseUp = [this](QMouseEvent*) { platform::runHandler([this] { FormMouseUp(); }); };
+  TPaintBox* box = ui->Panel1;
+  connect(box, &TPaintBox::OnPaint, this, [this](QPainter& p) { FormPaint(p); });
+  connect(box, &TPaintBox::OnMouseDown, this, [this](QMouseEvent* e) { FormMouseDown(e->button(), e->position().toPoint()); });
+  connect(box, &TPaintBox::OnMouseMove, this, [this](QMouseEvent* e) { FormMouseMove(e->position().toPoint()); });
+  connect(box, &TPaintBox::OnMouseUp, this, [this](QMouseEvent*) { platform::runHandler([this] { FormMouseUp(); }); });
   FormCreate();
 }
 
@@ -70,14 +71,14 @@ void TForm_Charp::FormCreate() {
   setFixedSize(168, 239);
 }
 
-int TForm_Charp::CellAt(const QPoint& at) {
+int TForm_Charp::cellAt(const QPoint& at) {
   if (at.x() <= 0 || at.y() <= 0 || at.x() % CellSize == 0 || at.y() % CellSize == 0) return 0;
   const int c = at.x() / CellSize, r = at.y() / CellSize;
   if (c > LastCol || r > LastRow) return 0;
   return r * (LastCol + 1) + c + 1;
 }
 
-QString TForm_Charp::CellText(int n, bool Raw) {
+QString TForm_Charp::cellText(int n, bool Raw) {
   if (n < 1 || n > 70) return QString();
   if (Raw && n > 6) return QString(cellChar(n));
   return EntityNames[size_t(n)];
@@ -85,7 +86,7 @@ QString TForm_Charp::CellText(int n, bool Raw) {
 
 void TForm_Charp::FormPaint(QPainter& Canvas) {
   const QPalette& pal = palette();
-  const int pressed = Pressed ? CellAt(PressPoint) : 0;
+  const int pressed = Pressed ? cellAt(PressPoint) : 0;
   const QBrush face = pal.button();
   const QFontMetrics fm(Canvas.font());
   for (int n = 1; n <= 70; ++n) {
@@ -107,7 +108,7 @@ void TForm_Charp::FormMouseDown(Qt::MouseButton Button, const QPoint& At) {
 }
 
 void TForm_Charp::FormMouseMove(const QPoint& At) {
-  if (const int n = CellAt(At)) setWindowTitle(EntityNames[size_t(n)]);
+  if (const int n = cellAt(At)) setWindowTitle(EntityNames[size_t(n)]);
 }
 
 void TForm_Charp::FormMouseUp() {
@@ -116,26 +117,26 @@ void TForm_Charp::FormMouseUp() {
   ui->Panel1->update();
   // The cell where the button went down is inserted, wherever it is released; a press on a border line
   // inserts nothing.
-  const int n = CellAt(PressPoint);
+  const int n = cellAt(PressPoint);
   if (n == 0) return;
   SelectedCell = n;
   TEditForm* editor = FrameForm ? FrameForm->ActiveEditor() : nullptr;
   if (!editor) return;
-  const QString text = CellText(SelectedCell, FrameSettings().Raw);
+  const QString text = cellText(SelectedCell, FrameSettings().Raw);
   // A cell without an entity (the multiplication and division signs) inserts nothing and leaves the
   // selection alone.
   if (!text.isEmpty()) editor->InsertText(text);
 }
 
-TForm_Charp* CharPalette() { return thePalette; }
+TForm_Charp* charPalette() { return thePalette; }
 
-void CreateCharPalette() {
+void createCharPalette() {
   delete thePalette;
   thePalette = new TForm_Charp(FrameForm);
 }
 
-void ShowCharPalette() {
-  if (!thePalette) CreateCharPalette();
+void showCharPalette() {
+  if (!thePalette) createCharPalette();
   thePalette->show();
   thePalette->raise();
 }

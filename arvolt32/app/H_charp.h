@@ -25,28 +25,28 @@ class TForm_Charp : public QWidget {
   static constexpr int LastRow = 9;
   static constexpr int LastCol = 6;
   // The cell (1 to 70) strictly inside which a point lies, or 0 on a border line or outside the grid.
-  static int CellAt(const QPoint& at);
+  static int cellAt(const QPoint& at);
   // The text cell n inserts: its entity, or with Raw the character itself for the letters (n above 6).
-  static QString CellText(int n, bool Raw);
+  static QString cellText(int n, bool Raw);
 
-  void FormPaint(QPainter& Canvas);
-  void FormMouseDown(Qt::MouseButton Button, const QPoint& At);
-  void FormMouseMove(const QPoint& At);
-  void FormMouseUp();
-
-  int SelectedCell = 0;  // the cell taken at the last release
-  const std::unique_ptr<Ui::TForm_Charp> ui;
 
  protected:
   bool event(QEvent* event) override;
 
  private:
   void FormCreate();
+  void FormPaint(QPainter& Canvas);
+  void FormMouseDown(Qt::MouseButton Button, const QPoint& At);
+  void FormMouseMove(const QPoint& At);
+  void FormMouseUp();
+
+  const std::unique_ptr<Ui::TForm_Charp> ui;
+  int SelectedCell = 0;  // the cell taken at the last release
   bool Pressed = false;
   QPoint PressPoint;
 };
 
 // The one palette, made at start and kept (none before).
-TForm_Charp* CharPalette();
+TForm_Charp* charPalette();
 
 }  // namespace arvolt32

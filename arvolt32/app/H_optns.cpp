@@ -132,8 +132,8 @@ bool IdentToColor(const QString& Name, TColor& Color) {
 TFormOptions::TFormOptions(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TFormOptions>()) {
   ui->setupUi(this);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  BrowserLinkFont.Underline = true;
-  BrowserPreFont.Name = QStringLiteral("Courier New");
+  browserLinkFont_.Underline = true;
+  browserPreFont_.Name = QStringLiteral("Courier New");
 
   using platform::guarded;
   const auto on = [this](QAbstractButton* b, auto handler) { connect(b, &QAbstractButton::clicked, this, guarded(handler)); };
@@ -171,7 +171,7 @@ void TFormOptions::FormCreate() {
   ui->TitleLabel->setPalette(p);
   for (const QString& name : ColorNames()) AddColorItem(name);
   ui->OKButton->setFocus();
-  ShowSamples();
+  showSamples();
 }
 
 void TFormOptions::AddColorItem(const QString& ColorName) {
@@ -181,15 +181,15 @@ void TFormOptions::AddColorItem(const QString& ColorName) {
   connect(item, &QAction::triggered, this, platform::guarded([this, item] { PopColorClick(item); }));
 }
 
-void TFormOptions::ShowSamples() {
-  paintLabel(ui->StdTextL, StdTextLFont);
-  paintLabel(ui->SyntaxL, SyntaxLFont);
-  paintLabel(ui->CommentsL, CommentsLFont);
-  paintPanel(ui->EditBGP, EditBGPColor);
-  paintLabel(ui->BrowserStd, BrowserStdFont);
-  paintLabel(ui->BrowserLink, BrowserLinkFont);
-  paintLabel(ui->BrowserPre, BrowserPreFont);
-  paintPanel(ui->BrowserBG, BrowserBGColor);
+void TFormOptions::showSamples() {
+  paintLabel(ui->StdTextL, stdTextFont_);
+  paintLabel(ui->SyntaxL, syntaxFont_);
+  paintLabel(ui->CommentsL, commentsFont_);
+  paintPanel(ui->EditBGP, editBGColor_);
+  paintLabel(ui->BrowserStd, browserStdFont_);
+  paintLabel(ui->BrowserLink, browserLinkFont_);
+  paintLabel(ui->BrowserPre, browserPreFont_);
+  paintPanel(ui->BrowserBG, browserBGColor_);
 }
 
 bool TFormOptions::eventFilter(QObject* watched, QEvent* event) {
@@ -213,51 +213,51 @@ bool TFormOptions::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormOptions::Button1Click() {
-  platform::FontDialog d = fontDialogFor(StdTextLFont, true);
+  platform::FontDialog d = fontDialogFor(stdTextFont_, true);
   if (!platform::chooseFont(d)) return;
   const TFont chosen = fontFrom(d);
-  StdTextLFont = chosen;
-  for (TFont* f : {&SyntaxLFont, &CommentsLFont}) {
+  stdTextFont_ = chosen;
+  for (TFont* f : {&syntaxFont_, &commentsFont_}) {
     const TColor own = f->Color;
     *f = chosen;
     f->Color = own;
   }
-  ShowSamples();
+  showSamples();
 }
 
 void TFormOptions::Button2Click() {
-  if (pickColor(SyntaxLFont.Color)) ShowSamples();
+  if (pickColor(syntaxFont_.Color)) showSamples();
 }
 
 void TFormOptions::Button3Click() {
-  if (pickColor(CommentsLFont.Color)) ShowSamples();
+  if (pickColor(commentsFont_.Color)) showSamples();
 }
 
 void TFormOptions::EditBGPClick() {
-  if (pickColor(EditBGPColor)) ShowSamples();
+  if (pickColor(editBGColor_)) showSamples();
 }
 
 void TFormOptions::BrowserStdClick() {
-  platform::FontDialog d = fontDialogFor(BrowserStdFont, true);
+  platform::FontDialog d = fontDialogFor(browserStdFont_, true);
   if (!platform::chooseFont(d)) return;
   TFont chosen = fontFrom(d);
   chosen.Bold = chosen.Italic = chosen.Underline = chosen.StrikeOut = false;
-  BrowserStdFont = chosen;
-  BrowserLinkFont.Name = chosen.Name;
-  BrowserLinkFont.Size = chosen.Size;
-  BrowserPreFont.Size = chosen.Size;
-  ShowSamples();
+  browserStdFont_ = chosen;
+  browserLinkFont_.Name = chosen.Name;
+  browserLinkFont_.Size = chosen.Size;
+  browserPreFont_.Size = chosen.Size;
+  showSamples();
 }
 
 void TFormOptions::BrowserLinkClick() {
-  if (pickColor(BrowserLinkFont.Color)) ShowSamples();
+  if (pickColor(browserLinkFont_.Color)) showSamples();
 }
 
 void TFormOptions::BrowserPreClick() {
-  platform::FontDialog d = fontDialogFor(BrowserPreFont, false);
+  platform::FontDialog d = fontDialogFor(browserPreFont_, false);
   if (!platform::chooseFont(d)) return;
-  BrowserPreFont.Name = d.name;
-  ShowSamples();
+  browserPreFont_.Name = d.name;
+  showSamples();
 }
 
 void TFormOptions::FindBrowserBTNClick(QObject* Sender) {
@@ -271,86 +271,93 @@ void TFormOptions::FindBrowserBTNClick(QObject* Sender) {
 void TFormOptions::PopColorClick(QAction* Sender) {
   TColor color = 0;
   if (!IdentToColor(Sender->text(), color)) return;
-  BrowserBGColor = color;
-  ShowSamples();
+  browserBGColor_ = color;
+  showSamples();
 }
 
 void TFormOptions::OKButtonClick() { done(platform::mrOk); }
 void TFormOptions::CancelButtonClick() { done(platform::mrCancel); }
 
+void TFormOptions::showSettings(const TSettingsValues& s) {
+  Ui::TFormOptions& u = *ui;
+  stdTextFont_ = s.Font;
+  syntaxFont_ = s.Font;
+  syntaxFont_.Color = s.Syntax;
+  commentsFont_ = s.Font;
+  commentsFont_.Color = s.Comment;
+  u.TabSizeSE->setValue(std::clamp(s.HTab, 1, 8));
+  editBGColor_ = s.BG;
+  u.SyntaxCB->setChecked(s.SyntaxC);
+  u.UnixCB->setChecked(s.Unix);
+  u.MacCB->setChecked(s.Mac);
+  u.CreateBAKCB->setChecked(s.CreateBAK);
+  u.DefaultDirE->setText(s.DefaultDir);
+  browserStdFont_.Name = s.BrowserFont;
+  browserStdFont_.Size = s.BrowserFontSize;
+  browserStdFont_.Color = s.BrowserFontColor;
+  browserLinkFont_.Name = s.BrowserFont;
+  browserLinkFont_.Size = s.BrowserFontSize;
+  browserLinkFont_.Color = s.HotSpot;
+  browserPreFont_.Name = s.PreFont;
+  browserPreFont_.Size = s.BrowserFontSize;
+  browserPreFont_.Color = s.BrowserFontColor;
+  browserBGColor_ = s.BrowserBGColor;
+  u.BrowserE->setText(s.Browser);
+  u.UseDDECB->setChecked(s.UseDDE);
+  u.BrowserE2->setText(s.Browser2);
+  u.UseDDECB2->setChecked(s.UseDDE2);
+  u.RawCB->setChecked(s.Raw);
+  u.TempCB->setChecked(s.Temp);
+  u.WordWrapCB->setChecked(s.WordWrap);
+  u.LowerCaseCB->setChecked(s.LowerCase);
+  u.DocExtE->setText(s.DocExt);
+  u.DocFilterE->setText(s.DocFilter);
+  u.ImgExtE->setText(s.ImgExt);
+  u.ImgFilterE->setText(s.ImgFilter);
+  u.AutoIndentCB->setChecked(s.AutoIndent);
+  showSamples();
+}
+
+void TFormOptions::takeSettings(TSettingsValues& s) const {
+  const Ui::TFormOptions& u = *ui;
+  s.Font = stdTextFont_;
+  s.Syntax = syntaxFont_.Color;
+  s.Comment = commentsFont_.Color;
+  s.BG = editBGColor_;
+  s.HTab = platform::StrToIntDef(u.TabSizeSE->text(), 1);
+  s.SyntaxC = u.SyntaxCB->isChecked();
+  s.Unix = u.UnixCB->isChecked();
+  s.Mac = u.MacCB->isChecked();
+  s.WordWrap = u.WordWrapCB->isChecked();
+  s.AutoIndent = u.AutoIndentCB->isChecked();
+  s.DefaultDir = u.DefaultDirE->text();
+  s.BrowserBGColor = browserBGColor_;
+  s.BrowserFont = browserStdFont_.Name.left(TSettings::MaxFontName);
+  s.BrowserFontSize = browserStdFont_.Size;
+  s.BrowserFontColor = browserStdFont_.Color;
+  s.HotSpot = browserLinkFont_.Color;
+  s.PreFont = browserPreFont_.Name.left(TSettings::MaxFontName);
+  s.Browser = u.BrowserE->text();
+  s.UseDDE = u.UseDDECB->isChecked();
+  s.Browser2 = u.BrowserE2->text();
+  s.UseDDE2 = u.UseDDECB2->isChecked();
+  s.Raw = u.RawCB->isChecked();
+  s.Temp = u.TempCB->isChecked();
+  s.CreateBAK = u.CreateBAKCB->isChecked();
+  s.LowerCase = u.LowerCaseCB->isChecked();
+  s.DocExt = u.DocExtE->text();
+  s.DocFilter = u.DocFilterE->text();
+  s.ImgExt = u.ImgExtE->text();
+  s.ImgFilter = u.ImgFilterE->text();
+}
+
 // ---------------------------------------------------------------- the settings
 
 void TSettings::Edit() {
   TFormOptions d;
-  Ui::TFormOptions& u = *d.ui;
-  d.StdTextLFont = Font;
-  d.SyntaxLFont = Font;
-  d.SyntaxLFont.Color = Syntax;
-  d.CommentsLFont = Font;
-  d.CommentsLFont.Color = Comment;
-  u.TabSizeSE->setValue(std::clamp(HTab, 1, 8));
-  d.EditBGPColor = BG;
-  u.SyntaxCB->setChecked(SyntaxC);
-  u.UnixCB->setChecked(Unix);
-  u.MacCB->setChecked(Mac);
-  u.CreateBAKCB->setChecked(CreateBAK);
-  u.DefaultDirE->setText(DefaultDir);
-  d.BrowserStdFont.Name = BrowserFont;
-  d.BrowserStdFont.Size = BrowserFontSize;
-  d.BrowserStdFont.Color = BrowserFontColor;
-  d.BrowserLinkFont.Name = BrowserFont;
-  d.BrowserLinkFont.Size = BrowserFontSize;
-  d.BrowserLinkFont.Color = HotSpot;
-  d.BrowserPreFont.Name = PreFont;
-  d.BrowserPreFont.Size = BrowserFontSize;
-  d.BrowserPreFont.Color = BrowserFontColor;
-  d.BrowserBGColor = BrowserBGColor;
-  u.BrowserE->setText(Browser);
-  u.UseDDECB->setChecked(UseDDE);
-  u.BrowserE2->setText(Browser2);
-  u.UseDDECB2->setChecked(UseDDE2);
-  u.RawCB->setChecked(Raw);
-  u.TempCB->setChecked(Temp);
-  u.WordWrapCB->setChecked(WordWrap);
-  u.LowerCaseCB->setChecked(LowerCase);
-  u.DocExtE->setText(DocExt);
-  u.DocFilterE->setText(DocFilter);
-  u.ImgExtE->setText(ImgExt);
-  u.ImgFilterE->setText(ImgFilter);
-  u.AutoIndentCB->setChecked(AutoIndent);
-  d.ShowSamples();
-
+  d.showSettings(*this);
   if (platform::execModal(d) != platform::mrOk) return;
-
-  Font = d.StdTextLFont;
-  Syntax = d.SyntaxLFont.Color;
-  Comment = d.CommentsLFont.Color;
-  BG = d.EditBGPColor;
-  HTab = platform::StrToIntDef(u.TabSizeSE->text(), 1);
-  SyntaxC = u.SyntaxCB->isChecked();
-  Unix = u.UnixCB->isChecked();
-  Mac = u.MacCB->isChecked();
-  WordWrap = u.WordWrapCB->isChecked();
-  AutoIndent = u.AutoIndentCB->isChecked();
-  DefaultDir = u.DefaultDirE->text();
-  BrowserBGColor = d.BrowserBGColor;
-  BrowserFont = d.BrowserStdFont.Name.left(MaxFontName);
-  BrowserFontSize = d.BrowserStdFont.Size;
-  BrowserFontColor = d.BrowserStdFont.Color;
-  HotSpot = d.BrowserLinkFont.Color;
-  PreFont = d.BrowserPreFont.Name.left(MaxFontName);
-  Browser = u.BrowserE->text();
-  UseDDE = u.UseDDECB->isChecked();
-  Browser2 = u.BrowserE2->text();
-  UseDDE2 = u.UseDDECB2->isChecked();
-  Raw = u.RawCB->isChecked();
-  Temp = u.TempCB->isChecked();
-  CreateBAK = u.CreateBAKCB->isChecked();
-  LowerCase = u.LowerCaseCB->isChecked();
-  DocExt = u.DocExtE->text();
-  DocFilter = u.DocFilterE->text();
-  ImgExt = u.ImgExtE->text();
-  ImgFilter = u.ImgFilterE->text();
+  d.takeSettings(*this);
 }
 
 }  // namespace arvolt32

@@ -17,6 +17,8 @@ class TFormOptions;
 
 namespace arvolt32 {
 
+struct TSettingsValues;
+
 class TFormOptions : public QDialog {
   Q_OBJECT
  public:
@@ -24,21 +26,15 @@ class TFormOptions : public QDialog {
   explicit TFormOptions(QWidget* parent = nullptr);
   ~TFormOptions() override;
 
-  // The fonts and colours of the sample controls. ShowSamples paints the controls after a change.
-  TFont StdTextLFont;    // StdTextL: the editor font
-  TFont SyntaxLFont;     // SyntaxL: its colour is the tag colour
-  TFont CommentsLFont;   // CommentsL: its colour is the comment colour
-  TColor EditBGPColor = clWhite;
-  TFont BrowserStdFont;  // the preview's standard text
-  TFont BrowserLinkFont; // its colour is the link colour
-  TFont BrowserPreFont;  // its face is the preformatted text's
-  TColor BrowserBGColor = clBtnFace;
-  void ShowSamples();
+  // The controls filled from the settings.
+  void showSettings(const TSettingsValues& Settings);
+  // Every setting taken from its control (after OK).
+  void takeSettings(TSettingsValues& Settings) const;
 
-  const std::unique_ptr<Ui::TFormOptions> ui;
-  QMenu* ColorPopUp = nullptr;  // the system colours for the preview background (BrowserBG's pop-up menu)
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
-  // handlers
+ private Q_SLOTS:
   void Button1Click();
   void Button2Click();
   void Button3Click();
@@ -50,13 +46,24 @@ class TFormOptions : public QDialog {
   void PopColorClick(QAction* Sender);
   void OKButtonClick();
   void CancelButtonClick();
-  void AddColorItem(const QString& ColorName);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();
+  void AddColorItem(const QString& ColorName);
+  // Paints the sample controls after a change of their fonts and colours.
+  void showSamples();
+
+  const std::unique_ptr<Ui::TFormOptions> ui;
+  QMenu* ColorPopUp = nullptr;  // the system colours for the preview background (BrowserBG's pop-up menu)
+  // The fonts and colours of the sample controls.
+  TFont stdTextFont_;      // StdTextL: the editor font
+  TFont syntaxFont_;       // SyntaxL: its colour is the tag colour
+  TFont commentsFont_;     // CommentsL: its colour is the comment colour
+  TColor editBGColor_ = clWhite;
+  TFont browserStdFont_;   // the preview's standard text
+  TFont browserLinkFont_;  // its colour is the link colour
+  TFont browserPreFont_;   // its face is the preformatted text's
+  TColor browserBGColor_ = clBtnFace;
 };
 
 // The colour of one of the class library's colour names ("clRed", "clBtnFace"); false when unknown.

@@ -21,15 +21,15 @@ TSubmitForm::TSubmitForm(QWidget* parent) : QDialog(parent), ui(std::make_unique
 
 TSubmitForm::~TSubmitForm() = default;
 
-void TSubmitForm::ShowResults(const QString& Action, const QString& Method, const QStringList& Results) {
+void TSubmitForm::showResults(const QString& Action, const QString& Method, const QStringList& Results) {
   ui->ActionText->setText(Action);
   ui->MethodText->setText(Method);
   ui->ResultBox->clear();
   ui->ResultBox->addItems(Results);
-  FitToResults();
+  fitToResults();
 }
 
-void TSubmitForm::FitToResults() {
+void TSubmitForm::fitToResults() {
   // Grown from its designed size until the list shows every line whole and the boxes the whole action,
   // as far as the screen allows; beyond that the list scrolls.
   layout()->activate();

@@ -19,15 +19,16 @@ class TSubmitForm : public QDialog {
   ~TSubmitForm() override;
 
   // Fills the window with a submission.
-  void ShowResults(const QString& Action, const QString& Method, const QStringList& Results);
+  void showResults(const QString& Action, const QString& Method, const QStringList& Results);
 
+
+ private Q_SLOTS:
   void Button1Click();
 
-  const std::unique_ptr<Ui::TSubmitForm> ui;
-
  private:
+  const std::unique_ptr<Ui::TSubmitForm> ui;
   // Grows the window until its list and boxes show what they hold whole, as far as the screen allows.
-  void FitToResults();
+  void fitToResults();
 };
 
 }  // namespace arvolt32

@@ -45,7 +45,7 @@ TStretchHandle::TStretchHandle(QWidget* owner) : QWidget(owner) {
   if (owner) connect(owner, &QObject::destroyed, this, [this] { ownerGone(); });
 }
 
-TStretchHandle::~TStretchHandle() { delete FOutlineFrame; }
+TStretchHandle::~TStretchHandle() { delete outlineFrame_; }
 
 void TStretchHandle::ownerGone() {
   // Still inside a parent, the handle goes with it; a detached one goes with its owner.
@@ -53,40 +53,40 @@ void TStretchHandle::ownerGone() {
 }
 
 void TStretchHandle::setColor(TColor c) {
-  if (FPaintColor == FColor) FPaintColor = c;
-  FColor = c;
+  if (paintColor_ == color_) paintColor_ = c;
+  color_ = c;
   update();
 }
 
 void TStretchHandle::setSecondaryColor(TColor c) {
-  if (FPaintColor == FSecondaryColor && FPaintColor != FColor) FPaintColor = c;
-  FSecondaryColor = c;
+  if (paintColor_ == secondaryColor_ && paintColor_ != color_) paintColor_ = c;
+  secondaryColor_ = c;
   update();
 }
 
-void TStretchHandle::setGridX(int step) { FGridX = qBound(1, step, 100); }
-void TStretchHandle::setGridY(int step) { FGridY = qBound(1, step, 100); }
+void TStretchHandle::setGridX(int step) { gridX_ = qBound(1, step, 100); }
+void TStretchHandle::setGridY(int step) { gridY_ = qBound(1, step, 100); }
 
 void TStretchHandle::setSnapToGrid(bool on) {
-  FGridX = FGridY = on ? 8 : 1;
+  gridX_ = gridY_ = on ? 8 : 1;
 }
 
 // ---------------------------------------------------------------- attaching
 
 void TStretchHandle::Attach(QWidget* Control) {
   if (Control && Control->isWindow()) throw EBadChild();
-  if (FControl) Detach();
+  if (control_) Detach();
   if (!Control) return;
-  FControl = Control;
+  control_ = Control;
   setParent(Control->parentWidget());
   const QRect g = Control->geometry();
   SetBounds(g.left() - 2, g.top() - 2, g.width() + 5, g.height() + 5);
-  FPaintColor = FColor;
+  paintColor_ = color_;
   if (QWidget* p = parentWidget()) {
     for (TStretchHandle* other : p->findChildren<TStretchHandle*>(Qt::FindDirectChildrenOnly)) {
       if (other == this || !other->IsAttached()) continue;
-      FPaintColor = FSecondaryColor;
-      other->FPaintColor = other->FSecondaryColor;
+      paintColor_ = secondaryColor_;
+      other->paintColor_ = other->secondaryColor_;
       other->update();
     }
   }
@@ -98,7 +98,7 @@ void TStretchHandle::Attach(QWidget* Control) {
 }
 
 void TStretchHandle::Detach() {
-  FControl = nullptr;
+  control_ = nullptr;
   Locked = false;
   setEnabled(false);
   hide();
@@ -116,7 +116,7 @@ bool TStretchHandle::HasOtherHandles() const {
 
 void TStretchHandle::SetBounds(int L, int T, int W, int H) {
   if (Locked) return;
-  if (FControl) FControl->setGeometry(L + 2, T + 2, W - 5, H - 5);
+  if (control_) control_->setGeometry(L + 2, T + 2, W - 5, H - 5);
   setGeometry(L, T, W, H);
 }
 
@@ -143,10 +143,10 @@ void TStretchHandle::Clamp(int& X, int& Y) const {
 }
 
 QRect TStretchHandle::NewBounds(int X, int Y) const {
-  const int dx = X - FOrigin.x();
-  const int dy = Y - FOrigin.y();
+  const int dx = X - origin_.x();
+  const int dy = Y - origin_.y();
   int l = x(), t = y(), w = width(), h = height();
-  switch (FArea) {
+  switch (area_) {
     case Move: l += dx; t += dy; break;
     case TopLeft: l += dx; t += dy; w -= dx; h -= dy; break;
     case TopRight: t += dy; w += dx; h -= dy; break;
@@ -184,24 +184,24 @@ int TStretchHandle::AreaAt(int X, int Y, Qt::CursorShape* cursor) const {
 
 void TStretchHandle::ShowOutline(const QRect& Bounds) {
   // The old outline goes, then the new one shows.
-  if (FOutlineFrame) FOutlineFrame->hide();
-  FOutline = Bounds;
+  if (outlineFrame_) outlineFrame_->hide();
+  outline_ = Bounds;
   if (Bounds.isNull() || !parentWidget()) return;
-  if (!FOutlineFrame || FOutlineFrame->parentWidget() != parentWidget()) {
-    delete FOutlineFrame;
-    FOutlineFrame = new TOutlineFrame(parentWidget());
+  if (!outlineFrame_ || outlineFrame_->parentWidget() != parentWidget()) {
+    delete outlineFrame_;
+    outlineFrame_ = new TOutlineFrame(parentWidget());
   }
-  FOutlineFrame->setGeometry(QRect(QPoint(Bounds.left() + 2, Bounds.top() + 2),
+  outlineFrame_->setGeometry(QRect(QPoint(Bounds.left() + 2, Bounds.top() + 2),
                                    QPoint(Bounds.left() + Bounds.width() - 3, Bounds.top() + Bounds.height() - 3)));
-  FOutlineFrame->show();
-  FOutlineFrame->raise();
+  outlineFrame_->show();
+  outlineFrame_->raise();
 }
 
 // ---------------------------------------------------------------- painting
 
 void TStretchHandle::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const QColor c = ColorToQColor(FPaintColor);
+  const QColor c = ColorToQColor(paintColor_);
   const int left = 0, top = 0, right = width() - 1, bottom = height() - 1;
   const int mx = (right - left) / 2;
   const int my = (bottom - top) / 2;
@@ -225,11 +225,11 @@ void TStretchHandle::mousePressEvent(QMouseEvent* event) {
   const Qt::MouseButton button = event->button();
   if (button == Qt::LeftButton && !Locked) {
     // The grab area under the press (the mouse reached this point by a move over the handle).
-    if (!FDragging) FArea = HasOtherHandles() ? int(Move) : AreaAt(X, Y);
+    if (!dragging_) area_ = HasOtherHandles() ? int(Move) : AreaAt(X, Y);
     X = SnapX(X);
     Y = SnapY(Y);
-    FOrigin = QPoint(X, Y);
-    FDragging = true;
+    origin_ = QPoint(X, Y);
+    dragging_ = true;
     ShowOutline(NewBounds(X, Y));
   }
   event->accept();
@@ -242,13 +242,13 @@ void TStretchHandle::mouseMoveEvent(QMouseEvent* event) {
   Qt::CursorShape shape = DragCursor;
   int area = Move;
   if (!HasOtherHandles()) area = AreaAt(X, Y, &shape);
-  if (FDragging) {
+  if (dragging_) {
     X = SnapX(X);
     Y = SnapY(Y);
     Clamp(X, Y);
     ShowOutline(NewBounds(X, Y));
   } else {
-    FArea = area;
+    area_ = area;
   }
   if (Locked) shape = Qt::ForbiddenCursor;
   setCursor(shape);
@@ -264,13 +264,13 @@ void TStretchHandle::mouseReleaseEvent(QMouseEvent* event) {
     X = SnapX(X);
     Y = SnapY(Y);
     Clamp(X, Y);
-    if (FDragging) {
+    if (dragging_) {
       const QRect r = NewBounds(X, Y);
       ShowOutline(QRect());
       if (r.left() != x() || r.top() != y()) update();
-      if (FArea == Move) MoveOtherHandles(r.left() - x(), r.top() - y());
+      if (area_ == Move) MoveOtherHandles(r.left() - x(), r.top() - y());
       SetBounds(r.left(), r.top(), r.width(), r.height());
-      FDragging = false;
+      dragging_ = false;
       setFocus();
     }
   }
@@ -288,7 +288,7 @@ void TStretchHandle::keyPressEvent(QKeyEvent* event) {
     default: break;
   }
   if (dx || dy) {
-    if (FControl) FControl->update();
+    if (control_) control_->update();
     update();
     SetBounds(x() + dx, y() + dy, width(), height());
     MoveOtherHandles(dx, dy);

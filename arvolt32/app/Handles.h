@@ -39,16 +39,16 @@ class TStretchHandle : public QWidget {
   enum Area { Move = 0, TopLeft, TopRight, BottomLeft, BottomRight, TopMiddle, LeftMiddle, BottomMiddle, RightMiddle };
 
   // ----- properties
-  TColor Color() const { return FColor; }  // the squares' colour as the only attached handle
+  TColor Color() const { return color_; }  // the squares' colour as the only attached handle
   void setColor(TColor c);
-  TColor SecondaryColor() const { return FSecondaryColor; }  // ... while other handles are attached
+  TColor SecondaryColor() const { return secondaryColor_; }  // ... while other handles are attached
   void setSecondaryColor(TColor c);
   bool Locked = false;  // neither moves nor resizes its control; the cursor shows "no drop"
-  int GridX() const { return FGridX; }  // 1 to 100; 1: no snapping
-  int GridY() const { return FGridY; }
+  int GridX() const { return gridX_; }  // 1 to 100; 1: no snapping
+  int GridY() const { return gridY_; }
   void setGridX(int step);
   void setGridY(int step);
-  bool SnapToGrid() const { return FGridX > 1 || FGridY > 1; }
+  bool SnapToGrid() const { return gridX_ > 1 || gridY_ > 1; }
   void setSnapToGrid(bool on);  // both steps 8, or both 1
   Qt::CursorShape DragCursor = Qt::DragMoveCursor;
   QMenu* PopupMenu = nullptr;  // shown by the right mouse button
@@ -65,8 +65,8 @@ class TStretchHandle : public QWidget {
   void Attach(QWidget* Control);
   // Forgets the control (which is not touched), unlocks, hides, disables and leaves the parent.
   void Detach();
-  QWidget* AttachedControl() const { return FControl; }
-  bool IsAttached() const { return FControl != nullptr; }
+  QWidget* AttachedControl() const { return control_; }
+  bool IsAttached() const { return control_ != nullptr; }
   // Whether the parent holds another stretch handle, attached or not.
   bool HasOtherHandles() const;
   // Places the handle (and the attached control inside it); a locked handle does not move.
@@ -75,16 +75,16 @@ class TStretchHandle : public QWidget {
   void MoveOtherHandles(int DX, int DY);
 
   // ----- state, for the owner and the tests
-  TColor PaintColor() const { return FPaintColor; }
-  int GrabArea() const { return FArea; }
-  bool Dragging() const { return FDragging; }
+  TColor PaintColor() const { return paintColor_; }
+  int GrabArea() const { return area_; }
+  bool Dragging() const { return dragging_; }
   // The outline shown during a drag, as the handle bounds it stands for (parent coordinates); empty
   // when none is shown.
-  QRect Outline() const { return FOutline; }
+  QRect Outline() const { return outline_; }
 
   // The drag arithmetic, in the handle's coordinates.
-  int SnapX(int X) const { return snap(X, FGridX); }
-  int SnapY(int Y) const { return snap(Y, FGridY); }
+  int SnapX(int X) const { return snap(X, gridX_); }
+  int SnapY(int Y) const { return snap(Y, gridY_); }
   void Clamp(int& X, int& Y) const;
   // The handle bounds a drag to (X, Y) gives for the current grab area and drag origin.
   QRect NewBounds(int X, int Y) const;
@@ -104,17 +104,17 @@ class TStretchHandle : public QWidget {
   void ShowOutline(const QRect& Bounds);
   void ownerGone();
 
-  QPointer<QWidget> FControl;
-  QPointer<QWidget> FOutlineFrame;  // the dotted frame drawn during a drag
-  TColor FColor = clBlack;
-  TColor FSecondaryColor = clGray;
-  TColor FPaintColor = clBlack;
-  int FGridX = 1;
-  int FGridY = 1;
-  bool FDragging = false;
-  QPoint FOrigin;
-  int FArea = Move;
-  QRect FOutline;
+  QPointer<QWidget> control_;
+  QPointer<QWidget> outlineFrame_;  // the dotted frame drawn during a drag
+  TColor color_ = clBlack;
+  TColor secondaryColor_ = clGray;
+  TColor paintColor_ = clBlack;
+  int gridX_ = 1;
+  int gridY_ = 1;
+  bool dragging_ = false;
+  QPoint origin_;
+  int area_ = Move;
+  QRect outline_;
 };
 
 }  // namespace arvolt32

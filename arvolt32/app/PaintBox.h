@@ -4,35 +4,30 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
-#include <functional>
 
 namespace arvolt32 {
 
 class TPaintBox : public QWidget {
+  Q_OBJECT
  public:
   explicit TPaintBox(QWidget* parent = nullptr) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
 
-  std::function<void(QPainter&)> OnPaint;
-  std::function<void(QMouseEvent*)> OnMouseDown;
-  std::function<void(QMouseEvent*)> OnMouseMove;
-  std::function<void(QMouseEvent*)> OnMouseUp;
+ Q_SIGNALS:
+  // The box is to be painted with this painter (its font the box's); take it at once (a direct connection).
+  void OnPaint(QPainter& Canvas);
+  void OnMouseDown(QMouseEvent* event);
+  void OnMouseMove(QMouseEvent* event);
+  void OnMouseUp(QMouseEvent* event);
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (!OnPaint) return;
     QPainter p(this);
     p.setFont(font());
-    OnPaint(p);
+    Q_EMIT OnPaint(p);
   }
-  void mousePressEvent(QMouseEvent* e) override {
-    if (OnMouseDown) OnMouseDown(e);
-  }
-  void mouseMoveEvent(QMouseEvent* e) override {
-    if (OnMouseMove) OnMouseMove(e);
-  }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    if (OnMouseUp) OnMouseUp(e);
-  }
+  void mousePressEvent(QMouseEvent* e) override { Q_EMIT OnMouseDown(e); }
+  void mouseMoveEvent(QMouseEvent* e) override { Q_EMIT OnMouseMove(e); }
+  void mouseReleaseEvent(QMouseEvent* e) override { Q_EMIT OnMouseUp(e); }
 };
 
 }  // namespace arvolt32

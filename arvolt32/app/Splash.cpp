@@ -32,7 +32,7 @@ void TSplashForm::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void RunAboutBox() {
+void runAboutBox() {
   TSplashForm about;
   platform::execModal(about);
 }

@@ -17,13 +17,13 @@ class TSplashForm : public QDialog {
   ~TSplashForm() override;
 
   static constexpr int HelpContext = 17;
-  const std::unique_ptr<Ui::TSplashForm> ui;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void FormCreate();
+  const std::unique_ptr<Ui::TSplashForm> ui;
 };
 
 }  // namespace arvolt32

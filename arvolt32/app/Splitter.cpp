@@ -215,7 +215,7 @@ void TSplitter::stopSizing() {
       hookedControl_ = nullptr;
     }
   }
-  if (OnMoved) OnMoved(this);
+  Q_EMIT OnMoved(this);
 }
 
 bool TSplitter::eventFilter(QObject* watched, QEvent* e) {

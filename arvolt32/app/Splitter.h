@@ -6,7 +6,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 
 #include "app/AlignLayout.h"
 #include "app/Graphics.h"
@@ -41,8 +40,6 @@ class TSplitter : public QWidget {
   bool ParentColor() const { return parentColor_; }
   void setParentColor(bool value);
 
-  std::function<void(TSplitter* Sender)> OnMoved;
-
   // The split in progress.
   QWidget* ResizeControl() const { return resizeControl_; }
   int NewSize() const { return newSize_; }
@@ -54,6 +51,10 @@ class TSplitter : public QWidget {
   // The control a press would resize: the first of the parent's controls holding the point just
   // beyond the splitter on its side.
   QWidget* FindControl() const;
+
+ Q_SIGNALS:
+  // Follows every split, a cancelled one too.
+  void OnMoved(TSplitter* Sender);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -46,7 +46,7 @@ void TTabSet::SetTabIndex(int Index) {
   for (int i = 0; i < buttons_.size(); ++i) buttons_[i]->setChecked(i == Index);
   if (Index == index_) return;
   index_ = Index;
-  if (OnChange) OnChange(Index);
+  Q_EMIT OnChange(Index);
 }
 
 }  // namespace arvolt32

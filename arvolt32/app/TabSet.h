@@ -5,7 +5,6 @@
 #include <QList>
 #include <QStringList>
 #include <QWidget>
-#include <functional>
 
 class QToolButton;
 
@@ -23,7 +22,9 @@ class TTabSet : public QWidget {
   void SetTabIndex(int Index);
   QToolButton* Tab(int Index) const { return buttons_.value(Index); }
 
-  std::function<void(int NewTab)> OnChange;
+
+ Q_SIGNALS:
+  void OnChange(int NewTab);
 
  private:
   QList<QToolButton*> buttons_;

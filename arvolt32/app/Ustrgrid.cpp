@@ -74,37 +74,37 @@ void TXStrGrid::Loaded() {
 
 // ---------------------------------------------------------------- the string grid
 
-int TXStrGrid::ColCount() const { return columnCount() + FFixedCols; }
-int TXStrGrid::RowCount() const { return rowCount() + FFixedRows; }
+int TXStrGrid::ColCount() const { return columnCount() + fixedCols_; }
+int TXStrGrid::RowCount() const { return rowCount() + fixedRows_; }
 
-void TXStrGrid::setColCount(int n) { QTableWidget::setColumnCount(std::max(n, FFixedCols) - FFixedCols); }
-void TXStrGrid::setRowCount(int n) { QTableWidget::setRowCount(std::max(n, FFixedRows) - FFixedRows); }
+void TXStrGrid::setColCount(int n) { QTableWidget::setColumnCount(std::max(n, fixedCols_) - fixedCols_); }
+void TXStrGrid::setRowCount(int n) { QTableWidget::setRowCount(std::max(n, fixedRows_) - fixedRows_); }
 
 void TXStrGrid::setFixedCols(int n) {
   n = qBound(0, n, 1);
-  if (n == FFixedCols) return;
+  if (n == fixedCols_) return;
   const int count = ColCount();
-  FFixedCols = n;
+  fixedCols_ = n;
   setColCount(count);
   verticalHeader()->setVisible(n > 0);
 }
 
 void TXStrGrid::setFixedRows(int n) {
   n = qBound(0, n, 1);
-  if (n == FFixedRows) return;
+  if (n == fixedRows_) return;
   const int count = RowCount();
-  FFixedRows = n;
+  fixedRows_ = n;
   setRowCount(count);
   horizontalHeader()->setVisible(n > 0);
 }
 
 QString TXStrGrid::Cells(int ACol, int ARow) const {
-  const bool fixedCol = ACol < FFixedCols;
-  const bool fixedRow = ARow < FFixedRows;
-  const int c = ACol - FFixedCols;
-  const int r = ARow - FFixedRows;
+  const bool fixedCol = ACol < fixedCols_;
+  const bool fixedRow = ARow < fixedRows_;
+  const int c = ACol - fixedCols_;
+  const int r = ARow - fixedRows_;
   const QTableWidgetItem* item = nullptr;
-  if (fixedCol && fixedRow) return FCorner;
+  if (fixedCol && fixedRow) return corner_;
   if (fixedRow) item = c < columnCount() ? horizontalHeaderItem(c) : nullptr;
   else if (fixedCol) item = r < rowCount() ? verticalHeaderItem(r) : nullptr;
   else item = this->item(r, c);
@@ -112,13 +112,13 @@ QString TXStrGrid::Cells(int ACol, int ARow) const {
 }
 
 void TXStrGrid::setCells(int ACol, int ARow, const QString& text) {
-  const bool fixedCol = ACol < FFixedCols;
-  const bool fixedRow = ARow < FFixedRows;
-  const int c = ACol - FFixedCols;
-  const int r = ARow - FFixedRows;
+  const bool fixedCol = ACol < fixedCols_;
+  const bool fixedRow = ARow < fixedRows_;
+  const int c = ACol - fixedCols_;
+  const int r = ARow - fixedRows_;
   if (ACol < 0 || ARow < 0 || c >= columnCount() || r >= rowCount()) return;
   if (fixedCol && fixedRow) {
-    FCorner = text;
+    corner_ = text;
     return;
   }
   QTableWidgetItem* item = fixedRow ? horizontalHeaderItem(c) : fixedCol ? verticalHeaderItem(r) : this->item(r, c);
@@ -132,25 +132,19 @@ void TXStrGrid::setCells(int ACol, int ARow, const QString& text) {
   else setItem(r, c, item);
 }
 
-int TXStrGrid::ColWidths(int ACol) const {
-  return ACol < FFixedCols ? verticalHeader()->maximumWidth() : columnWidth(ACol - FFixedCols);
-}
-
 void TXStrGrid::setColWidths(int ACol, int width) {
-  if (ACol < FFixedCols) verticalHeader()->setFixedWidth(width);
-  else setColumnWidth(ACol - FFixedCols, width);
+  if (ACol < fixedCols_) verticalHeader()->setFixedWidth(width);
+  else setColumnWidth(ACol - fixedCols_, width);
 }
 
 int TXStrGrid::RowHeights(int ARow) const {
-  return ARow < FFixedRows ? horizontalHeader()->maximumHeight() : rowHeight(ARow - FFixedRows);
+  return ARow < fixedRows_ ? horizontalHeader()->maximumHeight() : rowHeight(ARow - fixedRows_);
 }
 
 void TXStrGrid::setRowHeights(int ARow, int height) {
-  if (ARow < FFixedRows) horizontalHeader()->setFixedHeight(height);
-  else setRowHeight(ARow - FFixedRows, height);
+  if (ARow < fixedRows_) horizontalHeader()->setFixedHeight(height);
+  else setRowHeight(ARow - fixedRows_, height);
 }
-
-int TXStrGrid::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
 
 void TXStrGrid::setDefaultRowHeight(int height) {
   // Every row takes the new height, the fixed one included.
@@ -169,29 +163,29 @@ void TXStrGrid::EndEdit() {
 }
 
 void TXStrGrid::setOptions(int options) {
-  FOptions = options;
+  options_ = options;
   applyOptions();
 }
 
 void TXStrGrid::applyOptions() {
-  setEditTriggers((FOptions & goEditing) ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+  setEditTriggers((options_ & goEditing) ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                                QAbstractItemView::AnyKeyPressed
                                          : QAbstractItemView::NoEditTriggers);
-  setSelectionMode((FOptions & goRangeSelect) ? QAbstractItemView::ContiguousSelection
+  setSelectionMode((options_ & goRangeSelect) ? QAbstractItemView::ContiguousSelection
                                               : QAbstractItemView::SingleSelection);
-  horizontalHeader()->setSectionResizeMode((FOptions & goColSizing) ? QHeaderView::Interactive : QHeaderView::Fixed);
-  verticalHeader()->setSectionResizeMode((FOptions & goRowSizing) ? QHeaderView::Interactive : QHeaderView::Fixed);
-  horizontalHeader()->setSectionsMovable(FOptions & goColMoving);
-  verticalHeader()->setSectionsMovable(FOptions & goRowMoving);
-  setTabKeyNavigation(FOptions & goTabs);
+  horizontalHeader()->setSectionResizeMode((options_ & goColSizing) ? QHeaderView::Interactive : QHeaderView::Fixed);
+  verticalHeader()->setSectionResizeMode((options_ & goRowSizing) ? QHeaderView::Interactive : QHeaderView::Fixed);
+  horizontalHeader()->setSectionsMovable(options_ & goColMoving);
+  verticalHeader()->setSectionsMovable(options_ & goRowMoving);
+  setTabKeyNavigation(options_ & goTabs);
   viewport()->update();
 }
 
 void TXStrGrid::moveSection(Qt::Orientation orientation, int from, int to) {
   // The header only moved its section; the grid moves the row or column with its cells and size, and
   // puts the header back in order, so that place and index stay one.
-  if (FMoving || from == to) return;
-  FMoving = true;
+  if (moving_ || from == to) return;
+  moving_ = true;
   QHeaderView* header = orientation == Qt::Horizontal ? horizontalHeader() : verticalHeader();
   header->moveSection(to, from);
   if (orientation == Qt::Vertical) {
@@ -217,44 +211,44 @@ void TXStrGrid::moveSection(Qt::Orientation orientation, int from, int to) {
     if (heading) setHorizontalHeaderItem(to, heading);
     setColumnWidth(to, size);
   }
-  FMoving = false;
+  moving_ = false;
 }
 
 // ---------------------------------------------------------------- additions
 
 void TXStrGrid::setHCol(const QStringList& headings) {
-  FHCol = headings;
+  hCol_ = headings;
   ApplyHCol();
   viewport()->repaint();
   horizontalHeader()->viewport()->repaint();
 }
 
 void TXStrGrid::setHRow(const QStringList& headings) {
-  FHRow = headings;
+  hRow_ = headings;
   ApplyHRow();
   viewport()->repaint();
   verticalHeader()->viewport()->repaint();
 }
 
 void TXStrGrid::ApplyHCol() {
-  for (int c = 0; c < ColCount(); ++c) setCells(c, 0, c < FHCol.size() ? FHCol[c] : QString());
+  for (int c = 0; c < ColCount(); ++c) setCells(c, 0, c < hCol_.size() ? hCol_[c] : QString());
 }
 
 void TXStrGrid::ApplyHRow() {
-  for (int r = 1; r < RowCount(); ++r) setCells(0, r, r - 1 < FHRow.size() ? FHRow[r - 1] : QString());
+  for (int r = 1; r < RowCount(); ++r) setCells(0, r, r - 1 < hRow_.size() ? hRow_[r - 1] : QString());
 }
 
 void TXStrGrid::setAlignment(TAlignment a) {
-  if (a == FAlignment) return;
-  FAlignment = a;
+  if (a == alignment_) return;
+  alignment_ = a;
   viewport()->update();
   horizontalHeader()->viewport()->update();
   verticalHeader()->viewport()->update();
 }
 
 void TXStrGrid::setGrid3D(bool on) {
-  if (on == FGrid3D) return;
-  FGrid3D = on;
+  if (on == grid3D_) return;
+  grid3D_ = on;
   viewport()->update();
   horizontalHeader()->viewport()->update();
   verticalHeader()->viewport()->update();
@@ -269,11 +263,11 @@ void TXStrGrid::PaintCell(QPainter& painter, int ACol, int ARow, const QRect& se
   QRect r = section;
   // The grid lines on the right and bottom of the cell; the cell is what lies inside them.
   painter.setPen(fixed ? pal.color(QPalette::Dark) : pal.color(QPalette::Mid));
-  if (FOptions & (fixed ? goFixedVertLine : goVertLine)) {
+  if (options_ & (fixed ? goFixedVertLine : goVertLine)) {
     painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
     r.setRight(r.right() - 1);
   }
-  if (FOptions & (fixed ? goFixedHorzLine : goHorzLine)) {
+  if (options_ & (fixed ? goFixedHorzLine : goHorzLine)) {
     painter.drawLine(r.left(), r.bottom(), section.right(), r.bottom());
     r.setBottom(r.bottom() - 1);
   }
@@ -298,7 +292,7 @@ void TXStrGrid::DrawCell(int ACol, int ARow, const QRect& ARect, int AState, TGr
   if (OnGetCellColor) OnGetCellColor(this, ARow, ACol, AState, Canvas.Brush, Canvas.Font);
   if (DefaultDrawing) DrawCellText(ACol, ARow, ARect, Canvas);
   else if (OnDrawCell) OnDrawCell(this, ACol, ARow, ARect, AState, Canvas);
-  if (FGrid3D && (FOptions & goVertLine) && (FOptions & goHorzLine) && Canvas.Painter) {
+  if (grid3D_ && (options_ & goVertLine) && (options_ & goHorzLine) && Canvas.Painter) {
     // A light edge on the left and top: from the bottom left corner up and along the top to the right.
     QPainter& p = *Canvas.Painter;
     p.setPen(palette().color(QPalette::HighlightedText));
@@ -308,7 +302,7 @@ void TXStrGrid::DrawCell(int ACol, int ARow, const QRect& ARect, int AState, TGr
 }
 
 void TXStrGrid::DrawCellText(int ACol, int ARow, const QRect& ARect, TGridCanvas& Canvas) {
-  TAlignment a = FAlignment;
+  TAlignment a = alignment_;
   if (OnGetAlignment) OnGetAlignment(this, ARow, ACol, a);
   if (!Canvas.Painter) return;
   QPainter& p = *Canvas.Painter;

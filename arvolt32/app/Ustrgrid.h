@@ -72,33 +72,31 @@ class TXStrGrid : public QTableWidget {
   void setColCount(int n);
   int RowCount() const;
   void setRowCount(int n);
-  int FixedCols() const { return FFixedCols; }
+  int FixedCols() const { return fixedCols_; }
   void setFixedCols(int n);  // 0 or 1
-  int FixedRows() const { return FFixedRows; }
+  int FixedRows() const { return fixedRows_; }
   void setFixedRows(int n);  // 0 or 1
   QString Cells(int ACol, int ARow) const;
   void setCells(int ACol, int ARow, const QString& text);
-  int ColWidths(int ACol) const;
   void setColWidths(int ACol, int width);
   int RowHeights(int ARow) const;
   void setRowHeights(int ARow, int height);
-  int DefaultRowHeight() const;
   void setDefaultRowHeight(int height);
   // Ends the editing of a cell, keeping what was typed.
   void EndEdit();
-  int Options() const { return FOptions; }
+  int Options() const { return options_; }
   void setOptions(int options);
   bool DefaultDrawing = true;
   TDrawCellEvent OnDrawCell;
 
   // ----- additions
-  QStringList HCol() const { return FHCol; }
+  QStringList HCol() const { return hCol_; }
   void setHCol(const QStringList& headings);
-  QStringList HRow() const { return FHRow; }
+  QStringList HRow() const { return hRow_; }
   void setHRow(const QStringList& headings);
-  TAlignment Alignment() const { return FAlignment; }
+  TAlignment Alignment() const { return alignment_; }
   void setAlignment(TAlignment a);
-  bool Grid3D() const { return FGrid3D; }
+  bool Grid3D() const { return grid3D_; }
   void setGrid3D(bool on);
   TGridColorEvent OnGetCellColor;
   TGridAlignEvent OnGetAlignment;
@@ -121,15 +119,15 @@ class TXStrGrid : public QTableWidget {
   void moveSection(Qt::Orientation orientation, int from, int to);
   void applyOptions();
 
-  QStringList FHCol;
-  QStringList FHRow;
-  QString FCorner;  // cell (0, 0)
-  TAlignment FAlignment = taLeftJustify;
-  bool FGrid3D = false;
-  int FFixedCols = 1;
-  int FFixedRows = 1;
-  int FOptions = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
-  bool FMoving = false;
+  QStringList hCol_;
+  QStringList hRow_;
+  QString corner_;  // cell (0, 0)
+  TAlignment alignment_ = taLeftJustify;
+  bool grid3D_ = false;
+  int fixedCols_ = 1;
+  int fixedRows_ = 1;
+  int options_ = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
+  bool moving_ = false;
 };
 
 }  // namespace arvolt32

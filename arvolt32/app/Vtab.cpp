@@ -42,7 +42,7 @@ void TVTab::mouseReleaseEvent(QMouseEvent* event) {
   // A click: the left button went down and came up over the strip.
   const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
-  if (click && OnDownClick) OnDownClick(this);
+  if (click) Q_EMIT OnDownClick(this);
 }
 
 void TVTab::paintEvent(QPaintEvent*) {

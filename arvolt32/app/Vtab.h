@@ -5,7 +5,6 @@
 
 #include <QStringList>
 #include <QWidget>
-#include <functional>
 
 class QPainter;
 
@@ -31,7 +30,9 @@ class TVTab : public QWidget {
   // The height of one tab in pixels.
   int TabHeight() const;
 
-  std::function<void(QObject* Sender)> OnDownClick;
+
+ Q_SIGNALS:
+  void OnDownClick(QObject* Sender);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +16,7 @@
 #include "app/Av2_main.h"
 #include "app/H_utils.h"
 #include "app/Settings.h"
+#include "dialogs.h"
 #include "fixture.h"
 #include "platform/dde.h"
 #include "platform/errors.h"
@@ -22,11 +25,12 @@
 #include "platform/testing/script.h"
 #include "platform/textfile.h"
 #include "platform/tledit.h"
-#include "ui_Av2_main.h"
+#include "platform/testing/user.h"
 
 namespace arvolt32 {
 namespace {
 
+using platform::testing::control;
 using platform::testing::folders;
 using platform::testing::readFile;
 using platform::testing::scratchFile;
@@ -62,22 +66,43 @@ class FakeBrowser {
   QLocalServer server_;
 };
 
-class ArvoltBrowser : public testing::FrameTest {
+class ArvoltBrowser : public testing::ArvoltTest {
  protected:
   void TearDown() override {
-    FrameTest::TearDown();
+    ArvoltTest::TearDown();
     QDir::setCurrent(folder_);
   }
 
   // A document open in an editor window, with text typed since it was saved.
   TEditForm* changedDocument(const QString& path, const QByteArray& saved = "<p>saved</p>") {
-    TEditForm* e = frame->OpenFile(scratchFile(path, saved));
+    TEditForm* e = open(scratchFile(path, saved));
     EXPECT_NE(e, nullptr);
-    if (e) e->InsertText("<p>typed</p>");
+    if (e) typeInto(e, "<p>typed</p>");
     return e;
   }
 
-  TSettings& settings() { return *frame->FSettings; }
+  // The browsers' settings, set in the Properties dialog: the program and DDE of a browser (1 or 2),
+  // and the temporary preview file.
+  struct Browsers {
+    int number = 1;
+    QString program;
+    bool dde = false;
+    bool temp = true;
+  };
+  void setBrowser(const Browsers& b) {
+    testing::properties(frame, [&](QDialog& d) {
+      const char* box = b.number == 1 ? "BrowserE" : "BrowserE2";
+      control<QLineEdit>(&d, box)->setText(b.program);
+      control<QCheckBox>(&d, b.number == 1 ? "UseDDECB" : "UseDDECB2")->setChecked(b.dde);
+      control<QCheckBox>(&d, "TempCB")->setChecked(b.temp);
+      testing::pressDefault(d);
+    });
+  }
+  // The settings file as the program writes it at its end.
+  QString savedSetting(const char* section, const char* key) {
+    stop();
+    return platform::IniFile(SettingsIniPath()).readString(section, key);
+  }
 
  private:
   const QString folder_ = QDir::currentPath();
@@ -85,9 +110,8 @@ class ArvoltBrowser : public testing::FrameTest {
 
 TEST_F(ArvoltBrowser, StartsTheBrowserWithThePreviewFileAsOneArgument) {
   TEditForm* e = changedDocument("my site/my page.htm");
-  settings().UseDDE = false;
-  settings().Browser = "/opt/web browser/browse";
-  frame->ui->cmdRefreshExtViewer1->trigger();  // F5
+  setBrowser({1, "/opt/web browser/browse", false});
+  platform::testing::press(Qt::Key_F5);
 
   const QString site = folders().scratch + "/my site";
   const QString temp = site + "/arvotmp.htm";
@@ -104,17 +128,17 @@ TEST_F(ArvoltBrowser, StartsTheBrowserWithThePreviewFileAsOneArgument) {
 TEST_F(ArvoltBrowser, AnEmptyBrowserPathStartsNothingAndSaysSo) {
   changedDocument("a.htm");
   for (bool dde : {false, true}) {
-    settings().UseDDE = dde;
+    setBrowser({1, "", dde});
     script().cancelFileDialog();
     script().answer("No program is set for external browser 1: nothing was started.");
-    frame->ui->BrowserBtn2->trigger();
+    click("Refresh Ext Browser 1");
     EXPECT_TRUE(script().finished()) << dde;
     EXPECT_TRUE(script().launches.isEmpty()) << dde;
     EXPECT_FALSE(QFileInfo::exists(folders().scratch + "/arvotmp.htm")) << dde;
-    EXPECT_TRUE(settings().Browser.isEmpty());
   }
-  ASSERT_EQ(script().fileDialogs.size(), 2);
-  const platform::FileDialog& chooser = script().fileDialogs[0];
+  EXPECT_EQ(savedSetting("ExtBrowser", "Browser"), "");
+  ASSERT_EQ(script().fileDialogs.size(), 3);  // the document's, then the browser's twice
+  const platform::FileDialog& chooser = script().fileDialogs[1];
   EXPECT_EQ(chooser.title, "Select Internet Browser");
   // The programs first (the ".exe" entry lists them by their execute bit), then every file.
   EXPECT_EQ(chooser.filter, "Executable (*.exe)|*.exe|All Files (*.*)|*.*");
@@ -124,20 +148,22 @@ TEST_F(ArvoltBrowser, AnEmptyBrowserPathStartsNothingAndSaysSo) {
 
 TEST_F(ArvoltBrowser, TheChosenBrowserIsKeptInTheSettings) {
   changedDocument("a.htm");
-  settings().UseDDE2 = false;
+  setBrowser({2, "", false});
   script().chooseFile("/usr/local/bin/other browser");
-  frame->ui->cmdRefreshExtViewer2->trigger();  // F6
-  frame->ui->BrowserBtn->trigger();            // asks no more
+  platform::testing::press(Qt::Key_F6);
+  click("Refresh Ext Browser 2");  // asks no more
   ASSERT_EQ(script().launches.size(), 2);
   for (const auto& launch : script().launches) {
     EXPECT_EQ(launch.program, "/usr/local/bin/other browser");
     EXPECT_EQ(launch.arguments, QStringList{folders().scratch + "/arvotmp.htm"});
   }
-  EXPECT_EQ(settings().Browser2, "/usr/local/bin/other browser");
-  EXPECT_TRUE(settings().Browser.isEmpty());
-  frame->ActiveEditor()->LEdit()->setModified(false);
-  ASSERT_TRUE(frame->close());
-  EXPECT_EQ(platform::IniFile(SettingsIniPath()).readString("ExtBrowser", "Browser2"), "/usr/local/bin/other browser");
+  // The Properties dialog shows the choice.
+  testing::properties(frame, [](QDialog& d) {
+    EXPECT_EQ(control<QLineEdit>(&d, "BrowserE2")->text(), "/usr/local/bin/other browser");
+    EXPECT_EQ(control<QLineEdit>(&d, "BrowserE")->text(), "");
+    testing::pressCancel(d);
+  });
+  EXPECT_EQ(savedSetting("ExtBrowser", "Browser2"), "/usr/local/bin/other browser");
 }
 
 TEST_F(ArvoltBrowser, WithoutTheTemporaryFileTheDocumentIsSavedOnceAndKeepsItsBackup) {
@@ -146,10 +172,8 @@ TEST_F(ArvoltBrowser, WithoutTheTemporaryFileTheDocumentIsSavedOnceAndKeepsItsBa
     script().launches.clear();
     const QString name = dde ? "dde.htm" : "run.htm";
     TEditForm* e = changedDocument(name, "<p>before</p>");
-    settings().Temp = false;
-    settings().UseDDE = dde;
-    settings().Browser = "/usr/bin/browser";
-    frame->ui->cmdRefreshExtViewer1->trigger();
+    setBrowser({1, "/usr/bin/browser", dde, false});
+    choose({"File", "Refresh Ext Viewer 1"});
     const QString doc = folders().scratch + '/' + name;
     ASSERT_EQ(script().launches.size(), 1) << dde;
     EXPECT_EQ(script().launches[0].arguments, QStringList{doc});
@@ -164,25 +188,22 @@ TEST_F(ArvoltBrowser, ANewDocumentIsPreviewedFromTheCurrentFolder) {
   const QString work = folders().scratch + "/work";
   QDir().mkpath(work);
   QDir::setCurrent(work);
-  TEditForm* e = frame->NewFile();
+  TEditForm* e = newDocument();
   ASSERT_NE(e, nullptr);
-  settings().UseDDE = false;
-  settings().Browser = "/usr/bin/browser";
-  frame->ui->cmdRefreshExtViewer1->trigger();
+  setBrowser({1, "/usr/bin/browser", false});
+  choose({"File", "Refresh Ext Viewer 1"});
   ASSERT_EQ(script().launches.size(), 1);
   EXPECT_EQ(script().launches[0].arguments, QStringList{work + "/arvotmp.htm"});
-  EXPECT_EQ(readFile(work + "/arvotmp.htm"), e->LEdit()->Text().toLatin1());
-  EXPECT_TRUE(e->FileName.isEmpty());
+  EXPECT_EQ(readFile(work + "/arvotmp.htm"), testing::text(e).toLatin1());
+  EXPECT_EQ(e->Caption(), "Untitled");
 }
 
 TEST_F(ArvoltBrowser, EachBrowserFollowsItsOwnDdeSetting) {
   changedDocument("a.htm");
-  settings().UseDDE = true;
-  settings().UseDDE2 = false;
-  settings().Browser = "/usr/bin/one";
-  settings().Browser2 = "/usr/bin/two";
+  setBrowser({1, "/usr/bin/one", true});
+  setBrowser({2, "/usr/bin/two", false});
   FakeBrowser one("one"), two("two");
-  frame->ui->BrowserBtn->trigger();  // browser 2: started, not asked by DDE
+  click("Refresh Ext Browser 2");  // started, not asked by DDE
   ASSERT_EQ(script().launches.size(), 1);
   EXPECT_EQ(script().launches[0].program, "/usr/bin/two");
   EXPECT_TRUE(two.heard.isEmpty());
@@ -191,10 +212,9 @@ TEST_F(ArvoltBrowser, EachBrowserFollowsItsOwnDdeSetting) {
 
 TEST_F(ArvoltBrowser, ARunningBrowserIsAskedByDdeToShowThePreviewAndComeForward) {
   changedDocument("site dir/a.htm");
-  settings().UseDDE = true;
-  settings().Browser = "/opt/tools/FakeBrowser.bin";  // service "FakeBrowser"
+  setBrowser({1, "/opt/tools/FakeBrowser.bin", true});  // service "FakeBrowser"
   FakeBrowser browser("fakebrowser");
-  frame->ui->cmdRefreshExtViewer1->trigger();
+  choose({"File", "Refresh Ext Viewer 1"});
   const QString temp = folders().scratch + "/site dir/arvotmp.htm";
   EXPECT_TRUE(script().launches.isEmpty());
   EXPECT_EQ(browser.heard, QStringList({"connect WWW_OpenURL", "request file://" + temp + ",,-1,1,,,",
@@ -204,9 +224,8 @@ TEST_F(ArvoltBrowser, ARunningBrowserIsAskedByDdeToShowThePreviewAndComeForward)
 
 TEST_F(ArvoltBrowser, ABrowserThatDoesNotAnswerByDdeIsStartedWithThePreviewFile) {
   changedDocument("a.htm");
-  settings().UseDDE = true;
-  settings().Browser = "/usr/bin/quiet-browser";
-  frame->ui->cmdRefreshExtViewer1->trigger();
+  setBrowser({1, "/usr/bin/quiet-browser", true});
+  choose({"File", "Refresh Ext Viewer 1"});
   ASSERT_EQ(script().launches.size(), 1);
   EXPECT_EQ(script().launches[0].program, "/usr/bin/quiet-browser");
   EXPECT_EQ(script().launches[0].arguments, QStringList{folders().scratch + "/arvotmp.htm"});
@@ -214,11 +233,10 @@ TEST_F(ArvoltBrowser, ABrowserThatDoesNotAnswerByDdeIsStartedWithThePreviewFile)
 
 TEST_F(ArvoltBrowser, ABrowserThatCannotStartIsReported) {
   changedDocument("a.htm");
-  settings().UseDDE = false;
-  settings().Browser = "/nowhere/browser";
+  setBrowser({1, "/nowhere/browser", false});
   script().launchSucceeds = false;
   script().answer("The test refused to start \"/nowhere/browser\".");
-  frame->ui->cmdRefreshExtViewer1->trigger();
+  choose({"File", "Refresh Ext Viewer 1"});
   EXPECT_EQ(script().launches.size(), 1);
 }
 
@@ -227,14 +245,13 @@ TEST_F(ArvoltBrowser, APreviewFileThatCannotBeWrittenStartsNothing) {
   const QString temp = folders().scratch + "/arvotmp.htm";
   const QString message =
       platform::exceptionMessage(platform::Exception(QStringLiteral("Cannot create file %1. File too large").arg(temp)));
-  settings().Browser = "/usr/bin/browser";
   FakeBrowser browser("browser");
   platform::testing::runInChild([&] {
-    platform::testing::limitFileSize(1);
     for (bool dde : {false, true}) {
-      settings().UseDDE = dde;
+      setBrowser({1, "/usr/bin/browser", dde});
+      platform::testing::limitFileSize(1);
       script().answer(message);
-      frame->ui->cmdRefreshExtViewer1->trigger();
+      choose({"File", "Refresh Ext Viewer 1"});
       EXPECT_TRUE(script().finished()) << dde;
     }
     EXPECT_TRUE(script().launches.isEmpty());
@@ -244,16 +261,25 @@ TEST_F(ArvoltBrowser, APreviewFileThatCannotBeWrittenStartsNothing) {
   EXPECT_TRUE(browser.heard.isEmpty());
 }
 
+// Without an editor window, or with the preview active, the browser commands start nothing.
 TEST_F(ArvoltBrowser, BrowserCommandsNeedAnEditorWindow) {
-  settings().Browser = "/usr/bin/browser";
-  settings().UseDDE = false;
-  frame->UpdateBrowser(1);
-  frame->UpdateBrowser(3);
+  setBrowser({1, "/usr/bin/browser", false});
+  setBrowser({2, "/usr/bin/browser", false});
+  activate();
+  platform::testing::press(Qt::Key_F5);
+  platform::testing::press(Qt::Key_F6);
+  EXPECT_FALSE(tool("BrowserBtn2")->isEnabled());
   changedDocument("a.htm");
-  frame->UpdateBrowser(0);
-  frame->UpdateBrowser(3);
+  script().chooseFile(scratchFile("shown.htm", "<p>shown</p>"));
+  choose({"Browser", "Open..."});
+  platform::testing::processEvents();
+  ASSERT_EQ(active(), nullptr);
+  platform::testing::press(Qt::Key_F5);
+  platform::testing::press(Qt::Key_F6);
+  EXPECT_FALSE(tool("BrowserBtn")->isEnabled());
   EXPECT_TRUE(script().launches.isEmpty());
-  frame->UpdateBrowser(1);
+  focus(editors().value(0));
+  platform::testing::press(Qt::Key_F5);
   EXPECT_EQ(script().launches.size(), 1);
 }
 

@@ -4,9 +4,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTabBar>
 #include <QScrollBar>
@@ -15,58 +17,71 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <sys/stat.h>
+#include <functional>
 #include <utility>
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
-#include "app/DToolBar.h"
+#include "dialogs.h"
 #include "fixture.h"
 #include "app/H_utils.h"
+#include "platform/filelists.h"
 #include "platform/inifile.h"
 #include "platform/testing/faults.h"
 #include "platform/testing/keys.h"
 #include "platform/testing/script.h"
+#include "platform/testing/user.h"
 #include "platform/tledit.h"
-#include "ui_Av2_main.h"
 
 namespace arvolt32 {
 namespace {
 
+using platform::testing::control;
 using platform::testing::folders;
+using platform::testing::menuItem;
 using platform::testing::processEvents;
 using platform::testing::readFile;
 using platform::testing::script;
 using platform::testing::scratchFile;
-using testing::startArvolt;
+using testing::edit;
+using testing::text;
 
-class ArvoltDocuments : public testing::FrameTest {};
+class ArvoltDocuments : public testing::ArvoltTest {
+ protected:
+  // The explorer's lists.
+  platform::TDirectoryListBox* folderList() { return control<platform::TDirectoryListBox>(frame, "DirectoryListBox1"); }
+  platform::TFileListBox* fileList() { return control<platform::TFileListBox>(frame, "FileListBox1"); }
+  platform::TFilterComboBox* filterList() { return control<platform::TFilterComboBox>(frame, "FilterComboBox1"); }
+  bool enabled(const QStringList& item) {
+    QAction* a = menuItem(frame, item);
+    return a && a->isEnabled();
+  }
+};
 
 TEST_F(ArvoltDocuments, OpeningAnOpenDocumentBringsItToTheFront) {
   const QString a = scratchFile("a.htm", "A");
   const QString b = scratchFile("b.htm", "B");
-  TEditForm* ea = frame->OpenFile(a);
-  TEditForm* eb = frame->OpenFile(b);
-  EXPECT_EQ(frame->ActiveEditor(), eb);
-  ea->LEdit()->SetSelText("typed ");  // not saved
-  ea->LEdit()->setModified(false);
-  EXPECT_EQ(frame->OpenFile(a), ea);
-  EXPECT_EQ(frame->ActiveEditor(), ea);
-  EXPECT_EQ(frame->Editors().size(), 2);
-  EXPECT_EQ(ea->LEdit()->Text(), "typed A");  // not reloaded, no question
-  EXPECT_EQ(frame->MDIList->tabText(frame->MDIList->currentIndex()), "a.htm");
+  TEditForm* ea = open(a);
+  TEditForm* eb = open(b);
+  EXPECT_EQ(active(), eb);
+  // Another program changes the file meanwhile: the unchanged window is not reloaded, and nothing asked.
+  platform::testing::anotherProgramWrites("changed on disk")(a);
+  EXPECT_EQ(open(a), ea);
+  EXPECT_EQ(active(), ea);
+  EXPECT_EQ(editors().size(), 2);
+  EXPECT_EQ(text(ea), "A");
+  EXPECT_EQ(tabs()->tabText(tabs()->currentIndex()), "a.htm");
 }
 
 TEST_F(ArvoltDocuments, AChangedOpenDocumentIsReloadedOnlyOnOk) {
   const QString a = scratchFile("a.htm", "disk");
-  TEditForm* e = frame->OpenFile(a);
-  e->LEdit()->SetSelText("mine ");
+  TEditForm* e = open(a);
+  typeInto(e, "mine ");
   const QString question = "Selected File is already open do you want to reload from disk ?";
-  script().answer(question, platform::mrCancel);
-  frame->OpenFile(a);
-  EXPECT_EQ(e->LEdit()->Text(), "mine disk");
-  script().answer(question, platform::mrOk);
-  frame->OpenFile(a);
-  EXPECT_EQ(e->LEdit()->Text(), "disk");
+  open(a, [&] { script().answer(question, platform::mrCancel); });
+  EXPECT_EQ(text(e), "mine disk");
+  open(a, [&] { script().answer(question, platform::mrOk); });
+  EXPECT_EQ(text(e), "disk");
   EXPECT_FALSE(e->IsModified());
   EXPECT_EQ(script().prompts[0].title, "Confirm");
   EXPECT_EQ(script().prompts[0].buttons, platform::mbOKCancel);
@@ -75,29 +90,40 @@ TEST_F(ArvoltDocuments, AChangedOpenDocumentIsReloadedOnlyOnOk) {
 TEST_F(ArvoltDocuments, PathsAreComparedExactly) {
   const QString lower = scratchFile("page.htm", "lower");
   const QString upper = scratchFile("Page.htm", "upper");
-  TEditForm* a = frame->OpenFile(lower);
-  TEditForm* b = frame->OpenFile(upper);
+  TEditForm* a = open(lower);
+  TEditForm* b = open(upper);
   ASSERT_NE(a, b);
-  EXPECT_EQ(b->LEdit()->Text(), "upper");
-  EXPECT_EQ(frame->Editors().size(), 2);
+  EXPECT_EQ(text(b), "upper");
+  EXPECT_EQ(editors().size(), 2);
 }
 
 TEST_F(ArvoltDocuments, RelativeNamesAreKeptAsFullPaths) {
   const QString path = scratchFile("rel.htm", "r");
   const QString old = QDir::currentPath();
   QDir::setCurrent(folders().scratch);
-  TEditForm* e = frame->OpenFile("rel.htm");
+  stop();
+  start({"rel.htm"});
   QDir::setCurrent(old);
+  TEditForm* e = active();
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->FileName, path);
-  EXPECT_EQ(frame->OpenFile(path), e);
+  EXPECT_EQ(e->Caption(), path);
+  EXPECT_EQ(open(path), e);
+  EXPECT_EQ(editors().size(), 1);
 }
 
+// A recent file that is gone since: Re Open says so and opens nothing.
 TEST_F(ArvoltDocuments, AMissingFileIsReported) {
-  const QString missing = folders().scratch + "/none.htm";
+  const QString missing = scratchFile("none.htm", "n");
+  TEditForm* e = open(missing);
+  typeInto(e, "!");
+  choose({"File", "Save"});
+  ASSERT_TRUE(windowOf(e)->close());
+  processEvents();
+  QFile::remove(missing);
   script().answer("Filename " + missing + " not found");
-  EXPECT_EQ(frame->OpenFile(missing), nullptr);
-  EXPECT_EQ(frame->MDIChildCount(), 0);
+  choose({"File", "Re Open", "1 " + missing});
+  processEvents();
+  EXPECT_TRUE(area()->subWindowList().isEmpty());
 }
 
 // A pipe, a device or a folder chosen in Open or named on the command line opens no window and hangs
@@ -118,24 +144,28 @@ TEST_F(ArvoltDocuments, APipeDeviceOrFolderIsNotOpenedAsADocument) {
       SCOPED_TRACE(path.toStdString());
       const QString message = QStringLiteral("Cannot open file %1.\n%2").arg(path, reason);
       // No empty page stands behind the message.
-      script().chooseFile(path).answer(message, platform::vbOK, [&] {
-        for (QMdiSubWindow* child : frame->ui->MDIArea->subWindowList()) EXPECT_FALSE(child->isVisible());
+      open(path, [&] {
+        script().answer(message, platform::vbOK, [&] {
+          for (QMdiSubWindow* child : area()->subWindowList()) EXPECT_FALSE(child->isVisible());
+        });
       });
-      frame->ui->cmdOpen->trigger();
-      EXPECT_EQ(frame->MDIChildCount(), 0);
+      EXPECT_TRUE(area()->subWindowList().isEmpty());
       script().answer(message);
-      auto started = StartProgram({path});
-      ASSERT_NE(started, nullptr);
-      EXPECT_EQ(started->MDIChildCount(), 0);
-      started->close();
+      stop();
+      start({path});
+      EXPECT_TRUE(area()->subWindowList().isEmpty());
     }
   });
 }
 
 TEST_F(ArvoltDocuments, OpenDialogUsesTheDocumentSettings) {
   const QString path = scratchFile("x.html", "x");
-  frame->FSettings->DocExt = "htm";
-  frame->FSettings->DocFilter = "Pages|*.htm";
+  script().modal("FormOptions", [](QDialog& d) {
+    testing::type("DocExtE", "htm")(d);
+    testing::type("DocFilterE", "Pages|*.htm")(d);
+    testing::pressDefault(d);
+  });
+  choose({"File", "Properties..."});
   script().chooseFile(path, [](const platform::FileDialog& d) {
     EXPECT_EQ(d.title, "Select HTML file");
     EXPECT_EQ(d.defaultExt, "htm");
@@ -143,37 +173,37 @@ TEST_F(ArvoltDocuments, OpenDialogUsesTheDocumentSettings) {
     EXPECT_TRUE(d.multiSelect);
     EXPECT_TRUE(d.fileMustExist);
   });
-  frame->ui->openSB->trigger();
-  ASSERT_EQ(frame->Editors().size(), 1);
-  EXPECT_EQ(frame->ActiveEditor()->FileName, path);
+  click("Open File");
+  ASSERT_EQ(editors().size(), 1);
+  EXPECT_EQ(active()->Caption(), path);
   script().cancelFileDialog();
-  frame->ui->cmdOpen->trigger();
-  EXPECT_EQ(frame->Editors().size(), 1);
+  choose({"File", "Open..."});
+  EXPECT_EQ(editors().size(), 1);
 }
 
 TEST_F(ArvoltDocuments, FileMenuItemsFollowTheCurrentState) {
-  EXPECT_FALSE(frame->ui->cmdSave->isEnabled());
-  EXPECT_FALSE(frame->ui->cmdCloseAll->isEnabled());
+  EXPECT_FALSE(enabled({"File", "Save"}));
+  EXPECT_FALSE(enabled({"File", "Close All"}));
   const QString path = scratchFile("k.htm", "k");
-  TEditForm* e = frame->OpenFile(path);
+  TEditForm* e = open(path);
   processEvents();
-  EXPECT_FALSE(frame->ui->cmdSave->isEnabled());
-  EXPECT_TRUE(frame->ui->cmdSaveAs->isEnabled());
-  EXPECT_TRUE(frame->ui->cmdCloseAll->isEnabled());
+  EXPECT_FALSE(enabled({"File", "Save"}));
+  EXPECT_TRUE(enabled({"File", "Save As"}));
+  EXPECT_TRUE(enabled({"File", "Close All"}));
   // Typing enables Save without the File menu being opened, so that Ctrl+S saves.
-  platform::testing::activate(frame.get());
-  QTest::mouseClick(e->LEdit()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  activate();
+  QTest::mouseClick(edit(e)->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
   platform::testing::type("z");
-  EXPECT_TRUE(frame->ui->cmdSave->isEnabled());
+  EXPECT_TRUE(enabled({"File", "Save"}));
   platform::testing::press(Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(readFile(path), "zk");
-  EXPECT_FALSE(frame->ui->cmdSave->isEnabled());
-  EXPECT_TRUE(frame->ui->cmdClose->isEnabled());
-  EXPECT_TRUE(frame->ChildWindowOf(e)->close());
+  EXPECT_FALSE(enabled({"File", "Save"}));
+  EXPECT_TRUE(enabled({"File", "Close"}));
+  EXPECT_TRUE(windowOf(e)->close());
   processEvents();
-  EXPECT_FALSE(frame->ui->cmdSaveAs->isEnabled());
-  EXPECT_FALSE(frame->ui->cmdCloseAll->isEnabled());
-  EXPECT_FALSE(frame->ui->cmdPrint->isEnabled());
+  EXPECT_FALSE(enabled({"File", "Save As"}));
+  EXPECT_FALSE(enabled({"File", "Close All"}));
+  EXPECT_FALSE(enabled({"File", "Print"}));
 }
 
 // A file another program wrote since the window opened it is written over only when the user says so:
@@ -201,18 +231,20 @@ TEST_F(ArvoltDocuments, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSa
       {"unchanged", CtrlS, [](const QString&) {}, 0, "z<p>old</p>"},
       {"gone", SaveAll, [](const QString& path) { QFile::remove(path); }, 0, "z<p>old</p>"},
   };
-  frame->FSettings->Temp = false;
-  frame->FSettings->UseDDE = false;
-  frame->FSettings->Browser = "/usr/bin/browser";
+  stop();
+  platform::IniFile(SettingsIniPath())
+      .writeStrings("ExtBrowser", {{"UseDDE", "0"}, {"Browser", "/usr/bin/browser"}});
+  platform::IniFile(SettingsIniPath()).writeString("Options", "Temp", "0");
+  start();
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QString path = scratchFile(QString("page%1.htm").arg(++n), "<p>old</p>");
     const QString backup = QString(path).replace(".htm", ".BAK");
-    TEditForm* e = frame->OpenFile(path);
+    TEditForm* e = open(path);
     ASSERT_NE(e, nullptr);
-    platform::testing::activate(frame.get());
-    QTest::mouseClick(e->LEdit()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    activate();
+    QTest::mouseClick(edit(e)->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
     platform::testing::type("z");
     c.meanwhile(path);
     script().prompts.clear();
@@ -222,10 +254,10 @@ TEST_F(ArvoltDocuments, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSa
     if (c.answer) script().answer(platform::changedByAnotherProgramQuestion(path), c.answer);
     switch (c.command) {
       case CtrlS: platform::testing::press(Qt::Key_S, Qt::ControlModifier); break;
-      case SaveAll: frame->ui->cmdSaveAll->trigger(); break;
-      case SaveAsSameFile: frame->ui->cmdSaveAs->trigger(); break;
-      case CloseYes: frame->ui->cmdClose->trigger(); break;
-      case Browser: frame->ui->cmdRefreshExtViewer1->trigger(); break;
+      case SaveAll: choose({"File", "Save All"}); break;
+      case SaveAsSameFile: choose({"File", "Save As"}); break;
+      case CloseYes: choose({"File", "Close"}); break;
+      case Browser: choose({"File", "Refresh Ext Viewer 1"}); break;
     }
     processEvents();
     EXPECT_EQ(readFile(path), c.onDisk);
@@ -234,9 +266,9 @@ TEST_F(ArvoltDocuments, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSa
     if (!written) {
       EXPECT_FALSE(QFileInfo::exists(backup));
     }
-    EXPECT_EQ(e->LEdit()->Text(), "z<p>old</p>");
-    EXPECT_EQ(frame->Editors(), QList<TEditForm*>{e});
-    EXPECT_EQ(e->FileName, path);
+    EXPECT_EQ(text(e), "z<p>old</p>");
+    EXPECT_EQ(editors(), QList<TEditForm*>{e});
+    EXPECT_EQ(e->Caption(), path);
     EXPECT_TRUE(script().launches.isEmpty());
     ASSERT_EQ(script().prompts.size(), (c.answer ? 1 : 0) + (c.command == CloseYes ? 1 : 0));
     if (c.answer) {
@@ -248,8 +280,8 @@ TEST_F(ArvoltDocuments, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSa
       platform::testing::press(Qt::Key_S, Qt::ControlModifier);
       EXPECT_EQ(readFile(path), "z!<p>old</p>");
     }
-    e->LEdit()->setModified(false);
-    EXPECT_TRUE(frame->ChildWindowOf(e)->close());
+    if (e->IsModified()) script().answer("Save Changes to '" + path + "'?", platform::mrNo);
+    EXPECT_TRUE(windowOf(e)->close());
     processEvents();
   }
 }
@@ -257,144 +289,174 @@ TEST_F(ArvoltDocuments, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSa
 TEST_F(ArvoltDocuments, SaveAllAndCloseAll) {
   const QString a = scratchFile("a.htm", "a");
   const QString b = scratchFile("b.htm", "b");
-  TEditForm* ea = frame->OpenFile(a);
-  TEditForm* eb = frame->OpenFile(b);
-  ea->LEdit()->SetSelText("1");
-  eb->LEdit()->SetSelText("2");
-  frame->ui->cmdSaveAll->trigger();
+  TEditForm* ea = open(a);
+  TEditForm* eb = open(b);
+  typeInto(ea, "1");
+  typeInto(eb, "2");
+  choose({"File", "Save All"});
   EXPECT_EQ(readFile(a), "1a");
   EXPECT_EQ(readFile(b), "2b");
-  EXPECT_EQ(frame->RecentFiles().size(), 2);
+  QAction* reopen = menuItem(frame, {"File", "Re Open"});
+  ASSERT_NE(reopen, nullptr);
+  EXPECT_EQ(reopen->menu()->actions().size(), 2);
 
   // One changed document whose question is cancelled stays; the buttons are off all the same.
-  eb->LEdit()->SetSelText("3");
+  typeInto(eb, "3");
   script().answer("Save Changes to '" + b + "'?", platform::mrCancel);
-  frame->ui->cmdCloseAll->trigger();
+  choose({"File", "Close All"});
   processEvents();
-  EXPECT_EQ(frame->Editors(), QList<TEditForm*>{eb});
-  EXPECT_FALSE(frame->ui->BSB->isEnabled());
-  EXPECT_EQ(frame->MDIList->count(), 1);
+  EXPECT_EQ(editors(), QList<TEditForm*>{eb});
+  EXPECT_FALSE(tool("BSB")->isEnabled());
+  EXPECT_EQ(tabs()->count(), 1);
 }
 
 TEST_F(ArvoltDocuments, CloseClosesTheActiveDocumentAfterItsQuestion) {
   const QString a = scratchFile("a.htm", "a");
-  TEditForm* e = frame->OpenFile(a);
-  e->LEdit()->SetSelText("x");
+  TEditForm* e = open(a);
+  typeInto(e, "x");
   script().answer("Save Changes to '" + a + "'?", platform::mrCancel);
-  frame->ui->cmdClose->trigger();
-  EXPECT_EQ(frame->Editors().size(), 1);
+  choose({"File", "Close"});
+  EXPECT_EQ(editors().size(), 1);
   script().answer("Save Changes to '" + a + "'?", platform::mrNo);
-  frame->ui->cmdClose->trigger();
+  choose({"File", "Close"});
   processEvents();
-  EXPECT_TRUE(frame->Editors().isEmpty());
+  EXPECT_TRUE(editors().isEmpty());
   EXPECT_EQ(readFile(a), "a");
 }
 
 TEST_F(ArvoltDocuments, TabsFollowTheWindows) {
-  TEditForm* n = frame->NewFile();
-  processEvents();
+  TEditForm* n = newDocument();
   const QString a = scratchFile("tab.htm", "t");
-  TEditForm* e = frame->OpenFile(a);
+  TEditForm* e = open(a);
+  ASSERT_EQ(tabs()->count(), 2);
+  EXPECT_EQ(tabs()->tabText(0), "Untitled");
+  EXPECT_EQ(tabs()->tabText(1), "tab.htm");
+  testing::clickOn(tabs(), tabs()->tabRect(0).center());
   processEvents();
-  ASSERT_EQ(frame->MDIList->count(), 2);
-  EXPECT_EQ(frame->MDIList->tabText(0), "Untitled");
-  EXPECT_EQ(frame->MDIList->tabText(1), "tab.htm");
-  frame->MDIList->setCurrentIndex(0);
-  processEvents();
-  EXPECT_EQ(frame->ActiveEditor(), n);
+  EXPECT_EQ(active(), n);
   script().chooseFile(folders().scratch + "/renamed.htm");
-  EXPECT_TRUE(n->SaveAs1Click());
-  EXPECT_EQ(frame->MDIList->tabText(0), "renamed.htm");
-  EXPECT_TRUE(frame->ChildWindowOf(e)->close());
+  choose({"File", "Save As"});
+  EXPECT_EQ(tabs()->tabText(0), "renamed.htm");
+  EXPECT_TRUE(windowOf(e)->close());
   processEvents();
-  EXPECT_EQ(frame->MDIList->count(), 1);
+  EXPECT_EQ(tabs()->count(), 1);
 }
 
 TEST_F(ArvoltDocuments, AClickOnAWindowTabGivesItsDocumentTheKeyboard) {
-  TEditForm* a = frame->OpenFile(scratchFile("ka.htm", ""));
-  TEditForm* b = frame->OpenFile(scratchFile("kb.htm", ""));
+  TEditForm* a = open(scratchFile("ka.htm", ""));
+  TEditForm* b = open(scratchFile("kb.htm", ""));
+  activate();
+  QTest::mouseClick(edit(b)->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  QTabBar* bar = tabs();
+  ASSERT_EQ(bar->count(), 2);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
   processEvents();
-  platform::testing::activate(frame.get());
-  QTest::mouseClick(b->LEdit()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
-  QTabBar* tabs = frame->MDIList;
-  ASSERT_EQ(tabs->count(), 2);
-  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
-  processEvents();
-  EXPECT_EQ(frame->ActiveEditor(), a);
+  EXPECT_EQ(active(), a);
   platform::testing::type("x");
-  EXPECT_EQ(a->LEdit()->Text(), "x");
-  EXPECT_EQ(b->LEdit()->Text(), "");
+  EXPECT_EQ(text(a), "x");
+  EXPECT_EQ(text(b), "");
   // A new document made with the toolbar's button takes the keys at its caret.
-  QToolButton* newButton = frame->MainToolBar->findChild<QToolButton*>("NewSB");
-  ASSERT_NE(newButton, nullptr);
-  QTest::mouseClick(newButton, Qt::LeftButton);
+  QTest::mouseClick(tool("NewSB"), Qt::LeftButton);
   processEvents();
-  TEditForm* fresh = frame->ActiveEditor();
+  TEditForm* fresh = active();
   ASSERT_NE(fresh, nullptr);
   ASSERT_NE(fresh, a);
   platform::testing::type("y");
-  EXPECT_EQ(fresh->LEdit()->LineText(5), "y");
-  EXPECT_EQ(a->LEdit()->Text(), "x");
+  EXPECT_EQ(edit(fresh)->LineText(5), "y");
+  EXPECT_EQ(text(a), "x");
 }
 
 TEST_F(ArvoltDocuments, SplitPutsEditorsInOneHalf) {
   frame->resize(800, 600);
   processEvents();
-  frame->NewFile();
-  frame->NewFile();
-  processEvents();
-  const QSize area = frame->ui->MDIArea->viewport()->size();
-  frame->ui->NTileVBtn->trigger();
-  for (QMdiSubWindow* w : frame->ui->MDIArea->subWindowList())
-    EXPECT_EQ(w->geometry(), QRect(0, 0, area.width() / 2, area.height()));
-  frame->ui->SplitHorizontal1->trigger();
-  for (QMdiSubWindow* w : frame->ui->MDIArea->subWindowList())
-    EXPECT_EQ(w->geometry(), QRect(0, 0, area.width(), area.height() / 2));
-  frame->ui->TileVSB->trigger();
-  const QList<QMdiSubWindow*> ws = frame->ui->MDIArea->subWindowList(QMdiArea::CreationOrder);
+  newDocument();
+  newDocument();
+  const QSize size = area()->viewport()->size();
+  click("Split Vertical");
+  for (QMdiSubWindow* w : area()->subWindowList())
+    EXPECT_EQ(w->geometry(), QRect(0, 0, size.width() / 2, size.height()));
+  choose({"Window", "Split Horizontal"});
+  for (QMdiSubWindow* w : area()->subWindowList())
+    EXPECT_EQ(w->geometry(), QRect(0, 0, size.width(), size.height() / 2));
+  click("Tile Windows Vertical");
+  const QList<QMdiSubWindow*> ws = area()->subWindowList(QMdiArea::CreationOrder);
   EXPECT_EQ(ws[0]->geometry().left(), 0);
-  EXPECT_EQ(ws[1]->geometry().left(), area.width() / 2);
-  frame->ui->Tile1->trigger();
-  EXPECT_EQ(ws[1]->geometry().top(), area.height() / 2);
+  EXPECT_EQ(ws[1]->geometry().left(), size.width() / 2);
+  choose({"Window", "Tile Horizontal"});
+  EXPECT_EQ(ws[1]->geometry().top(), size.height() / 2);
 }
 
 TEST_F(ArvoltDocuments, NewWindowsOpenInsideTheClientAreaCascaded) {
   // Documents opened one after another, new ones and the preview, in the frame at its first size.
   processEvents();
-  const QRect area = frame->ui->MDIArea->viewport()->rect();
+  const QRect inside = area()->viewport()->rect();
   QList<QMdiSubWindow*> opened;
   for (int i = 0; i < 4; ++i) {
-    TEditForm* e = i % 2 ? frame->NewFile() : frame->OpenFile(scratchFile(QStringLiteral("c%1.htm").arg(i), "c"));
+    TEditForm* e = i % 2 ? newDocument() : open(scratchFile(QStringLiteral("c%1.htm").arg(i), "c"));
     ASSERT_NE(e, nullptr);
     processEvents();
-    opened << frame->ChildWindowOf(e);
+    opened << windowOf(e);
   }
-  frame->UpdateIntBrowser(scratchFile("shown.htm", "<P>shown</P>"));
+  script().chooseFile(scratchFile("shown.htm", "<P>shown</P>"));
+  choose({"Browser", "Open..."});
   processEvents();
-  for (QMdiSubWindow* w : frame->ui->MDIArea->subWindowList())
+  for (QMdiSubWindow* w : area()->subWindowList())
     if (!opened.contains(w)) opened << w;
   ASSERT_EQ(opened.size(), 5);
   for (int i = 0; i < opened.size(); ++i) {
     const QRect r = opened[i]->geometry();
-    EXPECT_TRUE(area.contains(r)) << i << ": " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    EXPECT_TRUE(inside.contains(r)) << i << ": " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
     // Each one further down and right than the one before it, unless it started again at the top left.
-    if (i > 0 && r.topLeft() != area.topLeft()) {
+    if (i > 0 && r.topLeft() != inside.topLeft()) {
       EXPECT_GT(r.left(), opened[i - 1]->geometry().left()) << i;
       EXPECT_GT(r.top(), opened[i - 1]->geometry().top()) << i;
     }
   }
 }
 
+// Without a saved place an editor window opens at its described size, 466 x 293 with its frame, however
+// the user makes it: File, New, File, Open or New Frame.
+TEST_F(ArvoltDocuments, AWindowWithoutASavedPlaceOpensAtItsDescribedSize) {
+  frame->resize(1000, 800);
+  processEvents();
+  const QString page = scratchFile("sized.htm", "<P>sized</P>");
+  const struct {
+    const char* how;
+    std::function<void()> make;
+    bool changed;  // the window holds a new, changed document
+  } cases[] = {
+      {"New", [] {}, true},
+      {"Open...", [&] { script().chooseFile(page); }, false},
+      {"New Frame...", [] { testing::answerOk("Form_FrameWiz"); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    c.make();
+    ASSERT_TRUE(choose({"File", c.how}));
+    processEvents();
+    QMdiSubWindow* child = area()->activeSubWindow();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->width(), 466);
+    EXPECT_EQ(child->height(), 293);
+    // The editor fills the window inside its frame.
+    EXPECT_LT(child->widget()->width(), 466);
+    EXPECT_GT(child->widget()->width(), 466 - 20);
+    if (c.changed) script().answer("Save Changes to 'Untitled'?", platform::mrNo);
+    child->close();
+    processEvents();
+  }
+}
+
 TEST_F(ArvoltDocuments, ASavedPlaceOutsideTheClientAreaIsBroughtInside) {
-  EXPECT_TRUE(frame->close());
+  stop();
   platform::IniFile ini(SettingsIniPath());
   ini.writeStrings("Editor", {{"Left", "3000"}, {"Top", "2000"}, {"Width", "300"}, {"Height", "200"}, {"State", "0"}});
-  frame = startArvolt();
-  TEditForm* e = frame->NewFile();
+  start();
+  TEditForm* e = newDocument();
   ASSERT_NE(e, nullptr);
   processEvents();
-  const QRect r = frame->ChildWindowOf(e)->geometry();
-  EXPECT_TRUE(frame->ui->MDIArea->viewport()->rect().contains(r)) << r.x() << "," << r.y();
+  const QRect r = windowOf(e)->geometry();
+  EXPECT_TRUE(area()->viewport()->rect().contains(r)) << r.x() << "," << r.y();
   EXPECT_EQ(r.size(), QSize(300, 200));  // the saved size fits and stays
 }
 
@@ -403,15 +465,14 @@ TEST_F(ArvoltDocuments, ANewPageOpensAtItsFirstLineWithTheCaretInView) {
   // scrolled, whatever the last insertion of the starting text needed.
   for (int height = 150; height <= 320; height += 6) {
     SCOPED_TRACE(height);
-    for (TEditForm* open : frame->Editors()) open->LEdit()->setModified(false);
-    EXPECT_TRUE(frame->close());
+    stop();
     platform::IniFile(SettingsIniPath())
         .writeStrings("Editor", {{"Left", "0"}, {"Top", "0"}, {"Width", "466"}, {"Height", QString::number(height)}, {"State", "0"}});
-    frame = startArvolt();
-    TEditForm* e = frame->NewFile();
+    start();
+    TEditForm* e = newDocument();
     ASSERT_NE(e, nullptr);
     processEvents();
-    platform::TLEdit* l = e->LEdit();
+    platform::TLEdit* l = edit(e);
     const QTextBlock caret = l->textCursor().block();
     ASSERT_EQ(caret.blockNumber(), 4);
     // Where the caret's line ends on the page, as the window lays its lines out (wrapped, each as tall
@@ -428,19 +489,23 @@ TEST_F(ArvoltDocuments, ANewPageOpensAtItsFirstLineWithTheCaretInView) {
 
 TEST_F(ArvoltDocuments, RecentFilesReopenAndAreKept) {
   const QString a = scratchFile("r.htm", "r");
-  TEditForm* e = frame->OpenFile(a);
-  e->LEdit()->SetSelText("!");
-  EXPECT_TRUE(e->Save1Click());
-  EXPECT_TRUE(frame->ui->cmdReOpen->isEnabled());
-  ASSERT_EQ(frame->ui->cmdReOpen->actions().size(), 1);
-  EXPECT_TRUE(frame->ChildWindowOf(e)->close());
+  TEditForm* e = open(a);
+  typeInto(e, "!");
+  choose({"File", "Save"});
+  QAction* reopen = menuItem(frame, {"File", "Re Open"});
+  ASSERT_NE(reopen, nullptr);
+  EXPECT_TRUE(reopen->isEnabled());
+  ASSERT_EQ(reopen->menu()->actions().size(), 1);
+  EXPECT_TRUE(windowOf(e)->close());
   processEvents();
-  frame->ui->cmdReOpen->actions()[0]->trigger();
-  ASSERT_EQ(frame->Editors().size(), 1);
-  EXPECT_EQ(frame->ActiveEditor()->FileName, a);
-  EXPECT_TRUE(frame->close());
-  frame = startArvolt();
-  EXPECT_EQ(frame->RecentFiles(), QStringList{a});
+  choose({"File", "Re Open", "1 " + a});
+  ASSERT_EQ(editors().size(), 1);
+  EXPECT_EQ(active()->Caption(), a);
+  stop();
+  start();
+  reopen = menuItem(frame, {"File", "Re Open"});
+  ASSERT_EQ(reopen->menu()->actions().size(), 1);
+  EXPECT_EQ(reopen->menu()->actions()[0]->toolTip(), a);
 }
 
 // A page deep in long-named folders, with an ampersand in its name.
@@ -453,33 +518,34 @@ QString deepPage() {
 // shown as itself, and still opens it.
 TEST_F(ArvoltDocuments, ALongRecentFileNameKeepsTheMenuOnTheScreen) {
   const QString a = deepPage();
-  TEditForm* e = frame->OpenFile(a);
+  TEditForm* e = open(a);
   ASSERT_NE(e, nullptr);
-  e->LEdit()->SetSelText("!");
-  EXPECT_TRUE(e->Save1Click());
-  EXPECT_TRUE(frame->ChildWindowOf(e)->close());
+  typeInto(e, "!");
+  choose({"File", "Save"});
+  EXPECT_TRUE(windowOf(e)->close());
   processEvents();
-  QMenu* recent = frame->ui->cmdReOpen;
+  QMenu* recent = menuItem(frame, {"File", "Re Open"})->menu();
   ASSERT_EQ(recent->actions().size(), 1);
   const QString caption = recent->actions()[0]->text();
   EXPECT_TRUE(caption.startsWith("&1 ")) << caption.toStdString();
   EXPECT_TRUE(caption.endsWith("/R&&D-the-page-with-a-long-descriptive-name.htm")) << caption.toStdString();
   EXPECT_LE(recent->sizeHint().width(), frame->screen()->availableGeometry().width()) << caption.toStdString();
   EXPECT_EQ(recent->actions()[0]->toolTip(), a);
-  recent->actions()[0]->trigger();
-  ASSERT_EQ(frame->Editors().size(), 1);
-  EXPECT_EQ(frame->ActiveEditor()->FileName, a);
+  choose({"File", "Re Open", platform::testing::shownText(caption)});
+  ASSERT_EQ(editors().size(), 1);
+  EXPECT_EQ(active()->Caption(), a);
 }
 
 // The Window menu lists such a page the same way, and its item brings that window to the front.
 TEST_F(ArvoltDocuments, ALongWindowCaptionKeepsTheWindowMenuOnTheScreen) {
   const QString a = deepPage();
-  TEditForm* deep = frame->OpenFile(a);
+  TEditForm* deep = open(a);
   ASSERT_NE(deep, nullptr);
-  TEditForm* other = frame->OpenFile(scratchFile("other.htm", "o"));
+  TEditForm* other = open(scratchFile("other.htm", "o"));
   ASSERT_NE(other, nullptr);
   processEvents();
-  QMenu* windows = frame->ui->Window1;
+  QMenu* windows = testing::menuOf(frame, "Window");
+  ASSERT_NE(windows, nullptr);
   windows->popup(frame->mapToGlobal(QPoint(10, 10)));
   processEvents();
   QAction* item = nullptr;
@@ -490,110 +556,119 @@ TEST_F(ArvoltDocuments, ALongWindowCaptionKeepsTheWindowMenuOnTheScreen) {
   EXPECT_LE(windows->sizeHint().width(), frame->screen()->availableGeometry().width())
       << item->text().toStdString();
   EXPECT_EQ(item->toolTip(), a);
+  const QString shown = platform::testing::shownText(item->text());
   windows->hide();
 
   // Its tab shows the ampersand too, and Alt with the letter after it is no shortcut to the page.
-  EXPECT_EQ(frame->MDIList->tabText(0), "R&&D-the-page-with-a-long-descriptive-name.htm");
-  ASSERT_EQ(frame->ActiveEditor(), other);
-  platform::testing::activate(frame.get());
+  EXPECT_EQ(tabs()->tabText(0), "R&&D-the-page-with-a-long-descriptive-name.htm");
+  ASSERT_EQ(active(), other);
+  activate();
   platform::testing::press(Qt::Key_D, Qt::AltModifier);
   processEvents();
-  EXPECT_EQ(frame->ActiveEditor(), other);
+  EXPECT_EQ(active(), other);
 
-  item->trigger();
+  choose({"Window", shown});
   processEvents();
-  EXPECT_EQ(frame->ActiveEditor(), deep);
+  EXPECT_EQ(active(), deep);
 }
 
 TEST_F(ArvoltDocuments, ExplorerOpensWithADoubleClick) {
   scratchFile("one.htm", "1");
   scratchFile("two.html", "2");
   scratchFile("skip.txt", "3");
-  frame->ui->DirectoryListBox1->setDirectory(folders().scratch);
-  frame->ui->FilterComboBox1->setFilter("Pages|*.htm;*.html|All|*.*");
-  EXPECT_EQ(frame->ui->FileListBox1->files(), (QStringList{"one.htm", "two.html"}));
-  frame->ui->FilterComboBox1->setCurrentIndex(1);
-  EXPECT_EQ(frame->ui->FileListBox1->files(), (QStringList{"one.htm", "skip.txt", "two.html"}));
-  frame->ui->FileListBox1->setCurrentRow(0);
-  QListWidgetItem* item = frame->ui->FileListBox1->item(0);
-  Q_EMIT frame->ui->FileListBox1->itemDoubleClicked(item);
-  ASSERT_EQ(frame->Editors().size(), 1);
-  EXPECT_EQ(frame->ActiveEditor()->FileName, folders().scratch + "/one.htm");
+  stop();
+  platform::IniFile(SettingsIniPath()).writeString("Dialog", "DocFilter", "Pages|*.htm;*.html|All|*.*");
+  platform::IniFile(SettingsIniPath()).writeString("Edit", "DefaultDir", folders().scratch);
+  start();
+  EXPECT_EQ(fileList()->files(), (QStringList{"one.htm", "two.html"}));
+  filterList()->setCurrentIndex(1);
+  EXPECT_EQ(fileList()->files(), (QStringList{"one.htm", "skip.txt", "two.html"}));
+  platform::TFileListBox* files = fileList();
+  // A double click: the first press, then the second one that the window system reports as a double click.
+  const QPoint first = files->visualItemRect(files->item(0)).center();
+  QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, first);
+  QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, first);
+  processEvents();
+  ASSERT_EQ(editors().size(), 1);
+  EXPECT_EQ(active()->Caption(), folders().scratch + "/one.htm");
 }
 
 TEST_F(ArvoltDocuments, TheExplorerShowsAFileJustSaved) {
   scratchFile("old.htm", "o");
-  frame->ui->DirectoryListBox1->setDirectory(folders().scratch);
-  frame->ui->FilterComboBox1->setFilter("Pages|*.htm;*.html|All|*.*");
-  frame->ui->FileListBox1->setCurrentRow(0);
-  ASSERT_EQ(frame->ui->FileListBox1->files(), QStringList{"old.htm"});
-  TEditForm* e = frame->NewFile();
+  stop();
+  platform::IniFile(SettingsIniPath()).writeString("Dialog", "DocFilter", "Pages|*.htm;*.html|All|*.*");
+  platform::IniFile(SettingsIniPath()).writeString("Edit", "DefaultDir", folders().scratch);
+  start();
+  platform::TFileListBox* files = fileList();
+  QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
+  ASSERT_EQ(files->files(), QStringList{"old.htm"});
+  TEditForm* e = newDocument();
   ASSERT_NE(e, nullptr);
-  processEvents();
   script().chooseFile(folders().scratch + "/fresh.htm");
-  frame->ui->cmdSaveAs->trigger();
+  choose({"File", "Save As"});
   EXPECT_EQ(readFile(folders().scratch + "/fresh.htm").left(9), "<!DOCTYPE");
-  EXPECT_EQ(frame->ui->FileListBox1->files(), (QStringList{"fresh.htm", "old.htm"}));
-  EXPECT_EQ(frame->ui->FileListBox1->fileName(), folders().scratch + "/old.htm");  // the choice stays
+  EXPECT_EQ(files->files(), (QStringList{"fresh.htm", "old.htm"}));
+  EXPECT_EQ(files->fileName(), folders().scratch + "/old.htm");  // the choice stays
   // A file saved in another folder leaves the list as it is.
   QDir().mkpath(folders().scratch + "/sub");
   script().chooseFile(folders().scratch + "/sub/elsewhere.htm");
-  frame->ui->cmdSaveAs->trigger();
-  EXPECT_EQ(frame->ui->FileListBox1->files(), (QStringList{"fresh.htm", "old.htm"}));
+  choose({"File", "Save As"});
+  EXPECT_EQ(files->files(), (QStringList{"fresh.htm", "old.htm"}));
 }
 
 TEST_F(ArvoltDocuments, DefaultFolderBecomesCurrentAtStart) {
-  EXPECT_TRUE(frame->close());
+  stop();
   const QString dir = folders().scratch;
   platform::IniFile(SettingsIniPath()).writeString("Edit", "DefaultDir", dir);
   const QString old = QDir::currentPath();
-  frame = startArvolt();
+  start();
   EXPECT_EQ(QDir::currentPath(), dir);
-  EXPECT_EQ(frame->ui->DirectoryListBox1->directory(), dir);
+  EXPECT_EQ(folderList()->directory(), dir);
   QDir::setCurrent(old);
 }
 
 TEST_F(ArvoltDocuments, ANewcomersFirstSaveAsOpensAtHomeAndTheNextWhereTheLastChose) {
   const QString site = QFileInfo(scratchFile("site/old.htm", "")).absolutePath();
-  frame->ui->cmdNew->trigger();
+  choose({"File", "New"});
   script().chooseFile(site + "/first.htm", [](const platform::FileDialog& d) {
     EXPECT_EQ(d.initialDir, folders().home);
     EXPECT_EQ(d.mode, platform::FileDialog::Mode::Save);
   });
-  frame->ui->cmdSaveAs->trigger();
-  EXPECT_EQ(frame->ActiveEditor()->FileName, site + "/first.htm");
+  choose({"File", "Save As"});
+  EXPECT_EQ(active()->Caption(), site + "/first.htm");
 
   // Another new page: where the last was chosen; the named one's Open and Save As: beside it.
-  frame->ui->cmdNew->trigger();
+  choose({"File", "New"});
   script().cancelFileDialog();
-  frame->ui->cmdSaveAs->trigger();
+  choose({"File", "Save As"});
   EXPECT_EQ(script().fileDialogs.last().initialDir, site);
-  frame->OpenFile(scratchFile("elsewhere/other.htm", "x"));
-  const QString elsewhere = folders().scratch + "/elsewhere";
-  script().cancelFileDialog().cancelFileDialog();
-  frame->ui->cmdOpen->trigger();
-  frame->ui->cmdSaveAs->trigger();
-  EXPECT_EQ(script().fileDialogs[2].initialDir, elsewhere);
-  EXPECT_EQ(script().fileDialogs[3].initialDir, elsewhere);
 
   // The folder is kept in the settings file for the next start.
-  for (TEditForm* e : frame->Editors()) e->LEdit()->setModified(false);
-  ASSERT_TRUE(frame->close());
+  stop();
   EXPECT_EQ(platform::IniFile(SettingsIniPath()).readString("Dialog", "LastFolder"), site);
-  frame = startArvolt();
+  // A document named on the command line: its Open and Save As open beside it.
+  start({scratchFile("elsewhere/other.htm", "x")});
+  const QString elsewhere = folders().scratch + "/elsewhere";
+  script().cancelFileDialog().cancelFileDialog();
+  choose({"File", "Open..."});
+  choose({"File", "Save As"});
+  EXPECT_EQ(script().fileDialogs[2].initialDir, elsewhere);
+  EXPECT_EQ(script().fileDialogs[3].initialDir, elsewhere);
+  // Without a document, where the last was chosen.
+  choose({"File", "Close"});
   script().cancelFileDialog();
-  frame->ui->cmdOpen->trigger();
+  choose({"File", "Open..."});
   EXPECT_EQ(script().fileDialogs.last().initialDir, site);
 }
 
 TEST_F(ArvoltDocuments, BeforeAnyChoiceTheDialogsOpenInTheDefaultFolder) {
-  ASSERT_TRUE(frame->close());
+  stop();
   const QString dir = QFileInfo(scratchFile("web/a.htm", "")).absolutePath();
   platform::IniFile(SettingsIniPath()).writeString("Edit", "DefaultDir", dir);
   const QString old = QDir::currentPath();
-  frame = startArvolt();
+  start();
   script().cancelFileDialog();
-  frame->ui->cmdOpen->trigger();
+  choose({"File", "Open..."});
   EXPECT_EQ(script().fileDialogs.last().initialDir, dir);
   QDir::setCurrent(old);
 }

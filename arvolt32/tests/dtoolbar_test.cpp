@@ -20,7 +20,7 @@
 #include "fixture.h"
 #include "platform/inifile.h"
 #include "platform/testing/script.h"
-#include "ui_Av2_main.h"
+#include "platform/testing/user.h"
 
 namespace arvolt32 {
 namespace {
@@ -130,7 +130,7 @@ TEST(ArvoltToolbar, DoubleClickFloatsItAndDocksItAtTheSideLastDocked) {
   TDToolBar* bar = f.add("Bottom", dsBottom);
   f.load();
   QList<QPair<TDockStatus, TDockStatus>> changes;
-  bar->OnChangeStatus = [&](TDToolBar* sender, TDockStatus prev) { changes << qMakePair(prev, sender->DockStatus()); };
+  QObject::connect(bar, &TDToolBar::OnChangeStatus, [&](TDToolBar* sender, TDockStatus prev) { changes << qMakePair(prev, sender->DockStatus()); });
   doubleClick(bar);
   EXPECT_EQ(bar->DockStatus(), dsFloat);
   EXPECT_TRUE(bar->isWindow());
@@ -259,10 +259,10 @@ TEST(ArvoltToolbar, DraggingToAnotherAreaDocksItThere) {
   f.load();
   TDockStatus prev = dsFloat;
   int calls = 0;
-  a->OnChangeStatus = [&](TDToolBar*, TDockStatus p) {
+  QObject::connect(a, &TDToolBar::OnChangeStatus, [&](TDToolBar*, TDockStatus p) {
     prev = p;
     ++calls;
-  };
+  });
   // Grabbed on its own surface, before the first button, and dropped on the bottom area's right half.
   const QRect bottom = onScreen(f.area(dsBottom));
   drag(a, QPoint(2, 15), QPoint(bottom.left() + 400, bottom.top() + 15));
@@ -345,7 +345,7 @@ TEST(ArvoltToolbar, APressAndReleaseWithoutMovingChangesNothing) {
   f.load();
   const QRect before = a->geometry();
   int calls = 0;
-  a->OnChangeStatus = [&](TDToolBar*, TDockStatus) { ++calls; };
+  QObject::connect(a, &TDToolBar::OnChangeStatus, [&](TDToolBar*, TDockStatus) { ++calls; });
   QTest::mousePress(a, Qt::LeftButton, {}, QPoint(2, 15));
   QTest::mouseMove(a, QPoint(2, 15));
   QTest::mouseRelease(a, Qt::LeftButton, {}, QPoint(2, 15));
@@ -506,7 +506,7 @@ TEST(ArvoltToolbar, SettingTheStatusDocksItAtThatSide) {
   TDToolBar* a = f.add("A", dsTop);
   f.load();
   TDockStatus prev = dsFloat;
-  a->OnChangeStatus = [&](TDToolBar*, TDockStatus p) { prev = p; };
+  QObject::connect(a, &TDToolBar::OnChangeStatus, [&](TDToolBar*, TDockStatus p) { prev = p; });
   a->setDockStatus(dsRight);
   EXPECT_EQ(prev, dsTop);
   EXPECT_EQ(a->parentWidget(), f.area(dsRight));
@@ -589,11 +589,13 @@ TEST(ArvoltToolbar, DockedItDrawsAnEtchedFrameAndFloatingItsCaption) {
 
 // ---------------------------------------------------------------- the frame's toolbars
 
-using ArvoltFrameToolbars = testing::FrameTest;
+using ArvoltFrameToolbars = testing::ArvoltTest;
+
+TDToolBar* toolbarOf(QWidget* frame, const char* name) { return platform::testing::control<TDToolBar>(frame, name); }
 
 TEST_F(ArvoltFrameToolbars, HoldEveryButtonWithItsHintAndHandler) {
-  TDToolBar* main = frame->MainToolBar;
-  TDToolBar* format = frame->FormatToolBar;
+  TDToolBar* main = toolbarOf(frame, "MainToolBar");
+  TDToolBar* format = toolbarOf(frame, "FormatToolBar");
   EXPECT_EQ(main->DockStatus(), dsTop);
   EXPECT_EQ(format->DockStatus(), dsBottom);
   EXPECT_EQ(main->height(), 33);
@@ -604,41 +606,47 @@ TEST_F(ArvoltFrameToolbars, HoldEveryButtonWithItsHintAndHandler) {
   EXPECT_EQ(main->findChildren<QToolButton*>().size(), 26);
   EXPECT_EQ(format->findChildren<QToolButton*>().size(), 25);
   // The format toolbar stands above the status line, the main one under the menu.
-  EXPECT_EQ(format->parentWidget()->geometry().bottom(), frame->ui->centralwidget->height() - 1);
+  EXPECT_EQ(format->parentWidget()->geometry().bottom(), platform::testing::control<QWidget>(frame, "centralwidget")->height() - 1);
   EXPECT_EQ(main->parentWidget()->y(), 0);
-  EXPECT_EQ(frame->ui->MDIArea->y(), 33);
+  EXPECT_EQ(area()->y(), 33);
   auto* strike = format->findChild<QToolButton*>("strikesb");
   ASSERT_NE(strike, nullptr);
-  EXPECT_EQ(strike->defaultAction(), frame->ui->strikesb);
+  EXPECT_EQ(strike->defaultAction(), platform::testing::control<QAction>(frame, "strikesb"));
   EXPECT_EQ(strike->toolTip(), "Strike Through");
   EXPECT_EQ(strike->statusTip(), "S - Strike Through");
   EXPECT_EQ(strike->size(), QSize(25, 25));
   // A click on a button runs its handler.
   QTest::mouseClick(main->findChild<QToolButton*>("NewSB"), Qt::LeftButton);
   processEvents();
-  EXPECT_EQ(frame->Editors().size(), 1);
+  EXPECT_EQ(editors().size(), 1);
   EXPECT_TRUE(strike->isEnabled());
 }
 
 TEST_F(ArvoltFrameToolbars, APopUpButtonOpensItsMenuUnderIt) {
-  frame->NewFile();
-  processEvents();
-  auto* button = frame->MainToolBar->findChild<QToolButton*>("TablePopSB");
+  newDocument();
+  auto* button = toolbarOf(frame, "MainToolBar")->findChild<QToolButton*>("TablePopSB");
   QTest::mouseClick(button, Qt::LeftButton);
   processEvents();
-  EXPECT_TRUE(frame->TblPopup->isVisible());
-  EXPECT_EQ(frame->TblPopup->pos(), button->mapToGlobal(QPoint(0, button->height())));
-  frame->TblPopup->hide();
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->objectName(), "TblPopup");
+  EXPECT_EQ(menu->pos(), button->mapToGlobal(QPoint(0, button->height())));
+  menu->hide();
 }
 
 TEST(ArvoltFrameToolbarsRestart, AFloatedToolbarFloatsAgainAtTheNextStart) {
   QRect floatRect;
   {
     auto frame = testing::startArvolt();
-    doubleClick(frame->MainToolBar);
-    ASSERT_EQ(frame->MainToolBar->DockStatus(), dsFloat);
-    floatRect = frame->MainToolBar->geometry();
-    frame->FormatToolBar->setDockStatus(dsLeft);
+    TDToolBar* main = toolbarOf(frame.get(), "MainToolBar");
+    doubleClick(main);
+    ASSERT_EQ(main->DockStatus(), dsFloat);
+    floatRect = main->geometry();
+    // The format toolbar dragged onto the left edge.
+    TDToolBar* format = toolbarOf(frame.get(), "FormatToolBar");
+    const QRect left = onScreen(platform::testing::control<QWidget>(frame.get(), "DockArea2"));
+    drag(format, QPoint(2, 15), QPoint(left.left(), left.top() + 100));
+    ASSERT_EQ(format->DockStatus(), dsLeft);
     EXPECT_TRUE(frame->close());
   }
   const platform::IniFile ini(SettingsIniPath());
@@ -646,12 +654,15 @@ TEST(ArvoltFrameToolbarsRestart, AFloatedToolbarFloatsAgainAtTheNextStart) {
   EXPECT_EQ(ini.readString("TFrameForm.FormatToolBar", "Status"), "1");
   EXPECT_TRUE(ini.sectionExists("Options"));  // the settings' sections stay beside them
   auto frame = testing::startArvolt();
-  EXPECT_EQ(frame->MainToolBar->DockStatus(), dsFloat);
-  EXPECT_TRUE(frame->MainToolBar->isVisible());
-  EXPECT_EQ(frame->MainToolBar->geometry(), floatRect);
-  EXPECT_EQ(frame->FormatToolBar->DockStatus(), dsLeft);
-  EXPECT_EQ(frame->ui->MDIArea->x(), frame->ui->Explore->width() + frame->FormatToolBar->parentWidget()->width());
-  EXPECT_EQ(frame->ui->MDIArea->y(), 0);  // nothing docked at the top
+  TDToolBar* main = toolbarOf(frame.get(), "MainToolBar");
+  TDToolBar* format = toolbarOf(frame.get(), "FormatToolBar");
+  auto* documents = frame->findChild<QMdiArea*>("MDIArea");
+  EXPECT_EQ(main->DockStatus(), dsFloat);
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(main->geometry(), floatRect);
+  EXPECT_EQ(format->DockStatus(), dsLeft);
+  EXPECT_EQ(documents->x(), platform::testing::control<QWidget>(frame.get(), "Explore")->width() + format->parentWidget()->width());
+  EXPECT_EQ(documents->y(), 0);  // nothing docked at the top
 }
 
 TEST(ArvoltFrameToolbarsRestart, AToolbarSavedFloatingOffTheScreenComesBackOnIt) {
@@ -667,7 +678,7 @@ TEST(ArvoltFrameToolbarsRestart, AToolbarSavedFloatingOffTheScreenComesBackOnIt)
                                                         .arg(c.top)
                                                         .toLatin1());
     auto frame = testing::startArvolt();
-    TDToolBar* bar = frame->MainToolBar;
+    TDToolBar* bar = toolbarOf(frame.get(), "MainToolBar");
     ASSERT_EQ(bar->DockStatus(), dsFloat);
     EXPECT_TRUE(screen.contains(bar->frameGeometry())) << c.left << "," << c.top << ": " << bar->x() << "," << bar->y();
     EXPECT_EQ(bar->FloatRect(), bar->geometry());

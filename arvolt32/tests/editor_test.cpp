@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSpinBox>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
+#include "dialogs.h"
 #include "fixture.h"
 #include "platform/testing/faults.h"
 #include "platform/testing/keys.h"
@@ -22,8 +24,7 @@
 #include "platform/testing/windowcheck.h"
 #include "platform/textfile.h"
 #include "platform/tledit.h"
-#include "ui_Av2_edit.h"
-#include "ui_Av2_main.h"
+#include "platform/testing/user.h"
 
 namespace arvolt32 {
 namespace {
@@ -34,7 +35,13 @@ using platform::testing::readFile;
 using platform::testing::script;
 using platform::testing::scratchFile;
 using platform::testing::writeFile;
-using testing::startArvolt;
+using platform::testing::control;
+using platform::testing::menuItem;
+using testing::edit;
+using testing::panelText;
+using testing::popUpMenu;
+using testing::properties;
+using testing::text;
 
 const QByteArray kSkeleton =
     "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN//3.0\"><HTML>\r\n"
@@ -46,78 +53,63 @@ const QByteArray kSkeleton =
     "</BODY>\r\n"
     "</HTML>\r\n";
 
-class ArvoltEditor : public testing::FrameTest {
+class ArvoltEditor : public testing::ArvoltTest {
  protected:
-  void typeAtEnd(TEditForm* e, const QString& text) {
-    platform::TLEdit* l = e->LEdit();
-    l->StartLine = l->EndLine = l->LineCount();
-    l->StartPos = l->EndPos = l->LineLength(l->LineCount());
-    l->ApplySelection();
-    l->SetSelText(text);
-  }
   // Opens the page, adds "typed" at its end and saves it with Ctrl+S in its editor, as the user does; the
   // page's window (none when it did not open).
   TEditForm* openTypeAndSave(const QString& path) {
-    TEditForm* e = frame->OpenFile(path);
+    TEditForm* e = open(path);
     if (!e) return nullptr;
     typeAtEnd(e, "typed");
-    QApplication::setActiveWindow(frame.get());
-    e->LEdit()->setFocus();
-    processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    platform::testing::press(Qt::Key_S, Qt::ControlModifier);
     processEvents();
     return e;
   }
-  // A new editor window holding exactly `text`, its editor with the keyboard focus; none when the focus
-  // went elsewhere.
+  // An editor window on a document holding exactly `text`, its editor with the keyboard focus; none when
+  // the focus went elsewhere.
   TEditForm* focusedEditorWith(const QString& text) {
-    TEditForm* e = frame->NewFile();
-    processEvents();
-    platform::TLEdit* l = e->LEdit();
-    l->SelectAll();
-    l->SetSelText(text);
-    platform::testing::activate(frame.get());
-    if (!l->hasFocus()) QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
-    return platform::testing::focused() == l ? e : nullptr;
+    TEditForm* e = open(scratchFile(QStringLiteral("focused%1.htm").arg(++documents_), text.toLatin1()));
+    focus(e);
+    return platform::testing::focused() == edit(e) ? e : nullptr;
   }
+  int documents_ = 0;
+  // The window's menu item (Edit or Text menu, or its pop-up menu) of that name.
+  static QAction* item(TEditForm* e, const char* name) { return control<QAction>(e, name); }
 };
 
 TEST_F(ArvoltEditor, NewDocumentWithoutTemplate) {
-  TEditForm* e = frame->NewFile();
-  processEvents();
+  TEditForm* e = newDocument();
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->windowTitle(), "Untitled");
-  EXPECT_EQ(e->FileName, "");
-  EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(kSkeleton));
-  EXPECT_EQ(e->LEdit()->LineCount(), 9);
-  EXPECT_EQ(e->ui->CursPosP->text(), "5 : 0");
-  EXPECT_EQ(e->ui->ModeP->text(), "Insert");
+  EXPECT_EQ(text(e), QString::fromLatin1(kSkeleton));
+  EXPECT_EQ(edit(e)->LineCount(), 9);
+  EXPECT_EQ(panelText(e, "CursPosP"), "5 : 0");
+  EXPECT_EQ(panelText(e, "ModeP"), "Insert");
   EXPECT_TRUE(e->IsModified());  // New leaves the flag as its insertions left it
-  EXPECT_EQ(e->ui->StateP->text(), "MOD");
-  EXPECT_EQ(frame->MDIList->tabText(0), "Untitled");
+  EXPECT_EQ(panelText(e, "StateP"), "MOD");
+  EXPECT_EQ(tabs()->tabText(0), "Untitled");
+  // Untitled, the first Save asks for a name.
+  script().cancelFileDialog();
+  save();
+  EXPECT_EQ(script().fileDialogs.size(), 1);
 }
 
 // The caret's place shows whole in its panel, however far along a long line the caret is.
 TEST_F(ArvoltEditor, TheCaretsPlaceShowsWholeFarAlongALongLine) {
   const QString path = scratchFile("long.htm", QByteArray(2000000, 'a') + "\r\n" + QByteArray(5, 'b'));
-  TEditForm* e = frame->OpenFile(path);
+  TEditForm* e = open(path);
   ASSERT_NE(e, nullptr);
+  testing::select(e, 1, 2000000, 1, 2000000);
   processEvents();
-  platform::TLEdit* l = e->LEdit();
-  l->StartLine = l->EndLine = 1;
-  l->StartPos = l->EndPos = 2000000;
-  l->ApplySelection();
-  processEvents();
-  EXPECT_EQ(e->ui->CursPosP->text(), "1 : 2000000");
+  EXPECT_EQ(panelText(e, "CursPosP"), "1 : 2000000");
   for (const platform::testing::Finding& f : platform::testing::cutTexts(e->window()))
     EXPECT_FALSE(f.where.endsWith("/CursPosP")) << f.what.toStdString();
 }
 
 TEST_F(ArvoltEditor, NewDocumentFromTemplateAsksForANameOnFirstSave) {
   writeFile(platform::besideProgram("template.htm"), "<html>mine</html>\r\n");
-  TEditForm* e = frame->NewFile();
-  processEvents();
-  EXPECT_EQ(e->LEdit()->Text(), "<html>mine</html>\r\n");
+  TEditForm* e = newDocument();
+  EXPECT_EQ(text(e), "<html>mine</html>\r\n");
   EXPECT_EQ(e->windowTitle(), "Untitled");
   const QString target = folders().scratch + "/named.html";
   script().chooseFile(target, [](const platform::FileDialog& d) {
@@ -125,24 +117,24 @@ TEST_F(ArvoltEditor, NewDocumentFromTemplateAsksForANameOnFirstSave) {
     EXPECT_EQ(d.defaultExt, "html");
     EXPECT_EQ(d.filter, "HTML files (*.html)|*.html|HTM Files (*.htm)|*.htm|All Files|*.*");
   });
-  EXPECT_TRUE(e->Save1Click());
+  save();
   EXPECT_EQ(readFile(target), "<html>mine</html>\r\n");
   EXPECT_EQ(e->windowTitle(), target);
-  EXPECT_EQ(frame->MDIList->tabText(0), "named.html");
-  EXPECT_EQ(frame->RecentFiles().value(0), target);
+  EXPECT_EQ(tabs()->tabText(0), "named.html");
+  EXPECT_EQ(recentFiles().value(0), target);
   EXPECT_FALSE(QFile::exists(folders().scratch + "/named.BAK"));  // no old file, no backup
 }
 
 TEST_F(ArvoltEditor, SaveKeepsThePreviousVersionAsBackup) {
   const QString path = scratchFile("page.htm", "version 1\r\n");
   writeFile(folders().scratch + "/page.BAK", "older backup");
-  TEditForm* e = frame->OpenFile(path);
+  TEditForm* e = open(path);
   typeAtEnd(e, "two");
-  EXPECT_EQ(e->ui->StateP->text(), "MOD");
-  EXPECT_TRUE(e->Save1Click());
+  EXPECT_EQ(panelText(e, "StateP"), "MOD");
+  save();
   EXPECT_EQ(readFile(path), "version 1\r\ntwo");
   EXPECT_EQ(readFile(folders().scratch + "/page.BAK"), "version 1\r\n");
-  EXPECT_EQ(e->ui->StateP->text(), "");
+  EXPECT_EQ(panelText(e, "StateP"), "");
   EXPECT_FALSE(e->IsModified());
 }
 
@@ -184,7 +176,7 @@ TEST_F(ArvoltEditor, TheBackupKeepsTheDocumentsPermissionsAndOwner) {
       EXPECT_EQ(st.st_uid, kOther);
       EXPECT_EQ(st.st_gid, kOtherGroup);
     }
-    frame->ChildWindowOf(e)->close();
+    windowOf(e)->close();
     processEvents();
   }
 }
@@ -236,7 +228,7 @@ TEST_F(ArvoltEditor, ABackupReplacesALinkPlantedAtItsNameAndNeverWritesThroughIt
     EXPECT_TRUE(S_ISREG(copy.st_mode));
     EXPECT_NE(copy.st_ino, after.st_ino);
     EXPECT_EQ(readFile(backup), "on disk\r\n");
-    frame->ChildWindowOf(e)->close();
+    windowOf(e)->close();
     processEvents();
   }
 }
@@ -248,25 +240,26 @@ TEST_F(ArvoltEditor, BackupNamesReplaceTheLastExtension) {
   } cases[] = {{"a.b.htm", "a.b.BAK"}, {"noext", "noext.BAK"}};
   for (const auto& c : cases) {
     const QString path = scratchFile(c.file, "x");
-    TEditForm* e = frame->OpenFile(path);
+    TEditForm* e = open(path);
     typeAtEnd(e, "y");
-    EXPECT_TRUE(e->Save1Click());
+    save();
     EXPECT_EQ(readFile(folders().scratch + "/" + c.backup), "x") << c.file;
   }
   QDir().mkpath(folders().scratch + "/dir.d");
   const QString inDotted = scratchFile("dir.d/plain", "z");
-  TEditForm* e = frame->OpenFile(inDotted);
+  TEditForm* e = open(inDotted);
   typeAtEnd(e, "!");
-  EXPECT_TRUE(e->Save1Click());
+  save();
   EXPECT_EQ(readFile(folders().scratch + "/dir.d/plain.BAK"), "z");
 }
 
 TEST_F(ArvoltEditor, WithoutCreateBakNoBackupIsMade) {
-  frame->FSettings->CreateBAK = false;
+  restartWith({{"Edit", "CreateBAK", "0"}});
   const QString path = scratchFile("page.htm", "v1");
-  TEditForm* e = frame->OpenFile(path);
+  TEditForm* e = open(path);
   typeAtEnd(e, "+");
-  EXPECT_TRUE(e->Save1Click());
+  save();
+  EXPECT_EQ(readFile(path), "v1+");
   EXPECT_FALSE(QFile::exists(folders().scratch + "/page.BAK"));
 }
 
@@ -279,12 +272,10 @@ TEST_F(ArvoltEditor, AFailedSaveLeavesDocumentAndBackupWhole) {
     const QString folder = folders().scratch + "/site";
     const QString path = writeFile(folder + "/page.htm", "on disk\r\n");
     writeFile(folder + "/page.BAK", "the previous version");
-    TEditForm* e = frame->OpenFile(path);
+    TEditForm* e = open(path);
     typeAtEnd(e, "typed");
-    QApplication::setActiveWindow(frame.get());
-    e->LEdit()->setFocus();
-    processEvents();
     platform::testing::runInChild([&] {
+      script().prompts.clear();
       ASSERT_TRUE(fault.make(folder));
       script().answer(saveError(path, fault.error));
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
@@ -293,32 +284,36 @@ TEST_F(ArvoltEditor, AFailedSaveLeavesDocumentAndBackupWhole) {
       // The backup copy could not be made either: the old one is whole.
       EXPECT_EQ(readFile(folder + "/page.BAK"), "the previous version") << fault.name.toStdString();
       EXPECT_TRUE(e->IsModified()) << fault.name.toStdString();
-      EXPECT_EQ(e->ui->StateP->text(), "MOD") << fault.name.toStdString();
-      EXPECT_TRUE(frame->RecentFiles().isEmpty()) << fault.name.toStdString();
-      EXPECT_TRUE(e->LEdit()->Text().endsWith("typed")) << fault.name.toStdString();
+      EXPECT_EQ(panelText(e, "StateP"), "MOD") << fault.name.toStdString();
+      EXPECT_TRUE(recentFiles().isEmpty()) << fault.name.toStdString();
+      EXPECT_TRUE(text(e).endsWith("typed")) << fault.name.toStdString();
       // Leaving still asks about the document.
       script().answer(QStringLiteral("Save Changes to '%1'?").arg(path), platform::mrCancel);
-      frame->ui->cmdExit->trigger();
+      choose({"File", "Exit"});
       processEvents();
       EXPECT_TRUE(frame->isVisible()) << fault.name.toStdString();
     });
-    e->LEdit()->setModified(false);
-    frame->ChildWindowOf(e)->close();
+    script().answer(QStringLiteral("Save Changes to '%1'?").arg(path), platform::mrNo);
+    windowOf(e)->close();
     processEvents();
   }
 }
 
 TEST_F(ArvoltEditor, AFailedSaveAsKeepsTheOldName) {
-  TEditForm* e = frame->NewFile();
-  processEvents();
+  TEditForm* e = newDocument();
   const QString target = folders().scratch + "/new.html";
   platform::testing::runInChild([&] {
     ASSERT_TRUE(platform::testing::makeFolderReadOnly(folders().scratch));
     script().chooseFile(target).answer(saveError(target, "Permission denied"));
-    EXPECT_FALSE(e->SaveAs1Click());
+    choose({"File", "Save As"});
     EXPECT_EQ(e->windowTitle(), "Untitled");
-    EXPECT_EQ(e->FileName, "");
+    EXPECT_EQ(tabs()->tabText(0), "Untitled");
+    EXPECT_TRUE(e->IsModified());
     EXPECT_FALSE(QFile::exists(target));
+    // The next Save asks for a name again.
+    script().cancelFileDialog();
+    save();
+    EXPECT_EQ(script().fileDialogs.size(), 2);
   });
 }
 
@@ -328,15 +323,15 @@ TEST_F(ArvoltEditor, SaveAsOverAReadOnlyFileIsRefusedAndKeepsItsBackup) {
   const QString folder = folders().scratch + "/mine";
   const QString target = writeFile(folder + "/locked.htm", "kept\r\n");
   writeFile(folder + "/locked.BAK", "the previous version");
-  TEditForm* e = frame->NewFile();
+  TEditForm* e = newDocument();
   typeAtEnd(e, "typed");
   processEvents();
   platform::testing::runInChild([&] {
     ASSERT_TRUE(platform::testing::makeFilesReadOnly(folder));
     ASSERT_EQ(::chmod(QFile::encodeName(folder + "/locked.BAK").constData(), 0644), 0);
     script().chooseFile(target).answer(saveError(target, "Permission denied"));
-    EXPECT_FALSE(e->SaveAs1Click());
-    EXPECT_EQ(e->FileName, "");
+    choose({"File", "Save As"});
+    EXPECT_EQ(e->windowTitle(), "Untitled");
     EXPECT_TRUE(e->IsModified());
     EXPECT_EQ(readFile(target), "kept\r\n");
     EXPECT_EQ(readFile(folder + "/locked.BAK"), "the previous version");
@@ -362,15 +357,15 @@ TEST_F(ArvoltEditor, CloseQuestionAnswers) {
   };
   for (const Case& c : cases) {
     const QString path = scratchFile(QString("c%1.htm").arg(c.answer) + (c.failWrite ? "f" : ""), "old");
-    TEditForm* e = frame->OpenFile(path);
+    TEditForm* e = open(path);
     typeAtEnd(e, "new");
-    QMdiSubWindow* child = frame->ChildWindowOf(e);
+    QMdiSubWindow* child = windowOf(e);
     const auto closeAndCheck = [&] {
       script().answer(QStringLiteral("Save Changes to '%1'?").arg(path), c.answer);
       if (c.failWrite) script().answer(saveError(path));
       EXPECT_EQ(child->close(), c.closes) << c.name;
       processEvents();
-      EXPECT_EQ(frame->ChildWindowOf(e) != nullptr && frame->Editors().contains(e), !c.closes) << c.name;
+      EXPECT_EQ(editors().contains(e), !c.closes) << c.name;
       EXPECT_EQ(readFile(path), c.saved ? QByteArray("oldnew") : QByteArray("old")) << c.name;
       if (!c.closes) {
         EXPECT_TRUE(e->IsModified()) << c.name;
@@ -385,7 +380,7 @@ TEST_F(ArvoltEditor, CloseQuestionAnswers) {
       closeAndCheck();
     }
     if (!c.closes) {
-      e->LEdit()->setModified(false);
+      script().answer(QStringLiteral("Save Changes to '%1'?").arg(path), platform::mrNo);
       child->close();
       processEvents();
     }
@@ -397,32 +392,39 @@ TEST_F(ArvoltEditor, CloseQuestionAnswers) {
 }
 
 TEST_F(ArvoltEditor, YesThenCancelledSaveDialogKeepsAnUntitledWindowOpen) {
-  TEditForm* e = frame->NewFile();
-  processEvents();
+  TEditForm* e = newDocument();
   script().answer("Save Changes to 'Untitled'?", platform::mrYes).cancelFileDialog();
-  EXPECT_FALSE(frame->ChildWindowOf(e)->close());
-  EXPECT_EQ(frame->Editors().size(), 1);
+  EXPECT_FALSE(windowOf(e)->close());
+  EXPECT_EQ(editors().size(), 1);
   EXPECT_TRUE(e->IsModified());
 }
 
 TEST_F(ArvoltEditor, UnchangedWindowClosesWithoutAQuestion) {
   const QString path = scratchFile("quiet.htm", "x");
-  TEditForm* e = frame->OpenFile(path);
-  EXPECT_TRUE(frame->ChildWindowOf(e)->close());
+  TEditForm* e = open(path);
+  EXPECT_TRUE(windowOf(e)->close());
   processEvents();
-  EXPECT_TRUE(frame->Editors().isEmpty());
-  EXPECT_EQ(frame->MDIList->count(), 0);
+  EXPECT_TRUE(editors().isEmpty());
+  EXPECT_EQ(tabs()->count(), 0);
 }
 
+// A changed document reloaded from a file that can no longer be read: the message says why, and the
+// window keeps its text, its name and its changed state.
 TEST_F(ArvoltEditor, AFileThatCannotBeReadKeepsTheWindowAsItWas) {
   const QString path = scratchFile("first.htm", "first");
-  TEditForm* e = frame->OpenFile(path);
-  const QString missing = folders().scratch + "/gone.htm";
-  script().answer(QStringLiteral("Cannot open file %1.\n").arg(missing) + "No such file or directory");
-  EXPECT_FALSE(e->Open(missing));
-  EXPECT_EQ(e->FileName, path);
-  EXPECT_EQ(e->windowTitle(), path);
-  EXPECT_EQ(e->LEdit()->Text(), "first");
+  TEditForm* e = open(path);
+  typeInto(e, "x");
+  platform::testing::runInChild([&] {
+    ASSERT_TRUE(platform::testing::makeFilesUnreadable(folders().scratch));
+    open(path, [&] {
+      script().answer("Selected File is already open do you want to reload from disk ?", platform::mrOk);
+      script().answer(QStringLiteral("Cannot open file %1.\n").arg(path) + "Permission denied");
+    });
+    EXPECT_EQ(e->windowTitle(), path);
+    EXPECT_EQ(text(e), "xfirst");
+    EXPECT_TRUE(e->IsModified());
+    EXPECT_EQ(editors(), QList<TEditForm*>{e});
+  });
 }
 
 // UTF-16 bytes in the byte order of the mark they start with.
@@ -458,20 +460,20 @@ TEST_F(ArvoltEditor, AWordTypedAtTheStartChangesNoOtherByteAndUndoGivesTheFileBa
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const QString path = scratchFile(QString("%1.htm").arg(c.name), c.bytes);
-    TEditForm* e = frame->OpenFile(path);
+    TEditForm* e = open(path);
     ASSERT_NE(e, nullptr);
-    const QString opened = e->LEdit()->Text();
-    platform::testing::activate(e->LEdit());
+    const QString opened = text(e);
+    focus(e);
     platform::testing::press(Qt::Key_Home, Qt::ControlModifier);
     platform::testing::type("Hi ");
-    EXPECT_EQ(e->ui->CursPosP->text(), "1 : 3");
+    EXPECT_EQ(panelText(e, "CursPosP"), "1 : 3");
     platform::testing::press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(readFile(path), c.typed);
-    for (int undo = 0; undo < 3 && e->LEdit()->Text() != opened; ++undo)
+    for (int undo = 0; undo < 3 && text(e) != opened; ++undo)
       platform::testing::press(Qt::Key_Z, Qt::ControlModifier);
     platform::testing::press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(readFile(path), c.bytes);
-    frame->ui->cmdClose->trigger();
+    choose({"File", "Close"});
     processEvents();
   }
 }
@@ -483,12 +485,11 @@ TEST_F(ArvoltEditor, LineEndsOfTheSettings) {
   } cases[] = {{false, false, "a\r\nb\r\nc"}, {true, false, "a\rb\rc"}, {false, true, "a\nb\nc"}};
   int n = 0;
   for (const auto& c : cases) {
-    frame->FSettings->Mac = c.mac;
-    frame->FSettings->Unix = c.unix_;
+    restartWith({{"Edit", "Mac", c.mac ? "1" : "0"}, {"Edit", "Unix", c.unix_ ? "1" : "0"}});
     const QString path = scratchFile(QString("le%1.htm").arg(n++), "a\r\nb\r\n");
-    TEditForm* e = frame->OpenFile(path);
+    TEditForm* e = open(path);
     typeAtEnd(e, "c");
-    EXPECT_TRUE(e->Save1Click());
+    save();
     EXPECT_EQ(readFile(path), c.written);
   }
 }
@@ -496,7 +497,7 @@ TEST_F(ArvoltEditor, LineEndsOfTheSettings) {
 // Enter over a selection with Auto Indent on: the new line takes the indent of the line the selection
 // starts in, whichever way the user made the selection.
 TEST_F(ArvoltEditor, EnterOverASelectionIndentsLikeTheLineItStartsIn) {
-  frame->FSettings->AutoIndent = true;
+  restartWith({{"Edit", "AutoIndent", "1"}});
   struct Case {
     int line, pos;        // where the caret is put
     Qt::Key extend;       // pressed twice with Shift
@@ -506,17 +507,15 @@ TEST_F(ArvoltEditor, EnterOverASelectionIndentsLikeTheLineItStartsIn) {
   for (const Case& c : cases) {
     TEditForm* e = focusedEditorWith("  a\r\nbbb\r\n    ccc");
     ASSERT_NE(e, nullptr);
-    platform::TLEdit* l = e->LEdit();
-    l->StartLine = l->EndLine = c.line;
-    l->StartPos = l->EndPos = c.pos;
-    l->ApplySelection();
+    platform::TLEdit* l = edit(e);
+    testing::select(e, c.line, c.pos, c.line, c.pos);
     platform::testing::press(c.extend, Qt::ShiftModifier);
     platform::testing::press(c.extend, Qt::ShiftModifier);
     if (c.thenEnd) platform::testing::press(Qt::Key_End, Qt::ShiftModifier);
     ASSERT_EQ(l->SelLength(), 14) << c.line;
     platform::testing::press(Qt::Key_Return);
     EXPECT_EQ(l->Text(), "  a\r\n  ") << c.line;
-    EXPECT_EQ(e->ui->CursPosP->text(), "2 : 2") << c.line;
+    EXPECT_EQ(panelText(e, "CursPosP"), "2 : 2") << c.line;
   }
 }
 
@@ -526,107 +525,133 @@ TEST_F(ArvoltEditor, InsertKeySwitchesOverwriteAndTheStatusLineFollows) {
   for (const Qt::KeyboardModifiers keypad : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
     TEditForm* e = focusedEditorWith("abc");
     ASSERT_NE(e, nullptr);
-    platform::TLEdit* l = e->LEdit();
-    l->InsertAt(1, 0, "");
-    EXPECT_EQ(e->ui->ModeP->text(), "Insert");
+    platform::TLEdit* l = edit(e);
+    platform::testing::press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(panelText(e, "ModeP"), "Insert");
     platform::testing::press(Qt::Key_Insert, keypad);
-    EXPECT_EQ(e->ui->ModeP->text(), "Overwrite") << int(keypad);
+    EXPECT_EQ(panelText(e, "ModeP"), "Overwrite") << int(keypad);
     platform::testing::type("X");
     EXPECT_EQ(l->Text(), "Xbc") << int(keypad);
     platform::testing::press(Qt::Key_Insert, keypad);
-    EXPECT_EQ(e->ui->ModeP->text(), "Insert") << int(keypad);
+    EXPECT_EQ(panelText(e, "ModeP"), "Insert") << int(keypad);
     platform::testing::type("Y");
     EXPECT_EQ(l->Text(), "XYbc") << int(keypad);
   }
 }
 
 TEST_F(ArvoltEditor, FirstShowAppliesTheSettings) {
-  frame->FSettings->Syntax = 0x0000FF;
-  frame->FSettings->HTab = 5;
-  frame->FSettings->AutoIndent = true;
-  frame->FSettings->SyntaxC = false;
-  frame->FSettings->WordWrap = false;
-  TEditForm* e = frame->NewFile();
-  processEvents();
-  EXPECT_EQ(e->SyntaxColor, 0x0000FF);
-  EXPECT_EQ(e->LEdit()->TabStopSize(), 5);
-  EXPECT_TRUE(e->LEdit()->AutoIndent());
-  EXPECT_FALSE(e->LEdit()->Highlight());
-  EXPECT_FALSE(e->ui->syntaxHL->isChecked());
-  EXPECT_FALSE(e->LEdit()->WordWrap());
-  EXPECT_TRUE(e->ui->ScrollBar1->isEnabled());
-  EXPECT_EQ(e->LEdit()->FontColor(), QColor(128, 0, 0));
+  restartWith({{"Edit", "Syntax", "255"},
+               {"Edit", "HTab", "5"},
+               {"Edit", "AutoIndent", "1"},
+               {"Edit", "SyntaxC", "0"},
+               {"Edit", "WordWrap", "0"}});
+  TEditForm* e = newDocument();
+  EXPECT_EQ(edit(e)->TabStopSize(), 5);
+  EXPECT_TRUE(edit(e)->AutoIndent());
+  EXPECT_FALSE(edit(e)->Highlight());
+  EXPECT_FALSE(item(e, "syntaxHL")->isChecked());
+  EXPECT_FALSE(edit(e)->WordWrap());
+  EXPECT_TRUE(control<QScrollBar>(e, "ScrollBar1")->isEnabled());
+  EXPECT_EQ(edit(e)->FontColor(), QColor(128, 0, 0));
+  // The tag colour of the settings shows once colouring is on.
+  ASSERT_TRUE(platform::testing::chooseFromMenu(popUpMenu(e), "Syntax Highlight"));
+  EXPECT_EQ(testing::colourAt(e, 3, 1), QColor(255, 0, 0));  // <HEAD
   // Later changes of the settings do not reach a window already open.
-  frame->FSettings->HTab = 8;
+  properties(frame, [](QDialog& d) {
+    control<QSpinBox>(&d, "TabSizeSE")->setValue(8);
+    testing::pressDefault(d);
+  });
   e->hide();
   e->show();
-  EXPECT_EQ(e->LEdit()->TabStopSize(), 5);
+  EXPECT_EQ(edit(e)->TabStopSize(), 5);
+  EXPECT_EQ(edit(newDocument())->TabStopSize(), 8);
 }
 
 TEST_F(ArvoltEditor, TextMenuItems) {
-  TEditForm* e = frame->NewFile();
-  processEvents();
+  TEditForm* e = newDocument();
   // Word wrap on: the sideways scroll bar is off; the menu turns it on.
-  EXPECT_TRUE(e->LEdit()->WordWrap());
-  EXPECT_FALSE(e->ui->ScrollBar1->isEnabled());
-  e->TextMenu()->popup(QPoint(0, 0));
+  EXPECT_TRUE(edit(e)->WordWrap());
+  QScrollBar* sideways = control<QScrollBar>(e, "ScrollBar1");
+  EXPECT_FALSE(sideways->isEnabled());
+  e->textMenu()->popup(QPoint(0, 0));
   processEvents();
-  EXPECT_TRUE(e->ui->WordWrap1->isChecked());
-  EXPECT_FALSE(e->ui->StripHTMLTags1->isEnabled());
-  EXPECT_FALSE(e->ui->Lowercase1->isEnabled());
-  e->TextMenu()->hide();
-  e->ui->WordWrap1->trigger();
-  EXPECT_FALSE(e->LEdit()->WordWrap());
-  EXPECT_TRUE(e->ui->ScrollBar1->isEnabled());
+  EXPECT_TRUE(item(e, "WordWrap1")->isChecked());
+  EXPECT_FALSE(item(e, "StripHTMLTags1")->isEnabled());
+  EXPECT_FALSE(item(e, "Lowercase1")->isEnabled());
+  e->textMenu()->hide();
+  choose({"Text", "Word Wrap"});
+  EXPECT_FALSE(edit(e)->WordWrap());
+  EXPECT_TRUE(sideways->isEnabled());
 
   // Colouring: either item flips the pop-up item's check; the Text menu item shows the control's state.
-  EXPECT_TRUE(e->ui->syntaxHL->isChecked());
-  e->ui->SyntaxHighlight1->trigger();
-  EXPECT_FALSE(e->ui->syntaxHL->isChecked());
-  EXPECT_FALSE(e->LEdit()->Highlight());
-  e->ui->syntaxHL->trigger();
-  EXPECT_TRUE(e->ui->syntaxHL->isChecked());
-  EXPECT_TRUE(e->LEdit()->Highlight());
+  EXPECT_TRUE(item(e, "syntaxHL")->isChecked());
+  choose({"Text", "Syntax Highlight"});
+  EXPECT_FALSE(item(e, "syntaxHL")->isChecked());
+  EXPECT_FALSE(edit(e)->Highlight());
+  ASSERT_TRUE(platform::testing::chooseFromMenu(popUpMenu(e), "Syntax Highlight"));
+  EXPECT_TRUE(item(e, "syntaxHL")->isChecked());
+  EXPECT_TRUE(edit(e)->Highlight());
 
-  e->LEdit()->SelectAll();
-  e->TextMenu()->popup(QPoint(0, 0));
+  focus(e);
+  platform::testing::press(Qt::Key_A, Qt::ControlModifier);
+  e->textMenu()->popup(QPoint(0, 0));
   processEvents();
-  EXPECT_TRUE(e->ui->StripHTMLTags1->isEnabled());
-  EXPECT_TRUE(e->ui->Uppercase1->isEnabled());
-  EXPECT_TRUE(e->ui->SyntaxHighlight1->isChecked());
-  e->TextMenu()->hide();
+  EXPECT_TRUE(item(e, "StripHTMLTags1")->isEnabled());
+  EXPECT_TRUE(item(e, "Uppercase1")->isEnabled());
+  EXPECT_TRUE(item(e, "SyntaxHighlight1")->isChecked());
+  e->textMenu()->hide();
 }
 
 TEST_F(ArvoltEditor, HorizontalScrollBarMovesTheText) {
-  frame->FSettings->WordWrap = false;
-  TEditForm* e = frame->NewFile();
+  restartWith({{"Edit", "WordWrap", "0"}});
+  TEditForm* e = newDocument();
+  typeAtEnd(e, QString(200, 'x'));
+  QScrollBar* sideways = control<QScrollBar>(e, "ScrollBar1");
+  // The text scrolled along with the caret, and the scroll bar with it; the caret back at the line's
+  // start brings both back.
   processEvents();
-  typeAtEnd(e, QString(400, 'x'));
-  e->ui->ScrollBar1->setValue(40);
-  EXPECT_EQ(e->LEdit()->FirstVisiblePos(), 40);
-  e->LEdit()->setFirstVisiblePos(12);
+  EXPECT_GT(edit(e)->FirstVisiblePos(), 0);
+  EXPECT_EQ(sideways->value(), edit(e)->FirstVisiblePos());
+  platform::testing::press(Qt::Key_Home);
   processEvents();
-  EXPECT_EQ(e->ui->ScrollBar1->value(), 12);
+  EXPECT_EQ(edit(e)->FirstVisiblePos(), 0);
+  EXPECT_EQ(sideways->value(), 0);
+  // A page to the right with the scroll bar moves the text.
+  QTest::mouseClick(sideways, Qt::LeftButton, {}, QPoint(sideways->width() - 30, sideways->height() / 2));
+  processEvents();
+  EXPECT_EQ(sideways->value(), sideways->pageStep());
+  EXPECT_EQ(edit(e)->FirstVisiblePos(), sideways->pageStep());
 }
 
+// The colours a document shows in: known tag names and the ">" of their tags green, other markup words
+// dark red, comments blue, entities dark red, other text in the settings' font colour.
 TEST_F(ArvoltEditor, ColouringOfTokens) {
-  TEditForm* e = frame->NewFile();
-  processEvents();
+  const QString path = scratchFile("tokens.htm", "<TABLE> <b> <FOO> </B> <!DOCTYPE x> TABLE <!-- x --> &amp; text");
+  TEditForm* e = open(path);
+  ASSERT_NE(e, nullptr);
   const struct {
-    int kind;
     const char* token;
-    TColor want;
+    QColor want;
   } cases[] = {
-      {1, "<TABLE", clGreen}, {1, "<b", clGreen}, {1, "<FOO", clMaroon}, {1, "</B", clMaroon},
-      {1, "<!DOCTYPE", clGreen}, {1, "TABLE", clBlack}, {24577, "<!-- x -->", clBlue}, {32768, ">", clGreen},
-      {8193, "&amp;", clMaroon}, {0, "text", clBlack},
+      {"<TABLE", QColor(0, 128, 0)}, {"<b", QColor(0, 128, 0)}, {"<FOO", QColor(128, 0, 0)},
+      {"</B", QColor(128, 0, 0)}, {"<!DOCTYPE", QColor(0, 128, 0)}, {" TABLE ", QColor(0, 0, 0)},
+      {"<!-- x -->", QColor(0, 0, 255)}, {"&amp;", QColor(128, 0, 0)}, {"text", QColor(0, 0, 0)},
   };
+  const QString line = edit(e)->LineText(1);
   for (const auto& c : cases) {
-    TColor text = 12345, back = clWhite;
-    e->LEditControlHighlight32(c.kind, c.token, text, back);
-    EXPECT_EQ(text, c.want) << c.token;
-    EXPECT_EQ(back, clWhite);
+    const int at = int(line.indexOf(QString::fromLatin1(c.token)));
+    ASSERT_GE(at, 0) << c.token;
+    for (int i = 0; i < int(qstrlen(c.token)); ++i) {
+      if (c.token[i] == ' ') continue;
+      EXPECT_EQ(testing::colourAt(e, 1, at + i), c.want) << c.token << " at " << i;
+    }
   }
+  // The ">" of a known tag, as its name.
+  EXPECT_EQ(testing::colourAt(e, 1, int(line.indexOf('>'))), QColor(0, 128, 0));
+  // The page's background stays behind every token.
+  edit(e)->viewport()->repaint();
+  for (const QTextLayout::FormatRange& r : edit(e)->document()->firstBlock().layout()->formats())
+    EXPECT_FALSE(r.format.hasProperty(QTextFormat::BackgroundBrush)) << r.start;
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QStatusTipEvent>
@@ -25,8 +28,9 @@
 #include "platform/testing/faults.h"
 #include "platform/testing/script.h"
 #include "platform/tledit.h"
-#include "ui_Av2_Tool.h"
-#include "ui_Av2_main.h"
+#include "app/PaintBox.h"
+#include "dialogs.h"
+#include "platform/testing/user.h"
 
 namespace arvolt32 {
 namespace {
@@ -36,11 +40,26 @@ using platform::testing::processEvents;
 using platform::testing::readFile;
 using platform::testing::script;
 using platform::testing::scratchFile;
+using platform::testing::chooseMenu;
+using platform::testing::control;
+using platform::testing::menuItem;
+using testing::edit;
+using testing::editorsOf;
 using testing::startArvolt;
+using testing::text;
+
+// The number of child windows of a frame.
+qsizetype childrenOf(QWidget* frame) { return frame->findChild<QMdiArea*>("MDIArea")->subWindowList().size(); }
+
+// The number of rows the palette shows on its page.
+int paletteRows(QWidget* frame) {
+  auto* box = control<TPaintBox>(frame, "PaintBox1");
+  return box->height() / (QFontMetrics(box->font()).height() + 3);
+}
 
 TEST(ArvoltFrame, WithoutThePaletteFileItSaysSoAndWritesNothing) {
   script().answer("Arvolt.dat not found - Please reinstall Arvolt or contact vendor");
-  auto frame = StartProgram({});
+  auto frame = arvolt32::startProgram({});
   EXPECT_EQ(frame, nullptr);
   processEvents();
   EXPECT_EQ(QDir(folders().program).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -53,15 +72,16 @@ TEST(ArvoltFrame, StartsAndWritesSettingsAndPaletteAtExit) {
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->windowTitle(), "Arvolt32 v2.4a");
   EXPECT_TRUE(frame->isVisible());
-  EXPECT_EQ(frame->MDIChildCount(), 0);
-  EXPECT_GT(frame->FTagList->Count(), 0);
-  EXPECT_FALSE(frame->ui->SaveSB->isEnabled());
-  EXPECT_TRUE(frame->ui->NewSB->isEnabled());
-  EXPECT_EQ(frame->FGroupItems.size(), [&] {
-    int n = 0;
-    for (int i = 0; i < frame->FTagList->Count(); ++i) n += frame->FTagList->Items(i)->Group == 0;
-    return n;
-  }());
+  EXPECT_EQ(childrenOf(frame.get()), 0);
+  EXPECT_FALSE(control<QToolButton>(frame.get(), "SaveSB")->isEnabled());
+  EXPECT_TRUE(control<QToolButton>(frame.get(), "NewSB")->isEnabled());
+  // The palette shows the page DOC of the palette file.
+  TObjectlist shipped;
+  shipped.LoadFromFile(testing::dataFile("arvolt.dat"));
+  int onDoc = 0;
+  for (int i = 0; i < shipped.Count(); ++i) onDoc += shipped[i]->Group == 0;
+  EXPECT_GT(onDoc, 0);
+  EXPECT_EQ(paletteRows(frame.get()), onDoc);
   EXPECT_TRUE(frame->close());
 
   const platform::IniFile ini(SettingsIniPath());
@@ -77,14 +97,13 @@ TEST(ArvoltFrame, StartsAndWritesSettingsAndPaletteAtExit) {
 // written at exit.
 void addPaletteItem(TFrameForm& frame) {
   script().modal("ToolEd", [&](QDialog& d) {
-    auto& ed = static_cast<TToolEd&>(d);
-    ed.ui->TabSet1->Tab(0)->click();
-    ed.ui->Addbtn->click();
-    ed.ui->TagNameE->setText("MYTAG");
-    ed.ui->OkBtn->click();
-    ed.ui->AppCancelBtn->click();
+    control<TTabSet>(&d, "TabSet1")->Tab(0)->click();
+    control<QPushButton>(&d, "Addbtn")->click();
+    control<QLineEdit>(&d, "TagNameE")->setText("MYTAG");
+    control<QPushButton>(&d, "OkBtn")->click();
+    control<QPushButton>(&d, "AppCancelBtn")->click();
   });
-  frame.ui->cmdEditHTMLToolBar->trigger();
+  chooseMenu(&frame, {"File", "Edit HTML ToolBar..."});
 }
 
 // Two copies of the program share the palette file: a copy that did not change the palette leaves the
@@ -101,11 +120,20 @@ TEST(ArvoltFrame, APaletteLeftAsItWasKeepsWhatAnotherCopyWroteMeanwhile) {
   EXPECT_TRUE(frame->close());
   EXPECT_EQ(readFile(dat), withItem);
 
-  auto third = StartProgram({});
+  auto third = arvolt32::startProgram({});
   ASSERT_NE(third, nullptr);
-  auto fourth = StartProgram({});
+  auto fourth = arvolt32::startProgram({});
   ASSERT_NE(fourth, nullptr);
-  third->FTagList->Items(0)->Name = "MINE";  // as the palette editor changes an item
+  // The palette editor changes the first item.
+  script().modal("ToolEd", [&](QDialog& d) {
+    auto* items = control<QListWidget>(&d, "ToolLB");
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualItemRect(items->item(0)).center());
+    control<QPushButton>(&d, "EditBtn")->click();
+    control<QLineEdit>(&d, "TagNameE")->setText("MINE");
+    control<QPushButton>(&d, "OkBtn")->click();
+    control<QPushButton>(&d, "AppCancelBtn")->click();
+  });
+  chooseMenu(third.get(), {"File", "Edit HTML ToolBar..."});
   EXPECT_TRUE(fourth->close());
   EXPECT_TRUE(third->close());
   TObjectlist written;
@@ -117,14 +145,23 @@ TEST(ArvoltFrame, APaletteLeftAsItWasKeepsWhatAnotherCopyWroteMeanwhile) {
 // option the user set in one copy is not set back by another that exits later.
 TEST(ArvoltFrame, SettingsLeftAsTheyWereKeepWhatAnotherCopyWroteMeanwhile) {
   ASSERT_TRUE(startArvolt()->close());  // the settings file of an earlier start
-  auto first = StartProgram({});
-  auto second = StartProgram({});
+  auto first = arvolt32::startProgram({});
+  auto second = arvolt32::startProgram({});
   ASSERT_TRUE(first && second);
-  const bool raw = !first->FSettings->Raw;
-  first->FSettings->Raw = raw;  // as the Properties dialog sets them
-  first->FSettings->DocExt = "html";
-  const bool temp = !second->FSettings->Temp;
-  second->FSettings->Temp = temp;
+  bool raw = false, temp = false;
+  testing::properties(first.get(), [&](QDialog& d) {
+    auto* box = control<QCheckBox>(&d, "RawCB");
+    raw = !box->isChecked();
+    box->setChecked(raw);
+    testing::type("DocExtE", "html")(d);
+    testing::pressDefault(d);
+  });
+  testing::properties(second.get(), [&](QDialog& d) {
+    auto* box = control<QCheckBox>(&d, "TempCB");
+    temp = !box->isChecked();
+    box->setChecked(temp);
+    testing::pressDefault(d);
+  });
   EXPECT_TRUE(first->close());
   EXPECT_TRUE(second->close());
   const platform::IniFile ini(SettingsIniPath());
@@ -141,7 +178,7 @@ TEST(ArvoltFrame, ExitWithNothingChangedWritesNothingSoAReadOnlyInstallExitsQuie
   const QByteArray palette = readFile(dat), ini = readFile(SettingsIniPath());
   platform::testing::runInChild([&] {
     ASSERT_TRUE(platform::testing::makeFolderReadOnly(folders().program));
-    auto frame = StartProgram({});
+    auto frame = arvolt32::startProgram({});
     ASSERT_NE(frame, nullptr);
     processEvents();
     EXPECT_TRUE(frame->close());
@@ -157,9 +194,9 @@ TEST(ArvoltFrame, APaletteThatFailedToLoadIsNeverWrittenOver) {
   const QString palette = platform::besideProgram("arvolt.dat");
   platform::testing::writeFile(palette, damaged);
   script().answer("Stream read error.");
-  auto frame = StartProgram({});
+  auto frame = arvolt32::startProgram({});
   ASSERT_NE(frame, nullptr);
-  EXPECT_GT(frame->FTagList->Count(), 0);
+  EXPECT_GT(paletteRows(frame.get()), 0);
   EXPECT_TRUE(frame->close());
   EXPECT_EQ(readFile(palette), damaged);
   // The rest of the exit still ran.
@@ -184,12 +221,12 @@ TEST(ArvoltFrame, OnAFullDiskExitReportsThePaletteAndKeepsItAndTheSettingsWhole)
   if (!platform::testing::canMountFileSystems()) GTEST_SKIP() << "needs root to mount a small file system";
   auto frame = startArvolt();
   ASSERT_TRUE(frame->close());  // the settings file as the program writes it
-  frame = StartProgram({});
+  frame = arvolt32::startProgram({});
   processEvents();
   const QString dat = platform::besideProgram("arvolt.dat");
   const QByteArray palette = readFile(dat), ini = readFile(SettingsIniPath());
   addPaletteItem(*frame);
-  frame->ui->StatusBar1->trigger();  // a setting to keep
+  chooseMenu(frame.get(), {"View", "StatusBar"});  // a setting to keep
   platform::testing::runInChild([&] {
     ASSERT_TRUE(platform::testing::fillDisk(folders().program));
     script()
@@ -200,8 +237,8 @@ TEST(ArvoltFrame, OnAFullDiskExitReportsThePaletteAndKeepsItAndTheSettingsWhole)
     EXPECT_EQ(readFile(SettingsIniPath()), ini);
   });
   // The next start finds its palette.
-  frame = StartProgram({});
-  EXPECT_GT(frame->FTagList->Count(), 0);
+  frame = arvolt32::startProgram({});
+  EXPECT_GT(paletteRows(frame.get()), 0);
   EXPECT_TRUE(frame->close());
 }
 
@@ -216,7 +253,7 @@ TEST(ArvoltFrame, APaletteAndSettingsThatCannotBeReadAreNeverWrittenOver) {
     script()
         .answer("Cannot open file " + dat + ".")
         .answer("Unable to write to " + SettingsIniPath() + ".\nPermission denied.");
-    auto frame = StartProgram({});
+    auto frame = arvolt32::startProgram({});
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->close());
   });
@@ -226,19 +263,21 @@ TEST(ArvoltFrame, APaletteAndSettingsThatCannotBeReadAreNeverWrittenOver) {
 
 TEST(ArvoltFrame, QuittingAsksAboutChangedDocumentsAndCancelKeepsTheProgram) {
   auto frame = startArvolt();
-  TEditForm* e = frame->NewFile();
+  chooseMenu(frame.get(), {"File", "New"});
   processEvents();
+  const QList<TEditForm*> editors = editorsOf(frame.get());
+  ASSERT_EQ(editors.size(), 1);
   script().answer("Save Changes to 'Untitled'?", platform::mrCancel);
-  frame->ui->cmdExit->trigger();
+  chooseMenu(frame.get(), {"File", "Exit"});
   processEvents();
   EXPECT_TRUE(frame->isVisible());
-  EXPECT_EQ(frame->Editors(), QList<TEditForm*>{e});
+  EXPECT_EQ(editorsOf(frame.get()), editors);
   EXPECT_FALSE(platform::IniFile(SettingsIniPath()).sectionExists("Options"));  // the settings are not written yet
   script().answer("Save Changes to 'Untitled'?", platform::mrNo);
-  frame->ui->cmdExit->trigger();
+  chooseMenu(frame.get(), {"File", "Exit"});
   processEvents();
   EXPECT_FALSE(frame->isVisible());
-  EXPECT_TRUE(frame->Editors().isEmpty());
+  EXPECT_TRUE(editorsOf(frame.get()).isEmpty());
   EXPECT_TRUE(platform::IniFile(SettingsIniPath()).sectionExists("Options"));
 }
 
@@ -247,22 +286,26 @@ TEST(ArvoltFrame, QuittingAsksAboutChangedDocumentsAndCancelKeepsTheProgram) {
 // and the frame stays open (a session that only saves itself goes on with it).
 TEST(ArvoltFrame, TheEndOfTheSessionAsksAsExitDoes) {
   const QString path = scratchFile("session.htm", "<p>kept</p>\r\n");
-  auto frame = startArvolt();
-  TEditForm* e = frame->OpenFile(path);
+  auto frame = startArvolt({path});
   processEvents();
+  const QList<TEditForm*> editors = editorsOf(frame.get());
+  ASSERT_EQ(editors.size(), 1);
+  TEditForm* e = editors[0];
+  // The session's request comes from the desktop, which no test can send: its handler is called.
   EXPECT_TRUE(frame->endSession());
   EXPECT_TRUE(frame->isVisible());
-  EXPECT_EQ(frame->Editors(), QList<TEditForm*>{e});
+  EXPECT_EQ(editorsOf(frame.get()), editors);
 
-  platform::TLEdit* l = e->LEdit();
-  l->SetSelText("typed ");
+  platform::testing::activate(frame.get());
+  testing::clickOn(edit(e)->viewport(), QPoint(1, 1));
+  platform::testing::type("typed ");
   ASSERT_TRUE(e->IsModified());
   const QString question = "Save Changes to '" + path + "'?";
   script().answer(question, platform::mrCancel);
   EXPECT_FALSE(frame->endSession());
   EXPECT_TRUE(frame->isVisible());
-  EXPECT_EQ(frame->Editors(), QList<TEditForm*>{e});
-  EXPECT_EQ(l->LineText(1), "typed <p>kept</p>");
+  EXPECT_EQ(editorsOf(frame.get()), editors);
+  EXPECT_EQ(edit(e)->LineText(1), "typed <p>kept</p>");
   EXPECT_EQ(readFile(path), "<p>kept</p>\r\n");
 
   script().answer(question, platform::mrNo);
@@ -275,15 +318,12 @@ TEST(ArvoltFrame, TheEndOfTheSessionAsksAsExitDoes) {
 TEST(ArvoltFrame, HiddenPanelsStayHiddenAtTheNextStart) {
   {
     auto frame = startArvolt();
-    frame->ui->View1->popup(QPoint(0, 0));  // runs View1Click
-    processEvents();
-    EXPECT_TRUE(frame->ui->HTMLToolBar1->isChecked());
-    frame->ui->View1->hide();
-    frame->ui->HTMLToolBar1->trigger();
-    frame->ui->cmdExplore->trigger();
-    frame->ui->MainToolBar1->trigger();
-    frame->ui->StatusBar1->trigger();
-    EXPECT_TRUE(frame->ui->HTMLToolBar->isHidden());
+    platform::testing::activate(frame.get());
+    ASSERT_TRUE(chooseMenu(frame.get(), {"View", "HTML ToolBar"}));
+    ASSERT_TRUE(chooseMenu(frame.get(), {"View", "File Explorer"}));
+    ASSERT_TRUE(chooseMenu(frame.get(), {"View", "Main ToolBar"}));
+    ASSERT_TRUE(chooseMenu(frame.get(), {"View", "StatusBar"}));
+    EXPECT_TRUE(control<QWidget>(frame.get(), "HTMLToolBar")->isHidden());
     EXPECT_TRUE(frame->close());
   }
   const platform::IniFile ini(SettingsIniPath());
@@ -291,48 +331,41 @@ TEST(ArvoltFrame, HiddenPanelsStayHiddenAtTheNextStart) {
   EXPECT_EQ(ini.readString("Window", "Explore"), "0");
   EXPECT_EQ(ini.readString("Window", "FormatTB"), "1");
   auto frame = startArvolt();
-  EXPECT_TRUE(frame->ui->HTMLToolBar->isHidden());
-  EXPECT_TRUE(frame->ui->Explore->isHidden());
-  EXPECT_TRUE(frame->MainToolBar->isHidden());
-  EXPECT_TRUE(frame->ui->StatusBar->isHidden());
-  EXPECT_FALSE(frame->FormatToolBar->isHidden());
-  frame->ui->View1->popup(QPoint(0, 0));
+  EXPECT_TRUE(control<QWidget>(frame.get(), "HTMLToolBar")->isHidden());
+  EXPECT_TRUE(control<QWidget>(frame.get(), "Explore")->isHidden());
+  EXPECT_TRUE(control<QWidget>(frame.get(), "MainToolBar")->isHidden());
+  EXPECT_TRUE(control<QWidget>(frame.get(), "StatusBar")->isHidden());
+  EXPECT_FALSE(control<QWidget>(frame.get(), "FormatToolBar")->isHidden());
+  // The View menu ticks what shows as it opens.
+  QMenu* view = testing::menuOf(frame.get(), "View");
+  ASSERT_NE(view, nullptr);
+  view->popup(QPoint(0, 0));
   processEvents();
-  EXPECT_FALSE(frame->ui->HTMLToolBar1->isChecked());
-  EXPECT_TRUE(frame->ui->FormatToolBar1->isChecked());
-  frame->ui->View1->hide();
+  EXPECT_FALSE(menuItem(frame.get(), {"View", "HTML ToolBar"})->isChecked());
+  EXPECT_TRUE(menuItem(frame.get(), {"View", "Format ToolBar"})->isChecked());
+  view->hide();
 }
 
 TEST(ArvoltFrame, CommandLineFileOpensColoured) {
   const QString path = scratchFile("page.htm", "<HTML>\r\n<!-- note -->\r\n<TABLE border=1><FOO>\r\n</HTML>\r\n");
   auto frame = startArvolt({path});
-  ASSERT_EQ(frame->Editors().size(), 1);
-  TEditForm* e = frame->ActiveEditor();
-  ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->FileName, path);
+  const QList<TEditForm*> editors = editorsOf(frame.get());
+  ASSERT_EQ(editors.size(), 1);
+  TEditForm* e = editors[0];
   EXPECT_EQ(e->windowTitle(), path);
   EXPECT_FALSE(e->IsModified());
-  EXPECT_EQ(frame->MDIList->tabText(0), "page.htm");
-  EXPECT_TRUE(frame->ui->SaveSB->isEnabled());  // the window's activation enabled the tag buttons
+  EXPECT_EQ(control<QTabBar>(frame.get(), "MDIList")->tabText(0), "page.htm");
+  EXPECT_TRUE(control<QToolButton>(frame.get(), "SaveSB")->isEnabled());  // the window's activation enabled the tag buttons
 
-  platform::TLEdit* edit = e->LEdit();
-  edit->viewport()->repaint();
-  const auto colourAt = [&](int line, int pos) {
-    const QTextBlock b = edit->document()->findBlockByNumber(line - 1);
-    for (const QTextLayout::FormatRange& r : b.layout()->formats())
-      if (pos >= r.start && pos < r.start + r.length) return r.format.foreground().color();
-    return edit->FontColor();  // text without a format of its own shows in the font's colour
-  };
-  EXPECT_EQ(colourAt(3, 1), QColor(0, 128, 0));    // <TABLE: a known tag, green
-  EXPECT_EQ(colourAt(3, 17), QColor(128, 0, 0));   // <FOO: unknown, dark red
-  EXPECT_EQ(colourAt(2, 5), QColor(0, 0, 255));    // the comment, blue
-  EXPECT_EQ(colourAt(3, 8), QColor(0, 0, 0));      // attribute text: the settings' font colour
+  EXPECT_EQ(testing::colourAt(e, 3, 1), QColor(0, 128, 0));    // <TABLE: a known tag, green
+  EXPECT_EQ(testing::colourAt(e, 3, 17), QColor(128, 0, 0));   // <FOO: unknown, dark red
+  EXPECT_EQ(testing::colourAt(e, 2, 5), QColor(0, 0, 255));    // the comment, blue
+  EXPECT_EQ(testing::colourAt(e, 3, 8), QColor(0, 0, 0));      // attribute text: the settings' font colour
 }
 
 TEST(ArvoltFrame, MissingCommandLineFileOpensNothingAndSaysNothing) {
   auto frame = startArvolt({folders().scratch + "/none.htm"});
-  EXPECT_EQ(frame->MDIChildCount(), 0);
-  auto frame2 = std::unique_ptr<TFrameForm>();
+  EXPECT_EQ(childrenOf(frame.get()), 0);
   EXPECT_TRUE(script().prompts.isEmpty());
 }
 
@@ -340,74 +373,80 @@ TEST(ArvoltFrame, InstallArgumentInAnyCaseOpensNoFile) {
   // "/AI" names no file; the start goes on with an empty frame.
   auto frame = startArvolt({"/Ai"});
   ASSERT_NE(frame, nullptr);
-  EXPECT_EQ(frame->MDIChildCount(), 0);
+  EXPECT_EQ(childrenOf(frame.get()), 0);
 }
 
 TEST(ArvoltFrame, ButtonTagsComeFromTheTagTables) {
   auto frame = startArvolt();
-  const auto* ui = frame->ui.get();
   const struct {
-    QAction* control;
+    const char* control;
     int tag;
-  } cases[] = {{ui->H3SB, 17}, {ui->H4SB, 18}, {ui->H5SB, 19}, {ui->H6SB, 20}, {ui->ASB, 0},  {ui->TableSB, 36},
-               {ui->THSB, 40}, {ui->BSB, 1},   {ui->BrSB, 5},   {ui->USB, 31},   {ui->NoFramesSB, 21}};
-  for (const auto& c : cases) EXPECT_EQ(TagOf(c.control), c.tag) << c.control->objectName().toStdString();
+  } cases[] = {{"H3SB", 17}, {"H4SB", 18}, {"H5SB", 19}, {"H6SB", 20}, {"ASB", 0},  {"TableSB", 36},
+               {"THSB", 40}, {"BSB", 1},   {"BrSB", 5},   {"USB", 31},   {"NoFramesSB", 21}};
+  for (const auto& c : cases) EXPECT_EQ(TagOf(control<QAction>(frame.get(), c.control)), c.tag) << c.control;
 }
 
 TEST(ArvoltFrame, TagButtonsFollowTheActiveWindow) {
   auto frame = startArvolt();
-  EXPECT_FALSE(frame->ui->BSB->isEnabled());
-  EXPECT_FALSE(frame->ui->TableSB->isEnabled());
-  TEditForm* e = frame->NewFile();
+  const auto enabled = [&](const char* name) { return control<QAction>(frame.get(), name)->isEnabled(); };
+  EXPECT_FALSE(enabled("BSB"));
+  EXPECT_FALSE(enabled("TableSB"));
+  chooseMenu(frame.get(), {"File", "New"});
   processEvents();
-  EXPECT_TRUE(frame->ui->BSB->isEnabled());
-  EXPECT_TRUE(frame->ui->TableSB->isEnabled());
-  EXPECT_TRUE(frame->ui->BrowserBtn->isEnabled());
+  ASSERT_EQ(editorsOf(frame.get()).size(), 1);
+  TEditForm* e = editorsOf(frame.get())[0];
+  EXPECT_TRUE(enabled("BSB"));
+  EXPECT_TRUE(enabled("TableSB"));
+  EXPECT_TRUE(enabled("BrowserBtn"));
+  EXPECT_EQ(control<QAction>(frame.get(), "ReloadSB")->toolTip(), "Refresh HTML Viewer");
   // The window's Edit and Text menus stand between File and Browser.
-  const QList<QAction*> bar = frame->ui->MainMenu1->actions();
+  const QList<QAction*> bar = frame->menuBar()->actions();
   ASSERT_GE(bar.size(), 4);
-  EXPECT_EQ(bar[1], e->EditMenu()->menuAction());
-  EXPECT_EQ(bar[2], e->TextMenu()->menuAction());
+  EXPECT_EQ(bar[1], e->editMenu()->menuAction());
+  EXPECT_EQ(bar[2], e->textMenu()->menuAction());
   script().answer("Save Changes to 'Untitled'?", platform::mrNo);
-  EXPECT_TRUE(frame->ChildWindowOf(e)->close());
+  EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(e->parentWidget())->close());
   processEvents();
-  EXPECT_FALSE(frame->ui->BSB->isEnabled());
-  EXPECT_FALSE(frame->ui->SaveSB->isEnabled());
-  EXPECT_TRUE(frame->ui->NewSB->isEnabled());
-  EXPECT_EQ(frame->ui->MainMenu1->actions().size(), 5);
+  EXPECT_FALSE(enabled("BSB"));
+  EXPECT_FALSE(enabled("SaveSB"));
+  EXPECT_TRUE(enabled("NewSB"));
+  EXPECT_EQ(frame->menuBar()->actions().size(), 5);
 }
 
 TEST(ArvoltFrame, StatusLineShowsTheLongPartOfAHint) {
   auto frame = startArvolt();
   QStatusTipEvent tip("SUP - Superscript|SUP - Superscript long");
   QCoreApplication::sendEvent(frame.get(), &tip);
-  EXPECT_EQ(frame->hintPanel->text(), "SUP - Superscript long");
+  auto* hint = control<QLabel>(frame.get(), "hintPanel");
+  EXPECT_EQ(hint->text(), "SUP - Superscript long");
   QStatusTipEvent plain("Create New File");
   QCoreApplication::sendEvent(frame.get(), &plain);
-  EXPECT_EQ(frame->hintPanel->text(), "Create New File");
-  EXPECT_EQ(frame->ui->strikesb->toolTip(), "Strike Through");
-  EXPECT_EQ(frame->ui->strikesb->statusTip(), "S - Strike Through");
+  EXPECT_EQ(hint->text(), "Create New File");
+  EXPECT_EQ(control<QAction>(frame.get(), "strikesb")->toolTip(), "Strike Through");
+  EXPECT_EQ(control<QAction>(frame.get(), "strikesb")->statusTip(), "S - Strike Through");
 }
 
 TEST(ArvoltFrame, CommentButtonInsertsAComment) {
   auto frame = startArvolt();
-  TEditForm* e = frame->NewFile();
+  chooseMenu(frame.get(), {"File", "New"});
   processEvents();
+  TEditForm* e = editorsOf(frame.get()).value(0);
+  ASSERT_NE(e, nullptr);
   script().answerInput("Comment", "see below");
-  frame->ui->CommentSB->trigger();
-  EXPECT_EQ(e->LEdit()->LineText(5), "<!-- see below -->");
+  platform::testing::clickButton(frame.get(), "Comments");
+  EXPECT_EQ(edit(e)->LineText(5), "<!-- see below -->");
   script().cancelInput("Comment");
-  frame->ui->CommentSB->trigger();
-  EXPECT_EQ(e->LEdit()->LineText(5), "<!-- see below -->");
+  platform::testing::clickButton(frame.get(), "Comments");
+  EXPECT_EQ(edit(e)->LineText(5), "<!-- see below -->");
   ASSERT_EQ(script().prompts.size(), 2);
   EXPECT_EQ(script().prompts[0].title, "Comments");
-  e->LEdit()->setModified(false);
+  edit(e)->setModified(false);
 }
 
 TEST(ArvoltFrame, HelpMenuShowsTheProgramsHelpFile) {
   auto frame = startArvolt();
-  frame->ui->Contents1->trigger();
-  frame->ui->HowtoUseHelp1->trigger();
+  chooseMenu(frame.get(), {"Help", "Contents"});
+  chooseMenu(frame.get(), {"Help", "How to Use Help"});
   ASSERT_EQ(script().helpRequests.size(), 2);
   EXPECT_EQ(script().helpRequests[0].helpFile, platform::besideProgram("arvohelp.hlp"));
   EXPECT_EQ(script().helpRequests[0].command, platform::HelpCommand::Contents);

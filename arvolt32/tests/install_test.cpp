@@ -46,7 +46,7 @@ TEST(ArvoltInstall, SlashAiInAnyCaseCreatesTheGroupWithTheProgramAndStartsNormal
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(progman.commands, c.installs ? install : QStringList());
-    EXPECT_TRUE(frame->Editors().isEmpty());  // the argument names no document
+    EXPECT_TRUE(testing::editorsOf(frame.get()).isEmpty());  // the argument names no document
     EXPECT_TRUE(script().prompts.isEmpty());
     EXPECT_TRUE(frame->close());
   }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -27,6 +28,8 @@
 #include "app/Av2_main.h"
 #include "tags/Framwiz.h"
 #include "app/H_submit.h"
+#include "app/Settings.h"
+#include "dialogs.h"
 #include "fixture.h"
 #include "platform/previewview.h"
 #include "platform/printer.h"
@@ -36,15 +39,13 @@
 #include "platform/testing/preview.h"
 #include "platform/testing/script.h"
 #include "platform/tledit.h"
-#include "ui_Av2_html.h"
-#include "ui_Av2_main.h"
-#include "ui_Framwiz.h"
-#include "ui_H_submit.h"
+#include "platform/testing/user.h"
 
 namespace arvolt32 {
 namespace {
 
-using platform::testing::click;
+using platform::testing::control;
+using platform::testing::menuItem;
 using platform::testing::evaluate;
 using platform::testing::folders;
 using platform::testing::processEvents;
@@ -68,44 +69,70 @@ bool engineLoaded() {
   return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
 }
 
-class ArvoltPreview : public testing::FrameTest {
+class ArvoltPreview : public testing::ArvoltTest {
  protected:
   void TearDown() override {
-    FrameTest::TearDown();
+    ArvoltTest::TearDown();
     QDir::setCurrent(folder_);
   }
 
-  // The preview window, after the frame's Refresh HTML Viewer (Ctrl+R) on the active editor window has
-  // shown its page.
+  // The viewer of the preview window, as the user sees it.
+  static platform::PreviewView* viewer(TForm_HTMLView* view) { return control<platform::PreviewView>(view, "Viewer"); }
+  // A menu item of the preview window (its Browser menu or its pop-up menu).
+  static QAction* item(TForm_HTMLView* view, const QString& name) { return control<QAction>(view, name); }
+  // Refresh HTML Viewer (Ctrl+R) in the File menu.
+  void refreshItem() { choose({"File", "Refresh Int Viewer"}); }
+  // The preview window, after the frame's Refresh HTML Viewer on the active editor window has shown its
+  // page.
   TForm_HTMLView* refresh() {
     if (Form_HTMLView) {
-      EXPECT_TRUE(waitForPage(*Form_HTMLView->Viewer(), [&] { frame->ui->ReloadSB->trigger(); }));
+      EXPECT_TRUE(waitForPage(*viewer(Form_HTMLView), [&] { refreshItem(); }));
     } else {
-      frame->ui->ReloadSB->trigger();
+      refreshItem();
       EXPECT_NE(Form_HTMLView, nullptr);
       if (!Form_HTMLView) return nullptr;
-      platform::PreviewView& v = *Form_HTMLView->Viewer();
+      platform::PreviewView& v = *viewer(Form_HTMLView);
       EXPECT_TRUE(waitUntil([&] { return !v.isLoading() && !v.url().isEmpty(); }));
     }
     return Form_HTMLView;
   }
   // The preview window showing the file itself (no temporary copy), opened in an editor window first.
   TForm_HTMLView* showFile(const QString& path) {
-    frame->OpenFile(path);
-    frame->FSettings->Temp = false;
+    open(path);
+    testing::properties(frame, [](QDialog& d) {
+      control<QCheckBox>(&d, "TempCB")->setChecked(false);
+      testing::pressDefault(d);
+    });
     TForm_HTMLView* view = refresh();
     if (view) {
-      EXPECT_EQ(view->Viewer()->currentFile(), path);
+      EXPECT_EQ(viewer(view)->currentFile(), path);
     }
-    return view && view->Viewer()->currentFile() == path ? view : nullptr;
+    return view && viewer(view)->currentFile() == path ? view : nullptr;
   }
+  // Browser, Open... choosing the file, as long as the preview is active.
+  void browse(const QString& path) {
+    script().chooseFile(path);
+    choose({"Browser", "Open..."});
+  }
+  using ArvoltTest::click;
+  // A click on the element of the page the selector names.
+  void click(platform::PreviewView& v, const QString& selector) { platform::testing::click(v, selector); }
   // Waits for the page that an action shows.
-  bool shows(const std::function<void()>& action) { return waitForPage(*Form_HTMLView->Viewer(), action); }
-  QString js(const QString& script) { return evaluate(*Form_HTMLView->Viewer(), script).toString(); }
+  bool shows(const std::function<void()>& action) { return waitForPage(*viewer(Form_HTMLView), action); }
+  QString js(const QString& script) { return evaluate(*viewer(Form_HTMLView), script).toString(); }
 
   QMdiSubWindow* childOf(QWidget* w) const { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
   bool inMenuBar(QMenu* menu) const {
-    return frame->ui->MainMenu1->actions().contains(menu->menuAction()) && menu->menuAction()->isVisible();
+    return frame->menuBar()->actions().contains(menu->menuAction()) && menu->menuAction()->isVisible();
+  }
+  // The frame's own Browser menu shows.
+  bool framesBrowserMenu() const { return control<QMenu>(frame, "Browser1")->menuAction()->isVisible(); }
+  // The viewer's pop-up menu, opened as a click of the right mouse button on the page opens it.
+  QMenu* popUpMenu(TForm_HTMLView* view) {
+    platform::PreviewView* v = viewer(view);
+    Q_EMIT v->customContextMenuRequested(QPoint(5, 5));
+    processEvents();
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
   }
 
   const QString site = folders().scratch + "/site";
@@ -121,56 +148,58 @@ TEST_F(ArvoltPreview, ShowsTheDocumentWithItsImagesFollowsItsLinksAndLeadsBackTo
                                                    "<img id=pic src=\"pics/red.png\" width=\"70\" height=\"50\">"
                                                    "<p><a id=tob href=\"b.htm\">to b</a></p><p id=end>end</p>")
                                                   .toUtf8());
-  TEditForm* editor = frame->OpenFile(a);
+  TEditForm* editor = open(a);
   ASSERT_NE(editor, nullptr);
   TForm_HTMLView* view = refresh();
   ASSERT_NE(view, nullptr);
-  platform::PreviewView& v = *view->Viewer();
-  EXPECT_EQ(frame->ActiveMDIChild(), childOf(view));
+  platform::PreviewView& v = *viewer(view);
+  EXPECT_EQ(area()->activeSubWindow(), childOf(view));
   EXPECT_EQ(view->windowTitle(), "arvotmp.htm [Page A]");
   EXPECT_EQ(v.currentFile(), site + "/arvotmp.htm");
   EXPECT_TRUE(view->ShowsTempFile());
   EXPECT_EQ(view->DocumentFile(), "");
-  EXPECT_EQ(frame->GetViewerEditor(), editor);
   EXPECT_TRUE(waitInPage(v, "document.getElementById('pic').complete"));
   EXPECT_EQ(js("document.getElementById('pic').naturalWidth + 'x' + document.getElementById('pic').naturalHeight"), "7x5");
 
   // The address under the mouse shows on the frame's status line.
+  QLabel* hint = control<QLabel>(frame, "hintPanel");
   platform::testing::pointAt(v, "#tob");
-  EXPECT_TRUE(waitUntil([&] { return frame->hintPanel->text() == fileUrl(b); }, 10000)) << frame->hintPanel->text().toStdString();
+  EXPECT_TRUE(waitUntil([&] { return hint->text() == fileUrl(b); }, 10000)) << hint->text().toStdString();
   platform::testing::pointAt(v, "#end");
-  EXPECT_TRUE(waitUntil([&] { return frame->hintPanel->text().isEmpty(); }, 10000));
+  EXPECT_TRUE(waitUntil([&] { return hint->text().isEmpty(); }, 10000));
 
-  // Edit Document returns to the window the preview came from.
-  view->EditDocument1Click();
-  EXPECT_EQ(frame->ActiveEditor(), editor);
+  // Edit Document (the viewer's pop-up menu) returns to the window the preview came from.
+  QMenu* popUp = popUpMenu(view);
+  ASSERT_NE(popUp, nullptr);
+  ASSERT_TRUE(platform::testing::chooseFromMenu(popUp, "Edit Document"));
+  EXPECT_EQ(active(), editor);
   refresh();
 
   ASSERT_TRUE(shows([&] { click(v, "#tob"); }));
   EXPECT_EQ(v.currentFile(), b);
   EXPECT_EQ(view->windowTitle(), "Page B");
-  EXPECT_EQ(frame->GetViewerEditor(), editor);  // a followed link keeps the link to the editor
-  EXPECT_TRUE(view->ui->BackButton->isEnabled());
-  EXPECT_FALSE(view->ui->FwdButton->isEnabled());
+  EXPECT_TRUE(item(view, "BackButton")->isEnabled());
+  EXPECT_FALSE(item(view, "FwdButton")->isEnabled());
 
   // Back is F11 while the viewer has the focus: the user clicks into the page first.
-  platform::testing::activate(frame.get());
+  activate();
   QWidget* page = platform::testing::inputWidget(v);
   ASSERT_NE(page, nullptr);
   QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(page->width() - 5, page->height() - 5));
   ASSERT_TRUE(platform::testing::focused() == &v || v.isAncestorOf(platform::testing::focused()));
   ASSERT_TRUE(shows([&] { platform::testing::press(Qt::Key_F11); }));
   EXPECT_EQ(v.currentFile(), site + "/arvotmp.htm");
-  EXPECT_EQ(frame->GetViewerEditor(), nullptr);  // Back leaves the editor's document
-  EXPECT_TRUE(view->ui->FwdButton1->isEnabled());
-  ASSERT_TRUE(shows([&] { view->ui->FwdButton->trigger(); }));
+  EXPECT_TRUE(item(view, "FwdButton1")->isEnabled());
+  ASSERT_TRUE(shows([&] { choose({"Browser", "Forward"}); }));
   EXPECT_EQ(v.currentFile(), b);
 
-  // Now Edit Document opens the shown file in an editor window of its own.
-  view->EditDocument1Click();
-  ASSERT_NE(frame->ActiveEditor(), nullptr);
-  EXPECT_EQ(frame->ActiveEditor()->FileName, b);
-  EXPECT_EQ(frame->Editors().size(), 2);
+  // Back left the editor's document: now Edit Document (the toolbar's button) opens the shown file in an
+  // editor window of its own.
+  EXPECT_EQ(tool("ReloadSB")->toolTip(), "Edit HTML Document");
+  clickTool("ReloadSB");
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->Caption(), b);
+  EXPECT_EQ(editors().size(), 2);
 }
 
 TEST_F(ArvoltPreview, AFramesetFromTheFrameWizardShowsItsFrames) {
@@ -182,17 +211,17 @@ TEST_F(ArvoltPreview, AFramesetFromTheFrameWizardShowsItsFrames) {
   scratchFile("site/right.htm", page("Right", "<p id=t>Right page</p>" + tell.arg("right")).toUtf8());
   QDir::setCurrent(site);
   script().modal("Form_FrameWiz", [](QDialog& d) {
-    d.findChild<QLineEdit*>("SrcE1")->setText("left.htm");
-    d.findChild<QLineEdit*>("SrcE2")->setText("right.htm");
-    d.findChild<QPushButton*>("Button2")->click();
+    control<QLineEdit>(&d, "SrcE1")->setText("left.htm");
+    control<QLineEdit>(&d, "SrcE2")->setText("right.htm");
+    control<QPushButton>(&d, "Button2")->click();
   });
-  frame->ui->FrameWizard1->trigger();
-  ASSERT_NE(frame->ActiveEditor(), nullptr);
-  ASSERT_TRUE(frame->ActiveEditor()->LEdit()->Text().startsWith("<FRAMESET COLS=\"*,*\">"));
+  choose({"File", "New Frame..."});
+  ASSERT_NE(active(), nullptr);
+  ASSERT_TRUE(testing::text(active()).startsWith("<FRAMESET COLS=\"*,*\">"));
 
   TForm_HTMLView* view = refresh();
   ASSERT_NE(view, nullptr);
-  platform::PreviewView& v = *view->Viewer();
+  platform::PreviewView& v = *viewer(view);
   EXPECT_EQ(v.currentFile(), site + "/arvotmp.htm");
   evaluate(v, "window.told = {}; addEventListener('message', e => Object.assign(told, e.data))");
   ASSERT_TRUE(waitInPage(v, "frames.length === 2 && 'left' in told && 'right' in told"));
@@ -213,7 +242,7 @@ TEST_F(ArvoltPreview, StyleSheetsAndScriptsShowTheirResult) {
                      "<script>document.getElementById('box').textContent = 'written ' + (6 * 7);</script>",
            "<link rel=stylesheet href=\"look.css\"><style>#box { border: 2px solid black }</style>")
           .toUtf8());
-  frame->OpenFile(doc);
+  open(doc);
   TForm_HTMLView* view = refresh();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(js("getComputedStyle(document.getElementById('h')).color"), "rgb(200, 0, 0)");
@@ -223,17 +252,17 @@ TEST_F(ArvoltPreview, StyleSheetsAndScriptsShowTheirResult) {
 }
 
 TEST_F(ArvoltPreview, TheBrowserSettingsAreThePagesDefaults) {
-  frame->FSettings->BrowserFont = "DejaVu Sans";
-  frame->FSettings->BrowserFontSize = 12;
-  frame->FSettings->BrowserFontColor = 0x00302010;  // BGR: #102030
-  frame->FSettings->HotSpot = 0x000000C0;           // #c00000
+  restartWith({{"Browser", "Font", "DejaVu Sans"},
+               {"Browser", "FontSize", "12"},
+               {"Browser", "FontColor", QString::number(0x00302010)},  // BGR: #102030
+               {"Browser", "HotSpot", QString::number(0x000000C0)}});  // #c00000
   const QString bare = scratchFile("site/bare.htm", page("Bare", "<p id=p>text</p><a id=a href=\"x.htm\">link</a>").toUtf8());
   const QString own = scratchFile(
       "site/own.htm",
       page("Own", "<p id=p>text</p><a id=a href=\"x.htm\">link</a>",
            "<style>p { color: rgb(0, 90, 0); font-family: serif; font-size: 30px } a { color: rgb(0, 0, 90) }</style>")
           .toUtf8());
-  frame->OpenFile(bare);
+  open(bare);
   TForm_HTMLView* view = refresh();
   ASSERT_NE(view, nullptr);
   const auto style = [&](const QString& id, const QString& property) {
@@ -244,7 +273,7 @@ TEST_F(ArvoltPreview, TheBrowserSettingsAreThePagesDefaults) {
   EXPECT_EQ(style("p", "fontSize"), "16px");
   EXPECT_EQ(style("p", "fontFamily").remove('"'), "DejaVu Sans");
 
-  ASSERT_TRUE(shows([&] { view->ShowDocument(own); }));
+  ASSERT_TRUE(shows([&] { browse(own); }));
   EXPECT_EQ(style("p", "color"), "rgb(0, 90, 0)");
   EXPECT_EQ(style("a", "color"), "rgb(0, 0, 90)");
   EXPECT_EQ(style("p", "fontSize"), "30px");
@@ -259,14 +288,14 @@ TEST_F(ArvoltPreview, AFormSubmitsIntoSubmitResults) {
                    "<input type=submit name=send value=\"Send it\" id=send></form>"
                    "<form action=\"find.htm\"><input name=q value=\"a&amp;b\"><input type=submit id=find></form>")
           .toUtf8());
-  frame->OpenFile(doc);
+  open(doc);
   TForm_HTMLView* view = refresh();
   ASSERT_NE(view, nullptr);
-  platform::PreviewView& v = *view->Viewer();
+  platform::PreviewView& v = *viewer(view);
   EXPECT_EQ(js("document.getElementById('name').getBoundingClientRect().width > 50"), "true");
 
   // The user types a name into the field and clicks the button.
-  QApplication::setActiveWindow(frame.get());
+  activate();
   click(v, "#name");
   ASSERT_TRUE(waitInPage(v, "document.activeElement === document.getElementById('name')"));
   QTest::keyClicks(QApplication::focusWidget(), "Ann Lee");
@@ -283,20 +312,21 @@ TEST_F(ArvoltPreview, AFormSubmitsIntoSubmitResults) {
   };
   for (const auto& c : cases) {
     bool shown = false;
-    script().modal("SubmitForm", [&](QDialog& d) {
-      auto& f = static_cast<TSubmitForm&>(d);
+    script().modal("SubmitForm", [&](QDialog& f) {
       shown = true;
+      auto* action = control<QLineEdit>(&f, "ActionText");
+      auto* box = control<QListWidget>(&f, "ResultBox");
       EXPECT_EQ(f.windowTitle(), "Submit Results");
-      EXPECT_EQ(f.ui->ActionText->text(), c.action);
-      EXPECT_EQ(f.ui->MethodText->text(), c.method);
+      EXPECT_EQ(action->text(), c.action);
+      EXPECT_EQ(control<QLineEdit>(&f, "MethodText")->text(), c.method);
       QStringList lines;
-      for (int i = 0; i < f.ui->ResultBox->count(); ++i) lines << f.ui->ResultBox->item(i)->text();
+      for (int i = 0; i < box->count(); ++i) lines << box->item(i)->text();
       EXPECT_EQ(lines, c.results);
-      EXPECT_TRUE(f.ui->ActionText->isReadOnly());
-      EXPECT_FALSE(f.ui->ActionText->focusPolicy() & Qt::TabFocus);
-      EXPECT_FALSE(f.ui->ResultBox->focusPolicy() & Qt::TabFocus);
+      EXPECT_TRUE(action->isReadOnly());
+      EXPECT_FALSE(action->focusPolicy() & Qt::TabFocus);
+      EXPECT_FALSE(box->focusPolicy() & Qt::TabFocus);
       // Enter closes it: Close is the default button.
-      f.ui->Button1->setFocus();
+      control<QPushButton>(&f, "Button1")->setFocus();
       QTest::keyClick(&f, Qt::Key_Return);
     });
     click(v, c.button);
@@ -323,7 +353,7 @@ TEST_F(ArvoltPreview, ALinkStartsAProgramOnlyWhenTheUserSaysSoAndWithItsWholePat
                             .toUtf8());
   TForm_HTMLView* view = showFile(doc);
   ASSERT_NE(view, nullptr);
-  platform::PreviewView& v = *view->Viewer();
+  platform::PreviewView& v = *viewer(view);
 
   const auto ask = [](const QString& program, const QString& arguments) {
     return arguments.isEmpty()
@@ -385,7 +415,7 @@ TEST_F(ArvoltPreview, ALinkThatCannotBeOpenedIsSaidInAMessage) {
           .toUtf8());
   TForm_HTMLView* view = showFile(doc);
   ASSERT_NE(view, nullptr);
-  platform::PreviewView& v = *view->Viewer();
+  platform::PreviewView& v = *viewer(view);
   script().launchSucceeds = false;
   const struct {
     const char* link;
@@ -408,9 +438,10 @@ TEST_F(ArvoltPreview, ALinkThatCannotBeOpenedIsSaidInAMessage) {
 TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
   QString body;
   for (int i = 1; i <= 200; ++i) body += QStringLiteral("<p>Paragraph %1</p>").arg(i);
-  frame->OpenFile(scratchFile("long.htm", page("Long", body).toUtf8()));
+  open(scratchFile("long.htm", page("Long", body).toUtf8()));
   TForm_HTMLView* view = refresh();
   ASSERT_NE(view, nullptr);
+  QAction* print = item(view, "Print1");
   // The tests' desktop has no printer: the user prints to a PDF file chosen in the print dialog.
   const QString out = folders().scratch + "/printed.pdf";
   const auto printed = [](const platform::testing::PdfDocument& pdf, const QString& text) {
@@ -426,9 +457,9 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
     EXPECT_EQ(d.toPage, 1);
     EXPECT_EQ(d.maxPage, 9999);
   });
-  frame->ui->cmdPrint->trigger();
-  EXPECT_FALSE(view->ui->Print1->isEnabled());  // until the pages are out
-  ASSERT_TRUE(waitUntil([&] { return view->ui->Print1->isEnabled(); }, 30000));
+  choose({"File", "Print"});
+  EXPECT_FALSE(print->isEnabled());  // until the pages are out
+  ASSERT_TRUE(waitUntil([&] { return print->isEnabled(); }, 30000));
   platform::testing::PdfDocument pdf = platform::testing::readPdf(out);
   ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
   const int pages = pdf.pageCount();
@@ -441,8 +472,8 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
     d.fromPage = 2;
     d.toPage = 3;
   });
-  view->ui->Print1->trigger();
-  ASSERT_TRUE(waitUntil([&] { return view->ui->Print1->isEnabled(); }, 30000));
+  choose({"Browser", "Print"});
+  ASSERT_TRUE(waitUntil([&] { return print->isEnabled(); }, 30000));
   pdf = platform::testing::readPdf(out);
   ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
   EXPECT_EQ(pdf.pageCount(), 2);
@@ -455,7 +486,7 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
     d.toPage = pages + 2;
   });
   script().answer(QString("The document has no page %1.").arg(pages + 1));
-  view->ui->Print1->trigger();
+  choose({"Browser", "Print"});
   EXPECT_TRUE(waitUntil([&] { return script().finished(); }, 30000));
   EXPECT_EQ(platform::testing::readPdf(out).pageCount(), 2);
 }
@@ -465,14 +496,14 @@ TEST_F(ArvoltPreview, APrintToAPdfThatCannotBeWrittenSaysWhyAndKeepsTheEarlierPd
   if (engineLoaded()) GTEST_SKIP() << "the preview has run in this program already: run the test alone";
   const QString out = folders().scratch + "/printed.pdf";
   platform::testing::writeFile(out, "%PDF-earlier");
-  frame->OpenFile(scratchFile("page.htm", page("Page", "<p>Paragraph</p>").toUtf8()));
+  open(scratchFile("page.htm", page("Page", "<p>Paragraph</p>").toUtf8()));
   platform::testing::runInChild([&] {
     TForm_HTMLView* view = refresh();
     ASSERT_NE(view, nullptr);
     platform::testing::limitFileSize(4);
     script().printToFile(out);
     script().answer("Cannot print to \"" + out + "\": File too large");
-    view->ui->Print1->trigger();
+    choose({"Browser", "Print"});
     EXPECT_TRUE(waitUntil([&] { return script().finished(); }, 30000));
   });
   EXPECT_EQ(platform::testing::readFile(out), "%PDF-earlier");
@@ -481,123 +512,136 @@ TEST_F(ArvoltPreview, APrintToAPdfThatCannotBeWrittenSaysWhyAndKeepsTheEarlierPd
 TEST_F(ArvoltPreview, TheBrowserMenuListsTheHistory) {
   // Asked for a file and cancelled: an empty preview, and no Browser menu while it is active.
   script().cancelFileDialog();
-  frame->ui->Open2->trigger();
+  choose({"Browser", "Open..."});
   TForm_HTMLView* view = Form_HTMLView;
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(frame->ActiveMDIChild(), childOf(view));
-  EXPECT_FALSE(inMenuBar(view->BrowserMenu()));
-  EXPECT_FALSE(frame->ui->Browser1->menuAction()->isVisible());
+  EXPECT_EQ(area()->activeSubWindow(), childOf(view));
+  EXPECT_FALSE(inMenuBar(view->browserMenu()));
+  EXPECT_FALSE(framesBrowserMenu());
 
   QStringList files;
   for (const char* name : {"p1.htm", "p2.htm", "r&d.htm", "p4.htm", "p5.htm", "p6.htm", "p7.htm"})
     files << scratchFile(name, page(name, "<p>x</p>").toUtf8());
-  for (const QString& f : files) ASSERT_TRUE(shows([&] { view->ShowDocument(f); }));
+  // The first shown from its editor window, the document itself; the preview's own Browser menu opens
+  // the others, one after another.
+  TForm_HTMLView* first = showFile(files[0]);
+  ASSERT_EQ(first, view);
+  for (const QString& f : files.mid(1)) ASSERT_TRUE(shows([&] { browse(f); }));
   EXPECT_EQ(view->windowTitle(), "p7.htm [p7.htm]");
-  EXPECT_TRUE(inMenuBar(view->BrowserMenu()));
-  ASSERT_EQ(view->HistoryItems.size(), 6);
-  const QStringList history = view->Viewer()->history();
+  EXPECT_TRUE(inMenuBar(view->browserMenu()));
+  const QStringList history = viewer(view)->history();
   ASSERT_EQ(history.size(), 6);
   EXPECT_EQ(history[0], files[6]);
   for (int k = 0; k < 6; ++k) {
-    EXPECT_TRUE(view->HistoryItems[k]->isVisible());
-    EXPECT_EQ(view->HistoryItems[k]->text(), QString(history[k]).replace("&", "&&"));
-    EXPECT_EQ(view->HistoryItems[k]->isChecked(), k == 0);
+    QAction* entry = item(view, QString("HistoryItem%1").arg(k));
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->text(), QString(history[k]).replace("&", "&&"));
+    EXPECT_EQ(entry->isChecked(), k == 0);
   }
-  ASSERT_TRUE(shows([&] { view->HistoryItems[4]->trigger(); }));
-  EXPECT_EQ(view->Viewer()->currentFile(), files[2]);
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(view->HistoryItems[k]->isChecked(), k == 4) << k;
-  EXPECT_TRUE(view->ui->BackButton->isEnabled());
-  EXPECT_TRUE(view->ui->FwdButton->isEnabled());
+  ASSERT_TRUE(shows([&] { choose({"Browser", history[4]}); }));
+  EXPECT_EQ(viewer(view)->currentFile(), files[2]);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(item(view, QString("HistoryItem%1").arg(k))->isChecked(), k == 4) << k;
+  EXPECT_TRUE(item(view, "BackButton")->isEnabled());
+  EXPECT_TRUE(item(view, "FwdButton")->isEnabled());
   EXPECT_EQ(view->windowTitle(), "r&d.htm");
 }
 
 TEST_F(ArvoltPreview, OpenShowsAChosenDocumentAndForgetsTheEditor) {
-  TEditForm* editor = frame->OpenFile(scratchFile("a.htm", page("A", "a").toUtf8()));
+  TEditForm* editor = open(scratchFile("a.htm", page("A", "a").toUtf8()));
   TForm_HTMLView* view = refresh();
-  ASSERT_EQ(frame->GetViewerEditor(), editor);
   const QString other = scratchFile("other.html", page("Other page", "o").toUtf8());
   script().chooseFile(other, [&](const platform::FileDialog& d) {
     EXPECT_EQ(d.title, "Open HTML document");
-    EXPECT_EQ(d.filter, frame->FSettings->DocFilter);
-    EXPECT_EQ(d.defaultExt, frame->FSettings->DocExt);
+    EXPECT_EQ(d.filter, TSettingsValues().DocFilter);
+    EXPECT_EQ(d.defaultExt, TSettingsValues().DocExt);
   });
-  ASSERT_TRUE(shows([&] { view->ui->Open1->trigger(); }));
-  EXPECT_EQ(view->Viewer()->currentFile(), other);
+  ASSERT_TRUE(shows([&] { choose({"Browser", "Open..."}); }));
+  EXPECT_EQ(viewer(view)->currentFile(), other);
   EXPECT_EQ(view->windowTitle(), "other.html [Other page]");
   EXPECT_EQ(view->DocumentFile(), other);
   EXPECT_FALSE(view->ShowsTempFile());
-  EXPECT_EQ(frame->GetViewerEditor(), nullptr);
+  // The preview forgot the editor window: Edit Document opens the file shown.
+  clickTool("ReloadSB");
+  ASSERT_NE(active(), nullptr);
+  EXPECT_NE(active(), editor);
+  EXPECT_EQ(active()->Caption(), other);
 
   // A file that is not there is said at once; the page shown stays.
   script().chooseFile(site + "/gone.htm");
   script().answer("\"" + site + "/gone.htm\" does not exist.");
-  view->ui->Open1->trigger();
+  choose({"Browser", "Open..."});
   EXPECT_TRUE(script().finished());
-  EXPECT_EQ(view->Viewer()->currentFile(), other);
+  EXPECT_EQ(viewer(view)->currentFile(), other);
 }
 
 TEST_F(ArvoltPreview, ImagesCanBeSwitchedOff) {
   platform::testing::writeFile(site + "/red.png", redPng());
-  frame->OpenFile(scratchFile("site/a.htm", page("A", "<img id=pic src=\"red.png\">").toUtf8()));
+  open(scratchFile("site/a.htm", page("A", "<img id=pic src=\"red.png\">").toUtf8()));
   TForm_HTMLView* view = refresh();
   ASSERT_NE(view, nullptr);
   const QString width = "document.readyState === 'complete' && document.getElementById('pic').naturalWidth";
-  EXPECT_TRUE(view->ui->ShowImages->isChecked());
-  EXPECT_TRUE(waitInPage(*view->Viewer(), width + " === 7"));
-  ASSERT_TRUE(shows([&] { view->ui->ShowImages->trigger(); }));
-  EXPECT_FALSE(view->Viewer()->viewImages());
-  EXPECT_FALSE(view->ui->ShowImages->isChecked());
-  EXPECT_TRUE(waitInPage(*view->Viewer(), width + " === 0"));
-  ASSERT_TRUE(shows([&] { view->ui->ShowImages->trigger(); }));
-  EXPECT_TRUE(view->Viewer()->viewImages());
-  EXPECT_TRUE(view->ui->ShowImages->isChecked());
-  EXPECT_TRUE(waitInPage(*view->Viewer(), width + " === 7"));
+  QAction* images = item(view, "ShowImages");
+  const QString caption = platform::testing::shownText(images->text());
+  EXPECT_TRUE(images->isChecked());
+  EXPECT_TRUE(waitInPage(*viewer(view), width + " === 7"));
+  ASSERT_TRUE(shows([&] { choose({"Browser", caption}); }));
+  EXPECT_FALSE(viewer(view)->viewImages());
+  EXPECT_FALSE(images->isChecked());
+  EXPECT_TRUE(waitInPage(*viewer(view), width + " === 0"));
+  ASSERT_TRUE(shows([&] { choose({"Browser", caption}); }));
+  EXPECT_TRUE(viewer(view)->viewImages());
+  EXPECT_TRUE(images->isChecked());
+  EXPECT_TRUE(waitInPage(*viewer(view), width + " === 7"));
 }
 
 TEST_F(ArvoltPreview, TheActivePreviewTakesTheFramesButtonsAndBrowserMenu) {
-  TEditForm* editor = frame->OpenFile(scratchFile("a.htm", page("A", "a").toUtf8()));
+  TEditForm* editor = open(scratchFile("a.htm", page("A", "a").toUtf8()));
   TForm_HTMLView* view = refresh();
-  EXPECT_FALSE(frame->ui->BrowserBtn->isEnabled());
-  EXPECT_FALSE(frame->ui->BrowserBtn2->isEnabled());
-  EXPECT_FALSE(frame->ui->BSB->isEnabled());
-  EXPECT_EQ(frame->ui->ReloadSB->toolTip(), "Edit HTML Document");
-  EXPECT_EQ(frame->ui->cmdRefreshIntViewer->text(), "Edit Document");
-  EXPECT_TRUE(inMenuBar(view->BrowserMenu()));
-  EXPECT_FALSE(frame->ui->Browser1->menuAction()->isVisible());
+  EXPECT_FALSE(tool("BrowserBtn")->isEnabled());
+  EXPECT_FALSE(tool("BrowserBtn2")->isEnabled());
+  EXPECT_FALSE(tool("BSB")->isEnabled());
+  EXPECT_EQ(tool("ReloadSB")->toolTip(), "Edit HTML Document");
+  EXPECT_NE(menuItem(frame, {"File", "Edit Document"}), nullptr);
+  EXPECT_TRUE(inMenuBar(view->browserMenu()));
+  EXPECT_FALSE(framesBrowserMenu());
 
-  frame->ui->MDIArea->setActiveSubWindow(frame->ChildWindowOf(editor));
-  EXPECT_TRUE(frame->ui->BrowserBtn->isEnabled());
-  EXPECT_EQ(frame->ui->ReloadSB->toolTip(), "Refresh HTML Viewer");
-  EXPECT_FALSE(inMenuBar(view->BrowserMenu()));
-  EXPECT_TRUE(frame->ui->Browser1->menuAction()->isVisible());
+  focus(editor);
+  EXPECT_TRUE(tool("BrowserBtn")->isEnabled());
+  EXPECT_EQ(tool("ReloadSB")->toolTip(), "Refresh HTML Viewer");
+  EXPECT_FALSE(inMenuBar(view->browserMenu()));
+  EXPECT_TRUE(framesBrowserMenu());
 
   // Closed, the preview is gone; the next preview makes a new one.
   refresh();
   EXPECT_TRUE(childOf(view)->close());
   processEvents();
   EXPECT_EQ(Form_HTMLView, nullptr);
-  EXPECT_EQ(frame->GetViewerEditor(), nullptr);
-  EXPECT_TRUE(frame->ui->Browser1->menuAction()->isVisible());
-  EXPECT_EQ(frame->ActiveEditor(), editor);
+  EXPECT_TRUE(framesBrowserMenu());
+  EXPECT_EQ(active(), editor);
   TForm_HTMLView* again = refresh();
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(frame->MDIChildCount(), 2);
+  EXPECT_EQ(area()->subWindowList().size(), 2);
 }
 
 TEST_F(ArvoltPreview, ARefreshKeepsThePlaceAndTheHistory) {
   QString body;
   for (int i = 1; i <= 200; ++i) body += QStringLiteral("<p>Line %1</p>").arg(i);
-  TEditForm* editor = frame->OpenFile(scratchFile("long.htm", page("Long", body).toUtf8()));
+  TEditForm* editor = open(scratchFile("long.htm", page("Long", body).toUtf8()));
   TForm_HTMLView* view = refresh();
   ASSERT_NE(view, nullptr);
-  platform::PreviewView& v = *view->Viewer();
-  v.setScrollPosition(400);
-  ASSERT_TRUE(waitInPage(v, "scrollY === 400"));
-  frame->ui->MDIArea->setActiveSubWindow(frame->ChildWindowOf(editor));
-  editor->InsertText("<p>New first line</p>");
+  platform::PreviewView& v = *viewer(view);
+  // The user scrolls the page down with the keyboard.
+  activate();
+  QWidget* pageWidget = platform::testing::inputWidget(v);
+  ASSERT_NE(pageWidget, nullptr);
+  QTest::mouseClick(pageWidget, Qt::LeftButton, {}, QPoint(pageWidget->width() / 2, 5));
+  platform::testing::press(Qt::Key_PageDown);
+  ASSERT_TRUE(waitInPage(v, "scrollY > 100"));
+  const QString place = js("String(scrollY)");
+  typeInto(editor, "<p>New first line</p>");
   refresh();
   EXPECT_EQ(js("document.body.firstElementChild.textContent"), "New first line");
-  EXPECT_TRUE(waitInPage(v, "scrollY === 400"));
+  EXPECT_TRUE(waitInPage(v, "String(scrollY) === '" + place + "'"));
   EXPECT_EQ(v.history().size(), 1);
 }
 
@@ -606,14 +650,17 @@ TEST_F(ArvoltPreview, TheEngineIsLoadedByTheFirstPreviewAndNotBefore) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        TEditForm* editor = frame->OpenFile(scratchFile("a.htm", page("A", "<p>a</p>").toUtf8()));
-        editor->InsertText("<p>typed</p>");
+        // (Named on the command line: the scripted user answers no file dialog in this program.)
+        stop();
+        start({scratchFile("a.htm", page("A", "<p>a</p>").toUtf8())});
+        TEditForm* editor = active();
+        typeInto(editor, "<p>typed</p>");
         if (engineLoaded()) {
           std::fputs("the engine was loaded before any preview\n", stderr);
           std::_Exit(1);
         }
         TForm_HTMLView* view = refresh();
-        if (!view || !engineLoaded() || view->Viewer()->title() != "A") {
+        if (!view || !engineLoaded() || viewer(view)->title() != "A") {
           std::fputs("the preview did not load the engine and show the page\n", stderr);
           std::_Exit(2);
         }

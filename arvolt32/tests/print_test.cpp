@@ -14,7 +14,7 @@
 #include "platform/testing/faults.h"
 #include "platform/testing/pdf.h"
 #include "platform/testing/script.h"
-#include "ui_Av2_main.h"
+#include "platform/testing/user.h"
 
 namespace arvolt32 {
 namespace {
@@ -26,13 +26,9 @@ using platform::testing::scratchFile;
 using platform::testing::script;
 
 // A desktop without printers (the tests' own): pages go only where the print dialog says.
-class ArvoltPrint : public testing::FrameTest {
+class ArvoltPrint : public testing::ArvoltTest {
  protected:
-  TEditForm* document(const QByteArray& text) {
-    TEditForm* e = frame->OpenFile(scratchFile("page.htm", text));
-    processEvents();
-    return e;
-  }
+  TEditForm* document(const QByteArray& text) { return open(scratchFile("page.htm", text)); }
 
   // The lines printed on every page, in order.
   static QStringList printedLines(const QString& pdf) {
@@ -51,7 +47,7 @@ TEST_F(ArvoltPrint, FilePrintWritesThePdfFileChosenInTheDialog) {
     EXPECT_FALSE(d.allowSelection);  // nothing is selected
     EXPECT_EQ(d.printer->docName(), "page");
   });
-  frame->ui->cmdPrint->trigger();
+  choose({"File", "Print"});
   EXPECT_EQ(printedLines(pdf), (QStringList{"<HTML>", "<BODY>", "<P>printed text</P>", "</BODY>", "</HTML>"}));
   EXPECT_FALSE(platform::Printer().isPrinting());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -65,7 +61,7 @@ TEST_F(ArvoltPrint, TheSelectionAloneWhenTheUserChoosesIt) {
     EXPECT_TRUE(d.allowSelection);
     d.selectionOnly = true;
   });
-  frame->ui->cmdPrint->trigger();
+  choose({"File", "Print"});
   EXPECT_EQ(printedLines(pdf), QStringList{"second"});
 }
 
@@ -73,10 +69,10 @@ TEST_F(ArvoltPrint, WhatPrintSetUpChoseIsWherePrintPrints) {
   document("set up once\r\n");
   const QString pdf = folders().scratch + "/set-up.pdf";
   script().printerSetupToFile(pdf);
-  frame->ui->cmdPrintSetUp->trigger();
+  choose({"File", "Print SetUp"});
   // The print dialog opens on that choice; the user just confirms it.
   script().acceptPrintDialog([&](const platform::PrintDialog& d) { EXPECT_EQ(d.printer->outputFileName(), pdf); });
-  frame->ui->cmdPrint->trigger();
+  choose({"File", "Print"});
   EXPECT_EQ(printedLines(pdf), QStringList{"set up once"});
 }
 
@@ -86,9 +82,9 @@ TEST_F(ArvoltPrint, APrintThatFailsIsReportedAndLeavesNothingOnScreen) {
   const QString pdf = folders().scratch + "/removed/page.pdf";
   script()
       .printToFile(pdf)
-      .answer(QStringLiteral("Cannot print %1.\nCannot print to \"%2\": No such file or directory").arg(e->FileName, pdf),
+      .answer(QStringLiteral("Cannot print %1.\nCannot print to \"%2\": No such file or directory").arg(e->Caption(), pdf),
               platform::mrOk);
-  frame->ui->cmdPrint->trigger();
+  choose({"File", "Print"});
   EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
   EXPECT_EQ(script().prompts.value(0).title, "Error");
   EXPECT_FALSE(QFileInfo::exists(pdf));
@@ -97,7 +93,7 @@ TEST_F(ArvoltPrint, APrintThatFailsIsReportedAndLeavesNothingOnScreen) {
 
   // Cancel prints nothing and says nothing.
   script().cancelPrintDialog();
-  frame->ui->cmdPrint->trigger();
+  choose({"File", "Print"});
   EXPECT_EQ(script().prompts.size(), 1);
 }
 
@@ -109,13 +105,13 @@ TEST_F(ArvoltPrint, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
   QDir().mkpath(folder);
   const QString earlier = folder + "/x.pdf";
   script().printToFile(earlier);
-  frame->ui->cmdPrint->trigger();
+  choose({"File", "Print"});
   ASSERT_EQ(printedLines(earlier), QStringList{"<P>the pages</P>"});
 
   platform::testing::checkRefusedWrites(earlier, [&](const platform::testing::WriteFault& fault, const QString& out) {
     script().printToFile(out).answer(
-        QStringLiteral("Cannot print %1.\nCannot print to \"%2\": %3").arg(e->FileName, out, fault.error), platform::mrOk);
-    frame->ui->cmdPrint->trigger();
+        QStringLiteral("Cannot print %1.\nCannot print to \"%2\": %3").arg(e->Caption(), out, fault.error), platform::mrOk);
+    choose({"File", "Print"});
     EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
     EXPECT_FALSE(platform::Printer().isPrinting());
   });

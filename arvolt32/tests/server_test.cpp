@@ -32,13 +32,12 @@ using platform::testing::script;
 
 const QString kItem = QStringLiteral("av_command");
 
-QString serviceOfThisProgram() { return ProgramServiceName(platform::programFileName()); }
+QString serviceOfThisProgram() { return programServiceName(platform::programFileName()); }
 
-class ArvoltServer : public testing::FrameTest {
+class ArvoltServer : public testing::ArvoltTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
-    ASSERT_TRUE(frame->CommandServer() && frame->CommandServer()->isRunning());
+    ArvoltTest::SetUp();
     ASSERT_TRUE(client.open(serviceOfThisProgram(), QStringLiteral("av_files"))) << client.errorString().toStdString();
   }
 
@@ -48,7 +47,6 @@ class ArvoltServer : public testing::FrameTest {
     return client.request(kItem).value_or(QStringLiteral("<no answer>"));
   }
 
-  TEditForm* editorOf(const QString& path) const { return frame->EditorOfFile(path); }
 
   platform::DdeClientConv client;
 };
@@ -64,7 +62,7 @@ TEST(ArvoltServerName, IsTheProgramFileNameUpToItsFirstDot) {
       {"C:/Program Files/Arvolt/ARVOLT32.EXE", "ARVOLT32"},
       {"/opt/x.y/arvolt32.bin.old", "arvolt32"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ProgramServiceName(c.file), c.service) << c.file;
+  for (const auto& c : cases) EXPECT_EQ(programServiceName(c.file), c.service) << c.file;
 }
 
 TEST(ArvoltServerName, NextFieldSplitsAtTheFirstSeparator) {
@@ -94,30 +92,30 @@ TEST_F(ArvoltServer, OpensListsInsertsSelectsSavesAndCloses) {
   EXPECT_EQ(command("OPEN," + doc), "TRUE");
   TEditForm* e = editorOf(doc);
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(frame->ActiveEditor(), e);
+  EXPECT_EQ(active(), e);
   EXPECT_EQ(command("LIST"), doc + ",0");
   EXPECT_EQ(command("ISMODIFIED," + doc), "FALSE");
 
   // Further commas belong to the inserted text.
   EXPECT_EQ(command("INSERT,a,b"), "TRUE");
-  EXPECT_EQ(e->LEdit()->Text(), "a,b<p>x</p>\r\n<p>second</p>\r\n");
+  EXPECT_EQ(testing::edit(e)->Text(), "a,b<p>x</p>\r\n<p>second</p>\r\n");
   EXPECT_EQ(command("LIST"), doc + ",1");
   EXPECT_EQ(command("ISMODIFIED," + doc), "TRUE");
 
   // Three numbers are one too few: nothing is selected.
   EXPECT_EQ(command("HIGHLIGHT,2,1,2"), "FALSE");
-  EXPECT_EQ(e->LEdit()->SelLength(), 0);
+  EXPECT_EQ(testing::edit(e)->SelLength(), 0);
   EXPECT_EQ(command("HIGHLIGHT,2,1,2,4"), "TRUE");
-  EXPECT_EQ(e->LEdit()->SelTextBlock().value_or(QString()), "p>s");
+  EXPECT_EQ(testing::edit(e)->SelTextBlock().value_or(QString()), "p>s");
   EXPECT_EQ(command("INSERT,P>S"), "TRUE");
-  EXPECT_EQ(e->LEdit()->LineText(2), "<P>Second</p>");
+  EXPECT_EQ(testing::edit(e)->LineText(2), "<P>Second</p>");
 
   EXPECT_EQ(command("SAVE," + doc), "TRUE");
   EXPECT_EQ(readFile(doc), "a,b<p>x</p>\r\n<P>Second</p>\r\n");
   EXPECT_EQ(command("ISMODIFIED," + doc), "FALSE");
   EXPECT_EQ(command("CLOSE," + doc), "TRUE");
   processEvents();
-  EXPECT_TRUE(frame->Editors().isEmpty());
+  EXPECT_TRUE(editors().isEmpty());
   EXPECT_EQ(command("LIST"), "");
 }
 
@@ -150,7 +148,7 @@ TEST_F(ArvoltServer, CommandLinesAsTheyCome) {
     EXPECT_EQ(command(c.line), c.answer) << c.line.toStdString();
     EXPECT_TRUE(script().finished()) << c.line.toStdString();
   }
-  EXPECT_EQ(frame->Editors().size(), 1);
+  EXPECT_EQ(editors().size(), 1);
 }
 
 TEST_F(ArvoltServer, WithoutAnEditorWindowHighlightAndInsertAnswerFalse) {
@@ -160,9 +158,9 @@ TEST_F(ArvoltServer, WithoutAnEditorWindowHighlightAndInsertAnswerFalse) {
 }
 
 TEST_F(ArvoltServer, ListNamesEveryEditorWindowFrontFirst) {
-  TEditForm* untitled = frame->NewFile();
+  TEditForm* untitled = newDocument();
   ASSERT_NE(untitled, nullptr);
-  untitled->InsertText("x");
+  typeInto(untitled, "x");
   const QString doc = scratchFile("named.htm", "<p>n</p>");
   EXPECT_EQ(command("OPEN," + doc), "TRUE");
   EXPECT_EQ(command("LIST"), doc + ",0\r\n,1");
@@ -172,7 +170,7 @@ TEST_F(ArvoltServer, SaveAnswersTrueOnlyWhenTheDocumentWasWritten) {
   const QString doc = scratchFile("a.htm", "<p>old</p>");
   EXPECT_EQ(command("OPEN," + doc), "TRUE");
   TEditForm* e = editorOf(doc);
-  e->InsertText("new");
+  typeInto(e, "new");
 
   // The disk refuses the write: the document stays changed and the client hears FALSE.
   platform::testing::runInChild([&] {
@@ -185,7 +183,7 @@ TEST_F(ArvoltServer, SaveAnswersTrueOnlyWhenTheDocumentWasWritten) {
   EXPECT_EQ(readFile(doc), "<p>old</p>");
 
   // An untitled document (an empty name finds it) whose Save As is cancelled is not saved either.
-  frame->NewFile();
+  newDocument();
   script().cancelFileDialog();
   EXPECT_EQ(command("SAVE,"), "FALSE");
 
@@ -196,7 +194,7 @@ TEST_F(ArvoltServer, SaveAnswersTrueOnlyWhenTheDocumentWasWritten) {
 TEST_F(ArvoltServer, CloseAnswersTrueOnlyWhenTheWindowClosed) {
   const QString doc = scratchFile("a.htm", "<p>a</p>");
   EXPECT_EQ(command("OPEN," + doc), "TRUE");
-  editorOf(doc)->InsertText("changed ");
+  typeInto(editorOf(doc), "changed ");
   const QString question = "Save Changes to '" + doc + "'?";
 
   script().answer(question, platform::mrCancel);
@@ -214,11 +212,11 @@ TEST_F(ArvoltServer, CloseAnswersTrueOnlyWhenTheWindowClosed) {
 TEST_F(ArvoltServer, OpenOfAnOpenChangedDocumentAsksBeforeReloading) {
   const QString doc = scratchFile("a.htm", "<p>disk</p>");
   EXPECT_EQ(command("OPEN," + doc), "TRUE");
-  editorOf(doc)->InsertText("typed");
+  typeInto(editorOf(doc), "typed");
   script().answer("Selected File is already open do you want to reload from disk ?", platform::mrCancel);
   EXPECT_EQ(command("OPEN," + doc), "TRUE");
-  EXPECT_EQ(frame->Editors().size(), 1);
-  EXPECT_EQ(editorOf(doc)->LEdit()->Text(), "typed<p>disk</p>");
+  EXPECT_EQ(editors().size(), 1);
+  EXPECT_EQ(testing::edit(editorOf(doc))->Text(), "typed<p>disk</p>");
 }
 
 // The built command-line client against the program's server in this process: the test runs the event
@@ -250,9 +248,10 @@ TEST(ArvoltServerTool, TheCommandLineClientDrivesTheProgram) {
     EXPECT_EQ(run.exitCode, 0) << step.args.join(' ').toStdString() << ": " << run.err.toStdString();
     EXPECT_EQ(run.out, step.out) << step.args.join(' ').toStdString();
   }
-  ASSERT_NE(frame->ActiveEditor(), nullptr);
-  EXPECT_EQ(frame->ActiveEditor()->LEdit()->Text(), "a,b<p>t</p>");
-  frame->ActiveEditor()->LEdit()->setModified(false);
+  const QList<TEditForm*> editors = testing::editorsOf(frame.get());
+  ASSERT_EQ(editors.size(), 1);
+  EXPECT_EQ(testing::text(editors[0]), "a,b<p>t</p>");
+  testing::edit(editors[0])->setModified(false);
 }
 
 int fileMode(const QString& path) {
@@ -265,7 +264,6 @@ TEST(ArvoltServerFolder, TheSocketFolderLetsInTheUserAlone) {
   {
     auto frame = testing::startArvolt();
     ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(frame->CommandServer()->isRunning());
     EXPECT_EQ(fileMode(platform::ddeFolder()), 0700);
     EXPECT_TRUE(QFileInfo(platform::ddeSocketPath(serviceOfThisProgram())).exists());
     EXPECT_TRUE(frame->close());
@@ -278,7 +276,6 @@ TEST(ArvoltServerFolder, TheSocketFolderLetsInTheUserAlone) {
                                                                QFile::ReadOther | QFile::ExeOther));
   auto frame = testing::startArvolt();
   ASSERT_NE(frame, nullptr);
-  EXPECT_FALSE(frame->CommandServer()->isRunning());
   platform::DdeClientConv client;
   EXPECT_FALSE(client.open(serviceOfThisProgram(), "av_files"));
   EXPECT_TRUE(client.errorString().contains("open to other users")) << client.errorString().toStdString();

@@ -12,32 +12,33 @@
 #include "fixture.h"
 #include "platform/testing/keys.h"
 #include "platform/testing/script.h"
-#include "ui_Av2_main.h"
+#include "platform/filelists.h"
+#include "platform/testing/user.h"
 
 namespace arvolt32 {
 namespace {
 
 using platform::testing::processEvents;
 
-class ArvoltExploreSplitter : public testing::FrameTest {
+class ArvoltExploreSplitter : public testing::ArvoltTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
-    splitter = frame->ui->Splitter1;
-    folders = frame->ui->DirectoryListBox1;
-    files = frame->ui->FileListBox1;
-    splitter->OnMoved = [this](TSplitter* s) {
+    ArvoltTest::SetUp();
+    splitter = platform::testing::control<TSplitter>(frame, "Splitter1");
+    folders = platform::testing::control<platform::TDirectoryListBox>(frame, "DirectoryListBox1");
+    files = platform::testing::control<platform::TFileListBox>(frame, "FileListBox1");
+    QObject::connect(splitter, &TSplitter::OnMoved, [this](TSplitter* s) {
       EXPECT_EQ(s, splitter);
       ++moved;
-    };
+    });
   }
   void press() { QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(10, 1)); }
   void moveBy(int dy) { QTest::mouseMove(splitter, QPoint(10, 1 + dy)); }
   void release(int dy) { QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(10, 1 + dy)); }
 
   TSplitter* splitter = nullptr;
-  QWidget* folders = nullptr;
-  QWidget* files = nullptr;
+  platform::TDirectoryListBox* folders = nullptr;
+  platform::TFileListBox* files = nullptr;
   int moved = 0;
 };
 
@@ -46,13 +47,13 @@ TEST_F(ArvoltExploreSplitter, StandsUnderTheFolderListWhichTakesHalfThePane) {
   EXPECT_EQ(splitter->height(), 3);
   EXPECT_FALSE(splitter->Beveled());
   EXPECT_EQ(splitter->cursor().shape(), Qt::SplitVCursor);
-  EXPECT_EQ(folders->height(), frame->ui->Explore->height() / 2);
+  EXPECT_EQ(folders->height(), platform::testing::control<QWidget>(frame, "Explore")->height() / 2);
   EXPECT_EQ(splitter->y(), folders->y() + folders->height());
   EXPECT_EQ(files->y(), splitter->y() + 3);
   EXPECT_EQ(splitter->FindControl(), folders);
   frame->resize(frame->width(), frame->height() + 40);
   processEvents();
-  EXPECT_EQ(folders->height(), frame->ui->Explore->height() / 2);
+  EXPECT_EQ(folders->height(), platform::testing::control<QWidget>(frame, "Explore")->height() / 2);
 }
 
 TEST_F(ArvoltExploreSplitter, DraggingMovesTheLineAndTheReleaseSizesTheFolderList) {
@@ -83,13 +84,13 @@ TEST_F(ArvoltExploreSplitter, TheFolderListKeepsMinSizeAndTheFileListTheRest) {
   moveBy(1000);
   release(1000);
   EXPECT_EQ(files->height(), 30);
-  EXPECT_EQ(files->y() + files->height(), frame->ui->Panel2->y());
+  EXPECT_EQ(files->y() + files->height(), platform::testing::control<QWidget>(frame, "Panel2")->y());
   EXPECT_EQ(moved, 2);
 }
 
 TEST_F(ArvoltExploreSplitter, EscapeCancelsTheSplitAndTheReleaseThenDoesNothing) {
-  platform::testing::activate(frame.get());
-  QTest::mouseClick(frame->ui->FileListBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  activate();
+  QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
   ASSERT_EQ(platform::testing::focused(), files);
   const int before = folders->height();
   press();
@@ -111,7 +112,7 @@ TEST_F(ArvoltExploreSplitter, EscapeCancelsTheSplitAndTheReleaseThenDoesNothing)
 
 TEST_F(ArvoltExploreSplitter, APressAndReleaseWithoutMovingClampsThePresentSize) {
   folders->resize(folders->width(), 10);
-  TAlignLayout::of(frame->ui->Explore)->Realign();
+  TAlignLayout::of(platform::testing::control<QWidget>(frame, "Explore"))->Realign();
   press();
   release(0);
   EXPECT_EQ(folders->height(), 30);
@@ -184,7 +185,7 @@ TEST(ArvoltSplitterForm, ARightControlKeepsItsRightEdgeAndTheRestKeepsMinSize) {
 TEST(ArvoltSplitterForm, WithoutAControlBesideItOrASideItIsInert) {
   SideForm f(TAlign::alLeft);
   int moved = 0;
-  f.splitter->OnMoved = [&](TSplitter*) { ++moved; };
+  QObject::connect(f.splitter, &TSplitter::OnMoved, [&](TSplitter*) { ++moved; });
   f.splitter->setAlign(TAlign::alClient);
   f.splitter->setGeometry(100, 100, 3, 3);
   QTest::mousePress(f.splitter, Qt::LeftButton, {}, QPoint(1, 1));

@@ -724,16 +724,14 @@ TEST(ArvoltTagDialogs, F1OpensTheDialogsHelpTopic) {
 }
 
 // A page in an editor window of the program, where the user double-clicks a tag's name.
-class ArvoltTagDialogsInAPage : public FrameTest {
+class ArvoltTagDialogsInAPage : public ArvoltTest {
  protected:
   TEditForm* open(const QByteArray& text) {
-    TEditForm* e = frame->OpenFile(platform::testing::scratchFile(QStringLiteral("page%1.htm").arg(++pages_), text));
-    platform::testing::processEvents();
-    return e;
+    return ArvoltTest::open(platform::testing::scratchFile(QStringLiteral("page%1.htm").arg(++pages_), text));
   }
   // The mouse's double click between two characters of a tag's name.
   void doubleClick(TEditForm* e, int line, int pos) {
-    platform::TLEdit* l = e->LEdit();
+    platform::TLEdit* l = edit(e);
     select(e, line, pos, line, pos);
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->cursorRect().center());
   }
@@ -755,16 +753,16 @@ TEST_F(ArvoltTagDialogsInAPage, AfterTheDialogTheCaretStandsBehindTheAttributes)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TEditForm* e = open("<img src=a.gif alt=x> text\r\n");
-    platform::testing::activate(frame.get());
+    platform::testing::activate(frame);
     script().modal("ImageDialog", c.answer);
     doubleClick(e, 1, 2);
     EXPECT_TRUE(script().finished());
-    EXPECT_EQ(e->LEdit()->SelLength(), 0);
+    EXPECT_EQ(edit(e)->SelLength(), 0);
     // Back in the window (the headless screen does not give it back its activation by itself).
-    platform::testing::activate(frame.get());
-    ASSERT_EQ(platform::testing::focused(), e->LEdit());
+    platform::testing::activate(frame);
+    ASSERT_EQ(platform::testing::focused(), edit(e));
     platform::testing::type("Z");
-    EXPECT_EQ(e->LEdit()->Text(), QLatin1String(c.text));
+    EXPECT_EQ(edit(e)->Text(), QLatin1String(c.text));
   }
 }
 
@@ -806,19 +804,19 @@ TEST_F(ArvoltTagDialogsInAPage, FileChoosersOpenBesideThePageElseInTheLastFolder
   QDir().mkpath(last);
   const auto click = [this](TEditForm* e, int line, int pos) { doubleClick(e, line, pos); };
   // A page with a file: its folder.
-  TEditForm* page = frame->OpenFile(platform::testing::scratchFile("web/page.htm", "<img src=a.gif> <a href=x>\r\n"));
-  platform::testing::activate(frame.get());
+  TEditForm* page = ArvoltTest::open(platform::testing::scratchFile("web/page.htm", "<img src=a.gif> <a href=x>\r\n"));
+  platform::testing::activate(frame);
   EXPECT_EQ(chooserFolders(page, 1, click), QStringList({web, web}));
   // A new page: never the program's folder, but the folder last chosen for a document, else home.
   for (const QString& lastFolder : {QString(), last}) {
     SCOPED_TRACE(lastFolder.toStdString());
     platform::IniFile(SettingsIniPath()).writeString("Dialog", "LastFolder", lastFolder);
-    platform::testing::activate(frame.get());
-    ASSERT_TRUE(platform::testing::chooseMenu(frame.get(), {"File", "New"}));
+    platform::testing::activate(frame);
+    ASSERT_TRUE(platform::testing::chooseMenu(frame, {"File", "New"}));
     platform::testing::type("<img src=a.gif> <a href=x>");
-    TEditForm* untitled = frame->ActiveEditor();
+    TEditForm* untitled = active();
     ASSERT_NE(untitled, page);
-    platform::TLEdit* l = untitled->LEdit();
+    platform::TLEdit* l = edit(untitled);
     l->FetchSelection();
     const QString expected = lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
     EXPECT_EQ(chooserFolders(untitled, l->EndLine, click), QStringList({expected, expected}));
@@ -832,7 +830,7 @@ TEST_F(ArvoltTagDialogsInAPage, ThePictureChoosersNameBoxShowsTheTypesListedAndI
                        "end/Holiday2023PicturesFromTheSecondWeekWithoutBlanks";
   QDir().mkpath(deep);
   TEditForm* page = open("<img src=a.gif>\r\n");
-  platform::testing::activate(frame.get());
+  platform::testing::activate(frame);
   inImagePicker([&deep](QDialog& d) {
     // The settings' image types: JPeg first.
     auto* name = control<QLineEdit>(d, "Edit1");

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +23,7 @@
 #include "app/Av2_main.h"
 #include "app/ESLE16.h"
 #include "app/EntityNames.h"
+#include "dialogs.h"
 #include "fixture.h"
 #include "platform/previewview.h"
 #include "platform/spellcheck.h"
@@ -29,13 +32,16 @@
 #include "platform/testing/script.h"
 #include "platform/testing/user.h"
 #include "platform/tledit.h"
-#include "ui_Av2_edit.h"
-#include "ui_Av2_main.h"
+#include "platform/testing/user.h"
 
 namespace arvolt32 {
 namespace {
 
+using platform::testing::chooseFromMenu;
+using platform::testing::control;
 using platform::testing::evaluate;
+using testing::edit;
+using testing::popUpMenu;
 using platform::testing::processEvents;
 using platform::testing::readFile;
 using platform::testing::scratchFile;
@@ -50,16 +56,30 @@ void typeChar(platform::TLEdit* editor, QChar c) {
   platform::testing::type(QString(c));
 }
 
-class ArvoltTextCommands : public testing::FrameTest {
+class ArvoltTextCommands : public testing::ArvoltTest {
  protected:
-  // A new editor window holding exactly `text`.
+  // An editor window on a document holding exactly `text`.
   TEditForm* editorWith(const QString& text) {
-    TEditForm* e = frame->NewFile();
-    processEvents();
-    e->LEdit()->SelectAll();
-    e->LEdit()->SetSelText(text);
-    return e;
+    return open(scratchFile(QStringLiteral("doc%1.htm").arg(++documents_), text.toUtf8()));
   }
+  // The Raw setting, in the Properties dialog; an editor window takes it when it is made.
+  void setRaw(bool raw) {
+    testing::properties(frame, [raw](QDialog& d) {
+      control<QCheckBox>(&d, "RawCB")->setChecked(raw);
+      testing::pressDefault(d);
+    });
+  }
+  // The enabled state of the Text menu's items as the menu shows them when it opens.
+  QList<bool> textItemsEnabled(const QStringList& items) {
+    QMenu* menu = testing::menuOf(frame, "Text");
+    menu->popup(QPoint(0, 0));
+    processEvents();
+    QList<bool> out;
+    for (const QString& item : items) out << platform::testing::menuItem(frame, {"Text", item})->isEnabled();
+    menu->hide();
+    return out;
+  }
+  int documents_ = 0;
   static void select(platform::TLEdit* l, int startLine, int startPos, int endLine, int endPos) {
     l->StartLine = startLine;
     l->StartPos = startPos;
@@ -84,28 +104,34 @@ TEST_F(ArvoltTextCommands, StripHTMLTags) {
   };
   for (const Case& c : cases) {
     TEditForm* e = editorWith(c.text);
-    e->LEdit()->SelectAll();
-    e->ui->StripHTML->trigger();
-    EXPECT_EQ(e->LEdit()->Text(), c.stripped) << c.text;
+    focus(e);
+    platform::testing::press(Qt::Key_A, Qt::ControlModifier);
+    chooseFromMenu(popUpMenu(e), "Strip HTML Tags");
+    EXPECT_EQ(edit(e)->Text(), c.stripped) << c.text;
   }
-  // Only the selection is stripped; the pop-up item does the same.
+  // Only the selection is stripped; the Text menu's item does the same.
   TEditForm* e = editorWith("<b>keep</b> <i>strip</i>");
-  select(e->LEdit(), 1, 12, 1, 24);
-  e->ui->StripHTMLTags1->trigger();
-  EXPECT_EQ(e->LEdit()->Text(), "<b>keep</b> strip");
+  select(edit(e), 1, 12, 1, 24);
+  choose({"Text", "Strip HTML Tags"});
+  EXPECT_EQ(edit(e)->Text(), "<b>keep</b> strip");
 }
 
 TEST_F(ArvoltTextCommands, StripAndCaseNeedASelection) {
   TEditForm* e = editorWith("<B>Text</B>");
-  select(e->LEdit(), 1, 4, 1, 4);
-  Q_EMIT e->TextMenu()->aboutToShow();
-  for (QAction* a : {e->ui->StripHTMLTags1, e->ui->Lowercase1, e->ui->Uppercase1}) EXPECT_FALSE(a->isEnabled());
-  e->ui->StripHTML->trigger();
-  e->ui->Lowercase1->trigger();
-  EXPECT_EQ(e->LEdit()->Text(), "<B>Text</B>");
-  select(e->LEdit(), 1, 0, 1, 3);
-  Q_EMIT e->TextMenu()->aboutToShow();
-  for (QAction* a : {e->ui->StripHTMLTags1, e->ui->Lowercase1, e->ui->Uppercase1}) EXPECT_TRUE(a->isEnabled());
+  select(edit(e), 1, 4, 1, 4);
+  const QStringList items = {"Strip HTML Tags", "Lowercase", "Uppercase"};
+  EXPECT_EQ(textItemsEnabled(items), QList<bool>({false, false, false}));
+  QMenu* popUp = popUpMenu(e);
+  ASSERT_NE(popUp, nullptr);
+  for (QAction* a : popUp->actions()) {
+    if (platform::testing::shownText(a->text()) == "Strip HTML Tags") {
+      EXPECT_FALSE(a->isEnabled());
+    }
+  }
+  popUp->hide();
+  EXPECT_EQ(edit(e)->Text(), "<B>Text</B>");
+  select(edit(e), 1, 0, 1, 3);
+  EXPECT_EQ(textItemsEnabled(items), QList<bool>({true, true, true}));
 }
 
 TEST_F(ArvoltTextCommands, LowerAndUpperCaseChangeOnlyAToZ) {
@@ -121,9 +147,10 @@ TEST_F(ArvoltTextCommands, LowerAndUpperCaseChangeOnlyAToZ) {
   };
   for (const Case& c : cases) {
     TEditForm* e = editorWith(c.text);
-    e->LEdit()->SelectAll();
-    (c.upper ? e->ui->Uppercase1 : e->ui->Lowercase1)->trigger();
-    EXPECT_EQ(e->LEdit()->Text(), c.result) << c.text.toStdString();
+    focus(e);
+    platform::testing::press(Qt::Key_A, Qt::ControlModifier);
+    choose({"Text", c.upper ? "Uppercase" : "Lowercase"});
+    EXPECT_EQ(edit(e)->Text(), c.result) << c.text.toStdString();
   }
 }
 
@@ -159,27 +186,28 @@ TEST_F(ArvoltTextCommands, TypedAccentedLettersBecomeEntitiesWithRawOff) {
       {u'×', ""},         {u'÷', ""},         {u'¿', "¿"},      {u'©', "©"},
       {u'\u00A0', QString(QChar(0xA0))},      {u'a', "a"},
   };
-  frame->FSettings->Raw = false;  // read when a window is created
+  setRaw(false);  // read when a window is created
   TEditForm* e = editorWith("");
   for (const Case& c : cases) {
-    e->LEdit()->SelectAll();
-    e->LEdit()->ClearSelection();
-    typeChar(e->LEdit(), QChar(c.typed));
-    EXPECT_EQ(e->LEdit()->Text(), c.inserted) << int(c.typed);
+    focus(e);
+    platform::testing::press(Qt::Key_A, Qt::ControlModifier);
+    platform::testing::press(Qt::Key_Delete);
+    typeChar(edit(e), QChar(c.typed));
+    EXPECT_EQ(edit(e)->Text(), c.inserted) << int(c.typed);
   }
   // The entity replaces a selection.
-  e->LEdit()->SelectAll();
-  e->LEdit()->SetSelText("caf!");
-  select(e->LEdit(), 1, 3, 1, 4);
-  typeChar(e->LEdit(), QChar(u'é'));
-  EXPECT_EQ(e->LEdit()->Text(), "caf&eacute;");
+  platform::testing::press(Qt::Key_A, Qt::ControlModifier);
+  platform::testing::type("caf!");
+  select(edit(e), 1, 3, 1, 4);
+  typeChar(edit(e), QChar(u'é'));
+  EXPECT_EQ(edit(e)->Text(), "caf&eacute;");
 
   // With Raw on, letters go in as typed.
-  frame->FSettings->Raw = true;
+  setRaw(true);
   TEditForm* raw = editorWith("");
-  typeChar(raw->LEdit(), QChar(u'é'));
-  typeChar(raw->LEdit(), QChar(u'×'));
-  EXPECT_EQ(raw->LEdit()->Text(), QString::fromUtf8("é×"));
+  typeChar(edit(raw), QChar(u'é'));
+  typeChar(edit(raw), QChar(u'×'));
+  EXPECT_EQ(edit(raw)->Text(), QString::fromUtf8("é×"));
 }
 
 // A letter composed with a dead key arrives from the input method, not as a key: it becomes its entity
@@ -202,21 +230,22 @@ TEST_F(ArvoltTextCommands, LettersComposedByTheInputMethodBecomeEntitiesToo) {
     EXPECT_EQ(editor->textCursor().block().layout()->preeditAreaText(), "");
   };
   const QString e = QString::fromUtf8("\xC3\xA9");
-  frame->FSettings->Raw = false;
+  setRaw(false);
   TEditForm* entities = editorWith("caf!");
-  compose(entities->LEdit(), 3, e);
-  EXPECT_EQ(entities->LEdit()->Text(), "caf&eacute;!");
+  compose(edit(entities), 3, e);
+  EXPECT_EQ(edit(entities)->Text(), "caf&eacute;!");
   // A character beyond the first plane, as an emoji picker commits it, goes in whole.
   const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
-  compose(entities->LEdit(), 0, smile);
-  EXPECT_EQ(entities->LEdit()->Text(), smile + "caf&eacute;!");
+  compose(edit(entities), 0, smile);
+  EXPECT_EQ(edit(entities)->Text(), smile + "caf&eacute;!");
 
-  frame->FSettings->Raw = true;
+  setRaw(true);
   TEditForm* raw = editorWith("xyz");
-  raw->LEdit()->setInsertMode(0);
-  compose(raw->LEdit(), 1, e);
-  EXPECT_EQ(raw->LEdit()->Text(), "x" + e + "z");
-  EXPECT_EQ(raw->ui->CursPosP->text(), "1 : 2");
+  focus(raw);
+  platform::testing::press(Qt::Key_Insert);  // overwrite
+  compose(edit(raw), 1, e);
+  EXPECT_EQ(edit(raw)->Text(), "x" + e + "z");
+  EXPECT_EQ(testing::panelText(raw, "CursPosP"), "1 : 2");
 }
 
 TEST_F(ArvoltTextCommands, SyncBrowserScrollsThePreviewWithTheCaretLine) {
@@ -224,13 +253,14 @@ TEST_F(ArvoltTextCommands, SyncBrowserScrollsThePreviewWithTheCaretLine) {
   for (int i = 1; i <= 300; ++i) html += QString("<p>Paragraph %1</p>\r\n").arg(i);
   html += "</body></html>\r\n";
   const QString file = scratchFile("long.htm", html.toLatin1());
-  TEditForm* e = frame->OpenFile(file);
+  TEditForm* e = open(file);
   ASSERT_NE(e, nullptr);
-  EXPECT_FALSE(e->ui->SyncBrowser1->isChecked());
-  frame->ReloadSBClick();
+  QAction* sync1 = control<QAction>(e, "SyncBrowser1");
+  QAction* sync2 = control<QAction>(e, "SyncBrowser2");
+  EXPECT_FALSE(sync1->isChecked());
+  choose({"File", "Refresh Int Viewer"});
   ASSERT_NE(Form_HTMLView, nullptr);
-  ASSERT_EQ(frame->GetViewerEditor(), e);
-  platform::PreviewView* viewer = Form_HTMLView->Viewer();
+  platform::PreviewView* viewer = control<platform::PreviewView>(Form_HTMLView, "Viewer");
   ASSERT_TRUE(platform::testing::waitUntil([&] { return !viewer->url().isEmpty() && !viewer->isLoading(); }));
   const int range = evaluate(*viewer, "document.documentElement.scrollHeight - innerHeight").toInt();
   ASSERT_GT(range, 1000);
@@ -239,30 +269,32 @@ TEST_F(ArvoltTextCommands, SyncBrowserScrollsThePreviewWithTheCaretLine) {
   const auto shownAt = [&] { return evaluate(*viewer, "Math.round(window.scrollY)").toInt(); };
 
   // Unchecked: the caret moves, the preview stays.
-  select(e->LEdit(), 200, 0, 200, 0);
+  focus(e);
+  select(edit(e), 200, 0, 200, 0);
   EXPECT_EQ(shownAt(), 0);
 
-  e->ui->SyncBrowser2->trigger();
-  EXPECT_TRUE(e->ui->SyncBrowser1->isChecked());
-  EXPECT_TRUE(e->ui->SyncBrowser2->isChecked());
-  const int lines = e->LEdit()->LineCount();
+  choose({"Text", "Sync Browser"});
+  EXPECT_TRUE(sync1->isChecked());
+  EXPECT_TRUE(sync2->isChecked());
+  const int lines = edit(e)->LineCount();
   for (int line : {150, 1, 37, lines}) {
-    select(e->LEdit(), line, 2, line, 2);
+    select(edit(e), line, 2, line, 2);
     EXPECT_EQ(shownAt(), std::min(range, int(std::nearbyint(line * (double(range) / lines))))) << line;
   }
 
   // Another window's caret does not move the preview.
-  TEditForm* other = editorWith("x\r\ny\r\nz");
-  other->ui->SyncBrowser1->trigger();
+  TEditForm* other = newDocument();
+  chooseFromMenu(popUpMenu(other), "Sync Browser");
   const int before = shownAt();
-  select(other->LEdit(), 2, 0, 2, 0);
+  select(edit(other), 2, 0, 2, 0);
   EXPECT_EQ(shownAt(), before);
 
   // Unchecked again: nothing follows.
-  e->ui->SyncBrowser1->trigger();
-  EXPECT_FALSE(e->ui->SyncBrowser1->isChecked());
-  EXPECT_FALSE(e->ui->SyncBrowser2->isChecked());
-  select(e->LEdit(), 10, 0, 10, 0);
+  focus(e);
+  chooseFromMenu(popUpMenu(e), "Sync Browser");
+  EXPECT_FALSE(sync1->isChecked());
+  EXPECT_FALSE(sync2->isChecked());
+  select(edit(e), 10, 0, 10, 0);
   EXPECT_EQ(shownAt(), before);
 }
 
@@ -276,8 +308,7 @@ TEST_F(ArvoltSpelling, ChecksFromTheFirstLineAndPutsTheCaretBack) {
       "<p>Thiss is teh text &amp; teh rest.</p>\r\n"
       "<p>Anothr line, Arvolt</p>\r\n"
       "</body></html>");
-  platform::TLEdit* l = e->LEdit();
-  l->setModified(false);
+  platform::TLEdit* l = edit(e);
   select(l, 3, 4, 3, 9);  // a selection in the middle
   script().modal("LEditSpellDlg1", [&](QDialog& d) {
     auto& dlg = static_cast<platform::TSpellDlg&>(d);
@@ -306,7 +337,7 @@ TEST_F(ArvoltSpelling, ChecksFromTheFirstLineAndPutsTheCaretBack) {
     EXPECT_FALSE(dlg.isVisible());
   });
   script().answer("Add \"Arvolt\" to the user dictionary?", platform::mrYes).answer("Spell checking complete.");
-  e->ui->CheckSpelling1->trigger();
+  choose({"Text", "Check Spelling"});
   EXPECT_EQ(l->Text(),
             "<html><body bgcolor=\"#ffffff\">\r\n"
             "<p>This is the text &amp; the rest.</p>\r\n"
@@ -318,16 +349,17 @@ TEST_F(ArvoltSpelling, ChecksFromTheFirstLineAndPutsTheCaretBack) {
   EXPECT_EQ(readFile(platform::besideProgram("CUSTOM.DIC")), "Arvolt\n");
 
   // The word added and the Change All are remembered: the frame's spelling button asks nothing now.
-  l->SelectAll();
-  l->SetSelText("teh Arvolt");
+  focus(e);
+  platform::testing::press(Qt::Key_A, Qt::ControlModifier);
+  platform::testing::type("teh Arvolt");
   script().answer("Spell checking complete.");
-  frame->ui->sbCheckSpell->trigger();
+  click("Check Spelling");
   EXPECT_EQ(l->Text(), "the Arvolt");
 }
 
 TEST_F(ArvoltSpelling, CancelKeepsTheRestAndTheCaret) {
   TEditForm* e = editorWith("one wrnog\r\nanothr wrnog");
-  platform::TLEdit* l = e->LEdit();
+  platform::TLEdit* l = edit(e);
   select(l, 2, 1, 2, 1);
   script().modal("LEditSpellDlg1", [&](QDialog& d) {
     auto& dlg = static_cast<platform::TSpellDlg&>(d);
@@ -338,7 +370,7 @@ TEST_F(ArvoltSpelling, CancelKeepsTheRestAndTheCaret) {
     EXPECT_EQ(dlg.CurrentWord(), "anothr");
     dlg.reject();  // the close box
   });
-  e->ui->CheckSpelling1->trigger();
+  choose({"Text", "Check Spelling"});
   EXPECT_EQ(l->Text(), "one wrong\r\nanothr wrnog");
   l->FetchSelection();
   EXPECT_EQ(QList<int>({l->StartLine, l->StartPos, l->EndLine, l->EndPos}), QList<int>({2, 1, 2, 1}));
@@ -347,10 +379,10 @@ TEST_F(ArvoltSpelling, CancelKeepsTheRestAndTheCaret) {
 TEST_F(ArvoltSpelling, WithoutADictionaryTheCommandSaysSoAndDoesNothing) {
   platform::setSpellDictionaryFolders({});
   TEditForm* e = editorWith("wrnog\r\nwords");
-  platform::TLEdit* l = e->LEdit();
+  platform::TLEdit* l = edit(e);
   select(l, 2, 1, 2, 3);
   script().answer("The spelling dictionary \"en_US.dic\" cannot be found. Spell checking is not available.");
-  e->ui->CheckSpelling1->trigger();
+  choose({"Text", "Check Spelling"});
   platform::resetSpellDictionaryFolders();
   EXPECT_TRUE(script().modals.isEmpty());
   EXPECT_EQ(l->Text(), "wrnog\r\nwords");

@@ -22,8 +22,8 @@
 #include "platform/app.h"
 #include "platform/testing/keys.h"
 #include "platform/testing/script.h"
-#include "ui_Av2_Tool.h"
-#include "ui_Av2_main.h"
+#include "app/PaintBox.h"
+#include "platform/testing/user.h"
 
 namespace arvolt32 {
 namespace {
@@ -37,9 +37,11 @@ std::unique_ptr<THTag> tag(const QString& name, int group) {
   return t;
 }
 
-QStringList lines(const TToolEd& ed) {
+// The lines of the editor's item list.
+QStringList lines(TToolEd& ed) {
   QStringList out;
-  for (int i = 0; i < ed.ui->ToolLB->count(); ++i) out << ed.ui->ToolLB->item(i)->text();
+  auto* items = platform::testing::control<QListWidget>(&ed, "ToolLB");
+  for (int i = 0; i < items->count(); ++i) out << items->item(i)->text();
   return out;
 }
 
@@ -55,25 +57,30 @@ class ArvoltPaletteEditor : public ::testing::Test {
     ed = std::make_unique<TToolEd>(&list);
   }
   void clickLine(const QString& text) {
-    const auto found = ed->ui->ToolLB->findItems(text, Qt::MatchExactly);
+    const auto found = at<QListWidget>("ToolLB")->findItems(text, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << text.toStdString();
-    ed->ui->ToolLB->setCurrentItem(found.first());
-    Q_EMIT ed->ui->ToolLB->itemClicked(found.first());
+    QListWidget* items = at<QListWidget>("ToolLB");
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualItemRect(found.first()).center());
   }
-  void clickTab(int index) { ed->ui->TabSet1->Tab(index)->click(); }
+  void clickTab(int index) { at<arvolt32::TTabSet>("TabSet1")->Tab(index)->click(); }
+  // A control of the editor.
+  template <class T>
+  T* at(const char* name) {
+    return platform::testing::control<T>(ed.get(), name);
+  }
   TObjectlist list;
   std::unique_ptr<TToolEd> ed;
 };
 
 TEST_F(ArvoltPaletteEditor, ListsEachPageWithTheItemsOfNoGroup) {
   EXPECT_EQ(ed->windowTitle(), "ToolBar Editor");
-  EXPECT_EQ(ed->ui->TabSet1->Tabs(), QStringList({"Doc", "Text", "Form", "List", "Custom", "All"}));
-  EXPECT_EQ(ed->ui->TabSet1->TabIndex(), 5);
+  EXPECT_EQ(at<arvolt32::TTabSet>("TabSet1")->Tabs(), QStringList({"Doc", "Text", "Form", "List", "Custom", "All"}));
+  EXPECT_EQ(at<arvolt32::TTabSet>("TabSet1")->TabIndex(), 5);
   EXPECT_EQ(lines(*ed), QStringList({"HTML", "B", "I", "UL", "Sig", "Odd"}));
-  EXPECT_FALSE(ed->ui->DeleteBtn->isEnabled());
-  EXPECT_FALSE(ed->ui->EditBtn->isEnabled());
-  EXPECT_FALSE(ed->ui->Panel1->isEnabled());
-  EXPECT_TRUE(ed->ui->OkBtn->isHidden());
+  EXPECT_FALSE(at<QPushButton>("DeleteBtn")->isEnabled());
+  EXPECT_FALSE(at<QPushButton>("EditBtn")->isEnabled());
+  EXPECT_FALSE(at<QFrame>("Panel1")->isEnabled());
+  EXPECT_TRUE(at<QPushButton>("OkBtn")->isHidden());
   const struct {
     int tab;
     QStringList shown;
@@ -81,39 +88,38 @@ TEST_F(ArvoltPaletteEditor, ListsEachPageWithTheItemsOfNoGroup) {
   for (const auto& c : cases) {
     clickTab(c.tab);
     EXPECT_EQ(lines(*ed), c.shown) << c.tab;
-    EXPECT_TRUE(ed->ui->TabSet1->Tab(c.tab)->isChecked());
+    EXPECT_TRUE(at<arvolt32::TTabSet>("TabSet1")->Tab(c.tab)->isChecked());
   }
   clickTab(1);
   clickLine("B");
-  EXPECT_TRUE(ed->ui->DeleteBtn->isEnabled());
-  EXPECT_EQ(ed->ui->TagNameE->text(), "B");
-  EXPECT_EQ(ed->ui->GroupLB->currentText(), "Text");
+  EXPECT_TRUE(at<QPushButton>("DeleteBtn")->isEnabled());
+  EXPECT_EQ(at<QLineEdit>("TagNameE")->text(), "B");
+  EXPECT_EQ(at<QComboBox>("GroupLB")->currentText(), "Text");
   clickTab(0);  // a new page: nothing chosen
-  EXPECT_FALSE(ed->ui->DeleteBtn->isEnabled());
+  EXPECT_FALSE(at<QPushButton>("DeleteBtn")->isEnabled());
 }
 
 TEST_F(ArvoltPaletteEditor, AddUnderAllWithoutAGroupListsTheItemEverywhere) {
   platform::testing::activate(ed.get());
-  ed->ui->Addbtn->click();
+  at<QPushButton>("Addbtn")->click();
   EXPECT_EQ(list.Count(), 7);
-  EXPECT_TRUE(ed->Adding);
-  EXPECT_TRUE(ed->ui->Panel1->isEnabled());
-  EXPECT_FALSE(ed->ui->ToolLB->isEnabled());
-  EXPECT_FALSE(ed->ui->TabSet1->isEnabled());
-  EXPECT_FALSE(ed->ui->OkBtn->isHidden());
-  EXPECT_EQ(ed->ui->GroupLB->currentIndex(), -1);
+  EXPECT_TRUE(at<QFrame>("Panel1")->isEnabled());
+  EXPECT_FALSE(at<QListWidget>("ToolLB")->isEnabled());
+  EXPECT_FALSE(at<arvolt32::TTabSet>("TabSet1")->isEnabled());
+  EXPECT_FALSE(at<QPushButton>("OkBtn")->isHidden());
+  EXPECT_EQ(at<QComboBox>("GroupLB")->currentIndex(), -1);
   platform::testing::type("hr");  // Add gives the name box the keyboard
-  EXPECT_EQ(ed->ui->TagNameE->text(), "HR");  // typed letters in capitals
-  ed->ui->BreakCB->setChecked(true);
-  ed->ui->OkBtn->click();
+  EXPECT_EQ(at<QLineEdit>("TagNameE")->text(), "HR");  // typed letters in capitals
+  at<QCheckBox>("BreakCB")->setChecked(true);
+  at<QPushButton>("OkBtn")->click();
   THTag* added = list[6];
   EXPECT_EQ(added->Name, "HR");
   EXPECT_EQ(added->Group, -1);
   EXPECT_TRUE(added->Break);
-  EXPECT_FALSE(ed->ui->Panel1->isEnabled());
-  EXPECT_EQ(ed->ui->TabSet1->TabIndex(), -1);
+  EXPECT_FALSE(at<QFrame>("Panel1")->isEnabled());
+  EXPECT_EQ(at<arvolt32::TTabSet>("TabSet1")->TabIndex(), -1);
   EXPECT_EQ(lines(*ed), QStringList({"Sig", "HR"}));
-  EXPECT_EQ(ed->ui->ToolLB->currentItem()->text(), "HR");
+  EXPECT_EQ(at<QListWidget>("ToolLB")->currentItem()->text(), "HR");
   for (int t = 0; t < 6; ++t) {
     clickTab(t);
     EXPECT_TRUE(lines(*ed).contains("HR")) << t;
@@ -122,37 +128,37 @@ TEST_F(ArvoltPaletteEditor, AddUnderAllWithoutAGroupListsTheItemEverywhere) {
 
 TEST_F(ArvoltPaletteEditor, SecondAdditionWithoutAGroupIsListedToo) {
   for (const char* name : {"ONE", "TWO"}) {
-    ed->ui->Addbtn->click();
-    ed->ui->TagNameE->setText(name);
-    ed->ui->OkBtn->click();
+    at<QPushButton>("Addbtn")->click();
+    at<QLineEdit>("TagNameE")->setText(name);
+    at<QPushButton>("OkBtn")->click();
   }
-  EXPECT_EQ(ed->ui->TabSet1->TabIndex(), -1);
+  EXPECT_EQ(at<arvolt32::TTabSet>("TabSet1")->TabIndex(), -1);
   EXPECT_EQ(lines(*ed), QStringList({"Sig", "ONE", "TWO"}));
-  EXPECT_EQ(ed->ui->ToolLB->currentItem()->text(), "TWO");
+  EXPECT_EQ(at<QListWidget>("ToolLB")->currentItem()->text(), "TWO");
 }
 
 TEST_F(ArvoltPaletteEditor, AddOnAPageAndRenameMovesToTheGroupTab) {
   clickTab(2);
-  ed->ui->Addbtn->click();
-  EXPECT_EQ(ed->ui->GroupLB->currentText(), "Form");
-  ed->ui->TagNameE->setText("INPUT");
-  ed->ui->OkBtn->click();
+  at<QPushButton>("Addbtn")->click();
+  EXPECT_EQ(at<QComboBox>("GroupLB")->currentText(), "Form");
+  at<QLineEdit>("TagNameE")->setText("INPUT");
+  at<QPushButton>("OkBtn")->click();
   EXPECT_EQ(list[6]->Group, 2);
-  EXPECT_EQ(ed->ui->TabSet1->TabIndex(), 2);
+  EXPECT_EQ(at<arvolt32::TTabSet>("TabSet1")->TabIndex(), 2);
   EXPECT_EQ(lines(*ed), QStringList({"Sig", "INPUT"}));
 
   // Rename an item and move it to another page.
   clickTab(1);
   clickLine("I");
-  ed->ui->EditBtn->click();
-  EXPECT_FALSE(ed->Adding);
-  ed->ui->TagNameE->setText("EM");
-  ed->ui->GroupLB->setCurrentIndex(4);
-  ed->ui->CodeM->setPlainText("<em>");
-  ed->ui->EndTagCB->setChecked(true);
-  ed->ui->CustomCB->setChecked(true);
-  ed->ui->DateTimeCB->setChecked(true);
-  ed->ui->OkBtn->click();
+  at<QPushButton>("EditBtn")->click();
+  EXPECT_EQ(list.Count(), 7);  // no item added
+  at<QLineEdit>("TagNameE")->setText("EM");
+  at<QComboBox>("GroupLB")->setCurrentIndex(4);
+  at<QPlainTextEdit>("CodeM")->setPlainText("<em>");
+  at<QCheckBox>("EndTagCB")->setChecked(true);
+  at<QCheckBox>("CustomCB")->setChecked(true);
+  at<QCheckBox>("DateTimeCB")->setChecked(true);
+  at<QPushButton>("OkBtn")->click();
   THTag* item = list[2];
   EXPECT_EQ(item->Name, "EM");
   EXPECT_EQ(item->Group, 4);
@@ -160,36 +166,36 @@ TEST_F(ArvoltPaletteEditor, AddOnAPageAndRenameMovesToTheGroupTab) {
   EXPECT_TRUE(item->EndTag);
   EXPECT_TRUE(item->Custom);
   EXPECT_TRUE(item->Spare);
-  EXPECT_EQ(ed->ui->TabSet1->TabIndex(), 4);
+  EXPECT_EQ(at<arvolt32::TTabSet>("TabSet1")->TabIndex(), 4);
   EXPECT_EQ(lines(*ed), QStringList({"EM", "Sig"}));
-  EXPECT_EQ(ed->ui->ToolLB->currentItem()->text(), "EM");
+  EXPECT_EQ(at<QListWidget>("ToolLB")->currentItem()->text(), "EM");
 
   // Texts longer than 255 characters are cut.
   clickLine("EM");
-  ed->ui->EditBtn->click();
-  ed->ui->TagNameE->setText(QString(300, 'N'));
-  ed->ui->CodeM->setPlainText(QString(300, 'c'));
-  ed->ui->OkBtn->click();
+  at<QPushButton>("EditBtn")->click();
+  at<QLineEdit>("TagNameE")->setText(QString(300, 'N'));
+  at<QPlainTextEdit>("CodeM")->setPlainText(QString(300, 'c'));
+  at<QPushButton>("OkBtn")->click();
   EXPECT_EQ(item->Name, QString(255, 'N'));
   EXPECT_EQ(item->Code, QString(255, 'c'));
 }
 
 TEST_F(ArvoltPaletteEditor, CancelDropsTheAdditionOrTheChange) {
-  ed->ui->Addbtn->click();
-  ed->ui->TagNameE->setText("NEW");
-  ed->ui->CancelBtn->click();
+  at<QPushButton>("Addbtn")->click();
+  at<QLineEdit>("TagNameE")->setText("NEW");
+  at<QPushButton>("CancelBtn")->click();
   EXPECT_EQ(list.Count(), 6);
-  EXPECT_EQ(ed->CurrentItem, nullptr);
+  EXPECT_EQ(at<QListWidget>("ToolLB")->currentItem(), nullptr);
   // Nothing is left for Delete or Edit to work on.
-  EXPECT_FALSE(ed->ui->DeleteBtn->isEnabled());
-  EXPECT_FALSE(ed->ui->EditBtn->isEnabled());
-  EXPECT_TRUE(ed->ui->Addbtn->isEnabled());
+  EXPECT_FALSE(at<QPushButton>("DeleteBtn")->isEnabled());
+  EXPECT_FALSE(at<QPushButton>("EditBtn")->isEnabled());
+  EXPECT_TRUE(at<QPushButton>("Addbtn")->isEnabled());
 
   clickLine("B");
-  ed->ui->EditBtn->click();
-  ed->ui->TagNameE->setText("STRONG");
-  ed->ui->GroupLB->setCurrentIndex(0);
-  ed->ui->CancelBtn->click();
+  at<QPushButton>("EditBtn")->click();
+  at<QLineEdit>("TagNameE")->setText("STRONG");
+  at<QComboBox>("GroupLB")->setCurrentIndex(0);
+  at<QPushButton>("CancelBtn")->click();
   EXPECT_EQ(list[1]->Name, "B");
   EXPECT_EQ(list[1]->Group, 1);
   EXPECT_EQ(list.Count(), 6);
@@ -214,52 +220,52 @@ TEST_F(ArvoltPaletteEditor, AnItemsTextKeepsItsBytesUnlessEditedAndTypedLinesEnd
   for (const Case& c : cases) {
     list[1]->Code = c.code;
     clickLine("B");
-    ed->ui->EditBtn->click();
+    at<QPushButton>("EditBtn")->click();
     if (!c.typed.isEmpty()) {
-      ed->ui->CodeM->setFocus();
+      at<QPlainTextEdit>("CodeM")->setFocus();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
       QTest::keyClicks(QApplication::focusWidget(), c.typed);
     }
-    ed->ui->OkBtn->click();
+    at<QPushButton>("OkBtn")->click();
     EXPECT_EQ(list[1]->Code, c.after) << c.name;
   }
 }
 
 TEST_F(ArvoltPaletteEditor, ClosingTheEditorDropsWhatWasNotConfirmed) {
-  ed->ui->Addbtn->click();
-  ed->ui->TagNameE->setText("HALF");
-  ed->ui->AppOKBtn->click();
+  at<QPushButton>("Addbtn")->click();
+  at<QLineEdit>("TagNameE")->setText("HALF");
+  at<QPushButton>("AppOKBtn")->click();
   EXPECT_EQ(list.Count(), 6);  // no empty item left behind
   for (int i = 0; i < list.Count(); ++i) EXPECT_NE(list[i]->Name, "");
 
   TToolEd again(&list);
-  again.ui->ToolLB->setCurrentRow(0);
-  Q_EMIT again.ui->ToolLB->itemClicked(again.ui->ToolLB->item(0));
-  again.ui->EditBtn->click();
-  again.ui->TagNameE->setText("CHANGED");
-  again.ui->AppCancelBtn->click();
+  auto* items = platform::testing::control<QListWidget>(&again, "ToolLB");
+  QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualItemRect(items->item(0)).center());
+  platform::testing::control<QPushButton>(&again, "EditBtn")->click();
+  platform::testing::control<QLineEdit>(&again, "TagNameE")->setText("CHANGED");
+  platform::testing::control<QPushButton>(&again, "AppCancelBtn")->click();
   EXPECT_EQ(list[0]->Name, "HTML");
 }
 
 TEST_F(ArvoltPaletteEditor, DeleteAsksFirst) {
   clickLine("UL");
   script().answer("Delete UL tag ?", platform::mrNo);
-  ed->ui->DeleteBtn->click();
+  at<QPushButton>("DeleteBtn")->click();
   EXPECT_EQ(list.Count(), 6);
   EXPECT_EQ(script().prompts.at(0).icon, platform::PromptIcon::Information);
   EXPECT_EQ(script().prompts.at(0).buttons, platform::mbYes | platform::mbNo);
   script().answer("Delete UL tag ?", platform::mrYes);
-  ed->ui->DeleteBtn->click();
+  at<QPushButton>("DeleteBtn")->click();
   EXPECT_EQ(list.Count(), 5);
   EXPECT_EQ(lines(*ed), QStringList({"HTML", "B", "I", "Sig", "Odd"}));
-  EXPECT_FALSE(ed->ui->DeleteBtn->isEnabled());
-  EXPECT_FALSE(ed->ui->EditBtn->isEnabled());
+  EXPECT_FALSE(at<QPushButton>("DeleteBtn")->isEnabled());
+  EXPECT_FALSE(at<QPushButton>("EditBtn")->isEnabled());
 }
 
 TEST_F(ArvoltPaletteEditor, TestShowsThePanelsText) {
   clickLine("B");
-  ed->ui->EditBtn->click();
+  at<QPushButton>("EditBtn")->click();
   const struct {
     bool custom, dateTime, endTag, brk;
     QString code;
@@ -272,36 +278,40 @@ TEST_F(ArvoltPaletteEditor, TestShowsThePanelsText) {
       {false, false, false, false, "", "<B> .... "},
   };
   for (const auto& c : cases) {
-    ed->ui->CustomCB->setChecked(c.custom);
-    ed->ui->DateTimeCB->setChecked(c.dateTime);
-    ed->ui->EndTagCB->setChecked(c.endTag);
-    ed->ui->BreakCB->setChecked(c.brk);
-    ed->ui->CodeM->setPlainText(c.code);
+    at<QCheckBox>("CustomCB")->setChecked(c.custom);
+    at<QCheckBox>("DateTimeCB")->setChecked(c.dateTime);
+    at<QCheckBox>("EndTagCB")->setChecked(c.endTag);
+    at<QCheckBox>("BreakCB")->setChecked(c.brk);
+    at<QPlainTextEdit>("CodeM")->setPlainText(c.code);
     script().answer(c.shown);
-    ed->ui->Testbtn->click();
+    at<QPushButton>("Testbtn")->click();
   }
   EXPECT_FALSE(list[1]->Custom);  // testing changes nothing
 }
 
-class ArvoltPaletteEditorInFrame : public testing::FrameTest {};
+class ArvoltPaletteEditorInFrame : public testing::ArvoltTest {};
 
 TEST_F(ArvoltPaletteEditorInFrame, ChangesReachThePaletteAndItsFile) {
-  const int before = frame->FTagList->Count();
+  TObjectlist shipped;
+  shipped.LoadFromFile(testing::dataFile("arvolt.dat"));
+  const int before = shipped.Count();
+  int onDoc = 0;
+  for (int i = 0; i < before; ++i) onDoc += shipped[i]->Group == 0;
+  TPaintBox* rows = platform::testing::control<TPaintBox>(frame, "PaintBox1");
+  const int rowHeight = rows->height() / onDoc;
   script().modal("ToolEd", [&](QDialog& d) {
-    auto& ed = static_cast<TToolEd&>(d);
-    ed.ui->TabSet1->Tab(0)->click();
-    ed.ui->Addbtn->click();
-    ed.ui->TagNameE->setText("MYTAG");
-    ed.ui->EndTagCB->setChecked(true);
-    ed.ui->OkBtn->click();
-    ed.ui->AppCancelBtn->click();  // confirmed changes stay either way
+    platform::testing::control<arvolt32::TTabSet>(&d, "TabSet1")->Tab(0)->click();
+    platform::testing::control<QPushButton>(&d, "Addbtn")->click();
+    platform::testing::control<QLineEdit>(&d, "TagNameE")->setText("MYTAG");
+    platform::testing::control<QCheckBox>(&d, "EndTagCB")->setChecked(true);
+    platform::testing::control<QPushButton>(&d, "OkBtn")->click();
+    platform::testing::control<QPushButton>(&d, "AppCancelBtn")->click();  // confirmed changes stay either way
   });
-  frame->ui->cmdEditHTMLToolBar->trigger();
-  ASSERT_EQ(frame->FTagList->Count(), before + 1);
-  THTag* added = frame->FTagList->Items(before);
-  EXPECT_TRUE(frame->FGroupItems.contains(added));  // the DOC page is built again
+  choose({"File", "Edit HTML ToolBar..."});
+  // The DOC page is built again, with one row more.
+  EXPECT_EQ(rows->height(), (onDoc + 1) * rowHeight);
 
-  frame->close();
+  stop();
   TObjectlist saved;
   saved.LoadFromFile(platform::besideProgram("arvolt.dat"));
   ASSERT_EQ(saved.Count(), before + 1);

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QImage>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -25,15 +28,12 @@
 #include "platform/filelists.h"
 #include "platform/testing/keys.h"
 #include "platform/testing/script.h"
+#include "platform/testing/user.h"
 #include "platform/tledit.h"
 #include "platform/vbformat.h"
 #include "tags/H_hrefb.h"
 #include "tags/Imgdlgm.h"
 #include "tags/TagEditors.h"
-#include "ui_Av2_main.h"
-#include "ui_H_charp.h"
-#include "ui_H_hrefb.h"
-#include "ui_Imgdlg.h"
 
 namespace arvolt32 {
 namespace {
@@ -85,7 +85,7 @@ TEST(ArvoltColorEdit, TheButtonSitsInsideTheRightEnd) {
 TEST(ArvoltColorEdit, TheColourDialogStartsOnTheTextAndItsChoiceIsTaken) {
   TColorEdit box;
   int changes = 0;
-  box.OnColorChange = [&changes](TColorEdit*) { ++changes; };
+  QObject::connect(&box, &TColorEdit::OnColorChange, [&changes](TColorEdit*) { ++changes; });
   box.setText("0000FF");
   script().chooseColor(QColor(255, 0, 0));
   box.Button()->click();
@@ -131,7 +131,7 @@ TEST(ArvoltColorEdit, ATextThatIsNoColourIsReportedAndTheDialogStaysShut) {
 TEST(ArvoltVTab, TabsAndPresses) {
   TVTab strip;
   int clicks = 0;
-  strip.OnDownClick = [&clicks](QObject*) { ++clicks; };
+  QObject::connect(&strip, &TVTab::OnDownClick, [&clicks](QObject*) { ++clicks; });
   strip.resize(30, 360);
   EXPECT_EQ(strip.ItemIndex(), -1);
   QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(10, 10));  // no items: ignored, but a click
@@ -362,11 +362,11 @@ TEST_F(ArvoltPickers, TheBodyImageButtonFillsTheBackground) {
 // ---------------------------------------------------------------- special characters and about box
 
 TEST(ArvoltCharPalette, CellsAndTheirTexts) {
-  EXPECT_EQ(TForm_Charp::CellAt({1, 1}), 1);
-  EXPECT_EQ(TForm_Charp::CellAt({24, 5}), 0);  // a border line
-  EXPECT_EQ(TForm_Charp::CellAt({25, 5}), 2);
-  EXPECT_EQ(TForm_Charp::CellAt({160, 230}), 70);
-  EXPECT_EQ(TForm_Charp::CellAt({170, 5}), 0);
+  EXPECT_EQ(TForm_Charp::cellAt({1, 1}), 1);
+  EXPECT_EQ(TForm_Charp::cellAt({24, 5}), 0);  // a border line
+  EXPECT_EQ(TForm_Charp::cellAt({25, 5}), 2);
+  EXPECT_EQ(TForm_Charp::cellAt({160, 230}), 70);
+  EXPECT_EQ(TForm_Charp::cellAt({170, 5}), 0);
   const struct {
     int cell;
     bool raw;
@@ -376,60 +376,70 @@ TEST(ArvoltCharPalette, CellsAndTheirTexts) {
       {48, false, "&eacute;"}, {48, true, QString(QChar(233))}, {7, false, "&Agrave;"}, {70, false, "&yuml;"},
       {30, false, ""},      {30, true, QString(QChar(215))},   {62, false, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(TForm_Charp::CellText(c.cell, c.raw), c.text) << c.cell << c.raw;
+  for (const auto& c : cases) EXPECT_EQ(TForm_Charp::cellText(c.cell, c.raw), c.text) << c.cell << c.raw;
 }
 
-class ArvoltCharPaletteWindow : public FrameTest {};
+class ArvoltCharPaletteWindow : public ArvoltTest {
+ protected:
+  // The Raw setting, in the Properties dialog.
+  void setRaw(bool raw) {
+    properties(frame, [raw](QDialog& d) {
+      platform::testing::control<QCheckBox>(&d, "RawCB")->setChecked(raw);
+      pressDefault(d);
+    });
+  }
+};
 
 TEST_F(ArvoltCharPaletteWindow, AClickInsertsTheCellWhereTheButtonWentDown) {
-  frame->FSettings->Raw = false;
-  TEditForm* e = frame->OpenFile(scratchFile("c.htm", "x"));
+  setRaw(false);
+  TEditForm* e = ArvoltTest::open(scratchFile("c.htm", "x"));
+  ASSERT_TRUE(click("Special Character"));
   processEvents();
-  ShowCharPalette();
-  TForm_Charp* palette = CharPalette();
+  TForm_Charp* palette = charPalette();
   ASSERT_NE(palette, nullptr);
+  EXPECT_TRUE(palette->isVisible());
   EXPECT_TRUE(palette->windowFlags() & Qt::WindowDoesNotAcceptFocus);
   EXPECT_TRUE(palette->testAttribute(Qt::WA_ShowWithoutActivating));
   EXPECT_EQ(palette->windowTitle(), "Form_Charp");
-  TPaintBox* box = palette->ui->Panel1;
+  auto* box = platform::testing::control<TPaintBox>(palette, "Panel1");
   const QPointF over(24 * 5 + 5, 24 * 6 + 5);  // code 233
   QMouseEvent move(QEvent::MouseMove, over, box->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(box, &move);
   EXPECT_EQ(palette->windowTitle(), "&eacute;");
   QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(60, 60));
-  EXPECT_EQ(e->LEdit()->Text(), "&amp;x");
-  EXPECT_EQ(palette->SelectedCell, 1);
+  EXPECT_EQ(edit(e)->Text(), "&amp;x");
   // The multiplication sign has no entity: nothing goes in, and a selection stays.
-  e->LEdit()->SelectAll();
+  focus(e);
+  platform::testing::press(Qt::Key_A, Qt::ControlModifier);
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(24 * 1 + 5, 24 * 4 + 5));  // cell 30, code 215
-  EXPECT_EQ(e->LEdit()->Text(), "&amp;x");
-  frame->FSettings->Raw = true;
+  EXPECT_EQ(edit(e)->Text(), "&amp;x");
+  setRaw(true);
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(24 * 5 + 5, 24 * 6 + 5));
-  EXPECT_EQ(e->LEdit()->Text(), QString(QChar(233)));
+  EXPECT_EQ(edit(e)->Text(), QString(QChar(233)));
   // While the preview is the active window nothing is inserted, not even into the editor window
-  // behind it; the cell is taken all the same.
-  frame->UpdateIntBrowser(scratchFile("shown.htm", "<P>shown</P>"));
+  // behind it.
+  script().chooseFile(scratchFile("shown.htm", "<P>shown</P>"));
+  choose({"Browser", "Open..."});
   processEvents();
-  ASSERT_EQ(frame->ActiveEditor(), nullptr);
-  ASSERT_EQ(frame->Editors(), QList<TEditForm*>{e});
+  ASSERT_EQ(active(), nullptr);
+  ASSERT_EQ(editors(), QList<TEditForm*>{e});
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(palette->SelectedCell, 1);
-  EXPECT_EQ(e->LEdit()->Text(), QString(QChar(233)));
+  EXPECT_EQ(edit(e)->Text(), QString(QChar(233)));
 }
 
 TEST_F(ArvoltCharPaletteWindow, AfterAClickOnTheCharactersTypedLettersLandInTheDocument) {
-  frame->FSettings->Raw = false;
-  TEditForm* e = frame->OpenFile(scratchFile("k.htm", ""));
+  setRaw(false);
+  TEditForm* e = ArvoltTest::open(scratchFile("k.htm", ""));
+  activate();
+  QTest::mouseClick(edit(e)->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  ASSERT_TRUE(click("Special Character"));
   processEvents();
-  platform::testing::activate(frame.get());
-  QTest::mouseClick(e->LEdit()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
-  ShowCharPalette();
-  processEvents();
-  QTest::mouseClick(CharPalette()->ui->Panel1, Qt::LeftButton, {}, QPoint(5, 5));  // the ampersand
+  // The ampersand.
+  QTest::mouseClick(platform::testing::control<TPaintBox>(charPalette(), "Panel1"), Qt::LeftButton, {}, QPoint(5, 5));
   platform::testing::type("x");
-  EXPECT_EQ(e->LEdit()->Text(), "&amp;x");
-  EXPECT_EQ(platform::testing::focused(), e->LEdit());
+  EXPECT_EQ(edit(e)->Text(), "&amp;x");
+  EXPECT_EQ(platform::testing::focused(), edit(e));
 }
 
 TEST_F(ArvoltCharPaletteWindow, AboutBoxShowsTheTitle) {
@@ -437,7 +447,7 @@ TEST_F(ArvoltCharPaletteWindow, AboutBoxShowsTheTitle) {
     EXPECT_EQ(control<QLabel>(d, "VersionLabel")->text(), "Arvolt32 v2.4a");
     pressDefault(d);
   });
-  frame->ui->About1->trigger();
+  choose({"Help", "About..."});
   EXPECT_EQ(script().modals, QStringList{"SplashForm"});
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
@@ -39,9 +40,9 @@
 #include "platform/tledit.h"
 #include "tags/Av2_imgm.h"
 #include "tags/TagEditors.h"
-#include "ui_Av2_main.h"
-#include "ui_H_optns.h"
-#include "ui_H_submit.h"
+#include "dialogs.h"
+#include "platform/filelists.h"
+#include "platform/testing/user.h"
 
 namespace arvolt32 {
 namespace {
@@ -106,12 +107,22 @@ void clickButton(QDialog& d, const char* name) {
   b->click();
 }
 
-class ArvoltWindows : public FrameTest {
+class ArvoltWindows : public ArvoltTest {
  protected:
+  // A pop-up menu of the toolbars: its button clicked, then its item.
+  void chooseFromPopUp(const QString& button, const QString& item) {
+    ASSERT_TRUE(click(button));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << button.toStdString();
+    platform::testing::chooseFromMenu(menu, item);
+  }
   // Opens every window of the program in turn and hands each to `look` while it shows.
   void walk(const Look& look) {
-    platform::testing::activate(frame.get());
-    frame->FSettings->Raw = false;
+    activate();
+    properties(frame, [](QDialog& d) {
+      platform::testing::control<QCheckBox>(&d, "RawCB")->setChecked(false);
+      pressDefault(d);
+    });
     const QString web = platform::testing::folders().scratch + "/web";
     QDir().mkpath(web);
     QImage picture(64, 48, QImage::Format_RGB32);
@@ -123,38 +134,39 @@ class ArvoltWindows : public FrameTest {
                                  QByteArray::fromHex("4749463839610100010080000000ffff0000000021f90400000000002c0000"
                                                      "0000010001000002024401003b"));
     const QString page = platform::testing::scratchFile("web/index.htm", "<HTML><BODY><P>Page</P></BODY></HTML>\r\n");
-    frame->ui->DirectoryListBox1->setDirectory(web);
+    platform::testing::control<platform::TDirectoryListBox>(frame, "DirectoryListBox1")->setDirectory(web);
     QDir::setCurrent(web);
 
     // The frame with two documents and the preview, the status line showing each hint of the program.
-    TEditForm* editor = frame->OpenFile(page);
+    TEditForm* editor = open(page);
     ASSERT_NE(editor, nullptr);
-    frame->NewFile();
+    newDocument();
+    look(frame, "documents");
+    ASSERT_TRUE(click("Special Character"));
+    script().chooseFile(page);
+    choose({"Browser", "Open..."});
     processEvents();
-    look(frame.get(), "documents");
-    frame->UpdateIntBrowser(page);
-    processEvents();
-    look(frame.get(), "preview");
-    QStringList hints{editor->LEdit()->statusTip(), editor->LEdit()->toolTip()};
+    look(frame, "preview");
+    QStringList hints{edit(editor)->statusTip(), edit(editor)->toolTip()};
     for (QAction* a : frame->findChildren<QAction*>()) hints << a->statusTip();
     for (const QString& hint : hints) {
       if (hint.isEmpty()) continue;
       QStatusTipEvent tip(hint);
-      QApplication::sendEvent(frame.get(), &tip);
+      QApplication::sendEvent(frame, &tip);
       processEvents();
-      look(frame.get(), "hint " + hint);
+      look(frame, "hint " + hint);
     }
     // The special characters and the two toolbars floating.
-    ShowCharPalette();
-    processEvents();
-    look(CharPalette(), QString());
-    for (TDToolBar* bar : {frame->MainToolBar, frame->FormatToolBar}) {
+    look(charPalette(), QString());
+    for (const char* name : {"MainToolBar", "FormatToolBar"}) {
+      auto* bar = platform::testing::control<TDToolBar>(frame, name);
+      const TDockStatus docked = bar->DockStatus();
       bar->setDockStatus(dsFloat);
       processEvents();
       look(bar, "floating");
-      bar->setDockStatus(bar == frame->MainToolBar ? dsTop : dsBottom);
+      bar->setDockStatus(docked);
     }
-    look(frame.get(), "docked again");
+    look(frame, "docked again");
 
     // Every dialog, from the frame's commands and the editor window's.
     DialogWalker dialogs(look);
@@ -210,11 +222,13 @@ class ArvoltWindows : public FrameTest {
       TagBuffer buffer;
       TagEditors[size_t(i)](buffer, true);
     }
-    // A form submitted from the page in the preview: an order form of a dozen fields.
+    // A form submitted from the page in the preview: an order form of a dozen fields. (The viewer's own
+    // report of a submission stands for the page's: the engine shows no page on the test's screen.)
     ASSERT_NE(Form_HTMLView, nullptr);
-    Q_EMIT Form_HTMLView->Viewer()->formSubmitted("http://www.example.com/cgi-bin/order.pl", "POST", kOrderForm);
-    frame->ui->About1->trigger();
-    frame->ui->cmdEditHTMLToolBar->trigger();
+    Q_EMIT platform::testing::control<platform::PreviewView>(Form_HTMLView, "Viewer")
+        ->formSubmitted("http://www.example.com/cgi-bin/order.pl", "POST", kOrderForm);
+    choose({"Help", "About..."});
+    choose({"File", "Edit HTML ToolBar..."});
     for (int i = 0; i < 4; ++i)
       script().chooseFont([&](platform::FontDialog& d) {
         platform::FontChooser chooser(d);
@@ -223,22 +237,21 @@ class ArvoltWindows : public FrameTest {
         look(&chooser, QString());
         chooser.reject();
       });
-    frame->ui->cmdProperties->trigger();
-    frame->ui->cmdNewFrame->trigger();
-    frame->MDIList->setCurrentIndex(0);
-    processEvents();
-    ASSERT_EQ(frame->ActiveEditor(), editor);
-    frame->ui->Wizard1->trigger();
-    frame->ui->ListSB->trigger();
-    frame->ui->MapWizardMI->trigger();
-    for (QAction* a : editor->TextMenu()->actions())
-      if (a->objectName() == "ChangeFont2") a->trigger();
-    editor->LEdit()->Find();
-    editor->LEdit()->Replace();
+    choose({"File", "Properties..."});
+    choose({"File", "New Frame..."});
+    focus(editor);
+    ASSERT_EQ(active(), editor);
+    chooseFromPopUp("Insert Table", "Wizard...");
+    click("Insert Unordered List");
+    chooseFromPopUp("Insert Image", "Map Wizard...");
+    choose({"Text", "Change Edit Font"});
+    choose({"Edit", "Find"});
+    choose({"Edit", "Replace"});
     // The spelling check on a word it does not know.
-    editor->LEdit()->SelectAll();
-    editor->LEdit()->SetSelText("<P>Thiss page</P>");
-    editor->CheckSpelling1Click();
+    focus(editor);
+    platform::testing::press(Qt::Key_A, Qt::ControlModifier);
+    platform::testing::type("<P>Thiss page</P>");
+    choose({"Text", "Check Spelling"});
     EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
     QStringList expected{"SplashForm", "ToolEd",    "FormOptions", "Form_FrameWiz", "TableDialog",       "ListDialog",
                          "Form_Imgm",  "ImgDlg_Form", "Form_Imgp", "Form_RefB",     "TLEditFindDialog", "TLEditReplaceDialog",
@@ -303,15 +316,15 @@ TEST_F(ArvoltWindows, SubmitResultsShowsItsLinesWholeWithinTheScreen) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TSubmitForm form(frame.get());
-    form.ShowResults(c.action, "POST", c.lines);
+    TSubmitForm form(frame);
+    form.showResults(c.action, "POST", c.lines);
     form.show();
     processEvents();
     EXPECT_EQ(platform::testing::describe(platform::testing::misplacedWindows(&form)), QString());
     if (c.whole) {
       EXPECT_EQ(platform::testing::describe(platform::testing::cutTexts(&form)), QString());
     }
-    const QLineEdit* box = form.ui->ActionText;
+    const QLineEdit* box = platform::testing::control<QLineEdit>(&form, "ActionText");
     EXPECT_LE(box->fontMetrics().horizontalAdvance(c.action), box->contentsRect().width() - 4);
   }
 }
@@ -319,9 +332,9 @@ TEST_F(ArvoltWindows, SubmitResultsShowsItsLinesWholeWithinTheScreen) {
 // Every menu of the program (the frame's with an editor window's and the preview's merged in, the pop-up
 // menus and the image-map editor's) shows its separators as lines and no item without a name.
 TEST_F(ArvoltWindows, MenusShowSeparatorsAsLinesAndNameEveryItem) {
-  TEditForm* editor = frame->OpenFile(platform::testing::scratchFile("m.htm", "<P>m</P>"));
+  TEditForm* editor = open(platform::testing::scratchFile("m.htm", "<P>m</P>"));
   ASSERT_NE(editor, nullptr);
-  frame->UpdateIntBrowser(editor->FileName);
+  choose({"File", "Refresh Int Viewer"});
   processEvents();
   TForm_Imgm imageMaps;
   QList<QMenu*> menus = frame->findChildren<QMenu*>();

@@ -48,19 +48,18 @@ using platform::testing::script;
 using platform::testing::scratchFile;
 using namespace arvolt32::testing;
 
-class ArvoltWizards : public FrameTest {
+class ArvoltWizards : public ArvoltTest {
  protected:
   // An editor window on a document holding `text`, with the caret at `line`, `pos`.
   TEditForm* open(const QByteArray& text, int line = 1, int pos = 0, const QString& name = "page.htm") {
-    TEditForm* e = frame->OpenFile(scratchFile(name, text));
-    processEvents();
+    TEditForm* e = ArvoltTest::open(scratchFile(name, text));
     select(e, line, pos, line, pos);
     return e;
   }
   // A tool button of the frame's toolbars clicked, and the item of the menu it drops down chosen.
   bool fromToolButton(const QString& button, const QString& item) {
-    platform::testing::activate(frame.get());
-    if (!platform::testing::clickButton(frame.get(), button)) return false;
+    platform::testing::activate(frame);
+    if (!platform::testing::clickButton(frame, button)) return false;
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) {
       ADD_FAILURE() << "no menu drops down from " << button.toStdString();
@@ -70,13 +69,13 @@ class ArvoltWizards : public FrameTest {
   }
   // A tool button of the frame's toolbars clicked.
   bool click(const QString& button) {
-    platform::testing::activate(frame.get());
-    return platform::testing::clickButton(frame.get(), button);
+    platform::testing::activate(frame);
+    return platform::testing::clickButton(frame, button);
   }
   // A menu item of the frame's menu bar (the active editor window's menus among them) chosen.
   bool choose(const QStringList& path) {
-    platform::testing::activate(frame.get());
-    return platform::testing::chooseMenu(frame.get(), path);
+    platform::testing::activate(frame);
+    return platform::testing::chooseMenu(frame, path);
   }
 };
 
@@ -161,7 +160,10 @@ TEST(ArvoltTableMarkup, TextsForTheSettings) {
 TEST_F(ArvoltWizards, TheTableIsWrittenAtTheCaretReplacingTheSelection) {
   TEditForm* e = open("<BODY>\r\nold\r\n</BODY>\r\n");
   select(e, 2, 0, 2, 3);
-  frame->FSettings->LowerCase = false;
+  properties(frame, [](QDialog& d) {
+    tick("LowerCaseCB", false)(d);
+    pressDefault(d);
+  });
   script().modal("TableDialog", [](QDialog& d) {
     auto& t = static_cast<TTableDialog&>(d);
     EXPECT_EQ(t.windowTitle(), "Table Editor");
@@ -189,7 +191,7 @@ TEST_F(ArvoltWizards, TheTableIsWrittenAtTheCaretReplacingTheSelection) {
     control<QPushButton>(t, "OKButton")->click();
   });
   EXPECT_TRUE(fromToolButton("Insert Table", "Wizard..."));
-  EXPECT_EQ(e->LEdit()->Text(),
+  EXPECT_EQ(edit(e)->Text(),
             "<BODY>\r\n"
             "<TABLE CELLPADDING=\"4\" BORDER>\r\n"
             "<CAPTION ALIGN=\"Top\">Sizes </CAPTION>\r\n"
@@ -204,7 +206,7 @@ TEST_F(ArvoltWizards, CancelWritesNoTable) {
   TEditForm* e = open(text, 2, 0);
   script().modal("TableDialog", [](QDialog& d) { control<QPushButton>(d, "CancelButton")->click(); });
   EXPECT_TRUE(fromToolButton("Wizards", "Table..."));
-  EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(text));
+  EXPECT_EQ(edit(e)->Text(), QString::fromLatin1(text));
   EXPECT_FALSE(e->IsModified());
 }
 
@@ -258,7 +260,7 @@ TEST(ArvoltListMarkup, OneItemPerLineOfTheMemo) {
 
 TEST_F(ArvoltWizards, ListsAreWrittenInUpperCaseWhateverTheSetting) {
   TEditForm* e = open("x\r\n", 2, 0);
-  ASSERT_TRUE(frame->FSettings->LowerCase);
+  ASSERT_TRUE(FrameSettings().LowerCase);
   script().modal("ListDialog", [](QDialog& d) {
     auto& l = static_cast<TListDialog&>(d);
     EXPECT_EQ(l.windowTitle(), "List Item Editor");
@@ -281,7 +283,7 @@ TEST_F(ArvoltWizards, ListsAreWrittenInUpperCaseWhateverTheSetting) {
     control<QPushButton>(d, "Button4")->click();
   });
   EXPECT_TRUE(click("Insert Ordered List"));
-  EXPECT_EQ(e->LEdit()->Text(),
+  EXPECT_EQ(edit(e)->Text(),
             "x\r\n<UL>\r\n   <LI>apples</LI>\r\n   <LI>pears</LI>\r\n</UL>\r\n<OL>\r\n   <LI>last</LI>\r\n</OL>\r\n");
 }
 
@@ -321,7 +323,7 @@ TEST_F(ArvoltWizards, EachLayoutWritesItsFramesetIntoANewWindow) {
       "<FRAMESET ROWS=\"20%,*,60\">\r\n" + in3 + a1 + in3 + a2 + in3 + a3 + end,
   };
   for (int layout = 1; layout <= 5; ++layout) {
-    const int before = int(frame->Editors().size());
+    const int before = int(editors().size());
     script().modal("Form_FrameWiz", [layout](QDialog& d) {
       auto& w = static_cast<TForm_FrameWiz&>(d);
       fillFrames(w);
@@ -331,22 +333,25 @@ TEST_F(ArvoltWizards, EachLayoutWritesItsFramesetIntoANewWindow) {
       control<QPushButton>(w, "Button2")->click();
     });
     EXPECT_TRUE(choose({"File", "New Frame..."}));
-    ASSERT_EQ(int(frame->Editors().size()), before + 1);
-    TEditForm* e = frame->ActiveEditor();
+    ASSERT_EQ(int(editors().size()), before + 1);
+    TEditForm* e = active();
     EXPECT_EQ(e->Caption(), "Untitled");
-    EXPECT_TRUE(e->FileName.isEmpty());
-    EXPECT_EQ(e->LEdit()->Text(), texts[layout - 1]) << "layout " << layout;
+    EXPECT_TRUE(e->fileName().isEmpty());
+    EXPECT_EQ(edit(e)->Text(), texts[layout - 1]) << "layout " << layout;
     // The page is one step of the new window's undo history.
-    platform::testing::activate(e->LEdit());
+    platform::testing::activate(edit(e));
     platform::testing::press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(e->LEdit()->Text(), "") << "layout " << layout;
+    EXPECT_EQ(edit(e)->Text(), "") << "layout " << layout;
     platform::testing::press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(e->LEdit()->Text(), texts[layout - 1]) << "layout " << layout;
+    EXPECT_EQ(edit(e)->Text(), texts[layout - 1]) << "layout " << layout;
   }
 }
 
 TEST_F(ArvoltWizards, TheDefaultFramesetAndCancel) {
-  frame->FSettings->LowerCase = true;
+  properties(frame, [](QDialog& d) {
+    tick("LowerCaseCB", true)(d);
+    pressDefault(d);
+  });
   open("x\r\n");  // the frames button works with a page open
   script().modal("Form_FrameWiz", [](QDialog& d) {
     auto& w = static_cast<TForm_FrameWiz&>(d);
@@ -365,14 +370,14 @@ TEST_F(ArvoltWizards, TheDefaultFramesetAndCancel) {
     control<QPushButton>(w, "Button2")->click();
   });
   EXPECT_TRUE(fromToolButton("Frames", "Frame Wizard"));
-  ASSERT_TRUE(frame->ActiveEditor());
-  EXPECT_EQ(frame->ActiveEditor()->LEdit()->Text(),
+  ASSERT_TRUE(active());
+  EXPECT_EQ(edit(active())->Text(),
             "<FRAMESET COLS=\"*,*\">\r\n   <FRAME  SRC=\"\">\r\n   <FRAME  SRC=\"\">\r\n"
             "<NOFRAMES>\r\nThis document contains frames\r\n</NOFRAMES>\r\n</FRAMESET>\r\n");
-  const int windows = int(frame->Editors().size());
+  const int windows = int(editors().size());
   script().modal("Form_FrameWiz", [](QDialog& d) { control<QPushButton>(d, "Button3")->click(); });
   EXPECT_TRUE(fromToolButton("Wizards", "Frame..."));
-  EXPECT_EQ(int(frame->Editors().size()), windows);
+  EXPECT_EQ(int(editors().size()), windows);
 }
 
 TEST_F(ArvoltWizards, HiddenSizesAreKeptAndEmptyOnesBecomeAStar) {
@@ -475,7 +480,10 @@ TEST_F(ArvoltWizards, ANewMapWithItsImageTag) {
   picture.fill(Qt::yellow);
   ASSERT_TRUE(picture.save(web + "/images/Pic.png", "PNG"));
   TEditForm* e = open("<BODY>\r\n</BODY>\r\n", 2, 0, "web/page.htm");
-  frame->FSettings->LowerCase = true;  // the map is upper case whatever the setting
+  properties(frame, [](QDialog& d) {
+    tick("LowerCaseCB", true)(d);
+    pressDefault(d);
+  });  // the map is upper case whatever the setting
   script().modal("Form_Imgm", [picture](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Image Map Wizard");
     EXPECT_EQ(helpTopicOf(d), 97);
@@ -505,7 +513,7 @@ TEST_F(ArvoltWizards, ANewMapWithItsImageTag) {
   EXPECT_TRUE(fromToolButton("Insert Image", "Map Wizard..."));
   EXPECT_TRUE(script().finished());
   EXPECT_EQ(QDir::currentPath(), web);
-  EXPECT_EQ(e->LEdit()->Text(),
+  EXPECT_EQ(edit(e)->Text(),
             "<BODY>\r\n"
             "<MAP NAME=\"Map1\">\r\n"
             "   <AREA COORDS=\"10,20,60,50\" HREF=\"Next Page.htm\">\r\n"
@@ -525,7 +533,7 @@ TEST_F(ArvoltWizards, CancelWritesNoMap) {
   });
   EXPECT_TRUE(fromToolButton("Wizards", "Image Map..."));
   EXPECT_TRUE(script().finished());
-  EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(text));
+  EXPECT_EQ(edit(e)->Text(), QString::fromLatin1(text));
 }
 
 TEST_F(ArvoltWizards, OnlyADragOfMoreThanFivePixelsEachWayMakesAHotSpot) {
@@ -627,7 +635,7 @@ TEST_F(ArvoltWizards, EditImageMapRewritesTheSelectedMap) {
   });
   EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
   // Only the name changes; each area, untouched, stays as it was.
-  EXPECT_EQ(e->LEdit()->Text(),
+  EXPECT_EQ(edit(e)->Text(),
             "<P>\r\n"
             "<MAP NAME=\"Nav2\">\r\n"
             "   <AREA SHAPE=RECT COORDS=\"1,2,11,22\" HREF=\"Docs/Page.php?id=3&x=Y\">\r\n"
@@ -647,7 +655,7 @@ TEST_F(ArvoltWizards, EditImageMapKeepsEveryAreaAndAttribute) {
       "</map>";
   // OK without a change: the map stays exactly as it was.
   TEditForm* e = open(map);
-  e->LEdit()->SelectAll();
+  edit(e)->SelectAll();
   script().modal("Form_Imgm", [](QDialog& d) {
     EXPECT_EQ(control<QLineEdit>(d, "NameE")->text(), "nav map");
     // Only the rectangles are drawn; the circle, the polygon, the whole picture and the area whose
@@ -659,13 +667,13 @@ TEST_F(ArvoltWizards, EditImageMapKeepsEveryAreaAndAttribute) {
     EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
   });
   EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
-  EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(map));
+  EXPECT_EQ(edit(e)->Text(), QString::fromLatin1(map));
   EXPECT_FALSE(e->IsModified());
 
   // The box moved one pixel right and given a new address; the spare area given one: only their
   // coordinates and addresses change, and the spare one's NOHREF goes.
   TEditForm* g = open(map, 1, 0, "second.htm");
-  g->LEdit()->SelectAll();
+  edit(g)->SelectAll();
   script().modal("Form_Imgm", [](QDialog& d) {
     platform::testing::activate(&d);
     QTest::mouseClick(spotsOf(d)[0], Qt::LeftButton, {}, QPoint(3, 3));
@@ -680,7 +688,7 @@ TEST_F(ArvoltWizards, EditImageMapKeepsEveryAreaAndAttribute) {
   QString changed = QString::fromLatin1(map);
   changed.replace(R"(coords="1, 2, 30, 40" href="Page One.htm?a=b")", R"(coords="2,2,31,40" href="new.htm")");
   changed.replace(R"(coords="60,60,90,80" nohref alt=spare)", R"(coords="60,60,90,80" HREF="b c.htm" alt=spare)");
-  EXPECT_EQ(g->LEdit()->Text(), changed);
+  EXPECT_EQ(edit(g)->Text(), changed);
 }
 
 TEST_F(ArvoltWizards, ReEditingAMapChangesOnlyTheAreasTheUserChanged) {
@@ -711,7 +719,7 @@ TEST_F(ArvoltWizards, ReEditingAMapChangesOnlyTheAreasTheUserChanged) {
   });
   EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
   EXPECT_TRUE(script().finished());
-  EXPECT_EQ(e->LEdit()->Text(),
+  EXPECT_EQ(edit(e)->Text(),
             "<p>\r\n"
             "<map name=\"nav\">\r\n"
             "  <!-- top row -->\r\n"
@@ -722,15 +730,15 @@ TEST_F(ArvoltWizards, ReEditingAMapChangesOnlyTheAreasTheUserChanged) {
             "  <AREA COORDS=\"120,60,160,90\" HREF=\"\">\r\n"
             "</map>\r\nend\r\n");
   // One Undo takes the whole change back.
-  e->LEdit()->Undo();
-  EXPECT_EQ(e->LEdit()->Text(), "<p>\r\n" + QString::fromLatin1(map) + "\r\nend\r\n");
+  edit(e)->Undo();
+  EXPECT_EQ(edit(e)->Text(), "<p>\r\n" + QString::fromLatin1(map) + "\r\nend\r\n");
 }
 
 TEST_F(ArvoltWizards, AreasOnOneLineAndAMapWithoutANameAreChangedInPlace) {
   // A map on one line: a deleted area takes the blank before it, an area drawn goes right before the
   // closing tag; a name given to a map without one comes first.
   TEditForm* e = open("<map id=m><area href=a.htm> <area coords=\"5,5,40,40\" href=b.htm></map>");
-  e->LEdit()->SelectAll();
+  edit(e)->SelectAll();
   script().modal("Form_Imgm", [](QDialog& d) {
     platform::testing::activate(&d);
     const QList<THotSpot*> spots = spotsOf(d);
@@ -742,7 +750,7 @@ TEST_F(ArvoltWizards, AreasOnOneLineAndAMapWithoutANameAreChangedInPlace) {
     EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
   });
   EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
-  EXPECT_EQ(e->LEdit()->Text(),
+  EXPECT_EQ(edit(e)->Text(),
             "<map NAME=\"m1\" id=m><area href=a.htm><AREA COORDS=\"100,100,120,120\" HREF=\"\"></map>");
 }
 
@@ -757,7 +765,7 @@ TEST_F(ArvoltWizards, AreasWithCoordinatesNoWindowCanShowAreKeptAsTheyAre) {
       "<area coords=\"10,10,30,30\" href=a.htm>\r\n"
       "</map>";
   TEditForm* e = open(text.toLatin1());
-  e->LEdit()->SelectAll();
+  edit(e)->SelectAll();
   script().modal("Form_Imgm", [](QDialog& d) {
     platform::testing::activate(&d);
     const QList<THotSpot*> spots = spotsOf(d);
@@ -768,7 +776,7 @@ TEST_F(ArvoltWizards, AreasWithCoordinatesNoWindowCanShowAreKeptAsTheyAre) {
     EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
   });
   EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
-  EXPECT_EQ(e->LEdit()->Text(), QString(text).replace("10,10,30,30", "10,11,30,31"));
+  EXPECT_EQ(edit(e)->Text(), QString(text).replace("10,10,30,30", "10,11,30,31"));
 }
 
 // The kinds of line end a text holds.
@@ -815,7 +823,7 @@ TEST_F(ArvoltWizards, EditImageMapFromTheMenuWithoutAChangeLeavesTheMapAlone) {
   TEditForm* e = open(text);
   select(e, 2, 0, 6, 6);
   // The right mouse button on the selection opens the editor's menu; its Edit Image Map item the editor.
-  platform::TLEdit* l = e->LEdit();
+  platform::TLEdit* l = edit(e);
   QTextCursor inside(l->document()->findBlockByNumber(2));
   inside.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 3);
   // (Sent to the window, as the window system sends it, so that the press also asks for the menu.)
@@ -868,8 +876,8 @@ TEST_F(ArvoltWizards, AMapWrittenAgainTakesTheDocumentsLineEnds) {
       clickOn(control<QPushButton>(d, "Button1"));
     });
     EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
-    EXPECT_EQ(e->LEdit()->Text(), withEnds(written, kind.end));
-    EXPECT_EQ(lineEndsOf(e->LEdit()->Text()), QStringList{kind.name});
+    EXPECT_EQ(edit(e)->Text(), withEnds(written, kind.end));
+    EXPECT_EQ(lineEndsOf(edit(e)->Text()), QStringList{kind.name});
   }
 }
 
@@ -895,7 +903,7 @@ TEST_F(ArvoltWizards, TheWritersTakeTheDocumentsLineEnds) {
     });
     EXPECT_TRUE(fromToolButton("Insert Image", "Map Wizard..."));
     EXPECT_TRUE(script().finished());
-    EXPECT_EQ(e->LEdit()->Text(), withEnds("<BODY>\r\n"
+    EXPECT_EQ(edit(e)->Text(), withEnds("<BODY>\r\n"
                                            "<table border>\r\n<tr>\r\n   <td> </td>\r\n</tr>\r\n</TABLE>\r\n"
                                            "<UL>\r\n   <LI>a</LI>\r\n   <LI>b</LI>\r\n</UL>\r\n"
                                            "<MAP NAME=\"m\">\r\n</MAP>\r\n<IMG BORDER=0 USEMAP=\"#m\" SRC=\"\"> \r\n"
@@ -917,15 +925,15 @@ TEST_F(ArvoltWizards, EditImageMapChecksTheSelection) {
   int page = 0;
   for (const Case& c : cases) {
     TEditForm* e = open(c.text, 1, 0, QStringLiteral("bad%1.htm").arg(++page));
-    e->LEdit()->SelectAll();
+    edit(e)->SelectAll();
     script().answer(c.message);
     EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
-    EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(c.text));
+    EXPECT_EQ(edit(e)->Text(), QString::fromLatin1(c.text));
     EXPECT_TRUE(script().finished()) << c.text;
   }
   // Nothing selected: the item is greyed.
   open("<map></map>", 1, 0, "none.htm");
-  EXPECT_FALSE(enabledWhenOpened(frame.get(), "Text", "Edit Image Map"));
+  EXPECT_FALSE(enabledWhenOpened(frame, "Text", "Edit Image Map"));
 }
 
 }  // namespace

@@ -1,0 +1,231 @@
+// The dock areas of a form: one panel along each edge that holds the docked toolbars of that edge in rows
+// (or columns), realigns them from their records, fits itself to them and draws the separator lines.
+
+#include "app/DToolBar.h"
+
+#include <QPainter>
+
+#include "app/DToolBarShared.h"
+#include "platform/inifile.h"
+
+namespace arvolt32 {
+
+using namespace dtoolbar;
+
+// ---------------------------------------------------------------- dock areas
+
+TMDocklist::TMDocklist(QWidget* form, TDockStatus edge) : QWidget(form), rows_(edge) {
+  setObjectName(QStringLiteral("DockArea%1").arg(edgeIndex(edge)));
+}
+
+TMDocklist::~TMDocklist() {
+  destroying_ = true;
+  const QString path = resolvedIniPath(TDToolBar::IniPath());
+  for (const TDockRecord& r : rows_.Items) {
+    auto* bar = static_cast<TDToolBar*>(r.ToolBar);
+    if (path.isEmpty() || bar->DockStatus() == dsFloat || !bar->Options()->SavePos() || !bar->Initialized()) continue;
+    platform::IniFile(path).writeStrings(
+        bar->Section(), {{QStringLiteral("DockRow"), QString::number(r.Row)}, {QStringLiteral("DockCol"), QString::number(r.Col)}});
+  }
+  rows_.Items.clear();
+  // The toolbars go while this is still an area.
+  for (TDToolBar* bar : findChildren<TDToolBar*>(Qt::FindDirectChildrenOnly)) delete bar;
+}
+
+TMDocklist* TMDocklist::FindOrCreateArea(TDToolBar* bar, TDockStatus edge) {
+  QWidget* form = bar->Host();
+  if (!form) return nullptr;
+  for (QObject* o : form->children()) {
+    auto* area = qobject_cast<TMDocklist*>(o);
+    if (area && area->Edge() == edge && !(area->isHidden() && area->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+      return area;
+  }
+  TAlignLayout* layout = TAlignLayout::of(form);
+  if (!layout && !form->layout()) layout = new TAlignLayout(form);
+  const QRect client = layout ? layout->clientRect() : form->contentsRect();
+  const int d = 2 * bar->TBSpace() + bar->ControlHeight() + 2;
+  const int CL = client.left(), CT = client.top(), CR = CL + client.width(), CB = CT + client.height();
+  int l = CL, t = CT, r = CR, b = CT;
+  switch (edge) {
+    case dsTop:
+      break;
+    case dsBottom:
+      t = b = CB - d;
+      break;
+    case dsLeft:
+      r = CL;
+      b = CB;
+      break;
+    default:
+      l = r = CR - d;
+      b = CB;
+      break;
+  }
+  const TAlign align = alignOfEdge(edge);
+  if (layout) {
+    for (QWidget* c : layout->controls()) {
+      if (qobject_cast<TMDocklist*>(c) || qobject_cast<TDToolBar*>(c)) continue;
+      if ((c->isHidden() && c->testAttribute(Qt::WA_WState_ExplicitShowHide)) || layout->alignOf(c) != align) continue;
+      const QRect g = c->geometry();
+      switch (edge) {
+        case dsTop:
+          if (g.top() >= t) t = g.top() + g.height();
+          break;
+        case dsBottom:
+          if (g.top() - d < t) t = g.top() - d;
+          break;
+        case dsLeft:
+          if (g.left() >= l) l = g.left() + g.width();
+          break;
+        default:
+          if (g.left() - d < l) l = g.left() - d;
+          break;
+      }
+    }
+  }
+  auto* area = new TMDocklist(form, edge);
+  area->setGeometry(QRect(l, t, std::max(0, r - l), std::max(0, b - t)));
+  area->borderStyle_ = TDToolBar::NewLook() ? bsNone : bsSingle;
+  area->color_ = bar->ColorDockArea();
+  if (layout) layout->addControl(area, align);
+  area->show();
+  if (layout) layout->Realign();
+  return area;
+}
+
+QList<TDToolBar*> TMDocklist::DockedToolBars() const {
+  QList<TDToolBar*> out;
+  for (const TDockRecord& r : rows_.Items) out << static_cast<TDToolBar*>(r.ToolBar);
+  return out;
+}
+
+QPair<int, int> TMDocklist::RowColOf(const TDToolBar* bar) const {
+  const int i = rows_.IndexOf(bar);
+  return i < 0 ? qMakePair(0, 0) : qMakePair(rows_.Items[i].Row, rows_.Items[i].Col);
+}
+
+void TMDocklist::InsertByPosition(TDToolBar* bar) {
+  if (rows_.IndexOf(bar) >= 0) return;
+  rows_.InsertByPosition(bar);
+  Realign();
+}
+
+void TMDocklist::InsertByRowCol(TDToolBar* bar, int row, int col) {
+  if (rows_.IndexOf(bar) >= 0) return;
+  rows_.InsertByRowCol(bar, row, col);
+  Realign();
+}
+
+void TMDocklist::RemoveToolBar(TDToolBar* bar) {
+  rows_.Remove(bar);
+  Realign();
+}
+
+void TMDocklist::OpenRow(int row) { rows_.OpenRow(row); }
+
+void TMDocklist::EnableAlign() {
+  if (disabled_ > 0) --disabled_;
+  if (disabled_ == 0) Realign();
+}
+
+TMDocklist* TMDocklist::sibling(TDockStatus edge) const {
+  if (!parentWidget()) return nullptr;
+  for (TMDocklist* a : parentWidget()->findChildren<TMDocklist*>(Qt::FindDirectChildrenOnly))
+    if (a->Edge() == edge) return a;
+  return nullptr;
+}
+
+bool TMDocklist::topAreaFilled() const {
+  const TMDocklist* top = sibling(dsTop);
+  return top && top->height() > 0;
+}
+
+void TMDocklist::Realign() {
+  if (disabled_ > 0 || aligning_ || destroying_) return;
+  aligning_ = true;
+  for (int pass = 0; pass < 3; ++pass) {
+    const int length = Horizontal() ? width() : height();
+    rows_.Arrange(length, TDToolBar::NewLook(), topAreaFilled());
+    fitArea();
+    if ((Horizontal() ? width() : height()) == length) break;
+  }
+  aligning_ = false;
+  update();
+}
+
+void TMDocklist::fitArea() {
+  const int thickness = rows_.Thickness(TDToolBar::NewLook());
+  QRect g = geometry();
+  if (Horizontal()) {
+    if (g.height() == thickness) return;
+    if (Edge() == dsBottom) g.setTop(g.top() + g.height() - thickness);
+    g.setHeight(thickness);
+  } else {
+    if (g.width() == thickness) return;
+    if (Edge() == dsRight) g.setLeft(g.left() + g.width() - thickness);
+    g.setWidth(thickness);
+  }
+  setGeometry(g);
+  if (TAlignLayout* layout = TAlignLayout::of(parentWidget())) layout->Realign();
+  update();
+}
+
+void TMDocklist::resizeEvent(QResizeEvent*) { Realign(); }
+
+void TMDocklist::setBorderStyle(TBorderStyle value) {
+  borderStyle_ = value;
+  update();
+}
+
+void TMDocklist::setColor(TColor value) {
+  color_ = value;
+  update();
+}
+
+void TMDocklist::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const int W = width(), H = height();
+  p.fillRect(rect(), ColorToQColor(color_));
+  if (!TDToolBar::NewLook()) {
+    if (borderStyle_ == bsSingle) ring(p, rect(), Qt::black, Qt::black);
+    return;
+  }
+  const bool holds = !rows_.Items.isEmpty();
+  const bool lines = holds && static_cast<TDToolBar*>(rows_.Items.first().ToolBar)->Ctl3DLines();
+  const auto topEdge = [&] {
+    hline(p, btnShadow(), 0, W, 0);
+    hline(p, btnHighlight(), 0, W, 1);
+  };
+  const auto bottomEdge = [&] {
+    hline(p, btnShadow(), 0, W, H - 2);
+    hline(p, btnHighlight(), 0, W, H - 1);
+  };
+  switch (Edge()) {
+    case dsTop:
+      topEdge();
+      if (lines) bottomEdge();
+      break;
+    case dsBottom:
+      if (lines) topEdge();
+      bottomEdge();
+      break;
+    default: {
+      if (holds) {
+        const TMDocklist* top = sibling(dsTop);
+        const TMDocklist* bottom = sibling(dsBottom);
+        if (!top || top->height() == 0) topEdge();
+        if (!bottom || bottom->height() == 0) bottomEdge();
+      }
+      if (Edge() == dsLeft) {
+        vline(p, btnShadow(), W - 2, 0, H);
+        vline(p, btnHighlight(), W - 1, 0, H);
+      } else {
+        vline(p, btnShadow(), 0, 0, H);
+        vline(p, btnHighlight(), 1, 0, H);
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace arvolt32

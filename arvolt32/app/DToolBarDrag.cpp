@@ -1,0 +1,244 @@
+// The dockable toolbar under the mouse: dragging it to another dock area or out to float (with the outline
+// that follows the pointer), its caption's boxes, and the resizing of a floating toolbar by its edges.
+
+#include "app/DToolBar.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "app/DToolBarShared.h"
+#include "platform/screenfit.h"
+
+namespace arvolt32 {
+
+using namespace dtoolbar;
+
+// ---------------------------------------------------------------- mouse: dragging, boxes, resizing
+
+void TDToolBar::drawOutline() {
+  TDragState& d = proc().drag;
+  if (d.OutlineShown) {
+    if (proc().outline) proc().outline->hide();
+    d.OutlineShown = false;
+    return;
+  }
+  if (!proc().outline) proc().outline = new TOutlineWindow;
+  proc().outline->place(d.DragOutline, d.ThickOutline ? kCxFrame - 1 : 1);
+  proc().outline->show();
+  d.OutlineShown = true;
+}
+
+void TDToolBar::endDrag() {
+  TDragState& d = proc().drag;
+  if (d.OutlineShown) drawOutline();
+  d = TDragState{};
+}
+
+void TDToolBar::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  if (e->button() != Qt::LeftButton || !initialized_) return;
+  if (dockStatus_ == dsFloat && QGuiApplication::applicationState() != Qt::ApplicationActive) {
+    captionActive_ = true;
+    update();
+    if (host_) host_->window()->activateWindow();
+    return;
+  }
+  if (!(options_.DockOptions() & DockOptionBit(doAllowMove))) return;
+  const QPoint pos = e->position().toPoint();
+  if (dockStatus_ == dsFloat) {
+    raise();
+    if (LeftBox().contains(pos)) {
+      if (Win31Look()) {
+        leftBoxPressed_ = true;
+        update();
+      }
+      trackLeftBox_ = true;
+      return;
+    }
+    if (NewLook() && RightBox().contains(pos)) {
+      rightBoxPressed_ = true;
+      update();
+      trackRightBox_ = true;
+      return;
+    }
+  } else {
+    resizeEdge_ = 0;
+  }
+  endDrag();
+  TDragState& d = proc().drag;
+  d.Bar = this;
+  d.DragArmed = true;
+  d.DownPoint = pos;
+  const QRect shapes[3] = {horzShape_, vertShape_, floatRect_};
+  for (int k = 0; k < 3; ++k) {
+    d.GrabPoints[k] = QPoint(int(std::lround(double(pos.x()) * shapes[k].width() / std::max(1, width()))),
+                             int(std::lround(double(pos.y()) * shapes[k].height() / std::max(1, height()))));
+  }
+  QRect outline(mapToGlobal(QPoint(0, 0)), size());
+  if (IsDocked(dockStatus_) && BorderedShape()) outline.adjust(-1, -1, 1, 1);
+  d.DragOutline = outline;
+  d.ThickOutline = dockStatus_ == dsFloat;
+  d.TargetStatus = dockStatus_;
+  drawOutline();
+  const TDockStatus sides[4] = {dsTop, dsBottom, dsLeft, dsRight};
+  for (int i = 0; i < 4; ++i) {
+    TMDocklist* area = areas_[i];
+    if (!area) {
+      d.DockZones[i] = QRect();
+      continue;
+    }
+    const QRect onScreen(area->mapToGlobal(QPoint(0, 0)), area->size());
+    d.DockZones[i] = DockZone(onScreen, BarBorder(), sides[i], horzShape_.size(), d.GrabPoints[0], vertShape_.size(),
+                              d.GrabPoints[1]);
+  }
+}
+
+void TDToolBar::mouseMoveEvent(QMouseEvent* e) {
+  e->accept();
+  const QPoint pos = e->position().toPoint();
+  if (trackLeftBox_) {
+    if (Win31Look()) {
+      const bool inside = LeftBox().contains(pos);
+      if (inside != leftBoxPressed_) {
+        leftBoxPressed_ = inside;
+        update();
+      }
+    }
+    return;
+  }
+  if (trackRightBox_) {
+    const bool inside = RightBox().contains(pos);
+    if (inside != rightBoxPressed_) {
+      rightBoxPressed_ = inside;
+      update();
+    }
+    return;
+  }
+  TDragState& d = proc().drag;
+  if (d.DragArmed && d.Bar == this) {
+    if (pos == d.DownPoint) return;
+    d.Dragged = true;
+    drawOutline();
+    d.TargetStatus = dockStatus_;
+    if (resizeEdge_ == 0) {
+      const QPoint P = e->globalPosition().toPoint();
+      const TDockStatus side = ZoneAt(d.DockZones, P, options_.DockOptions());
+      if (IsHorizontal(side)) {
+        d.DragOutline = QRect(P - d.GrabPoints[0], horzShape_.size());
+        d.TargetStatus = side;
+        d.ThickOutline = false;
+      } else if (IsVertical(side)) {
+        d.DragOutline = QRect(P - d.GrabPoints[1], vertShape_.size());
+        d.TargetStatus = side;
+        d.ThickOutline = false;
+      } else if (options_.DockOptions() & DockOptionBit(doAllowFloat)) {
+        d.DragOutline = QRect(P - d.GrabPoints[2], floatRect_.size());
+        d.TargetStatus = dsFloat;
+        d.ThickOutline = true;
+      }
+    } else if (resizeEdge_ == 1 || resizeEdge_ == 3) {
+      d.DragOutline = ResizeFloating(geometry(), resizeEdge_, pos.y() - d.DownPoint.y(), floatSizes_, kCxFrame,
+                                     captionHeight_, floatIndex_);
+    } else {
+      d.DragOutline = ResizeFloating(geometry(), resizeEdge_, pos.x() - d.DownPoint.x(), floatSizes_, kCxFrame,
+                                     captionHeight_, floatIndex_);
+    }
+    drawOutline();
+    return;
+  }
+  if (cursor().shape() != savedCursor_) setCursor(savedCursor_);
+  if (dockStatus_ != dsFloat) {
+    resizeEdge_ = 0;
+    return;
+  }
+  const int F = kCxFrame, W = width(), H = height();
+  const int x = pos.x(), y = pos.y();
+  int edge = 0;
+  if (0 < x && x < W && std::abs(y) < F) edge = 1;
+  else if (0 < x && x < W && std::abs(y - H) < F) edge = 3;
+  else if (0 < y && y < H && std::abs(x) < F) edge = 2;
+  else if (0 < y && y < H && std::abs(x - W) < F) edge = 4;
+  resizeEdge_ = edge;
+  if (edge == 1 || edge == 3) setCursor(Qt::SizeVerCursor);
+  else if (edge == 2 || edge == 4) setCursor(Qt::SizeHorCursor);
+}
+
+void TDToolBar::mouseReleaseEvent(QMouseEvent* e) {
+  e->accept();
+  if (e->button() != Qt::LeftButton) return;
+  const QPoint pos = e->position().toPoint();
+  if (trackLeftBox_) {
+    trackLeftBox_ = false;
+    if (leftBoxPressed_) {
+      leftBoxPressed_ = false;
+      update();
+    }
+    if (LeftBox().contains(pos)) setVisible(false);
+  }
+  if (trackRightBox_) {
+    trackRightBox_ = false;
+    if (rightBoxPressed_) {
+      rightBoxPressed_ = false;
+      update();
+    }
+    if (RightBox().contains(pos)) setVisible(false);
+  }
+  TDragState& d = proc().drag;
+  if (d.Bar != this) return;
+  if (d.DragArmed && d.OutlineShown) drawOutline();
+  if (d.Dragged) {
+    d.DragArmed = false;
+    TMDocklist* old = currentArea_;
+    const bool wasDocked = IsDocked(prevStatus_);
+    if (wasDocked && old) old->DisableAlign();
+    DisableAlign();
+    setVisible(false);
+    const TDockStatus target = d.TargetStatus;
+    if (IsDocked(target) != IsDocked(dockStatus_)) {
+      dockStatus_ = target;
+      RecreateToolbarWindow();
+    }
+    dockStatus_ = target;
+    if (dockStatus_ == dsFloat) {
+      setGeometry(d.DragOutline);
+      floatRect_ = d.DragOutline;
+    } else {
+      lastDockedStatus_ = dockStatus_;
+      placeIntoArea(d.DragOutline);
+      StoreDockedBounds();
+    }
+    EnableAlign();
+    setVisible(true);
+    if (IsDocked(dockStatus_) && currentArea_) currentArea_->EnableAlign();
+    if (wasDocked && old) old->EnableAlign();
+    if (prevStatus_ != dockStatus_) announceChange();
+  }
+  if (cursor().shape() != savedCursor_) setCursor(savedCursor_);
+  d = TDragState{};
+}
+
+void TDToolBar::mouseDoubleClickEvent(QMouseEvent* e) {
+  e->accept();
+  if (e->button() != Qt::LeftButton || !initialized_) return;
+  endDrag();
+  resizeEdge_ = 0;
+  TMDocklist* remembered = currentArea_;
+  const bool wasDocked = IsDocked(dockStatus_);
+  if (wasDocked && remembered) remembered->DisableAlign();
+  setVisible(false);
+  DisableAlign();
+  dockStatus_ = wasDocked ? dsFloat : lastDockedStatus_;
+  RecreateToolbarWindow();
+  ApplyShape();
+  if (IsDocked(dockStatus_)) MoveToArea(AreaForStatus(dockStatus_));
+  EnableAlign();
+  setVisible(true);
+  if (IsDocked(dockStatus_) && currentArea_) currentArea_->EnableAlign();
+  if (IsDocked(prevStatus_) && remembered) remembered->EnableAlign();
+  announceChange();
+}
+
+}  // namespace arvolt32
