@@ -175,7 +175,6 @@ class User final : public platform::Prompter, public platform::DialogProvider {
   bool fontDialog(platform::FontDialog&) override { return false; }
   bool printDialog(platform::PrintDialog&) override { return false; }
   bool printerSetupDialog(QPrinter&) override { return false; }
-  bool pageSetupDialog(QPrinter&) override { return false; }
 };
 
 // The main of a program's benchmarks: the offscreen platform unless another is asked for, settings in a

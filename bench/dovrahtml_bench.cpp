@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,7 +21,6 @@
 #include "editor/replace1.h"
 #include "platform/richtextbox.h"
 #include "platform/settings.h"
-#include "ui_replace1.h"
 
 namespace {
 
@@ -45,15 +45,17 @@ struct Fixture : bench::BigPage {
     program.reset();
   }
   dovrahtml::Form1& window() { return program->form1(); }
-  platform::RichTextBox& editor() { return *window().RichText1; }
+  platform::RichTextBox& editor() { return *window().findChild<platform::RichTextBox*>(QStringLiteral("RichText1")); }
+  // A command of the main window's menus, by its control name.
+  void command(const char* name) { window().findChild<QAction*>(QLatin1String(name))->trigger(); }
   // File, Open on the big file, up to the window painted.
   void open() {
     user.paths = {path};
-    window().mnuopen_Click();
+    command("mnuopen");
     bench::settle(&window());
   }
   void clear() {
-    window().mnunew_Click();  // a changed document is not saved: the question is answered No
+    command("mnunew");  // a changed document is not saved: the question is answered No
     bench::settle(&window());
   }
 };
@@ -119,15 +121,15 @@ void BM_ReplaceAll(benchmark::State& state) {
     state.PauseTiming();
     f.clear();
     f.open();
-    f.window().mnureplace_Click();
+    f.command("mnureplace");
     dovrahtml::replace1& dialog = f.program->replaceWindow();
-    dialog.ui->Text1->setText(find);
-    dialog.ui->Text2->setText(with);
+    dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(find);
+    dialog.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(with);
     bench::settle(&dialog);
     f.user.messages.clear();
     state.ResumeTiming();
 
-    dialog.ui->Command3->click();
+    dialog.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
     bench::settle(&f.window());
 
     state.PauseTiming();
@@ -161,7 +163,7 @@ void BM_LongLineOpen(benchmark::State& state) {
     f.clear();
     f.user.paths = {path};
     state.ResumeTiming();
-    f.window().mnuopen_Click();
+    f.command("mnuopen");
     bench::settle(&f.window());
   }
 }
@@ -171,7 +173,7 @@ void BM_LongLineKeystroke(benchmark::State& state) {
   Fixture& f = fixture();
   f.clear();
   f.user.paths = {bench::longLinePage(f.dir)};
-  f.window().mnuopen_Click();
+  f.command("mnuopen");
   bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
   bench::settle(&f.window());
   for (auto _ : state) {
@@ -191,10 +193,11 @@ void BM_LongLineSave(benchmark::State& state) {
     f.clear();
     bench::copyAfresh(original, path);
     f.user.paths = {path};
-    f.window().mnuopen_Click();
+    f.command("mnuopen");
     bench::typeKey(Qt::Key_X, QStringLiteral("x"));  // a change to save, at the start
     state.ResumeTiming();
-    const bool saved = f.window().mnusave_Click();
+    f.command("mnusave");
+    const bool saved = f.program->state.ChangeState == 0;
     state.PauseTiming();
     if (const char* error = bench::saveError(saved, path, "x" + bytes)) {
       state.SkipWithError(error);

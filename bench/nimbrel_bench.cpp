@@ -28,17 +28,21 @@ namespace {
 constexpr qint64 kFormSize = 10 * bench::kMB;
 constexpr qint64 kLineSize = 20 * bench::kMB;
 
+// The window's text box (txtEdit: word wrap is on at a first start) and its menu items, as the user
+// finds them.
+platform::TextBox* textBox(nimbrel::frmEditor& w) { return w.findChild<platform::TextBox*>(QStringLiteral("txtEdit")); }
+void choose(nimbrel::frmEditor& w, const char* item) { w.findChild<QAction*>(QString::fromLatin1(item))->trigger(); }
+
 std::unique_ptr<nimbrel::frmEditor> newWindow() {
-  auto w = std::make_unique<nimbrel::frmEditor>();
-  w->show();
-  w->ActiveBox()->setFocus();
+  auto w = nimbrel::startEditor({});
+  textBox(*w)->setFocus();
   bench::settle(w.get());
   return w;
 }
 
 // What the steps give, run one after the other over the whole text.
 QString stepByStep(QString text) {
-  for (const nimbrel::CleanStep& step : nimbrel::CleanSteps()) text.replace(step.find, step.replace);
+  for (const nimbrel::CleanStep& step : nimbrel::cleanSteps()) text.replace(step.find, step.replace);
   return text;
 }
 
@@ -49,7 +53,7 @@ void BM_Clean(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto w = newWindow();
-    w->ActiveBox()->setText(post);
+    textBox(*w)->setText(post);
     bench::settle(w.get());
 #ifdef __GLIBC__
     malloc_trim(0);  // what setting the text freed is not counted as room for Clean
@@ -58,15 +62,15 @@ void BM_Clean(benchmark::State& state) {
     bench::resetPeak();
     state.ResumeTiming();
 
-    w->mnuEditItem[11]->trigger();  // Clea&n
+    choose(*w, "mnuEditItem_11");  // Clea&n
     bench::settle(w.get());
 
     state.PauseTiming();
     peak = double(bench::peakBytes() - before);
     const char* error = nullptr;
-    if (w->ActiveBox()->Text() != expected) error = "Clean gave another text";
-    w->mnuEditItem[0]->trigger();  // &Undo
-    if (!error && w->ActiveBox()->Text() != post) error = "one Undo did not give back the text";
+    if (textBox(*w)->Text() != expected) error = "Clean gave another text";
+    choose(*w, "mnuEditItem_0");  // &Undo
+    if (!error && textBox(*w)->Text() != post) error = "one Undo did not give back the text";
     w.reset();
     if (error) {
       state.SkipWithError(error);
@@ -98,7 +102,7 @@ void BM_LongLinePaste(benchmark::State& state) {
     bench::typeKey(Qt::Key_V, QString(), Qt::ControlModifier);
     bench::settle(w.get());
     state.PauseTiming();
-    const bool whole = w->ActiveBox()->Text() == longLine();
+    const bool whole = textBox(*w)->Text() == longLine();
     w.reset();
     if (!whole) {
       state.SkipWithError("the pasted line differs");
@@ -111,7 +115,7 @@ BENCHMARK(BM_LongLinePaste)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LongLineKeystroke(benchmark::State& state) {
   auto w = newWindow();
-  w->ActiveBox()->setText(longLine());
+  textBox(*w)->setText(longLine());
   bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
   bench::settle(w.get());
   for (auto _ : state) {
@@ -127,12 +131,12 @@ void BM_LongLineSave(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto w = newWindow();
-    w->ActiveBox()->setText(longLine());
+    textBox(*w)->setText(longLine());
     bench::typeKey(Qt::Key_X, QStringLiteral("x"));  // typed at the start
     bench::User user;
     user.paths = {path};
     state.ResumeTiming();
-    w->mnuFileItem[3]->trigger();  // Save &As...
+    choose(*w, "mnuFileItem_3");  // Save &As...
     state.PauseTiming();
     const char* error = bench::saveError(QFile::exists(path), path, ("x" + longLine()).toLatin1());
     w.reset();

@@ -99,16 +99,29 @@ function(suite_preview_engine target)
   add_dependencies(${target} ${copy})
 endfunction()
 
-# suite_tests_at_scale(TARGET FILTER SCALE): runs the tests of TARGET that FILTER names once more with
-# Qt's scale factor SCALE, as on a dense screen (windows drawn at SCALE times their size).
-function(suite_tests_at_scale target filter scale)
+# The font sets a Linux desktop commonly has (platform/testing/fonts.h); the first is the one every test
+# runs with, the others are for the tests that look at windows.
+set(SUITE_FONT_SETS dejavu liberation noto)
+
+# suite_looks_tests(TARGET FILTER): runs the tests of TARGET that FILTER names (the ones that look at
+# windows) once more with each font set and with Qt's scale factor 2, as on a dense screen (windows drawn
+# at twice their size), so that a window that fits only one machine's fonts fails.
+function(suite_looks_tests target filter)
   if(NOT SUITE_TESTS OR NOT TARGET ${target})
     return()
   endif()
   string(REPLACE ".*" "" shown "${filter}")
   string(REGEX REPLACE ":.*" "" shown "${shown}")
-  set(name "${target}_${shown}_at_scale_${scale}")
-  string(REGEX REPLACE "[^A-Za-z0-9_]" "_" name "${name}")
-  add_test(NAME ${name} COMMAND ${target} --gtest_filter=${filter})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=${scale}" TIMEOUT 120)
+  list(GET SUITE_FONT_SETS 0 usual)
+  foreach(fonts ${SUITE_FONT_SETS})
+    foreach(scale 1 2)
+      if(fonts STREQUAL usual AND scale EQUAL 1)
+        continue()  # the usual run
+      endif()
+      set(name "${target}_${shown}_${fonts}_at_scale_${scale}")
+      string(REGEX REPLACE "[^A-Za-z0-9_]" "_" name "${name}")
+      add_test(NAME ${name} COMMAND ${target} --gtest_filter=${filter})
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=${scale};SUITE_FONTS=${fonts}" TIMEOUT 120)
+    endforeach()
+  endforeach()
 endfunction()

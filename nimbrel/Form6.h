@@ -23,13 +23,15 @@ class Form6 : public QDialog {
   ~Form6() override;
 
   // The two memory lines for a memory status.
-  static QStringList MemoryLines(const platform::MemoryStatus& status);
+  static QStringList memoryLines(const platform::MemoryStatus& status);
 
+ private Q_SLOTS:
   void Command1_Click();
   void Timer1_Timer();
 
+ private:
   std::unique_ptr<Ui::Form6> ui;
-  QTimer Timer1;
+  QTimer Timer1{this};
 };
 
 }  // namespace nimbrel

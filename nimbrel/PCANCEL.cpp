@@ -7,7 +7,7 @@ namespace nimbrel {
 
 PCANCEL::PCANCEL(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::PCANCEL>()) {
   ui->setupUi(this);
-  SetUpDialog(*this, parent, 2160, 2730);
+  setUpDialog(*this, parent, 2160, 2730);
   // Printing stops only through Cancel.
   setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
   setWindowModality(Qt::ApplicationModal);

@@ -18,15 +18,18 @@ class PCANCEL : public QDialog {
   ~PCANCEL() override;
 
   bool cancelled() const { return cancelled_; }
-  void Command1_Click();
-  // Closing the window asks for the same as its Cancel button.
-  void reject() override;
   // The print has ended (printed, cancelled or failed): the window goes.
   void finish();
 
-  std::unique_ptr<Ui::PCANCEL> ui;
+ public Q_SLOTS:
+  // Closing the window asks for the same as its Cancel button.
+  void reject() override;
+
+ private Q_SLOTS:
+  void Command1_Click();
 
  private:
+  std::unique_ptr<Ui::PCANCEL> ui;
   bool cancelled_ = false;
 };
 

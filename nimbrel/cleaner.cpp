@@ -170,12 +170,12 @@ int runPass(QString& text, std::span<const CleanStep> steps) {
 
 }  // namespace
 
-const QList<CleanStep>& CleanSteps() {
+const QList<CleanStep>& cleanSteps() {
   static const QList<CleanStep> steps = buildSteps();
   return steps;
 }
 
-int ReplaceEvery(QString& text, const QString& find, const QString& replace) {
+int replaceEvery(QString& text, const QString& find, const QString& replace) {
   if (find.isEmpty()) return 0;
   qsizetype at = text.indexOf(find);
   if (at < 0) return 0;
@@ -194,7 +194,7 @@ int ReplaceEvery(QString& text, const QString& find, const QString& replace) {
   return count;
 }
 
-bool MakeLineBreaksCrLf(QString& text) {
+bool makeLineBreaksCrLf(QString& text) {
   const auto lone = [&text](qsizetype i) {
     const QChar c = text.at(i);
     if (c == QLatin1Char('\n')) return i == 0 || text.at(i - 1) != QLatin1Char('\r');
@@ -214,8 +214,8 @@ bool MakeLineBreaksCrLf(QString& text) {
   return true;
 }
 
-int CleanText(QString& text) {
-  const std::span<const CleanStep> steps(CleanSteps().constData(), size_t(CleanSteps().size()));
+int cleanText(QString& text) {
+  const std::span<const CleanStep> steps(cleanSteps().constData(), size_t(cleanSteps().size()));
   int count = 0;
   size_t begin = 0;
   while (begin < steps.size()) {

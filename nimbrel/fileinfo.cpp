@@ -7,7 +7,7 @@
 
 namespace nimbrel {
 
-QString AttributeText(bool readOnly, bool hidden, bool system) {
+QString attributeText(bool readOnly, bool hidden, bool system) {
   static const char* const texts[8] = {
       "Normal",  "Read-Only",           "Hidden",            "Hidden and Read-Only",
       "System",  "Read-Only and System", "Hidden and System", "Read-Only, Hidden, and System",
@@ -15,7 +15,7 @@ QString AttributeText(bool readOnly, bool hidden, bool system) {
   return QString::fromLatin1(texts[(readOnly ? 1 : 0) + (hidden ? 2 : 0) + (system ? 4 : 0)]);
 }
 
-QString FileInformationText(const QString& path, int lineCount) {
+QString fileInformationText(const QString& path, int lineCount) {
   QStringList lines;
   const QFileInfo info(path);
   if (path.isEmpty()) {
@@ -32,7 +32,7 @@ QString FileInformationText(const QString& path, int lineCount) {
           << QStringLiteral("File size: %1 bytes (%2K)").arg(size).arg(size / 1024)
           << QStringLiteral("Last modified: ") + platform::FormatDate(modified, QStringLiteral("mmm dd, yyyy")) +
                  QStringLiteral(" at ") + platform::FormatDate(modified, QStringLiteral("h:mm AM/PM"))
-          << QStringLiteral("Attributes: ") + AttributeText(readOnly, info.isHidden(), false);
+          << QStringLiteral("Attributes: ") + attributeText(readOnly, info.isHidden(), false);
   }
   lines << QStringLiteral("Line count: %1").arg(lineCount);
   return lines.join(QLatin1Char('\n'));

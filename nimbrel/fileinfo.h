@@ -6,10 +6,10 @@
 namespace nimbrel {
 
 // One of the eight texts for the read-only, hidden and system attributes ("Normal", "Read-Only", ...).
-QString AttributeText(bool readOnly, bool hidden, bool system);
+QString attributeText(bool readOnly, bool hidden, bool system);
 
 // The lines of the "File Information" box for a file on disk; for an untitled text (an empty path) or a
 // file that is no longer there, only its name and the line count.
-QString FileInformationText(const QString& path, int lineCount);
+QString fileInformationText(const QString& path, int lineCount);
 
 }  // namespace nimbrel

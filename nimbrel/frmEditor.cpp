@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -18,7 +19,6 @@
 #include "Form6.h"
 #include "PCANCEL.h"
 #include "cleaner.h"
-#include "clock.h"
 #include "fileinfo.h"
 #include "frmFind.h"
 #include "frmHelp.h"
@@ -57,7 +57,7 @@ const QString kFileFilter = QStringLiteral("All Files (*.*)|*.*|Form Files (*.da
 // Where a file dialog opens: the folder stored for it ("FileOpen" or "FileSave"); while none is stored
 // (or it is gone), the folder of the open file; for a new text the dialog opens in the home folder.
 QString dialogFolder(const QString& section, const QString& currentFile) {
-  const QString stored = Setting(section, QStringLiteral("Path"));
+  const QString stored = setting(section, QStringLiteral("Path"));
   if (QFileInfo(stored).isDir() || currentFile.isEmpty()) return stored;
   return QFileInfo(currentFile).absolutePath();
 }
@@ -78,7 +78,7 @@ QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("F
 
 std::optional<int> intSetting(const QString& section, const QString& key) {
   bool ok = false;
-  const int v = Setting(section, key).trimmed().toInt(&ok);
+  const int v = setting(section, key).trimmed().toInt(&ok);
   return ok ? std::optional<int>(v) : std::nullopt;
 }
 
@@ -87,7 +87,7 @@ std::optional<int> intSetting(const QString& section, const QString& key) {
 frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::frmEditor>()) {
   platform::setAppTitle(kAppTitle);
   ui->setupUi(this);
-  setWindowIcon(WindowIcon());
+  setWindowIcon(programIcon());
 
   mnuFileItem = {ui->mnuFileItem_0, ui->mnuFileItem_1, ui->mnuFileItem_2, ui->mnuFileItem_3, ui->mnuFileItem_4,
                  ui->mnuFileItem_5, ui->mnuFileItem_6, ui->mnuFileItem_7, ui->mnuFileItem_8};
@@ -97,9 +97,9 @@ frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   mnuViewItem = {ui->mnuViewItem_0, nullptr, nullptr, ui->mnuViewItem_3, ui->mnuViewItem_4, ui->mnuViewItem_5,
                  ui->mnuViewItem_6};
   mnuHelpItem = {ui->mnuHelpItem_0, ui->mnuHelpItem_1, ui->mnuHelpItem_2, ui->mnuHelpItem_3, ui->mnuHelpItem_4};
-  ToolButton = {nullptr,          ui->ToolButton1,  ui->ToolButton2,  ui->ToolButton3, ui->ToolButton4,
-                ui->ToolButton5,  ui->ToolButton6,  ui->ToolButton7,  ui->ToolButton8, ui->ToolButton9,
-                ui->ToolButton10, ui->ToolButton11, ui->ToolButton12, ui->ToolButton13};
+  toolButton_ = {nullptr,          ui->ToolButton1,  ui->ToolButton2,  ui->ToolButton3, ui->ToolButton4,
+                 ui->ToolButton5,  ui->ToolButton6,  ui->ToolButton7,  ui->ToolButton8, ui->ToolButton9,
+                 ui->ToolButton10, ui->ToolButton11, ui->ToolButton12, ui->ToolButton13};
 
   // The recent files under the File menu's items: a separator line, then one entry per stored path.
   mnuFileArray[0] = ui->mnuFile->addSeparator();
@@ -128,9 +128,9 @@ frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   });
   platform::whenClipboardChanges(this, [this] { updatePasteState(); });
 
-  for (int b = 1; b < int(ToolButton.size()); ++b) {
-    ToolButton[b]->setIcon(ToolPicture(b));
-    connect(ToolButton[b], &QToolButton::clicked, this, platform::guarded([this, b] { ToolButton_Click(b); }));
+  for (int b = 1; b < int(toolButton_.size()); ++b) {
+    toolButton_[b]->setIcon(toolPicture(b));
+    connect(toolButton_[b], &QToolButton::clicked, this, platform::guarded([this, b] { ToolButton_Click(b); }));
   }
 
   // Both text boxes: Arial 9.75 points; txtEdit wraps at its edge, txtEdit1 scrolls sideways.
@@ -160,9 +160,11 @@ frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   // At the end of the desktop session the text is asked about as at Exit; a Cancel keeps the session.
   platform::askBeforeSessionEnds(this, [this] { return endSession(); });
 
-  ui->Image1->setPixmap(StatusPicture());
+  ui->Image1->setPixmap(statusPicture());
+  Timer1.setObjectName(QStringLiteral("Timer1"));
   Timer1.setInterval(200);
   connect(&Timer1, &QTimer::timeout, this, &frmEditor::Timer1_Timer);
+  Timer2.setObjectName(QStringLiteral("Timer2"));
   Timer2.setInterval(1000);
   connect(&Timer2, &QTimer::timeout, this, &frmEditor::Timer2_Timer);
 
@@ -173,7 +175,7 @@ frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   resize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight) + ui->menubar->sizeHint().height());
   move(twipsToPixels(kLeft), twipsToPixels(kTop));
 
-  LoadSettings();
+  loadSettings();
   rebuildRecentMenu();
   setCaption();
   Timer2_Timer();
@@ -185,18 +187,15 @@ frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
 
 frmEditor::~frmEditor() = default;
 
-frmFind* frmEditor::findWindow() const { return findWindow_; }
-frmHelp* frmEditor::balloonWindow() const { return balloon_; }
-
 // --- the document ---------------------------------------------------------------------------------
 
-platform::TextBox* frmEditor::ActiveBox() const { return wordWrap() ? ui->txtEdit : ui->txtEdit1; }
+platform::TextBox* frmEditor::activeBox() const { return wordWrap() ? ui->txtEdit : ui->txtEdit1; }
 
 bool frmEditor::wordWrap() const { return mnuViewItem[6]->isChecked(); }
 bool frmEditor::balloons() const { return mnuViewItem[0]->isChecked(); }
 
-int frmEditor::TextLength() const { return ActiveBox()->TextLength(); }
-int frmEditor::TSelLength() const { return ActiveBox()->SelLength(); }
+int frmEditor::TextLength() const { return activeBox()->TextLength(); }
+int frmEditor::TSelLength() const { return activeBox()->SelLength(); }
 
 QString frmEditor::fileTitle() const {
   return currentFile_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(currentFile_).fileName();
@@ -229,7 +228,7 @@ bool frmEditor::OpenNow(const QString& path) {
   if (bytes.size() > kMaxFileSize) return tooLarge();
   platform::TextEncoding encoding = platform::TextEncoding::Windows1252;
   const QString text = platform::decodeText(bytes, &encoding);
-  setTextSilently(ActiveBox(), text);
+  setTextSilently(activeBox(), text);
   encoding_ = encoding;
   changed_ = false;
   fileStamp_ = read;
@@ -260,10 +259,10 @@ bool frmEditor::saveTo(const QString& path) {
              platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2) !=
           platform::vbYes)
     return false;
-  platform::TextBox* box = ActiveBox();
+  platform::TextBox* box = activeBox();
   const QString whole = box->Text();
   QString text = whole;
-  if (box->SelLength() > 0 &&
+  if (TSelLength() > 0 &&
       MsgBox(QStringLiteral("Save only selected text?"), platform::vbYesNo | platform::vbQuestion) == platform::vbYes)
     text = box->SelText();
   // Only a save of the whole text makes the file hold the document; after a save of the selection the
@@ -302,7 +301,7 @@ bool frmEditor::saveAsCommand() {
   d.overwritePrompt = true;
   if (!platform::runFileDialog(d) || d.fileName.isEmpty()) return false;
   const QFileInfo chosen(d.fileName);
-  StoreSetting(QStringLiteral("FileSave"), QStringLiteral("Path"), chosen.absolutePath());
+  storeSetting(QStringLiteral("FileSave"), QStringLiteral("Path"), chosen.absolutePath());
   return saveTo(chosen.absoluteFilePath());
 }
 
@@ -319,7 +318,7 @@ bool frmEditor::askToSave() {
 
 void frmEditor::newCommand() {
   if (!askToSave()) return;
-  setTextSilently(ActiveBox(), QString());
+  setTextSilently(activeBox(), QString());
   currentFile_.clear();
   encoding_ = platform::TextEncoding::Windows1252;
   changed_ = false;
@@ -337,7 +336,7 @@ void frmEditor::openCommand() {
   d.fileMustExist = true;
   if (!platform::runFileDialog(d) || d.fileName.isEmpty()) return;
   const QFileInfo chosen(d.fileName);
-  StoreSetting(QStringLiteral("FileOpen"), QStringLiteral("Path"), chosen.absolutePath());
+  storeSetting(QStringLiteral("FileOpen"), QStringLiteral("Path"), chosen.absolutePath());
   OpenNow(chosen.absoluteFilePath());
 }
 
@@ -355,9 +354,9 @@ bool frmEditor::endSession() {
 void frmEditor::enterRecentFile(const QString& path) {
   // The list is the stored one, not the one read at start: a second copy of the program may have entered
   // files since, and they stay.
-  recentFiles_ = EnterRecentFile(ReadRecentFiles(), path);
-  WriteRecentFiles(recentFiles_);
-  recentFiles_ = ReadRecentFiles();
+  recentFiles_ = recentFilesWith(readRecentFiles(), path);
+  writeRecentFiles(recentFiles_);
+  recentFiles_ = readRecentFiles();
   rebuildRecentMenu();
 }
 
@@ -395,7 +394,7 @@ void frmEditor::mnuFileItem_Click(int index) {
 }
 
 void frmEditor::mnuEditItem_Click(int index) {
-  platform::TextBox* box = ActiveBox();
+  platform::TextBox* box = activeBox();
   switch (index) {
     case 0: box->undo(); break;
     case 1: {
@@ -425,7 +424,7 @@ void frmEditor::mnuEditItem_Click(int index) {
       break;
     }
     case 10: timeDateCommand(); break;
-    case 11: Clean(); break;
+    case 11: cleanCommand(); break;
     default: break;
   }
   box->setFocus();
@@ -472,24 +471,24 @@ void frmEditor::ToolButton_Click(int button) {
 }
 
 void frmEditor::updateCommandStates() {
-  const platform::TextBox* box = ActiveBox();
+  const platform::TextBox* box = activeBox();
   const bool selection = box->textCursor().hasSelection();
   const bool hasText = !box->document()->isEmpty();
   for (QAction* a : {mnuEditItem[1], mnuEditItem[3], mnuEditItem[4]}) a->setEnabled(selection);
-  ToolButton[5]->setEnabled(selection);
-  ToolButton[6]->setEnabled(selection);
+  toolButton_[5]->setEnabled(selection);
+  toolButton_[6]->setEnabled(selection);
   mnuEditItem[0]->setEnabled(box->document()->isUndoAvailable());
   for (QAction* a : {mnuFileItem[5], ui->mnuFind, ui->mnuFindNext}) a->setEnabled(hasText);
-  ToolButton[4]->setEnabled(hasText);
-  ToolButton[8]->setEnabled(hasText);
-  ToolButton[9]->setEnabled(hasText);
+  toolButton_[4]->setEnabled(hasText);
+  toolButton_[8]->setEnabled(hasText);
+  toolButton_[9]->setEnabled(hasText);
 }
 
 // --- find -----------------------------------------------------------------------------------------
 
 void frmEditor::mnuFind_Click() {
   if (!findWindow_) findWindow_ = new frmFind(this);
-  findWindow_->ShowFor(lastSearch_);
+  findWindow_->showFor(lastSearch_);
 }
 
 void frmEditor::mnuFindNext_Click() {
@@ -497,13 +496,13 @@ void frmEditor::mnuFindNext_Click() {
     mnuFind_Click();
     return;
   }
-  FindText(*lastSearch_);
+  findText(*lastSearch_);
 }
 
-bool frmEditor::FindText(const Search& search) {
+bool frmEditor::findText(const Search& search) {
   if (search.text.isEmpty()) return false;
   lastSearch_ = search;
-  platform::TextBox* box = ActiveBox();
+  platform::TextBox* box = activeBox();
   const QString text = box->Text();
   const Qt::CaseSensitivity cs = search.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
   qsizetype at = -1;
@@ -531,20 +530,20 @@ bool frmEditor::FindText(const Search& search) {
 }
 
 int frmEditor::FindAndReplace(const QString& sFind, const QString& sReplace) {
-  platform::TextBox* box = ActiveBox();
+  platform::TextBox* box = activeBox();
   QString text = box->Text();
-  const int count = ReplaceEvery(text, sFind, sReplace);
+  const int count = replaceEvery(text, sFind, sReplace);
   if (count > 0) platform::setTextKeepingLineEnds(*box->document(), std::move(text), /*keepUndo=*/true);
   return count;
 }
 
-void frmEditor::Clean() {
-  platform::TextBox* box = ActiveBox();
+void frmEditor::cleanCommand() {
+  platform::TextBox* box = activeBox();
   // The steps run on a copy of the text; the window's text is replaced once, so a single Undo gives back
   // the text as it was before Clean.
   QString text = box->Text();
-  const bool lineBreaksMade = MakeLineBreaksCrLf(text);
-  if (CleanText(text) > 0 || lineBreaksMade)
+  const bool lineBreaksMade = makeLineBreaksCrLf(text);
+  if (cleanText(text) > 0 || lineBreaksMade)
     platform::setTextKeepingLineEnds(*box->document(), std::move(text), /*keepUndo=*/true);
   box->moveCursor(QTextCursor::Start);
 }
@@ -553,18 +552,18 @@ void frmEditor::Clean() {
 
 void frmEditor::pageSetupCommand() {
   frmPageSetup window(this);
-  window.setValues(pageSetup_ ? *pageSetup_ : StoredPageSetup());
+  window.setValues(pageSetup_ ? *pageSetup_ : storedPageSetup());
   if (platform::execModal(window) == QDialog::Accepted) pageSetup_ = window.values();
   else if (window.saved()) pageSetup_ = window.savedValues();
 }
 
 void frmEditor::printCommand() {
   PrintJob job;
-  job.text = ActiveBox()->Text();
+  job.text = activeBox()->Text();
   job.fileTitle = fileTitle();
-  job.settings = pageSetup_ ? PrintSettingsOf(*pageSetup_) : StoredPrintSettings();
-  job.font = ActiveBox()->font();
-  job.now = Now();
+  job.settings = pageSetup_ ? printSettingsOf(*pageSetup_) : storedPrintSettings();
+  job.font = activeBox()->font();
+  job.now = QDateTime::currentDateTime();
   platform::VBPrinter& printer = platform::Printer();
   if (printer.isPrinting()) printer.KillDoc();
   // The file's name titles the print job and names the PDF file a print dialog proposes.
@@ -576,7 +575,7 @@ void frmEditor::printCommand() {
   {
     PCANCEL cancelWindow(this);
     cancelWindow.show();
-    result = PrintText(printer, job, [&cancelWindow] {
+    result = printText(printer, job, [&cancelWindow] {
       QCoreApplication::processEvents();
       return !cancelWindow.cancelled();
     }, &error);
@@ -591,7 +590,7 @@ void frmEditor::timeDateCommand() {
   frmTime window(this);
   if (platform::execModal(window) != QDialog::Accepted) return;
   const QString chosen = window.chosenText();
-  if (!chosen.isEmpty()) ActiveBox()->setSelText(chosen);
+  if (!chosen.isEmpty()) activeBox()->setSelText(chosen);
 }
 
 // --- options --------------------------------------------------------------------------------------
@@ -609,7 +608,7 @@ void frmEditor::applyColors(const QColor& back, const QColor& fore) {
 }
 
 void frmEditor::fontsCommand() {
-  const platform::TextBox* box = ActiveBox();
+  const platform::TextBox* box = activeBox();
   QFont font = box->font();
   platform::FontDialog d;
   d.name = font.family();
@@ -629,7 +628,7 @@ void frmEditor::fontsCommand() {
 }
 
 void frmEditor::colorCommand() {
-  const platform::TextBox* box = ActiveBox();
+  const platform::TextBox* box = activeBox();
   platform::ColorDialog d;
   d.color = box->BackColor();
   if (!platform::chooseColor(d)) return;
@@ -667,7 +666,7 @@ void frmEditor::help(int command) {
 }
 
 void frmEditor::fileInformation() {
-  MsgBox(FileInformationText(currentFile_, ActiveBox()->LineCount()), platform::vbInformation,
+  MsgBox(fileInformationText(currentFile_, activeBox()->LineCount()), platform::vbInformation,
          QStringLiteral("File Information"));
 }
 
@@ -681,19 +680,19 @@ void frmEditor::about() {
 void frmEditor::Timer1_Timer() {
   // No balloon while another program (or another window of this one) has the keyboard.
   if (!balloons() || !isActiveWindow()) {
-    ShowBalloonFor(nullptr);
+    showBalloonFor(nullptr);
     return;
   }
-  ShowBalloonFor(QApplication::widgetAt(QCursor::pos()));
+  showBalloonFor(QApplication::widgetAt(QCursor::pos()));
 }
 
-void frmEditor::ShowBalloonFor(QWidget* under) {
+void frmEditor::showBalloonFor(QWidget* under) {
   QToolButton* button = nullptr;
   int number = 0;
   if (balloons() && under) {
-    for (int b = 1; b < int(ToolButton.size()); ++b)
-      if (ToolButton[b] == under || ToolButton[b]->isAncestorOf(under)) {
-        button = ToolButton[b];
+    for (int b = 1; b < int(toolButton_.size()); ++b)
+      if (toolButton_[b] == under || toolButton_[b]->isAncestorOf(under)) {
+        button = toolButton_[b];
         number = b;
       }
   }
@@ -704,19 +703,19 @@ void frmEditor::ShowBalloonFor(QWidget* under) {
   }
   if (button == balloonButton_ && balloon_ && balloon_->isVisible()) return;
   if (!balloon_) balloon_ = new frmHelp(this);
-  balloon_->ShowTip(QString::fromLatin1(kToolTips[number]), button->mapToGlobal(QPoint(button->width() / 2, button->height() + 2)));
+  balloon_->showTip(QString::fromLatin1(kToolTips[number]), button->mapToGlobal(QPoint(button->width() / 2, button->height() + 2)));
   balloonButton_ = button;
 }
 
 void frmEditor::Timer2_Timer() {
-  ui->Label3->setText(platform::FormatDate(Now(), QStringLiteral("mmmm d, yyyy")));
+  ui->Label3->setText(platform::FormatDate(QDateTime::currentDateTime(), QStringLiteral("mmmm d, yyyy")));
   updatePasteState();
 }
 
 void frmEditor::updatePasteState() {
   const bool clip = platform::clipboardHasText();
   mnuEditItem[5]->setEnabled(clip);
-  ToolButton[7]->setEnabled(clip);
+  toolButton_[7]->setEnabled(clip);
 }
 
 // --- the window -----------------------------------------------------------------------------------
@@ -766,7 +765,7 @@ void frmEditor::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  SaveSettings();
+  saveSettings();
   closing_ = true;
   Timer1.stop();
   Timer2.stop();
@@ -777,25 +776,25 @@ void frmEditor::closeEvent(QCloseEvent* event) {
 
 // --- settings -------------------------------------------------------------------------------------
 
-void frmEditor::LoadSettings() {
-  platform::TextBox* box = ActiveBox();
+void frmEditor::loadSettings() {
+  platform::TextBox* box = activeBox();
   QColor back = box->BackColor();
   QColor fore = box->ForeColor();
-  if (const auto c = ColorFromNumberText(Setting(QStringLiteral("Color"), QStringLiteral("Color")))) back = *c;
-  if (const auto c = ColorFromNumberText(Setting(QStringLiteral("Font"), QStringLiteral("Color")))) fore = *c;
+  if (const auto c = colorFromNumberText(setting(QStringLiteral("Color"), QStringLiteral("Color")))) back = *c;
+  if (const auto c = colorFromNumberText(setting(QStringLiteral("Font"), QStringLiteral("Color")))) fore = *c;
   applyColors(back, fore);
 
   QFont font = box->font();
-  const QString name = Setting(QStringLiteral("Font"), QStringLiteral("Name"));
+  const QString name = setting(QStringLiteral("Font"), QStringLiteral("Name"));
   if (!name.trimmed().isEmpty()) font.setFamily(name);
   bool ok = false;
-  const double size = Setting(QStringLiteral("Font"), QStringLiteral("Size")).trimmed().toDouble(&ok);
+  const double size = setting(QStringLiteral("Font"), QStringLiteral("Size")).trimmed().toDouble(&ok);
   if (ok && size >= 1 && size <= 1638) font.setPointSizeF(size);
-  font.setBold(Setting(QStringLiteral("Font"), QStringLiteral("Bold")) == QLatin1String("True"));
+  font.setBold(setting(QStringLiteral("Font"), QStringLiteral("Bold")) == QLatin1String("True"));
   applyFont(font);
 
-  if (Setting(QStringLiteral("WordWrap"), QStringLiteral("Wrap")) == QLatin1String("False")) setWordWrap(false);
-  if (Setting(QStringLiteral("Toolbar"), QStringLiteral("Balloons")) == QLatin1String("No"))
+  if (setting(QStringLiteral("WordWrap"), QStringLiteral("Wrap")) == QLatin1String("False")) setWordWrap(false);
+  if (setting(QStringLiteral("Toolbar"), QStringLiteral("Balloons")) == QLatin1String("No"))
     mnuViewItem[0]->setChecked(false);
 
   const QString pos = QStringLiteral("WindowPos");
@@ -813,28 +812,37 @@ void frmEditor::LoadSettings() {
   // A place partly off the screen, or a size larger than it, is brought wholly onto it.
   platform::keepOnScreen(this);
 
-  recentFiles_ = ReadRecentFiles();
+  recentFiles_ = readRecentFiles();
 }
 
-void frmEditor::SaveSettings() {
+void frmEditor::saveSettings() {
   // Settings the store cannot keep are told of once, while the window is still there.
   const platform::SettingsAction settings;
-  const platform::TextBox* box = ActiveBox();
+  const platform::TextBox* box = activeBox();
   const QFont font = box->font();
-  StoreSetting(QStringLiteral("Color"), QStringLiteral("Color"), ColorNumberText(box->BackColor()));
-  StoreSetting(QStringLiteral("Font"), QStringLiteral("Name"), font.family());
+  storeSetting(QStringLiteral("Color"), QStringLiteral("Color"), colorNumberText(box->BackColor()));
+  storeSetting(QStringLiteral("Font"), QStringLiteral("Name"), font.family());
   if (font.pointSizeF() > 0)
-    StoreSetting(QStringLiteral("Font"), QStringLiteral("Size"), QString::number(font.pointSizeF()));
-  StoreSetting(QStringLiteral("Font"), QStringLiteral("Bold"), boolText(font.bold()));
-  StoreSetting(QStringLiteral("Font"), QStringLiteral("Color"), ColorNumberText(box->ForeColor()));
-  StoreSetting(QStringLiteral("WordWrap"), QStringLiteral("Wrap"), boolText(wordWrap()));
+    storeSetting(QStringLiteral("Font"), QStringLiteral("Size"), QString::number(font.pointSizeF()));
+  storeSetting(QStringLiteral("Font"), QStringLiteral("Bold"), boolText(font.bold()));
+  storeSetting(QStringLiteral("Font"), QStringLiteral("Color"), colorNumberText(box->ForeColor()));
+  storeSetting(QStringLiteral("WordWrap"), QStringLiteral("Wrap"), boolText(wordWrap()));
   const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
   const QString pos = QStringLiteral("WindowPos");
-  StoreSetting(pos, QStringLiteral("Height"), QString::number(platform::pixelsToTwips(r.height())));
-  StoreSetting(pos, QStringLiteral("Width"), QString::number(platform::pixelsToTwips(r.width())));
-  StoreSetting(pos, QStringLiteral("Left"), QString::number(platform::pixelsToTwips(r.x())));
-  StoreSetting(pos, QStringLiteral("Top"), QString::number(platform::pixelsToTwips(r.y())));
-  StoreSetting(QStringLiteral("Toolbar"), QStringLiteral("Balloons"), balloons() ? QStringLiteral("Yes") : QStringLiteral("No"));
+  storeSetting(pos, QStringLiteral("Height"), QString::number(platform::pixelsToTwips(r.height())));
+  storeSetting(pos, QStringLiteral("Width"), QString::number(platform::pixelsToTwips(r.width())));
+  storeSetting(pos, QStringLiteral("Left"), QString::number(platform::pixelsToTwips(r.x())));
+  storeSetting(pos, QStringLiteral("Top"), QString::number(platform::pixelsToTwips(r.y())));
+  storeSetting(QStringLiteral("Toolbar"), QStringLiteral("Balloons"), balloons() ? QStringLiteral("Yes") : QStringLiteral("No"));
+}
+
+// --- the program's start -------------------------------------------------------------------------
+
+std::unique_ptr<frmEditor> startEditor(const QStringList& arguments) {
+  auto window = std::make_unique<frmEditor>();
+  window->show();
+  if (!arguments.isEmpty()) window->OpenNow(arguments.first());
+  return window;
 }
 
 }  // namespace nimbrel

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -51,16 +52,16 @@ class frmEditor : public QMainWindow {
   // Replaces every occurrence of sFind in the whole text by sReplace, left to right, matching case;
   // returns how many were replaced.
   int FindAndReplace(const QString& sFind, const QString& sReplace);
+  // Searches the text from the selection (the find window's "&Find"); a match is selected, none is
+  // reported. Find Next repeats the search.
+  bool findText(const Search& search);
 
-  // --- the document ---
-  // The visible text box: txtEdit while word wrap is on, txtEdit1 while it is off.
-  platform::TextBox* ActiveBox() const;
-  // The current file's path, "" for an untitled text.
-  QString currentFile() const { return currentFile_; }
-  bool isChanged() const { return changed_; }
-  QStringList recentFiles() const { return recentFiles_; }
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
-  // --- commands ---
+ private Q_SLOTS:
   void mnuFileItem_Click(int index);
   void mnuFileArray_Click(int index);
   void mnuEditItem_Click(int index);
@@ -69,44 +70,22 @@ class frmEditor : public QMainWindow {
   void mnuViewItem_Click(int index);
   void mnuHelpItem_Click(int index);
   void ToolButton_Click(int button);
-  void Clean();
-  // Searches the text from the selection; a match is selected, none is reported.
-  bool FindText(const Search& search);
+  // The balloon help's timer: shows the tool tip of the button under the mouse, or hides the balloon.
+  void Timer1_Timer();
+  // The status line's timer: the date, and Paste as the clipboard allows.
+  void Timer2_Timer();
   // The desktop session is ending and the user may be asked: a window with a changed text closes as at
   // Exit, after the save question. False when it stays open (Cancel, or a save that did not happen),
   // which keeps the session.
   bool endSession();
-  // The balloon help's timer: shows the tool tip of the button under the mouse, or hides the balloon.
-  void Timer1_Timer();
-  void Timer2_Timer();
-  // The balloon for the widget under the mouse (a toolbar button shows its tip; anything else hides it).
-  void ShowBalloonFor(QWidget* under);
 
+ private:
+  // The visible text box: txtEdit while word wrap is on, txtEdit1 while it is off.
+  platform::TextBox* activeBox() const;
   // Word wrap and balloon help as the Options menu has them.
   bool wordWrap() const;
   bool balloons() const;
 
-  frmFind* findWindow() const;
-  frmHelp* balloonWindow() const;
-
-  std::unique_ptr<Ui::frmEditor> ui;
-  // The menu item arrays, indexed as the menus number them (nullptr where no item has the number).
-  std::array<QAction*, 9> mnuFileItem{};
-  std::array<QAction*, 5> mnuFileArray{};
-  std::array<QAction*, 12> mnuEditItem{};
-  std::array<QAction*, 7> mnuViewItem{};
-  std::array<QAction*, 5> mnuHelpItem{};
-  // ToolButton[1] to ToolButton[13].
-  std::array<QToolButton*, 14> ToolButton{};
-  QTimer Timer1;
-  QTimer Timer2;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   // The save question before New, Open, a recent file and Exit: true when the command may go on, which
   // after Yes means the whole text really was saved.
   bool askToSave();
@@ -123,6 +102,7 @@ class frmEditor : public QMainWindow {
   void printCommand();
   void pageSetupCommand();
   void timeDateCommand();
+  void cleanCommand();
   void fontsCommand();
   void colorCommand();
   void setWordWrap(bool on);
@@ -130,6 +110,8 @@ class frmEditor : public QMainWindow {
   void about();
   void help(int command);
   void exitCommand();
+  // The balloon for the widget under the mouse (a toolbar button shows its tip; anything else hides it).
+  void showBalloonFor(QWidget* under);
 
   void setCaption();
   void enterRecentFile(const QString& path);
@@ -143,8 +125,20 @@ class frmEditor : public QMainWindow {
   void applyColors(const QColor& back, const QColor& fore);
   QString fileTitle() const;
 
-  void LoadSettings();
-  void SaveSettings();
+  void loadSettings();
+  void saveSettings();
+
+  std::unique_ptr<Ui::frmEditor> ui;
+  // The menu item arrays, indexed as the menus number them (nullptr where no item has the number).
+  std::array<QAction*, 9> mnuFileItem{};
+  std::array<QAction*, 5> mnuFileArray{};
+  std::array<QAction*, 12> mnuEditItem{};
+  std::array<QAction*, 7> mnuViewItem{};
+  std::array<QAction*, 5> mnuHelpItem{};
+  // ToolButton1 to ToolButton13 by their numbers.
+  std::array<QToolButton*, 14> toolButton_{};
+  QTimer Timer1{this};
+  QTimer Timer2{this};
 
   QString currentFile_;
   bool changed_ = false;
@@ -160,5 +154,9 @@ class frmEditor : public QMainWindow {
   QPointer<frmHelp> balloon_;
   QToolButton* balloonButton_ = nullptr;
 };
+
+// The program as its command line starts it: the main window shown, with the file named first opened
+// into it (further arguments are ignored).
+std::unique_ptr<frmEditor> startEditor(const QStringList& arguments);
 
 }  // namespace nimbrel

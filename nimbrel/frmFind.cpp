@@ -12,7 +12,7 @@ namespace nimbrel {
 
 frmFind::frmFind(frmEditor* editor) : QDialog(editor), ui(std::make_unique<Ui::frmFind>()), editor_(editor) {
   ui->setupUi(this);
-  SetUpDialog(*this, editor, 2070, 2730);
+  setUpDialog(*this, editor, 2070, 2730);
   optDirection = {ui->optDirection_0, ui->optDirection_1};
   for (QRadioButton* option : optDirection) option->installEventFilter(this);
   connect(ui->cmdFind, &QPushButton::clicked, this, &frmFind::cmdFind_Click);
@@ -21,7 +21,7 @@ frmFind::frmFind(frmEditor* editor) : QDialog(editor), ui(std::make_unique<Ui::f
 
 frmFind::~frmFind() = default;
 
-void frmFind::ShowFor(const std::optional<Search>& last) {
+void frmFind::showFor(const std::optional<Search>& last) {
   if (last && ui->txtEdit->text().isEmpty()) {
     ui->txtEdit->setText(last->text);
     optDirection[last->down ? 1 : 0]->setChecked(true);
@@ -34,7 +34,7 @@ void frmFind::ShowFor(const std::optional<Search>& last) {
   ui->txtEdit->selectAll();
 }
 
-Search frmFind::CurrentSearch() const {
+Search frmFind::currentSearch() const {
   return Search{ui->txtEdit->text(), optDirection[1]->isChecked(), ui->chkCase->isChecked()};
 }
 
@@ -51,9 +51,9 @@ void frmFind::keepClearOf(const QRect& place) {
 }
 
 void frmFind::cmdFind_Click() {
-  const Search search = CurrentSearch();
+  const Search search = currentSearch();
   if (search.text.isEmpty()) return;
-  editor_->FindText(search);
+  editor_->findText(search);
 }
 
 void frmFind::cmdcancel_Click() { hide(); }

@@ -25,24 +25,26 @@ class frmFind : public QDialog {
   explicit frmFind(frmEditor* editor);
   ~frmFind() override;
 
-  // Shows the window (bringing it forward when open) with the search text selected.
-  void ShowFor(const std::optional<Search>& last);
-  // The search the window's controls describe.
-  Search CurrentSearch() const;
+  // Shows the window (bringing it forward when open) with the search text selected; an empty window
+  // takes the last search.
+  void showFor(const std::optional<Search>& last);
   // Moves the window (when open) below or above the place given in screen coordinates when it covers it,
   // so that a match it found is not hidden behind it.
   void keepClearOf(const QRect& place);
 
-  void cmdFind_Click();
-  void cmdcancel_Click();
-
-  std::unique_ptr<Ui::frmFind> ui;
-  std::array<QRadioButton*, 2> optDirection{};
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+ private Q_SLOTS:
+  void cmdFind_Click();
+  void cmdcancel_Click();
+
  private:
+  // The search the window's controls describe.
+  Search currentSearch() const;
+
+  std::unique_ptr<Ui::frmFind> ui;
+  std::array<QRadioButton*, 2> optDirection{};
   frmEditor* editor_;
 };
 

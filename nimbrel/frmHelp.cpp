@@ -13,9 +13,7 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
 
 frmHelp::~frmHelp() = default;
 
-QString frmHelp::tip() const { return ui->Label1->text(); }
-
-void frmHelp::ShowTip(const QString& tip, const QPoint& at) {
+void frmHelp::showTip(const QString& tip, const QPoint& at) {
   ui->Label1->setText(tip);
   ui->Label1->adjustSize();
   ui->Label1->move(3, 2);

@@ -20,9 +20,9 @@ class frmHelp : public QWidget {
   ~frmHelp() override;
 
   // Shows the tip with its top centre at `at` (screen coordinates).
-  void ShowTip(const QString& tip, const QPoint& at);
-  QString tip() const;
+  void showTip(const QString& tip, const QPoint& at);
 
+ private:
   std::unique_ptr<Ui::frmHelp> ui;
 };
 

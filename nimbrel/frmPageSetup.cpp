@@ -10,7 +10,7 @@ namespace nimbrel {
 
 frmPageSetup::frmPageSetup(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmPageSetup>()) {
   ui->setupUi(this);
-  SetUpDialog(*this, parent, 915, 1440);
+  setUpDialog(*this, parent, 915, 1440);
   for (QLineEdit* box : {ui->txtLeft, ui->txtRight, ui->txtTop, ui->txtBottom}) box->installEventFilter(this);
   connect(ui->cmdOK, &QPushButton::clicked, this, &frmPageSetup::cmdOK_Click);
   connect(ui->cmdCancel, &QPushButton::clicked, this, &frmPageSetup::cmdCancel_Click);
@@ -34,12 +34,10 @@ PageSetupValues frmPageSetup::values() const {
           ui->txtRight->text(),  ui->txtTop->text(),    ui->txtBottom->text()};
 }
 
-bool frmPageSetup::CheckPeriod(const QString& margin) const { return nimbrel::CheckPeriod(margin); }
-
 bool frmPageSetup::checkMargins() {
   bool valid = true;
   for (QLineEdit* box : {ui->txtLeft, ui->txtRight, ui->txtTop, ui->txtBottom}) {
-    if (IsValidMargin(box->text())) continue;
+    if (isValidMargin(box->text())) continue;
     platform::MsgBox(QStringLiteral("Invalid margin entry!"), platform::vbExclamation);
     if (valid) box->setFocus();
     valid = false;
@@ -56,11 +54,11 @@ void frmPageSetup::cmdCancel_Click() { reject(); }
 void frmPageSetup::Command1_Click() {
   if (!checkMargins()) return;
   savedValues_ = values();
-  StorePageSetup(savedValues_);
+  storePageSetup(savedValues_);
   saved_ = true;
 }
 
-void frmPageSetup::Command2_Click() { setValues(DefaultPageSetup()); }
+void frmPageSetup::Command2_Click() { setValues(defaultPageSetup()); }
 
 bool frmPageSetup::eventFilter(QObject* watched, QEvent* event) {
   // The margin boxes take blanks, digits and periods; keys that type nothing (Backspace, arrows,

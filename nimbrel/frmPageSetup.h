@@ -26,23 +26,20 @@ class frmPageSetup : public QDialog {
   bool saved() const { return saved_; }
   PageSetupValues savedValues() const { return savedValues_; }
 
-  // Whether a margin text has at most one period.
-  bool CheckPeriod(const QString& margin) const;
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
+ private Q_SLOTS:
   void cmdOK_Click();
   void cmdCancel_Click();
   void Command1_Click();
   void Command2_Click();
 
-  std::unique_ptr<Ui::frmPageSetup> ui;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   // Checks left, right, top and bottom in turn; each invalid one says "Invalid margin entry!".
   bool checkMargins();
 
+  std::unique_ptr<Ui::frmPageSetup> ui;
   bool saved_ = false;
   PageSetupValues savedValues_;
 };

@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <algorithm>
 
-#include "clock.h"
 #include "icons.h"
 #include "nimbrel.h"
 #include "platform/settings.h"
@@ -19,8 +18,8 @@ const QString kKey = QStringLiteral("Format");
 
 frmTime::frmTime(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmTime>()) {
   ui->setupUi(this);
-  SetUpDialog(*this, parent, 1695, 1800);
-  setWindowIcon(WindowIcon());
+  setUpDialog(*this, parent, 1695, 1800);
+  setWindowIcon(programIcon());
   connect(ui->Command1, &QPushButton::clicked, this, &frmTime::Command1_Click);
   connect(ui->Command2, &QPushButton::clicked, this, &frmTime::Command2_Click);
   connect(ui->Command3, &QPushButton::clicked, this, &frmTime::Command3_Click);
@@ -31,7 +30,7 @@ frmTime::frmTime(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frm
 
 frmTime::~frmTime() = default;
 
-QStringList frmTime::DateTimeLines(const QDateTime& moment) {
+QStringList frmTime::dateTimeLines(const QDateTime& moment) {
   static const char* const formats[] = {
       "mmm dd, yyyy  h:mm AMPM", "Long Date",   "dddd, mmm d, yyyy  h:mm AMPM", "dddd, mmm d, yyyy",
       "mmmm dd, yyyy",           "mmm dd, yyyy", "Medium Date",                  "General Date",
@@ -48,9 +47,9 @@ QStringList frmTime::DateTimeLines(const QDateTime& moment) {
 }
 
 void frmTime::Form_Load() {
-  ui->List1->addItems(DateTimeLines(Now()));
+  ui->List1->addItems(dateTimeLines(QDateTime::currentDateTime()));
   bool ok = false;
-  const int stored = Setting(kSection, kKey).trimmed().toInt(&ok);
+  const int stored = setting(kSection, kKey).trimmed().toInt(&ok);
   if (ok && stored >= 0 && stored < ui->List1->count()) ui->List1->setCurrentRow(stored);
 }
 
@@ -70,7 +69,7 @@ void frmTime::Command3_Click() {
   if (selected.isEmpty()) return;
   // The button is an action of its own: a default the store cannot keep is told of at once.
   const platform::SettingsAction settings;
-  StoreSetting(kSection, kKey, QString::number(ui->List1->row(selected.first())));
+  storeSetting(kSection, kKey, QString::number(ui->List1->row(selected.first())));
 }
 
 bool frmTime::eventFilter(QObject* watched, QEvent* event) {

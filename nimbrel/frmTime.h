@@ -21,22 +21,22 @@ class frmTime : public QDialog {
   ~frmTime() override;
 
   // The fourteen lines for a moment, in the list's order.
-  static QStringList DateTimeLines(const QDateTime& moment);
-
+  static QStringList dateTimeLines(const QDateTime& moment);
   // The line chosen with "OK"; "" when no line was selected.
   QString chosenText() const { return chosen_; }
-
-  void Command1_Click();
-  void Command2_Click();
-  void Command3_Click();
-
-  std::unique_ptr<Ui::frmTime> ui;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+ private Q_SLOTS:
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+
  private:
   void Form_Load();
+
+  std::unique_ptr<Ui::frmTime> ui;
   QString chosen_;
 };
 

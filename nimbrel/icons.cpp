@@ -170,12 +170,12 @@ void paintTool(int button, QPainter& p) {
 
 }  // namespace
 
-QIcon ToolPicture(int button) {
+QIcon toolPicture(int button) {
   if (button < 1 || button > 13) return {};
   return QIcon(draw(16, [button](QPainter& p) { paintTool(button, p); }));
 }
 
-QIcon WindowIcon() {
+QIcon programIcon() {
   QIcon icon;
   for (int size : {16, 32, 48}) {
     QPixmap pm(size, size);
@@ -192,7 +192,7 @@ QIcon WindowIcon() {
   return icon;
 }
 
-QPixmap StatusPicture() {
+QPixmap statusPicture() {
   // A small calendar sheet beside the date.
   return draw(13, [](QPainter& p) {
     p.setPen(QPen(kInk, 0.8));

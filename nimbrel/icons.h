@@ -8,8 +8,8 @@
 namespace nimbrel {
 
 // The picture of ToolButton1 to ToolButton13 (empty for another number).
-QIcon ToolPicture(int button);
-QIcon WindowIcon();
-QPixmap StatusPicture();
+QIcon toolPicture(int button);
+QIcon programIcon();
+QPixmap statusPicture();
 
 }  // namespace nimbrel

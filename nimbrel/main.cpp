@@ -8,9 +8,6 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::setAppTitle(nimbrel::kAppTitle);
-  nimbrel::frmEditor window;
-  window.show();
-  const QStringList args = QApplication::arguments();
-  if (args.size() > 1) window.OpenNow(args.at(1));
+  const auto window = nimbrel::startEditor(QApplication::arguments().mid(1));
   return QApplication::exec();
 }

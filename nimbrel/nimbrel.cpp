@@ -7,25 +7,25 @@
 
 namespace nimbrel {
 
-QString Setting(const QString& section, const QString& key) { return platform::GetSetting(kAppTitle, section, key); }
+QString setting(const QString& section, const QString& key) { return platform::GetSetting(kAppTitle, section, key); }
 
-void StoreSetting(const QString& section, const QString& key, const QString& value) {
+void storeSetting(const QString& section, const QString& key, const QString& value) {
   platform::SaveSetting(kAppTitle, section, key, value);
 }
 
-QString ColorNumberText(const QColor& color) {
+QString colorNumberText(const QColor& color) {
   const qint64 n = qint64(color.red()) + 256 * qint64(color.green()) + 65536 * qint64(color.blue());
   return QString::number(n);
 }
 
-std::optional<QColor> ColorFromNumberText(const QString& text) {
+std::optional<QColor> colorFromNumberText(const QString& text) {
   bool ok = false;
   const qint64 n = text.trimmed().toLongLong(&ok);
   if (!ok || n < 0 || n > 0xFFFFFF) return std::nullopt;
   return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF));
 }
 
-void SetUpDialog(QDialog& dialog, QWidget* owner, int leftTwips, int topTwips) {
+void setUpDialog(QDialog& dialog, QWidget* owner, int leftTwips, int topTwips) {
   dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint);
   dialog.setFixedSize(dialog.size());

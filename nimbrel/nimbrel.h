@@ -3,10 +3,10 @@
 
 #include <QColor>
 #include <QString>
+#include <optional>
 
 class QDialog;
 class QWidget;
-#include <optional>
 
 namespace nimbrel {
 
@@ -14,16 +14,16 @@ namespace nimbrel {
 inline const QString kAppTitle = QStringLiteral("Nimbrel Edit");
 
 // Reads a setting of this program ("" when it is not stored) and stores one.
-QString Setting(const QString& section, const QString& key);
-void StoreSetting(const QString& section, const QString& key, const QString& value);
+QString setting(const QString& section, const QString& key);
+void storeSetting(const QString& section, const QString& key, const QString& value);
 
 // A colour as the settings keep it: the number red + 256 * green + 65536 * blue, as text.
-QString ColorNumberText(const QColor& color);
+QString colorNumberText(const QColor& color);
 // The colour of such a number; nothing for a text that is not a number from 0 to &HFFFFFF.
-std::optional<QColor> ColorFromNumberText(const QString& text);
+std::optional<QColor> colorFromNumberText(const QString& text);
 
 // Makes a window a fixed dialog of its design size, placed where its design puts it (left and top in
 // twips, as placed relative to the main window's design place).
-void SetUpDialog(QDialog& dialog, QWidget* owner, int leftTwips, int topTwips);
+void setUpDialog(QDialog& dialog, QWidget* owner, int leftTwips, int topTwips);
 
 }  // namespace nimbrel

@@ -13,7 +13,7 @@ const QString kPageFooter = QStringLiteral("Page &p");
 
 // A stored value, or nothing when the key is missing.
 std::optional<QString> stored(const QString& key) {
-  const QString v = Setting(kSection, key);
+  const QString v = setting(kSection, key);
   if (v.isEmpty()) return std::nullopt;
   return v;
 }
@@ -24,18 +24,18 @@ QString boxText(const std::optional<QString>& v, const QString& missing) {
 }
 
 double marginOf(const std::optional<QString>& v, double fallback) {
-  return v && IsValidMargin(*v) ? v->trimmed().toDouble() : fallback;
+  return v && isValidMargin(*v) ? v->trimmed().toDouble() : fallback;
 }
 
 }  // namespace
 
-PageSetupValues DefaultPageSetup() {
+PageSetupValues defaultPageSetup() {
   return {kFileHeader, kPageFooter, QStringLiteral(".75"), QStringLiteral(".75"), QStringLiteral(".5"),
           QStringLiteral("0")};
 }
 
-PageSetupValues StoredPageSetup() {
-  const PageSetupValues d = DefaultPageSetup();
+PageSetupValues storedPageSetup() {
+  const PageSetupValues d = defaultPageSetup();
   return {boxText(stored(QStringLiteral("Header")), d.header),
           boxText(stored(QStringLiteral("Footer")), d.footer),
           stored(QStringLiteral("Left")).value_or(d.left),
@@ -44,20 +44,20 @@ PageSetupValues StoredPageSetup() {
           stored(QStringLiteral("Bottom")).value_or(d.bottom)};
 }
 
-void StorePageSetup(const PageSetupValues& v) {
+void storePageSetup(const PageSetupValues& v) {
   // Values the store cannot keep are told of once.
   const platform::SettingsAction settings;
-  StoreSetting(kSection, QStringLiteral("Header"), v.header.isEmpty() ? kNone : v.header);
-  StoreSetting(kSection, QStringLiteral("Footer"), v.footer.isEmpty() ? kNone : v.footer);
-  StoreSetting(kSection, QStringLiteral("Left"), v.left);
-  StoreSetting(kSection, QStringLiteral("Right"), v.right);
-  StoreSetting(kSection, QStringLiteral("Top"), v.top);
-  StoreSetting(kSection, QStringLiteral("Bottom"), v.bottom);
+  storeSetting(kSection, QStringLiteral("Header"), v.header.isEmpty() ? kNone : v.header);
+  storeSetting(kSection, QStringLiteral("Footer"), v.footer.isEmpty() ? kNone : v.footer);
+  storeSetting(kSection, QStringLiteral("Left"), v.left);
+  storeSetting(kSection, QStringLiteral("Right"), v.right);
+  storeSetting(kSection, QStringLiteral("Top"), v.top);
+  storeSetting(kSection, QStringLiteral("Bottom"), v.bottom);
 }
 
 bool CheckPeriod(const QString& margin) { return margin.count(QLatin1Char('.')) <= 1; }
 
-bool IsValidMargin(const QString& margin) {
+bool isValidMargin(const QString& margin) {
   const QString t = margin.trimmed();
   if (!CheckPeriod(t)) return false;
   bool digit = false;
@@ -68,7 +68,7 @@ bool IsValidMargin(const QString& margin) {
   return digit;
 }
 
-PrintSettings StoredPrintSettings() {
+PrintSettings storedPrintSettings() {
   PrintSettings s;
   s.header = boxText(stored(QStringLiteral("Header")), kFileHeader);
   s.footer = boxText(stored(QStringLiteral("Footer")), kPageFooter);
@@ -79,7 +79,7 @@ PrintSettings StoredPrintSettings() {
   return s;
 }
 
-PrintSettings PrintSettingsOf(const PageSetupValues& v) {
+PrintSettings printSettingsOf(const PageSetupValues& v) {
   PrintSettings s;
   s.header = v.header == kNone ? QString() : v.header;
   s.footer = v.footer == kNone ? QString() : v.footer;

@@ -28,23 +28,23 @@ struct PrintSettings {
 };
 
 // The window's start values: "&f", "Page &p", ".75", ".75", ".5", "0".
-PageSetupValues DefaultPageSetup();
+PageSetupValues defaultPageSetup();
 // The stored values as the window shows them: a missing header "&f", a missing footer "Page &p", a
 // missing margin its start value; "None" an empty box.
-PageSetupValues StoredPageSetup();
+PageSetupValues storedPageSetup();
 // Stores the six values; an empty header or footer as "None".
-void StorePageSetup(const PageSetupValues& values);
+void storePageSetup(const PageSetupValues& values);
 
 // Whether a margin text has at most one period.
 bool CheckPeriod(const QString& margin);
 // Whether a margin text is a decimal number of inches (such as .75): digits with at most one period,
 // blanks around it allowed.
-bool IsValidMargin(const QString& margin);
+bool isValidMargin(const QString& margin);
 
 // What printing uses when the settings hold nothing: header "&f", footer "Page &p", margins .75 left,
 // .25 right, .5 top and 0 bottom; "None" gives no header or footer.
-PrintSettings StoredPrintSettings();
+PrintSettings storedPrintSettings();
 // Printing with the values of the window (after OK in this run).
-PrintSettings PrintSettingsOf(const PageSetupValues& values);
+PrintSettings printSettingsOf(const PageSetupValues& values);
 
 }  // namespace nimbrel

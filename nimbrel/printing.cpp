@@ -9,18 +9,18 @@
 
 namespace nimbrel {
 
-QString HeaderText(const QString& header, const QString& fileTitle, const QDateTime& now) {
+QString headerText(const QString& header, const QString& fileTitle, const QDateTime& now) {
   if (header == QLatin1String("&f")) return fileTitle;
   if (header == QLatin1String("&d")) return platform::FormatDate(now, QStringLiteral("dddd, mmmm dd, yyyy"));
   return header;
 }
 
-QString FooterText(const QString& footer, int page) {
+QString footerText(const QString& footer, int page) {
   if (footer == QLatin1String("Page &p")) return QStringLiteral("Page %1").arg(page);
   return footer;
 }
 
-QString ExpandTabs(const QString& line) {
+QString expandTabs(const QString& line) {
   if (!line.contains(QLatin1Char('\t'))) return line;
   QString out;
   out.reserve(line.size() + 16);
@@ -31,7 +31,7 @@ QString ExpandTabs(const QString& line) {
   return out;
 }
 
-QStringList BreakLine(const QString& line, double width, const std::function<double(const QString&)>& textWidth) {
+QStringList breakLine(const QString& line, double width, const std::function<double(const QString&)>& textWidth) {
   QStringList pieces;
   QString rest = line;
   const auto fits = [&](int n) { return n == 0 || textWidth(rest.left(n)) <= width; };
@@ -83,7 +83,7 @@ QStringList linesOf(const QString& text) {
 
 }  // namespace
 
-PrintResult PrintText(platform::VBPrinter& printer, const PrintJob& job, const std::function<bool()>& keepGoing,
+PrintResult printText(platform::VBPrinter& printer, const PrintJob& job, const std::function<bool()>& keepGoing,
                       QString* error) {
   printer.setFont(job.font);
   const double lineHeight = std::max(1, printer.TextHeight());
@@ -95,7 +95,7 @@ PrintResult PrintText(platform::VBPrinter& printer, const PrintJob& job, const s
   const double pageBottom = printer.ScaleHeight() - bottom;
   const bool hasHeader = !job.settings.header.isEmpty();
   const bool hasFooter = !job.settings.footer.isEmpty();
-  const QString header = hasHeader ? HeaderText(job.settings.header, job.fileTitle, job.now) : QString();
+  const QString header = hasHeader ? headerText(job.settings.header, job.fileTitle, job.now) : QString();
   const double bodyTop = top + (hasHeader ? 2 * lineHeight : 0);
   const double bodyBottom = pageBottom - (hasFooter ? 2 * lineHeight : 0);
 
@@ -109,7 +109,7 @@ PrintResult PrintText(platform::VBPrinter& printer, const PrintJob& job, const s
     printer.CurrentY = bodyTop;
   };
   auto endPage = [&] {
-    if (hasFooter) printCentred(FooterText(job.settings.footer, printer.Page()), pageBottom - lineHeight);
+    if (hasFooter) printCentred(footerText(job.settings.footer, printer.Page()), pageBottom - lineHeight);
   };
   auto width = [&](const QString& s) { return double(printer.TextWidth(s)); };
 
@@ -121,7 +121,7 @@ PrintResult PrintText(platform::VBPrinter& printer, const PrintJob& job, const s
   startPage();
   int linesOnPage = 0;
   for (const QString& line : linesOf(job.text)) {
-    for (const QString& piece : BreakLine(ExpandTabs(line), printableWidth, width)) {
+    for (const QString& piece : breakLine(expandTabs(line), printableWidth, width)) {
       if (keepGoing && !keepGoing()) {
         printer.KillDoc();
         return PrintResult::Cancelled;

@@ -9,26 +9,26 @@ const QString kSection = QStringLiteral("Recent Files");
 QString keyOf(int i) { return QStringLiteral("File%1").arg(i + 1); }
 }  // namespace
 
-QStringList ReadRecentFiles() {
+QStringList readRecentFiles() {
   QStringList list;
   for (int i = 0; i < kRecentFileCount; ++i) {
-    const QString path = Setting(kSection, keyOf(i));
+    const QString path = setting(kSection, keyOf(i));
     if (!path.isEmpty()) list << path;
   }
   return list;
 }
 
-QStringList EnterRecentFile(QStringList list, const QString& path) {
+QStringList recentFilesWith(QStringList list, const QString& path) {
   list.removeAll(path);
   list.prepend(path);
   while (list.size() > kRecentFileCount) list.removeLast();
   return list;
 }
 
-void WriteRecentFiles(const QStringList& list) {
+void writeRecentFiles(const QStringList& list) {
   // A list the store cannot keep is told of once.
   const platform::SettingsAction settings;
-  for (int i = 0; i < kRecentFileCount; ++i) StoreSetting(kSection, keyOf(i), i < list.size() ? list.at(i) : QString());
+  for (int i = 0; i < kRecentFileCount; ++i) storeSetting(kSection, keyOf(i), i < list.size() ? list.at(i) : QString());
 }
 
 }  // namespace nimbrel

@@ -9,11 +9,11 @@ namespace nimbrel {
 constexpr int kRecentFileCount = 4;
 
 // The stored paths, newest first, one per non-empty key (so at most four).
-QStringList ReadRecentFiles();
+QStringList readRecentFiles();
 // The list after `path` is entered: it becomes the first entry, the others move down one place and the
 // fifth is dropped; a path already in the list moves to the top instead of being listed twice.
-QStringList EnterRecentFile(QStringList list, const QString& path);
+QStringList recentFilesWith(QStringList list, const QString& path);
 // Writes "File1" to "File4" (an empty value for a missing entry).
-void WriteRecentFiles(const QStringList& list);
+void writeRecentFiles(const QStringList& list);
 
 }  // namespace nimbrel

@@ -7,6 +7,8 @@
 #include <QSessionManager>
 #include <csignal>
 
+#include "platform/textroom.h"
+
 namespace platform {
 namespace {
 
@@ -15,6 +17,9 @@ namespace {
 // file behind. Set when the application object is made, before any window or file exists.
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 Q_COREAPP_STARTUP_FUNCTION(ignoreFileSizeSignal)
+
+// Every window gives its texts the room this machine's fonts need (textroom.h).
+Q_COREAPP_STARTUP_FUNCTION(makeRoomForTextsOnShow)
 
 QString& folderOverride() {
   static QString folder;

@@ -2,7 +2,8 @@
 // Program-wide facts that the original platform kept for a program: its folder, its file name and
 // the title its message boxes carry. Every program that links the platform also ignores SIGXFSZ from
 // the moment its application object is made, so that a write past the file size limit fails and is
-// reported instead of ending the program.
+// reported instead of ending the program, and gives each window's texts the room its fonts need
+// (textroom.h).
 
 #include <QString>
 #include <functional>

@@ -12,7 +12,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSortFilterProxyModel>
@@ -227,11 +226,6 @@ class QtDialogs final : public DialogProvider {
     dialog.setOptions(kAlwaysOffered);
     return dialog.exec() == QDialog::Accepted;
   }
-
-  bool pageSetupDialog(QPrinter& printer) override {
-    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
-    return dialog.exec() == QDialog::Accepted;
-  }
 };
 
 DialogProvider*& current() {
@@ -297,7 +291,6 @@ bool chooseColor(ColorDialog& d) { return dialogs().colorDialog(d); }
 bool chooseFont(FontDialog& d) { return dialogs().fontDialog(d); }
 bool runPrintDialog(PrintDialog& d) { return dialogs().printDialog(d); }
 bool runPrinterSetup(QPrinter& printer) { return dialogs().printerSetupDialog(printer); }
-bool runPageSetup(QPrinter& printer) { return dialogs().pageSetupDialog(printer); }
 
 QStringList qtNameFilters(const QString& filter) {
   QStringList out;

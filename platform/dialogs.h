@@ -1,5 +1,5 @@
 #pragma once
-// The common dialogs: open, save, colour, font (with colour), print, printer set-up and page set-up.
+// The common dialogs: open, save, colour, font (with colour), print and printer set-up.
 // Programs describe a dialog in the terms of the original platform (filter strings "Text|pattern|...",
 // 1-based filter index, default extension, flags) and get the user's choice back in the same struct.
 // They are Qt's own widgets, never native ones; tests replace the provider with a scripted one.
@@ -80,7 +80,6 @@ class DialogProvider {
   virtual bool fontDialog(FontDialog& d) = 0;
   virtual bool printDialog(PrintDialog& d) = 0;
   virtual bool printerSetupDialog(QPrinter& printer) = 0;
-  virtual bool pageSetupDialog(QPrinter& printer) = 0;
 };
 
 // The provider in use; the default shows Qt's dialogs. Passing nullptr restores the default.
@@ -95,7 +94,6 @@ bool chooseColor(ColorDialog& d);
 bool chooseFont(FontDialog& d);
 bool runPrintDialog(PrintDialog& d);
 bool runPrinterSetup(QPrinter& printer);
-bool runPageSetup(QPrinter& printer);
 
 // Where a program's file dialogs remember the last folder the user chose a document in: read and written
 // through the program's own settings. Without a store (the default) nothing is remembered.

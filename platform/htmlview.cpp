@@ -23,7 +23,6 @@
 #include <utility>
 
 #include "platform/history.h"
-#include "platform/printer.h"
 #include "platform/textfile.h"
 
 namespace platform {
@@ -201,7 +200,6 @@ struct HtmlView::Impl {
   QList<Entry> entries;  // most recent first
   int current = -1;
   int maxCount = kDefaultHistoryMax;
-  QUrl homeUrl;
 
   std::unique_ptr<Fetch> page;
   int timeout = kDefaultTimeout;
@@ -646,37 +644,17 @@ QString HtmlView::currentFile() const {
 QString HtmlView::title() const { return d->title; }
 
 void HtmlView::back() { d->goTo(d->current + 1); }
+void HtmlView::backward() { back(); }
 void HtmlView::forward() { d->goTo(d->current - 1); }
 bool HtmlView::canGoBack() const { return d->current >= 0 && d->current + 1 < d->entries.size(); }
 bool HtmlView::canGoForward() const { return d->current > 0; }
 
-void HtmlView::home() {
-  if (d->homeUrl.isValid() && !d->homeUrl.isEmpty()) openUrl(d->homeUrl);
-  else openUrl(QUrl(QStringLiteral("about:blank")));
-}
-
-QUrl HtmlView::homeUrl() const { return d->homeUrl; }
-void HtmlView::setHomeUrl(const QUrl& url) { d->homeUrl = url; }
-
-void HtmlView::clearHistory() {
-  if (d->current >= 0) {
-    const Impl::Entry kept = d->entries[d->current];
-    d->entries = {kept};
-    d->current = 0;
-  }
-  d->historyChanged();
-}
+void HtmlView::home() { openUrl(QUrl(QStringLiteral("about:blank"))); }
 
 QStringList HtmlView::history() const {
   QStringList list;
   for (const Impl::Entry& e : d->entries)
     list << (e.url.isLocalFile() ? QDir::toNativeSeparators(e.url.toLocalFile()) : e.url.toString());
-  return list;
-}
-
-QList<QUrl> HtmlView::historyUrls() const {
-  QList<QUrl> list;
-  for (const Impl::Entry& e : d->entries) list << e.url;
   return list;
 }
 
@@ -759,12 +737,10 @@ int HtmlView::timeout() const { return d->timeout; }
 void HtmlView::setTimeout(int milliseconds) { d->timeout = std::max(milliseconds, 1); }
 
 int HtmlView::pageCount(QPrinter& printer) {
-  preparePrinter(printer);
   return d->paginate(printer)->pageCount();
 }
 
 bool HtmlView::printDocument(QPrinter& printer, int fromPage, int toPage, QString* error) {
-  preparePrinter(printer);
   const std::unique_ptr<QTextDocument> copy = d->paginate(printer);
   const int first = std::max(fromPage, 1);
   const int last = std::min(toPage, copy->pageCount());

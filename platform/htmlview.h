@@ -32,7 +32,8 @@
 // Listed with the most recent entry first (index 0), as the previews show it: Back moves to a higher
 // index, Forward to a lower one. Showing a new document drops the entries in front of the current one;
 // showing the current address again replaces its entry. At most historyMaxCount() entries are kept.
-// QTextBrowser's own history is not used: call this class's back, forward, home, clearHistory, url.
+// QTextBrowser's own history is not used: call this class's back, forward, home, history and url (its
+// source(), isBackwardAvailable() and the like tell nothing of this view's history).
 
 #include <QColor>
 #include <QFont>
@@ -83,29 +84,19 @@ class HtmlView : public QTextBrowser {
   QString title() const;        // the shown document's <title>; "" when it has none
 
   // --- history ---
-  void back();     // one entry back (no effect at the oldest)
-  void forward();  // one entry forward (no effect at the newest)
+  void back();               // one entry back (no effect at the oldest)
+  void backward() override;  // the same, for QTextBrowser's callers
+  void forward() override;   // one entry forward (no effect at the newest)
   bool canGoBack() const;
   bool canGoForward() const;
-  void home();  // homeUrl(), or a blank page when none is set
-  QUrl homeUrl() const;
-  void setHomeUrl(const QUrl& url);
-  // Forgets every entry but the shown document's.
-  void clearHistory();
+  void home() override;  // a blank page
   // The entries, most recent first: local paths for files, addresses otherwise.
   QStringList history() const;
-  QList<QUrl> historyUrls() const;
   int historyIndex() const;  // the shown entry; -1 when the history is empty
   // Shows entry `index` again; an index outside the history is ignored.
   void setHistoryIndex(int index);
   int historyMaxCount() const;
   void setHistoryMaxCount(int count);  // at least 1; default 50
-
-  // Hide QTextBrowser's own history, which this view does not use.
-  void backward() { back(); }
-  bool isBackwardAvailable() const { return canGoBack(); }
-  bool isForwardAvailable() const { return canGoForward(); }
-  QUrl source() const { return url(); }
 
   // --- links ---
   // A link as a document writes it, resolved against the shown document's address.
@@ -139,7 +130,7 @@ class HtmlView : public QTextBrowser {
 
   // --- printing ---
   // Prints pages fromPage..toPage (from 1; a range past the end stops at the last page) of the shown
-  // document, laid out for the printer's page, on the printer as platform::preparePrinter sets it up.
+  // document, laid out for the printer's page, on the printer.
   // False with the reason in *error when nothing could be printed.
   bool printDocument(QPrinter& printer, int fromPage = 1, int toPage = 9999, QString* error = nullptr);
   // How many pages the shown document takes on this printer.

@@ -81,24 +81,39 @@ int findKey(const QStringList& lines, int header, const QString& key) {
   return -1;
 }
 
-void setKey(QStringList& lines, const QString& section, const QString& key, const QString& value) {
+// A line that is new to the file, ended as the file's lines are (lineEnd: "\r\n" or "\n"). Lines are held
+// without their line feed and with any carriage return before it, so that a line that is not changed is
+// written back as it was read.
+QString newLine(const QString& text, const QString& lineEnd) { return lineEnd.size() > 1 ? text + QLatin1Char('\r') : text; }
+
+// The line that takes the place of `line` with another text: it keeps the carriage returns that ended it.
+QString replacedLine(const QString& line, const QString& text) {
+  qsizetype returns = 0;
+  while (returns < line.size() && line.at(line.size() - 1 - returns) == QLatin1Char('\r')) ++returns;
+  return text + QString(returns, QLatin1Char('\r'));
+}
+
+void setKey(QStringList& lines, const QString& section, const QString& key, const QString& value, const QString& lineEnd) {
   const QString entry = key + QLatin1Char('=') + quoteIfNeeded(value);
   int header = findSection(lines, section);
   if (header < 0) {
-    if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines << QString();
-    lines << QLatin1Char('[') + section + QLatin1Char(']') << entry;
+    if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines << newLine(QString(), lineEnd);
+    lines << newLine(QLatin1Char('[') + section + QLatin1Char(']'), lineEnd) << newLine(entry, lineEnd);
     return;
   }
   const int at = findKey(lines, header, key);
   if (at >= 0) {
+    const Line present = parse(lines[at]);
+    // A value written again as it is leaves its line as it is.
+    if (unquote(present.value) == unquote(parse(entry).value)) return;
     // The key keeps the case it was first written with.
-    lines[at] = parse(lines[at]).name + QLatin1Char('=') + quoteIfNeeded(value);
+    lines[at] = replacedLine(lines[at], present.name + QLatin1Char('=') + quoteIfNeeded(value));
     return;
   }
   // After the section's last non-blank line.
   int insert = sectionEnd(lines, header);
   while (insert > header + 1 && lines[insert - 1].trimmed().isEmpty()) --insert;
-  lines.insert(insert, entry);
+  lines.insert(insert, newLine(entry, lineEnd));
 }
 
 }  // namespace
@@ -115,32 +130,38 @@ bool IniFile::read(QStringList& lines, QString* error) const {
   lines.clear();
   QByteArray bytes;
   if (!readFileToRewrite(path_, bytes, error)) return false;
+  // A UTF-8 byte-order mark before the first line is kept apart (and written back): the first section is
+  // a section for all that.
+  static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+  utf8Mark_ = bytes.startsWith(kUtf8Mark);
+  if (utf8Mark_) bytes.remove(0, kUtf8Mark.size());
   TextEncoding encoding = TextEncoding::Windows1252;
-  const QString text = decodeText(bytes, &encoding);
+  QString text = decodeText(bytes, &encoding);
+  // UTF-16's mark is written back by its encoding.
+  if (text.startsWith(QChar(QChar::ByteOrderMark))) text.remove(0, 1);
   // Windows-1252 only for a file that has characters in it; plain ASCII goes on as UTF-8.
   const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   encoding_ = ascii ? TextEncoding::Utf8 : encoding;
-  // The file's line end: that of its first line (a file without one takes LF).
+  // The line end of new lines: that of the file's first line (a file without one takes LF).
   const qsizetype lf = text.indexOf(QLatin1Char('\n'));
   lineEnd_ = lf > 0 && text.at(lf - 1) == QLatin1Char('\r') ? QStringLiteral("\r\n") : QStringLiteral("\n");
   finalLineEnd_ = text.isEmpty() || text.endsWith(QLatin1Char('\n'));
+  // Each line keeps the carriage returns before its line feed.
   lines = text.split(QLatin1Char('\n'));
-  for (QString& l : lines)
-    if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   return true;
 }
 
 bool IniFile::store(const QStringList& lines) {
-  QString text;
-  for (const QString& l : lines) text += l + lineEnd_;
-  if (!finalLineEnd_ && !text.isEmpty()) text.chop(lineEnd_.size());
+  QString text = lines.join(QLatin1Char('\n'));
+  if (finalLineEnd_ && !lines.isEmpty()) text += QLatin1Char('\n');
   const QFileInfo info(path_);
   if (!QDir().mkpath(info.absolutePath())) {
     error_ = QStringLiteral("Cannot create the folder %1").arg(info.absolutePath());
     return false;
   }
-  if (!writeFileIfChanged(path_, encodeText(text, encoding_), &error_)) return false;
+  const QByteArray bytes = (utf8Mark_ ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + encodeText(text, encoding_);
+  if (!writeFileIfChanged(path_, bytes, &error_)) return false;
   error_.clear();
   return true;
 }
@@ -161,6 +182,7 @@ bool IniFile::change(const std::function<bool(QStringList&)>& edit) {
   encoding_ = TextEncoding::Utf8;
   lineEnd_ = QStringLiteral("\n");
   finalLineEnd_ = true;
+  utf8Mark_ = false;
   QStringList lines;
   const bool ok = read(lines, &error_) && (!edit(lines) || store(lines));
   if (lock >= 0) ::close(lock);
@@ -197,13 +219,9 @@ bool IniFile::writeInteger(const QString& section, const QString& key, int value
   return writeString(section, key, QString::number(value));
 }
 
-bool IniFile::writeBool(const QString& section, const QString& key, bool value) {
-  return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
 bool IniFile::writeStrings(const QString& section, const QList<QPair<QString, QString>>& values) {
   return change([&](QStringList& lines) {
-    for (const auto& [key, value] : values) setKey(lines, section, key, value);
+    for (const auto& [key, value] : values) setKey(lines, section, key, value, lineEnd_);
     return true;
   });
 }

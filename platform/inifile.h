@@ -12,7 +12,9 @@
 // Values are trimmed of surrounding blanks on reading, and one pair of surrounding double quotes is
 // removed; a value that needs them to keep its blanks or quotes is written inside double quotes.
 // A file is read and written in its own encoding (Windows-1252 when it has bytes that are not valid UTF-8,
-// else UTF-8) and with its own line end (a new file: LF and UTF-8). A writer holds a lock on
+// else UTF-8; a byte-order mark at its start stays), and every line keeps its own line end: a write that
+// changes no value changes no byte, and a new line takes the line end of the file's first line (a new
+// file: LF and UTF-8). A writer holds a lock on
 // the file's folder from reading the file to replacing it, so writers in several programs at once keep
 // each other's changes.
 
@@ -42,7 +44,6 @@ class IniFile {
   // could not be read, so that writing one key never replaces the others. The file then stays as it was.
   bool writeString(const QString& section, const QString& key, const QString& value);
   bool writeInteger(const QString& section, const QString& key, int value);
-  bool writeBool(const QString& section, const QString& key, bool value);  // "1" / "0"
 
   // Several keys of one section in one replacement of the file.
   bool writeStrings(const QString& section, const QList<QPair<QString, QString>>& values);
@@ -74,6 +75,7 @@ class IniFile {
   mutable TextEncoding encoding_ = TextEncoding::Utf8;
   mutable QString lineEnd_ = QStringLiteral("\n");
   mutable bool finalLineEnd_ = true;
+  mutable bool utf8Mark_ = false;  // the file begins with UTF-8's byte-order mark
 };
 
 }  // namespace platform

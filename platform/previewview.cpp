@@ -421,8 +421,6 @@ void PreviewView::setTakesFormSubmissions(bool on) {
   if (d->engine) d->engine->setTakesFormSubmissions(on);
 }
 
-bool PreviewView::takesFormSubmissions() const { return d->takesForms; }
-
 int PreviewView::scrollRange() const {
   if (!d->engine) return 0;
   return std::max(0, qRound(d->engine->contentsSize().height() - d->engine->viewportSize().height()));

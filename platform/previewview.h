@@ -9,7 +9,10 @@
 // What it shows
 // Local documents (file:) and what they load from the local disk (file:, data:). Every request to the
 // network is refused inside the engine: the engine gets no security updates here and is for trusted,
-// local content only. Scripts in the pages run.
+// local content only. Scripts in the pages run, and read no file or folder but their own document: a
+// page may come from anyone. Their requests (XMLHttpRequest, fetch) of local files fail, each document
+// (the page, each frame) is an origin of its own that no other reaches into, a folder is never listed,
+// and what a page loads (pictures, style sheets, sounds) is shown but cannot be read back by a script.
 //
 // Loading is asynchronous: loadFile and openUrl return at once; the document is shown when
 // navigationFinished comes (or navigationFailed, and the shown document stays, in the view and in its
@@ -95,7 +98,6 @@ class PreviewView : public QWidget {
   // On: a submitted form is not sent anywhere; formSubmitted reports it. Off (the default): forms are
   // sent as a browser sends them, to local documents only.
   void setTakesFormSubmissions(bool on);
-  bool takesFormSubmissions() const;
 
   // --- scrolling (the document's pixels) ---
   // As the engine last reported them: they follow a change in the page a moment later.
@@ -105,8 +107,7 @@ class PreviewView : public QWidget {
 
   // --- printing ---
   // Prints pages fromPage..toPage (from 1; a range past the end stops at the last page) of the shown
-  // document, laid out for the printer's page, where the printer prints (platform::preparePrinter and
-  // platform::printPdf). Asynchronous: printFinished reports the outcome. False at once (with the reason
+  // document, laid out for the printer's page, where the printer prints (platform::printPdf). Asynchronous: printFinished reports the outcome. False at once (with the reason
   // in *error) when nothing is shown or a print is still running.
   bool printDocument(const QPrinter& printer, int fromPage = 1, int toPage = 9999, QString* error = nullptr);
   bool isPrinting() const;

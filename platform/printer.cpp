@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -21,29 +22,14 @@
 #include <QTextLayout>
 #include <QVarLengthArray>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace platform {
 namespace {
-
-QString& outputFile() {
-  static QString f;
-  return f;
-}
-
-// The process's file-creation mask (reading it means setting it, so it is put back at once).
-mode_t currentUmask() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return mask;
-}
 
 const QString kNoPrinter = QStringLiteral("No printer is installed. Install a printer and try again.");
 
@@ -95,45 +81,47 @@ bool sendToPrintService(const QString& file, const QPrinter& printer, QString* e
   return true;
 }
 
-}  // namespace
-
-void setPrinterOutputFile(const QString& pdfPath) { outputFile() = pdfPath; }
-QString printerOutputFile() { return outputFile(); }
-
-void preparePrinter(QPrinter& printer) {
-  const QString file = printerOutputFile();
-  if (file.isEmpty()) return;
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(file);
+// Sends finished pages where they go: to the output file, written by the one writer of the suite (so
+// that it is replaced whole or not at all, a link at its path is followed and the file keeps its links,
+// owner and permissions), or, with none, through the print service to the printer. The reason in *error
+// when they went nowhere.
+bool sendPages(const QByteArray& pdf, const QString& file, const QPrinter& printer, QString* error) {
+  QString system;  // the system's reason a write failed
+  if (!file.isEmpty()) {
+    if (writeFileAtomically(file, pdf, &system)) return true;
+    *error = QStringLiteral("Cannot print to \"%1\": %2").arg(QDir::toNativeSeparators(file), system);
+    return false;
+  }
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    *error = kNoPrinter;
+    return false;
+  }
+  // The pages go to a file of their own (made here, so that no one else can take its name) for the print
+  // service.
+  QTemporaryFile pages(QDir::tempPath() + QStringLiteral("/print-XXXXXX.pdf"));
+  if (!pages.open()) {
+    *error = QStringLiteral("Cannot write the printed pages: %1").arg(pages.errorString());
+    return false;
+  }
+  if (!writeFileAtomically(pages.fileName(), pdf, &system)) {
+    *error = QStringLiteral("Cannot write the printed pages: %1").arg(system);
+    return false;
+  }
+  return sendToPrintService(pages.fileName(), printer, error);
 }
+
+}  // namespace
 
 bool printPdf(const QByteArray& pdf, const QPrinter& printer, QString* error) {
   QString why;
   const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-  QString system;  // the system's reason a write failed
-  if (!file.isEmpty()) {
-    // Replaced in one step: a file that cannot be written whole leaves the one before as it was.
-    if (!writeFileAtomically(file, pdf, &system))
-      why = QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(file), system);
-  } else if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-    why = kNoPrinter;
-  } else {
-    // The pages go to a file of their own (made here, so that no one else can take its name) for the
-    // print service.
-    QTemporaryFile pages(QDir::tempPath() + QStringLiteral("/print-XXXXXX.pdf"));
-    if (!pages.open())
-      why = QStringLiteral("Cannot write the printed pages: %1").arg(pages.errorString());
-    else if (!writeFileAtomically(pages.fileName(), pdf, &system))
-      why = QStringLiteral("Cannot write the printed pages: %1").arg(system);
-    else
-      sendToPrintService(pages.fileName(), printer, &why);
-  }
+  sendPages(pdf, file, printer, &why);
   if (error) *error = why;
   return why.isEmpty();
 }
 
 bool printerReady(QString* error) {
-  if (!printerOutputFile().isEmpty() || !QPrinterInfo::availablePrinterNames().isEmpty()) return true;
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) return true;
   if (error) *error = kNoPrinter;
   return false;
 }
@@ -173,8 +161,6 @@ bool drawTextPages(QTextDocument& doc, QPaintDevice* device, QPainter*& painter,
 
 namespace {
 
-QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 // A line as it is drawn and measured. Qt takes U+2029 for the end of a paragraph and draws nothing for
 // it, so that it would vanish from the page; it is drawn in its place as the text controls show it, as
 // the mark of a character the font has no glyph for (the noncharacter U+FDD2, which no font has), as
@@ -186,83 +172,16 @@ QString printedLine(const QString& line) {
   return shown;
 }
 
-// The file a document is drawn into, written through its descriptor. The PDF writer does not say when
-// a write fails, so this file does: the first write that fails is kept with the system's reason and
-// nothing is written after it, and finish() puts the bytes on the disk before it says the file is
-// whole. A file that did not reach the disk whole is never sent or moved anywhere.
-class DrawingFile final : public QIODevice {
- public:
-  // Writes to a descriptor of its own, a duplicate of fd.
-  explicit DrawingFile(int fd) : fd_(::fcntl(fd, F_DUPFD_CLOEXEC, 0)) {
-    if (fd_ < 0) failure_ = systemError(errno);
-    QIODevice::open(QIODevice::WriteOnly);
-  }
-  ~DrawingFile() override {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  DrawingFile(const DrawingFile&) = delete;
-  DrawingFile& operator=(const DrawingFile&) = delete;
-
-  bool isSequential() const override { return true; }
-
-  // Writes what is still held, waits until the file is on the disk and closes it. False when any of it
-  // failed: failure() says why.
-  bool finish() {
-    writeHeld();
-    if (fd_ >= 0) {
-      while (failure_.isEmpty() && ::fsync(fd_) != 0)
-        if (errno != EINTR) failure_ = systemError(errno);
-      if (::close(fd_) != 0 && errno != EINTR && failure_.isEmpty()) failure_ = systemError(errno);
-      fd_ = -1;
-    }
-    QIODevice::close();
-    return failure_.isEmpty();
-  }
-  QString failure() const { return failure_; }
-
- protected:
-  qint64 readData(char*, qint64) override { return -1; }
-  qint64 writeData(const char* data, qint64 size) override {
-    if (!failure_.isEmpty()) return -1;
-    held_.append(data, size);
-    if (held_.size() >= kChunk) writeHeld();
-    return failure_.isEmpty() ? size : -1;
-  }
-
- private:
-  static constexpr qsizetype kChunk = 1 << 16;
-
-  void writeHeld() {
-    const char* p = held_.constData();
-    qsizetype left = held_.size();
-    while (left > 0 && failure_.isEmpty()) {
-      const ssize_t n = ::write(fd_, p, size_t(left));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        failure_ = systemError(n < 0 ? errno : EIO);
-        break;
-      }
-      p += n;
-      left -= n;
-    }
-    held_.clear();
-  }
-
-  int fd_ = -1;
-  QByteArray held_;
-  QString failure_;
-};
-
 }  // namespace
 
-// A document is drawn into a file of its own (a PDF, whatever the printer): EndDoc then moves it to
-// the output file or sends it to the printer, and KillDoc deletes it, so that a dropped document never
-// reaches paper and never replaces an earlier output file. The pages are drawn on a PDF writer set up
-// as the printer is (page layout, resolution, title), so that they measure as the printer's.
+// A document is drawn into memory (a PDF, whatever the printer): EndDoc then writes it to the output file
+// or sends it to the printer, and KillDoc drops it, so that a dropped document never reaches paper and
+// never replaces an earlier output file. The pages are drawn on a PDF writer set up as the printer is
+// (page layout, resolution, title), so that they measure as the printer's.
 struct VBPrinter::Impl {
   QPrinter printer{QPrinter::HighResolution};
-  // Destroyed in the reverse order: the painter ends before its writer, the writer before its file.
-  std::unique_ptr<DrawingFile> file;
+  // Destroyed in the reverse order: the painter ends before its writer, the writer before its pages.
+  std::unique_ptr<QBuffer> pages;
   std::unique_ptr<QPdfWriter> writer;
   std::unique_ptr<QPainter> painter;
   QFont font{QStringLiteral("Arial"), 10};
@@ -270,43 +189,35 @@ struct VBPrinter::Impl {
   bool started = false;  // a document was begun (even when it could not be opened)
   QString error;         // why the open document cannot be printed; reported by EndDoc
   QString lastError;
-  QString drawing;  // the file the open document is drawn into
-  QString target;   // the output file of the open document; "" for the printer
+  QString target;  // the output file of the open document; "" for the printer
 
   double ppt() const { return printer.resolution() / double(kTwipsPerInch); }
 
   QFontMetricsF metrics() const { return QFontMetricsF(font, &printer); }
 
-  // Where the open document goes, as the messages name it: the output file, or the folder of the
-  // drawing when it goes to the printer.
-  QString destination() const {
-    return QDir::toNativeSeparators(target.isEmpty() ? QFileInfo(drawing).absolutePath() : target);
-  }
-
   bool begin() {
     if (started) return painter != nullptr;
     started = true;
     error.clear();
-    target = printerOutputFile().isEmpty() ? printer.outputFileName() : printerOutputFile();
-    const QString folder = target.isEmpty() ? QDir::tempPath() : QFileInfo(target).absolutePath();
-    // An earlier output file the user may not write is not replaced, though its folder would let it be.
-    if (QString why; !target.isEmpty() && !mayOverwrite(target, &why)) {
+    target = printer.outputFileName();
+    // An output file that cannot be written is said at once: one the user may not write is not replaced
+    // (though its folder would let it be), and a folder that is not there takes no file.
+    QString why;
+    if (!target.isEmpty() && mayOverwrite(target, &why)) {
+      struct stat folder {};
+      if (::stat(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), &folder) != 0)
+        why = QString::fromLocal8Bit(std::strerror(errno));
+      else if (!S_ISDIR(folder.st_mode))
+        why = QString::fromLocal8Bit(std::strerror(ENOTDIR));
+    }
+    if (!why.isEmpty()) {
       error = QStringLiteral("Cannot print to \"%1\": %2").arg(QDir::toNativeSeparators(target), why);
       lastError = error;
       return false;
     }
-    QTemporaryFile part(folder + QStringLiteral("/.printing-XXXXXX.part"));
-    part.setAutoRemove(false);
-    if (!part.open()) {
-      error = QStringLiteral("Cannot print to \"%1\": %2").arg(QDir::toNativeSeparators(target.isEmpty() ? folder : target),
-                                                                part.errorString());
-      lastError = error;
-      return false;
-    }
-    drawing = part.fileName();
-    file = std::make_unique<DrawingFile>(part.handle());
-    part.close();
-    writer = std::make_unique<QPdfWriter>(file.get());
+    pages = std::make_unique<QBuffer>();
+    pages->open(QIODevice::WriteOnly);
+    writer = std::make_unique<QPdfWriter>(pages.get());
     writer->setResolution(printer.resolution());
     writer->setPageLayout(printer.pageLayout());
     writer->setTitle(printer.docName());
@@ -316,9 +227,7 @@ struct VBPrinter::Impl {
     if (!painter->begin(writer.get())) {
       painter.reset();
       writer.reset();
-      file.reset();
-      QFile::remove(drawing);
-      drawing.clear();
+      pages.reset();
       error = QStringLiteral("Cannot start printing.");
       lastError = error;
       return false;
@@ -327,22 +236,18 @@ struct VBPrinter::Impl {
     return true;
   }
 
-  // Ends the drawing; the file stays for the caller. The reason when the file is not whole on disk.
-  QString finishDrawing() {
+  // Ends the drawing and gives its pages; false when the writer could not end them.
+  bool finishDrawing(QByteArray& pdf) {
     bool ended = true;
     if (painter) ended = painter->end();
     painter.reset();
     writer.reset();
-    QString why;
-    if (file && !file->finish()) why = file->failure();
-    file.reset();
-    if (why.isEmpty() && !ended) why = QStringLiteral("The printed pages could not be written.");
-    return why;
+    if (pages) pdf = pages->data();
+    pages.reset();
+    return ended;
   }
 
   void clear(VBPrinter& p) {
-    if (!drawing.isEmpty()) QFile::remove(drawing);
-    drawing.clear();
     target.clear();
     started = false;
     error.clear();
@@ -367,10 +272,9 @@ VBPrinter::~VBPrinter() {
   if (d->painter && !QCoreApplication::instance()) {
     (void)d->painter.release();
     (void)d->writer.release();
-    (void)d->file.release();
+    (void)d->pages.release();
   }
   d->painter.reset();
-  if (!d->drawing.isEmpty()) QFile::remove(d->drawing);
 }
 
 int VBPrinter::Width() const {
@@ -497,45 +401,21 @@ bool VBPrinter::BeginDoc() {
 bool VBPrinter::EndDoc() {
   if (!d->started) return true;  // nothing was printed: nothing to send
   QString error = d->error;
-  const QString unwritten = d->finishDrawing();
-  if (error.isEmpty() && !unwritten.isEmpty())
-    error = QStringLiteral("Cannot print to \"%1\": %2").arg(d->destination(), unwritten);
-  if (error.isEmpty()) {
-    if (!d->target.isEmpty()) {
-      // Replaces an earlier output file in one step, with the access an earlier file had, or else the
-      // access a new file of the user gets (the drawing was made private to the user).
-      struct stat old {};
-      const QByteArray target = QFile::encodeName(d->target);
-      mode_t mode = 0666 & ~currentUmask();
-      if (::stat(target.constData(), &old) == 0) mode = old.st_mode & 07777;
-      ::chmod(QFile::encodeName(d->drawing).constData(), mode);
-      if (std::rename(QFile::encodeName(d->drawing).constData(), QFile::encodeName(d->target).constData()) == 0)
-        d->drawing.clear();
-      else
-        error = QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(d->target), systemError(errno));
-    } else if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-      error = kNoPrinter;
-    } else {
-      sendToPrintService(d->drawing, d->printer, &error);
-    }
-  }
+  QByteArray pdf;
+  if (!d->finishDrawing(pdf) && error.isEmpty()) error = QStringLiteral("The printed pages could not be written.");
+  if (error.isEmpty()) sendPages(pdf, d->target, d->printer, &error);
   d->lastError = error;
   d->clear(*this);
   return error.isEmpty();
 }
 
 void VBPrinter::KillDoc() {
-  d->finishDrawing();
+  QByteArray dropped;
+  d->finishDrawing(dropped);
   d->clear(*this);
 }
 
 bool VBPrinter::isPrinting() const { return d->started; }
-
-QString VBPrinter::DeviceName() const {
-  if (!printerOutputFile().isEmpty()) return printerOutputFile();
-  const QString name = d->printer.printerName();
-  return name.isEmpty() ? QPrinterInfo::defaultPrinterName() : name;
-}
 
 QString VBPrinter::lastError() const { return d->lastError; }
 

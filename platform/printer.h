@@ -2,7 +2,9 @@
 // The forms run time's Printer object: a page you write on in twips (1440 to the inch) on a QPrinter.
 // Print moves CurrentY down one line; NewPage starts the next page; EndDoc ends the document and sends it;
 // KillDoc drops it. The class library's Printer (Canvas, BeginDoc, EndDoc, Abort) uses the same object.
-// Tests send the printer's pages to a PDF file (setPrinterOutputFile).
+// Pages go to the printer the QPrinter names, or to the PDF file set on it (a print dialog's "Print to
+// File (PDF)"), which the suite's one writer writes (writeFileAtomically): replaced whole or not at all,
+// a link at its path followed, the file's links, owner and permissions kept.
 
 #include <QFont>
 #include <QString>
@@ -57,10 +59,11 @@ class VBPrinter {
   // A document starts with the first output (Print, PrintInline, Line, NewPage, painter()) or with
   // BeginDoc. Its pages are kept until EndDoc sends them all: to the output file, which is replaced in
   // one step, or to the printer. KillDoc drops them: no page reaches paper and an earlier output file
-  // stays as it was. A document that cannot be opened (the output folder cannot be written, ...) is
-  // reported by EndDoc, and so is one whose pages the system would not take whole (a full disk, a
-  // limit on file size): it replaces nothing and is sent nowhere, and EndDoc's message gives the
-  // system's reason. A document still open when the program's event loop ends is sent.
+  // stays as it was. A document that cannot be opened (the output file may not be written, its folder
+  // is not there, ...) is reported by EndDoc, and so is one whose pages the system would not take whole
+  // (a full disk, a limit on file size, a folder that may not be written): it replaces nothing and is
+  // sent nowhere, and EndDoc's message gives the system's reason. A document still open when the
+  // program's event loop ends is sent.
   int Page() const;        // the number of the page being written, from 1 (1 again after EndDoc/KillDoc)
   void NewPage();          // the next page; CurrentX and CurrentY go back to 0
   bool BeginDoc();         // the class library's BeginDoc: starts a document now; false when it cannot
@@ -70,16 +73,14 @@ class VBPrinter {
   void KillDoc();          // drops the document (the class library's Abort)
   bool isPrinting() const; // a document has been started and not ended
 
-  QString DeviceName() const;  // the output file when one is set, else the printer's name
-  QString lastError() const;   // why the last EndDoc failed, or why a document could not be opened; ""
-                               // after a success
+  QString lastError() const;  // why the last EndDoc failed, or why a document could not be opened; ""
+                              // after a success
 
   // The printer and the painter that draws on the current page (starting the document when needed),
   // for the editors' own printing of their text. The painter draws in device pixels of the printer
   // (pixelsPerTwip() to a twip) from the top left corner of the printable area; it is nullptr when the
-  // document cannot be opened. Printer settings (qprinter()) apply to documents started afterwards;
-  // an output file set on qprinter() (a print dialog's "print to file") is used when
-  // setPrinterOutputFile has set none.
+  // document cannot be opened. Printer settings (qprinter()) apply to documents started afterwards,
+  // an output file set on qprinter() (a print dialog's "print to file") too.
   QPrinter& qprinter();
   QPainter* painter();
   double pixelsPerTwip() const;
@@ -92,18 +93,12 @@ class VBPrinter {
 // The program's one Printer object.
 VBPrinter& Printer();
 
-// Where printed pages go: "" prints on the system's default printer; a path writes PDF files there
-// (tests use this). Applies to documents started afterwards.
-void setPrinterOutputFile(const QString& pdfPath);
-QString printerOutputFile();
-// Makes a QPrinter print where the setting above says (used for every printer the programs create):
-// with an output file set, a PDF there; otherwise the printer stays as it is.
-void preparePrinter(QPrinter& printer);
-// Sends a finished PDF document where the printer prints: to its output file (a PDF printer, replaced in
-// one step) or, through the print service, to the printer. False with the reason in *error.
+// Sends a finished PDF document where the printer prints: to its output file (a PDF printer, written as
+// the Printer object writes it) or, through the print service, to the printer. False with the reason in
+// *error ("Cannot print to "FILE": the system's reason").
 bool printPdf(const QByteArray& pdf, const QPrinter& printer, QString* error = nullptr);
-// Whether printed pages can go anywhere: an output file is set or a printer is installed. Otherwise
-// false, with the reason in *error ("No printer is installed. ...").
+// Whether a printer is installed. Otherwise false, with the reason in *error ("No printer is installed.
+// ...").
 bool printerReady(QString* error = nullptr);
 // For a print command that shows no print dialog and prints on the default printer: when no printer is
 // installed (printerReady), the print dialog is offered instead, so that the pages can go to a PDF file.

@@ -26,7 +26,6 @@
 #include "platform/launcher.h"
 #include "platform/modal.h"
 #include "platform/previewview.h"
-#include "platform/printer.h"
 #include "platform/prompts.h"
 #include "ui_Av2_html.h"
 #include "ui_Av2_main.h"
@@ -277,7 +276,6 @@ void TForm_HTMLView::Open1Click() {
 
 void TForm_HTMLView::Print1Click() {
   QPrinter printer;
-  platform::preparePrinter(printer);
   platform::PrintDialog d;
   d.printer = &printer;
   d.minPage = 1;

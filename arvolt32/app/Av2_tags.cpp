@@ -153,15 +153,23 @@ void TEditForm::LEditWordClick32(int Kind, const QString& Word, int Position) {
   ChDirToDocument();
   TagBuffer buffer = rest;
   // Cancel, and OK with nothing changed, leave the document as it was; OK after a change writes the
-  // rebuilt text back whole (and the ">" the tag lacked). An entry that raises writes nothing: its error
-  // goes to the caller.
+  // rebuilt text back (and the ">" the tag lacked). Either way the caret ends behind the attributes with
+  // nothing selected, so that a key typed next does not replace them. An entry that raises writes
+  // nothing and leaves the attribute text selected: its error goes to the caller.
+  bool ok = false;
   {
     const TDocumentTagEdit inDocument;
-    if (!TagEditors[size_t(i)](buffer, lowerCase())) return;
+    ok = TagEditors[size_t(i)](buffer, lowerCase());
   }
-  if (buffer == rest) return;
-  if (needClose) buffer += QLatin1Char('>');
-  e->SetSelText(buffer);
+  if (ok && buffer != rest) {
+    if (needClose) buffer += QLatin1Char('>');
+    e->SetSelText(buffer);
+    return;
+  }
+  e->FetchSelection();
+  e->StartLine = e->EndLine;
+  e->StartPos = e->EndPos;
+  e->ApplySelection();
 }
 
 }  // namespace arvolt32

@@ -83,21 +83,9 @@ void TEditForm::EditImageMap1Click() {
     return;
   }
   TForm_Imgm form(this);
-  // A ">" inside a quoted value (an address, an ALT text) does not end its tag.
-  const qsizetype gt = TagCloseIn(text, 4);
-  if (gt >= 0) ParseMapTag(form, text.mid(4, gt - 4));
-  qsizetype from = 4;
-  for (;;) {
-    const qsizetype area = lower.indexOf(QLatin1String("<area"), from);
-    if (area < 0) break;
-    const qsizetype start = area + 5;
-    const qsizetype stop = TagCloseIn(text, start);
-    if (stop < 0) break;
-    ParseAreaTag(form, text.mid(start, stop - start + 1));
-    from = stop + 1;
-  }
+  readImageMap(form, text);
   // A map left as it was keeps its text in the document.
-  if (platform::execModal(form) == platform::mrOk && form.Changed()) {
+  if (platform::execModal(form) == platform::mrOk && form.changed()) {
     const TUndoStep step(*e);
     WriteImageMap(form, *e, 0);
   }

@@ -144,8 +144,9 @@ void TSettings::Save() {
   QList<QPair<QString, QString>> values;
   const auto flush = [&] {
     if (values.isEmpty()) return;
+    // The system's reason goes on a line of its own.
     if (!ini.writeStrings(section, values))
-      throw EIniFileException(QStringLiteral("Unable to write to %1").arg(iniPath_));
+      throw EIniFileException(QStringLiteral("Unable to write to %1.\n%2").arg(iniPath_, ini.lastError()));
     values.clear();
   };
   for (qsizetype i = 0; i < qsizetype(std::size(kKeys)); ++i) {

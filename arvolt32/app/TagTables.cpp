@@ -37,7 +37,7 @@ const std::array<QString, PlainTagCount> PlainTagNames = {
     QStringLiteral("DBSET"),
 };
 
-std::array<TTagEditorFunc, TagCount> TagEditors = {
+const std::array<TTagEditorFunc, TagCount> TagEditors = {
     EditATag,          EditAppletTag,     EditAreaTag,       EditBaseTag,      EditBaseFontTag,  EditBGSoundTag,
     EditBodyTag,       EditCaptionTag,    EditDivTag,        EditDocTypeTag,   EditEmbedTag,     EditFontTag,
     EditFormTag,       EditFrameTag,      EditFrameSetTag,   EditH1Tag,        EditH2Tag,        EditH3Tag,

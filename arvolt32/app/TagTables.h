@@ -24,8 +24,8 @@ constexpr int PlainTagCount = 37;
 
 extern const std::array<QString, TagCount> TagNames;
 extern const std::array<QString, PlainTagCount> PlainTagNames;
-// The entries, filled by the tag dialog units. Tests may put an entry of their own in a slot.
-extern std::array<TTagEditorFunc, TagCount> TagEditors;
+// The entries, defined by the tag dialog units.
+extern const std::array<TTagEditorFunc, TagCount> TagEditors;
 
 // While one lives, the entries called edit a tag that stands in the document (the double click on a
 // tag), not a new one: OK with nothing changed then gives back its attribute text as it was, also when it

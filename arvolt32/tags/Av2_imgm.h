@@ -3,15 +3,17 @@
 // rectangular hot spots on it with the mouse, select, move and resize them with a stretch handle, give
 // each a link address, and name the map; WriteImageMap then writes the MAP element with one AREA per hot
 // spot (and, for a new map, the IMG tag that uses it), always in upper case, one line each, in the
-// document's own line end. A map already in the document is read back with ParseMapTag and ParseAreaTag.
+// document's own line end.
 //
-// A map read back and left as it was (Changed() false) is not written again: the document keeps its text.
-// Once something changed, the map is written whole, keeping what the editor does not change: the map's
-// other attributes; each area's
-// shape, address and further attributes (ALT, TARGET, ...), which an area whose place or address the user
-// changes writes after its COORDS and HREF; an area left as it was goes back exactly as read. Areas the
-// editor cannot draw (circles, polygons, the whole picture, coordinates that are not four whole numbers)
-// are not shown and go back as read, in their place among the others.
+// A map already in the document is read back (readImageMap: its start tag with ParseMapTag, each area
+// that is not inside a comment with ParseAreaTag) and, once the user changed it, rewritten in place: only
+// what the user changed changes, and everything else in the block keeps its bytes (comments, white space,
+// letter case, the areas left alone). A renamed map gets its NAME value; an area moved or given another
+// address gets its COORDS or HREF value (and loses a NOHREF once it has an address), its other attributes
+// staying as typed; a deleted area goes with its line when it stood alone on it; an area drawn goes on a
+// line of its own before "</MAP>", indented as the area before it. Areas the editor cannot draw
+// (circles, polygons, the whole picture, coordinates that are not four whole numbers of a size a window
+// can show) are not shown and stay as they are.
 //
 // Coordinates: the picture lies at the top left of the scrolled area; a hot spot's place in the image is
 // its place in the scroll box's client area plus the distance the view has been scrolled.
@@ -22,8 +24,8 @@
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
-#include <functional>
 #include <memory>
+#include <optional>
 
 #include "tags/HelpDialog.h"
 
@@ -48,20 +50,13 @@ class THotSpot : public QWidget {
  public:
   explicit THotSpot(QWidget* parent);  // 65 by 65 pixels, no address
 
-  QString HRef;
-  // An area read from the document: the text between "<AREA" and ">" as it stood, its attributes other
-  // than COORDS and HREF as typed, whether it had an address, and its rectangle and address as read.
-  bool Read = false;
-  QString ReadText;
-  QStringList Others;
-  bool HadHRef = false;
-  QRect ReadRect;
-  QString ReadHRef;
-  // An area that cannot be drawn: the spot is never shown, and the area is written as read.
-  bool Kept = false;
-  std::function<void(THotSpot* Sender, int X, int Y)> OnMouseDown;
-  std::function<void(THotSpot* Sender, int X, int Y)> OnMouseMove;
-  std::function<void()> OnBoundsChanged;
+  QString hRef() const { return HRef; }
+  void setHRef(const QString& Address) { HRef = Address; }
+
+ Q_SIGNALS:
+  void mouseDown(THotSpot* Sender);
+  void mouseMove(THotSpot* Sender);
+  void boundsChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -69,6 +64,9 @@ class THotSpot : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QString HRef;  // the link address
 };
 
 // The picture the hot spots are drawn on; the rubber band of a drawing shows over it.
@@ -77,15 +75,15 @@ class TMapImage : public QWidget {
  public:
   explicit TMapImage(QWidget* parent);
 
-  QImage Picture() const { return FPicture; }
-  void SetPicture(const QImage& picture);  // the image takes the picture's size
+  QImage picture() const { return picture_; }
+  void setPicture(const QImage& picture);  // the image takes the picture's size
   // Draws the rectangle from A to B as if inverted: drawing the same rectangle twice removes it.
   void DrawRubberBand(const QPoint& A, const QPoint& B);
-  QList<QRect> Bands() const { return FBands; }
 
-  std::function<void(Qt::MouseButton Button, int X, int Y)> OnMouseDown;
-  std::function<void(int X, int Y)> OnMouseMove;
-  std::function<void(Qt::MouseButton Button, int X, int Y)> OnMouseUp;
+ Q_SIGNALS:
+  void mouseDown(Qt::MouseButton Button, int X, int Y);
+  void mouseMove(int X, int Y);
+  void mouseUp(Qt::MouseButton Button, int X, int Y);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -94,24 +92,19 @@ class TMapImage : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QImage FPicture;
-  QList<QRect> FBands;
+  QImage picture_;
+  QList<QRect> bands_;
 };
 
 // One AREA of a map: the rectangle in image coordinates and the address.
 struct TMapArea {
   QRect Rect;
   QString HRef;
-  bool AsRead = false;   // written as Text, the attribute text it was read with
-  QString Text;
-  QStringList Others;    // further attributes, as typed, written after COORDS and HREF
-  bool WriteHRef = true; // false for an area read without an address that still has none
 };
 
 // The pieces of the MAP element (and with WithImage the IMG tag that uses it, its SRC being ImageSrc), in
-// the order they are inserted. MapOthers: the map's attributes besides NAME, as typed.
-QStringList ImageMapMarkup(const QString& Name, const QList<TMapArea>& Areas, bool WithImage, const QString& ImageSrc,
-                           const QStringList& MapOthers = {});
+// the order they are inserted.
+QStringList imageMapMarkup(const QString& Name, const QList<TMapArea>& Areas, bool WithImage, const QString& ImageSrc);
 
 class TForm_Imgm : public THelpDialog {
   Q_OBJECT
@@ -119,45 +112,72 @@ class TForm_Imgm : public THelpDialog {
   explicit TForm_Imgm(QWidget* parent = nullptr);
   ~TForm_Imgm() override;
 
-  // The hot spots shown, in the order they were created.
-  QList<THotSpot*> HotSpots() const;
-  // Every area to be written, in order: the hot spots' rectangles in image coordinates with their
-  // addresses, and the areas kept as read.
-  QList<TMapArea> Areas() const;
-  // A hot spot's rectangle in image coordinates.
-  QRect SpotRect(const THotSpot* Spot) const;
-  // The map's attributes besides NAME, as read.
-  QStringList MapOthers;
-  // The map's name as read, and how many areas were read (ParseMapTag, ParseAreaTag).
-  QString ReadName;
-  int ReadAreas = 0;
+  // What the writer takes: the map's name, the hot spots' rectangles in image coordinates with their
+  // addresses (in the order they were made), and the picture opened (its full path; empty for none).
+  QString mapName() const;
+  QList<TMapArea> areas() const;
+  QString pictureFile() const;
+
+  // Reading a map of the document back (readImageMap, ParseMapTag, ParseAreaTag).
+  void readMap(const QString& Block);
+  void parseMapTag(const QString& Text);
+  void parseAreaTag(const QString& Text);
+  // Whether a map block was read.
+  bool mapRead() const { return !block_.isEmpty(); }
+  // The block read, with what the user changed: lines added take LineEnd.
+  QString mapBlock(const QString& LineEnd) const;
   // Whether the user changed the map read back: its name, an area's place or address, an area drawn or
   // deleted.
-  bool Changed() const;
-  // A new hot spot at a place of the scroll box's client area, 65 by 65, with its events bound.
-  THotSpot* CreateHotSpot(const QPoint& ClientPos);
-  // The image's left and top in the scroll box's client area: 0 or negative when the view is scrolled.
-  QPoint ImageOrigin() const;
-  // The scroll box's client area, in which hot spots and the image lie.
-  QWidget* ScrollBoxClient() const;
+  bool changed() const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private Q_SLOTS:
   void FormCreate();
   void FormDestroy();
   void OPenMIClick();
   void Image1MouseDown(Qt::MouseButton Button, int X, int Y);
   void Image1MouseMove(int X, int Y);
   void Image1MouseUp(Qt::MouseButton Button, int X, int Y);
-  void Handle1MouseMove(QObject* Sender, int X, int Y);
+  void Handle1MouseMove(QObject* Sender);
   void HotSpotMouseDown(QObject* Sender);
   void Exit1Click();
   void Edit1Click();
   void DeleteMIClick();
   void PropertiesMIClick();
 
+ private:
+  // An area of the block read: where its "<area" starts, where its attribute text starts, and its ">";
+  // its hot spot (gone when the user deleted it), and its rectangle and address as read. An area that
+  // cannot be drawn has no hot spot and stays as it is.
+  struct TReadArea {
+    qsizetype Start = -1, AttrStart = -1, AttrEnd = -1;
+    QPointer<THotSpot> Spot;
+    bool Kept = false;
+    QRect Rect;
+    QString HRef;
+  };
+
+  // The hot spots, in the order they were made.
+  QList<THotSpot*> hotSpots() const;
+  // A hot spot's rectangle in image coordinates.
+  QRect spotRect(const THotSpot* Spot) const;
+  // A new hot spot at a place of the scroll box's client area, 65 by 65, with its events bound.
+  THotSpot* createHotSpot(const QPoint& ClientPos);
+  // The image's left and top in the scroll box's client area: 0 or negative when the view is scrolled.
+  QPoint imageOrigin() const;
+  // The scroll box's client area, in which hot spots and the image lie.
+  QWidget* scrollBoxClient() const;
+  // The scrolled area takes the size that holds the image and every hot spot (at least the view's).
+  void fitContent();
+  // The white space that begins the line of a place in the block, when only white space stands before
+  // it there; none otherwise.
+  std::optional<QString> indentOf(qsizetype At) const;
+
   const std::unique_ptr<Ui::TForm_Imgm> ui;
   TMapImage* Image1 = nullptr;
   TStretchHandle* Handle1 = nullptr;
-  TImgDlg* ImgDlg = nullptr;
   QMenuBar* MainMenu1 = nullptr;
   QMenu* File1 = nullptr;
   QAction* Open1 = nullptr;
@@ -168,31 +188,29 @@ class TForm_Imgm : public THelpDialog {
   QMenu* PopupMenu1 = nullptr;
   QAction* EditURL1 = nullptr;
   QAction* DeleteCoord1 = nullptr;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void bindHotSpot(THotSpot* spot);
-  // The scrolled area takes the size that holds the image and every hot spot (at least the view's).
-  void FitContent();
-
-  QWidget* FContent = nullptr;
-  QList<QPointer<THotSpot>> FHotSpots;  // with the hidden ones of areas kept as read
-  bool FDrawing = false;
-  QPoint FStart;
-  QPoint FLast;
+  TImgDlg* imgDlg_ = nullptr;
+  QWidget* content_ = nullptr;
+  QList<QPointer<THotSpot>> hotSpots_;
+  bool drawing_ = false;
+  QPoint start_;
+  QPoint last_;
+  QString block_;                                  // the map block read
+  qsizetype mapAttrStart_ = -1, mapAttrEnd_ = -1;  // the map's attribute text in it
+  QString readName_;                               // the map's name as read
+  QList<TReadArea> readAreas_;
 };
 
 // Writes the map of the closed editor into the editor control: Mode 1 a new map and the IMG tag that uses
-// it, Mode 0 the map alone (replacing the selected one).
+// it, Mode 0 the map alone (replacing the selected one: the block read, with the user's changes).
 void WriteImageMap(const TForm_Imgm& Form, platform::TLEdit& Editor, int Mode);
-// The text between "<map" and the first ">" after it: the map's name (its NAME attribute) and its other
-// attributes.
+// Reads a selected map block, "<map" up to and with the "</map>" that ends it, into the editor: the map's
+// start tag and each area outside comments.
+void readImageMap(TForm_Imgm& Form, const QString& Block);
+// The text between "<map" and the first ">" after it: the map's name (its first NAME attribute).
 void ParseMapTag(TForm_Imgm& Form, const QString& Text);
 // The text after "<area" up to and including its ">": one area, a hot spot with its coordinates and
-// address when it is a rectangle (at the top left, 65 by 65, when it has no coordinates), else an area
-// kept as read.
+// address (the first COORDS and HREF) when it is a rectangle (at the top left, 65 by 65, when it has no
+// coordinates), else an area kept as read.
 void ParseAreaTag(TForm_Imgm& Form, const QString& Text);
 
 }  // namespace arvolt32

@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/modal.h"
 #include "platform/prompts.h"
+#include "tags/ChooserFolder.h"
 #include "tags/H_hrefb.h"
 #include "ui_Av2_imgp.h"
 
@@ -26,12 +27,12 @@ TForm_Imgp::TForm_Imgp(QWidget* parent) : THelpDialog(parent), ui(std::make_uniq
 
 TForm_Imgp::~TForm_Imgp() = default;
 
-QString TForm_Imgp::HRef() const { return ui->HRefE->text(); }
-void TForm_Imgp::SetHRef(const QString& HRef) { ui->HRefE->setText(HRef); }
+QString TForm_Imgp::hRef() const { return ui->HRefE->text(); }
+void TForm_Imgp::setHRef(const QString& HRef) { ui->HRefE->setText(HRef); }
 
 void TForm_Imgp::Button1Click() {
   TForm_RefB builder;
-  if (platform::execModal(builder) == platform::mrOk) ui->HRefE->setText(builder.URL());
+  if (platform::execModal(builder) == platform::mrOk) ui->HRefE->setText(builder.url());
   ui->HRefE->setFocus();
 }
 
@@ -40,8 +41,7 @@ void TForm_Imgp::SpeedButton1Click() {
   d.mode = platform::FileDialog::Mode::Open;
   d.title = QStringLiteral("Select File");
   d.filter = QStringLiteral("HTML Files (*.htm)|*.htm|All Files|*.*");
-  // The current folder is the document's: the name chosen is written relative to it.
-  d.initialDir = QDir::currentPath();
+  d.initialDir = chooserFolder();
   if (!platform::runFileDialog(d)) return;
   ui->HRefE->setText(RelativeFileName(d.fileName));
   ui->HRefE->setFocus();

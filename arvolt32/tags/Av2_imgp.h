@@ -18,12 +18,15 @@ class TForm_Imgp : public THelpDialog {
   explicit TForm_Imgp(QWidget* parent = nullptr);
   ~TForm_Imgp() override;
 
-  QString HRef() const;
-  void SetHRef(const QString& HRef);
+  // The address in the box.
+  QString hRef() const;
+  void setHRef(const QString& HRef);
 
+ private Q_SLOTS:
   void Button1Click();       // the HREF builder into HRefE
   void SpeedButton1Click();  // a file, relative to the current folder, into HRefE
 
+ private:
   const std::unique_ptr<Ui::TForm_Imgp> ui;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/prompts.h"
 #include "platform/tledit.h"
+#include "tags/ChooserFolder.h"
 #include "ui_Framwiz.h"
 
 namespace arvolt32 {
@@ -96,7 +97,7 @@ QString FrameAttributes(const TFrameRow& Row) {
   return a;
 }
 
-QStringList FramesetMarkup(const TFramesetValues& v) {
+QStringList framesetMarkup(const TFramesetValues& v) {
   const auto& W = v.Widths;
   const auto& H = v.Heights;
   const auto frame = [&v](const char* indent, int n) {
@@ -171,7 +172,7 @@ TForm_FrameWiz::TForm_FrameWiz(QWidget* parent) : THelpDialog(parent), ui(std::m
 TForm_FrameWiz::~TForm_FrameWiz() = default;
 
 void TForm_FrameWiz::FormCreate() {
-  SetHelpContext(98);
+  setHelpContext(98);
   QStringList names, scrolling;
   for (int i = 0; i < ui->NameLB1->count(); ++i) names << ui->NameLB1->itemText(i);
   for (int i = 0; i < ui->ScrollingLB1->count(); ++i) scrolling << ui->ScrollingLB1->itemText(i);
@@ -185,15 +186,15 @@ void TForm_FrameWiz::FormCreate() {
     r.Name->setCurrentIndex(-1);
     r.Name->clearEditText();
     r.Scrolling->setCurrentIndex(0);
-    SetHint(r.Src, kSrcHint);
-    SetHint(r.Open, kOpenHint);
-    SetHint(r.Name, kNameHint);
-    SetHint(r.Width, kSizeHint);
-    SetHint(r.Height, kSizeHint);
-    SetHint(r.MarginWidth, kMarginWidthHint);
-    SetHint(r.MarginHeight, kMarginHeightHint);
-    SetHint(r.Scrolling, kScrollingHint);
-    SetHint(r.NoResize, kNoResizeHint);
+    setHint(r.Src, kSrcHint);
+    setHint(r.Open, kOpenHint);
+    setHint(r.Name, kNameHint);
+    setHint(r.Width, kSizeHint);
+    setHint(r.Height, kSizeHint);
+    setHint(r.MarginWidth, kMarginWidthHint);
+    setHint(r.MarginHeight, kMarginHeightHint);
+    setHint(r.Scrolling, kScrollingHint);
+    setHint(r.NoResize, kNoResizeHint);
   }
   SpeedButton1Click(ui->SpeedButton1);
 }
@@ -201,7 +202,7 @@ void TForm_FrameWiz::FormCreate() {
 void TForm_FrameWiz::SpeedButton1Click(QObject* Sender) {
   const int layout = Sender ? Sender->property("Tag").toInt() : 0;
   if (layout < 1 || layout > 5) return;
-  FLayout = layout;
+  layout_ = layout;
   if (auto* b = qobject_cast<QToolButton*>(Sender)) b->setChecked(true);
   const RowControls r1 = rowOf(*ui, 1), r2 = rowOf(*ui, 2), r3 = rowOf(*ui, 3);
   const bool three = layout >= 3;
@@ -231,8 +232,7 @@ void TForm_FrameWiz::OPenFile1Click(QObject* Sender) {
   d.title = QStringLiteral("Select HTML File");
   d.filter = settings.DocFilter;
   d.defaultExt = settings.DocExt;
-  // The current folder is the one the names are written relative to.
-  d.initialDir = QDir::currentPath();
+  d.initialDir = chooserFolder();
   if (!platform::runFileDialog(d)) return;
   const QString s = RelativeFileName(d.fileName);
   const int n = Sender ? Sender->property("Tag").toInt() : 0;
@@ -246,7 +246,7 @@ void TForm_FrameWiz::WidthE1Exit(QLineEdit* Sender) {
   if (Sender && Sender->text().isEmpty()) Sender->setText(QStringLiteral("*"));
 }
 
-TFrameRow TForm_FrameWiz::Row(int n) const {
+TFrameRow TForm_FrameWiz::row(int n) const {
   const RowControls r = rowOf(*ui, n);
   TFrameRow row;
   row.Src = r.Src->text();
@@ -260,14 +260,12 @@ TFrameRow TForm_FrameWiz::Row(int n) const {
   return row;
 }
 
-QString TForm_FrameWiz::FrameAttributes(int n) const { return arvolt32::FrameAttributes(Row(n)); }
-
-TFramesetValues TForm_FrameWiz::Values() const {
+TFramesetValues TForm_FrameWiz::values() const {
   TFramesetValues v;
-  v.Layout = FLayout;
+  v.Layout = layout_;
   for (int n = 1; n <= 3; ++n) {
     const RowControls r = rowOf(*ui, n);
-    v.Frames[size_t(n - 1)] = Row(n);
+    v.Frames[size_t(n - 1)] = row(n);
     v.Widths[size_t(n - 1)] = r.Width->text();
     v.Heights[size_t(n - 1)] = r.Height->text();
   }
@@ -275,7 +273,7 @@ TFramesetValues TForm_FrameWiz::Values() const {
 }
 
 void WriteFrameset(const TForm_FrameWiz& Form, platform::TLEdit& Editor) {
-  for (const QString& line : FramesetMarkup(Form.Values())) InsertLines(Editor, line);
+  for (const QString& line : framesetMarkup(Form.values())) InsertLines(Editor, line);
 }
 
 }  // namespace arvolt32

@@ -45,7 +45,7 @@ struct TFramesetValues {
 };
 
 // The lines of the frameset document, each ending in CR LF.
-QStringList FramesetMarkup(const TFramesetValues& Values);
+QStringList framesetMarkup(const TFramesetValues& Values);
 
 class TForm_FrameWiz : public THelpDialog {
   Q_OBJECT
@@ -53,21 +53,21 @@ class TForm_FrameWiz : public THelpDialog {
   explicit TForm_FrameWiz(QWidget* parent = nullptr);
   ~TForm_FrameWiz() override;
 
-  int Layout() const { return FLayout; }
-  // The settings of frame 1, 2 or 3 from its row of controls.
-  TFrameRow Row(int n) const;
-  QString FrameAttributes(int n) const;
-  TFramesetValues Values() const;
+  // The layout chosen and the settings of each frame, as the wizard writes them.
+  TFramesetValues values() const;
 
+ private Q_SLOTS:
   void SpeedButton1Click(QObject* Sender);  // the five layout buttons
   void OPenFile1Click(QObject* Sender);     // the three open buttons
   void WidthE1Exit(QLineEdit* Sender);      // the six size boxes
 
-  const std::unique_ptr<Ui::TForm_FrameWiz> ui;
-
  private:
   void FormCreate();
-  int FLayout = 1;
+  // The settings of frame 1, 2 or 3 from its row of controls.
+  TFrameRow row(int n) const;
+
+  const std::unique_ptr<Ui::TForm_FrameWiz> ui;
+  int layout_ = 1;
 };
 
 // Writes the frameset of the closed wizard into the editor (a new, empty document).

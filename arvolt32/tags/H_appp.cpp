@@ -8,19 +8,19 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 1002;
   s.Attrs = {
-      TextAttr(QStringLiteral("CODEBASE"), QStringLiteral("CodeBaseE")),                // 0
-      TextAttr(QStringLiteral("CODE"), QStringLiteral("CodeE")),                        // 1
-      TextAttr(QStringLiteral("ALT"), QStringLiteral("AltE")),                          // 2
-      TextAttr(QStringLiteral("NAME"), QStringLiteral("NameE")),                        // 3
-      NumberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE"), StripQPercent),    // 4
-      NumberAttr(QStringLiteral("HEIGHT"), QStringLiteral("HeightSE"), StripQPercent),  // 5
-      NumberAttr(QStringLiteral("VSPACE"), QStringLiteral("VSpaceSE"), StripQPercent),  // 6
-      NumberAttr(QStringLiteral("HSPACE"), QStringLiteral("HSpaceSE"), StripQPercent),  // 7
-      ItemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignLB")),                     // 8
+      textAttr(QStringLiteral("CODEBASE"), QStringLiteral("CodeBaseE")),                // 0
+      textAttr(QStringLiteral("CODE"), QStringLiteral("CodeE")),                        // 1
+      textAttr(QStringLiteral("ALT"), QStringLiteral("AltE")),                          // 2
+      textAttr(QStringLiteral("NAME"), QStringLiteral("NameE")),                        // 3
+      numberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE"), StripQPercent),    // 4
+      numberAttr(QStringLiteral("HEIGHT"), QStringLiteral("HeightSE"), StripQPercent),  // 5
+      numberAttr(QStringLiteral("VSPACE"), QStringLiteral("VSpaceSE"), StripQPercent),  // 6
+      numberAttr(QStringLiteral("HSPACE"), QStringLiteral("HSpaceSE"), StripQPercent),  // 7
+      itemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignLB")),                     // 8
   };
   s.WriteOrder = {1, 0, 2, 3, 4, 5, 6, 7, 8};
   return s;
@@ -29,7 +29,7 @@ TDialogSpec Spec() {
 }  // namespace
 
 bool EditAppletTag(TagBuffer& Buffer, bool LowerCase) {
-  return RunTagEditor<Ui::TForm_AppletP>(Spec(), Buffer, LowerCase);
+  return runTagEditor<Ui::TForm_AppletP>(spec(), Buffer, LowerCase);
 }
 
 }  // namespace arvolt32

@@ -10,13 +10,13 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 31;
-  TAttr nohref = FlagAttr(QStringLiteral("NOHREF"), QString());
-  nohref.WriteIf = [](const TTagDialog& d) { return d.Control<QLineEdit>(QStringLiteral("HRefE"))->text().isEmpty(); };
-  s.Attrs = {TextAttr(QStringLiteral("COORDS"), QStringLiteral("CoordsE")),
-             TextAttr(QStringLiteral("HREF"), QStringLiteral("HRefE")), nohref};
+  TAttr nohref = flagAttr(QStringLiteral("NOHREF"), QString());
+  nohref.WriteIf = [](const TTagDialog& d) { return d.control<QLineEdit>(QStringLiteral("HRefE"))->text().isEmpty(); };
+  s.Attrs = {textAttr(QStringLiteral("COORDS"), QStringLiteral("CoordsE")),
+             textAttr(QStringLiteral("HREF"), QStringLiteral("HRefE")), nohref};
   s.Buttons = {{QStringLiteral("Button1"), TButtonAction::HrefBuilder, QStringLiteral("HRefE")},
                {QStringLiteral("SpeedButton1"), TButtonAction::FileButton, QStringLiteral("HRefE")}};
   return s;
@@ -24,6 +24,6 @@ TDialogSpec Spec() {
 
 }  // namespace
 
-bool EditAreaTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_AreaP>(Spec(), Buffer, LowerCase); }
+bool EditAreaTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_AreaP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

@@ -7,12 +7,12 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 33;
   s.FirstFocus = QStringLiteral("HRefE");
-  s.Attrs = {TextAttr(QStringLiteral("HREF"), QStringLiteral("HRefE")),
-             TextAttr(QStringLiteral("TARGET"), QStringLiteral("TargetE"))};
+  s.Attrs = {textAttr(QStringLiteral("HREF"), QStringLiteral("HRefE")),
+             textAttr(QStringLiteral("TARGET"), QStringLiteral("TargetE"))};
   s.Buttons = {{QStringLiteral("Button1"), TButtonAction::HrefBuilder, QStringLiteral("HRefE")},
                {QStringLiteral("SpeedButton1"), TButtonAction::FileButton, QStringLiteral("HRefE")}};
   return s;
@@ -20,6 +20,6 @@ TDialogSpec Spec() {
 
 }  // namespace
 
-bool EditBaseTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_BaseP>(Spec(), Buffer, LowerCase); }
+bool EditBaseTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_BaseP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

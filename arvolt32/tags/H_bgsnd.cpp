@@ -7,11 +7,11 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 35;
-  s.Attrs = {TextAttr(QStringLiteral("SRC"), QStringLiteral("SrcE")),
-             TextAttr(QStringLiteral("LOOP"), QStringLiteral("LoopCB"))};
+  s.Attrs = {textAttr(QStringLiteral("SRC"), QStringLiteral("SrcE")),
+             textAttr(QStringLiteral("LOOP"), QStringLiteral("LoopCB"))};
   s.Buttons = {{QStringLiteral("SpeedButton1"), TButtonAction::SoundFile, QStringLiteral("SrcE")}};
   return s;
 }
@@ -19,7 +19,7 @@ TDialogSpec Spec() {
 }  // namespace
 
 bool EditBGSoundTag(TagBuffer& Buffer, bool LowerCase) {
-  return RunTagEditor<Ui::TForm_BGSoundP>(Spec(), Buffer, LowerCase);
+  return runTagEditor<Ui::TForm_BGSoundP>(spec(), Buffer, LowerCase);
 }
 
 }  // namespace arvolt32

@@ -8,17 +8,17 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 39;
   s.FirstFocus = QStringLiteral("BackGround");
   s.Attrs = {
-      TextAttr(QStringLiteral("BACKGROUND"), QStringLiteral("BackGround")),  // 0
-      ColourAttr(QStringLiteral("TEXT"), QStringLiteral("TextColor")),       // 1
-      ColourAttr(QStringLiteral("BGCOLOR"), QStringLiteral("BGColorColor")), // 2
-      ColourAttr(QStringLiteral("ALINK"), QStringLiteral("AlinkColor")),     // 3
-      ColourAttr(QStringLiteral("VLINK"), QStringLiteral("VLinkColor")),     // 4
-      ColourAttr(QStringLiteral("LINK"), QStringLiteral("LinkColor")),       // 5
+      textAttr(QStringLiteral("BACKGROUND"), QStringLiteral("BackGround")),  // 0
+      colourAttr(QStringLiteral("TEXT"), QStringLiteral("TextColor")),       // 1
+      colourAttr(QStringLiteral("BGCOLOR"), QStringLiteral("BGColorColor")), // 2
+      colourAttr(QStringLiteral("ALINK"), QStringLiteral("AlinkColor")),     // 3
+      colourAttr(QStringLiteral("VLINK"), QStringLiteral("VLinkColor")),     // 4
+      colourAttr(QStringLiteral("LINK"), QStringLiteral("LinkColor")),       // 5
   };
   s.WriteOrder = {0, 1, 5, 2, 3, 4};
   TButton image{QStringLiteral("SpeedButton1"), TButtonAction::ImagePicker, QStringLiteral("BackGround")};
@@ -29,6 +29,6 @@ TDialogSpec Spec() {
 
 }  // namespace
 
-bool EditBodyTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_BodyP>(Spec(), Buffer, LowerCase); }
+bool EditBodyTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_BodyP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

@@ -7,17 +7,17 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 41;
-  s.Attrs = {ItemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignCB"))};
+  s.Attrs = {itemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignCB"))};
   return s;
 }
 
 }  // namespace
 
 bool EditCaptionTag(TagBuffer& Buffer, bool LowerCase) {
-  return RunTagEditor<Ui::TForm_CaptionP>(Spec(), Buffer, LowerCase);
+  return runTagEditor<Ui::TForm_CaptionP>(spec(), Buffer, LowerCase);
 }
 
 }  // namespace arvolt32

@@ -7,21 +7,21 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 1;
-  TAttr align = ItemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignCB"));
+  TAttr align = itemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignCB"));
   // "left" is the column's own alignment: it is not written.
   align.None = QStringLiteral("left");
-  s.Attrs = {TextAttr(QStringLiteral("HEADER"), QStringLiteral("HeaderE")),
-             NumberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE")),
+  s.Attrs = {textAttr(QStringLiteral("HEADER"), QStringLiteral("HeaderE")),
+             numberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE")),
              align,
-             TextAttr(QStringLiteral("TEXT"), QStringLiteral("TextE"))};
+             textAttr(QStringLiteral("TEXT"), QStringLiteral("TextE"))};
   return s;
 }
 
 }  // namespace
 
-bool EditDBColTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_DBCol>(Spec(), Buffer, LowerCase); }
+bool EditDBColTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_DBCol>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

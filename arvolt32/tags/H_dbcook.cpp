@@ -7,18 +7,18 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 1;
-  s.Attrs = {TextAttr(QStringLiteral("NAME"), QStringLiteral("NameE")),
-             TextAttr(QStringLiteral("VALUE"), QStringLiteral("ValueE")),
-             TextAttr(QStringLiteral("EXPIRES"), QStringLiteral("ExpiresCB")),
-             FlagAttr(QStringLiteral("SECURE"), QStringLiteral("SecureCB"))};
+  s.Attrs = {textAttr(QStringLiteral("NAME"), QStringLiteral("NameE")),
+             textAttr(QStringLiteral("VALUE"), QStringLiteral("ValueE")),
+             textAttr(QStringLiteral("EXPIRES"), QStringLiteral("ExpiresCB")),
+             flagAttr(QStringLiteral("SECURE"), QStringLiteral("SecureCB"))};
   return s;
 }
 
 }  // namespace
 
-bool EditDBCookieTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_DBCookieP>(Spec(), Buffer, LowerCase); }
+bool EditDBCookieTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_DBCookieP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

@@ -8,17 +8,17 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
-  s.Attrs = {TextAttr(QStringLiteral("DATASOURCE"), QStringLiteral("DataSourceE")),
-             TextAttr(QStringLiteral("TABLENAME"), QStringLiteral("TableNameE"))};
+  s.Attrs = {textAttr(QStringLiteral("DATASOURCE"), QStringLiteral("DataSourceE")),
+             textAttr(QStringLiteral("TABLENAME"), QStringLiteral("TableNameE"))};
   return s;
 }
 
 }  // namespace
 
 bool EditDBInsertLikeTag(const QString& Caption, TagBuffer& Buffer, bool LowerCase) {
-  return RunSharedTagEditor<Ui::TForm_DBInsert>(Spec(), Caption, 0, Buffer, LowerCase);
+  return runSharedTagEditor<Ui::TForm_DBInsert>(spec(), Caption, 0, Buffer, LowerCase);
 }
 
 bool EditDBInsertTag(TagBuffer& Buffer, bool LowerCase) {

@@ -7,19 +7,19 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 1;
-  s.Attrs = {TextAttr(QStringLiteral("QUERY"), QStringLiteral("QueryE")),
-             TextAttr(QStringLiteral("FROM"), QStringLiteral("FromE")),
-             TextAttr(QStringLiteral("TO"), QStringLiteral("ToE")),
-             TextAttr(QStringLiteral("CC"), QStringLiteral("CCE")),
-             TextAttr(QStringLiteral("SUBJECT"), QStringLiteral("SubjectE"))};
+  s.Attrs = {textAttr(QStringLiteral("QUERY"), QStringLiteral("QueryE")),
+             textAttr(QStringLiteral("FROM"), QStringLiteral("FromE")),
+             textAttr(QStringLiteral("TO"), QStringLiteral("ToE")),
+             textAttr(QStringLiteral("CC"), QStringLiteral("CCE")),
+             textAttr(QStringLiteral("SUBJECT"), QStringLiteral("SubjectE"))};
   return s;
 }
 
 }  // namespace
 
-bool EditDBMailTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_DBMailP>(Spec(), Buffer, LowerCase); }
+bool EditDBMailTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_DBMailP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

@@ -7,17 +7,17 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 1;
-  s.Attrs = {TextAttr(QStringLiteral("QUERY"), QStringLiteral("QueryE")),
-             TextAttr(QStringLiteral("GROUP"), QStringLiteral("GroupE")),
-             NumberAttr(QStringLiteral("MAXROWS"), QStringLiteral("MaxRowsSE"))};
+  s.Attrs = {textAttr(QStringLiteral("QUERY"), QStringLiteral("QueryE")),
+             textAttr(QStringLiteral("GROUP"), QStringLiteral("GroupE")),
+             numberAttr(QStringLiteral("MAXROWS"), QStringLiteral("MaxRowsSE"))};
   return s;
 }
 
 }  // namespace
 
-bool EditDBOutputTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_DBOutPutP>(Spec(), Buffer, LowerCase); }
+bool EditDBOutputTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_DBOutPutP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

@@ -8,20 +8,20 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 1;
-  s.Attrs = {TextAttr(QStringLiteral("NAME"), QStringLiteral("NameE")),
-             TextAttr(QStringLiteral("DATASOURCE"), QStringLiteral("dataSourceE")),
-             TextAttr(QStringLiteral("SQL"), QStringLiteral("SQLE")),
-             NumberAttr(QStringLiteral("MAXROWS"), QStringLiteral("MaxRowsSE")),
-             NumberAttr(QStringLiteral("TIMEOUT"), QStringLiteral("TimeOutSE")),
-             FlagAttr(QStringLiteral("DEBUG"), QStringLiteral("DebugCB"))};
+  s.Attrs = {textAttr(QStringLiteral("NAME"), QStringLiteral("NameE")),
+             textAttr(QStringLiteral("DATASOURCE"), QStringLiteral("dataSourceE")),
+             textAttr(QStringLiteral("SQL"), QStringLiteral("SQLE")),
+             numberAttr(QStringLiteral("MAXROWS"), QStringLiteral("MaxRowsSE")),
+             numberAttr(QStringLiteral("TIMEOUT"), QStringLiteral("TimeOutSE")),
+             flagAttr(QStringLiteral("DEBUG"), QStringLiteral("DebugCB"))};
   return s;
 }
 
 }  // namespace
 
-bool EditDBQueryTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_DBQuery>(Spec(), Buffer, LowerCase); }
+bool EditDBQueryTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_DBQuery>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

@@ -10,17 +10,17 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec(const QString& TagWord) {
+TDialogSpec spec(const QString& TagWord) {
   TDialogSpec s;
-  s.Attrs = {TextAttr(TagWord.toUpper(), QStringLiteral("SqlE"))};
-  s.OnCreate = [TagWord](TTagDialog& d) { d.Control<QLabel>(QStringLiteral("Label1"))->setText(TagWord); };
+  s.Attrs = {textAttr(TagWord.toUpper(), QStringLiteral("SqlE"))};
+  s.OnCreate = [TagWord](TTagDialog& d) { d.control<QLabel>(QStringLiteral("Label1"))->setText(TagWord); };
   return s;
 }
 
 }  // namespace
 
 bool EditDBSqlLikeTag(const QString& Caption, const QString& TagWord, TagBuffer& Buffer, bool LowerCase, int HelpContext) {
-  return RunSharedTagEditor<Ui::TForm_DBSqlP>(Spec(TagWord), Caption, HelpContext, Buffer, LowerCase);
+  return runSharedTagEditor<Ui::TForm_DBSqlP>(spec(TagWord), Caption, HelpContext, Buffer, LowerCase);
 }
 
 bool EditDBSqlTag(TagBuffer& Buffer, bool LowerCase) {

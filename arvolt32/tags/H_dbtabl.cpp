@@ -8,19 +8,19 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 1;
-  s.Attrs = {TextAttr(QStringLiteral("QUERY"), QStringLiteral("QueryE")),
-             NumberAttr(QStringLiteral("COLSPACING"), QStringLiteral("ColSpacingSE")),
-             NumberAttr(QStringLiteral("HEADERLINES"), QStringLiteral("HeaderLinesSE")),
-             NumberAttr(QStringLiteral("MAXROWS"), QStringLiteral("MaxRowsSE")),
-             FlagAttr(QStringLiteral("HTMLTABLE"), QStringLiteral("HTMLTableCB"))};
+  s.Attrs = {textAttr(QStringLiteral("QUERY"), QStringLiteral("QueryE")),
+             numberAttr(QStringLiteral("COLSPACING"), QStringLiteral("ColSpacingSE")),
+             numberAttr(QStringLiteral("HEADERLINES"), QStringLiteral("HeaderLinesSE")),
+             numberAttr(QStringLiteral("MAXROWS"), QStringLiteral("MaxRowsSE")),
+             flagAttr(QStringLiteral("HTMLTABLE"), QStringLiteral("HTMLTableCB"))};
   return s;
 }
 
 }  // namespace
 
-bool EditDBTableTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_DBTableP>(Spec(), Buffer, LowerCase); }
+bool EditDBTableTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_DBTableP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

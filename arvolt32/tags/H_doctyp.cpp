@@ -8,7 +8,7 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.WholeText = QStringLiteral("DocTypeLB");
   return s;
@@ -17,7 +17,7 @@ TDialogSpec Spec() {
 }  // namespace
 
 bool EditDocTypeTag(TagBuffer& Buffer, bool LowerCase) {
-  return RunTagEditor<Ui::TForm_DocTypeP>(Spec(), Buffer, LowerCase);
+  return runTagEditor<Ui::TForm_DocTypeP>(spec(), Buffer, LowerCase);
 }
 
 }  // namespace arvolt32

@@ -7,12 +7,12 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 50;
-  s.Attrs = {TextAttr(QStringLiteral("SRC"), QStringLiteral("SrcE")),
-             NumberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE"), StripQPercent),
-             NumberAttr(QStringLiteral("HEIGHT"), QStringLiteral("HeightSE"), StripQPercent)};
+  s.Attrs = {textAttr(QStringLiteral("SRC"), QStringLiteral("SrcE")),
+             numberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE"), StripQPercent),
+             numberAttr(QStringLiteral("HEIGHT"), QStringLiteral("HeightSE"), StripQPercent)};
   s.Buttons = {{QStringLiteral("SpeedButton1"), TButtonAction::FileButton, QStringLiteral("SrcE")}};
   return s;
 }
@@ -20,7 +20,7 @@ TDialogSpec Spec() {
 }  // namespace
 
 bool EditEmbedTag(TagBuffer& Buffer, bool LowerCase) {
-  return RunTagEditor<Ui::TForm_EmbedP>(Spec(), Buffer, LowerCase);
+  return runTagEditor<Ui::TForm_EmbedP>(spec(), Buffer, LowerCase);
 }
 
 }  // namespace arvolt32

@@ -10,14 +10,14 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
-  TAttr size = ItemAttr(QStringLiteral("SIZE"), QStringLiteral("SizeLB"), StripQHash);
+  TAttr size = itemAttr(QStringLiteral("SIZE"), QStringLiteral("SizeLB"), StripQHash);
   size.None = QStringLiteral("0");
-  s.Attrs = {ItemAttr(QStringLiteral("FACE"), QStringLiteral("FontLB")), size,
-             ColourAttr(QStringLiteral("COLOR"), QStringLiteral("ColorLB"))};
+  s.Attrs = {itemAttr(QStringLiteral("FACE"), QStringLiteral("FontLB")), size,
+             colourAttr(QStringLiteral("COLOR"), QStringLiteral("ColorLB"))};
   s.OnCreate = [](TTagDialog& d) {
-    auto* fonts = d.Control<QComboBox>(QStringLiteral("FontLB"));
+    auto* fonts = d.control<QComboBox>(QStringLiteral("FontLB"));
     QStringList families = QFontDatabase::families();
     families.sort(Qt::CaseInsensitive);
     fonts->clear();
@@ -31,7 +31,7 @@ TDialogSpec Spec() {
 }  // namespace
 
 bool EditFontLikeTag(const QString& Caption, TagBuffer& Buffer, bool LowerCase, int HelpContext) {
-  return RunSharedTagEditor<Ui::TForm_FontP>(Spec(), Caption, HelpContext, Buffer, LowerCase);
+  return runSharedTagEditor<Ui::TForm_FontP>(spec(), Caption, HelpContext, Buffer, LowerCase);
 }
 
 bool EditFontTag(TagBuffer& Buffer, bool LowerCase) {

@@ -7,12 +7,12 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 52;
-  TAttr action = TextAttr(QStringLiteral("ACTION"), QStringLiteral("ActionE"));
+  TAttr action = textAttr(QStringLiteral("ACTION"), QStringLiteral("ActionE"));
   action.Always = true;
-  TAttr method = ItemAttr(QStringLiteral("METHOD"), QStringLiteral("MethodCB"));
+  TAttr method = itemAttr(QStringLiteral("METHOD"), QStringLiteral("MethodCB"));
   method.Always = true;
   s.Attrs = {action,
              method};
@@ -21,6 +21,6 @@ TDialogSpec Spec() {
 
 }  // namespace
 
-bool EditFormTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_FormP>(Spec(), Buffer, LowerCase); }
+bool EditFormTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_FormP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

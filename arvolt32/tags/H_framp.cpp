@@ -7,15 +7,15 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 53;
-  s.Attrs = {TextAttr(QStringLiteral("SRC"), QStringLiteral("SrcE")),
-             TextAttr(QStringLiteral("NAME"), QStringLiteral("NameLB")),
-             NumberAttr(QStringLiteral("MARGINWIDTH"), QStringLiteral("marginWidthSE"), StripQPercent),
-             NumberAttr(QStringLiteral("MARGINHEIGHT"), QStringLiteral("MarginHeightSE"), StripQPercent),
-             ItemAttr(QStringLiteral("SCROLLING"), QStringLiteral("ScrollingLB"), StripQPercent),
-             FlagAttr(QStringLiteral("NORESIZE"), QStringLiteral("NoResizeCB"))};
+  s.Attrs = {textAttr(QStringLiteral("SRC"), QStringLiteral("SrcE")),
+             textAttr(QStringLiteral("NAME"), QStringLiteral("NameLB")),
+             numberAttr(QStringLiteral("MARGINWIDTH"), QStringLiteral("marginWidthSE"), StripQPercent),
+             numberAttr(QStringLiteral("MARGINHEIGHT"), QStringLiteral("MarginHeightSE"), StripQPercent),
+             itemAttr(QStringLiteral("SCROLLING"), QStringLiteral("ScrollingLB"), StripQPercent),
+             flagAttr(QStringLiteral("NORESIZE"), QStringLiteral("NoResizeCB"))};
   s.Buttons = {{QStringLiteral("Button1"), TButtonAction::HrefBuilder, QStringLiteral("SrcE")},
                {QStringLiteral("SpeedButton1"), TButtonAction::FileButton, QStringLiteral("SrcE")}};
   return s;
@@ -23,6 +23,6 @@ TDialogSpec Spec() {
 
 }  // namespace
 
-bool EditFrameTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_FrameP>(Spec(), Buffer, LowerCase); }
+bool EditFrameTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_FrameP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

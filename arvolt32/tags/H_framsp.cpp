@@ -7,17 +7,17 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 54;
   s.FirstFocus = QStringLiteral("RowsE");
-  s.Attrs = {TextAttr(QStringLiteral("ROWS"), QStringLiteral("RowsE")),
-             TextAttr(QStringLiteral("COLS"), QStringLiteral("ColsE"))};
+  s.Attrs = {textAttr(QStringLiteral("ROWS"), QStringLiteral("RowsE")),
+             textAttr(QStringLiteral("COLS"), QStringLiteral("ColsE"))};
   return s;
 }
 
 }  // namespace
 
-bool EditFrameSetTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_FrameSetP>(Spec(), Buffer, LowerCase); }
+bool EditFrameSetTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_FrameSetP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

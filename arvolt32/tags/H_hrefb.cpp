@@ -5,7 +5,7 @@
 
 namespace arvolt32 {
 
-QString AssembleURL(const QString& Scheme, const QString& Host, const QString& Path, const QString& File,
+QString assembleUrl(const QString& Scheme, const QString& Host, const QString& Path, const QString& File,
                     const QString& Target) {
   if (Scheme == QLatin1String("mailto") || Scheme == QLatin1String("news")) return Scheme + QLatin1Char(':') + Host;
   if (Scheme == QLatin1String("telnet"))
@@ -21,11 +21,11 @@ QString AssembleURL(const QString& Scheme, const QString& Host, const QString& P
 
 TForm_RefB::TForm_RefB(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm_RefB>()) {
   ui->setupUi(this);
-  connect(ui->ResourceLB, &QComboBox::currentIndexChanged, this, [this] { ResourceLBChange(); });
+  connect(ui->ResourceLB, &QComboBox::currentIndexChanged, this, &TForm_RefB::ResourceLBChange);
   for (QLineEdit* box : {ui->hostE, ui->PathE, ui->FileE, ui->targetE})
-    connect(box, &QLineEdit::textChanged, this, [this] { URLChange(); });
-  connect(ui->OkButton, &QPushButton::clicked, this, [this] { OkButtonClick(); });
-  connect(ui->CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+    connect(box, &QLineEdit::textChanged, this, &TForm_RefB::URLChange);
+  connect(ui->OkButton, &QPushButton::clicked, this, &TForm_RefB::OkButtonClick);
+  connect(ui->CancelButton, &QPushButton::clicked, this, &TForm_RefB::CancelButtonClick);
   FormCreate();
   setFixedSize(size().expandedTo(minimumSizeHint()));
 }
@@ -38,7 +38,7 @@ void TForm_RefB::FormCreate() {
   ui->ResourceLB->setFocus();
 }
 
-QString TForm_RefB::URL() const { return ui->URLE->text(); }
+QString TForm_RefB::url() const { return ui->URLE->text(); }
 
 void TForm_RefB::ResourceLBChange() {
   const QString scheme = ui->ResourceLB->currentText();
@@ -70,7 +70,7 @@ void TForm_RefB::ResourceLBChange() {
 }
 
 void TForm_RefB::URLChange() {
-  ui->URLE->setText(AssembleURL(ui->ResourceLB->currentText(), ui->hostE->text(), ui->PathE->text(),
+  ui->URLE->setText(assembleUrl(ui->ResourceLB->currentText(), ui->hostE->text(), ui->PathE->text(),
                                 ui->FileE->text(), ui->targetE->text()));
 }
 

@@ -15,7 +15,7 @@ namespace arvolt32 {
 // The URL of a scheme and the texts of the host, path, file and target boxes, each as typed:
 // mailto and news: S:H; telnet: telnet://P:F@H; wais: wais://H/T/P; every other scheme: S://H, then
 // "/" + P, "/" + F and "#" + T for each that is not empty.
-QString AssembleURL(const QString& Scheme, const QString& Host, const QString& Path, const QString& File,
+QString assembleUrl(const QString& Scheme, const QString& Host, const QString& Path, const QString& File,
                     const QString& Target);
 
 class TForm_RefB : public QDialog {
@@ -25,17 +25,18 @@ class TForm_RefB : public QDialog {
   ~TForm_RefB() override;
 
   // The text of the URL box: what the callers take.
-  QString URL() const;
+  QString url() const;
 
+ private Q_SLOTS:
   void ResourceLBChange();
   void URLChange();
   void OkButtonClick();
   void CancelButtonClick();
 
-  const std::unique_ptr<Ui::TForm_RefB> ui;
-
  private:
   void FormCreate();
+
+  const std::unique_ptr<Ui::TForm_RefB> ui;
 };
 
 }  // namespace arvolt32

@@ -8,19 +8,19 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 57;
-  TAttr width = NumberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE"), StripQPercent);
+  TAttr width = numberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE"), StripQPercent);
   width.Percent = QStringLiteral("WidthPerc");
-  s.Attrs = {ItemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignLB")),
-             NumberAttr(QStringLiteral("SIZE"), QStringLiteral("SizeSE"), StripQPercent), width,
-             FlagAttr(QStringLiteral("NOSHADE"), QStringLiteral("NoShadeCB"))};
+  s.Attrs = {itemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignLB")),
+             numberAttr(QStringLiteral("SIZE"), QStringLiteral("SizeSE"), StripQPercent), width,
+             flagAttr(QStringLiteral("NOSHADE"), QStringLiteral("NoShadeCB"))};
   return s;
 }
 
 }  // namespace
 
-bool EditHRTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_HRP>(Spec(), Buffer, LowerCase); }
+bool EditHRTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_HRP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

@@ -9,27 +9,27 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 60;
   s.FirstFocus = QStringLiteral("SrcE");
   s.OkButton = QStringLiteral("OKButton");
-  TAttr align = ItemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignLB"), StripQHash);
+  TAttr align = itemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignLB"), StripQHash);
   align.None = QStringLiteral("(None)");
-  TAttr border = NumberAttr(QStringLiteral("BORDER"), QStringLiteral("BorderSE"), StripQPercent);
+  TAttr border = numberAttr(QStringLiteral("BORDER"), QStringLiteral("BorderSE"), StripQPercent);
   border.Above = -1;  // 0 is written; -1 stands for no border attribute
   s.Attrs = {
-      TextAttr(QStringLiteral("LOWSRC"), QStringLiteral("LowSrcE")),                       // 0
-      TextAttr(QStringLiteral("SRC"), QStringLiteral("SrcE")),                             // 1
-      TextAttr(QStringLiteral("ALT"), QStringLiteral("AltE")),                             // 2
+      textAttr(QStringLiteral("LOWSRC"), QStringLiteral("LowSrcE")),                       // 0
+      textAttr(QStringLiteral("SRC"), QStringLiteral("SrcE")),                             // 1
+      textAttr(QStringLiteral("ALT"), QStringLiteral("AltE")),                             // 2
       align,                                                                               // 3
-      NumberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE"), StripQPercent),       // 4
-      NumberAttr(QStringLiteral("HEIGHT"), QStringLiteral("HeightSE"), StripQPercent),     // 5
+      numberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE"), StripQPercent),       // 4
+      numberAttr(QStringLiteral("HEIGHT"), QStringLiteral("HeightSE"), StripQPercent),     // 5
       border,                                                                              // 6
-      NumberAttr(QStringLiteral("VSPACE"), QStringLiteral("VSpaceSE"), StripQPercent),     // 7
-      NumberAttr(QStringLiteral("HSPACE"), QStringLiteral("HSpaceSE"), StripQPercent),     // 8
-      TextAttr(QStringLiteral("USEMAP"), QStringLiteral("UseMapE")),                       // 9
-      FlagAttr(QStringLiteral("ISMAP"), QStringLiteral("IsMapCB")),                        // 10
+      numberAttr(QStringLiteral("VSPACE"), QStringLiteral("VSpaceSE"), StripQPercent),     // 7
+      numberAttr(QStringLiteral("HSPACE"), QStringLiteral("HSpaceSE"), StripQPercent),     // 8
+      textAttr(QStringLiteral("USEMAP"), QStringLiteral("UseMapE")),                       // 9
+      flagAttr(QStringLiteral("ISMAP"), QStringLiteral("IsMapCB")),                        // 10
   };
   s.WriteOrder = {1, 2, 3, 4, 5, 6, 7, 8, 0, 9, 10};
   TButton image{QStringLiteral("ImageBtn"), TButtonAction::ImagePicker, QStringLiteral("SrcE")};
@@ -45,7 +45,7 @@ TDialogSpec Spec() {
 }  // namespace
 
 bool EditImgTag(TagBuffer& Buffer, bool LowerCase) {
-  return RunTagEditor<Ui::TImageDialog>(Spec(), Buffer, LowerCase);
+  return runTagEditor<Ui::TImageDialog>(spec(), Buffer, LowerCase);
 }
 
 }  // namespace arvolt32

@@ -8,24 +8,24 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 61;
-  TAttr type = ItemAttr(QStringLiteral("TYPE"), QStringLiteral("TypeLB"));
+  TAttr type = itemAttr(QStringLiteral("TYPE"), QStringLiteral("TypeLB"));
   type.Always = true;
-  s.Attrs = {TextAttr(QStringLiteral("NAME"), QStringLiteral("NameE")),
-             TextAttr(QStringLiteral("VALUE"), QStringLiteral("ValueE")),
+  s.Attrs = {textAttr(QStringLiteral("NAME"), QStringLiteral("NameE")),
+             textAttr(QStringLiteral("VALUE"), QStringLiteral("ValueE")),
              type,
-             NumberAttr(QStringLiteral("SIZE"), QStringLiteral("SizeSE")),
-             NumberAttr(QStringLiteral("MAXLENGTH"), QStringLiteral("MaxLenSE")),
-             ItemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignLB")),
-             FlagAttr(QStringLiteral("CHECKED"), QStringLiteral("Checked"))};
+             numberAttr(QStringLiteral("SIZE"), QStringLiteral("SizeSE")),
+             numberAttr(QStringLiteral("MAXLENGTH"), QStringLiteral("MaxLenSE")),
+             itemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignLB")),
+             flagAttr(QStringLiteral("CHECKED"), QStringLiteral("Checked"))};
   s.WriteOrder = {2, 0, 1, 3, 4, 5, 6};
   return s;
 }
 
 }  // namespace
 
-bool EditInputTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_inputP>(Spec(), Buffer, LowerCase); }
+bool EditInputTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_inputP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

@@ -7,17 +7,17 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 62;
-  s.Attrs = {TextAttr(QStringLiteral("ACTION"), QStringLiteral("ActionE"))};
+  s.Attrs = {textAttr(QStringLiteral("ACTION"), QStringLiteral("ActionE"))};
   return s;
 }
 
 }  // namespace
 
 bool EditIsIndexTag(TagBuffer& Buffer, bool LowerCase) {
-  return RunTagEditor<Ui::TForm_IsIndexP>(Spec(), Buffer, LowerCase);
+  return runTagEditor<Ui::TForm_IsIndexP>(spec(), Buffer, LowerCase);
 }
 
 }  // namespace arvolt32

@@ -7,22 +7,22 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 65;
   s.FirstFocus = QStringLiteral("HRefEdit");
-  s.Attrs = {TextAttr(QStringLiteral("HREF"), QStringLiteral("HRefEdit")),
-             TextAttr(QStringLiteral("REL"), QStringLiteral("RelEdit")),
-             TextAttr(QStringLiteral("REV"), QStringLiteral("RevEdit")),
-             TextAttr(QStringLiteral("URN"), QStringLiteral("UrnEdit")),
-             TextAttr(QStringLiteral("TITLE"), QStringLiteral("TitleEdit")),
-             TextAttr(QStringLiteral("METHODS"), QStringLiteral("MethodsEdit"))};
+  s.Attrs = {textAttr(QStringLiteral("HREF"), QStringLiteral("HRefEdit")),
+             textAttr(QStringLiteral("REL"), QStringLiteral("RelEdit")),
+             textAttr(QStringLiteral("REV"), QStringLiteral("RevEdit")),
+             textAttr(QStringLiteral("URN"), QStringLiteral("UrnEdit")),
+             textAttr(QStringLiteral("TITLE"), QStringLiteral("TitleEdit")),
+             textAttr(QStringLiteral("METHODS"), QStringLiteral("MethodsEdit"))};
   s.Buttons = {{QStringLiteral("Button1"), TButtonAction::HrefBuilder, QStringLiteral("HRefEdit")}};
   return s;
 }
 
 }  // namespace
 
-bool EditLinkTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_LinkP>(Spec(), Buffer, LowerCase); }
+bool EditLinkTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_LinkP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

@@ -7,16 +7,16 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 64;
-  s.Attrs = {ExactItemAttr(QStringLiteral("TYPE"), QStringLiteral("TypeLB")),
-             NumberAttr(QStringLiteral("VALUE"), QStringLiteral("ValueSE"))};
+  s.Attrs = {exactItemAttr(QStringLiteral("TYPE"), QStringLiteral("TypeLB")),
+             numberAttr(QStringLiteral("VALUE"), QStringLiteral("ValueSE"))};
   return s;
 }
 
 }  // namespace
 
-bool EditLITag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_LIP>(Spec(), Buffer, LowerCase); }
+bool EditLITag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_LIP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

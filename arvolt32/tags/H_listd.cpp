@@ -7,7 +7,7 @@
 
 namespace arvolt32 {
 
-QStringList ListMarkup(const QStringList& Items, const QString& TagWord) {
+QStringList listMarkup(const QStringList& Items, const QString& TagWord) {
   const QString crlf = QStringLiteral("\r\n");
   QStringList pieces;
   pieces << QLatin1Char('<') + TagWord + QLatin1Char('>') + crlf;
@@ -18,17 +18,17 @@ QStringList ListMarkup(const QStringList& Items, const QString& TagWord) {
 
 TListDialog::TListDialog(QWidget* parent) : THelpDialog(parent), ui(std::make_unique<Ui::TListDialog>()) {
   ui->setupUi(this);
-  connect(ui->Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-  connect(ui->Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+  connect(ui->Button3, &QPushButton::clicked, this, &TListDialog::Button3Click);
+  connect(ui->Button4, &QPushButton::clicked, this, &TListDialog::Button4Click);
   FormCreate();
   ui->ListMemo->setFocus();
 }
 
 TListDialog::~TListDialog() = default;
 
-void TListDialog::FormCreate() { SetHelpContext(100); }
+void TListDialog::FormCreate() { setHelpContext(100); }
 
-QStringList TListDialog::Items() const {
+QStringList TListDialog::items() const {
   QStringList lines = ui->ListMemo->toPlainText().split(QLatin1Char('\n'));
   if (lines.last().isEmpty()) lines.removeLast();
   return lines;
@@ -38,7 +38,7 @@ void TListDialog::Button3Click() { done(platform::mrOk); }
 void TListDialog::Button4Click() { done(platform::mrCancel); }
 
 void WriteListMarkup(const TListDialog& Dialog, platform::TLEdit& Editor, const QString& TagWord) {
-  for (const QString& piece : ListMarkup(Dialog.Items(), TagWord)) InsertLines(Editor, piece);
+  for (const QString& piece : listMarkup(Dialog.items(), TagWord)) InsertLines(Editor, piece);
 }
 
 }  // namespace arvolt32

@@ -18,7 +18,7 @@ class TLEdit;
 namespace arvolt32 {
 
 // The pieces of the list element for the items and the tag word ("UL" or "OL"), in insertion order.
-QStringList ListMarkup(const QStringList& Items, const QString& TagWord);
+QStringList listMarkup(const QStringList& Items, const QString& TagWord);
 
 class TListDialog : public THelpDialog {
   Q_OBJECT
@@ -28,15 +28,16 @@ class TListDialog : public THelpDialog {
 
   // The memo's lines, empty ones included, less an empty last line (the text ends with a line break, or
   // the memo is empty).
-  QStringList Items() const;
+  QStringList items() const;
 
+ private Q_SLOTS:
   void Button3Click();
   void Button4Click();
 
-  const std::unique_ptr<Ui::TListDialog> ui;
-
  private:
   void FormCreate();
+
+  const std::unique_ptr<Ui::TListDialog> ui;
 };
 
 void WriteListMarkup(const TListDialog& Dialog, platform::TLEdit& Editor, const QString& TagWord);

@@ -8,17 +8,17 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 66;
   s.FirstFocus = QStringLiteral("nameEdit");
   s.LeadingSpace = false;
-  s.Attrs = {TextAttr(QStringLiteral("NAME"), QStringLiteral("nameEdit"))};
+  s.Attrs = {textAttr(QStringLiteral("NAME"), QStringLiteral("nameEdit"))};
   return s;
 }
 
 }  // namespace
 
-bool EditMapTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_MapP>(Spec(), Buffer, LowerCase); }
+bool EditMapTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_MapP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

@@ -8,25 +8,25 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 1;
-  TAttr height = NumberAttr(QStringLiteral("HEIGHT"), QStringLiteral("HeightSE"), StripQPercent);
+  TAttr height = numberAttr(QStringLiteral("HEIGHT"), QStringLiteral("HeightSE"), StripQPercent);
   height.Percent = QStringLiteral("HeightPerCB");
-  TAttr width = NumberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE"), StripQPercent);
+  TAttr width = numberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE"), StripQPercent);
   width.Percent = QStringLiteral("WidthPerCB");
   s.Attrs = {
-      ItemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignCB")),
-      ItemAttr(QStringLiteral("BEHAVIOR"), QStringLiteral("BehaviorCB")),
-      ColourAttr(QStringLiteral("BGCOLOR"), QStringLiteral("BGColorCE")),
-      ItemAttr(QStringLiteral("DIRECTION"), QStringLiteral("DirectionCB"), StripQHash),
+      itemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignCB")),
+      itemAttr(QStringLiteral("BEHAVIOR"), QStringLiteral("BehaviorCB")),
+      colourAttr(QStringLiteral("BGCOLOR"), QStringLiteral("BGColorCE")),
+      itemAttr(QStringLiteral("DIRECTION"), QStringLiteral("DirectionCB"), StripQHash),
       height,
       width,
-      NumberAttr(QStringLiteral("HSPACE"), QStringLiteral("HSpaceSE"), StripQPercent),
-      TextAttr(QStringLiteral("LOOP"), QStringLiteral("LoopCB")),
-      NumberAttr(QStringLiteral("SCROLLAMOUNT"), QStringLiteral("ScrollAmountSE"), StripQPercent),
-      NumberAttr(QStringLiteral("SCROLLDELAY"), QStringLiteral("ScrollDelaySE"), StripQPercent),
-      NumberAttr(QStringLiteral("VSPACE"), QStringLiteral("VSpaceSE"), StripQPercent),
+      numberAttr(QStringLiteral("HSPACE"), QStringLiteral("HSpaceSE"), StripQPercent),
+      textAttr(QStringLiteral("LOOP"), QStringLiteral("LoopCB")),
+      numberAttr(QStringLiteral("SCROLLAMOUNT"), QStringLiteral("ScrollAmountSE"), StripQPercent),
+      numberAttr(QStringLiteral("SCROLLDELAY"), QStringLiteral("ScrollDelaySE"), StripQPercent),
+      numberAttr(QStringLiteral("VSPACE"), QStringLiteral("VSpaceSE"), StripQPercent),
   };
   return s;
 }
@@ -34,7 +34,7 @@ TDialogSpec Spec() {
 }  // namespace
 
 bool EditMarqueeTag(TagBuffer& Buffer, bool LowerCase) {
-  return RunTagEditor<Ui::TForm_MarqueeP>(Spec(), Buffer, LowerCase);
+  return runTagEditor<Ui::TForm_MarqueeP>(spec(), Buffer, LowerCase);
 }
 
 }  // namespace arvolt32

@@ -7,19 +7,19 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 68;
   s.FirstFocus = QStringLiteral("EquivEdit");
-  s.Attrs = {TextAttr(QStringLiteral("HTTP-EQUIV"), QStringLiteral("EquivEdit")),
-             TextAttr(QStringLiteral("CONTENT"), QStringLiteral("ContentEdit")),
-             TextAttr(QStringLiteral("NAME"), QStringLiteral("nameEdit"))};
+  s.Attrs = {textAttr(QStringLiteral("HTTP-EQUIV"), QStringLiteral("EquivEdit")),
+             textAttr(QStringLiteral("CONTENT"), QStringLiteral("ContentEdit")),
+             textAttr(QStringLiteral("NAME"), QStringLiteral("nameEdit"))};
   s.WriteOrder = {0, 2, 1};
   return s;
 }
 
 }  // namespace
 
-bool EditMetaTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_MetaP>(Spec(), Buffer, LowerCase); }
+bool EditMetaTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_MetaP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

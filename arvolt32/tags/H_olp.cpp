@@ -8,18 +8,18 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 72;
-  s.Attrs = {ExactItemAttr(QStringLiteral("TYPE"), QStringLiteral("TypeLB")),
-             NumberAttr(QStringLiteral("START"), QStringLiteral("StartSE")),
-             FlagAttr(QStringLiteral("COMPACT"), QStringLiteral("CompactCB")),
-             FlagAttr(QStringLiteral("CONTINUE"), QStringLiteral("ContinueCB"))};
+  s.Attrs = {exactItemAttr(QStringLiteral("TYPE"), QStringLiteral("TypeLB")),
+             numberAttr(QStringLiteral("START"), QStringLiteral("StartSE")),
+             flagAttr(QStringLiteral("COMPACT"), QStringLiteral("CompactCB")),
+             flagAttr(QStringLiteral("CONTINUE"), QStringLiteral("ContinueCB"))};
   return s;
 }
 
 }  // namespace
 
-bool EditOLTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_OLP>(Spec(), Buffer, LowerCase); }
+bool EditOLTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_OLP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

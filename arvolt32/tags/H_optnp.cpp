@@ -7,16 +7,16 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 73;
-  s.Attrs = {TextAttr(QStringLiteral("VALUE"), QStringLiteral("ValueE")),
-             FlagAttr(QStringLiteral("SELECTED"), QStringLiteral("SelectCB"))};
+  s.Attrs = {textAttr(QStringLiteral("VALUE"), QStringLiteral("ValueE")),
+             flagAttr(QStringLiteral("SELECTED"), QStringLiteral("SelectCB"))};
   return s;
 }
 
 }  // namespace
 
-bool EditOptionTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_OptionP>(Spec(), Buffer, LowerCase); }
+bool EditOptionTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_OptionP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

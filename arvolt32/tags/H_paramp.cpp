@@ -7,18 +7,18 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 1003;
-  s.Attrs = {TextAttr(QStringLiteral("NAME"), QStringLiteral("nameEdit")),
-             TextAttr(QStringLiteral("VALUE"), QStringLiteral("ValueEdit"))};
+  s.Attrs = {textAttr(QStringLiteral("NAME"), QStringLiteral("nameEdit")),
+             textAttr(QStringLiteral("VALUE"), QStringLiteral("ValueEdit"))};
   return s;
 }
 
 }  // namespace
 
 bool EditParamTag(TagBuffer& Buffer, bool LowerCase) {
-  return RunTagEditor<Ui::TForm_ParamP>(Spec(), Buffer, LowerCase);
+  return runTagEditor<Ui::TForm_ParamP>(spec(), Buffer, LowerCase);
 }
 
 }  // namespace arvolt32

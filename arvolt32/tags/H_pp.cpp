@@ -8,17 +8,17 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.LeadingSpace = false;
-  s.Attrs = {ItemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignLB"))};
+  s.Attrs = {itemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignLB"))};
   return s;
 }
 
 }  // namespace
 
 bool EditParagraphTag(const QString& Caption, TagBuffer& Buffer, bool LowerCase, int HelpContext) {
-  return RunSharedTagEditor<Ui::TForm_PP>(Spec(), Caption, HelpContext, Buffer, LowerCase);
+  return runSharedTagEditor<Ui::TForm_PP>(spec(), Caption, HelpContext, Buffer, LowerCase);
 }
 
 bool EditPTag(TagBuffer& Buffer, bool LowerCase) { return EditParagraphTag(QStringLiteral("<P> Editor"), Buffer, LowerCase, 74); }

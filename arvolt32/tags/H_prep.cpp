@@ -7,17 +7,17 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 75;
   s.LeadingSpace = false;
   s.FirstFocus = QStringLiteral("WidthSE");
-  s.Attrs = {NumberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE"))};
+  s.Attrs = {numberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE"))};
   return s;
 }
 
 }  // namespace
 
-bool EditPreTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_Pre>(Spec(), Buffer, LowerCase); }
+bool EditPreTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_Pre>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

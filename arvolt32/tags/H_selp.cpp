@@ -7,19 +7,19 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 77;
-  s.Attrs = {TextAttr(QStringLiteral("NAME"), QStringLiteral("NameE")),
-             ItemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignLB")),
-             NumberAttr(QStringLiteral("SIZE"), QStringLiteral("SizeSE")),
-             NumberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE")),
-             NumberAttr(QStringLiteral("HEIGHT"), QStringLiteral("HeightSE"))};
+  s.Attrs = {textAttr(QStringLiteral("NAME"), QStringLiteral("NameE")),
+             itemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignLB")),
+             numberAttr(QStringLiteral("SIZE"), QStringLiteral("SizeSE")),
+             numberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE")),
+             numberAttr(QStringLiteral("HEIGHT"), QStringLiteral("HeightSE"))};
   return s;
 }
 
 }  // namespace
 
-bool EditSelectTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_SelectP>(Spec(), Buffer, LowerCase); }
+bool EditSelectTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_SelectP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

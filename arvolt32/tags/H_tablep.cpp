@@ -8,29 +8,29 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 82;
   s.FirstFocus = QStringLiteral("AlignCB");
   s.OkButton = QStringLiteral("Button1");
   s.CancelButton = QStringLiteral("Button2");
-  TAttr width = NumberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE"), StripQHashPercent);
+  TAttr width = numberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE"), StripQHashPercent);
   width.Percent = QStringLiteral("WidthPerc");
-  TAttr height = NumberAttr(QStringLiteral("HEIGHT"), QStringLiteral("HeightSE"), StripQHashPercent);
+  TAttr height = numberAttr(QStringLiteral("HEIGHT"), QStringLiteral("HeightSE"), StripQHashPercent);
   height.Percent = QStringLiteral("HeightPerc");
   s.Attrs = {
-      ItemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignCB")),                                  // 0
-      ItemAttr(QStringLiteral("UNITS"), QStringLiteral("UnitsCB")),                                  // 1
+      itemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignCB")),                                  // 0
+      itemAttr(QStringLiteral("UNITS"), QStringLiteral("UnitsCB")),                                  // 1
       width,                                                                                         // 2
       height,                                                                                        // 3
-      NumberAttr(QStringLiteral("CELLPADDING"), QStringLiteral("CellPaddingSE"), StripQHashPercent), // 4
-      NumberAttr(QStringLiteral("CELLSPACING"), QStringLiteral("CellSpacingSE"), StripQHashPercent), // 5
-      ColourAttr(QStringLiteral("BGCOLOR"), QStringLiteral("BGColorE")),                             // 6
-      ColourAttr(QStringLiteral("BORDERCOLORDARK"), QStringLiteral("BorderColorDarkE")),             // 7
-      ColourAttr(QStringLiteral("BORDERCOLORLIGHT"), QStringLiteral("BorderColorLightE")),           // 8
-      ColourAttr(QStringLiteral("BORDERCOLOR"), QStringLiteral("BorderColorE")),                     // 9
-      NumberAttr(QStringLiteral("BORDER"), QStringLiteral("BorderSE"), StripQHashPercent),           // 10
-      FlagAttr(QStringLiteral("BORDER"), QStringLiteral("BorderCB")),                                // 11
+      numberAttr(QStringLiteral("CELLPADDING"), QStringLiteral("CellPaddingSE"), StripQHashPercent), // 4
+      numberAttr(QStringLiteral("CELLSPACING"), QStringLiteral("CellSpacingSE"), StripQHashPercent), // 5
+      colourAttr(QStringLiteral("BGCOLOR"), QStringLiteral("BGColorE")),                             // 6
+      colourAttr(QStringLiteral("BORDERCOLORDARK"), QStringLiteral("BorderColorDarkE")),             // 7
+      colourAttr(QStringLiteral("BORDERCOLORLIGHT"), QStringLiteral("BorderColorLightE")),           // 8
+      colourAttr(QStringLiteral("BORDERCOLOR"), QStringLiteral("BorderColorE")),                     // 9
+      numberAttr(QStringLiteral("BORDER"), QStringLiteral("BorderSE"), StripQHashPercent),           // 10
+      flagAttr(QStringLiteral("BORDER"), QStringLiteral("BorderCB")),                                // 11
   };
   s.WriteOrder = {0, 1, 2, 3, 4, 5, 10, 11, 6, 9, 8, 7};
   return s;
@@ -38,6 +38,6 @@ TDialogSpec Spec() {
 
 }  // namespace
 
-bool EditTableTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_TableP>(Spec(), Buffer, LowerCase); }
+bool EditTableTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_TableP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

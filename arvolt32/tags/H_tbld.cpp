@@ -16,7 +16,7 @@ const QChar kQuote = QLatin1Char('"');
 
 }  // namespace
 
-QStringList TableMarkup(const TTableValues& Values, bool LowerCase) {
+QStringList tableMarkup(const TTableValues& Values, bool LowerCase) {
   const auto cased = [LowerCase](const QString& word) { return ApplyTagCase(word, LowerCase); };
   QStringList pieces;
   pieces << cased(QStringLiteral("<TABLE"));
@@ -60,12 +60,12 @@ TTableDialog::TTableDialog(QWidget* parent) : THelpDialog(parent), ui(std::make_
     StringGrid1GetCellColor(sender, row, col, state, brush, font);
   };
   grid->Loaded();
-  connect(ui->RowsSE, &QSpinBox::valueChanged, this, [this] { RowsSEChange(); });
-  connect(ui->ColumnSE, &QSpinBox::valueChanged, this, [this] { ColumnSEChange(); });
-  connect(ui->HeadingCol, &QCheckBox::clicked, this, [this] { HeadingColClick(); });
-  connect(ui->HeadingRow, &QCheckBox::clicked, this, [this] { HeadingColClick(); });
-  connect(ui->OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
-  connect(ui->CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+  connect(ui->RowsSE, &QSpinBox::valueChanged, this, &TTableDialog::RowsSEChange);
+  connect(ui->ColumnSE, &QSpinBox::valueChanged, this, &TTableDialog::ColumnSEChange);
+  connect(ui->HeadingCol, &QCheckBox::clicked, this, &TTableDialog::HeadingColClick);
+  connect(ui->HeadingRow, &QCheckBox::clicked, this, &TTableDialog::HeadingColClick);
+  connect(ui->OKButton, &QPushButton::clicked, this, &TTableDialog::OKButtonClick);
+  connect(ui->CancelButton, &QPushButton::clicked, this, &TTableDialog::CancelButtonClick);
   FormCreate();
   setFixedSize(size().expandedTo(minimumSizeHint()));
 }
@@ -73,14 +73,14 @@ TTableDialog::TTableDialog(QWidget* parent) : THelpDialog(parent), ui(std::make_
 TTableDialog::~TTableDialog() = default;
 
 void TTableDialog::FormCreate() {
-  SetHelpContext(99);
+  setHelpContext(99);
   // The fixed row and column carry nothing: they are only grips for moving rows and columns.
   ui->StringGrid1->setRowHeights(0, 4);
   ui->StringGrid1->setColWidths(0, 4);
   ui->AlignCB->setCurrentIndex(0);
 }
 
-TTableValues TTableDialog::Values() const {
+TTableValues TTableDialog::values() const {
   TTableValues v;
   v.Caption = ui->CaptionEdit->text();
   v.Align = ui->AlignCB->currentText();
@@ -128,7 +128,7 @@ void TTableDialog::OKButtonClick() {
 void TTableDialog::CancelButtonClick() { done(platform::mrCancel); }
 
 void WriteTableMarkup(const TTableDialog& Dialog, platform::TLEdit& Editor) {
-  for (const QString& piece : TableMarkup(Dialog.Values(), FrameSettings().LowerCase)) InsertLines(Editor, piece);
+  for (const QString& piece : tableMarkup(Dialog.values(), FrameSettings().LowerCase)) InsertLines(Editor, piece);
 }
 
 }  // namespace arvolt32

@@ -36,7 +36,7 @@ struct TTableValues {
 
 // The pieces of the TABLE element, in the order they are inserted. Tag words and attribute names are
 // lower case when LowerCase is on, except the closing "</TABLE>"; texts are written as typed.
-QStringList TableMarkup(const TTableValues& Values, bool LowerCase);
+QStringList tableMarkup(const TTableValues& Values, bool LowerCase);
 
 class TTableDialog : public THelpDialog {
   Q_OBJECT
@@ -45,8 +45,9 @@ class TTableDialog : public THelpDialog {
   ~TTableDialog() override;
 
   // The dialog's values: the table's rows and columns are the grid's, less its fixed row and column.
-  TTableValues Values() const;
+  TTableValues values() const;
 
+ private Q_SLOTS:
   void RowsSEChange();
   void ColumnSEChange();
   void StringGrid1GetCellColor(TXStrGrid* Sender, int ARow, int ACol, int AState, QBrush& ABrush, QFont& AFont);
@@ -54,10 +55,10 @@ class TTableDialog : public THelpDialog {
   void OKButtonClick();
   void CancelButtonClick();
 
-  const std::unique_ptr<Ui::TTableDialog> ui;
-
  private:
   void FormCreate();
+
+  const std::unique_ptr<Ui::TTableDialog> ui;
 };
 
 // Writes the table of the closed dialog into the editor at the caret (the first piece replaces the

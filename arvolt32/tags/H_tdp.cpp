@@ -8,22 +8,22 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.FirstFocus = QStringLiteral("AlignCB");
-  TAttr width = NumberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE"), StripQPercent);
+  TAttr width = numberAttr(QStringLiteral("WIDTH"), QStringLiteral("WidthSE"), StripQPercent);
   width.Percent = QStringLiteral("WidthPerc");
   s.Attrs = {
-      ItemAttr(QStringLiteral("VALIGN"), QStringLiteral("VAlignCB")),                         // 0
-      ItemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignCB")),                           // 1
+      itemAttr(QStringLiteral("VALIGN"), QStringLiteral("VAlignCB")),                         // 0
+      itemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignCB")),                           // 1
       width,                                                                                  // 2
-      NumberAttr(QStringLiteral("ROWSPAN"), QStringLiteral("RowSpanSE")),                     // 3
-      NumberAttr(QStringLiteral("COLSPAN"), QStringLiteral("ColSpanSE")),                     // 4
-      ColourAttr(QStringLiteral("BGCOLOR"), QStringLiteral("BGColorE")),                      // 5
-      ColourAttr(QStringLiteral("BORDERCOLORDARK"), QStringLiteral("BorderColorDarkE")),      // 6
-      ColourAttr(QStringLiteral("BORDERCOLORLIGHT"), QStringLiteral("BorderColorLightE")),    // 7
-      ColourAttr(QStringLiteral("BORDERCOLOR"), QStringLiteral("BorderColorE")),              // 8
-      FlagAttr(QStringLiteral("NOWRAP"), QStringLiteral("NoWrapCB")),                         // 9
+      numberAttr(QStringLiteral("ROWSPAN"), QStringLiteral("RowSpanSE")),                     // 3
+      numberAttr(QStringLiteral("COLSPAN"), QStringLiteral("ColSpanSE")),                     // 4
+      colourAttr(QStringLiteral("BGCOLOR"), QStringLiteral("BGColorE")),                      // 5
+      colourAttr(QStringLiteral("BORDERCOLORDARK"), QStringLiteral("BorderColorDarkE")),      // 6
+      colourAttr(QStringLiteral("BORDERCOLORLIGHT"), QStringLiteral("BorderColorLightE")),    // 7
+      colourAttr(QStringLiteral("BORDERCOLOR"), QStringLiteral("BorderColorE")),              // 8
+      flagAttr(QStringLiteral("NOWRAP"), QStringLiteral("NoWrapCB")),                         // 9
   };
   s.WriteOrder = {1, 0, 2, 3, 4, 9, 5, 8, 7, 6};
   return s;
@@ -32,7 +32,7 @@ TDialogSpec Spec() {
 }  // namespace
 
 bool EditCellTag(const QString& Caption, TagBuffer& Buffer, bool LowerCase, int HelpContext) {
-  return RunSharedTagEditor<Ui::TForm_TDP>(Spec(), Caption, HelpContext, Buffer, LowerCase);
+  return runSharedTagEditor<Ui::TForm_TDP>(spec(), Caption, HelpContext, Buffer, LowerCase);
 }
 
 bool EditTDTag(TagBuffer& Buffer, bool LowerCase) { return EditCellTag(QStringLiteral("<TD> Editor"), Buffer, LowerCase, 83); }

@@ -7,17 +7,17 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 87;
   s.FirstFocus = QStringLiteral("AlignLB");
   s.Attrs = {
-      ItemAttr(QStringLiteral("VALIGN"), QStringLiteral("VAlignLB")),                       // 0
-      ItemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignLB")),                         // 1
-      ColourAttr(QStringLiteral("BGCOLOR"), QStringLiteral("BGColorE")),                    // 2
-      ColourAttr(QStringLiteral("BORDERCOLORDARK"), QStringLiteral("BorderColorDarkE")),    // 3
-      ColourAttr(QStringLiteral("BORDERCOLORLIGHT"), QStringLiteral("BorderColorLightE")),  // 4
-      ColourAttr(QStringLiteral("BORDERCOLOR"), QStringLiteral("BorderColorE")),            // 5
+      itemAttr(QStringLiteral("VALIGN"), QStringLiteral("VAlignLB")),                       // 0
+      itemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignLB")),                         // 1
+      colourAttr(QStringLiteral("BGCOLOR"), QStringLiteral("BGColorE")),                    // 2
+      colourAttr(QStringLiteral("BORDERCOLORDARK"), QStringLiteral("BorderColorDarkE")),    // 3
+      colourAttr(QStringLiteral("BORDERCOLORLIGHT"), QStringLiteral("BorderColorLightE")),  // 4
+      colourAttr(QStringLiteral("BORDERCOLOR"), QStringLiteral("BorderColorE")),            // 5
   };
   s.WriteOrder = {1, 0, 2, 5, 4, 3};
   return s;
@@ -25,6 +25,6 @@ TDialogSpec Spec() {
 
 }  // namespace
 
-bool EditTRTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_TRP>(Spec(), Buffer, LowerCase); }
+bool EditTRTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_TRP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

@@ -7,19 +7,19 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 84;
-  s.Attrs = {TextAttr(QStringLiteral("NAME"), QStringLiteral("NameE")),
-             NumberAttr(QStringLiteral("COLS"), QStringLiteral("ColSE"), StripQHash),
-             NumberAttr(QStringLiteral("ROWS"), QStringLiteral("RowSE"), StripQHash),
-             ItemAttr(QStringLiteral("WRAP"), QStringLiteral("WrapLB"), StripQHash),
-             ItemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignLB"), StripQHash)};
+  s.Attrs = {textAttr(QStringLiteral("NAME"), QStringLiteral("NameE")),
+             numberAttr(QStringLiteral("COLS"), QStringLiteral("ColSE"), StripQHash),
+             numberAttr(QStringLiteral("ROWS"), QStringLiteral("RowSE"), StripQHash),
+             itemAttr(QStringLiteral("WRAP"), QStringLiteral("WrapLB"), StripQHash),
+             itemAttr(QStringLiteral("ALIGN"), QStringLiteral("AlignLB"), StripQHash)};
   return s;
 }
 
 }  // namespace
 
-bool EditTextAreaTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_TextAreaP>(Spec(), Buffer, LowerCase); }
+bool EditTextAreaTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_TextAreaP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

@@ -7,16 +7,16 @@
 namespace arvolt32 {
 namespace {
 
-TDialogSpec Spec() {
+TDialogSpec spec() {
   TDialogSpec s;
   s.HelpContext = 90;
-  s.Attrs = {ExactItemAttr(QStringLiteral("TYPE"), QStringLiteral("TypeLB")),
-             FlagAttr(QStringLiteral("COMPACT"), QStringLiteral("CompactCB"))};
+  s.Attrs = {exactItemAttr(QStringLiteral("TYPE"), QStringLiteral("TypeLB")),
+             flagAttr(QStringLiteral("COMPACT"), QStringLiteral("CompactCB"))};
   return s;
 }
 
 }  // namespace
 
-bool EditULTag(TagBuffer& Buffer, bool LowerCase) { return RunTagEditor<Ui::TForm_ULP>(Spec(), Buffer, LowerCase); }
+bool EditULTag(TagBuffer& Buffer, bool LowerCase) { return runTagEditor<Ui::TForm_ULP>(spec(), Buffer, LowerCase); }
 
 }  // namespace arvolt32

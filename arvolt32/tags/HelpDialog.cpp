@@ -11,7 +11,7 @@
 
 namespace arvolt32 {
 
-void SetHint(QWidget* Control, const QString& Hint) {
+void setHint(QWidget* Control, const QString& Hint) {
   const qsizetype bar = Hint.indexOf(QLatin1Char('|'));
   QString tip = bar < 0 ? Hint : Hint.left(bar);
   tip.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -9,15 +9,15 @@ namespace arvolt32 {
 
 // A hint in the class library's form "tooltip|status-line text": the tooltip (a CR is a line break in it)
 // and the status-line text of the control. A hint without "|" is both.
-void SetHint(QWidget* Control, const QString& Hint);
+void setHint(QWidget* Control, const QString& Hint);
 
 class THelpDialog : public QDialog {
   Q_OBJECT
  public:
   explicit THelpDialog(QWidget* parent = nullptr) : QDialog(parent) {}
 
-  int HelpContext() const { return helpContext_; }
-  void SetHelpContext(int context) { helpContext_ = context; }
+  // The topic of the help file that F1 opens; 0 for none.
+  void setHelpContext(int context) { helpContext_ = context; }
 
  protected:
   bool event(QEvent* event) override;

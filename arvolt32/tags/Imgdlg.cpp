@@ -1,15 +1,22 @@
 #include "tags/Imgdlg.h"
 
+#include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <cmath>
 
 #include "platform/errors.h"
 #include "platform/htmlview.h"
 #include "platform/prompts.h"
+#include "tags/ChooserFolder.h"
 #include "ui_Imgdlg.h"
 
 namespace arvolt32 {
@@ -41,6 +48,94 @@ class PathLabel final : public QObject {
   QString path_;
 };
 
+// Shows each folder of the folder list whole: a name wider than the list goes on over as many lines as it
+// needs (between words where it can, else anywhere), each line beginning where the name begins, rather
+// than being cut at the list's edge. The list then never scrolls sideways.
+class WrappedFolderNames final : public QStyledItemDelegate {
+ public:
+  explicit WrappedFolderNames(QListView* list) : QStyledItemDelegate(list), list_(list) {
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setResizeMode(QListView::Adjust);
+    list->setItemDelegate(this);
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QSize whole = QStyledItemDelegate::sizeHint(option, index);
+    const int room = list_->viewport()->width();
+    if (whole.width() <= room) return whole;
+    opt.rect = QRect(0, 0, room, whole.height());
+    const Name name = nameIn(opt);
+    QTextLayout layout;
+    const int height = lay(name, opt.font, layout);
+    return QSize(room, whole.height() + std::max(0, height - opt.fontMetrics.height()));
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const Name name = nameIn(opt);
+    // The item without its text (its background, selection and icon), then the text, line by line.
+    QStyleOptionViewItem bare = opt;
+    bare.text.clear();
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &bare, painter, widget);
+    QTextLayout layout;
+    const int height = lay(name, opt.font, layout);
+    const QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    painter->save();
+    painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                 : QPalette::Text));
+    const QPointF at(name.Left, opt.rect.top() + (opt.rect.height() - height) / 2.0);
+    for (int i = 0; i < layout.lineCount(); ++i) layout.lineAt(i).draw(painter, at);
+    painter->restore();
+  }
+
+ private:
+  // The name without the blanks that indent it, where it begins and how wide its lines may be.
+  struct Name {
+    QString Text;
+    int Left = 0;
+    int Width = 0;
+  };
+  static Name nameIn(const QStyleOptionViewItem& opt) {
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    QStyleOptionViewItem bare = opt;
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &bare, widget);
+    qsizetype blanks = 0;
+    while (blanks < opt.text.size() && opt.text[blanks] == QLatin1Char(' ')) ++blanks;
+    const int indent = opt.fontMetrics.horizontalAdvance(opt.text.left(blanks));
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    Name name;
+    name.Text = opt.text.mid(blanks);
+    name.Left = text.left() + margin + indent;
+    name.Width = std::max(1, opt.rect.right() - margin - name.Left);
+    return name;
+  }
+  // Lays the name out in its width; its height.
+  static int lay(const Name& name, const QFont& font, QTextLayout& layout) {
+    layout.setText(name.Text);
+    layout.setFont(font);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrap);
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(name.Width);
+      line.setPosition(QPointF(0, y));
+      y += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(y));
+  }
+
+  QListView* list_;
+};
+
 }  // namespace
 
 TImgDlg_Form::TImgDlg_Form(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TImgDlg_Form>()) {
@@ -50,8 +145,9 @@ TImgDlg_Form::TImgDlg_Form(QWidget* parent) : QDialog(parent), ui(std::make_uniq
   ui->DirectoryListBox1->setFileList(ui->FileListBox1);
   ui->FilterComboBox1->setFileList(ui->FileListBox1);
   ui->FileListBox1->setMask(QStringLiteral("*.gif"));
-  ui->DirectoryListBox1->setDirectory(QDir::currentPath());
+  ui->DirectoryListBox1->setDirectory(chooserFolder());
   ui->DriveComboBox1->showDriveOf(ui->DirectoryListBox1->directory());
+  new WrappedFolderNames(ui->DirectoryListBox1);
   auto* folderLabel = new PathLabel(ui->DirLabel);
   folderLabel->setPath(ui->DirectoryListBox1->directory());
   ui->Image1->hide();
@@ -61,6 +157,7 @@ TImgDlg_Form::TImgDlg_Form(QWidget* parent) : QDialog(parent), ui(std::make_uniq
   connect(ui->DirectoryListBox1, &platform::TDirectoryListBox::directoryChanged, this,
           [folderLabel](const QString& folder) { folderLabel->setPath(folder); });
   connect(ui->FileListBox1, &QListWidget::itemSelectionChanged, this, guarded([this] { FileListBox1Change(); }));
+  connect(ui->FilterComboBox1, &QComboBox::currentIndexChanged, this, [this] { showName(); });
   connect(ui->FileListBox1, &QListWidget::itemDoubleClicked, this, guarded([this] { FileListBox1DblClick(); }));
   connect(ui->PreviewCB, &QCheckBox::clicked, this, guarded([this] { PreviewCBClick(); }));
   connect(ui->Button1, &QPushButton::clicked, this, guarded([this] {
@@ -73,26 +170,36 @@ TImgDlg_Form::TImgDlg_Form(QWidget* parent) : QDialog(parent), ui(std::make_uniq
 
 TImgDlg_Form::~TImgDlg_Form() = default;
 
-QString TImgDlg_Form::SelectedFile() const { return ui->FileListBox1->fileName(); }
+QString TImgDlg_Form::selectedFile() const { return ui->FileListBox1->fileName(); }
 
 void TImgDlg_Form::FileListBox1Change() {
-  const QString name = SelectedFile();
+  const QString name = selectedFile();
   ui->Button1->setEnabled(!name.isEmpty());
-  ui->Edit1->setText(QFileInfo(name).fileName());
+  showName();
   if (name.isEmpty() || !QFileInfo(name).isFile()) return;
   const QImage image = platform::loadImageFile(name);
   if (!image.isNull()) {
     ui->Image1->setPixmap(QPixmap::fromImage(image));
     ui->Image1->setFixedSize(image.size());
-    FWidth = image.width();
-    FHeight = image.height();
-    ui->Dimension->setText(QStringLiteral("%1 x %2").arg(FWidth).arg(FHeight));
+    width_ = image.width();
+    height_ = image.height();
+    ui->Dimension->setText(QStringLiteral("%1 x %2").arg(width_).arg(height_));
     ui->Image1->show();
   } else {
-    FWidth = FHeight = 0;
+    width_ = height_ = 0;
     ui->Dimension->setText(QStringLiteral("0 x 0"));
     ui->Image1->hide();
   }
+}
+
+void TImgDlg_Form::setFilter(const QString& filter) {
+  ui->FilterComboBox1->setFilter(filter);
+  showName();
+}
+
+void TImgDlg_Form::showName() {
+  const QString name = selectedFile();
+  ui->Edit1->setText(name.isEmpty() ? ui->FileListBox1->mask() : QFileInfo(name).fileName());
 }
 
 void TImgDlg_Form::PreviewCBClick() {
@@ -102,13 +209,13 @@ void TImgDlg_Form::PreviewCBClick() {
 
 void TImgDlg_Form::Button1Click() {
   // The size is read from the file again, so that it is right also with the preview switched off.
-  const QImage image = platform::loadImageFile(SelectedFile());
-  FWidth = image.isNull() ? 0 : image.width();
-  FHeight = image.isNull() ? 0 : image.height();
+  const QImage image = platform::loadImageFile(selectedFile());
+  width_ = image.isNull() ? 0 : image.width();
+  height_ = image.isNull() ? 0 : image.height();
 }
 
 void TImgDlg_Form::FileListBox1DblClick() {
-  if (SelectedFile().isEmpty()) return;
+  if (selectedFile().isEmpty()) return;
   Button1Click();
   done(platform::mrOk);
 }

@@ -6,22 +6,21 @@
 #include "platform/modal.h"
 #include "platform/prompts.h"
 #include "tags/Imgdlg.h"
-#include "ui_Imgdlg.h"
 
 namespace arvolt32 {
 
 bool TImgDlg::Execute() {
   const QString startDir = QDir::currentPath();
   TImgDlg_Form form;
-  form.ui->FilterComboBox1->setFilter(Filter);
+  form.setFilter(filter_);
   if (platform::execModal(form) != platform::mrOk) return false;
-  const QString name = form.SelectedFile();
+  const QString name = form.selectedFile();
   if (name.isEmpty()) return false;
   const int slash = int(name.lastIndexOf(QLatin1Char('/')));
-  filename = name;
+  filename_ = name;
   relFileName_ = MakeRelativePath(startDir, name.left(slash + 1)) + name.mid(slash + 1);
-  width_ = form.ImageWidth();
-  height_ = form.ImageHeight();
+  width_ = form.imageWidth();
+  height_ = form.imageHeight();
   return true;
 }
 

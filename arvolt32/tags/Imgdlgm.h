@@ -17,13 +17,19 @@ class TImgDlg : public QObject {
   // were.
   bool Execute();
 
-  QString filename;  // after a successful Execute: the full path of the chosen file
-  QString Filter;    // the file types offered ("Text|*.a|Other|*.b"), the ImgFilter setting
+  // After a successful Execute: the full path of the chosen file. A caller that wants a fresh result
+  // empties it before.
+  QString filename() const { return filename_; }
+  void setFilename(const QString& name) { filename_ = name; }
+  // The file types offered (the Filter, "Text|*.a|Other|*.b"): callers give the ImgFilter setting.
+  void setFilter(const QString& filter) { filter_ = filter; }
   QString RelFileName() const { return relFileName_; }
   int IWidth() const { return width_; }   // 0 when the file could not be read as an image
   int IHeight() const { return height_; }
 
  private:
+  QString filename_;
+  QString filter_;
   QString relFileName_;
   int width_ = 0;
   int height_ = 0;

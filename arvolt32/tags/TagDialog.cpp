@@ -12,7 +12,6 @@
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QToolButton>
-#include <set>
 #include <stdexcept>
 
 #include "app/Av2_main.h"
@@ -25,6 +24,8 @@
 #include "platform/modal.h"
 #include "platform/prompts.h"
 #include "platform/vbformat.h"
+#include "tags/AttributeText.h"
+#include "tags/ChooserFolder.h"
 #include "tags/H_hrefb.h"
 #include "tags/Imgdlgm.h"
 
@@ -77,16 +78,14 @@ bool isHexColour(const QString& text) {
   return true;
 }
 
-// A value written back as it was read: as typed when it carries quotes of its own (so that an apostrophe
-// or a single-quoted value keeps its meaning), else in double quotes.
-QString keptValue(const QString& raw) {
-  if (raw.contains(QLatin1Char('"')) || raw.contains(QLatin1Char('\''))) return raw;
-  return QLatin1Char('"') + raw + QLatin1Char('"');
+bool isMarkupBlank(QChar c) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
+         c == QLatin1Char('\f');
 }
 
 }  // namespace
 
-TAttr TextAttr(const QString& name, const QString& control, const QString& strip) {
+TAttr textAttr(const QString& name, const QString& control, const QString& strip) {
   TAttr a;
   a.Name = name;
   a.Control = control;
@@ -94,32 +93,32 @@ TAttr TextAttr(const QString& name, const QString& control, const QString& strip
   return a;
 }
 
-TAttr ItemAttr(const QString& name, const QString& control, const QString& strip) {
-  TAttr a = TextAttr(name, control, strip);
+TAttr itemAttr(const QString& name, const QString& control, const QString& strip) {
+  TAttr a = textAttr(name, control, strip);
   a.Kind = TAttrKind::Item;
   return a;
 }
 
-TAttr ExactItemAttr(const QString& name, const QString& control, const QString& strip) {
-  TAttr a = TextAttr(name, control, strip);
+TAttr exactItemAttr(const QString& name, const QString& control, const QString& strip) {
+  TAttr a = textAttr(name, control, strip);
   a.Kind = TAttrKind::ItemExact;
   return a;
 }
 
-TAttr NumberAttr(const QString& name, const QString& control, const QString& strip) {
-  TAttr a = TextAttr(name, control, strip);
+TAttr numberAttr(const QString& name, const QString& control, const QString& strip) {
+  TAttr a = textAttr(name, control, strip);
   a.Kind = TAttrKind::Number;
   return a;
 }
 
-TAttr ColourAttr(const QString& name, const QString& control) {
-  TAttr a = TextAttr(name, control, QStringLiteral("\"#"));
+TAttr colourAttr(const QString& name, const QString& control) {
+  TAttr a = textAttr(name, control, QStringLiteral("\"#"));
   a.Kind = TAttrKind::Colour;
   return a;
 }
 
-TAttr FlagAttr(const QString& name, const QString& control) {
-  TAttr a = TextAttr(name, control, QString());
+TAttr flagAttr(const QString& name, const QString& control) {
+  TAttr a = textAttr(name, control, QString());
   a.Kind = TAttrKind::Flag;
   return a;
 }
@@ -142,7 +141,7 @@ void TTagDialog::FormCreate() {
   // Every control the table names is on the form: a form and its table that drifted apart fail here, at
   // once, rather than in a dialog that silently loses an attribute.
   const auto require = [this](const QString& name) {
-    if (!name.isEmpty() && !Control(name))
+    if (!name.isEmpty() && !control(name))
       throw std::logic_error(QStringLiteral("The form %1 has no control %2").arg(objectName(), name).toStdString());
   };
   for (const TAttr& a : spec_.Attrs) {
@@ -161,17 +160,17 @@ void TTagDialog::FormCreate() {
   require(spec_.OkButton);
   require(spec_.CancelButton);
   if (!spec_.Caption.isEmpty()) setWindowTitle(spec_.Caption);
-  SetHelpContext(spec_.HelpContext);
-  if (auto* ok = Control<QPushButton>(spec_.OkButton)) {
+  setHelpContext(spec_.HelpContext);
+  if (auto* ok = control<QPushButton>(spec_.OkButton)) {
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { OkButtonClick(); });
+    connect(ok, &QPushButton::clicked, this, &TTagDialog::OkButtonClick);
   }
-  if (auto* cancel = Control<QPushButton>(spec_.CancelButton))
-    connect(cancel, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+  if (auto* cancel = control<QPushButton>(spec_.CancelButton))
+    connect(cancel, &QPushButton::clicked, this, &TTagDialog::CancelButtonClick);
   for (const TButton& b : spec_.Buttons) {
-    auto* button = Control<QAbstractButton>(b.Button);
+    auto* button = control<QAbstractButton>(b.Button);
     if (!button) continue;
-    if (b.Action == TButtonAction::ImagePicker && !ImgDlg) ImgDlg = new TImgDlg(this);
+    if (b.Action == TButtonAction::ImagePicker && !imgDlg_) imgDlg_ = new TImgDlg(this);
     if (auto* tool = qobject_cast<QToolButton*>(button); tool && b.Action != TButtonAction::HrefBuilder) {
       tool->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
       tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -180,7 +179,7 @@ void TTagDialog::FormCreate() {
   }
   if (spec_.OnCreate) spec_.OnCreate(*this);
   for (const TAttr& a : spec_.Attrs) loaded_.push_back(state(a));
-  if (QWidget* first = Control(spec_.FirstFocus)) first->setFocus();
+  if (QWidget* first = control(spec_.FirstFocus)) first->setFocus();
   // A fixed dialog frame at the form's size, or larger when this system's fonts need more room.
   setFixedSize(size().expandedTo(minimumSizeHint()));
 }
@@ -192,8 +191,8 @@ void TTagDialog::ParseAttributes(const QString& Text) {
   read_ = Text;
   inDocument_ = TDocumentTagEdit::Active();
   if (!spec_.WholeText.isEmpty()) {
-    setText(Control(spec_.WholeText), Text);
-    wholeLoaded_ = textOf(Control(spec_.WholeText));
+    setText(control(spec_.WholeText), Text);
+    wholeLoaded_ = textOf(control(spec_.WholeText));
     return;
   }
   FParser.Parse(Text);
@@ -201,30 +200,41 @@ void TTagDialog::ParseAttributes(const QString& Text) {
   for (int i = 1; i <= FParser.Count; ++i) {
     const QString field = FParser.Field(i);
     const int eq = field.indexOf(QLatin1Char('='));
-    const QString name = eq >= 0 ? field.left(eq) : field;
-    for (const TAttr& a : spec_.Attrs) {
-      // A value attribute takes a field with "=", a flag a field without; either by its whole name.
-      if ((a.Kind == TAttrKind::Flag) != (eq < 0) || !sameName(name, a.Name)) continue;
-      int& taken = FTaken[size_t(a.Slot)];
-      if (a.Kind == TAttrKind::Flag) {
-        taken = i;
-        if (auto* box = Control<QCheckBox>(a.Control)) box->setChecked(true);
-      } else {
-        // The control shows the value without the quotes around it and the row's strip characters.
-        QString value = ExtractValue(field, a.Strip, taken, i);
-        const QString raw = field.mid(eq + 1);
-        if (raw.startsWith(QLatin1Char('\''))) value = DeleteChars(Unquote(raw), a.Strip);
-        fill(a, field, value);
-      }
-      if (a.AfterRead) a.AfterRead(*this);
-      break;
+    const QString name = TAttributeText::nameOf(field);
+    const TAttr* row = rowFor(name, eq >= 0);
+    if (!row) continue;
+    int& taken = FTaken[size_t(row->Slot)];
+    // A name twice: browsers read the first, and so does the dialog; the later stays as it is.
+    if (taken > 0 && sameName(TAttributeText::nameOf(FParser.Field(taken)), name)) continue;
+    taken = i;
+    if (row->Kind == TAttrKind::Flag) {
+      if (auto* box = control<QCheckBox>(row->Control)) box->setChecked(true);
+    } else if (eq >= 0) {
+      // The control shows the value without the quotes around it and the row's strip characters.
+      QString value = ExtractValue(field, row->Strip, taken, i);
+      const QString raw = field.mid(eq + 1);
+      if (raw.startsWith(QLatin1Char('\''))) value = DeleteChars(Unquote(raw), row->Strip);
+      fill(*row, field, value);
     }
+    if (row->AfterRead) row->AfterRead(*this);
   }
   for (size_t i = 0; i < spec_.Attrs.size(); ++i) loaded_[i] = state(spec_.Attrs[i]);
 }
 
+const TAttr* TTagDialog::rowFor(const QString& name, bool withValue) const {
+  // A value attribute takes a field with "=", a flag a field without; either by its whole name. A bare
+  // name that is no flag of the dialog is its attribute with an empty value.
+  for (const TAttr& a : spec_.Attrs)
+    if ((a.Kind == TAttrKind::Flag) != withValue && sameName(name, a.Name)) return &a;
+  if (!withValue) {
+    for (const TAttr& a : spec_.Attrs)
+      if (sameName(name, a.Name)) return &a;
+  }
+  return nullptr;
+}
+
 void TTagDialog::fill(const TAttr& a, const QString& field, const QString& value) {
-  QWidget* w = Control(a.Control);
+  QWidget* w = control(a.Control);
   switch (a.Kind) {
     case TAttrKind::Text:
       setText(w, value);
@@ -242,7 +252,7 @@ void TTagDialog::fill(const TAttr& a, const QString& field, const QString& value
       }
       break;
     case TAttrKind::Number:
-      if (auto* percent = Control<QCheckBox>(a.Percent)) percent->setChecked(field.contains(QLatin1Char('%')));
+      if (auto* percent = control<QCheckBox>(a.Percent)) percent->setChecked(field.contains(QLatin1Char('%')));
       if (auto* box = qobject_cast<QSpinBox*>(w)) box->setValue(platform::StrToInt(value));
       break;
     case TAttrKind::Flag:
@@ -251,7 +261,7 @@ void TTagDialog::fill(const TAttr& a, const QString& field, const QString& value
 }
 
 bool TTagDialog::value(const TAttr& a, QString* out) const {
-  const QWidget* w = Control(a.Control);
+  const QWidget* w = control(a.Control);
   switch (a.Kind) {
     case TAttrKind::Text:
       *out = textOf(w);
@@ -274,7 +284,7 @@ bool TTagDialog::value(const TAttr& a, QString* out) const {
       const auto* box = qobject_cast<const QSpinBox*>(w);
       if (!box || box->value() <= a.Above) return false;
       *out = QString::number(box->value());
-      if (const auto* percent = Control<QCheckBox>(a.Percent); percent && percent->isChecked())
+      if (const auto* percent = control<QCheckBox>(a.Percent); percent && percent->isChecked())
         *out += QLatin1Char('%');
       return true;
     }
@@ -289,13 +299,13 @@ bool TTagDialog::value(const TAttr& a, QString* out) const {
 
 QString TTagDialog::state(const TAttr& a) const {
   QString s;
-  for (const QString& name : {a.Control, a.Percent, a.NameFrom}) s += stateOf(Control(name)) + QLatin1Char('\x1f');
+  for (const QString& name : {a.Control, a.Percent, a.NameFrom}) s += stateOf(control(name)) + QLatin1Char('\x1f');
   QString v;
   return s + (value(a, &v) ? QLatin1Char('+') + v : QStringLiteral("-"));
 }
 
-bool TTagDialog::Changed() const {
-  if (!spec_.WholeText.isEmpty()) return textOf(Control(spec_.WholeText)) != wholeLoaded_;
+bool TTagDialog::changed() const {
+  if (!spec_.WholeText.isEmpty()) return textOf(control(spec_.WholeText)) != wholeLoaded_;
   for (size_t i = 0; i < spec_.Attrs.size(); ++i)
     if (state(spec_.Attrs[i]) != loaded_[i]) return true;
   return false;
@@ -303,70 +313,74 @@ bool TTagDialog::Changed() const {
 
 QString TTagDialog::BuildAttributes() const {
   // Nothing changed: the text goes back exactly as read (a new tag gets the dialog's defaults).
-  if (!Changed() && (!read_.isEmpty() || inDocument_)) return read_;
-  if (!spec_.WholeText.isEmpty()) return textOf(Control(spec_.WholeText));
-  QStringList pieces;
-  const std::set<int> taken(FTaken.begin(), FTaken.end());
-  for (int i = 1; i <= FParser.Count; ++i)
-    if (!taken.count(i)) pieces << FParser.Field(i);
+  if (!changed() && (!read_.isEmpty() || inDocument_)) return read_;
+  if (!spec_.WholeText.isEmpty()) return textOf(control(spec_.WholeText));
+  if (FParser.Count == 0) return built();
+  // The text as read, with only the attributes whose controls the user changed written anew.
+  TAttributeText text(read_);
+  std::vector<int> written(spec_.Attrs.size(), 0);  // per row: the field that holds its attribute
+  for (size_t i = 0; i < spec_.Attrs.size(); ++i) written[i] = FTaken[size_t(spec_.Attrs[i].Slot)];
+  for (size_t k = 0; k < spec_.WriteOrder.size(); ++k) {
+    const int index = spec_.WriteOrder[k];
+    const TAttr& a = spec_.Attrs[size_t(index)];
+    if (state(a) == loaded_[size_t(index)]) continue;
+    const int field = written[size_t(index)];
+    QString v;
+    if (!value(a, &v)) {
+      if (field > 0) text.remove(field);
+      written[size_t(index)] = 0;
+      continue;
+    }
+    const QString name = nameOf(a);
+    if (field > 0) {
+      // The attribute keeps the name as typed when it is still the same one.
+      const QString typed = TAttributeText::nameOf(text.field(field));
+      text.replace(field, pieceOf(a, sameName(typed, name) ? typed : name, v));
+      continue;
+    }
+    // A new attribute goes before the first one that the write order puts after it, else at the end.
+    int before = 0;
+    for (size_t later = k + 1; later < spec_.WriteOrder.size(); ++later) {
+      const int f = written[size_t(spec_.WriteOrder[later])];
+      if (f > 0 && text.has(f) && (before == 0 || text.place(f) < text.place(before))) before = f;
+    }
+    written[size_t(index)] = before > 0 ? text.insertBefore(before, pieceOf(a, name, v))
+                                        : text.insertAfter(0, pieceOf(a, name, v));
+  }
+  if (text.empty()) return QString();
+  const QString s = text.text();
+  // The text follows the tag's name: it begins with white space.
+  return s.isEmpty() || isMarkupBlank(s[0]) ? s : QLatin1Char(' ') + s;
+}
+
+QString TTagDialog::built() const {
+  QString s;
   for (int index : spec_.WriteOrder) {
     const TAttr& a = spec_.Attrs[size_t(index)];
-    const int field = FTaken[size_t(a.Slot)];
-    const bool untouched = state(a) == loaded_[size_t(index)];
     QString v;
-    if (untouched && field > 0) {
-      const QString read = FParser.Field(field);
-      v = keptValue(read.mid(read.indexOf(QLatin1Char('=')) + 1));
-    } else if (untouched && FParser.Count > 0) {
-      continue;  // an attribute the tag did not have stays out
-    } else if (value(a, &v)) {
-      v = QLatin1Char('"') + v + QLatin1Char('"');
-    } else {
-      continue;
-    }
-    if (a.Kind == TAttrKind::Flag) {
-      pieces << ApplyTagCase(a.Name, FLowerCase);
-      continue;
-    }
-    const QString name = a.NameFrom.isEmpty() ? ApplyTagCase(a.Name + QLatin1Char('='), FLowerCase)
-                                              : textOf(Control(a.NameFrom)) + QLatin1Char('=');
-    pieces << name + v;
+    if (value(a, &v)) s += QLatin1Char(' ') + pieceOf(a, nameOf(a), v);
   }
-  if (read_.contains(QLatin1Char('\r')) || read_.contains(QLatin1Char('\n'))) return joinAsRead(pieces);
-  QString s;
-  for (const QString& piece : pieces) s += QLatin1Char(' ') + piece;
   return spec_.LeadingSpace ? LeadingSpace(s) : s;
 }
 
-QString TTagDialog::joinAsRead(const QStringList& pieces) const {
-  if (pieces.isEmpty()) return QString();
-  // The white space before each field read, and after the last.
-  QStringList gaps;
-  int end = 0;  // behind the field before, 0-based
-  for (int i = 0; i < FParser.Count; ++i) {
-    const int start = FParser.Starts[size_t(i)] - 1;
-    gaps << read_.mid(end, start - end);
-    end = start + FParser.Lengths[size_t(i)];
-  }
-  const QString tail = read_.mid(end);
-  QString s;
-  for (qsizetype i = 0; i < pieces.size(); ++i) {
-    QString gap = i < gaps.size() ? gaps[i] : gaps.isEmpty() ? QString() : gaps.last();
-    if (gap.isEmpty()) gap = QStringLiteral(" ");
-    s += gap + pieces[i];
-  }
-  return s + tail;
+QString TTagDialog::nameOf(const TAttr& a) const {
+  return a.NameFrom.isEmpty() ? ApplyTagCase(a.Name, FLowerCase) : textOf(control(a.NameFrom));
+}
+
+QString TTagDialog::pieceOf(const TAttr& a, const QString& name, const QString& value) {
+  if (a.Kind == TAttrKind::Flag) return name;
+  return name + QLatin1Char('=') + QLatin1Char('"') + value + QLatin1Char('"');
 }
 
 void TTagDialog::runButton(const TButton& b) {
-  QWidget* target = Control(b.Target);
+  QWidget* target = control(b.Target);
   const TSettings& settings = FrameSettings();
   switch (b.Action) {
     case TButtonAction::FileButton:
     case TButtonAction::SoundFile: {
       platform::FileDialog d;
       d.mode = platform::FileDialog::Mode::Open;
-      d.initialDir = QDir::currentPath();
+      d.initialDir = chooserFolder();
       d.pathMustExist = true;
       if (b.Action == TButtonAction::FileButton) {
         d.title = QStringLiteral("Select File");
@@ -382,27 +396,27 @@ void TTagDialog::runButton(const TButton& b) {
     }
     case TButtonAction::HrefBuilder: {
       TForm_RefB builder;
-      if (platform::execModal(builder) == platform::mrOk) setText(target, builder.URL());
+      if (platform::execModal(builder) == platform::mrOk) setText(target, builder.url());
       break;
     }
     case TButtonAction::ImagePicker: {
-      ImgDlg->Filter = settings.ImgFilter;
-      ImgDlg->filename.clear();
-      if (!ImgDlg->Execute()) return;
-      setText(target, ImgDlg->RelFileName());
-      if (auto* w = Control<QSpinBox>(b.WidthTarget)) w->setValue(ImgDlg->IWidth());
-      if (auto* h = Control<QSpinBox>(b.HeightTarget)) h->setValue(ImgDlg->IHeight());
+      imgDlg_->setFilter(settings.ImgFilter);
+      imgDlg_->setFilename(QString());
+      if (!imgDlg_->Execute()) return;
+      setText(target, imgDlg_->RelFileName());
+      if (auto* w = control<QSpinBox>(b.WidthTarget)) w->setValue(imgDlg_->IWidth());
+      if (auto* h = control<QSpinBox>(b.HeightTarget)) h->setValue(imgDlg_->IHeight());
       break;
     }
   }
   if (b.FocusTarget && target) target->setFocus();
 }
 
-bool RunTagEditor(TTagDialog& Dialog, TagBuffer& Buffer, bool LowerCase) {
-  Dialog.FLowerCase = LowerCase;
-  Dialog.ParseAttributes(Buffer);
-  if (platform::execModal(Dialog) != platform::mrOk) return false;
-  Buffer = Dialog.BuildAttributes();
+bool TTagDialog::edit(TagBuffer& Buffer, bool LowerCase) {
+  FLowerCase = LowerCase;
+  ParseAttributes(Buffer);
+  if (platform::execModal(*this) != platform::mrOk) return false;
+  Buffer = BuildAttributes();
   return true;
 }
 

@@ -4,40 +4,35 @@
 // control, how its value is read and when and how it is written back. One engine reads and rebuilds the
 // attribute text for all of them:
 //
-// Reading (ParseAttributes): the text is split into fields at blanks (not inside double quotes). A field
-// with "=" is taken by the row whose attribute name equals the part before the first "=", compared
-// without regard to case; a field without "=" by the flag row of that name. The value (the text after
-// the first "=", less the row's strip characters wherever they stand) fills the row's control, and the
-// field's number is kept in the row's FTaken slot. A later field of the same name replaces the earlier
-// one, which stays untouched. A field that no row takes is left as it is.
-//
-// The white space between fields may be blanks, tabs or line breaks; a value may be quoted with double or
-// single quotes, which the control does not show.
+// Reading (ParseAttributes): the text is split into fields at white space (blanks, tabs, line breaks),
+// not inside quotes. A field with "=" is taken by the row whose attribute name equals the part before
+// the first "=", compared without regard to case; a field without "=" by the flag row of that name, or,
+// when the dialog has no such flag, by the value row of that name as an attribute with an empty value
+// (its control shows nothing). The value (the text after the first "=", less the quotes around it and
+// the row's strip characters wherever they stand) fills the row's control, and the field's number is
+// kept in the row's FTaken slot. A name that comes twice is read where it comes first, as browsers read
+// it; the later field is left as it is. A field that no row takes is left as it is.
 //
 // What the user did not change goes back as it was read. After the parse the engine notes the state of
 // each row's controls (the control, its percent box, the list its name comes from). OK with no control
-// changed gives back the text as read, byte for byte (its order, case, quotes and line breaks), so that
-// the document does not change at all; only a new tag (an empty text that does not stand in the document,
-// see TDocumentTagEdit) gets the dialog's defaults.
+// changed gives back the text as read, byte for byte, so that the document does not change at all; only
+// a new tag (an empty text that does not stand in the document, see TDocumentTagEdit) gets the dialog's
+// defaults.
 //
-// Once the user changed a control the text is rebuilt. A row whose controls are as loaded writes the
-// value it read, as typed (in double quotes when it had none), whether or not its control could show it:
-// a list value that is not an item, a number beyond a spin box's bounds, at or below its limit, or with
-// "%", a colour name, a font that is not installed. An untouched row that read nothing writes nothing, so
-// OK adds no attribute to a tag that has some. A row whose controls the user changed writes by the
-// dialog's rules.
-//
-// Writing (BuildAttributes): first every field that no slot holds, exactly as typed and in its order;
-// then each row in the write order, as above: the name (in lower case when FLowerCase is on), "=" and the
-// value in double quotes, or the flag's name. By the rules a row writes when its control holds a value;
-// one whose control holds none writes nothing, so its attribute leaves the tag. The pieces stand one blank
-// apart behind a leading blank (LeadingSpace, unless the dialog keeps its text as built). A text that ran
-// over several lines keeps its lines: the pieces take the white space that stood between the fields read,
-// in turn (the last of it for pieces beyond their number), and the white space that ended the text.
+// Writing (BuildAttributes), once the user changed a control: the text as read, in which only the
+// attributes of the rows whose controls changed are written anew (TAttributeText); every other field
+// keeps its spelling, case, quotes, place and the white space around it, also a value its control could
+// not show. A changed row whose control holds a value writes its attribute in place of the field it was
+// read from: the name as typed there (or the row's name when the attribute changed, as the anchor's type
+// list does), "=" and the value in double quotes, or the flag's name. One whose control holds none takes
+// its field out with the white space before it. A row that read nothing and now holds a value adds its
+// attribute, named in lower case when FLowerCase is on, before the first attribute of the text that
+// the write order puts after it, else at the end. A tag that had no attributes is built from its rows
+// in the write order, one blank apart behind a leading blank (LeadingSpace, unless the dialog keeps its
+// text as built).
 
 #include <QDialog>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -122,44 +117,53 @@ class TTagDialog : public THelpDialog {
  public:
   ~TTagDialog() override;
 
-  const TDialogSpec& Spec() const { return spec_; }
+  // The entry steps of the family: FLowerCase := LowerCase; ParseAttributes(Buffer) (an error passes on
+  // with the dialog not shown and the buffer unchanged); the dialog shown modally; on OK the rebuilt text
+  // into Buffer, whatever its length, and true; otherwise the buffer untouched and false.
+  bool edit(TagBuffer& Buffer, bool LowerCase);
 
-  // Fills the controls from an attribute text; raises the conversion error of a number that is none.
-  void ParseAttributes(const QString& Text);
-  // The attribute text rebuilt from the fields of the last parse and the controls; the text as read when
-  // no control was changed (but for a new tag).
-  QString BuildAttributes() const;
-
-  void OkButtonClick();      // modal result 1
-  void CancelButtonClick();  // modal result 2
-
-  // A control of the form by its object name.
+  // A control of the form by its object name: for the dialog's own table (TDialogSpec's callbacks).
   template <class W = QWidget>
-  W* Control(const QString& name) const {
+  W* control(const QString& name) const {
     return name.isEmpty() ? nullptr : findChild<W*>(name);
   }
-
-  bool FLowerCase = false;
-  TAwkParser FParser;
-  std::vector<int> FTaken;  // one per slot: the field number it was read from, 0 for none
-  TImgDlg* ImgDlg = nullptr;  // the image picker of a dialog with an image button
 
  protected:
   explicit TTagDialog(TDialogSpec spec);
   // After the form's controls exist: buttons bound, caption, help context, first focus, size.
   void FormCreate();
 
+ private Q_SLOTS:
+  void OkButtonClick();      // modal result 1
+  void CancelButtonClick();  // modal result 2
+
  private:
+  // Fills the controls from an attribute text; raises the conversion error of a number that is none.
+  void ParseAttributes(const QString& Text);
+  // The attribute text rebuilt from the fields of the last parse and the controls; the text as read when
+  // no control was changed (but for a new tag).
+  QString BuildAttributes() const;
+
   void fill(const TAttr& a, const QString& field, const QString& value);
   bool value(const TAttr& a, QString* out) const;
   // What the row's controls hold, to tell whether the user changed them.
   QString state(const TAttr& a) const;
   void runButton(const TButton& b);
   // Whether the user changed a control since the parse.
-  bool Changed() const;
-  // The pieces joined for a text that ran over lines: with the white space that stood around the fields.
-  QString joinAsRead(const QStringList& pieces) const;
+  bool changed() const;
+  // The row that takes a field of this name, with a value ("=") or without; none.
+  const TAttr* rowFor(const QString& name, bool withValue) const;
+  // The text of a tag that had no attributes: every row that holds a value, in the write order.
+  QString built() const;
+  // The name a row writes, and its attribute as written: the name, "=" and the value in double quotes,
+  // or a flag's name alone.
+  QString nameOf(const TAttr& a) const;
+  static QString pieceOf(const TAttr& a, const QString& name, const QString& value);
 
+  bool FLowerCase = false;
+  TAwkParser FParser;
+  std::vector<int> FTaken;  // one per slot: the field number it was read from, 0 for none
+  TImgDlg* imgDlg_ = nullptr;  // the image picker of a dialog with an image button
   TDialogSpec spec_;
   std::vector<QString> loaded_;  // per row: the state of its controls after the parse
   QString read_;                 // the text of the parse
@@ -175,39 +179,36 @@ class TTagForm final : public TTagDialog {
     ui.setupUi(this);
     FormCreate();
   }
+
+ private:
   Form ui;
 };
 
-// The entry steps of the family: FLowerCase := LowerCase; ParseAttributes(Buffer) (an error passes on
-// with the dialog not shown and the buffer unchanged); the dialog shown modally; on OK the rebuilt text
-// into Buffer, whatever its length, and true; otherwise the buffer untouched and false.
-bool RunTagEditor(TTagDialog& Dialog, TagBuffer& Buffer, bool LowerCase);
-
 // The entry of a dialog that serves several tags: the caption and help context given replace the form's.
 template <class Form>
-bool RunSharedTagEditor(const TDialogSpec& Spec, const QString& Caption, int HelpContext, TagBuffer& Buffer,
+bool runSharedTagEditor(const TDialogSpec& Spec, const QString& Caption, int HelpContext, TagBuffer& Buffer,
                         bool LowerCase) {
   TDialogSpec spec = Spec;
   spec.Caption = Caption;
   spec.HelpContext = HelpContext;
   TTagForm<Form> dialog(std::move(spec));
-  return RunTagEditor(dialog, Buffer, LowerCase);
+  return dialog.edit(Buffer, LowerCase);
 }
 
 // The entry of a dialog that serves one tag.
 template <class Form>
-bool RunTagEditor(const TDialogSpec& Spec, TagBuffer& Buffer, bool LowerCase) {
+bool runTagEditor(const TDialogSpec& Spec, TagBuffer& Buffer, bool LowerCase) {
   TTagForm<Form> dialog(Spec);
-  return RunTagEditor(dialog, Buffer, LowerCase);
+  return dialog.edit(Buffer, LowerCase);
 }
 
 // Rows of the tables, in short.
-TAttr TextAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
-TAttr ItemAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
+TAttr textAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
+TAttr itemAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
 // A list whose items differ only in case ("A" and "a"): an item equal in case too is chosen first.
-TAttr ExactItemAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
-TAttr NumberAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
-TAttr ColourAttr(const QString& name, const QString& control);
-TAttr FlagAttr(const QString& name, const QString& control);
+TAttr exactItemAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
+TAttr numberAttr(const QString& name, const QString& control, const QString& strip = QStringLiteral("\""));
+TAttr colourAttr(const QString& name, const QString& control);
+TAttr flagAttr(const QString& name, const QString& control);
 
 }  // namespace arvolt32

@@ -1,3 +1,4 @@
+#include <QAbstractTextDocumentLayout>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -413,13 +414,14 @@ TEST_F(ArvoltDocuments, ANewPageOpensAtItsFirstLineWithTheCaretInView) {
     platform::TLEdit* l = e->LEdit();
     const QTextBlock caret = l->textCursor().block();
     ASSERT_EQ(caret.blockNumber(), 4);
-    // The rows from the top of the page to the caret's line, as the window wraps them.
-    int rows = 0;
+    // Where the caret's line ends on the page, as the window lays its lines out (wrapped, each as tall
+    // as the layout makes it, below the page's margin).
+    qreal bottom = l->document()->documentMargin();
     for (QTextBlock b = l->document()->firstBlock(); b.isValid() && b.blockNumber() <= 4; b = b.next())
-      rows += b.layout()->lineCount();
-    const int shown = l->viewport()->height() / l->fontMetrics().lineSpacing();
-    if (shown < rows) continue;  // the caret's line must scroll into view
-    EXPECT_EQ(l->verticalScrollBar()->value(), 0) << shown << " rows shown";
+      bottom += l->document()->documentLayout()->blockBoundingRect(b).height();
+    if (bottom > l->viewport()->height()) continue;  // the caret's line must scroll into view
+    EXPECT_EQ(l->verticalScrollBar()->value(), 0) << "the caret's line ends at " << bottom << " of "
+                                                  << l->viewport()->height();
     EXPECT_EQ(l->cursorForPosition(QPoint(1, 1)).blockNumber(), 0);
   }
 }

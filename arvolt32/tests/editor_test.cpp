@@ -10,6 +10,8 @@
 #include <QScrollBar>
 
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
@@ -52,6 +54,19 @@ class ArvoltEditor : public testing::FrameTest {
     l->StartPos = l->EndPos = l->LineLength(l->LineCount());
     l->ApplySelection();
     l->SetSelText(text);
+  }
+  // Opens the page, adds "typed" at its end and saves it with Ctrl+S in its editor, as the user does; the
+  // page's window (none when it did not open).
+  TEditForm* openTypeAndSave(const QString& path) {
+    TEditForm* e = frame->OpenFile(path);
+    if (!e) return nullptr;
+    typeAtEnd(e, "typed");
+    QApplication::setActiveWindow(frame.get());
+    e->LEdit()->setFocus();
+    processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    processEvents();
+    return e;
   }
   // A new editor window holding exactly `text`, its editor with the keyboard focus; none when the focus
   // went elsewhere.
@@ -158,14 +173,8 @@ TEST_F(ArvoltEditor, TheBackupKeepsTheDocumentsPermissionsAndOwner) {
     if (c.anotherUsers) {
       ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kOther, kOtherGroup), 0);
     }
-    TEditForm* e = frame->OpenFile(path);
+    TEditForm* e = openTypeAndSave(path);
     ASSERT_NE(e, nullptr);
-    typeAtEnd(e, "typed");
-    QApplication::setActiveWindow(frame.get());
-    e->LEdit()->setFocus();
-    processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-    processEvents();
     EXPECT_EQ(readFile(path), "on disk\r\ntyped");
     EXPECT_EQ(readFile(backup), "on disk\r\n");
     struct stat st {};
@@ -175,6 +184,58 @@ TEST_F(ArvoltEditor, TheBackupKeepsTheDocumentsPermissionsAndOwner) {
       EXPECT_EQ(st.st_uid, kOther);
       EXPECT_EQ(st.st_gid, kOtherGroup);
     }
+    frame->ChildWindowOf(e)->close();
+    processEvents();
+  }
+}
+
+// A backup is a new file that takes the backup's name: a link planted at that name (by another user, to
+// root's file; or a second name of another file) is replaced, never followed, and the file it led to
+// keeps its bytes, owner and permissions.
+TEST_F(ArvoltEditor, ABackupReplacesALinkPlantedAtItsNameAndNeverWritesThroughIt) {
+  struct Case {
+    const char* name;
+    bool symbolic;
+    bool plantedByAnotherUser;  // in a folder of that user's, saved by root
+  };
+  std::vector<Case> cases = {{"a symbolic link", true, false}, {"a second name", false, false}};
+  if (::geteuid() == 0) cases.push_back({"another user's link to root's file", true, true});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString folder = folders().scratch + "/" + c.name;
+    const QString victim = writeFile(folder + "/private/victim.txt", "the victim's bytes");
+    ASSERT_EQ(::chmod(QFile::encodeName(victim).constData(), 0600), 0);
+    const QString path = writeFile(folder + "/site/page.htm", "on disk\r\n");
+    const QString backup = folder + "/site/page.BAK";
+    if (c.symbolic) {
+      ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(backup).constData()), 0);
+    } else {
+      ASSERT_EQ(::link(QFile::encodeName(victim).constData(), QFile::encodeName(backup).constData()), 0);
+    }
+    if (c.plantedByAnotherUser) {
+      // The page and the folder it is in are another user's, who planted the link.
+      for (const QString& own : {path, QFileInfo(path).absolutePath()})
+        ASSERT_EQ(::chown(QFile::encodeName(own).constData(), 4321, 4321), 0);
+      ASSERT_EQ(::lchown(QFile::encodeName(backup).constData(), 4321, 4321), 0);
+      ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(victim).constData(), &before), 0);
+    TEditForm* e = openTypeAndSave(path);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(readFile(path), "on disk\r\ntyped");
+    EXPECT_EQ(readFile(victim), "the victim's bytes");
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(victim).constData(), &after), 0);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode & 07777, 0600u);
+    EXPECT_EQ(after.st_nlink, 1u);
+    struct stat copy {};
+    ASSERT_EQ(::lstat(QFile::encodeName(backup).constData(), &copy), 0);
+    EXPECT_TRUE(S_ISREG(copy.st_mode));
+    EXPECT_NE(copy.st_ino, after.st_ino);
+    EXPECT_EQ(readFile(backup), "on disk\r\n");
     frame->ChildWindowOf(e)->close();
     processEvents();
   }

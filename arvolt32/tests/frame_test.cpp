@@ -192,7 +192,9 @@ TEST(ArvoltFrame, OnAFullDiskExitReportsThePaletteAndKeepsItAndTheSettingsWhole)
   frame->ui->StatusBar1->trigger();  // a setting to keep
   platform::testing::runInChild([&] {
     ASSERT_TRUE(platform::testing::fillDisk(folders().program));
-    script().answer("Cannot create file " + dat + ".").answer("Unable to write to " + SettingsIniPath() + ".");
+    script()
+        .answer("Cannot create file " + dat + ".")
+        .answer("Unable to write to " + SettingsIniPath() + ".\nNo space left on device.");
     EXPECT_TRUE(frame->close());
     EXPECT_EQ(readFile(dat), palette);
     EXPECT_EQ(readFile(SettingsIniPath()), ini);
@@ -211,7 +213,9 @@ TEST(ArvoltFrame, APaletteAndSettingsThatCannotBeReadAreNeverWrittenOver) {
   const QByteArray palette = readFile(dat), ini = readFile(SettingsIniPath());
   platform::testing::runInChild([&] {
     ASSERT_TRUE(platform::testing::makeFilesUnreadable(folders().program));
-    script().answer("Cannot open file " + dat + ".").answer("Unable to write to " + SettingsIniPath() + ".");
+    script()
+        .answer("Cannot open file " + dat + ".")
+        .answer("Unable to write to " + SettingsIniPath() + ".\nPermission denied.");
     auto frame = StartProgram({});
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->close());

@@ -174,14 +174,17 @@ TEST_F(ArvoltPreview, ShowsTheDocumentWithItsImagesFollowsItsLinksAndLeadsBackTo
 }
 
 TEST_F(ArvoltPreview, AFramesetFromTheFrameWizardShowsItsFrames) {
-  scratchFile("site/left.htm", page("Left", "<p id=t>Left page</p>").toUtf8());
-  scratchFile("site/right.htm", page("Right", "<p id=t>Right page</p>").toUtf8());
+  // Each frame is a document of its own that the page cannot look into: it tells the page what it shows,
+  // until the page has heard it.
+  const QString tell = "<script>setInterval(() => parent.postMessage({%1: document.getElementById('t').textContent}, '*'),"
+                       " 50);</script>";
+  scratchFile("site/left.htm", page("Left", "<p id=t>Left page</p>" + tell.arg("left")).toUtf8());
+  scratchFile("site/right.htm", page("Right", "<p id=t>Right page</p>" + tell.arg("right")).toUtf8());
   QDir::setCurrent(site);
   script().modal("Form_FrameWiz", [](QDialog& d) {
-    auto& w = static_cast<TForm_FrameWiz&>(d);
-    w.ui->SrcE1->setText("left.htm");
-    w.ui->SrcE2->setText("right.htm");
-    w.ui->Button2->click();
+    d.findChild<QLineEdit*>("SrcE1")->setText("left.htm");
+    d.findChild<QLineEdit*>("SrcE2")->setText("right.htm");
+    d.findChild<QPushButton*>("Button2")->click();
   });
   frame->ui->FrameWizard1->trigger();
   ASSERT_NE(frame->ActiveEditor(), nullptr);
@@ -191,10 +194,10 @@ TEST_F(ArvoltPreview, AFramesetFromTheFrameWizardShowsItsFrames) {
   ASSERT_NE(view, nullptr);
   platform::PreviewView& v = *view->Viewer();
   EXPECT_EQ(v.currentFile(), site + "/arvotmp.htm");
-  ASSERT_TRUE(waitInPage(v, "frames.length === 2 && frames[0].document.readyState === 'complete' && "
-                           "frames[1].document.readyState === 'complete'"));
-  EXPECT_EQ(js("frames[0].document.getElementById('t').textContent"), "Left page");
-  EXPECT_EQ(js("frames[1].document.getElementById('t').textContent"), "Right page");
+  evaluate(v, "window.told = {}; addEventListener('message', e => Object.assign(told, e.data))");
+  ASSERT_TRUE(waitInPage(v, "frames.length === 2 && 'left' in told && 'right' in told"));
+  EXPECT_EQ(js("told.left"), "Left page");
+  EXPECT_EQ(js("told.right"), "Right page");
   // The frames share the width; the text for browsers without frames is not shown.
   EXPECT_EQ(js("[...document.querySelectorAll('frame')].map(f => Math.abs(f.getBoundingClientRect().width - "
                "innerWidth / 2) < 4).join()"),
@@ -408,7 +411,8 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
   frame->OpenFile(scratchFile("long.htm", page("Long", body).toUtf8()));
   TForm_HTMLView* view = refresh();
   ASSERT_NE(view, nullptr);
-  const QString out = platform::printerOutputFile();
+  // The tests' desktop has no printer: the user prints to a PDF file chosen in the print dialog.
+  const QString out = folders().scratch + "/printed.pdf";
   const auto printed = [](const platform::testing::PdfDocument& pdf, const QString& text) {
     for (const auto& t : pdf.texts)
       if (t.text.trimmed() == text) return true;
@@ -416,7 +420,7 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
   };
 
   // The frame's Print prints the active preview, every page when no range is chosen.
-  script().acceptPrintDialog([](platform::PrintDialog& d) {
+  script().printToFile(out, [](platform::PrintDialog& d) {
     EXPECT_TRUE(d.allowPageNumbers);
     EXPECT_EQ(d.fromPage, 1);
     EXPECT_EQ(d.toPage, 1);
@@ -432,7 +436,7 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
   EXPECT_TRUE(printed(pdf, "Paragraph 1"));
   EXPECT_TRUE(printed(pdf, "Paragraph 200"));
 
-  script().acceptPrintDialog([](platform::PrintDialog& d) {
+  script().printToFile(out, [](platform::PrintDialog& d) {
     d.pageNumbers = true;
     d.fromPage = 2;
     d.toPage = 3;
@@ -445,7 +449,7 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
   EXPECT_FALSE(printed(pdf, "Paragraph 1"));
 
   // A range the document does not reach is said, and the last output stays.
-  script().acceptPrintDialog([&](platform::PrintDialog& d) {
+  script().printToFile(out, [&](platform::PrintDialog& d) {
     d.pageNumbers = true;
     d.fromPage = pages + 1;
     d.toPage = pages + 2;
@@ -459,15 +463,15 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
 TEST_F(ArvoltPreview, APrintToAPdfThatCannotBeWrittenSaysWhyAndKeepsTheEarlierPdf) {
   // The engine starts in the child, so it must not have started in this program yet.
   if (engineLoaded()) GTEST_SKIP() << "the preview has run in this program already: run the test alone";
-  const QString out = platform::printerOutputFile();
+  const QString out = folders().scratch + "/printed.pdf";
   platform::testing::writeFile(out, "%PDF-earlier");
   frame->OpenFile(scratchFile("page.htm", page("Page", "<p>Paragraph</p>").toUtf8()));
   platform::testing::runInChild([&] {
     TForm_HTMLView* view = refresh();
     ASSERT_NE(view, nullptr);
     platform::testing::limitFileSize(4);
-    script().acceptPrintDialog();
-    script().answer("Cannot write \"" + out + "\": File too large");
+    script().printToFile(out);
+    script().answer("Cannot print to \"" + out + "\": File too large");
     view->ui->Print1->trigger();
     EXPECT_TRUE(waitUntil([&] { return script().finished(); }, 30000));
   });

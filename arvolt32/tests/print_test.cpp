@@ -25,14 +25,9 @@ using platform::testing::readPdf;
 using platform::testing::scratchFile;
 using platform::testing::script;
 
-// A desktop without printers: pages go only where the print dialog says.
+// A desktop without printers (the tests' own): pages go only where the print dialog says.
 class ArvoltPrint : public testing::FrameTest {
  protected:
-  void SetUp() override {
-    testing::FrameTest::SetUp();
-    platform::setPrinterOutputFile(QString());
-  }
-
   TEditForm* document(const QByteArray& text) {
     TEditForm* e = frame->OpenFile(scratchFile("page.htm", text));
     processEvents();

@@ -89,7 +89,8 @@ TEST(ArvoltSettings, KeepsOtherSectionsOfTheFile) {
   EXPECT_EQ(ini.readString("Editor", "Top"), "5");
 }
 
-TEST(ArvoltSettings, FailedWriteRaisesWithTheFileName) {
+// The message names the file and, on a line of its own, the system's reason.
+TEST(ArvoltSettings, FailedWriteRaisesWithTheFileNameAndTheSystemsReason) {
   writeFile(SettingsIniPath(), "[Window]\nMainTB=0\n");
   TSettings s;
   platform::testing::runInChild([&] {
@@ -98,7 +99,7 @@ TEST(ArvoltSettings, FailedWriteRaisesWithTheFileName) {
       s.Save();
       ADD_FAILURE() << "no error";
     } catch (const EIniFileException& e) {
-      EXPECT_TRUE(e.message().contains(SettingsIniPath()));
+      EXPECT_EQ(e.message(), "Unable to write to " + SettingsIniPath() + ".\nPermission denied");
     }
   });
   EXPECT_EQ(readFile(SettingsIniPath()), "[Window]\nMainTB=0\n");

@@ -93,7 +93,7 @@ TEST_F(ArvoltTagCommands, DoubleClickOnATagEditsItsAttributes) {
     control<QLineEdit>(d, "TargetEdit")->setText("main");
   });
   doubleClick(e, 1, 0, "<a");
-  EXPECT_EQ(e->LEdit()->Text(), R"(<a class=x HRef="a.htm" target="main">t</a>)");
+  EXPECT_EQ(e->LEdit()->Text(), R"(<a href="a.htm" class=x target="main">t</a>)");
   EXPECT_TRUE(e->IsModified());
 }
 
@@ -107,7 +107,7 @@ TEST_F(ArvoltTagCommands, DoubleClickWithTheMouseOpensTheDialog) {
     QTest::keyClicks(focus, "f");
   });
   doubleClickWithMouse(e, 1, 4);
-  EXPECT_EQ(e->LEdit()->Text(), "x <img src=\"a.giff\" alt=\"x\"> text\r\n");
+  EXPECT_EQ(e->LEdit()->Text(), "x <img src=\"a.giff\" alt=x> text\r\n");
   EXPECT_TRUE(e->IsModified());
 }
 
@@ -121,7 +121,7 @@ TEST_F(ArvoltTagCommands, CancelAfterADoubleClickLeavesTheDocumentAsItWas) {
   // OK after a change on the tag that has no ">" closes it.
   answerOk("ImageDialog", type("AltE", "x"));
   doubleClick(e, 1, 0, "<IMG");
-  EXPECT_EQ(e->LEdit()->Text(), "<IMG src=\"a.gif\" alt=\"x\">\r\n<a href=x>y</a>\r\n");
+  EXPECT_EQ(e->LEdit()->Text(), "<IMG SRC=a.gif alt=\"x\">\r\n<a href=x>y</a>\r\n");
   // A tag name that ends its line gets its ">" too.
   TEditForm* f = open("<hr\r\n");
   answerOk("Form_HRP", tick("NoShadeCB", true));
@@ -130,8 +130,8 @@ TEST_F(ArvoltTagCommands, CancelAfterADoubleClickLeavesTheDocumentAsItWas) {
 }
 
 TEST_F(ArvoltTagCommands, ATagOverSeveralLinesIsEditedWhole) {
-  // The attributes on the following lines are read too, and OK after a change rebuilds the tag in place,
-  // on the lines it had, each with its own line end and indent.
+  // The attributes on the following lines are read too, and OK after a change writes only the changed
+  // attribute anew: the tag keeps its lines, each with its own line end and indent.
   TEditForm* e = open("<p>\r\n<img src=a.gif\r\n     alt=\"Two words\"\r\n     width=50%>text\r\n");
   answerOk("ImageDialog", [](QDialog& d) {
     EXPECT_EQ(control<QLineEdit>(d, "SrcE")->text(), "a.gif");
@@ -140,7 +140,7 @@ TEST_F(ArvoltTagCommands, ATagOverSeveralLinesIsEditedWhole) {
     control<QLineEdit>(d, "SrcE")->setText("b.gif");
   });
   doubleClick(e, 2, 0, "<img");
-  EXPECT_EQ(e->LEdit()->Text(), "<p>\r\n<img src=\"b.gif\"\r\n     alt=\"Two words\"\r\n     width=\"50%\">text\r\n");
+  EXPECT_EQ(e->LEdit()->Text(), "<p>\r\n<img src=\"b.gif\"\r\n     alt=\"Two words\"\r\n     width=50%>text\r\n");
   // A name that ends its line, and a ">" inside a quoted value; an attribute added goes on a line of its
   // own, like the one before it, and the tag's last line end stays before its ">".
   TEditForm* f = open("<a\n href=\"x.htm\"\n title='a > b'\n>t</a>\n");
@@ -149,7 +149,7 @@ TEST_F(ArvoltTagCommands, ATagOverSeveralLinesIsEditedWhole) {
     control<QLineEdit>(d, "TargetEdit")->setText("main");
   });
   doubleClick(f, 1, 0, "<a");
-  EXPECT_EQ(f->LEdit()->Text(), "<a\n title='a > b'\n HRef=\"x.htm\"\n target=\"main\"\n>t</a>\n");
+  EXPECT_EQ(f->LEdit()->Text(), "<a\n href=\"x.htm\"\n title='a > b'\n target=\"main\"\n>t</a>\n");
   // Cancel leaves all its lines alone.
   const QByteArray text = "<td\r\n width=400\r\n bgcolor=red>x</td>";
   TEditForm* g = open(text);
@@ -214,7 +214,7 @@ TEST_F(ArvoltTagCommands, ALongAttributeTextIsWrittenBackWhole) {
     control<QLineEdit>(d, "SrcE")->setText("c.gif");
   });
   doubleClick(e, 1, 0, "<img");
-  EXPECT_EQ(e->LEdit()->Text(), QStringLiteral("<img src=\"c.gif\" alt=\"%1\">").arg(alt));
+  EXPECT_EQ(e->LEdit()->Text(), QStringLiteral("<img alt=\"%1\" src=\"c.gif\">").arg(alt));
 }
 
 TEST_F(ArvoltTagCommands, AnEntryThatFailsWritesNothing) {

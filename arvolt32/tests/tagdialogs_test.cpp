@@ -4,16 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <set>
 
+#include "app/H_utils.h"
 #include "app/TagTables.h"
 #include "dialogs.h"
+#include "fixture.h"
+#include "platform/filelists.h"
+#include "platform/inifile.h"
 #include "platform/testing/keys.h"
 #include "platform/testing/script.h"
+#include "platform/testing/user.h"
+#include "platform/testing/windowcheck.h"
+#include "platform/tledit.h"
 #include "platform/vbformat.h"
 #include "tags/TagDialog.h"
 #include "tags/TagEditors.h"
@@ -196,23 +205,23 @@ void runCases(const std::vector<Case>& cases) {
 TEST(ArvoltTagDialogs, AnchorReadsAndRebuildsItsAttributes) {
   runCases({
       {"A", "", false, type("LinkEdit", "x.htm"), R"( HRef="x.htm")"},
-      {"A", R"( href="a.htm" class=x)", true, touch("A"), R"( class=x HRef="a.htm" target="t")"},
-      {"A", R"( HREF="a.htm" TARGET="main")", true, pick("TypeLB", 1), R"( Name="a.htm" target="main")"},
-      {"A", R"( NAME="top")", false, touch("A"), R"( Name="top" TARGET="t")"},
-      {"A", R"( HREF="a.htm" NAME="b")", false, touch("A"), R"( HREF="a.htm" Name="b" TARGET="t")"},
-      {"A", R"( HREF="find.cgi?q=a")", false, touch("A"), R"( HRef="find.cgi?q=a" TARGET="t")"},
-      {"A", R"( HREF=a.htm)", false, touch("A"), R"( HRef="a.htm" TARGET="t")"},
+      {"A", R"( href="a.htm" class=x)", true, touch("A"), R"( href="a.htm" class=x target="t")"},
+      {"A", R"( HREF="a.htm" TARGET="main")", true, pick("TypeLB", 1), R"( Name="a.htm" TARGET="main")"},
+      {"A", R"( NAME="top")", false, touch("A"), R"( NAME="top" TARGET="t")"},
+      {"A", R"( HREF="a.htm" NAME="b")", false, touch("A"), R"( HREF="a.htm" NAME="b" TARGET="t")"},
+      {"A", R"( HREF="find.cgi?q=a")", false, touch("A"), R"( HREF="find.cgi?q=a" TARGET="t")"},
+      {"A", R"( HREF=a.htm)", false, touch("A"), R"( HREF=a.htm TARGET="t")"},
       {"A", R"( HREF = "a.htm")", false, touch("A"), R"( HREF = "a.htm" TARGET="t")"},
-      {"A", R"( HREF="a.htm" class=x)", false, type("LinkEdit", ""), R"( class=x)"},
+      {"A", R"( HREF="a.htm" class=x)", false, type("LinkEdit", ""), " class=x"},
       // A value with quotes of its own goes back as typed; a tab or a line break separates like a blank.
-      {"A", " HREF=\"say \"\"hi\"\"\"", false, touch("A"), R"( HRef="say ""hi""" TARGET="t")"},
-      {"A", " HREF=a.htm\tTARGET=b", false, pick("TypeLB", 1), R"( Name="a.htm" TARGET="b")"},
-      {"A", " HREF=a.htm\r\n  TARGET=b", false, pick("TypeLB", 1), " Name=\"a.htm\"\r\n  TARGET=\"b\""},
-      {"A", " href='a b.htm' title=Bob's", false, touch("A"), R"( title=Bob's HRef='a b.htm' TARGET="t")"},
+      {"A", " HREF=\"say \"\"hi\"\"\"", false, touch("A"), R"( HREF="say ""hi""" TARGET="t")"},
+      {"A", " HREF=a.htm\tTARGET=b", false, pick("TypeLB", 1), " Name=\"a.htm\"\tTARGET=b"},
+      {"A", " HREF=a.htm\r\n  TARGET=b", false, pick("TypeLB", 1), " Name=\"a.htm\"\r\n  TARGET=b"},
+      {"A", " href='a b.htm' title=Bob's", false, touch("A"), R"( href='a b.htm' title=Bob's TARGET="t")"},
       // A tag over several lines keeps its lines: the white space between the fields read, in turn (the
       // last of it for an attribute added), and the white space it ended with.
-      {"A", "\r\n  HREF=a.htm\r\n  class=x\r\n", false, touch("A"), "\r\n  class=x\r\n  HRef=\"a.htm\"\r\n  TARGET=\"t\"\r\n"},
-      {"A", "\n HREF=a.htm\n TARGET=b", false, type("LinkEdit", ""), "\n TARGET=\"b\""},
+      {"A", "\r\n  HREF=a.htm\r\n  class=x\r\n", false, touch("A"), "\r\n  HREF=a.htm\r\n  class=x\r\n  TARGET=\"t\"\r\n"},
+      {"A", "\n HREF=a.htm\n TARGET=b", false, type("LinkEdit", ""), "\n TARGET=b"},
       {"A", "\n HREF=a.htm\n TARGET=b", false, both(type("LinkEdit", ""), type("TargetEdit", "")), ""},
   });
 }
@@ -239,23 +248,23 @@ TEST(ArvoltTagDialogs, AttributesAreTakenByTheirNameNotByWordsInOtherValues) {
   // box nor loses it.
   runCases({
       {"A", R"( TARGET="NAMES")", false, type("LinkEdit", "x.htm"), R"( HRef="x.htm" TARGET="NAMES")"},
-      {"A", R"( TITLE="Name list" HREF="a.htm")", true, touch("A"), R"( TITLE="Name list" HRef="a.htm" target="t")"},
+      {"A", R"( TITLE="Name list" HREF="a.htm")", true, touch("A"), R"( TITLE="Name list" HREF="a.htm" target="t")"},
       {"DBMAIL", R"( CC="tom@x.org" SUBJECT="Report to staff")", false, type("QueryE", "q"), R"( QUERY="q" CC="tom@x.org" SUBJECT="Report to staff")"},
       {"PARAM", R"( VALUE="filename")", false, type("nameEdit", "n"), R"( NAME="n" VALUE="filename")"},
       {"INPUT", R"( VALUE="Your name")", false, type("NameE", "q"), R"( NAME="q" VALUE="Your name")"},
-      {"FORM", R"( METHOD=post ACTION="method.cgi")", false, pick("MethodCB", 0), R"( ACTION="method.cgi" METHOD="get")"},
-      {"DBCOOKIE", R"( VALUE=username)", false, touch("DBCOOKIE"), R"( NAME="t" VALUE="username")"},
+      {"FORM", R"( METHOD=post ACTION="method.cgi")", false, pick("MethodCB", 0), R"( METHOD="get" ACTION="method.cgi")"},
+      {"DBCOOKIE", R"( VALUE=username)", false, touch("DBCOOKIE"), R"( NAME="t" VALUE=username)"},
       {"DBQUERY", R"( SQL="select name from t")", false, touch("DBQUERY"), R"( NAME="t" SQL="select name from t")"},
       {"DBCOL", R"( TEXT="widths")", false, touch("DBCOL"), R"( HEADER="t" TEXT="widths")"},
-      {"LINK", R"( TITLE="Return" HREF=a.htm)", false, type("RelEdit", "next"), R"( HREF="a.htm" REL="next" TITLE="Return")"},
-      {"FRAME", R"( NAME=srcframe SRC=a.htm)", false, spin("marginWidthSE", 7), R"( SRC="a.htm" NAME="srcframe" MARGINWIDTH="7")"},
-      {"IMG", R"( ALT="Width of the SRC" SRC=a.gif)", false, touch("IMG"), R"( SRC="a.gif" ALT="Width of the SRC" USEMAP="#t")"},
+      {"LINK", R"( TITLE="Return" HREF=a.htm)", false, type("RelEdit", "next"), R"( REL="next" TITLE="Return" HREF=a.htm)"},
+      {"FRAME", R"( NAME=srcframe SRC=a.htm)", false, spin("marginWidthSE", 7), R"( NAME=srcframe SRC=a.htm MARGINWIDTH="7")"},
+      {"IMG", R"( ALT="Width of the SRC" SRC=a.gif)", false, touch("IMG"), R"( ALT="Width of the SRC" SRC=a.gif USEMAP="#t")"},
       {"BODY", R"( ALINK=ff0000 VLINK=00ff00 LINK=0000ff)", false, touch("BODY"),
-       R"( BACKGROUND="t.gif" LINK="0000ff" ALINK="ff0000" VLINK="00ff00")"},
+       R"( BACKGROUND="t.gif" ALINK=ff0000 VLINK=00ff00 LINK=0000ff)"},
       {"TABLE", R"( BORDERCOLORLIGHT=#ff0000 BORDERCOLOR=#00ff00)", false, touch("TABLE"),
-       R"( CELLPADDING="7" BORDERCOLOR="#00ff00" BORDERCOLORLIGHT="#ff0000")"},
-      {"TD", R"( VALIGN=top ALIGN=left)", false, touch("TD"), R"( ALIGN="left" VALIGN="top" COLSPAN="7")"},
-      {"APPLET", R"( CODEBASE="classes/" CODE="a.class")", true, touch("APPLET"), R"( code="a.class" codebase="classes/" alt="t")"},
+       R"( CELLPADDING="7" BORDERCOLORLIGHT=#ff0000 BORDERCOLOR=#00ff00)"},
+      {"TD", R"( VALIGN=top ALIGN=left)", false, touch("TD"), R"( VALIGN=top ALIGN=left COLSPAN="7")"},
+      {"APPLET", R"( CODEBASE="classes/" CODE="a.class")", true, touch("APPLET"), R"( CODEBASE="classes/" CODE="a.class" alt="t")"},
   });
 }
 
@@ -266,21 +275,21 @@ TEST(ArvoltTagDialogs, ImageMapAndAreaDialogs) {
       {"IMG", "", true, spin("BorderSE", 0), R"( border="0")"},
       {"IMG", R"( SRC="pic.gif" WIDTH="50%")", false, touch("IMG"), R"( SRC="pic.gif" WIDTH="50%" USEMAP="#t")"},
       {"IMG", R"( SRC="pic.gif" WIDTH="50%")", false, spin("WidthSE", 60), R"( SRC="pic.gif" WIDTH="60")"},
-      {"IMG", R"( SRC=a.gif ISMAP)", false, touch("IMG"), R"( SRC="a.gif" USEMAP="#t" ISMAP)"},
-      {"IMG", R"( SRC=a.gif ISMAP)", true, tick("IsMapCB", false), R"( src="a.gif")"},
-      {"IMG", R"( ALIGN=CENTER)", false, touch("IMG"), R"( ALIGN="CENTER" USEMAP="#t")"},
+      {"IMG", R"( SRC=a.gif ISMAP)", false, touch("IMG"), R"( SRC=a.gif USEMAP="#t" ISMAP)"},
+      {"IMG", R"( SRC=a.gif ISMAP)", true, tick("IsMapCB", false), " SRC=a.gif"},
+      {"IMG", R"( ALIGN=CENTER)", false, touch("IMG"), R"( ALIGN=CENTER USEMAP="#t")"},
       {"IMG", R"( ALIGN=CENTER)", false, pick("AlignLB", 0), ""},
-      {"IMG", R"( align=MIDDLE)", false, touch("IMG"), R"( ALIGN="MIDDLE" USEMAP="#t")"},
-      {"IMG", R"( BORDER=200 HSPACE=4 VSPACE=3)", false, touch("IMG"), R"( BORDER="200" VSPACE="3" HSPACE="4" USEMAP="#t")"},
+      {"IMG", R"( align=MIDDLE)", false, touch("IMG"), R"( align=MIDDLE USEMAP="#t")"},
+      {"IMG", R"( BORDER=200 HSPACE=4 VSPACE=3)", false, touch("IMG"), R"( BORDER=200 HSPACE=4 VSPACE=3 USEMAP="#t")"},
       {"IMG", R"( BORDER=200)", false, spin("BorderSE", 5), R"( BORDER="5")"},
       {"IMG", R"( USEMAP="#nav" LOWSRC=lo.gif SRC=hi.gif ALT=x HEIGHT=2 WIDTH=1)", true, spin("BorderSE", 0),
-       R"( src="hi.gif" alt="x" width="1" height="2" border="0" lowsrc="lo.gif" usemap="#nav")"},
-      {"IMG", R"x( onclick="go()" SRC=a.gif)x", false, touch("IMG"), " onclick=\"go()\" SRC=\"a.gif\" USEMAP=\"#t\""},
+       R"( border="0" USEMAP="#nav" LOWSRC=lo.gif SRC=hi.gif ALT=x HEIGHT=2 WIDTH=1)"},
+      {"IMG", R"x( onclick="go()" SRC=a.gif)x", false, touch("IMG"), " onclick=\"go()\" SRC=a.gif USEMAP=\"#t\""},
       {"MAP", R"( NAME="nav")", false, shows("nameEdit", "nav"), R"( NAME="nav")"},
       {"MAP", R"( NAME="nav")", false, type("nameEdit", ""), ""},
-      {"MAP", R"( id=m NAME=nav)", true, touch("MAP"), R"( id=m name="t")"},
+      {"MAP", R"( id=m NAME=nav)", true, touch("MAP"), R"( id=m NAME="t")"},
       {"MAP", "", false, type("nameEdit", "nav"), R"( NAME="nav")"},
-      {"AREA", R"( COORDS="0,0,10,10" HREF="a.htm")", true, touch("AREA"), R"( coords="1,2,3,4" href="a.htm")"},
+      {"AREA", R"( COORDS="0,0,10,10" HREF="a.htm")", true, touch("AREA"), R"( COORDS="1,2,3,4" HREF="a.htm")"},
       {"AREA", R"( COORDS="0,0,10,10" HREF="a.htm")", false, type("HRefE", ""), R"( COORDS="0,0,10,10" NOHREF)"},
       {"AREA", R"( HREF="a.htm" NOHREF)", false, touch("AREA"), R"( COORDS="1,2,3,4" HREF="a.htm" NOHREF)"},
       {"AREA", R"( COORDS="0,0,10,10" NOHREF)", false, type("HRefE", "a.htm"), R"( COORDS="0,0,10,10" HREF="a.htm")"},
@@ -294,71 +303,71 @@ TEST(ArvoltTagDialogs, OtherMembersReadAndRebuildTheirTags) {
   runCases({
       {"APPLET", R"( WIDTH="50%")", false, touch("APPLET"), R"( ALT="t" WIDTH="50%")"},
       {"PARAM", R"( NAME="speed" VALUE="fast")", false, touch("PARAM"), R"( NAME="speed" VALUE="t")"},
-      {"EMBED", R"( SRC=a.mid WIDTH=50%)", false, touch("EMBED"), R"( SRC="t.mid" WIDTH="50%")"},
+      {"EMBED", R"( SRC=a.mid WIDTH=50%)", false, touch("EMBED"), R"( SRC="t.mid" WIDTH=50%)"},
       {"MARQUEE", R"( BGCOLOR="#FF0000" WIDTH="100%" LOOP=infinite HSPACE=5)", false, spin("VSpaceSE", 7),
-       R"( BGCOLOR="#FF0000" WIDTH="100%" HSPACE="5" LOOP="infinite" VSPACE="7")"},
+       R"( BGCOLOR="#FF0000" WIDTH="100%" LOOP=infinite HSPACE=5 VSPACE="7")"},
       {"MARQUEE", R"( WIDTH="100%")", false, tick("WidthPerCB", false), R"( WIDTH="100")"},
-      {"FONT", R"( SIZE=3 COLOR=#0000ff)", true, touch("FONT"), R"( size="3" color="#00FF00")"},
-      {"FONT", R"( SIZE=3 COLOR=#0000ff)", false, type("ColorLB", "00FF00"), R"( SIZE="3" COLOR="#00FF00")"},
+      {"FONT", R"( SIZE=3 COLOR=#0000ff)", true, touch("FONT"), R"( SIZE=3 COLOR="#00FF00")"},
+      {"FONT", R"( SIZE=3 COLOR=#0000ff)", false, type("ColorLB", "00FF00"), R"( SIZE=3 COLOR="#00FF00")"},
       {"FONT", R"( SIZE=3 FACE="No Such Font")", false, pick("SizeLB", 7), R"( FACE="No Such Font")"},
-      {"FONT", R"( SIZE=3 FACE="No Such Font")", false, pick("FontLB", 0), R"( SIZE="3")"},
-      {"FONT", R"( SIZE=12)", false, touch("FONT"), R"( SIZE="12" COLOR="#00FF00")"},
-      {"H2", R"( ALIGN=center)", false, shows("AlignLB", "center"), R"( ALIGN=center)"},
-      {"H2", R"( ALIGN=justify)", false, shows("AlignLB", ""), R"( ALIGN=justify)"},
+      {"FONT", R"( SIZE=3 FACE="No Such Font")", false, pick("FontLB", 0), " SIZE=3"},
+      {"FONT", R"( SIZE=12)", false, touch("FONT"), R"( SIZE=12 COLOR="#00FF00")"},
+      {"H2", R"( ALIGN=center)", false, shows("AlignLB", "center"), " ALIGN=center"},
+      {"H2", R"( ALIGN=justify)", false, shows("AlignLB", ""), " ALIGN=justify"},
       {"H2", R"( ALIGN=justify)", false, pick("AlignLB", 2), R"( ALIGN="center")"},
       {"H2", R"( ALIGN=justify)", false, pick("AlignLB", 0), ""},
       {"P", R"( class=x)", false, touch("P"), R"( class=x ALIGN="center")"},
-      {"PRE", R"( WIDTH=80)", false, shows("WidthSE", "80"), R"( WIDTH=80)"},
-      {"HR", R"( SIZE=3 WIDTH="50%" NOSHADE)", false, pick("AlignLB", 1), R"( ALIGN="left" SIZE="3" WIDTH="50%" NOSHADE)"},
-      {"HR", R"( WIDTH=300 NOSHADE)", true, tick("NoShadeCB", false), R"( width="300")"},
+      {"PRE", R"( WIDTH=80)", false, shows("WidthSE", "80"), " WIDTH=80"},
+      {"HR", R"( SIZE=3 WIDTH="50%" NOSHADE)", false, pick("AlignLB", 1), R"( ALIGN="left" SIZE=3 WIDTH="50%" NOSHADE)"},
+      {"HR", R"( WIDTH=300 NOSHADE)", true, tick("NoShadeCB", false), " WIDTH=300"},
       {"!DOCTYPE", R"(HTML PUBLIC "x")", true, {}, R"(HTML PUBLIC "x")"},
       {"!DOCTYPE", "", false, pick("DocTypeLB", 7), R"( HTML PUBLIC  "-//IETF//DTD HTML 2.0//EN")"},
-      {"BASE", R"( TARGET=_top HREF=x)", false, touch("BASE"), R"( HREF="x" TARGET="t")"},
-      {"BODY", R"( BGCOLOR=ffffff TEXT=000000)", false, touch("BODY"), R"( BACKGROUND="t.gif" TEXT="000000" BGCOLOR="ffffff")"},
-      {"BODY", R"( BGCOLOR=red TEXT=000000)", false, type("BGColorColor", "FF0000"), R"( TEXT="000000" BGCOLOR="#FF0000")"},
-      {"META", R"( CONTENT="5; URL=x.htm" HTTP-EQUIV=refresh)", false, touch("META"), R"( HTTP-EQUIV="refresh" NAME="t" CONTENT="5; URL=x.htm")"},
-      {"ISINDEX", R"( ACTION=x)", true, touch("ISINDEX"), R"( action="t.cgi")"},
-      {"BGSOUND", R"( LOOP=infinite SRC=a.wav)", false, touch("BGSOUND"), R"( SRC="t.wav" LOOP="infinite")"},
-      {"TABLE", R"( WIDTH=100% ALIGN=CENTER)", false, touch("TABLE"), R"( ALIGN="CENTER" WIDTH="100%" CELLPADDING="7")"},
-      {"TABLE", R"( WIDTH=100% ALIGN=CENTER)", false, tick("WidthPerc", false), R"( ALIGN="CENTER" WIDTH="100")"},
-      {"TABLE", R"( BORDER BORDER=2)", false, touch("TABLE"), R"( CELLPADDING="7" BORDER="2" BORDER)"},
-      {"TABLE", R"( CELLSPACING=0 CELLPADDING=-2 UNITS=em)", false, type("BGColorE", "00FF00"), R"( UNITS="em" CELLPADDING="-2" CELLSPACING="0" BGCOLOR="#00FF00")"},
+      {"BASE", R"( TARGET=_top HREF=x)", false, touch("BASE"), R"( TARGET="t" HREF=x)"},
+      {"BODY", R"( BGCOLOR=ffffff TEXT=000000)", false, touch("BODY"), R"( BACKGROUND="t.gif" BGCOLOR=ffffff TEXT=000000)"},
+      {"BODY", R"( BGCOLOR=red TEXT=000000)", false, type("BGColorColor", "FF0000"), R"( BGCOLOR="#FF0000" TEXT=000000)"},
+      {"META", R"( CONTENT="5; URL=x.htm" HTTP-EQUIV=refresh)", false, touch("META"), R"( NAME="t" CONTENT="5; URL=x.htm" HTTP-EQUIV=refresh)"},
+      {"ISINDEX", R"( ACTION=x)", true, touch("ISINDEX"), R"( ACTION="t.cgi")"},
+      {"BGSOUND", R"( LOOP=infinite SRC=a.wav)", false, touch("BGSOUND"), R"( LOOP=infinite SRC="t.wav")"},
+      {"TABLE", R"( WIDTH=100% ALIGN=CENTER)", false, touch("TABLE"), R"( WIDTH=100% ALIGN=CENTER CELLPADDING="7")"},
+      {"TABLE", R"( WIDTH=100% ALIGN=CENTER)", false, tick("WidthPerc", false), R"( WIDTH="100" ALIGN=CENTER)"},
+      {"TABLE", R"( BORDER BORDER=2)", false, touch("TABLE"), R"( CELLPADDING="7" BORDER BORDER=2)"},
+      {"TABLE", R"( CELLSPACING=0 CELLPADDING=-2 UNITS=em)", false, type("BGColorE", "00FF00"), R"( CELLSPACING=0 CELLPADDING=-2 UNITS=em BGCOLOR="#00FF00")"},
       {"TABLE", R"( BORDER=0)", false, spin("BorderSE", 2), R"( BORDER="2")"},
-      {"TD", R"( WIDTH=400)", false, touch("TD"), R"( WIDTH="400" COLSPAN="7")"},
+      {"TD", R"( WIDTH=400)", false, touch("TD"), R"( WIDTH=400 COLSPAN="7")"},
       {"TD", R"( WIDTH=400)", false, spin("WidthSE", 250), R"( WIDTH="250")"},
-      {"TD", R"( NOWRAP COLSPAN=2)", true, spin("RowSpanSE", 7), R"( rowspan="7" colspan="2" nowrap)"},
+      {"TD", R"( NOWRAP COLSPAN=2)", true, spin("RowSpanSE", 7), R"( rowspan="7" NOWRAP COLSPAN=2)"},
       {"TD", R"( NOWRAP=1)", false, touch("TD"), R"( NOWRAP=1 COLSPAN="7")"},
-      {"TR", R"( ALIGN=char)", false, touch("TR"), R"( ALIGN="char" BGCOLOR="#00FF00")"},
+      {"TR", R"( ALIGN=char)", false, touch("TR"), R"( ALIGN=char BGCOLOR="#00FF00")"},
       {"CAPTION", R"( ALIGN=top)", false, pick("AlignCB", 0), ""},
-      {"UL", R"( COMPACT=yes TYPE=SQUARE)", false, tick("CompactCB", true), R"( COMPACT=yes TYPE="SQUARE" COMPACT)"},
-      {"UL", R"( TYPE=disk)", false, tick("CompactCB", true), R"( TYPE="disk" COMPACT)"},
+      {"UL", R"( COMPACT=yes TYPE=SQUARE)", false, tick("CompactCB", true), " COMPACT=yes TYPE=SQUARE COMPACT"},
+      {"UL", R"( TYPE=disk)", false, tick("CompactCB", true), " TYPE=disk COMPACT"},
       {"UL", R"( TYPE=disk)", false, pick("TypeLB", 1), R"( TYPE="disc")"},
-      {"OL", R"( CONTINUE COMPACT START=3 TYPE=a)", true, touch("OL"), R"( type="a" start="7" compact continue)"},
-      {"OL", R"( TYPE=I START=0)", false, tick("CompactCB", true), R"( TYPE="I" START="0" COMPACT)"},
-      {"OL", R"( TYPE=I START=0)", false, spin("StartSE", 4), R"( TYPE="I" START="4")"},
-      {"LI", R"( TYPE=i VALUE=-1)", false, pick("TypeLB", 4), R"( TYPE="A" VALUE="-1")"},
-      {"INPUT", R"( TYPE=checkbox CHECKED)", false, touch("INPUT"), R"( TYPE="checkbox" VALUE="t" CHECKED)"},
-      {"INPUT", R"( TYPE=image CHECKED=1)", false, touch("INPUT"), R"( CHECKED=1 TYPE="image" VALUE="t")"},
-      {"INPUT", R"( TYPE=image SRC=go.gif)", false, pick("TypeLB", 6), R"( SRC=go.gif TYPE="Submit")"},
-      {"INPUT", R"( NAME=q)", false, touch("INPUT"), R"( NAME="q" VALUE="t")"},
-      {"OPTION", R"( SELECTED=yes VALUE=a)", false, tick("SelectCB", true), R"( SELECTED=yes VALUE="a" SELECTED)"},
-      {"SELECT", R"( NAME=a NAME=b ALIGN=center)", false, spin("SizeSE", 7), R"( NAME=a NAME="b" ALIGN="center" SIZE="7")"},
-      {"TEXTAREA", R"( ROWS=4 COLS=#40 WRAP=Virtual)", false, touch("TEXTAREA"), R"( NAME="t" COLS="#40" ROWS="4" WRAP="Virtual")"},
-      {"TEXTAREA", R"( ROWS=4 COLS=#40 WRAP=Virtual)", false, spin("ColSE", 50), R"( COLS="50" ROWS="4" WRAP="Virtual")"},
+      {"OL", R"( CONTINUE COMPACT START=3 TYPE=a)", true, touch("OL"), R"( CONTINUE COMPACT START="7" TYPE=a)"},
+      {"OL", R"( TYPE=I START=0)", false, tick("CompactCB", true), " TYPE=I START=0 COMPACT"},
+      {"OL", R"( TYPE=I START=0)", false, spin("StartSE", 4), R"( TYPE=I START="4")"},
+      {"LI", R"( TYPE=i VALUE=-1)", false, pick("TypeLB", 4), R"( TYPE="A" VALUE=-1)"},
+      {"INPUT", R"( TYPE=checkbox CHECKED)", false, touch("INPUT"), R"( TYPE=checkbox VALUE="t" CHECKED)"},
+      {"INPUT", R"( TYPE=image CHECKED=1)", false, touch("INPUT"), R"( TYPE=image CHECKED=1 VALUE="t")"},
+      {"INPUT", R"( TYPE=image SRC=go.gif)", false, pick("TypeLB", 6), R"( TYPE="Submit" SRC=go.gif)"},
+      {"INPUT", R"( NAME=q)", false, touch("INPUT"), R"( NAME=q VALUE="t")"},
+      {"OPTION", R"( SELECTED=yes VALUE=a)", false, tick("SelectCB", true), " SELECTED=yes VALUE=a SELECTED"},
+      {"SELECT", R"( NAME=a NAME=b ALIGN=center)", false, spin("SizeSE", 7), R"( NAME=a NAME=b ALIGN=center SIZE="7")"},
+      {"TEXTAREA", R"( ROWS=4 COLS=#40 WRAP=Virtual)", false, touch("TEXTAREA"), R"( NAME="t" ROWS=4 COLS=#40 WRAP=Virtual)"},
+      {"TEXTAREA", R"( ROWS=4 COLS=#40 WRAP=Virtual)", false, spin("ColSE", 50), R"( ROWS=4 COLS="50" WRAP=Virtual)"},
       {"FRAME", R"( MARGINWIDTH=10% SCROLLING=Yes NAME=main NORESIZE=1)", false, touch("FRAME"),
-       R"( NORESIZE=1 SRC="t.htm" NAME="main" MARGINWIDTH="10%" SCROLLING="Yes")"},
+       R"( SRC="t.htm" MARGINWIDTH=10% SCROLLING=Yes NAME=main NORESIZE=1)"},
       {"FRAMESET", R"( ROWS="50%, *")", false, touch("FRAMESET"), R"( ROWS="50%, *" COLS="1,2")"},
-      {"DBQUERY", R"( DEBUG TIMEOUT=30)", true, spin("TimeOutSE", 0), R"( debug)"},
-      {"DBOUTPUT", R"( MAXROWS=0 QUERY=q)", false, touch("DBOUTPUT"), R"( QUERY="q" GROUP="t" MAXROWS="0")"},
+      {"DBQUERY", R"( DEBUG TIMEOUT=30)", true, spin("TimeOutSE", 0), " DEBUG"},
+      {"DBOUTPUT", R"( MAXROWS=0 QUERY=q)", false, touch("DBOUTPUT"), R"( GROUP="t" MAXROWS=0 QUERY=q)"},
       {"DBTABLE", R"( HTMLTABLE=1 HTMLTABLE)", false, touch("DBTABLE"), R"( HTMLTABLE=1 QUERY="t" HTMLTABLE)"},
-      {"DBCOL", R"( ALIGN=Center)", false, touch("DBCOL"), R"( HEADER="t" ALIGN="Center")"},
-      {"DBCOL", R"( ALIGN=left)", false, touch("DBCOL"), R"( HEADER="t" ALIGN="left")"},
+      {"DBCOL", R"( ALIGN=Center)", false, touch("DBCOL"), R"( HEADER="t" ALIGN=Center)"},
+      {"DBCOL", R"( ALIGN=left)", false, touch("DBCOL"), R"( HEADER="t" ALIGN=left)"},
       {"DBCOL", R"( ALIGN=right)", false, pick("AlignCB", 0), ""},
-      {"DBSQL", R"( DBSQL="select * from t")", true, touch("DBSQL"), R"( dbsql="t")"},
+      {"DBSQL", R"( DBSQL="select * from t")", true, touch("DBSQL"), R"( DBSQL="t")"},
       {"DBSQL", R"( SQL="select 1")", false, type("SqlE", "x"), R"( SQL="select 1" DBSQL="x")"},
-      {"DBINCLUDE", R"( DBINCLUDE=a.inc)", false, shows("SqlE", "a.inc"), R"( DBINCLUDE=a.inc)"},
-      {"DBUPDATE", R"( TABLENAME=t DATASOURCE=d)", false, touch("DBUPDATE"), R"( DATASOURCE="src" TABLENAME="t")"},
-      {"DBMAIL", R"( TO=a FROM=b)", true, touch("DBMAIL"), R"( from="b" to="a" subject="t")"},
+      {"DBINCLUDE", R"( DBINCLUDE=a.inc)", false, shows("SqlE", "a.inc"), " DBINCLUDE=a.inc"},
+      {"DBUPDATE", R"( TABLENAME=t DATASOURCE=d)", false, touch("DBUPDATE"), R"( TABLENAME=t DATASOURCE="src")"},
+      {"DBMAIL", R"( TO=a FROM=b)", true, touch("DBMAIL"), R"( TO=a FROM=b subject="t")"},
       {"DBCOOKIE", R"( EXPIRES="Fri, 1 Jan 1999" SECURE)", false, tick("SecureCB", false), R"( EXPIRES="Fri, 1 Jan 1999")"},
   });
   if (!family.isEmpty()) {
@@ -371,23 +380,29 @@ TEST(ArvoltTagDialogs, OtherMembersReadAndRebuildTheirTags) {
   }
 }
 
-// The attributes of an attribute text as a browser reads them: each name in lower case with its value
-// less the quotes around it ("name=value"), or the bare name; sorted, so that order plays no part.
-QStringList attributesOf(const QString& text) {
+// The attributes of an attribute text as a browser reads them, each with where it stands: from the white
+// space before it to its end, its name in lower case, and "name=value" (the value less the quotes
+// around it) or the bare name.
+struct Attribute {
+  qsizetype from, to;
+  QString name, text;
+};
+QList<Attribute> scan(const QString& text) {
   const auto space = [](QChar c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
   };
-  QStringList out;
+  QList<Attribute> out;
   const qsizetype n = text.size();
   qsizetype i = 0;
   for (;;) {
+    const qsizetype before = i;
     while (i < n && space(text[i])) ++i;
     if (i >= n) break;
     const qsizetype from = i;
     while (i < n && !space(text[i]) && text[i] != '=') ++i;
     const QString name = text.mid(from, i - from).toLower();
     if (i >= n || text[i] != '=') {
-      out << name;
+      out << Attribute{before, i, name, name};
       continue;
     }
     ++i;
@@ -397,16 +412,30 @@ QStringList attributesOf(const QString& text) {
       qsizetype end = text.indexOf(quote, i);
       if (end < 0) end = n;
       value = text.mid(i, end - i);
-      i = end + 1;
+      i = std::min(end + 1, n);
     } else {
       const qsizetype start = i;
       while (i < n && !space(text[i])) ++i;
       value = text.mid(start, i - start);
     }
-    out << name + '=' + value;
+    out << Attribute{before, i, name, name + '=' + value};
   }
+  return out;
+}
+
+// The attributes as a browser reads them, sorted, so that order plays no part.
+QStringList attributesOf(const QString& text) {
+  QStringList out;
+  for (const Attribute& a : scan(text)) out << a.text;
   out.sort();
   return out;
+}
+
+// The text without the first attribute of that name and the white space before it.
+QString withoutAttribute(const QString& text, const QString& name) {
+  for (const Attribute& a : scan(text))
+    if (a.name == name) return text.left(a.from) + text.mid(a.to);
+  return text;
 }
 
 // Tags as pages carry them, with values the dialogs' controls cannot show: not among a list's items,
@@ -500,8 +529,8 @@ TEST(ArvoltTagDialogs, OkWithoutAChangeGivesEveryTagBackByteForByte) {
 }
 
 TEST(ArvoltTagDialogs, EveryDialogKeepsWhatTheUserDidNotChange) {
-  // One change in the dialog: every other attribute comes back with its value (names may change case,
-  // values gain quotes; nothing else), and the changed one has its new value.
+  // One change in the dialog: the changed attribute has its new value, and everything else keeps its
+  // bytes: the other attributes' names, case, quotes and order, and the white space between them.
   for (const RealTag& t : kRealTags) {
     if (QLatin1String(t.tag) == QLatin1String("!DOCTYPE")) continue;  // one box holds the whole text
     const QString in = QString::fromUtf8(t.text);
@@ -517,8 +546,42 @@ TEST(ArvoltTagDialogs, EveryDialogKeepsWhatTheUserDidNotChange) {
       SCOPED_TRACE(std::string(t.tag) + ":" + t.text + (lowerCase ? " (lower case)" : ""));
       const QString out = edited(tagOf(t.tag), in, lowerCase, change.edit);
       EXPECT_EQ(attributesOf(out), want) << out.toStdString();
+      EXPECT_EQ(withoutAttribute(out, name), withoutAttribute(in, name)) << out.toStdString();
     }
   }
+}
+
+TEST(ArvoltTagDialogs, OnlyTheAttributesOfTheChangedControlsAreWrittenAnew) {
+  runCases({
+      // The changed attribute keeps its name as typed and gets its value in double quotes; the others
+      // stay as they were, in their order, whatever the LowerCase setting.
+      {"BODY", R"( bgcolor=white text=black link="#0000FF" background="bg.gif")", true, type("BackGround", "paper.gif"),
+       R"( bgcolor=white text=black link="#0000FF" background="paper.gif")"},
+      {"BODY", R"( bgcolor=white text=black link="#0000FF" background="bg.gif")", false, type("BackGround", "paper.gif"),
+       R"( bgcolor=white text=black link="#0000FF" background="paper.gif")"},
+      {"IMG", R"( SRC=a.gif WIDTH=50% HEIGHT=20 ALT="x" ISMAP)", true, type("SrcE", "b.gif"),
+       R"( SRC="b.gif" WIDTH=50% HEIGHT=20 ALT="x" ISMAP)"},
+      // A tag over three lines keeps its lines; an attribute added goes where the write order puts it.
+      {"IMG", "\r\n    src=a.gif width=50%\r\n    height=20 alt='A \"b\"'\r\n    ismap", false, spin("HeightSE", 30),
+       "\r\n    src=a.gif width=50%\r\n    height=\"30\" alt='A \"b\"'\r\n    ismap"},
+      {"IMG", "\r\n    src=a.gif\r\n    ismap", true, type("AltE", "x"), "\r\n    src=a.gif\r\n    alt=\"x\"\r\n    ismap"},
+      {"TD", " valign=top\n\tnowrap", true, spin("WidthSE", 50), " valign=top\n\twidth=\"50\"\n\tnowrap"},
+      // A name twice: the dialog shows the first, as browsers read it, and the order stays.
+      {"TD", R"( ALIGN=left ALIGN VALIGN=top)", false, both(shows("AlignCB", "left"), spin("ColSpanSE", 2)),
+       R"( ALIGN=left ALIGN VALIGN=top COLSPAN="2")"},
+      {"TD", R"( ALIGN=left ALIGN VALIGN=top)", false, pick("AlignCB", 2), R"( ALIGN="right" ALIGN VALIGN=top)"},
+      {"TD", R"( ALIGN ALIGN=left)", false, both(shows("AlignCB", "(none)"), spin("ColSpanSE", 2)),
+       R"( ALIGN ALIGN=left COLSPAN="2")"},
+      {"TD", R"( ALIGN ALIGN=left)", false, pick("AlignCB", 2), R"( ALIGN="right" ALIGN=left)"},
+      {"IMG", R"( SRC=a.gif src=b.gif)", false, both(shows("SrcE", "a.gif"), type("AltE", "x")),
+       R"( SRC=a.gif src=b.gif ALT="x")"},
+      {"IMG", R"( SRC=a.gif src=b.gif)", false, type("SrcE", "c.gif"), R"( SRC="c.gif" src=b.gif)"},
+      {"A", R"( href=a.htm HREF=b.htm)", false, both(shows("LinkEdit", "a.htm"), type("TargetEdit", "t")),
+       R"( href=a.htm HREF=b.htm TARGET="t")"},
+      // An attribute emptied goes with the white space before it; the first gives its own to the next.
+      {"IMG", "\r\n  alt=x\r\n  src=a.gif\r\n", false, type("AltE", ""), "\r\n  src=a.gif\r\n"},
+      {"IMG", " alt=x  src=a.gif border=0", false, type("SrcE", ""), " alt=x border=0"},
+  });
 }
 
 TEST(ArvoltTagDialogs, ValuesTheControlsCannotShowAreKept) {
@@ -531,7 +594,7 @@ TEST(ArvoltTagDialogs, ValuesTheControlsCannotShowAreKept) {
   });
   TagBuffer td = QStringLiteral(" width=400 bgcolor=red");
   ASSERT_TRUE(EditTDTag(td, false));
-  EXPECT_EQ(td, R"( WIDTH="400" COLSPAN="2" BGCOLOR="red")");
+  EXPECT_EQ(td, R"( width=400 COLSPAN="2" bgcolor=red)");
 
   script().modal("Form_ULP", [](QDialog& d) {
     auto* type = control<QComboBox>(d, "TypeLB");
@@ -542,16 +605,16 @@ TEST(ArvoltTagDialogs, ValuesTheControlsCannotShowAreKept) {
   });
   TagBuffer ul = QStringLiteral(" type=disc");
   ASSERT_TRUE(EditULTag(ul, true));
-  EXPECT_EQ(ul, R"( type="disc" compact)");
+  EXPECT_EQ(ul, " type=disc compact");
 
   runCases({
-      {"INPUT", R"( type=image src=go.gif)", false, touch("INPUT"), R"( src=go.gif TYPE="image" VALUE="t")"},
-      {"TABLE", R"( border="0" cellspacing="0")", true, touch("TABLE"), R"( cellpadding="7" cellspacing="0" border="0")"},
-      {"IMG", R"( src=a.gif width="50%")", false, touch("IMG"), R"( SRC="a.gif" WIDTH="50%" USEMAP="#t")"},
-      {"P", R"( align=justify)", false, shows("AlignLB", ""), R"( align=justify)"},
-      {"FONT", R"( face="No Such Font")", false, touch("FONT"), R"( FACE="No Such Font" COLOR="#00FF00")"},
-      {"HR", R"( width=50%)", false, touch("HR"), R"( SIZE="7" WIDTH="50%")"},
-      {"TD", R"( width=50%)", false, touch("TD"), R"( WIDTH="50%" COLSPAN="7")"},
+      {"INPUT", R"( type=image src=go.gif)", false, touch("INPUT"), R"( type=image src=go.gif VALUE="t")"},
+      {"TABLE", R"( border="0" cellspacing="0")", true, touch("TABLE"), R"( cellpadding="7" border="0" cellspacing="0")"},
+      {"IMG", R"( src=a.gif width="50%")", false, touch("IMG"), R"( src=a.gif width="50%" USEMAP="#t")"},
+      {"P", R"( align=justify)", false, shows("AlignLB", ""), " align=justify"},
+      {"FONT", R"( face="No Such Font")", false, touch("FONT"), R"( face="No Such Font" COLOR="#00FF00")"},
+      {"HR", R"( width=50%)", false, touch("HR"), R"( SIZE="7" width=50%)"},
+      {"TD", R"( width=50%)", false, touch("TD"), R"( width=50% COLSPAN="7")"},
   });
 }
 
@@ -567,7 +630,7 @@ TEST(ArvoltTagDialogs, WhatTheUserTypesReplacesOnlyItsOwnAttribute) {
   });
   TagBuffer img = QStringLiteral(" src=old.gif width=50% border=0 align=center");
   ASSERT_TRUE(EditImgTag(img, false));
-  EXPECT_EQ(img, R"( SRC="new.gif" ALIGN="center" WIDTH="50%" BORDER="0")");
+  EXPECT_EQ(img, R"( src="new.gif" width=50% border=0 align=center)");
 
   script().modal("Form_Pre", [](QDialog& d) {
     QWidget* focus = keyTarget(d);
@@ -577,7 +640,7 @@ TEST(ArvoltTagDialogs, WhatTheUserTypesReplacesOnlyItsOwnAttribute) {
   });
   TagBuffer pre = QStringLiteral(" width=0 class=code");
   ASSERT_TRUE(EditPreTag(pre, false));
-  EXPECT_EQ(pre, R"( class=code WIDTH="1")");
+  EXPECT_EQ(pre, R"( width="1" class=code)");
 }
 
 TEST(ArvoltTagDialogs, SharedDialogsShowTheirTagsWord) {
@@ -658,6 +721,134 @@ TEST(ArvoltTagDialogs, F1OpensTheDialogsHelpTopic) {
   ASSERT_EQ(script().helpRequests.size(), 1);
   EXPECT_EQ(script().helpRequests[0].context, 28);
   EXPECT_EQ(script().helpRequests[0].command, platform::HelpCommand::Context);
+}
+
+// A page in an editor window of the program, where the user double-clicks a tag's name.
+class ArvoltTagDialogsInAPage : public FrameTest {
+ protected:
+  TEditForm* open(const QByteArray& text) {
+    TEditForm* e = frame->OpenFile(platform::testing::scratchFile(QStringLiteral("page%1.htm").arg(++pages_), text));
+    platform::testing::processEvents();
+    return e;
+  }
+  // The mouse's double click between two characters of a tag's name.
+  void doubleClick(TEditForm* e, int line, int pos) {
+    platform::TLEdit* l = e->LEdit();
+    select(e, line, pos, line, pos);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->cursorRect().center());
+  }
+  int pages_ = 0;
+};
+
+TEST_F(ArvoltTagDialogsInAPage, AfterTheDialogTheCaretStandsBehindTheAttributes) {
+  // Whatever the user did in the dialog, the next key typed goes in behind the attributes and replaces
+  // none of them.
+  const struct {
+    const char* what;
+    DialogEdit answer;
+    const char* text;
+  } cases[] = {
+      {"OK, nothing changed", pressDefault, "<img src=a.gif alt=xZ> text\r\n"},
+      {"OK after a change", [](QDialog& d) { type("AltE", "y")(d); pressDefault(d); }, "<img src=a.gif alt=\"y\"Z> text\r\n"},
+      {"Cancel", pressCancel, "<img src=a.gif alt=xZ> text\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TEditForm* e = open("<img src=a.gif alt=x> text\r\n");
+    platform::testing::activate(frame.get());
+    script().modal("ImageDialog", c.answer);
+    doubleClick(e, 1, 2);
+    EXPECT_TRUE(script().finished());
+    EXPECT_EQ(e->LEdit()->SelLength(), 0);
+    // Back in the window (the headless screen does not give it back its activation by itself).
+    platform::testing::activate(frame.get());
+    ASSERT_EQ(platform::testing::focused(), e->LEdit());
+    platform::testing::type("Z");
+    EXPECT_EQ(e->LEdit()->Text(), QLatin1String(c.text));
+  }
+}
+
+// The image picker, as the image dialog's picture button opens it on a page: `inside` plays the user in
+// the picker, which is cancelled afterwards.
+void inImagePicker(const std::function<void(QDialog&)>& inside) {
+  script().modal("ImageDialog", [](QDialog& d) {
+    clickOn(control<QToolButton>(d, "ImageBtn"));
+    pressCancel(d);
+  });
+  script().modal("ImgDlg_Form", [inside](QDialog& d) {
+    inside(d);
+    pressCancel(d);
+  });
+}
+
+// The folders the anchor dialog's file button and the image dialog's picture chooser open in, on a page
+// holding "<img src=a.gif> <a href=x>" at `line`.
+QStringList chooserFolders(TEditForm* page, int line, const std::function<void(TEditForm*, int, int)>& doubleClick) {
+  QStringList folders;
+  script().modal("Form_AP", [](QDialog& d) {
+    clickOn(control<QToolButton>(d, "SpeedButton1"));
+    pressCancel(d);
+  });
+  script().cancelFileDialog();
+  doubleClick(page, line, 17);
+  folders << (script().fileDialogs.isEmpty() ? QString() : script().fileDialogs.last().initialDir);
+  inImagePicker([&folders](QDialog& d) {
+    folders << control<platform::TDirectoryListBox>(d, "DirectoryListBox1")->directory();
+  });
+  doubleClick(page, line, 2);
+  return folders;
+}
+
+TEST_F(ArvoltTagDialogsInAPage, FileChoosersOpenBesideThePageElseInTheLastFolderElseAtHome) {
+  const QString web = platform::testing::folders().scratch + "/web";
+  const QString last = platform::testing::folders().scratch + "/last";
+  QDir().mkpath(web);
+  QDir().mkpath(last);
+  const auto click = [this](TEditForm* e, int line, int pos) { doubleClick(e, line, pos); };
+  // A page with a file: its folder.
+  TEditForm* page = frame->OpenFile(platform::testing::scratchFile("web/page.htm", "<img src=a.gif> <a href=x>\r\n"));
+  platform::testing::activate(frame.get());
+  EXPECT_EQ(chooserFolders(page, 1, click), QStringList({web, web}));
+  // A new page: never the program's folder, but the folder last chosen for a document, else home.
+  for (const QString& lastFolder : {QString(), last}) {
+    SCOPED_TRACE(lastFolder.toStdString());
+    platform::IniFile(SettingsIniPath()).writeString("Dialog", "LastFolder", lastFolder);
+    platform::testing::activate(frame.get());
+    ASSERT_TRUE(platform::testing::chooseMenu(frame.get(), {"File", "New"}));
+    platform::testing::type("<img src=a.gif> <a href=x>");
+    TEditForm* untitled = frame->ActiveEditor();
+    ASSERT_NE(untitled, page);
+    platform::TLEdit* l = untitled->LEdit();
+    l->FetchSelection();
+    const QString expected = lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
+    EXPECT_EQ(chooserFolders(untitled, l->EndLine, click), QStringList({expected, expected}));
+  }
+  EXPECT_TRUE(script().finished());
+}
+
+TEST_F(ArvoltTagDialogsInAPage, ThePictureChoosersNameBoxShowsTheTypesListedAndItsFoldersShowWhole) {
+  const QString deep = platform::testing::folders().scratch +
+                       "/Pictures of the summer holiday in the mountains 2023/An even longer folder name without "
+                       "end/Holiday2023PicturesFromTheSecondWeekWithoutBlanks";
+  QDir().mkpath(deep);
+  TEditForm* page = open("<img src=a.gif>\r\n");
+  platform::testing::activate(frame.get());
+  inImagePicker([&deep](QDialog& d) {
+    // The settings' image types: JPeg first.
+    auto* name = control<QLineEdit>(d, "Edit1");
+    EXPECT_EQ(name->text(), "*.jpg");
+    auto* types = control<platform::TFilterComboBox>(d, "FilterComboBox1");
+    types->setCurrentIndex(types->findText("Gif Images (*.gif)"));
+    EXPECT_EQ(name->text(), "*.gif");
+    // A folder's name wider than the list shows whole, over several lines.
+    auto* folders = control<platform::TDirectoryListBox>(d, "DirectoryListBox1");
+    folders->setDirectory(deep);
+    platform::testing::processEvents();
+    EXPECT_EQ(platform::testing::describe(platform::testing::cutTexts(folders)), QString());
+    EXPECT_EQ(folders->horizontalScrollBar()->maximum(), 0);
+  });
+  doubleClick(page, 1, 2);
+  EXPECT_TRUE(script().finished());
 }
 
 }  // namespace

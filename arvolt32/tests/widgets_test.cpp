@@ -177,38 +177,38 @@ TEST(ArvoltHrefBuilder, AssemblesTheUrlOfEachScheme) {
       {"telnet", "h", "u", "pw", "t", "telnet://u:pw@h"},
       {"wais", "h", "p", "f", "t", "wais://h/t/p"},
   };
-  for (const auto& c : cases) EXPECT_EQ(AssembleURL(c.scheme, c.host, c.path, c.file, c.target), c.url) << c.url;
+  for (const auto& c : cases) EXPECT_EQ(assembleUrl(c.scheme, c.host, c.path, c.file, c.target), c.url) << c.url;
 }
 
 TEST(ArvoltHrefBuilder, TheDialogFollowsTheScheme) {
   TForm_RefB b;
   b.show();
-  EXPECT_EQ(b.ui->ResourceLB->currentText(), "file");
-  EXPECT_EQ(b.URL(), "file://");
-  const auto choose = [&b](const char* scheme) { b.ui->ResourceLB->setCurrentText(QLatin1String(scheme)); };
+  EXPECT_EQ(control<QComboBox>(b, "ResourceLB")->currentText(), "file");
+  EXPECT_EQ(b.url(), "file://");
+  const auto choose = [&b](const char* scheme) { control<QComboBox>(b, "ResourceLB")->setCurrentText(QLatin1String(scheme)); };
   choose("http");
-  b.ui->hostE->setText("h");
-  b.ui->PathE->setText("p");
-  b.ui->FileE->setText("f");
-  EXPECT_EQ(b.URL(), "http://h/p/f");
+  control<QLineEdit>(b, "hostE")->setText("h");
+  control<QLineEdit>(b, "PathE")->setText("p");
+  control<QLineEdit>(b, "FileE")->setText("f");
+  EXPECT_EQ(b.url(), "http://h/p/f");
   choose("mailto");
-  EXPECT_EQ(b.ui->Label1->text(), "E-Mail Address");
-  EXPECT_EQ(b.ui->FirstSepL->text(), ":");
-  EXPECT_FALSE(b.ui->PathE->isVisible());
-  EXPECT_EQ(b.URL(), "mailto:h");
+  EXPECT_EQ(control<QLabel>(b, "Label1")->text(), "E-Mail Address");
+  EXPECT_EQ(control<QLabel>(b, "FirstSepL")->text(), ":");
+  EXPECT_FALSE(control<QLineEdit>(b, "PathE")->isVisible());
+  EXPECT_EQ(b.url(), "mailto:h");
   choose("http");  // hidden boxes kept their text
-  EXPECT_EQ(b.URL(), "http://h/p/f");
+  EXPECT_EQ(b.url(), "http://h/p/f");
   choose("telnet");
-  EXPECT_EQ(b.ui->PathL->text(), "Logon UserName");
-  EXPECT_EQ(b.ui->FileL->text(), "Password");
-  EXPECT_EQ(b.ui->FileE->echoMode(), QLineEdit::Password);
-  EXPECT_FALSE(b.ui->targetE->isVisible());
-  EXPECT_EQ(b.URL(), "telnet://p:f@h");
+  EXPECT_EQ(control<QLabel>(b, "PathL")->text(), "Logon UserName");
+  EXPECT_EQ(control<QLabel>(b, "FileL")->text(), "Password");
+  EXPECT_EQ(control<QLineEdit>(b, "FileE")->echoMode(), QLineEdit::Password);
+  EXPECT_FALSE(control<QLineEdit>(b, "targetE")->isVisible());
+  EXPECT_EQ(b.url(), "telnet://p:f@h");
   choose("wais");
-  EXPECT_EQ(b.ui->TargetL->text(), "Type");
-  EXPECT_FALSE(b.ui->FileE->isVisible());
-  EXPECT_EQ(b.ui->FileE->echoMode(), QLineEdit::Normal);
-  EXPECT_EQ(b.URL(), "wais://h//p");
+  EXPECT_EQ(control<QLabel>(b, "TargetL")->text(), "Type");
+  EXPECT_FALSE(control<QLineEdit>(b, "FileE")->isVisible());
+  EXPECT_EQ(control<QLineEdit>(b, "FileE")->echoMode(), QLineEdit::Normal);
+  EXPECT_EQ(b.url(), "wais://h//p");
 }
 
 TEST(ArvoltHrefBuilder, TheDotsButtonFillsTheLinkBox) {
@@ -221,9 +221,8 @@ TEST(ArvoltHrefBuilder, TheDotsButtonFillsTheLinkBox) {
     pressDefault(d);
   });
   script().modal("Form_RefB", [](QDialog& d) {
-    auto& b = static_cast<TForm_RefB&>(d);
-    b.ui->ResourceLB->setCurrentText("mailto");
-    b.ui->hostE->setText("a@b.org");
+    control<QComboBox>(d, "ResourceLB")->setCurrentText("mailto");
+    control<QLineEdit>(d, "hostE")->setText("a@b.org");
     pressDefault(d);
   });
   script().modal("Form_RefB", pressCancel);
@@ -313,11 +312,11 @@ TEST_F(ArvoltPickers, ThePickerNamesFilesRelativeToItsStartFolder) {
   writeImage(folders().scratch + "/Up.png", 5, 4);
   writeImage(root_ + "/Here.gif", 1, 1);
   TImgDlg picker;
-  picker.Filter = "Gif|*.gif|PNG|*.png|All|*.*";
+  picker.setFilter("Gif|*.gif|PNG|*.png|All|*.*");
   script().modal("ImgDlg_Form", [this](QDialog& d) { pickImage(d, folders().scratch, "Up.png", true); });
   ASSERT_TRUE(picker.Execute());
   EXPECT_EQ(picker.RelFileName(), "../Up.png");
-  EXPECT_EQ(picker.filename, folders().scratch + "/Up.png");
+  EXPECT_EQ(picker.filename(), folders().scratch + "/Up.png");
   EXPECT_EQ(picker.IWidth(), 5);  // read from the file also with the preview off
   EXPECT_EQ(picker.IHeight(), 4);
   script().modal("ImgDlg_Form", [this](QDialog& d) { pickImage(d, root_, "Here.gif"); });
@@ -333,7 +332,7 @@ TEST_F(ArvoltPickers, ThePickerNamesFilesRelativeToItsStartFolder) {
 TEST_F(ArvoltPickers, AFileThatIsNoImageHasNoPreviewAndNoSize) {
   scratchFile("Web/Broken.gif", "not a picture");
   TImgDlg picker;
-  picker.Filter = "All|*.*";
+  picker.setFilter("All|*.*");
   script().modal("ImgDlg_Form", [this](QDialog& d) {
     auto* files = control<platform::TFileListBox>(d, "FileListBox1");
     control<platform::TDirectoryListBox>(d, "DirectoryListBox1")->setDirectory(root_);

@@ -34,6 +34,7 @@
 #include "platform/modal.h"
 #include "platform/previewview.h"
 #include "platform/testing/script.h"
+#include "platform/testing/user.h"
 #include "platform/testing/windowcheck.h"
 #include "platform/tledit.h"
 #include "tags/Av2_imgm.h"
@@ -191,15 +192,17 @@ class ArvoltWindows : public FrameTest {
       }
     };
     dialogs.inside["Form_Imgm"] = [&](QDialog& d) {
-      auto& f = static_cast<TForm_Imgm&>(d);
-      f.Open1->trigger();  // the image picker
-      QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(10, 10));
-      QTest::mouseMove(f.Image1, QPoint(40, 30));
-      QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(40, 30));
+      platform::testing::activate(&d);
+      platform::testing::chooseMenu(&d, {"File", "Open"});  // the image picker
+      auto* image = d.findChild<QWidget*>("Image1");
+      ASSERT_NE(image, nullptr);
+      QTest::mousePress(image, Qt::LeftButton, {}, QPoint(10, 10));
+      QTest::mouseMove(image, QPoint(40, 30));
+      QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(40, 30));
       look(&d, "with a hot spot");
-      if (!f.HotSpots().isEmpty()) {
-        QTest::mouseClick(f.HotSpots()[0], Qt::LeftButton, {}, QPoint(3, 3));
-        f.PropertiesMI->trigger();  // the hot spot's address
+      if (auto* spot = d.findChild<THotSpot*>()) {
+        QTest::mouseClick(spot, Qt::LeftButton, {}, QPoint(3, 3));
+        platform::testing::chooseMenu(&d, {"Edit", "Properties"});  // the hot spot's address
       }
     };
     dialogs.inside["Form_Imgp"] = [](QDialog& d) { clickButton(d, "Button1"); };  // the HREF builder

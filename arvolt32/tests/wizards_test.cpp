@@ -8,8 +8,14 @@
 #include <QMouseEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -26,18 +32,12 @@
 #include "fixture.h"
 #include "platform/testing/keys.h"
 #include "platform/testing/script.h"
+#include "platform/testing/user.h"
 #include "platform/tledit.h"
 #include "tags/Av2_imgm.h"
 #include "tags/Framwiz.h"
 #include "tags/H_listd.h"
 #include "tags/H_tbld.h"
-#include "ui_Av2_edit.h"
-#include "ui_Av2_imgm.h"
-#include "ui_Av2_imgp.h"
-#include "ui_Av2_main.h"
-#include "ui_Framwiz.h"
-#include "ui_H_listd.h"
-#include "ui_H_tbld.h"
 
 namespace arvolt32 {
 namespace {
@@ -57,7 +57,55 @@ class ArvoltWizards : public FrameTest {
     select(e, line, pos, line, pos);
     return e;
   }
+  // A tool button of the frame's toolbars clicked, and the item of the menu it drops down chosen.
+  bool fromToolButton(const QString& button, const QString& item) {
+    platform::testing::activate(frame.get());
+    if (!platform::testing::clickButton(frame.get(), button)) return false;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+      ADD_FAILURE() << "no menu drops down from " << button.toStdString();
+      return false;
+    }
+    return platform::testing::chooseFromMenu(menu, item);
+  }
+  // A tool button of the frame's toolbars clicked.
+  bool click(const QString& button) {
+    platform::testing::activate(frame.get());
+    return platform::testing::clickButton(frame.get(), button);
+  }
+  // A menu item of the frame's menu bar (the active editor window's menus among them) chosen.
+  bool choose(const QStringList& path) {
+    platform::testing::activate(frame.get());
+    return platform::testing::chooseMenu(frame.get(), path);
+  }
 };
+
+// Whether a menu item shows enabled when the user opens its menu of the window's menu bar.
+bool enabledWhenOpened(QWidget* window, const QString& menu, const QString& item) {
+  platform::testing::activate(window);
+  auto* bar = window->findChild<QMenuBar*>();
+  QAction* title = nullptr;
+  for (QAction* a : bar->actions())
+    if (a->isVisible() && platform::testing::shownText(a->text()) == menu) title = a;
+  if (!title) {
+    ADD_FAILURE() << "no menu " << menu.toStdString();
+    return false;
+  }
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+  processEvents();
+  QAction* found = platform::testing::menuItem(window, {menu, item});
+  const bool enabled = found && found->isEnabled();
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  return enabled;
+}
+
+// The help topic that F1 opens in a dialog (its help context); -1 when none opens.
+int helpTopicOf(QDialog& d) {
+  platform::testing::activate(&d);
+  const qsizetype before = script().helpRequests.size();
+  platform::testing::press(Qt::Key_F1);
+  return script().helpRequests.size() > before ? script().helpRequests.last().context : -1;
+}
 
 // ---------------------------------------------------------------- table writer
 
@@ -107,7 +155,7 @@ TEST(ArvoltTableMarkup, TextsForTheSettings) {
        "<TR>\r\n   <TH>a </TH>\r\n   <TH>b </TH>\r\n</TR>\r\n"
        "<TR>\r\n   <TH>c </TH>\r\n   <TD> </TD>\r\n</TR>\r\n</TABLE>\r\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(TableMarkup(c.values, c.lowerCase).join(QString()), c.text);
+  for (const Case& c : cases) EXPECT_EQ(tableMarkup(c.values, c.lowerCase).join(QString()), c.text);
 }
 
 TEST_F(ArvoltWizards, TheTableIsWrittenAtTheCaretReplacingTheSelection) {
@@ -117,19 +165,19 @@ TEST_F(ArvoltWizards, TheTableIsWrittenAtTheCaretReplacingTheSelection) {
   script().modal("TableDialog", [](QDialog& d) {
     auto& t = static_cast<TTableDialog&>(d);
     EXPECT_EQ(t.windowTitle(), "Table Editor");
-    EXPECT_EQ(t.HelpContext(), 99);
-    EXPECT_EQ(t.ui->AlignCB->currentText(), "Top");
-    EXPECT_TRUE(t.ui->BorderCB->isChecked());
-    TXStrGrid* grid = t.ui->StringGrid1;
+    EXPECT_EQ(helpTopicOf(t), 99);
+    EXPECT_EQ(control<QComboBox>(t, "AlignCB")->currentText(), "Top");
+    EXPECT_TRUE(control<QCheckBox>(t, "BorderCB")->isChecked());
+    TXStrGrid* grid = control<TXStrGrid>(t, "StringGrid1");
     EXPECT_EQ(grid->RowCount(), 2);
     EXPECT_EQ(grid->ColCount(), 2);
-    t.ui->RowsSE->setValue(2);
-    t.ui->ColumnSE->setValue(3);
+    control<QSpinBox>(t, "RowsSE")->setValue(2);
+    control<QSpinBox>(t, "ColumnSE")->setValue(3);
     EXPECT_EQ(grid->RowCount(), 3);
     EXPECT_EQ(grid->ColCount(), 4);
-    t.ui->CaptionEdit->setText("Sizes");
-    t.ui->HeadingCol->click();
-    t.ui->SpinEdit2->setValue(4);
+    control<QLineEdit>(t, "CaptionEdit")->setText("Sizes");
+    control<QCheckBox>(t, "HeadingCol")->click();
+    control<QSpinBox>(t, "SpinEdit2")->setValue(4);
     grid->setCells(1, 1, "Name");
     grid->setCells(3, 2, "x");
     // The last cell is still being typed into when OK is pressed.
@@ -138,9 +186,9 @@ TEST_F(ArvoltWizards, TheTableIsWrittenAtTheCaretReplacingTheSelection) {
     ASSERT_EQ(platform::testing::focused(), grid);
     platform::testing::type("Qty");
     ASSERT_NE(grid->viewport()->findChild<QLineEdit*>(), nullptr);
-    t.ui->OKButton->click();
+    control<QPushButton>(t, "OKButton")->click();
   });
-  frame->ui->Wizard1->trigger();
+  EXPECT_TRUE(fromToolButton("Insert Table", "Wizard..."));
   EXPECT_EQ(e->LEdit()->Text(),
             "<BODY>\r\n"
             "<TABLE CELLPADDING=\"4\" BORDER>\r\n"
@@ -154,19 +202,19 @@ TEST_F(ArvoltWizards, TheTableIsWrittenAtTheCaretReplacingTheSelection) {
 TEST_F(ArvoltWizards, CancelWritesNoTable) {
   const QByteArray text = "<BODY>\r\n</BODY>\r\n";
   TEditForm* e = open(text, 2, 0);
-  script().modal("TableDialog", [](QDialog& d) { static_cast<TTableDialog&>(d).ui->CancelButton->click(); });
-  frame->ui->Table1->trigger();
+  script().modal("TableDialog", [](QDialog& d) { control<QPushButton>(d, "CancelButton")->click(); });
+  EXPECT_TRUE(fromToolButton("Wizards", "Table..."));
   EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(text));
   EXPECT_FALSE(e->IsModified());
 }
 
 TEST_F(ArvoltWizards, HeadingCellsLookLikeButtons) {
   TTableDialog t;
-  t.ui->RowsSE->setValue(2);
-  t.ui->ColumnSE->setValue(2);
+  control<QSpinBox>(t, "RowsSE")->setValue(2);
+  control<QSpinBox>(t, "ColumnSE")->setValue(2);
   t.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
-  TXStrGrid* grid = t.ui->StringGrid1;
+  TXStrGrid* grid = control<TXStrGrid>(t, "StringGrid1");
   grid->setCurrentCell(-1, -1);
   grid->clearSelection();
   const auto colourOf = [grid](int col, int row) {
@@ -180,10 +228,10 @@ TEST_F(ArvoltWizards, HeadingCellsLookLikeButtons) {
   const QColor base = grid->palette().color(QPalette::Base);
   ASSERT_NE(button, base);
   EXPECT_EQ(colourOf(2, 2), base);
-  t.ui->HeadingRow->click();  // column 1
+  control<QCheckBox>(t, "HeadingRow")->click();  // column 1
   EXPECT_EQ(colourOf(1, 2), button);
   EXPECT_EQ(colourOf(2, 1), base);
-  t.ui->HeadingCol->click();  // row 1
+  control<QCheckBox>(t, "HeadingCol")->click();  // row 1
   EXPECT_EQ(colourOf(2, 1), button);
   EXPECT_EQ(colourOf(2, 2), base);
 }
@@ -203,8 +251,8 @@ TEST(ArvoltListMarkup, OneItemPerLineOfTheMemo) {
   };
   for (const Case& c : cases) {
     TListDialog d;
-    d.ui->ListMemo->setPlainText(c.memo);
-    EXPECT_EQ(ListMarkup(d.Items(), c.tag).join(QString()), c.text) << c.memo;
+    control<QPlainTextEdit>(d, "ListMemo")->setPlainText(c.memo);
+    EXPECT_EQ(listMarkup(d.items(), c.tag).join(QString()), c.text) << c.memo;
   }
 }
 
@@ -214,25 +262,25 @@ TEST_F(ArvoltWizards, ListsAreWrittenInUpperCaseWhateverTheSetting) {
   script().modal("ListDialog", [](QDialog& d) {
     auto& l = static_cast<TListDialog&>(d);
     EXPECT_EQ(l.windowTitle(), "List Item Editor");
-    EXPECT_EQ(l.HelpContext(), 100);
+    EXPECT_EQ(helpTopicOf(l), 100);
     platform::testing::activate(&l);
-    ASSERT_EQ(platform::testing::focused(), l.ui->ListMemo);  // the list opens ready for typing
+    ASSERT_EQ(platform::testing::focused(), control<QPlainTextEdit>(l, "ListMemo"));  // the list opens ready for typing
     platform::testing::type("apples");
     platform::testing::press(Qt::Key_Return);  // a new line, not OK
     platform::testing::type("pears");
-    l.ui->Button3->click();
+    control<QPushButton>(l, "Button3")->click();
   });
-  frame->ui->ListSB->trigger();
+  EXPECT_TRUE(click("Insert Unordered List"));
   script().modal("ListDialog", [](QDialog& d) {
-    static_cast<TListDialog&>(d).ui->ListMemo->setPlainText("last");
-    static_cast<TListDialog&>(d).ui->Button3->click();
+    control<QPlainTextEdit>(d, "ListMemo")->setPlainText("last");
+    control<QPushButton>(d, "Button3")->click();
   });
-  frame->ui->List1SB->trigger();
+  EXPECT_TRUE(click("Insert Ordered List"));
   script().modal("ListDialog", [](QDialog& d) {
-    static_cast<TListDialog&>(d).ui->ListMemo->setPlainText("never");
-    static_cast<TListDialog&>(d).ui->Button4->click();
+    control<QPlainTextEdit>(d, "ListMemo")->setPlainText("never");
+    control<QPushButton>(d, "Button4")->click();
   });
-  frame->ui->List1SB->trigger();
+  EXPECT_TRUE(click("Insert Ordered List"));
   EXPECT_EQ(e->LEdit()->Text(),
             "x\r\n<UL>\r\n   <LI>apples</LI>\r\n   <LI>pears</LI>\r\n</UL>\r\n<OL>\r\n   <LI>last</LI>\r\n</OL>\r\n");
 }
@@ -241,21 +289,20 @@ TEST_F(ArvoltWizards, ListsAreWrittenInUpperCaseWhateverTheSetting) {
 
 // Fills the wizard's three rows the same way for every layout.
 void fillFrames(TForm_FrameWiz& w) {
-  Ui::TForm_FrameWiz& u = *w.ui;
-  u.SrcE1->setText("a.htm");
-  u.NameLB1->setCurrentIndex(3);  // "_top"
-  u.MarginWidthSE1->setValue(5);
-  u.ScrollingLB1->setCurrentIndex(2);  // "no"
-  u.WidthE1->setText("30%");
-  u.HeightE1->setText("20%");
-  u.NameLB2->setEditText("main");  // typed
-  u.MarginHeight2->setValue(4);
-  u.NoResizeCB2->setChecked(true);
-  u.WidthE2->setText("100");
-  u.SrcE3->setText("c.htm");
-  u.ScrollingLB3->setCurrentIndex(3);  // "auto"
-  u.WidthE3->setText("40");
-  u.HeightE3->setText("60");
+  control<QLineEdit>(w, "SrcE1")->setText("a.htm");
+  control<QComboBox>(w, "NameLB1")->setCurrentIndex(3);  // "_top"
+  control<QSpinBox>(w, "MarginWidthSE1")->setValue(5);
+  control<QComboBox>(w, "ScrollingLB1")->setCurrentIndex(2);  // "no"
+  control<QLineEdit>(w, "WidthE1")->setText("30%");
+  control<QLineEdit>(w, "HeightE1")->setText("20%");
+  control<QComboBox>(w, "NameLB2")->setEditText("main");  // typed
+  control<QSpinBox>(w, "MarginHeight2")->setValue(4);
+  control<QCheckBox>(w, "NoResizeCB2")->setChecked(true);
+  control<QLineEdit>(w, "WidthE2")->setText("100");
+  control<QLineEdit>(w, "SrcE3")->setText("c.htm");
+  control<QComboBox>(w, "ScrollingLB3")->setCurrentIndex(3);  // "auto"
+  control<QLineEdit>(w, "WidthE3")->setText("40");
+  control<QLineEdit>(w, "HeightE3")->setText("60");
 }
 
 TEST_F(ArvoltWizards, EachLayoutWritesItsFramesetIntoANewWindow) {
@@ -278,11 +325,12 @@ TEST_F(ArvoltWizards, EachLayoutWritesItsFramesetIntoANewWindow) {
     script().modal("Form_FrameWiz", [layout](QDialog& d) {
       auto& w = static_cast<TForm_FrameWiz&>(d);
       fillFrames(w);
-      d.findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(layout))->click();
-      EXPECT_EQ(w.Layout(), layout);
-      w.ui->Button2->click();
+      auto* button = d.findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(layout));
+      clickOn(button);
+      EXPECT_TRUE(button->isChecked());
+      control<QPushButton>(w, "Button2")->click();
     });
-    frame->ui->cmdNewFrame->trigger();
+    EXPECT_TRUE(choose({"File", "New Frame..."}));
     ASSERT_EQ(int(frame->Editors().size()), before + 1);
     TEditForm* e = frame->ActiveEditor();
     EXPECT_EQ(e->Caption(), "Untitled");
@@ -299,52 +347,59 @@ TEST_F(ArvoltWizards, EachLayoutWritesItsFramesetIntoANewWindow) {
 
 TEST_F(ArvoltWizards, TheDefaultFramesetAndCancel) {
   frame->FSettings->LowerCase = true;
+  open("x\r\n");  // the frames button works with a page open
   script().modal("Form_FrameWiz", [](QDialog& d) {
     auto& w = static_cast<TForm_FrameWiz&>(d);
-    EXPECT_EQ(w.HelpContext(), 98);
-    EXPECT_EQ(w.ui->NameLB2->count(), 4);
-    EXPECT_EQ(w.ui->ScrollingLB3->currentText(), "(none)");
-    EXPECT_EQ(w.ui->NameLB1->currentText(), "");
-    EXPECT_FALSE(w.ui->SrcE3->isVisibleTo(&w));  // two frames side by side
-    EXPECT_FALSE(w.ui->HeightE1->isVisibleTo(&w));
-    EXPECT_EQ(w.ui->SrcE2->toolTip(), w.ui->SrcE1->toolTip());
-    EXPECT_EQ(w.ui->HeightE3->statusTip(), "Frame Size");
+    EXPECT_EQ(helpTopicOf(w), 98);
+    EXPECT_EQ(control<QComboBox>(w, "NameLB2")->count(), 4);
+    EXPECT_EQ(control<QComboBox>(w, "ScrollingLB3")->currentText(), "(none)");
+    EXPECT_EQ(control<QComboBox>(w, "NameLB1")->currentText(), "");
+    EXPECT_FALSE(control<QLineEdit>(w, "SrcE3")->isVisibleTo(&w));  // two frames side by side
+    EXPECT_FALSE(control<QLineEdit>(w, "HeightE1")->isVisibleTo(&w));
+    EXPECT_EQ(control<QLineEdit>(w, "SrcE2")->toolTip(), control<QLineEdit>(w, "SrcE1")->toolTip());
+    EXPECT_EQ(control<QLineEdit>(w, "HeightE3")->statusTip(), "Frame Size");
     // Text typed into the scrolling list without choosing an item is not written.
-    w.ui->ScrollingLB1->setEditText("yes");
-    w.ui->ScrollingLB2->setCurrentIndex(1);
-    w.ui->ScrollingLB2->setEditText("yesno");
-    w.ui->Button2->click();
+    control<QComboBox>(w, "ScrollingLB1")->setEditText("yes");
+    control<QComboBox>(w, "ScrollingLB2")->setCurrentIndex(1);
+    control<QComboBox>(w, "ScrollingLB2")->setEditText("yesno");
+    control<QPushButton>(w, "Button2")->click();
   });
-  frame->ui->FrameWizard1->trigger();
+  EXPECT_TRUE(fromToolButton("Frames", "Frame Wizard"));
   ASSERT_TRUE(frame->ActiveEditor());
   EXPECT_EQ(frame->ActiveEditor()->LEdit()->Text(),
             "<FRAMESET COLS=\"*,*\">\r\n   <FRAME  SRC=\"\">\r\n   <FRAME  SRC=\"\">\r\n"
             "<NOFRAMES>\r\nThis document contains frames\r\n</NOFRAMES>\r\n</FRAMESET>\r\n");
   const int windows = int(frame->Editors().size());
-  script().modal("Form_FrameWiz", [](QDialog& d) { static_cast<TForm_FrameWiz&>(d).ui->Button3->click(); });
-  frame->ui->Frame1->trigger();
+  script().modal("Form_FrameWiz", [](QDialog& d) { control<QPushButton>(d, "Button3")->click(); });
+  EXPECT_TRUE(fromToolButton("Wizards", "Frame..."));
   EXPECT_EQ(int(frame->Editors().size()), windows);
 }
 
 TEST_F(ArvoltWizards, HiddenSizesAreKeptAndEmptyOnesBecomeAStar) {
   TForm_FrameWiz w;
-  w.ui->SpeedButton5->click();
-  EXPECT_TRUE(w.ui->SrcE3->isVisibleTo(&w));
-  EXPECT_TRUE(w.ui->HeightE3->isVisibleTo(&w));
-  EXPECT_FALSE(w.ui->WidthE3->isVisibleTo(&w));
-  w.ui->HeightE1->setText("10%");
-  w.ui->HeightE2->clear();
-  Q_EMIT w.ui->HeightE2->editingFinished();  // the box is left empty
-  EXPECT_EQ(w.ui->HeightE2->text(), "*");
-  w.ui->SpeedButton1->click();
-  EXPECT_FALSE(w.ui->HeightE1->isVisibleTo(&w));
-  EXPECT_FALSE(w.ui->RowLabel3->isVisibleTo(&w));
-  w.ui->SpeedButton3->click();
-  EXPECT_TRUE(w.ui->WidthE3->isVisibleTo(&w));
-  EXPECT_FALSE(w.ui->HeightE3->isVisibleTo(&w));
-  EXPECT_FALSE(w.ui->WidthE1->isVisibleTo(&w));
-  w.ui->SpeedButton5->click();
-  EXPECT_EQ(FramesetMarkup(w.Values()).value(0), "<FRAMESET ROWS=\"10%,*,*\">\r\n");
+  platform::testing::activate(&w);
+  control<QToolButton>(w, "SpeedButton5")->click();
+  EXPECT_TRUE(control<QLineEdit>(w, "SrcE3")->isVisibleTo(&w));
+  EXPECT_TRUE(control<QLineEdit>(w, "HeightE3")->isVisibleTo(&w));
+  EXPECT_FALSE(control<QLineEdit>(w, "WidthE3")->isVisibleTo(&w));
+  control<QLineEdit>(w, "HeightE1")->setText("10%");
+  // The box emptied and left.
+  clickOn(control<QLineEdit>(w, "HeightE2"));
+  platform::testing::press(Qt::Key_A, Qt::ControlModifier);
+  platform::testing::press(Qt::Key_Delete);
+  platform::testing::press(Qt::Key_Tab);
+  EXPECT_EQ(control<QLineEdit>(w, "HeightE2")->text(), "*");
+  control<QToolButton>(w, "SpeedButton1")->click();
+  EXPECT_FALSE(control<QLineEdit>(w, "HeightE1")->isVisibleTo(&w));
+  EXPECT_FALSE(control<QLabel>(w, "RowLabel3")->isVisibleTo(&w));
+  control<QToolButton>(w, "SpeedButton3")->click();
+  EXPECT_TRUE(control<QLineEdit>(w, "WidthE3")->isVisibleTo(&w));
+  EXPECT_FALSE(control<QLineEdit>(w, "HeightE3")->isVisibleTo(&w));
+  EXPECT_FALSE(control<QLineEdit>(w, "WidthE1")->isVisibleTo(&w));
+  control<QToolButton>(w, "SpeedButton5")->click();
+  platform::TLEdit page;
+  WriteFrameset(w, page);
+  EXPECT_TRUE(page.Text().startsWith("<FRAMESET ROWS=\"10%,*,*\">\r\n")) << page.Text().toStdString();
 }
 
 TEST_F(ArvoltWizards, TheOpenButtonsFillTheirRowsSourceRelativeToTheCurrentFolder) {
@@ -356,22 +411,26 @@ TEST_F(ArvoltWizards, TheOpenButtonsFillTheirRowsSourceRelativeToTheCurrentFolde
     EXPECT_EQ(d.filter, "HTML files (*.html)|*.html|HTM Files (*.htm)|*.htm|All Files|*.*");
     EXPECT_EQ(d.defaultExt, "html");
   });
-  w.ui->OpenFile2->click();
-  EXPECT_EQ(w.ui->SrcE2->text(), "site/Frames/Left.htm");
-  EXPECT_EQ(w.ui->SrcE1->text(), "");
+  control<QToolButton>(w, "OpenFile2")->click();
+  EXPECT_EQ(control<QLineEdit>(w, "SrcE2")->text(), "site/Frames/Left.htm");
+  EXPECT_EQ(control<QLineEdit>(w, "SrcE1")->text(), "");
   script().cancelFileDialog();
-  w.ui->Openfile3->click();
-  EXPECT_EQ(w.ui->SrcE3->text(), "");
+  control<QToolButton>(w, "Openfile3")->click();
+  EXPECT_EQ(control<QLineEdit>(w, "SrcE3")->text(), "");
 }
 
 // ---------------------------------------------------------------- image-map editor
 
+// The picture of the image-map editor, where hot spots are drawn.
+QWidget* pictureOf(QDialog& d) { return control<QWidget>(d, "Image1"); }
+
 // A drag with the mouse on the picture of the image-map editor.
-void drawSpot(TForm_Imgm& f, QPoint from, QPoint to) {
-  QTest::mousePress(f.Image1, Qt::LeftButton, {}, from);
-  QTest::mouseMove(f.Image1, (from + to) / 2);
-  QTest::mouseMove(f.Image1, to);
-  QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, to);
+void drawSpot(QDialog& d, QPoint from, QPoint to) {
+  QWidget* image = pictureOf(d);
+  QTest::mousePress(image, Qt::LeftButton, {}, from);
+  QTest::mouseMove(image, (from + to) / 2);
+  QTest::mouseMove(image, to);
+  QTest::mouseRelease(image, Qt::LeftButton, {}, to);
 }
 
 // The mouse moved over a widget with no button down (sent to it: the frame's window may lie on top).
@@ -380,10 +439,33 @@ void hover(QWidget* w, QPoint at) {
   QApplication::sendEvent(w, &move);
 }
 
+// The hot spots of the image-map editor, in the order they were made.
+QList<THotSpot*> spotsOf(QDialog& d) { return d.findChildren<THotSpot*>(); }
+
+// What the editor's status panels show with the mouse over a hot spot: its rectangle in image
+// coordinates ("x1, y1, x2, y2") and its address.
+QString shownFor(QDialog& d, THotSpot* spot) {
+  hover(spot, QPoint(1, 1));
+  return control<QLabel>(d, "LocationP")->text() + " " + control<QLabel>(d, "UrlP")->text();
+}
+
+// The stretch handle that selects a hot spot.
+TStretchHandle* handleOf(QDialog& d) { return control<TStretchHandle>(d, "Handle1"); }
+
+// The map the editor writes, as a new map (mode 1) or in place of the one read (mode 0).
 QString writeMap(const TForm_Imgm& f, int mode) {
   platform::TLEdit edit;
   WriteImageMap(f, edit, mode);
   return edit.Text();
+}
+
+// The address given to the selected hot spot in its properties dialog.
+void giveAddress(QDialog& d, const QString& address) {
+  script().modal("Form_Imgp", [address](QDialog& p) {
+    control<QLineEdit>(p, "HRefE")->setText(address);
+    pressDefault(p);
+  });
+  EXPECT_TRUE(platform::testing::chooseMenu(&d, {"Edit", "Properties"}));
 }
 
 TEST_F(ArvoltWizards, ANewMapWithItsImageTag) {
@@ -394,34 +476,34 @@ TEST_F(ArvoltWizards, ANewMapWithItsImageTag) {
   ASSERT_TRUE(picture.save(web + "/images/Pic.png", "PNG"));
   TEditForm* e = open("<BODY>\r\n</BODY>\r\n", 2, 0, "web/page.htm");
   frame->FSettings->LowerCase = true;  // the map is upper case whatever the setting
-  script().modal("Form_Imgm", [](QDialog& d) {
-    auto& f = static_cast<TForm_Imgm&>(d);
-    EXPECT_EQ(f.windowTitle(), "Image Map Wizard");
-    EXPECT_EQ(f.HelpContext(), 97);
-    f.Open1->trigger();
-    EXPECT_EQ(f.Image1->size(), QSize(200, 150));
-    drawSpot(f, QPoint(10, 20), QPoint(60, 50));
-    EXPECT_EQ(f.ui->LocationP->text(), "(60, 50)");
-    drawSpot(f, QPoint(110, 90), QPoint(80, 70));  // drawn backwards: the same kind of rectangle
-    ASSERT_EQ(f.HotSpots().size(), 2);
-    EXPECT_TRUE(f.Image1->Bands().isEmpty());  // no rubber band is left behind
+  script().modal("Form_Imgm", [picture](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Image Map Wizard");
+    EXPECT_EQ(helpTopicOf(d), 97);
+    EXPECT_TRUE(platform::testing::chooseMenu(&d, {"File", "Open"}));
+    EXPECT_EQ(pictureOf(d)->size(), QSize(200, 150));
+    drawSpot(d, QPoint(10, 20), QPoint(60, 50));
+    EXPECT_EQ(control<QLabel>(d, "LocationP")->text(), "(60, 50)");
+    drawSpot(d, QPoint(110, 90), QPoint(80, 70));  // drawn backwards: the same kind of rectangle
+    ASSERT_EQ(spotsOf(d).size(), 2);
+    // No rubber band is left behind: the picture shows as it was.
+    EXPECT_EQ(pictureOf(d)->grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
     // Select the first spot and give it its address.
-    QTest::mouseClick(f.HotSpots()[0], Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(f.Handle1->AttachedControl(), f.HotSpots()[0]);
-    f.PropertiesMI->trigger();
+    QTest::mouseClick(spotsOf(d)[0], Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(handleOf(d)->AttachedControl(), spotsOf(d)[0]);
+    EXPECT_TRUE(platform::testing::chooseMenu(&d, {"Edit", "Properties"}));
     // A second Open that is cancelled keeps the picture and its name.
-    f.Open1->trigger();
-    f.ui->NameE->setText("Map1");
-    f.ui->Button1->click();
+    EXPECT_TRUE(platform::testing::chooseMenu(&d, {"File", "Open"}));
+    control<QLineEdit>(d, "NameE")->setText("Map1");
+    EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
   });
   script().modal("ImgDlg_Form", [web](QDialog& d) { pickImage(d, web + "/images", "Pic.png"); });
-  script().modal("Form_Imgp", [](QDialog& d) {
-    auto& p = static_cast<QDialog&>(d);
+  script().modal("Form_Imgp", [](QDialog& p) {
     control<QLineEdit>(p, "HRefE")->setText("Next Page.htm");
     pressDefault(p);
   });
   script().modal("ImgDlg_Form", pressCancel);
-  frame->ui->MapWizardMI->trigger();
+  EXPECT_TRUE(fromToolButton("Insert Image", "Map Wizard..."));
+  EXPECT_TRUE(script().finished());
   EXPECT_EQ(QDir::currentPath(), web);
   EXPECT_EQ(e->LEdit()->Text(),
             "<BODY>\r\n"
@@ -437,11 +519,12 @@ TEST_F(ArvoltWizards, CancelWritesNoMap) {
   const QByteArray text = "<BODY>\r\n</BODY>\r\n";
   TEditForm* e = open(text, 2, 0);
   script().modal("Form_Imgm", [](QDialog& d) {
-    auto& f = static_cast<TForm_Imgm&>(d);
-    drawSpot(f, QPoint(10, 10), QPoint(50, 50));
-    f.Exit1->trigger();
+    platform::testing::activate(&d);
+    drawSpot(d, QPoint(10, 10), QPoint(50, 50));
+    EXPECT_TRUE(platform::testing::chooseMenu(&d, {"File", "Exit"}));
   });
-  frame->ui->ImageMap1->trigger();
+  EXPECT_TRUE(fromToolButton("Wizards", "Image Map..."));
+  EXPECT_TRUE(script().finished());
   EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(text));
 }
 
@@ -449,13 +532,13 @@ TEST_F(ArvoltWizards, OnlyADragOfMoreThanFivePixelsEachWayMakesAHotSpot) {
   TForm_Imgm f;
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-  QTest::mouseClick(f.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+  QTest::mouseClick(pictureOf(f), Qt::LeftButton, {}, QPoint(30, 30));
   drawSpot(f, QPoint(30, 30), QPoint(35, 80));
   drawSpot(f, QPoint(30, 30), QPoint(90, 25));
-  EXPECT_TRUE(f.HotSpots().isEmpty());
+  EXPECT_TRUE(spotsOf(f).isEmpty());
   drawSpot(f, QPoint(30, 30), QPoint(24, 24));
-  ASSERT_EQ(f.HotSpots().size(), 1);
-  EXPECT_EQ(f.Areas()[0].Rect, QRect(24, 24, 6, 6));
+  ASSERT_EQ(spotsOf(f).size(), 1);
+  EXPECT_EQ(shownFor(f, spotsOf(f)[0]), "24, 24, 30, 30 ");
   // Without a name or a picture: the name is empty, and mode 0 writes no IMG tag.
   EXPECT_EQ(writeMap(f, 0), "<MAP NAME=\"\">\r\n   <AREA COORDS=\"24,24,30,30\" HREF=\"\">\r\n</MAP>");
   // A new map without a picture: the IMG tag names no picture rather than a made-up path.
@@ -464,28 +547,28 @@ TEST_F(ArvoltWizards, OnlyADragOfMoreThanFivePixelsEachWayMakesAHotSpot) {
 }
 
 TEST_F(ArvoltWizards, SpotsDrawnInAScrolledViewAreWrittenInImageCoordinates) {
-  TForm_Imgm f;
-  f.resize(444, 361);
-  f.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
   QImage picture(900, 700, QImage::Format_RGB32);
   picture.fill(Qt::white);
-  f.Image1->SetPicture(picture);
+  ASSERT_TRUE(picture.save(folders().scratch + "/Large.png", "PNG"));
+  TForm_Imgm f;
+  f.resize(444, 361);
+  platform::testing::activate(&f);
+  script().modal("ImgDlg_Form", [](QDialog& d) { pickImage(d, folders().scratch, "Large.png"); });
+  EXPECT_TRUE(platform::testing::chooseMenu(&f, {"File", "Open"}));
   processEvents();
-  QScrollBar* bar = f.ui->ScrollBox1->horizontalScrollBar();
+  auto* box = control<QScrollArea>(f, "ScrollBox1");
+  QScrollBar* bar = box->horizontalScrollBar();
   ASSERT_GE(bar->maximum(), 40);
   bar->setValue(40);
   processEvents();
-  EXPECT_EQ(f.ImageOrigin(), QPoint(-40, 0));
   drawSpot(f, QPoint(100, 50), QPoint(150, 90));
-  ASSERT_EQ(f.HotSpots().size(), 1);
-  EXPECT_EQ(f.HotSpots()[0]->mapTo(f.ScrollBoxClient(), QPoint(0, 0)), QPoint(60, 50));
+  ASSERT_EQ(spotsOf(f).size(), 1);
+  EXPECT_EQ(spotsOf(f)[0]->mapTo(box->viewport(), QPoint(0, 0)), QPoint(60, 50));
   EXPECT_EQ(writeMap(f, 0), "<MAP NAME=\"\">\r\n   <AREA COORDS=\"100,50,150,90\" HREF=\"\">\r\n</MAP>");
   // The mouse over the spot shows its rectangle and address.
-  f.HotSpots()[0]->HRef = "a.htm";
-  hover(f.HotSpots()[0], QPoint(3, 3));
-  EXPECT_EQ(f.ui->LocationP->text(), "100, 50, 150, 90");
-  EXPECT_EQ(f.ui->UrlP->text(), "a.htm");
+  QTest::mouseClick(spotsOf(f)[0], Qt::LeftButton, {}, QPoint(3, 3));
+  giveAddress(f, "a.htm");
+  EXPECT_EQ(shownFor(f, spotsOf(f)[0]), "100, 50, 150, 90 a.htm");
 }
 
 TEST_F(ArvoltWizards, TheHandleSelectsMovesAndDeletesHotSpots) {
@@ -493,34 +576,34 @@ TEST_F(ArvoltWizards, TheHandleSelectsMovesAndDeletesHotSpots) {
   platform::testing::activate(&f);
   drawSpot(f, QPoint(10, 10), QPoint(40, 30));
   drawSpot(f, QPoint(100, 100), QPoint(150, 120));
-  // Nothing selected: the Edit items are disabled, and Delete and Properties do nothing.
-  Q_EMIT f.Edit1->aboutToShow();
-  EXPECT_FALSE(f.PropertiesMI->isEnabled());
-  EXPECT_FALSE(f.DeleteMI->isEnabled());
-  f.DeleteMIClick();
-  f.PropertiesMIClick();
-  EXPECT_EQ(f.HotSpots().size(), 2);
-  THotSpot* first = f.HotSpots()[0];
+  // Nothing selected: the Edit items are greyed, and their keys do nothing.
+  EXPECT_FALSE(platform::testing::menuItem(&f, {"Edit", "Properties"})->isEnabled());
+  EXPECT_FALSE(platform::testing::menuItem(&f, {"Edit", "Delete"})->isEnabled());
+  platform::testing::press(Qt::Key_Delete);
+  platform::testing::press(Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(spotsOf(f).size(), 2);
+  THotSpot* first = spotsOf(f)[0];
   QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(2, 2));
-  EXPECT_TRUE(f.Handle1->isVisible());
-  EXPECT_EQ(f.Handle1->PaintColor(), clOlive);
-  EXPECT_EQ(f.Handle1->geometry(), first->geometry().adjusted(-2, -2, 3, 3));
-  Q_EMIT f.Edit1->aboutToShow();
-  EXPECT_TRUE(f.DeleteMI->isEnabled());
+  TStretchHandle* handle = handleOf(f);
+  EXPECT_TRUE(handle->isVisible());
+  EXPECT_EQ(handle->PaintColor(), clOlive);
+  EXPECT_EQ(handle->geometry(), first->geometry().adjusted(-2, -2, 3, 3));
+  EXPECT_TRUE(platform::testing::menuItem(&f, {"Edit", "Delete"})->isEnabled());
   // The arrow keys and a drag of a corner move and size the selected spot.
-  ASSERT_EQ(platform::testing::focused(), f.Handle1);  // the click on the spot gave its handle the keyboard
+  ASSERT_EQ(platform::testing::focused(), handle);  // the click on the spot gave its handle the keyboard
   platform::testing::press(Qt::Key_Right);
   platform::testing::press(Qt::Key_Down);
-  QTest::mousePress(f.Handle1, Qt::LeftButton, {}, QPoint(33, 23));  // the bottom-right corner
-  QTest::mouseMove(f.Handle1, QPoint(43, 28));
-  QTest::mouseRelease(f.Handle1, Qt::LeftButton, {}, QPoint(43, 28));
-  EXPECT_EQ(f.Areas()[0].Rect, QRect(11, 11, 40, 25));
+  QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(33, 23));  // the bottom-right corner
+  QTest::mouseMove(handle, QPoint(43, 28));
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(43, 28));
+  EXPECT_EQ(shownFor(f, first), "11, 11, 51, 36 ");
   // Delete takes the selected spot away; the other stays.
-  f.DeleteMI->trigger();
-  ASSERT_EQ(f.HotSpots().size(), 1);
-  EXPECT_FALSE(f.Handle1->IsAttached());
-  EXPECT_EQ(f.Areas()[0].Rect, QRect(100, 100, 50, 20));
-  EXPECT_EQ(f.Handle1->PopupMenu, f.PopupMenu1);
+  EXPECT_TRUE(platform::testing::chooseMenu(&f, {"Edit", "Delete"}));
+  ASSERT_EQ(spotsOf(f).size(), 1);
+  EXPECT_FALSE(handle->IsAttached());
+  EXPECT_EQ(shownFor(f, spotsOf(f)[0]), "100, 100, 150, 120 ");
+  EXPECT_EQ(handle->PopupMenu, f.findChild<QMenu*>("PopupMenu1"));
+  EXPECT_TRUE(script().finished());  // no properties dialog came
 }
 
 TEST_F(ArvoltWizards, EditImageMapRewritesTheSelectedMap) {
@@ -532,25 +615,23 @@ TEST_F(ArvoltWizards, EditImageMapRewritesTheSelectedMap) {
   TEditForm* e = open("<P>\r\n" + map + "\r\nend\r\n");
   select(e, 2, 0, 5, 6);
   script().modal("Form_Imgm", [](QDialog& d) {
-    auto& f = static_cast<TForm_Imgm&>(d);
-    EXPECT_EQ(f.parentWidget() != nullptr, true);  // owned by the editor window
+    EXPECT_EQ(d.parentWidget() != nullptr, true);  // owned by the editor window
     // The name and the addresses keep their case; an address keeps what follows an "=" in it.
-    EXPECT_EQ(f.ui->NameE->text(), "Nav");
-    ASSERT_EQ(f.HotSpots().size(), 2);
-    EXPECT_EQ(f.Areas()[0].Rect, QRect(1, 2, 10, 20));
-    EXPECT_EQ(f.Areas()[0].HRef, "Docs/Page.php?id=3&x=Y");
-    EXPECT_EQ(f.HotSpots()[1]->geometry(), QRect(0, 0, 65, 65));  // no coordinates: at the top left
-    EXPECT_EQ(f.Areas()[1].HRef, "b.htm");
-    f.ui->NameE->setText("Nav2");
-    f.ui->Button1->click();
+    EXPECT_EQ(control<QLineEdit>(d, "NameE")->text(), "Nav");
+    ASSERT_EQ(spotsOf(d).size(), 2);
+    EXPECT_EQ(shownFor(d, spotsOf(d)[0]), "1, 2, 11, 22 Docs/Page.php?id=3&x=Y");
+    EXPECT_EQ(spotsOf(d)[1]->geometry(), QRect(0, 0, 65, 65));  // no coordinates: at the top left
+    EXPECT_EQ(shownFor(d, spotsOf(d)[1]), "0, 0, 65, 65 b.htm");
+    control<QLineEdit>(d, "NameE")->setText("Nav2");
+    EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
   });
-  e->ui->EditImageMap1->trigger();
-  // The map is written again under its new name; each area, untouched, goes back as it was read.
+  EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
+  // Only the name changes; each area, untouched, stays as it was.
   EXPECT_EQ(e->LEdit()->Text(),
             "<P>\r\n"
             "<MAP NAME=\"Nav2\">\r\n"
             "   <AREA SHAPE=RECT COORDS=\"1,2,11,22\" HREF=\"Docs/Page.php?id=3&x=Y\">\r\n"
-            "   <AREA href=b.htm>\r\n"
+            "   <area href=b.htm>\r\n"
             "</MAP>\r\nend\r\n");
 }
 
@@ -564,58 +645,130 @@ TEST_F(ArvoltWizards, EditImageMapKeepsEveryAreaAndAttribute) {
       "<area coords=\"5,5,x,9\"\r\n href=bad.htm>\r\n"
       "<area coords=\"60,60,90,80\" nohref alt=spare>\r\n"
       "</map>";
-  const auto written = [](const QString& box, const QString& spare) {
-    return "<MAP NAME=\"nav map\" id=m>\r\n"
-           "   <AREA shape=circle coords=\"50,50,20\" href=\"Page One.htm?a=b\" alt=\"Circle\" target=_top>\r\n"
-           "   <AREA shape=poly coords=\"0,0,10,0,5,8\" href=tri.htm>\r\n" +
-           box +
-           "   <AREA shape=default nohref>\r\n"
-           "   <AREA coords=\"5,5,x,9\"\r\n href=bad.htm>\r\n" +
-           spare + "</MAP>";
-  };
   // OK without a change: the map stays exactly as it was.
   TEditForm* e = open(map);
   e->LEdit()->SelectAll();
   script().modal("Form_Imgm", [](QDialog& d) {
-    auto& f = static_cast<TForm_Imgm&>(d);
-    EXPECT_EQ(f.ui->NameE->text(), "nav map");
+    EXPECT_EQ(control<QLineEdit>(d, "NameE")->text(), "nav map");
     // Only the rectangles are drawn; the circle, the polygon, the whole picture and the area whose
     // coordinates are no numbers are kept aside.
-    ASSERT_EQ(f.HotSpots().size(), 2);
-    EXPECT_EQ(f.HotSpots()[0]->geometry(), QRect(1, 2, 29, 38));
-    EXPECT_EQ(f.HotSpots()[0]->HRef, "Page One.htm?a=b");
-    EXPECT_EQ(f.HotSpots()[1]->geometry(), QRect(60, 60, 30, 20));
-    f.ui->Button1->click();
+    ASSERT_EQ(spotsOf(d).size(), 2);
+    EXPECT_EQ(spotsOf(d)[0]->geometry(), QRect(1, 2, 29, 38));
+    EXPECT_EQ(shownFor(d, spotsOf(d)[0]), "1, 2, 30, 40 Page One.htm?a=b");
+    EXPECT_EQ(spotsOf(d)[1]->geometry(), QRect(60, 60, 30, 20));
+    EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
   });
-  e->ui->EditImageMap1->trigger();
+  EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
   EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(map));
   EXPECT_FALSE(e->IsModified());
 
-  // The box moved one pixel right and given a new address; the spare area given one: their other
-  // attributes stay, and the spare one's NOHREF goes.
+  // The box moved one pixel right and given a new address; the spare area given one: only their
+  // coordinates and addresses change, and the spare one's NOHREF goes.
   TEditForm* g = open(map, 1, 0, "second.htm");
   g->LEdit()->SelectAll();
   script().modal("Form_Imgm", [](QDialog& d) {
-    auto& f = static_cast<TForm_Imgm&>(d);
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    QTest::mouseClick(f.HotSpots()[0], Qt::LeftButton, {}, QPoint(3, 3));
-    QTest::keyClick(f.Handle1, Qt::Key_Right);
-    f.PropertiesMI->trigger();
-    QTest::mouseClick(f.HotSpots()[1], Qt::LeftButton, {}, QPoint(3, 3));
-    f.PropertiesMI->trigger();
-    f.ui->Button1->click();
+    platform::testing::activate(&d);
+    QTest::mouseClick(spotsOf(d)[0], Qt::LeftButton, {}, QPoint(3, 3));
+    platform::testing::press(Qt::Key_Right);
+    giveAddress(d, "new.htm");
+    QTest::mouseClick(spotsOf(d)[1], Qt::LeftButton, {}, QPoint(3, 3));
+    giveAddress(d, "b c.htm");
+    EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
   });
-  for (const char* address : {"new.htm", "b c.htm"}) {
-    script().modal("Form_Imgp", [address](QDialog& d) {
-      control<QLineEdit>(d, "HRefE")->setText(address);
-      pressDefault(d);
-    });
-  }
-  g->ui->EditImageMap1->trigger();
-  EXPECT_EQ(g->LEdit()->Text(),
-            written("   <AREA COORDS=\"2,2,31,40\" HREF=\"new.htm\" shape=rect alt='Box > \"one\"' title=x>\r\n",
-                    "   <AREA COORDS=\"60,60,90,80\" HREF=\"b c.htm\" alt=spare>\r\n"));
+  EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
+  EXPECT_TRUE(script().finished());
+  QString changed = QString::fromLatin1(map);
+  changed.replace(R"(coords="1, 2, 30, 40" href="Page One.htm?a=b")", R"(coords="2,2,31,40" href="new.htm")");
+  changed.replace(R"(coords="60,60,90,80" nohref alt=spare)", R"(coords="60,60,90,80" HREF="b c.htm" alt=spare)");
+  EXPECT_EQ(g->LEdit()->Text(), changed);
+}
+
+TEST_F(ArvoltWizards, ReEditingAMapChangesOnlyTheAreasTheUserChanged) {
+  // One area moved with the arrow key, one deleted, one drawn: the comments, the indents, the letter
+  // case and the areas left alone keep their bytes, and an area inside a comment is no area.
+  const QByteArray map =
+      "<map name=\"nav\">\r\n"
+      "  <!-- top row -->\r\n"
+      "  <area shape=rect coords=\"0,0,50,20\" href=\"a.htm\" alt=\"A\">\r\n"
+      "  <area coords=\"60,0,100,20\" href=b.htm>\r\n"
+      "  <!-- old: <area coords=\"0,0,5,5\" href=\"old.htm\"> -->\r\n"
+      "  <area shape=circle coords=\"30,60,10\" href=c.htm>\r\n"
+      "  <area coords=\"0,30,20,50\" href=d.htm>\r\n"
+      "</map>";
+  TEditForm* e = open("<p>\r\n" + map + "\r\nend\r\n");
+  select(e, 2, 0, 9, 6);
+  script().modal("Form_Imgm", [](QDialog& d) {
+    platform::testing::activate(&d);
+    const QList<THotSpot*> spots = spotsOf(d);
+    ASSERT_EQ(spots.size(), 3);  // the circle is not drawn, the area in the comment is none
+    EXPECT_EQ(shownFor(d, spots[1]), "60, 0, 100, 20 b.htm");
+    QTest::mouseClick(spots[1], Qt::LeftButton, {}, QPoint(3, 3));
+    platform::testing::press(Qt::Key_Right);
+    QTest::mouseClick(spots[2], Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(platform::testing::chooseMenu(&d, {"Edit", "Delete"}));
+    drawSpot(d, QPoint(120, 60), QPoint(160, 90));
+    EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
+  });
+  EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
+  EXPECT_TRUE(script().finished());
+  EXPECT_EQ(e->LEdit()->Text(),
+            "<p>\r\n"
+            "<map name=\"nav\">\r\n"
+            "  <!-- top row -->\r\n"
+            "  <area shape=rect coords=\"0,0,50,20\" href=\"a.htm\" alt=\"A\">\r\n"
+            "  <area coords=\"61,0,101,20\" href=b.htm>\r\n"
+            "  <!-- old: <area coords=\"0,0,5,5\" href=\"old.htm\"> -->\r\n"
+            "  <area shape=circle coords=\"30,60,10\" href=c.htm>\r\n"
+            "  <AREA COORDS=\"120,60,160,90\" HREF=\"\">\r\n"
+            "</map>\r\nend\r\n");
+  // One Undo takes the whole change back.
+  e->LEdit()->Undo();
+  EXPECT_EQ(e->LEdit()->Text(), "<p>\r\n" + QString::fromLatin1(map) + "\r\nend\r\n");
+}
+
+TEST_F(ArvoltWizards, AreasOnOneLineAndAMapWithoutANameAreChangedInPlace) {
+  // A map on one line: a deleted area takes the blank before it, an area drawn goes right before the
+  // closing tag; a name given to a map without one comes first.
+  TEditForm* e = open("<map id=m><area href=a.htm> <area coords=\"5,5,40,40\" href=b.htm></map>");
+  e->LEdit()->SelectAll();
+  script().modal("Form_Imgm", [](QDialog& d) {
+    platform::testing::activate(&d);
+    const QList<THotSpot*> spots = spotsOf(d);
+    ASSERT_EQ(spots.size(), 2);
+    QTest::mouseClick(spots[1], Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(platform::testing::chooseMenu(&d, {"Edit", "Delete"}));
+    drawSpot(d, QPoint(100, 100), QPoint(120, 120));
+    control<QLineEdit>(d, "NameE")->setText("m1");
+    EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
+  });
+  EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
+  EXPECT_EQ(e->LEdit()->Text(),
+            "<map NAME=\"m1\" id=m><area href=a.htm><AREA COORDS=\"100,100,120,120\" HREF=\"\"></map>");
+}
+
+TEST_F(ArvoltWizards, AreasWithCoordinatesNoWindowCanShowAreKeptAsTheyAre) {
+  // Coordinates at the ends of the whole numbers are not drawn (nor do they overflow a size); they stay
+  // as typed while another area is moved.
+  const QString text =
+      "<map name=big>\r\n"
+      "<area coords=\"-2147483648,0,2147483647,10\" href=wide.htm>\r\n"
+      "<area coords=\"0,0,2147483648,5\" href=wider.htm>\r\n"
+      "<area coords=\"-16777216,0,0,10\" href=far.htm>\r\n"
+      "<area coords=\"10,10,30,30\" href=a.htm>\r\n"
+      "</map>";
+  TEditForm* e = open(text.toLatin1());
+  e->LEdit()->SelectAll();
+  script().modal("Form_Imgm", [](QDialog& d) {
+    platform::testing::activate(&d);
+    const QList<THotSpot*> spots = spotsOf(d);
+    ASSERT_EQ(spots.size(), 1);
+    EXPECT_EQ(shownFor(d, spots[0]), "10, 10, 30, 30 a.htm");
+    QTest::mouseClick(spots[0], Qt::LeftButton, {}, QPoint(3, 3));
+    platform::testing::press(Qt::Key_Down);
+    EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
+  });
+  EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
+  EXPECT_EQ(e->LEdit()->Text(), QString(text).replace("10,10,30,30", "10,11,30,31"));
 }
 
 // The kinds of line end a text holds.
@@ -673,22 +826,21 @@ TEST_F(ArvoltWizards, EditImageMapFromTheMenuWithoutAChangeLeavesTheMapAlone) {
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr);
   script().modal("Form_Imgm", [](QDialog& d) {
-    auto& f = static_cast<TForm_Imgm&>(d);
-    EXPECT_EQ(f.ui->NameE->text(), "nav");
-    EXPECT_EQ(f.HotSpots().size(), 2);
-    clickOn(f.ui->Button1);
+    EXPECT_EQ(control<QLineEdit>(d, "NameE")->text(), "nav");
+    EXPECT_EQ(spotsOf(d).size(), 2);
+    clickOn(control<QPushButton>(d, "Button1"));
   });
-  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(e->ui->EditImageMap1).center());
+  EXPECT_TRUE(platform::testing::chooseFromMenu(menu, "Edit Image Map"));
   EXPECT_TRUE(script().finished());
   EXPECT_EQ(l->Text(), QString::fromLatin1(text));
   EXPECT_FALSE(e->IsModified());
   EXPECT_FALSE(l->document()->isUndoAvailable());
-  EXPECT_NE(e->ui->StateP->text(), "MOD");
+  EXPECT_NE(platform::testing::control<QLabel>(e, "StateP")->text(), "MOD");
 }
 
 TEST_F(ArvoltWizards, AMapWrittenAgainTakesTheDocumentsLineEnds) {
-  // A map renamed in the editor is written whole, every line in the document's line end, also the line
-  // break inside an area kept as read.
+  // A map renamed in the editor and given an area: the area's line takes the document's line end, and
+  // the lines read keep theirs.
   const QString text =
       "<p>\r\n"
       "<map name=nav>\r\n"
@@ -698,10 +850,11 @@ TEST_F(ArvoltWizards, AMapWrittenAgainTakesTheDocumentsLineEnds) {
       "end\r\n";
   const QString written =
       "<p>\r\n"
-      "<MAP NAME=\"nav2\">\r\n"
-      "   <AREA coords=\"1,2,30,40\"\r\n"
+      "<map name=\"nav2\">\r\n"
+      "<area coords=\"1,2,30,40\"\r\n"
       " href=a.htm>\r\n"
-      "</MAP>\r\n"
+      "<AREA COORDS=\"100,100,150,130\" HREF=\"\">\r\n"
+      "</map>\r\n"
       "end\r\n";
   int page = 0;
   for (const LineEndKind& kind : kLineEnds) {
@@ -709,11 +862,12 @@ TEST_F(ArvoltWizards, AMapWrittenAgainTakesTheDocumentsLineEnds) {
     TEditForm* e = open(withEnds(text, kind.end).toLatin1(), 1, 0, QStringLiteral("map%1.htm").arg(++page));
     select(e, 2, 0, 5, 6);
     script().modal("Form_Imgm", [](QDialog& d) {
-      auto& f = static_cast<TForm_Imgm&>(d);
-      f.ui->NameE->setText("nav2");
-      clickOn(f.ui->Button1);
+      control<QLineEdit>(d, "NameE")->setText("nav2");
+      platform::testing::activate(&d);
+      drawSpot(d, QPoint(100, 100), QPoint(150, 130));
+      clickOn(control<QPushButton>(d, "Button1"));
     });
-    e->ui->EditImageMap2->trigger();
+    EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
     EXPECT_EQ(e->LEdit()->Text(), withEnds(written, kind.end));
     EXPECT_EQ(lineEndsOf(e->LEdit()->Text()), QStringList{kind.name});
   }
@@ -726,21 +880,20 @@ TEST_F(ArvoltWizards, TheWritersTakeTheDocumentsLineEnds) {
     SCOPED_TRACE(kind.name);
     TEditForm* e = open(withEnds("<BODY>\r\n</BODY>\r\n", kind.end).toLatin1(), 2, 0,
                         QStringLiteral("writers%1.htm").arg(++page));
-    script().modal("TableDialog", [](QDialog& d) { clickOn(static_cast<TTableDialog&>(d).ui->OKButton); });
-    frame->ui->Table1->trigger();
+    script().modal("TableDialog", [](QDialog& d) { clickOn(control<QPushButton>(d, "OKButton")); });
+    EXPECT_TRUE(fromToolButton("Wizards", "Table..."));
     script().modal("ListDialog", [](QDialog& d) {
       auto& l = static_cast<TListDialog&>(d);
       platform::testing::activate(&l);
       platform::testing::type("a\nb");
-      clickOn(l.ui->Button3);
+      clickOn(control<QPushButton>(l, "Button3"));
     });
-    frame->ui->ListSB->trigger();
+    EXPECT_TRUE(click("Insert Unordered List"));
     script().modal("Form_Imgm", [](QDialog& d) {
-      auto& f = static_cast<TForm_Imgm&>(d);
-      f.ui->NameE->setText("m");
-      clickOn(f.ui->Button1);
+      control<QLineEdit>(d, "NameE")->setText("m");
+      clickOn(control<QPushButton>(d, "Button1"));
     });
-    frame->ui->MapWizardMI->trigger();
+    EXPECT_TRUE(fromToolButton("Insert Image", "Map Wizard..."));
     EXPECT_TRUE(script().finished());
     EXPECT_EQ(e->LEdit()->Text(), withEnds("<BODY>\r\n"
                                            "<table border>\r\n<tr>\r\n   <td> </td>\r\n</tr>\r\n</TABLE>\r\n"
@@ -766,14 +919,13 @@ TEST_F(ArvoltWizards, EditImageMapChecksTheSelection) {
     TEditForm* e = open(c.text, 1, 0, QStringLiteral("bad%1.htm").arg(++page));
     e->LEdit()->SelectAll();
     script().answer(c.message);
-    e->ui->EditImageMap2->trigger();
+    EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
     EXPECT_EQ(e->LEdit()->Text(), QString::fromLatin1(c.text));
     EXPECT_TRUE(script().finished()) << c.text;
   }
-  // Nothing selected: nothing happens.
-  TEditForm* e = open("<map></map>", 1, 0, "none.htm");
-  e->ui->EditImageMap1->trigger();
-  EXPECT_EQ(e->LEdit()->Text(), "<map></map>");
+  // Nothing selected: the item is greyed.
+  open("<map></map>", 1, 0, "none.htm");
+  EXPECT_FALSE(enabledWhenOpened(frame.get(), "Text", "Edit Image Map"));
 }
 
 }  // namespace

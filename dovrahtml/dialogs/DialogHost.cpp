@@ -10,16 +10,7 @@ DialogHost::~DialogHost() {
 
 void DialogHost::add(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
 
-bool DialogHost::has(const QString& name) const { return factories_.count(name) != 0; }
-
-QStringList DialogHost::names() const {
-  QStringList out;
-  for (const auto& [name, factory] : factories_) out << name;
-  return out;
-}
-
 QWidget* DialogHost::show(const QString& name) {
-  requests_ << name;
   QWidget* w = window(name);
   if (!w) {
     const auto it = factories_.find(name);

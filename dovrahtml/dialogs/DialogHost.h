@@ -10,7 +10,6 @@
 
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -37,29 +36,25 @@ class DialogHost {
   DialogHost(const DialogHost&) = delete;
   DialogHost& operator=(const DialogHost&) = delete;
 
-  // Says how the window of this name is made (a later registration replaces an earlier one).
+  // Says how the window of this name is made.
   void add(const QString& name, Factory factory);
-  bool has(const QString& name) const;
-  QStringList names() const;
 
   // Shows the window of this name as said above and returns it; nullptr when no such window is
-  // registered. Every request is recorded in requests(), shown or not.
+  // registered.
   QWidget* show(const QString& name);
   // The same, then gives a window that takes one the start value `preset`.
   QWidget* show(const QString& name, const QString& preset);
-  // The window when it is loaded (made and not discarded), else nullptr.
-  QWidget* window(const QString& name) const;
-  // The names asked for by show(), in order.
-  const QStringList& requests() const { return requests_; }
 
   // Hides every loaded window (at the end of the program).
   void hideAll();
 
  private:
+  // The window when it is loaded (made and not discarded), else nullptr.
+  QWidget* window(const QString& name) const;
+
   StartupModule& module_;
   std::map<QString, Factory> factories_;
   std::map<QString, QPointer<QWidget>> windows_;
-  QStringList requests_;
 };
 
 // Registers every tag, style-sheet and tool window of the program with the host.

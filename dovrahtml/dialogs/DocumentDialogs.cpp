@@ -2,7 +2,8 @@
 
 namespace dovrahtml {
 
-doc::doc(StartupModule& module) : TagForm(module) {
+doc::doc(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -11,7 +12,8 @@ void doc::Command2_Click() {
   hide();
 }
 
-Head1::Head1(StartupModule& module) : TagForm(module) {
+Head1::Head1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -32,8 +34,10 @@ void Head1::Command2_Click() {
 
 void Head1::preset(const QString& level) { ui.Combo2->setEditText(level); }
 
-body1::body1(StartupModule& module) : TagForm(module) {
-  Command3 = bindBodyColorButtons();
+body1::body1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
+  // The "Choose Color" buttons, one a row: background, text, link, visited link, active link.
+  bindBodyColorButtons(ui);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -52,7 +56,8 @@ void body1::Command2_Click() {
   focusEditor();
 }
 
-par1::par1(StartupModule& module) : TagForm(module) {
+par1::par1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -66,7 +71,8 @@ void par1::Command2_Click() {
   clearFields({ui.Combo1, ui.Combo2});
 }
 
-div1::div1(StartupModule& module) : TagForm(module) {
+div1::div1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 

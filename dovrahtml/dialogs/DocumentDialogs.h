@@ -2,8 +2,6 @@
 // The dialogs that write the frame of a page and its blocks: the document type line (doc), a heading
 // (Head1), the BODY tag (body1), a paragraph (par1) and a division (div1).
 
-#include <array>
-
 #include "dialogs/DialogHost.h"
 #include "dialogs/TagDialog.h"
 #include "ui_Head1.h"
@@ -12,42 +10,68 @@
 #include "ui_doc.h"
 #include "ui_par1.h"
 
-class QPushButton;
-
 namespace dovrahtml {
 
-class doc : public TagForm<Ui::doc> {
+class doc : public TagDialog {
+  Q_OBJECT
  public:
   explicit doc(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::doc ui;
 };
 
-class Head1 : public TagForm<Ui::Head1>, public PresetWindow {
+class Head1 : public TagDialog, public PresetWindow {
+  Q_OBJECT
  public:
   explicit Head1(StartupModule& module);
-  void Command2_Click();
   // The entry "Head N..." (or the button "H&N") shows the dialog with its level N in the "Heading:" box.
   void preset(const QString& level) override;
+
+ private Q_SLOTS:
+  void Command2_Click();
+
+ private:
+  Ui::Head1 ui;
 };
 
-class body1 : public TagForm<Ui::body1> {
+class body1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit body1(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
-  // The "Choose Color" buttons, one a row: background, text, link, visited link, active link.
-  std::array<QPushButton*, 5> Command3{};
+
+ private:
+  Ui::body1 ui;
 };
 
-class par1 : public TagForm<Ui::par1> {
+class par1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit par1(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::par1 ui;
 };
 
-class div1 : public TagForm<Ui::div1> {
+class div1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit div1(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::div1 ui;
 };
 
 }  // namespace dovrahtml

@@ -33,12 +33,12 @@ class FolderLists : public QObject {
   // The name (without its folder) of the file selected in the file list; "" when none is.
   QString fileName() const;
 
+ private:
   // The user chose a drive in the drive list.
   void Drive1_Change();
   // The folder list shows a new folder.
   void Dir1_Change();
 
- private:
   platform::TDriveComboBox* drive_;
   platform::TDirectoryListBox* dir_;
   platform::TFileListBox* file_;

@@ -2,7 +2,8 @@
 
 namespace dovrahtml {
 
-formss1::formss1(StartupModule& module) : TagForm(module) {
+formss1::formss1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command1, [this] { Command1_Click(); }, ui.Command2);
 }
 
@@ -19,7 +20,8 @@ void formss1::Command1_Click() {
   clearFields({ui.Text1, ui.Text2, ui.Text3});
 }
 
-formss2::formss2(StartupModule& module) : TagForm(module) {
+formss2::formss2(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   // A click sets the lone option button, as it does any option button; it never clears it.
   connect(ui.Option1, &QAbstractButton::clicked, this, [this] { ui.Option1->setChecked(true); });
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
@@ -40,7 +42,8 @@ void formss2::Command2_Click() {
   clearFields({ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Option1});
 }
 
-formss3::formss3(StartupModule& module) : TagForm(module) {
+formss3::formss3(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -57,7 +60,8 @@ void formss3::Command2_Click() {
   clearFields({ui.Text1, ui.Text2, ui.Text3, ui.Combo1});
 }
 
-formss4::formss4(StartupModule& module) : TagForm(module) {
+formss4::formss4(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -74,7 +78,8 @@ void formss4::Command2_Click() {
   ui.Option2->setChecked(true);
 }
 
-formss5::formss5(StartupModule& module) : TagForm(module) {
+formss5::formss5(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 

@@ -12,35 +12,65 @@
 namespace dovrahtml {
 
 // Its "&Ok" is Command1 and its "C&ancel" Command2.
-class formss1 : public TagForm<Ui::formss1> {
+class formss1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit formss1(StartupModule& module);
+
+ private Q_SLOTS:
   void Command1_Click();
+
+ private:
+  Ui::formss1 ui;
 };
 
 // Its one option button "Checked" is set by a click and cleared only by "&Ok".
-class formss2 : public TagForm<Ui::formss2> {
+class formss2 : public TagDialog {
+  Q_OBJECT
  public:
   explicit formss2(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::formss2 ui;
 };
 
-class formss3 : public TagForm<Ui::formss3> {
+class formss3 : public TagDialog {
+  Q_OBJECT
  public:
   explicit formss3(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::formss3 ui;
 };
 
-class formss4 : public TagForm<Ui::formss4> {
+class formss4 : public TagDialog {
+  Q_OBJECT
  public:
   explicit formss4(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::formss4 ui;
 };
 
-class formss5 : public TagForm<Ui::formss5> {
+class formss5 : public TagDialog {
+  Q_OBJECT
  public:
   explicit formss5(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::formss5 ui;
 };
 
 }  // namespace dovrahtml

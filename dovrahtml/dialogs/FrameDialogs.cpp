@@ -2,7 +2,8 @@
 
 namespace dovrahtml {
 
-frame1::frame1(StartupModule& module) : TagForm(module) {
+frame1::frame1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   bindColorButton(ui.Command1, ui.Text4);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command3);
 }
@@ -20,7 +21,8 @@ void frame1::Command2_Click() {
   clearFields({ui.Text3, ui.Text4});
 }
 
-frame2::frame2(StartupModule& module) : TagForm(module) {
+frame2::frame2(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command3);
 }
 
@@ -39,7 +41,8 @@ void frame2::Command2_Click() {
   focusEditor();
 }
 
-frame3::frame3(StartupModule& module) : TagForm(module) {
+frame3::frame3(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 

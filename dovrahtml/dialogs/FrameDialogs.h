@@ -9,22 +9,40 @@
 namespace dovrahtml {
 
 // Its "C&ancel" is Command3; Command1 is its "Choose Color".
-class frame1 : public TagForm<Ui::frame1> {
+class frame1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit frame1(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::frame1 ui;
 };
 
-class frame2 : public TagForm<Ui::frame2> {
+class frame2 : public TagDialog {
+  Q_OBJECT
  public:
   explicit frame2(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::frame2 ui;
 };
 
-class frame3 : public TagForm<Ui::frame3> {
+class frame3 : public TagDialog {
+  Q_OBJECT
  public:
   explicit frame3(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::frame3 ui;
 };
 
 }  // namespace dovrahtml

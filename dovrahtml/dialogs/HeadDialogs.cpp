@@ -27,7 +27,8 @@ void tieLoopBox(QCheckBox* infinite, QLineEdit* loop, bool emptyWhenUnticked) {
 
 }  // namespace
 
-meta1::meta1(StartupModule& module) : TagForm(module) {
+meta1::meta1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -41,7 +42,8 @@ void meta1::Command2_Click() {
   clearFields({ui.Text1, ui.Text2, ui.Text3});
 }
 
-is1::is1(StartupModule& module) : TagForm(module) {
+is1::is1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -52,7 +54,8 @@ void is1::Command2_Click() {
   clearFields({ui.Text1, ui.Text2});
 }
 
-nextid1::nextid1(StartupModule& module) : TagForm(module) {
+nextid1::nextid1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -61,7 +64,8 @@ void nextid1::Command2_Click() {
   hide();
 }
 
-bgs1::bgs1(StartupModule& module) : TagForm(module) {
+bgs1::bgs1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setReadOnlyLook(ui.Text2, ui.Check1->isChecked());
   connect(ui.Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
@@ -81,7 +85,8 @@ void bgs1::Command2_Click() {
   focusEditor();
 }
 
-mar1::mar1(StartupModule& module) : TagForm(module) {
+mar1::mar1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   bindColorButton(ui.Command3, ui.Text1);
   // Ticked from the start, the loop count takes no typing; its "1" stays for when the box is unticked.
   setReadOnlyLook(ui.Text6, ui.Check1->isChecked());
@@ -112,7 +117,8 @@ void mar1::Command2_Click() {
   ui.Check1->setChecked(true);
 }
 
-multicol1::multicol1(StartupModule& module) : TagForm(module) {
+multicol1::multicol1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -132,7 +138,8 @@ void multicol1::Command2_Click() {
   clearFields({ui.Text2, ui.Text3});
 }
 
-spacer1::spacer1(StartupModule& module) : TagForm(module) {
+spacer1::spacer1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -147,7 +154,8 @@ void spacer1::Command2_Click() {
   hide();
 }
 
-fontc1::fontc1(StartupModule& module) : TagForm(module) {
+fontc1::fontc1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   bindColorButton(ui.Command3, ui.Text1);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }

@@ -14,58 +14,106 @@
 
 namespace dovrahtml {
 
-class meta1 : public TagForm<Ui::meta1> {
+class meta1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit meta1(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::meta1 ui;
 };
 
-class is1 : public TagForm<Ui::is1> {
+class is1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit is1(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::is1 ui;
 };
 
-class nextid1 : public TagForm<Ui::nextid1> {
+class nextid1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit nextid1(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::nextid1 ui;
 };
 
 // The "INFINITE" box ties the loop box: ticked, the loop box is emptied and read-only; unticked, it is
 // emptied and editable.
-class bgs1 : public TagForm<Ui::bgs1> {
+class bgs1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit bgs1(StartupModule& module);
+
+ private Q_SLOTS:
   void Check1_Click();
   void Command2_Click();
+
+ private:
+  Ui::bgs1 ui;
 };
 
 // "Loop INFINITE" ties the loop box: ticked, emptied and read-only; unticked, editable with its text.
-class mar1 : public TagForm<Ui::mar1> {
+class mar1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit mar1(StartupModule& module);
+
+ private Q_SLOTS:
   void Check1_Click();
   void Command2_Click();
+
+ private:
+  Ui::mar1 ui;
 };
 
 // Refuses an empty "Columns" box.
-class multicol1 : public TagForm<Ui::multicol1> {
+class multicol1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit multicol1(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::multicol1 ui;
 };
 
-class spacer1 : public TagForm<Ui::spacer1> {
+class spacer1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit spacer1(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::spacer1 ui;
 };
 
-class fontc1 : public TagForm<Ui::fontc1> {
+class fontc1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit fontc1(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::fontc1 ui;
 };
 
 inline const QString kNoColumns = QStringLiteral("You must insert the columns value for MultiCol to work");

@@ -2,7 +2,8 @@
 
 namespace dovrahtml {
 
-anchor1::anchor1(StartupModule& module) : TagForm(module) {
+anchor1::anchor1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -22,7 +23,8 @@ void anchor1::Command2_Click() {
   focusEditor();
 }
 
-link1::link1(StartupModule& module) : TagForm(module) {
+link1::link1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -37,7 +39,8 @@ void link1::Command2_Click() {
   focusEditor();
 }
 
-img1::img1(StartupModule& module) : TagForm(module) {
+img1::img1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -57,7 +60,8 @@ void img1::Command2_Click() {
   focusEditor();
 }
 
-img2::img2(StartupModule& module) : TagForm(module) {
+img2::img2(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -73,7 +77,8 @@ void img2::Command2_Click() {
   clearFields({ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5});
 }
 
-Area1::Area1(StartupModule& module) : TagForm(module) {
+Area1::Area1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 

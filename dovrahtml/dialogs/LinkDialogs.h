@@ -11,35 +11,65 @@
 
 namespace dovrahtml {
 
-class anchor1 : public TagForm<Ui::anchor1> {
+class anchor1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit anchor1(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::anchor1 ui;
 };
 
-class link1 : public TagForm<Ui::link1> {
+class link1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit link1(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::link1 ui;
 };
 
-class img1 : public TagForm<Ui::img1> {
+class img1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit img1(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::img1 ui;
 };
 
-class img2 : public TagForm<Ui::img2> {
+class img2 : public TagDialog {
+  Q_OBJECT
  public:
   explicit img2(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::img2 ui;
 };
 
 // Refuses an empty "Coords:" box.
-class Area1 : public TagForm<Ui::Area1> {
+class Area1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit Area1(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::Area1 ui;
 };
 
 inline const QString kNoCoords = QStringLiteral("No Coords are written");

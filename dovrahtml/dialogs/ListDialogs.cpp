@@ -4,7 +4,8 @@
 
 namespace dovrahtml {
 
-list1::list1(StartupModule& module) : TagForm(module) {
+list1::list1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -17,7 +18,8 @@ void list1::Command2_Click() {
   clearFields({ui.Combo1});
 }
 
-list2::list2(StartupModule& module) : TagForm(module) {
+list2::list2(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Sizable, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
   Form_Load();
 }

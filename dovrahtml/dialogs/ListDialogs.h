@@ -7,18 +7,30 @@
 
 namespace dovrahtml {
 
-class list1 : public TagForm<Ui::list1> {
+class list1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit list1(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::list1 ui;
 };
 
 // An ordinary resizable window, with a note on the type letters beside its fields.
-class list2 : public TagForm<Ui::list2> {
+class list2 : public TagDialog {
+  Q_OBJECT
  public:
   explicit list2(StartupModule& module);
+
+ private Q_SLOTS:
   void Form_Load();
   void Command2_Click();
+
+ private:
+  Ui::list2 ui;
 };
 
 }  // namespace dovrahtml

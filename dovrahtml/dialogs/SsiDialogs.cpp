@@ -20,7 +20,8 @@ QString fileDirective(const char* directive, const Form& ui) {
 
 }  // namespace
 
-ssi1::ssi1(StartupModule& module) : TagForm(module) {
+ssi1::ssi1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -29,7 +30,8 @@ void ssi1::Command2_Click() {
   hide();
 }
 
-ssi2::ssi2(StartupModule& module) : TagForm(module) {
+ssi2::ssi2(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -40,7 +42,8 @@ void ssi2::Command2_Click() {
   ui.Text2->setText(kFileName);
 }
 
-ssi3::ssi3(StartupModule& module) : TagForm(module) {
+ssi3::ssi3(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -51,7 +54,8 @@ void ssi3::Command2_Click() {
   ui.Text2->setText(kFileName);
 }
 
-ssi4::ssi4(StartupModule& module) : TagForm(module) {
+ssi4::ssi4(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
   Form_Load();
 }
@@ -74,7 +78,8 @@ void ssi4::Command2_Click() {
   clearFields({ui.Text1, ui.Text2, ui.Text3, ui.Text4});
 }
 
-ssi5::ssi5(StartupModule& module) : TagForm(module) {
+ssi5::ssi5(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
@@ -84,7 +89,8 @@ void ssi5::Command2_Click() {
   clearFields({ui.Text1});
 }
 
-ssi6::ssi6(StartupModule& module) : TagForm(module) {
+ssi6::ssi6(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Sizable, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 

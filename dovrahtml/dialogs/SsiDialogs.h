@@ -13,43 +13,79 @@
 
 namespace dovrahtml {
 
-class ssi1 : public TagForm<Ui::ssi1> {
+class ssi1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit ssi1(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::ssi1 ui;
 };
 
-class ssi2 : public TagForm<Ui::ssi2> {
+class ssi2 : public TagDialog {
+  Q_OBJECT
  public:
   explicit ssi2(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::ssi2 ui;
 };
 
-class ssi3 : public TagForm<Ui::ssi3> {
+class ssi3 : public TagDialog {
+  Q_OBJECT
  public:
   explicit ssi3(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::ssi3 ui;
 };
 
 // Carries a note on the further email attributes.
-class ssi4 : public TagForm<Ui::ssi4> {
+class ssi4 : public TagDialog {
+  Q_OBJECT
  public:
   explicit ssi4(StartupModule& module);
+
+ private Q_SLOTS:
   void Form_Load();
   void Command2_Click();
+
+ private:
+  Ui::ssi4 ui;
 };
 
-class ssi5 : public TagForm<Ui::ssi5> {
+class ssi5 : public TagDialog {
+  Q_OBJECT
  public:
   explicit ssi5(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::ssi5 ui;
 };
 
 // An ordinary resizable window.
-class ssi6 : public TagForm<Ui::ssi6> {
+class ssi6 : public TagDialog {
+  Q_OBJECT
  public:
   explicit ssi6(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::ssi6 ui;
 };
 
 }  // namespace dovrahtml

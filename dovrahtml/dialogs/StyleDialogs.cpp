@@ -13,11 +13,12 @@
 
 namespace dovrahtml {
 
+namespace {
+
+// The declaration of one style property.
 QString styleDeclaration(const QString& property, const QString& value) {
   return QStringLiteral("{ ") + property + QStringLiteral(": ") + value + QStringLiteral(" }");
 }
-
-namespace {
 
 using T = StyleForm::Text;
 
@@ -168,7 +169,7 @@ StyleDialog::StyleDialog(StartupModule& module, const StyleForm& form) : TagDial
   setUpWindow(Border::Fixed, ok, [this] { Command2_Click(); }, cancel);
 }
 
-QString StyleDialog::Declaration() const {
+QString StyleDialog::declaration() const {
   const QString first = fieldText(fields_.at(0));
   const QString second = fields_.size() > 1 ? fieldText(fields_.at(1)) : QString();
   switch (form_.text) {
@@ -180,11 +181,12 @@ QString StyleDialog::Declaration() const {
 }
 
 void StyleDialog::Command2_Click() {
-  insert(Declaration());
+  insert(declaration());
   hide();
 }
 
-Stcolor::Stcolor(StartupModule& module) : TagForm(module) {
+Stcolor::Stcolor(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   ui.Combo1->setCurrentIndex(-1);
   ui.Combo1->clearEditText();
   connect(ui.Option1, &QAbstractButton::clicked, this, [this] { Option1_Click(); });
@@ -192,7 +194,7 @@ Stcolor::Stcolor(StartupModule& module) : TagForm(module) {
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
-QString Stcolor::Declaration() const {
+QString Stcolor::declaration() const {
   if (ui.Option1->isChecked()) return styleDeclaration(QStringLiteral("color"), ui.Combo1->currentText());
   return styleDeclaration(QStringLiteral("color"), QStringLiteral("rgb(") + ui.Text1->text() + QLatin1Char(',') +
                                                        ui.Text2->text() + QLatin1Char(',') + ui.Text3->text() +
@@ -200,7 +202,7 @@ QString Stcolor::Declaration() const {
 }
 
 void Stcolor::Command2_Click() {
-  insert(Declaration());
+  insert(declaration());
   hide();
 }
 

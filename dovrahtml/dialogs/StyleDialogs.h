@@ -16,9 +16,6 @@
 
 namespace dovrahtml {
 
-// The declaration of one style property.
-QString styleDeclaration(const QString& property, const QString& value);
-
 // One field of a table-made dialog: its label (none when empty) and either an editable list with its
 // items or, with no items and `box` set, a text box.
 struct StyleField {
@@ -46,25 +43,36 @@ struct StyleForm {
 const std::vector<StyleForm>& styleForms();
 
 class StyleDialog : public TagDialog {
+  Q_OBJECT
  public:
   StyleDialog(StartupModule& module, const StyleForm& form);
-  // The declaration the fields make now.
-  QString Declaration() const;
+
+ private Q_SLOTS:
   void Command2_Click();
 
  private:
+  // The declaration the fields make now.
+  QString declaration() const;
+
   const StyleForm& form_;
   std::vector<QWidget*> fields_;
 };
 
-class Stcolor : public TagForm<Ui::Stcolor> {
+class Stcolor : public TagDialog {
+  Q_OBJECT
  public:
   explicit Stcolor(StartupModule& module);
-  // "{ color: " and the colour name, or rgb(red,green,blue) with "RGB Triplet:" chosen, and " }".
-  QString Declaration() const;
+
+ private Q_SLOTS:
   void Command2_Click();
   void Option1_Click();
   void Option2_Click();
+
+ private:
+  // "{ color: " and the colour name, or rgb(red,green,blue) with "RGB Triplet:" chosen, and " }".
+  QString declaration() const;
+
+  Ui::Stcolor ui;
 };
 
 }  // namespace dovrahtml

@@ -83,12 +83,14 @@ std::vector<TagMenuNode> makeMenu() {
   };
 }
 
-}  // namespace
-
+// The entries of the menu, in menu order.
 const std::vector<TagMenuNode>& styleMenu() {
   static const std::vector<TagMenuNode> menu = makeMenu();
   return menu;
 }
+
+}  // namespace
+
 
 void buildStyleMenu(QMenu& menu, StartupModule& module) { buildMenu(menu, styleMenu(), module); }
 

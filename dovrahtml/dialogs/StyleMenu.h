@@ -13,8 +13,6 @@ namespace dovrahtml {
 
 class StartupModule;
 
-// The entries of the menu, in menu order.
-const std::vector<TagMenuNode>& styleMenu();
 void buildStyleMenu(QMenu& menu, StartupModule& module);
 
 }  // namespace dovrahtml

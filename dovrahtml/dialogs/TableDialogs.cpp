@@ -19,7 +19,8 @@ TagText& bordersAndPlace(TagText& text, const Form& ui) {
 }  // namespace
 
 
-tbl1::tbl1(StartupModule& module) : TagForm(module) {
+tbl1::tbl1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   bindColorButton(ui.Command3, ui.Text4);
   bindColorButton(ui.Command4, ui.Text5);
   bindColorButton(ui.Command5, ui.Text6);
@@ -37,29 +38,22 @@ void tbl1::Command2_Click() {
 }
 
 template <class Form>
-CellDialog<Form>::CellDialog(StartupModule& module, const char* tag, bool keepsWidth)
-    : TagForm<Form>(module), tag_(QLatin1String(tag)), keepsWidth_(keepsWidth) {
-  this->setUpWindow(TagDialog::Border::Fixed, this->ui.Command2, [this] { Command2_Click(); }, this->ui.Command1);
-}
-
-template <class Form>
-void CellDialog<Form>::bindColorButtons(QAbstractButton* background, QAbstractButton* border, QAbstractButton* light,
-                                        QAbstractButton* dark) {
-  this->bindColorButton(background, this->ui.Text1);
-  this->bindColorButton(border, this->ui.Text4);
-  this->bindColorButton(light, this->ui.Text5);
-  this->bindColorButton(dark, this->ui.Text6);
+CellDialog<Form>::CellDialog(StartupModule& module, const char* tag, bool keepsWidth, const ColorButtons& colorButtons)
+    : TagDialog(module), tag_(QLatin1String(tag)), keepsWidth_(keepsWidth) {
+  ui.setupUi(this);
+  const std::array<QLineEdit*, 4> boxes = {ui.Text1, ui.Text4, ui.Text5, ui.Text6};
+  for (std::size_t i = 0; i < boxes.size(); ++i) bindColorButton(ui.*colorButtons[i], boxes[i]);
+  setUpWindow(TagDialog::Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 
 template <class Form>
 void CellDialog<Form>::Command2_Click() {
-  const Form& ui = this->ui;
   TagText text(QLatin1Char('<') + tag_);
   text.color("BGCOLOR", ui.Text1).plain("ROWSPAN", ui.Text2).plain("COLSPAN", ui.Text3);
   bordersAndPlace(text, ui).flag("NOWRAP", ui.Check1);
-  this->insert(text.end(QStringLiteral("></") + tag_ + QLatin1Char('>')), 5);
-  this->hide();
-  this->focusEditor();
+  insert(text.end(QStringLiteral("></") + tag_ + QLatin1Char('>')), 5);
+  hide();
+  focusEditor();
   clearFields({ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6, ui.Text7, ui.Text8, ui.Check1});
   // The data cell keeps its width for the next cell.
   if (!keepsWidth_) clearFields({ui.Text9});
@@ -68,15 +62,14 @@ void CellDialog<Form>::Command2_Click() {
 template class CellDialog<Ui::tbl2>;
 template class CellDialog<Ui::tbl3>;
 
-tbl2::tbl2(StartupModule& module) : CellDialog(module, "TD", true) {
-  bindColorButtons(ui.Command6, ui.Command3, ui.Command4, ui.Command5);
-}
+tbl2::tbl2(StartupModule& module)
+    : CellDialog(module, "TD", true, {&Ui::tbl2::Command6, &Ui::tbl2::Command3, &Ui::tbl2::Command4, &Ui::tbl2::Command5}) {}
 
-tbl3::tbl3(StartupModule& module) : CellDialog(module, "TH", false) {
-  bindColorButtons(ui.Command3, ui.Command4, ui.Command5, ui.Command6);
-}
+tbl3::tbl3(StartupModule& module)
+    : CellDialog(module, "TH", false, {&Ui::tbl3::Command3, &Ui::tbl3::Command4, &Ui::tbl3::Command5, &Ui::tbl3::Command6}) {}
 
-tbl4::tbl4(StartupModule& module) : TagForm(module) {
+tbl4::tbl4(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
 

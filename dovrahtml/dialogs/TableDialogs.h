@@ -1,6 +1,8 @@
 #pragma once
 // The table dialogs: the table (tbl1), a data cell (tbl2), a header cell (tbl3) and a column group (tbl4).
 
+#include <array>
+
 #include "dialogs/TagDialog.h"
 #include "ui_tbl1.h"
 #include "ui_tbl2.h"
@@ -9,25 +11,33 @@
 
 namespace dovrahtml {
 
-class tbl1 : public TagForm<Ui::tbl1> {
+class tbl1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit tbl1(StartupModule& module);
-  void Command2_Click();
-};
 
-// A data cell (tbl2) or a header cell (tbl3): the same fields under the same names.
-template <class Form>
-class CellDialog : public TagForm<Form> {
- public:
+ private Q_SLOTS:
   void Command2_Click();
-
- protected:
-  CellDialog(StartupModule& module, const char* tag, bool keepsWidth);
-  // The "Choose Color" buttons of the boxes BgColor, BorderColor, BorderColorLight and BorderColorDark.
-  void bindColorButtons(QAbstractButton* background, QAbstractButton* border, QAbstractButton* light,
-                        QAbstractButton* dark);
 
  private:
+  Ui::tbl1 ui;
+};
+
+// A data cell (tbl2) or a header cell (tbl3): the same fields under the same names, and the "Choose
+// Color" buttons of the boxes BgColor (Text1), BorderColor (Text4), BorderColorLight (Text5) and
+// BorderColorDark (Text6), named by the form.
+template <class Form>
+class CellDialog : public TagDialog {
+ public:
+  using ColorButtons = std::array<QPushButton* Form::*, 4>;
+
+ protected:
+  CellDialog(StartupModule& module, const char* tag, bool keepsWidth, const ColorButtons& colorButtons);
+
+ private:
+  void Command2_Click();
+
+  Form ui;
   QString tag_;
   bool keepsWidth_;
 };
@@ -43,10 +53,16 @@ class tbl3 : public CellDialog<Ui::tbl3> {
 };
 
 // Stays on the screen after "&Ok", emptied, for the next column group.
-class tbl4 : public TagForm<Ui::tbl4> {
+class tbl4 : public TagDialog {
+  Q_OBJECT
  public:
   explicit tbl4(StartupModule& module);
+
+ private Q_SLOTS:
   void Command2_Click();
+
+ private:
+  Ui::tbl4 ui;
 };
 
 }  // namespace dovrahtml

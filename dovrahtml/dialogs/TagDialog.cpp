@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -11,7 +12,6 @@
 #include "editor/StartupModule.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
-#include "platform/richtextbox.h"
 
 namespace dovrahtml {
 
@@ -85,6 +85,10 @@ void TagDialog::setUpWindow(Border border, QAbstractButton* okButton, std::funct
 }
 
 void TagDialog::setUpWindow(Border border) {
+  // A value goes into the text as it was typed: a list that takes typing does not put an item of other
+  // letter case in its place when the focus leaves it ("i" stays "i" beside an item "I").
+  for (QComboBox* list : findChildren<QComboBox*>())
+    if (list->isEditable() && list->completer()) list->completer()->setCaseSensitivity(Qt::CaseSensitive);
   if (border == Border::Fixed) {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(size());
@@ -103,11 +107,7 @@ void TagDialog::bindColorButton(QAbstractButton* button, QLineEdit* box) {
 
 void TagDialog::insert(const QString& text, int back) { module_.form1().InsertText(text, back, false); }
 
-void TagDialog::focusEditor() {
-  Form1& form = module_.form1();
-  form.activateWindow();
-  form.RichText1->setFocus();
-}
+void TagDialog::focusEditor() { module_.form1().focusDocument(); }
 
 void TagDialog::tell(const QString& message) { platform::MsgBox(message, platform::vbOKOnly, kTitle); }
 

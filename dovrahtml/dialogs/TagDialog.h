@@ -1,7 +1,8 @@
 #pragma once
 // What every tag dialog of the HTML Tags menu shares: the window kind (a tool window of the main window,
 // shown without blocking it, put away with hide()), the Ok and Cancel buttons, the "Choose Color"
-// buttons, and the one way a dialog builds its text and puts it into the document.
+// buttons, and the one way a dialog builds its text and puts it into the document. Each dialog owns the
+// controls of its form (`ui`, made by its constructor).
 //
 // A tag text is built with TagText: the opening words, then the attributes in the dialog's order, each
 // in one of four forms (every form begins with one blank; a field left empty writes nothing):
@@ -74,6 +75,19 @@ class TagDialog : public OwnedDialog {
   // A "Choose Color" button: the colour picker is shown for the box beside the button, into which its
   // "&Ok" writes the chosen code.
   void bindColorButton(QAbstractButton* button, QLineEdit* box);
+  // The "Choose Color" buttons of a BODY tag's five colours, the control array Command3(0) to
+  // Command3(4) of forms that have one, each bound to its box: Text2 (background), Text3 (text), Text4
+  // (link), Text5 (visited link), Text6 (active link).
+  template <class Form>
+  void bindBodyColorButtons(Form& ui) {
+    const std::array<QPushButton*, 5> buttons = {ui.Command3_0, ui.Command3_1, ui.Command3_2, ui.Command3_3,
+                                                 ui.Command3_4};
+    const std::array<QLineEdit*, 5> boxes = {ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      buttons[i]->setObjectName(QStringLiteral("Command3(%1)").arg(i));
+      bindColorButton(buttons[i], boxes[i]);
+    }
+  }
 
   // The insertion rule: the text replaces the selection of the editor; with back > 0 the caret then
   // stands `back` characters before the end of the text (a line feed counts one).
@@ -86,31 +100,8 @@ class TagDialog : public OwnedDialog {
   // Escape puts the window away as "C&ancel" does.
   void reject() override;
 
+ private:
   StartupModule& module_;
-};
-
-// A tag dialog on its form: owns the form's controls (`ui`), made when the dialog is.
-template <class Form>
-class TagForm : public TagDialog {
- public:
-  Form ui;
-
- protected:
-  explicit TagForm(StartupModule& module) : TagDialog(module) { ui.setupUi(this); }
-
-  // The "Choose Color" buttons of a BODY tag's five colours, the control array Command3(0) to
-  // Command3(4) of forms that have one, each bound to its box: Text2 (background), Text3 (text), Text4
-  // (link), Text5 (visited link), Text6 (active link).
-  std::array<QPushButton*, 5> bindBodyColorButtons() {
-    const std::array<QPushButton*, 5> buttons = {ui.Command3_0, ui.Command3_1, ui.Command3_2, ui.Command3_3,
-                                                 ui.Command3_4};
-    const std::array<QLineEdit*, 5> boxes = {ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6};
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-      buttons[i]->setObjectName(QStringLiteral("Command3(%1)").arg(i));
-      bindColorButton(buttons[i], boxes[i]);
-    }
-    return buttons;
-  }
 };
 
 }  // namespace dovrahtml

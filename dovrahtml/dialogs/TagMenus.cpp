@@ -40,6 +40,23 @@ TagAction TagAction::show(const QString& window, const QString& preset) {
 
 namespace {
 
+// A tag button: either it does what the menu entry `sameAs` does, or its own action.
+struct TagButton {
+  QString control;   // "Command14(0)"
+  QString caption;
+  QString sameAs;    // control name of a menu entry, or empty
+  TagAction own;
+  int row = 0;       // 0 top row, 1 bottom row, -1 both rows (a tall button at the left)
+  enum class Style { Plain, Bold, Italic, Underline, BoldItalic };
+  Style style = Style::Plain;
+};
+
+struct TagPage {
+  QString caption;
+  std::vector<TagButton> buttons;
+};
+
+
 using A = TagAction;
 const QString LF = QStringLiteral("\n");
 const QString Q = QStringLiteral("\"");
@@ -313,6 +330,40 @@ const TagMenuNode* findIn(const std::vector<TagMenuNode>& nodes, const QString& 
   return nullptr;
 }
 
+// The entries of "&HTML Tags...", in menu order.
+const std::vector<TagMenuNode>& tagMenu() {
+  static const std::vector<TagMenuNode> menu = makeMenu();
+  return menu;
+}
+
+// The pages of the tag-button tabs, in tab order.
+const std::vector<TagPage>& tagPages() {
+  static const std::vector<TagPage> pages = makePages();
+  return pages;
+}
+
+// The menu entry with this control name, or nullptr.
+const TagMenuNode* findTagEntry(const QString& control) { return findIn(tagMenu(), control); }
+
+// What a button does: its own action or that of the entry it stands for.
+TagAction buttonAction(const TagButton& button) {
+  if (button.sameAs.isEmpty()) return button.own;
+  const TagMenuNode* entry = findTagEntry(button.sameAs);
+  return entry ? entry->action : TagAction{};
+}
+
+// Runs an action on the program's main window.
+void runTagAction(StartupModule& module, const TagAction& action) {
+  switch (action.kind) {
+    case TagAction::Kind::Nothing: break;
+    case TagAction::Kind::Insert: module.form1().InsertText(action.text, action.back, action.focus); break;
+    case TagAction::Kind::Show:
+      if (action.preset.isEmpty()) module.dialogs().show(action.window);
+      else module.dialogs().show(action.window, action.preset);
+      break;
+  }
+}
+
 }  // namespace
 
 void buildMenu(QMenu& menu, const std::vector<TagMenuNode>& nodes, StartupModule& module) {
@@ -331,35 +382,6 @@ void buildMenu(QMenu& menu, const std::vector<TagMenuNode>& nodes, StartupModule
       QObject::connect(a, &QAction::triggered, &menu,
                        platform::guarded([&module, action] { runTagAction(module, action); }));
     }
-  }
-}
-
-const std::vector<TagMenuNode>& tagMenu() {
-  static const std::vector<TagMenuNode> menu = makeMenu();
-  return menu;
-}
-
-const std::vector<TagPage>& tagPages() {
-  static const std::vector<TagPage> pages = makePages();
-  return pages;
-}
-
-const TagMenuNode* findTagEntry(const QString& control) { return findIn(tagMenu(), control); }
-
-TagAction buttonAction(const TagButton& button) {
-  if (button.sameAs.isEmpty()) return button.own;
-  const TagMenuNode* entry = findTagEntry(button.sameAs);
-  return entry ? entry->action : TagAction{};
-}
-
-void runTagAction(StartupModule& module, const TagAction& action) {
-  switch (action.kind) {
-    case TagAction::Kind::Nothing: break;
-    case TagAction::Kind::Insert: module.form1().InsertText(action.text, action.back, action.focus); break;
-    case TagAction::Kind::Show:
-      if (action.preset.isEmpty()) module.dialogs().show(action.window);
-      else module.dialogs().show(action.window, action.preset);
-      break;
   }
 }
 

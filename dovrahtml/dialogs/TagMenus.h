@@ -39,34 +39,6 @@ struct TagMenuNode {
   bool isSeparator() const { return caption == QLatin1String("-"); }
 };
 
-// A tag button: either it does what the menu entry `sameAs` does, or its own action.
-struct TagButton {
-  QString control;   // "Command14(0)"
-  QString caption;
-  QString sameAs;    // control name of a menu entry, or empty
-  TagAction own;
-  int row = 0;       // 0 top row, 1 bottom row, -1 both rows (a tall button at the left)
-  enum class Style { Plain, Bold, Italic, Underline, BoldItalic };
-  Style style = Style::Plain;
-};
-
-struct TagPage {
-  QString caption;
-  std::vector<TagButton> buttons;
-};
-
-// The entries of "&HTML Tags...", in menu order.
-const std::vector<TagMenuNode>& tagMenu();
-// The pages of the tag-button tabs, in tab order.
-const std::vector<TagPage>& tagPages();
-// The menu entry with this control name, or nullptr.
-const TagMenuNode* findTagEntry(const QString& control);
-// What a button does: its own action or that of the entry it stands for.
-TagAction buttonAction(const TagButton& button);
-
-// Runs an action on the program's main window.
-void runTagAction(StartupModule& module, const TagAction& action);
-
 // Fills a menu from a table (objectName of each action and submenu: its control name).
 void buildMenu(QMenu& menu, const std::vector<TagMenuNode>& nodes, StartupModule& module);
 // Fills the HTML Tags menu and the tab control.

@@ -37,7 +37,8 @@ const QString kRoot = QStringLiteral("/");
 
 }  // namespace
 
-browse1::browse1(StartupModule& module) : TagForm(module) {
+browse1::browse1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   lists_ = new FolderLists(ui.Drive1, ui.Dir1, ui.File1, this);
   // Load: the file list starts empty, the lists at the root.
   ui.File1->setMask(QStringLiteral("*.scvdkuy384dc44"));
@@ -70,7 +71,7 @@ void browse1::findAll(const QString& pattern) {
   search_Click();
 }
 
-QString browse1::Reference() const {
+QString browse1::reference() const {
   const ReferenceKind* kind = &kKinds[0];
   for (const ReferenceKind& k : kKinds)
     if ((ui.*k.option)->isChecked()) kind = &k;
@@ -79,7 +80,7 @@ QString browse1::Reference() const {
   return QLatin1String(kind->opening) + QLatin1Char('"') + target + QLatin1Char('"') + QLatin1String(kind->closing);
 }
 
-void browse1::Command1_Click() { insert(Reference()); }
+void browse1::Command1_Click() { insert(reference()); }
 
 void browse1::Command3_Click() {
   ui.File1->setMask(kNoFiles);

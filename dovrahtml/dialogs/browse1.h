@@ -14,26 +14,28 @@ namespace dovrahtml {
 // A pattern that matches no file: the file list shows nothing.
 inline const QString kNoFiles = QStringLiteral("*.vbsk84fc4rty7483fhcv744");
 
-class browse1 : public TagForm<Ui::browse1> {
+class browse1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit browse1(StartupModule& module);
-
-  // The reference "I&nsert" writes for the file selected now.
-  QString Reference() const;
-  FolderLists& lists() { return *lists_; }
-
-  void search_Click();
-  void Command1_Click();  // I&nsert
-  void Command3_Click();  // &Empty List
-  void Command4_Click();  // C&ancel
-  // The ready-made searches: the pattern goes into the search box, then "&Search" runs.
-  void findAll(const QString& pattern);
 
  protected:
   // Escape is "C&ancel".
   void reject() override;
 
+ private Q_SLOTS:
+  void search_Click();
+  void Command1_Click();  // I&nsert
+  void Command3_Click();  // &Empty List
+  void Command4_Click();  // C&ancel
+
  private:
+  // The reference "I&nsert" writes for the file selected now.
+  QString reference() const;
+  // The ready-made searches: the pattern goes into the search box, then "&Search" runs.
+  void findAll(const QString& pattern);
+
+  Ui::browse1 ui;
   FolderLists* lists_ = nullptr;
 };
 

@@ -8,7 +8,6 @@
 
 #include "editor/Form1.h"
 #include "editor/StartupModule.h"
-#include "platform/richtextbox.h"
 #include "platform/twips.h"
 
 namespace dovrahtml {
@@ -41,7 +40,8 @@ bool showsItsValue(const QLineEdit* box, int value) {
 
 }  // namespace
 
-color1::color1(StartupModule& module) : TagForm(module) {
+color1::color1(StartupModule& module) : TagDialog(module), program_(module) {
+  ui.setupUi(this);
   sliders_ = {ui.HScroll1, ui.HScroll2, ui.HScroll3};
   boxes_ = {ui.Text1, ui.Text2, ui.Text3};
   auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
@@ -87,10 +87,11 @@ void color1::showColor() {
 
 void color1::Command2_Click() {
   const QString code = ui.htmllbl->text();
-  ProgramState& state = module_.state;
+  ProgramState& state = program_.state;
   if (const auto* target = std::get_if<QPointer<QObject>>(&state.ColorTarget)) {
+    // A dialog's colour box, or the main window for its document.
     if (auto* box = qobject_cast<QLineEdit*>(target->data())) box->setText(code);
-    else if (target->data() && target->data() == module_.form1().RichText1) insert(code);
+    else if (target->data() && target->data() == &program_.form1()) insert(code);
   }
   state.ColorTarget = code;
   hide();
@@ -111,7 +112,7 @@ bool color1::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() == Qt::Key_Backspace) return true;
     if (!text.isEmpty() && (text.at(0) < QLatin1Char('0') || text.at(0) > QLatin1Char('9'))) return true;
   }
-  return TagForm::eventFilter(watched, event);
+  return TagDialog::eventFilter(watched, event);
 }
 
 }  // namespace dovrahtml

@@ -17,10 +17,12 @@ namespace dovrahtml {
 // The HTML code of a colour: red, green and blue as two upper-case hex digits each ("FF000A").
 QString colorCode(int red, int green, int blue);
 
-class color1 : public TagForm<Ui::color1> {
+class color1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit color1(StartupModule& module);
 
+ private Q_SLOTS:
   // A slider has a new value: the boxes take the sliders' values.
   void HScroll_Change();
   // A box has a new text: an empty box becomes "0" (a number above 255 becomes "255"); the sliders take
@@ -35,6 +37,8 @@ class color1 : public TagForm<Ui::color1> {
  private:
   void showColor();
 
+  Ui::color1 ui;
+  StartupModule& program_;
   std::array<QScrollBar*, 3> sliders_{};
   std::array<QLineEdit*, 3> boxes_{};
   bool updating_ = false;

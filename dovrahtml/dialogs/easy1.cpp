@@ -5,7 +5,8 @@
 
 namespace dovrahtml {
 
-easy1::easy1(StartupModule& module) : TagForm(module) {
+easy1::easy1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   lists_ = new FolderLists(ui.Drive1, ui.Dir1, ui.File1, this);
   // Load: every list at the root of the system's volume.
   lists_->setFolder(QStringLiteral("/"));
@@ -24,11 +25,11 @@ void easy1::File1_Click() {
   ui.Command1->setEnabled(true);
 }
 
-QString easy1::Anchor() const {
+QString easy1::anchor() const {
   return QStringLiteral("<A HREF=\"") + pathInFolder(lists_->folder(), lists_->fileName()) + QStringLiteral("\">") +
          ui.Text1->text() + QStringLiteral("</A>");
 }
 
-void easy1::Command1_Click() { insert(Anchor()); }
+void easy1::Command1_Click() { insert(anchor()); }
 
 }  // namespace dovrahtml

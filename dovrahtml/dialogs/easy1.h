@@ -9,19 +9,21 @@
 
 namespace dovrahtml {
 
-class easy1 : public TagForm<Ui::easy1> {
+class easy1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit easy1(StartupModule& module);
 
-  // The anchor "Add &Link To Document" writes now.
-  QString Anchor() const;
-  FolderLists& lists() { return *lists_; }
-
+ private Q_SLOTS:
   // A file was chosen: its path becomes the description, and a link can be added while it is chosen.
   void File1_Click();
   void Command1_Click();
 
  private:
+  // The anchor "Add &Link To Document" writes now.
+  QString anchor() const;
+
+  Ui::easy1 ui;
   FolderLists* lists_ = nullptr;
 };
 

@@ -90,8 +90,7 @@ const Part kParts[] = {
     },
 };
 
-}  // namespace
-
+// The message the wizard shows when it has written its text (lines separated by CR).
 QString wizardDoneMessage() {
   return QStringLiteral("Ok. Now the basic form of your HTML docuemnt has been created.") + CR + CR +
          QStringLiteral("Now you must correct the settings and adjust them as your desire") + CR +
@@ -99,22 +98,27 @@ QString wizardDoneMessage() {
          QStringLiteral("Thank you for using Veskar HTML Wizard");
 }
 
-htmlwiz1::htmlwiz1(StartupModule& module) : TagForm(module) {
+}  // namespace
+
+
+htmlwiz1::htmlwiz1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   ui.Combo1->setCurrentIndex(-1);
   ui.Combo1->clearEditText();
-  Command3 = bindBodyColorButtons();
+  // The "Choose Color" buttons beside the colour boxes: background, text, link, visited, active link.
+  bindBodyColorButtons(ui);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
   move(platform::twipsPoint(1410, 900));
 }
 
-QString htmlwiz1::BuildText() const {
+QString htmlwiz1::buildText() const {
   QString text;
   for (Part part : kParts) text += part(ui);
   return text;
 }
 
 void htmlwiz1::Command2_Click() {
-  insert(BuildText());
+  insert(buildText());
   hide();
   tell(wizardDoneMessage());
 }

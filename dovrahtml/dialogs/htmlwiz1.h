@@ -9,21 +9,21 @@
 #include "dialogs/TagDialog.h"
 #include "ui_htmlwiz1.h"
 
-class QPushButton;
-
 namespace dovrahtml {
 
-// The message the wizard shows when it has written its text (lines separated by CR).
-QString wizardDoneMessage();
-
-class htmlwiz1 : public TagForm<Ui::htmlwiz1> {
+class htmlwiz1 : public TagDialog {
+  Q_OBJECT
  public:
   explicit htmlwiz1(StartupModule& module);
-  // The text "&Ok" writes for the fields as they stand.
-  QString BuildText() const;
+
+ private Q_SLOTS:
   void Command2_Click();
-  // The "Choose Color" buttons beside the colour boxes: background, text, link, visited, active link.
-  std::array<QPushButton*, 5> Command3{};
+
+ private:
+  // The text "&Ok" writes for the fields as they stand.
+  QString buildText() const;
+
+  Ui::htmlwiz1 ui;
 };
 
 }  // namespace dovrahtml

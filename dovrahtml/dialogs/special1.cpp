@@ -8,6 +8,14 @@
 
 namespace dovrahtml {
 
+namespace {
+
+struct SpecialCharacter {
+  const char* entity;  // "&Aacute;"
+  char16_t character;  // the character the button shows
+};
+
+// The buttons in grid order (rows of ten, left to right, top row first).
 const std::vector<SpecialCharacter>& specialCharacters() {
   static const std::vector<SpecialCharacter> table = {
       {"&Aacute;", u'\u00C1'}, {"&Agrave;", u'\u00C0'}, {"&Acirc;", u'\u00C2'},  {"&Atilde;", u'\u00C3'},
@@ -34,11 +42,16 @@ const std::vector<SpecialCharacter>& specialCharacters() {
   return table;
 }
 
-special1::special1(StartupModule& module) : TagForm(module) {
+}  // namespace
+
+special1::special1(StartupModule& module) : TagDialog(module) {
+  ui.setupUi(this);
   const std::vector<SpecialCharacter>& table = specialCharacters();
   QFont times(QStringLiteral("Times New Roman"));
   times.setPointSizeF(9.75);
   const int size = platform::twipsToPixels(375);
+  // The character buttons in grid order: Command1 to Command60, then Command62 to Command68.
+  std::vector<QPushButton*> buttons;
   for (std::size_t i = 0; i < table.size(); ++i) {
     const int row = int(i) / 10, column = int(i) % 10;
     // The close button is Command61: the seventh row's buttons are numbered from 62.

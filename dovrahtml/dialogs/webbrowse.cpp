@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QStyle>
 
@@ -34,8 +35,7 @@ const ToolbarButton kButtons[] = {
     {9, "E&xit", "Exit Web Browser", QStyle::SP_DialogCloseButton},
 };
 
-}  // namespace
-
+// The addresses the address box offers at start.
 const QStringList& startAddresses() {
   static const QStringList addresses = {
       QStringLiteral("https://www.w3.org/"),          QStringLiteral("https://www.w3.org/Style/CSS/"),
@@ -47,6 +47,9 @@ const QStringList& startAddresses() {
   return addresses;
 }
 
+}  // namespace
+
+
 webbrowse::webbrowse(StartupModule& module) : QMainWindow(&module.form1()), module_(module) {
   ui.setupUi(this);
   setWindowFlags(Qt::Window);
@@ -54,7 +57,7 @@ webbrowse::webbrowse(StartupModule& module) : QMainWindow(&module.form1()), modu
 
   for (const ToolbarButton& b : kButtons) {
     if (!b.caption) {
-      buttons_[b.index] = ui.Toolbar1->addSeparator();
+      ui.Toolbar1->addSeparator();
       continue;
     }
     QAction* a = ui.Toolbar1->addAction(style()->standardIcon(b.icon), QLatin1String(b.caption));
@@ -62,7 +65,6 @@ webbrowse::webbrowse(StartupModule& module) : QMainWindow(&module.form1()), modu
     a->setObjectName(QStringLiteral("Toolbar1_%1").arg(b.index));
     const int index = b.index;
     connect(a, &QAction::triggered, this, platform::guarded([this, index] { Toolbar1_ButtonClick(index); }));
-    buttons_[b.index] = a;
   }
 
   setStatus(QStringLiteral("Please type the URL"));
@@ -70,6 +72,9 @@ webbrowse::webbrowse(StartupModule& module) : QMainWindow(&module.form1()), modu
   ui.Combo1->addItems(startAddresses());
   ui.Combo1->setCurrentIndex(-1);
   ui.Combo1->clearEditText();
+  // An address goes as it was typed: a start address that differs from it only in letter case does not
+  // take its place (the path of an address is case-sensitive).
+  ui.Combo1->completer()->setCaseSensitivity(Qt::CaseSensitive);
 
   connect(ui.search1, &QAbstractButton::clicked, this, platform::guarded([this] { search1_Click(); }));
   // Enter in the address box runs "S&earch", as the window's default button. The combo box hands its
@@ -89,12 +94,6 @@ webbrowse::webbrowse(StartupModule& module) : QMainWindow(&module.form1()), modu
           [this](const QUrl&, const QString& reason) { setStatus(reason); });
 
   move(platform::twipsPoint(180, 405));
-}
-
-QString webbrowse::statusText() const { return ui.Status1->currentMessage(); }
-
-QAction* webbrowse::toolbarButton(int index) const {
-  return index >= 1 && index <= 9 ? buttons_[index] : nullptr;
 }
 
 void webbrowse::setStatus(const QString& text) { ui.Status1->showMessage(text); }
@@ -119,7 +118,7 @@ void webbrowse::Toolbar1_ButtonClick(int index) {
     case 3: www1->stop(); break;
     case 4: www1->reload(); break;
     case 5: www1->home(); break;
-    case 7: module_.form1().ShowHelp(160); break;
+    case 7: module_.form1().showHelp(160); break;
     case 9:
       hide();
       www1->stop();

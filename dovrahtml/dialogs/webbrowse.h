@@ -4,43 +4,35 @@
 // browser is doing. It never touches the document.
 
 #include <QMainWindow>
-#include <array>
 
 #include "ui_webbrowse.h"
-
-class QAction;
 
 namespace dovrahtml {
 
 class StartupModule;
 
-// The addresses the address box offers at start.
-const QStringList& startAddresses();
-
 class webbrowse : public QMainWindow {
+  Q_OBJECT
  public:
   explicit webbrowse(StartupModule& module);
-
-  Ui::webbrowse ui;
-  // The status line's text (Status1's message; messageChanged tells each new one).
-  QString statusText() const;
-  // Toolbar button 1 to 9 (6 and 8 are separators).
-  QAction* toolbarButton(int index) const;
-
-  void search1_Click();
-  void Toolbar1_ButtonClick(int index);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
 
+ private Q_SLOTS:
+  void search1_Click();
+  // Toolbar buttons 1 to 9 (6 and 8 are separators).
+  void Toolbar1_ButtonClick(int index);
+
  private:
+  // The status line Status1 says what the browser is doing.
   void setStatus(const QString& text);
   void Form_Resize();
 
+  Ui::webbrowse ui;
   StartupModule& module_;
-  std::array<QAction*, 10> buttons_{};
 };
 
 }  // namespace dovrahtml

@@ -38,6 +38,7 @@
 #include "platform/printer.h"
 #include "platform/prompts.h"
 #include "platform/richtextbox.h"
+#include "platform/screenfit.h"
 #include "platform/twips.h"
 #include "ui_Form1.h"
 
@@ -153,38 +154,31 @@ constexpr quint32 kNumLockBit = 0x10;
 Form1::Form1(StartupModule& module, QWidget* parent)
     : QMainWindow(parent), module_(module), state_(module.state), ui(std::make_unique<Ui::Form1>()) {
   ui->setupUi(this);
-  RichText1 = ui->RichText1;
-  rt2 = ui->rt2;
-  rt2->setVisible(false);
-  SSTab1 = ui->SSTab1;
-  mnucommands = ui->mnucommands;
-  mnuss = ui->mnuss;
-  mnuwiz = ui->mnuwiz;
-  history = {ui->history1, ui->history2, ui->history3, ui->history4};
-  historynull = ui->historynull;
-  historynull->setSeparator(true);
-  historynull->setVisible(false);
+  ui->rt2->setVisible(false);
+  history_ = {ui->history1, ui->history2, ui->history3, ui->history4};
+  ui->historynull->setSeparator(true);
+  ui->historynull->setVisible(false);
 
-  buildTagMenu(*mnucommands, module_);
-  buildStyleMenu(*mnuss, module_);
-  buildTagButtons(*SSTab1, module_);
+  buildTagMenu(*ui->mnucommands, module_);
+  buildStyleMenu(*ui->mnuss, module_);
+  buildTagButtons(*ui->SSTab1, module_);
   buildToolbar();
   buildStatusBar();
   bindMenus();
   // The file dialogs remember the folder they last chose in the program's settings.
   platform::setFolderStore(platform::settingsFolderStore(kSettingsApp));
 
-  connect(RichText1, &platform::RichTextBox::KeyDown, this,
+  connect(ui->RichText1, &platform::RichTextBox::KeyDown, this,
           [this](int& keyCode, int shift) { RichText1_KeyDown(keyCode, shift); });
   // The lock keys' panels follow the keys typed anywhere in the program.
   qApp->installEventFilter(this);
-  connect(RichText1, &platform::RichTextBox::KeyPress, this, [this](int& keyAscii) { RichText1_KeyPress(keyAscii); });
+  connect(ui->RichText1, &platform::RichTextBox::KeyPress, this, [this](int& keyAscii) { RichText1_KeyPress(keyAscii); });
   // Any change of the text marks the document changed; the font command's formatting does not.
-  connect(RichText1, &platform::RichTextBox::Change, this, [this] {
+  connect(ui->RichText1, &platform::RichTextBox::Change, this, [this] {
     if (!formatting_) state_.ChangeState = 2;
   });
-  connect(RichText1, &QPlainTextEdit::selectionChanged, this, [this] { followSelection(); });
-  connect(RichText1, &QPlainTextEdit::copyAvailable, this, [this] { followSelection(); });
+  connect(ui->RichText1, &QPlainTextEdit::selectionChanged, this, [this] { followSelection(); });
+  connect(ui->RichText1, &QPlainTextEdit::copyAvailable, this, [this] { followSelection(); });
   followSelection();
   platform::whenClipboardChanges(this, [this] { followClipboard(); });
   followClipboard();
@@ -196,10 +190,10 @@ Form1::~Form1() = default;
 
 void Form1::Form_Load() {
   state_.CurrentFile = kUntitled;
-  UpdateCaption();
+  updateCaption();
   state_.FileState = 1;
   // The window opens ready for typing into the document.
-  RichText1->setFocus();
+  ui->RichText1->setFocus();
 }
 
 void Form1::bindMenus() {
@@ -214,7 +208,7 @@ void Form1::bindMenus() {
   on(ui->mnuprint, [this] { mnuprint_Click(); });
   on(ui->mnuimtext, [this] { mnuimtext_Click(); });
   on(ui->mnuexportrtf, [this] { mnuexportrtf_Click(); });
-  for (int i = 0; i < 4; ++i) on(history[i], [this, i] { history_Click(i + 1); });
+  for (int i = 0; i < 4; ++i) on(history_[i], [this, i] { history_Click(i + 1); });
   on(ui->mnuexit, [this] { mnuexit_Click(); });
 
   on(ui->mnucut, [this] { mnucut_Click(); });
@@ -240,12 +234,12 @@ void Form1::bindMenus() {
   on(ui->mnuintview, [this] { mnuintview_Click(); });
   on(ui->mnupreview, [this] { mnupreview_Click(); });
   on(ui->mnupreviewdde, [this] { mnupreviewdde_Click(); });
-  on(ui->mnuviewhelp, [this] { ShowHelp(150); });
+  on(ui->mnuviewhelp, [this] { showHelp(150); });
 
-  on(ui->mnuhelpitem, [this] { ShowHelp(10); });
+  on(ui->mnuhelpitem, [this] { showHelp(10); });
   on(ui->mnuhelpnew, [this] { mnuhelpnew_Click(); });
-  on(ui->mnuaboutdovra, [this] { ShowHelp(20); });
-  on(ui->mnulicence, [this] { ShowHelp(40); });
+  on(ui->mnuaboutdovra, [this] { showHelp(20); });
+  on(ui->mnulicence, [this] { showHelp(40); });
 }
 
 void Form1::buildToolbar() {
@@ -266,10 +260,6 @@ void Form1::buildToolbar() {
   }
 }
 
-QAction* Form1::toolbarButton(int index) const {
-  return index >= 1 && index <= 15 ? toolbarButtons_[index] : nullptr;
-}
-
 void Form1::Toolbar1_ButtonClick(int index) {
   switch (index) {
     case 1: mnunewready_Click(); break;
@@ -282,14 +272,13 @@ void Form1::Toolbar1_ButtonClick(int index) {
     case 10: mnufind_Click(); break;
     case 12: mnuwebbrowse_Click(); break;
     case 13: mnuintview_Click(); break;
-    case 15: ShowHelp(10); break;
+    case 15: showHelp(10); break;
     default: break;
   }
 }
 
 void Form1::buildStatusBar() {
   QStatusBar* bar = ui->Bar1;
-  bar->setFixedHeight(platform::twipsToPixels(330));
   bar->setSizeGripEnabled(false);
   auto panel = [bar](const QString& text, int stretch) {
     auto* l = new QLabel(text, bar);
@@ -310,6 +299,8 @@ void Form1::buildStatusBar() {
   numPanel_->setObjectName(QStringLiteral("Bar1_NUM"));
   capsPanel_->setObjectName(QStringLiteral("Bar1_CAPS"));
   timePanel_ = panel(QString(), 0);
+  // The bar's height, or what its panels need in this machine's font where that is more.
+  bar->setFixedHeight(std::max(platform::twipsToPixels(330), bar->sizeHint().height()));
   clock_ = new QTimer(this);
   clock_->setInterval(1000);
   connect(clock_, &QTimer::timeout, this, [this] { updateStatusBar(); });
@@ -320,7 +311,7 @@ void Form1::buildStatusBar() {
 void Form1::updateStatusBar() {
   timePanel_->setText(QTime::currentTime().toString(QStringLiteral("h:mm AP")));
   // A key's panel is lit while the key is on and greyed while it is off.
-  insPanel_->setEnabled(RichText1->overwriteMode());
+  insPanel_->setEnabled(ui->RichText1->overwriteMode());
   numPanel_->setEnabled(numLock_);
   capsPanel_->setEnabled(capsLock_);
 }
@@ -353,7 +344,7 @@ void Form1::RichText1_KeyDown(int keyCode, int shift) {
   state_.ChangeState = 2;
   // Insert alone turns overwriting on and off, as in the system's editors.
   if (keyCode == 45 && shift == 0) {
-    RichText1->setOverwriteMode(!RichText1->overwriteMode());
+    ui->RichText1->setOverwriteMode(!ui->RichText1->overwriteMode());
     updateStatusBar();
   }
 }
@@ -365,7 +356,7 @@ void Form1::RichText1_KeyPress(int keyAscii) {
 void Form1::followSelection() {
   // Cut and Copy take the selected text: with nothing selected they are greyed, so that a stray Ctrl+C
   // or a click on Copy leaves what the clipboard holds.
-  const bool selected = RichText1->textCursor().hasSelection();
+  const bool selected = ui->RichText1->textCursor().hasSelection();
   for (QAction* a : {ui->mnucut, ui->mnucopy, toolbarButtons_[6], toolbarButtons_[7]}) a->setEnabled(selected);
 }
 
@@ -376,28 +367,58 @@ void Form1::followClipboard() {
   for (QAction* a : {ui->mnupastefrom, toolbarButtons_[8]}) a->setEnabled(text);
 }
 
-void Form1::showTagPopup() { mnucommands->popup(QCursor::pos()); }
+void Form1::showTagPopup() { ui->mnucommands->popup(QCursor::pos()); }
 
 void Form1::InsertText(const QString& text, int back, bool focus) {
-  const int begin = RichText1->SelStart();
-  RichText1->setSelText(text);
+  const int begin = ui->RichText1->SelStart();
+  ui->RichText1->setSelText(text);
   if (back > 0) {
     // The caret goes `back` characters of the text before its end; the editor may keep a line break
     // as more than one character, so the place is measured in the editor's own positions.
-    const int end = RichText1->SelStart();
+    const int end = ui->RichText1->SelStart();
     const BreakCount all = countBreaks(text);
     const BreakCount head = countBreaks(text.left(std::max<qsizetype>(0, text.size() - back)));
     const int perBreak = all.breaks > 0 ? (end - begin - all.others) / all.breaks : 1;
-    RichText1->setSelStart(begin + head.others + head.breaks * perBreak);
+    ui->RichText1->setSelStart(begin + head.others + head.breaks * perBreak);
   }
-  if (focus) RichText1->setFocus();
+  if (focus) ui->RichText1->setFocus();
+}
+
+void Form1::focusDocument() {
+  activateWindow();
+  ui->RichText1->setFocus();
 }
 
 void Form1::takeBackActivation() {
   if (!module_.ended() && isVisible()) activateWindow();
 }
 
-void Form1::ShowHelp(int context) {
+// ---------------------------------------------------------------------------------------------------
+// Searching
+
+int Form1::caretPosition() const { return ui->RichText1->SelStart(); }
+
+void Form1::setCaretPosition(int position) { ui->RichText1->setSelStart(position); }
+
+bool Form1::hasSelection() const { return ui->RichText1->SelLength() > 0; }
+
+int Form1::textLength() const { return ui->RichText1->TextLength(); }
+
+int Form1::findText(const QString& text, int start, int options) {
+  return ui->RichText1->Find(text, start, -1, options);
+}
+
+void Form1::replaceAll(const QString& text, const QString& replacement, int options,
+                       platform::RichTextBox::ResumeAt resume, long long backUps) {
+  ui->RichText1->ReplaceAll(text, replacement, 0, options, resume, backUps);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Help
+
+void Form1::setHelpFile(const QString& path) { Dlog1.HelpFile = path; }
+
+void Form1::showHelp(int context) {
   Dlog1.HelpContext = context;
   Dlog1.HelpCommand = platform::cdlHelpContext;
   if (!Dlog1.ShowHelp()) report(QStringLiteral("Unable to open the help file \"%1\".").arg(Dlog1.HelpFile));
@@ -414,15 +435,15 @@ void Form1::resizeEvent(QResizeEvent* event) {
 void Form1::Form_Resize() {
   // The editors fill the window below the tag buttons; a window too low for them keeps their size.
   const QWidget* area = centralWidget();
-  const int height = area->height() - RichText1->y();
-  const int width = area->width() - RichText1->x();
+  const int height = area->height() - ui->RichText1->y();
+  const int width = area->width() - ui->RichText1->x();
   if (height <= 0 || width <= 0) return;
-  RichText1->resize(width, height);
-  rt2->resize(width, height);
+  ui->RichText1->resize(width, height);
+  ui->rt2->resize(width, height);
   // Lines wrap 300 twips before the editor's right edge.
   const int margin = std::max(1, platform::pixelsToTwips(width) - 300);
-  RichText1->setRightMargin(margin);
-  rt2->setRightMargin(margin);
+  ui->RichText1->setRightMargin(margin);
+  ui->rt2->setRightMargin(margin);
 }
 
 bool Form1::endSession() { return isHidden() || state_.ChangeState != 2 || close(); }
@@ -441,19 +462,29 @@ void Form1::closeEvent(QCloseEvent* event) {
     }
   }
   event->accept();
-  module_.End();
+  module_.endProgram();
 }
 
-void Form1::UpdateCaption() { setWindowTitle(kCaptionPrefix + state_.CurrentFile); }
+void Form1::updateCaption() { setWindowTitle(kCaptionPrefix + state_.CurrentFile); }
+
+void Form1::showHistorySeparator() { ui->historynull->setVisible(true); }
+
+void Form1::showHistoryEntry(int entry, const QString& path) {
+  if (entry < 1 || entry > 4) return;
+  QAction* item = history_[entry - 1];
+  item->setText(platform::menuEntryForPath(path, this));
+  item->setData(path);
+  item->setVisible(true);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Documents
 
-bool Form1::LoadDocument(const QString& path) {
+bool Form1::loadDocument(const QString& path) {
   // Taken before the file is read: a change made while it is read counts as another program's.
   const platform::FileStamp read = platform::fileStampOf(path);
   QString error;
-  if (!RichText1->LoadFile(path, platform::RichTextBox::rtfText, &error)) {
+  if (!ui->RichText1->LoadFile(path, platform::RichTextBox::rtfText, &error)) {
     report(QStringLiteral("Unable to open the file \"%1\".\n%2").arg(path, error));
     return false;
   }
@@ -461,7 +492,7 @@ bool Form1::LoadDocument(const QString& path) {
   return true;
 }
 
-bool Form1::SaveDocument(const QString& path) {
+bool Form1::saveDocument(const QString& path) {
   // The document's own file, changed by another program since it was read or written here, is written
   // over only when the user says so.
   if (state_.FileState == 2 && platform::changedSince(path, fileStamp_) &&
@@ -470,7 +501,7 @@ bool Form1::SaveDocument(const QString& path) {
                        kTitle) != platform::vbYes)
     return false;
   QString error;
-  if (!RichText1->SaveFile(path, platform::RichTextBox::rtfText, &error)) {
+  if (!ui->RichText1->SaveFile(path, platform::RichTextBox::rtfText, &error)) {
     report(QStringLiteral("Unable to save the file \"%1\".\n%2").arg(path, error));
     return false;
   }
@@ -478,68 +509,68 @@ bool Form1::SaveDocument(const QString& path) {
   return true;
 }
 
-bool Form1::SavePrompt(const QString& question, bool focusOnCancel) {
+bool Form1::savePrompt(const QString& question, bool focusOnCancel) {
   if (state_.ChangeState != 2) return true;
   const int r = platform::MsgBox(question, platform::vbYesNoCancel, kTitle);
   if (r == platform::vbCancel || (r == platform::vbYes && !mnusave_Click())) {
-    if (focusOnCancel) RichText1->setFocus();
+    if (focusOnCancel) ui->RichText1->setFocus();
     return false;
   }
   return true;
 }
 
 void Form1::mnunew_Click() {
-  if (!SavePrompt(QStringLiteral("Document has changed, do you wish to save it?"), true)) return;
-  RichText1->setText(QString());
-  RichText1->setEncoding(platform::TextEncoding::Windows1252);
+  if (!savePrompt(QStringLiteral("Document has changed, do you wish to save it?"), true)) return;
+  ui->RichText1->setText(QString());
+  ui->RichText1->setEncoding(platform::TextEncoding::Windows1252);
   state_.CurrentFile = kUntitled;
-  UpdateCaption();
+  updateCaption();
   state_.FileState = 1;
   state_.ChangeState = 0;
-  RichText1->setFocus();
+  ui->RichText1->setFocus();
 }
 
 void Form1::mnunewready_Click() {
-  if (!SavePrompt(QStringLiteral("Document has changed, do you wish to save it?"), true)) return;
-  RichText1->setText(QString());
-  RichText1->setEncoding(platform::TextEncoding::Windows1252);
+  if (!savePrompt(QStringLiteral("Document has changed, do you wish to save it?"), true)) return;
+  ui->RichText1->setText(QString());
+  ui->RichText1->setEncoding(platform::TextEncoding::Windows1252);
   state_.CurrentFile = kUntitled;
   state_.FileState = 1;
-  UpdateCaption();
+  updateCaption();
   state_.ChangeState = 0;
   module_.readStartingTextSettings();
   if (state_.StartText == 1) InsertText(ReadyMadeText(state_.StartTextKind, state_.IncludeMetas));
   state_.ChangeState = 0;
-  RichText1->setFocus();
+  ui->RichText1->setFocus();
 }
 
 void Form1::mnuhtmldocwiz_Click() { mnuhtmlwiz2_Click(); }
 
 void Form1::mnuopen_Click() {
-  if (!SavePrompt(QStringLiteral("Document has changed. Do you wish to save it?"), true)) return;
+  if (!savePrompt(QStringLiteral("Document has changed. Do you wish to save it?"), true)) return;
   platform::FileDialog d = openDialog(QStringLiteral("Open HTML document"), kOpenFilter, QStringLiteral("htm"));
   state_.LastDialogFile = runDialog(d, state_);
   if (state_.LastDialogFile.isEmpty()) {
-    RichText1->setFocus();
+    ui->RichText1->setFocus();
     return;
   }
   const QString path = state_.LastDialogFile;
-  if (!LoadDocument(path)) {
-    RichText1->setFocus();
+  if (!loadDocument(path)) {
+    ui->RichText1->setFocus();
     return;
   }
   state_.CurrentFile = path;
-  UpdateCaption();
+  updateCaption();
   state_.FileState = 2;
   state_.ChangeState = 0;
-  RichText1->setFocus();
+  ui->RichText1->setFocus();
   module_.AddToHistory(state_.CurrentFile);
   module_.LoadHistoryMenu();
 }
 
 bool Form1::mnusave_Click() {
   if (state_.FileState == 1) return mnusaveas_Click();
-  if (!SaveDocument(state_.CurrentFile)) return false;
+  if (!saveDocument(state_.CurrentFile)) return false;
   state_.ChangeState = 0;
   return true;
 }
@@ -549,9 +580,9 @@ bool Form1::mnusaveas_Click() {
   const QString name = runDialog(d, state_);
   if (name.isEmpty()) return false;
   state_.LastDialogFile = name;
-  if (!SaveDocument(name)) return false;
+  if (!saveDocument(name)) return false;
   state_.CurrentFile = name;
-  UpdateCaption();
+  updateCaption();
   state_.FileState = 2;
   state_.ChangeState = 0;
   module_.AddToHistory(state_.CurrentFile);
@@ -562,11 +593,11 @@ bool Form1::mnusaveas_Click() {
 void Form1::history_Click(int entry) {
   if (entry < 1 || entry > 4) return;
   // The path the entry showed when it was chosen, even when the save below moves the entries.
-  const QString path = history[entry - 1]->data().toString();
-  if (!SavePrompt(QStringLiteral("Document has changed. Do you wish to save it?"), false)) return;
-  if (!LoadDocument(path)) return;
+  const QString path = history_[entry - 1]->data().toString();
+  if (!savePrompt(QStringLiteral("Document has changed. Do you wish to save it?"), false)) return;
+  if (!loadDocument(path)) return;
   state_.CurrentFile = path;
-  UpdateCaption();
+  updateCaption();
   state_.FileState = 2;
   state_.ChangeState = 0;
   module_.AddToHistory(state_.CurrentFile);
@@ -580,7 +611,7 @@ void Form1::mnuexit_Click() {
     if (r == platform::vbCancel) return;
     if (r == platform::vbYes && !mnusave_Click()) return;
   }
-  module_.End();
+  module_.endProgram();
 }
 
 void Form1::mnuimtext_Click() {
@@ -588,14 +619,14 @@ void Form1::mnuimtext_Click() {
   state_.LastDialogFile = runDialog(d, state_);
   if (!state_.LastDialogFile.isEmpty()) {
     QString error;
-    if (rt2->LoadFile(state_.LastDialogFile, platform::RichTextBox::rtfText, &error)) {
-      InsertText(rt2->Text());
+    if (ui->rt2->LoadFile(state_.LastDialogFile, platform::RichTextBox::rtfText, &error)) {
+      InsertText(ui->rt2->Text());
       state_.ChangeState = 2;
     } else {
       report(QStringLiteral("Unable to open the file \"%1\".\n%2").arg(state_.LastDialogFile, error));
     }
   }
-  RichText1->setFocus();
+  ui->RichText1->setFocus();
 }
 
 void Form1::mnuexportrtf_Click() {
@@ -605,7 +636,7 @@ void Form1::mnuexportrtf_Click() {
   if (name.isEmpty()) return;
   state_.LastDialogFile = name;
   QString error;
-  if (!RichText1->SaveFile(name, platform::RichTextBox::rtfRTF, &error)) {
+  if (!ui->RichText1->SaveFile(name, platform::RichTextBox::rtfRTF, &error)) {
     report(QStringLiteral("Unable to export to the file \"%1\".\n%2").arg(name, error));
     return;
   }
@@ -620,12 +651,12 @@ void Form1::mnuprint_Click() {
   if (printer.isPrinting()) printer.KillDoc();
   printer.qprinter().setDocName(QFileInfo(state_.CurrentFile).completeBaseName());
   if (!platform::askWhereToPrintWithoutPrinter(printer.qprinter())) return;
-  const int start = RichText1->SelStart();
-  const int length = RichText1->SelLength();
-  RichText1->setSelStart(start);
-  const bool printed = RichText1->SelPrint(printer);
-  RichText1->setSelStart(start);
-  RichText1->setSelLength(length);
+  const int start = ui->RichText1->SelStart();
+  const int length = ui->RichText1->SelLength();
+  ui->RichText1->setSelStart(start);
+  const bool printed = ui->RichText1->SelPrint(printer);
+  ui->RichText1->setSelStart(start);
+  ui->RichText1->setSelLength(length);
   if (!printed) {
     const QString why = printer.lastError();
     printer.KillDoc();
@@ -640,41 +671,41 @@ void Form1::mnuprint_Click() {
 // Edit menu
 
 void Form1::mnucut_Click() {
-  if (RichText1->SelLength() == 0) return;
-  platform::setClipboardText(RichText1->SelText());
-  RichText1->setSelText(QString());
+  if (ui->RichText1->SelLength() == 0) return;
+  platform::setClipboardText(ui->RichText1->SelText());
+  ui->RichText1->setSelText(QString());
 }
 
-void Form1::mnucopy_Click() { platform::setClipboardText(RichText1->SelText()); }
+void Form1::mnucopy_Click() { platform::setClipboardText(ui->RichText1->SelText()); }
 
 void Form1::mnupastefrom_Click() {
   // With no text on the clipboard (nothing, or a picture) there is nothing to put in the selection's
   // place: the selected text stays.
   const QString text = platform::clipboardText();
   if (text.isEmpty()) return;
-  RichText1->setSelText(platform::withDocumentLineEnds(*RichText1->document(), text));
+  ui->RichText1->setSelText(platform::withDocumentLineEnds(*ui->RichText1->document(), text));
 }
 
 void Form1::mnudel_Click() {
   // Its key, Del, comes to this command before the editor sees it; with nothing selected and the editor
   // in use it deletes the character behind the caret, as the key does in any editor.
-  if (RichText1->SelLength() == 0) {
-    if (!RichText1->hasFocus() || RichText1->SelStart() >= RichText1->TextLength()) return;
-    QTextCursor c = RichText1->textCursor();
+  if (ui->RichText1->SelLength() == 0) {
+    if (!ui->RichText1->hasFocus() || ui->RichText1->SelStart() >= ui->RichText1->TextLength()) return;
+    QTextCursor c = ui->RichText1->textCursor();
     c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-    RichText1->setTextCursor(c);
+    ui->RichText1->setTextCursor(c);
   }
-  RichText1->setSelText(QString());
+  ui->RichText1->setSelText(QString());
 }
 
 void Form1::mnuselALL_Click() {
-  RichText1->setSelStart(0);
-  RichText1->setSelLength(RichText1->TextLength());
+  ui->RichText1->setSelStart(0);
+  ui->RichText1->setSelLength(ui->RichText1->TextLength());
 }
 
 void Form1::mnudelall_Click() {
   mnuselALL_Click();
-  RichText1->setSelText(QString());
+  ui->RichText1->setSelText(QString());
 }
 
 void Form1::mnufind_Click() {
@@ -684,7 +715,7 @@ void Form1::mnufind_Click() {
   w.activateWindow();
 }
 
-void Form1::mnufindnext_Click() { module_.findWindow().FindNext(); }
+void Form1::mnufindnext_Click() { module_.findWindow().findNext(); }
 
 void Form1::mnureplace_Click() {
   replace1& w = module_.replaceWindow();
@@ -706,21 +737,23 @@ void Form1::mnupref_Click() {
 
 void Form1::mnurichfont_Click() {
   platform::FontDialog d;
-  d.name = fontName_.isEmpty() ? RichText1->font().family() : fontName_;
-  d.size = fontSize_ > 0 ? fontSize_ : RichText1->font().pointSizeF();
+  d.name = fontName_.isEmpty() ? ui->RichText1->font().family() : fontName_;
+  d.size = fontSize_ > 0 ? fontSize_ : ui->RichText1->font().pointSizeF();
+  // The command gives the text the face and the size alone: the dialog offers no style and no effects.
+  d.styles = false;
   d.effects = false;
   if (!platform::chooseFont(d)) return;
   fontName_ = d.name;
   fontSize_ = d.size;
   // The whole text takes the font; the selection the user had is given back.
-  const int start = RichText1->SelStart();
-  const int length = RichText1->SelLength();
+  const int start = ui->RichText1->SelStart();
+  const int length = ui->RichText1->SelLength();
   formatting_ = true;
   mnuselALL_Click();
-  RichText1->setSelFontName(d.name);
-  RichText1->setSelFontSize(d.size);
-  RichText1->setSelStart(start);
-  RichText1->setSelLength(length);
+  ui->RichText1->setSelFontName(d.name);
+  ui->RichText1->setSelFontSize(d.size);
+  ui->RichText1->setSelStart(start);
+  ui->RichText1->setSelLength(length);
   formatting_ = false;
 }
 
@@ -731,8 +764,7 @@ void Form1::mnuintview_Click() {
   if (!mnusave_Click()) return;
   intview& v = module_.viewer();
   v.setWindowTitle(QStringLiteral("Internal Viewer - Viewing ") + state_.CurrentFile);
-  // Always from the file: the viewer keeps no cache, and the same page again is loaded afresh.
-  v.w31->loadFile(state_.CurrentFile);
+  v.viewFile(state_.CurrentFile);
   v.showMaximized();
   v.raise();
   v.activateWindow();
@@ -782,8 +814,9 @@ void Form1::mnuhtmlwiz2_Click() {
 void Form1::mnuwebbrowse_Click() { module_.dialogs().show(QStringLiteral("webbrowse")); }
 
 void Form1::mnucolorpicker_Click() {
-  // The picked code goes into the document, in place of what is selected when "&Ok" is clicked.
-  state_.ColorTarget = QPointer<QObject>(RichText1);
+  // The picked code goes into the document, in place of what is selected when "&Ok" is clicked: the
+  // target is this window, whose editor holds it.
+  state_.ColorTarget = QPointer<QObject>(this);
   module_.dialogs().show(QStringLiteral("color1"));
 }
 

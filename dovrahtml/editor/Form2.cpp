@@ -23,6 +23,7 @@ Form2::Form2(StartupModule& module) : QWidget(nullptr), ui(std::make_unique<Ui::
   ui->Label3->setText(QStringLiteral("Copyright (C) Dovra Productions. All rights reserved.") + QLatin1Char('\n') +
                       QStringLiteral("This program is protected by copyright law and international treaties."));
   Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   Timer1->start();

@@ -21,17 +21,17 @@ class Form2 : public QWidget {
   explicit Form2(StartupModule& module);
   ~Form2() override;
 
-  // One tick of the timer (every 1000 ms from the window's load on).
-  void Timer1_Timer();
-  QTimer* Timer1 = nullptr;
-
-  std::unique_ptr<Ui::Form2> ui;
-
  protected:
   // The window has no close box; it hides itself when its time is up.
   void closeEvent(QCloseEvent* event) override;
 
+ private Q_SLOTS:
+  // One tick of the timer (every 1000 ms from the window's load on).
+  void Timer1_Timer();
+
  private:
+  std::unique_ptr<Ui::Form2> ui;
+  QTimer* Timer1 = nullptr;
   StartupModule& module_;
 };
 

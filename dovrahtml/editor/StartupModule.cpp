@@ -1,17 +1,9 @@
 #include "editor/StartupModule.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
 #include <QCoreApplication>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QTimer>
 
 #include "editor/Form1.h"
 #include "editor/Form2.h"
-#include "platform/screenfit.h"
-#include "platform/previewview.h"
 #include "editor/ReadyMadeText.h"
 #include "editor/find1.h"
 #include "editor/intview.h"
@@ -19,9 +11,7 @@
 #include "editor/replace1.h"
 #include "editor/settings1.h"
 #include "platform/app.h"
-#include "platform/errors.h"
-#include "platform/prompts.h"
-#include "platform/richtextbox.h"
+#include "platform/previewview.h"
 #include "platform/settings.h"
 
 namespace dovrahtml {
@@ -29,16 +19,6 @@ namespace dovrahtml {
 namespace {
 
 const QString kHistorySection = QStringLiteral("History List");
-
-// A preview says why a page, a link or a form cannot be shown or opened, once it is done with it; the
-// page shown stays.
-void sayWhyNotShown(platform::PreviewView& view) {
-  QObject::connect(&view, &platform::PreviewView::navigationFailed, &view, [&view](const QUrl&, const QString& reason) {
-    QTimer::singleShot(0, &view, platform::guarded([reason] {
-      platform::MsgBox(reason, platform::vbOKOnly | platform::vbExclamation, kTitle);
-    }));
-  });
-}
 
 QString readStartup(const QString& key, const QString& fallback = QString()) {
   return platform::GetSetting(kSettingsApp, kStartupSection, key, fallback);
@@ -130,7 +110,7 @@ void StartupModule::StartUp() {
   }
   // The settings window is loaded, hidden, with its controls set from the store.
   settingsWindow();
-  main.Dlog1.HelpFile = state.HelpFilePath;
+  main.setHelpFile(state.HelpFilePath);
 }
 
 void StartupModule::LoadStartupSettings() {
@@ -138,22 +118,23 @@ void StartupModule::LoadStartupSettings() {
   readStartingTextSettings();
   state.HelpFilePath = readStartup(QStringLiteral("Help Location"), defaultHelpFile());
   if (settings1_) settings1_->setFromState();
-  form1().Dlog1.HelpFile = state.HelpFilePath;
+  form1().setHelpFile(state.HelpFilePath);
 }
 
 void StartupModule::SaveStartupSettings() {
-  settings1& w = settingsWindow();
+  const settings1::Choices chosen = settingsWindow().choices();
   {
     // Settings the store cannot keep are told of once; what it holds is then read back.
     const platform::SettingsAction settings;
-    writeStartup(QStringLiteral("ShowIntroduction"), w.Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    writeStartup(QStringLiteral("StartingText"), w.Check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    writeStartup(QStringLiteral("METAs"), w.Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    writeStartup(QStringLiteral("StyleOrHTML"), w.Option1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    writeStartup(QStringLiteral("Help Location"), w.Text1->text());
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    writeStartup(QStringLiteral("ShowIntroduction"), flag(chosen.showIntroduction));
+    writeStartup(QStringLiteral("StartingText"), flag(chosen.startingText));
+    writeStartup(QStringLiteral("METAs"), flag(chosen.metas));
+    writeStartup(QStringLiteral("StyleOrHTML"), flag(chosen.normalDocument));
+    writeStartup(QStringLiteral("Help Location"), chosen.helpFile);
   }
   state.HelpFilePath = readStartup(QStringLiteral("Help Location"), defaultHelpFile());
-  form1().Dlog1.HelpFile = state.HelpFilePath;
+  form1().setHelpFile(state.HelpFilePath);
   LoadStartupSettings();
 }
 
@@ -165,9 +146,9 @@ void StartupModule::OpenCommandLine() {
     path = path.mid(1, path.size() - 2);
   Form1& main = form1();
   // A file that cannot be read leaves the starting document as it was.
-  if (!main.LoadDocument(path)) return;
+  if (!main.loadDocument(path)) return;
   state.CurrentFile = path;
-  main.UpdateCaption();
+  main.updateCaption();
   state.ChangeState = 0;
   state.FileState = 2;
 }
@@ -195,15 +176,9 @@ void StartupModule::AddToHistory(const QString& path) {
 void StartupModule::LoadHistoryMenu() {
   if (readHistoryFlag(QStringLiteral("0Exists")) == 0) return;
   Form1& main = form1();
-  main.historynull->setVisible(true);
-  for (int entry = 1; entry <= 4; ++entry) {
-    if (readHistoryFlag(QStringLiteral("%1Exists").arg(entry)) != 1) continue;
-    const QString path = readHistoryText(entry);
-    QAction* item = main.history[entry - 1];
-    item->setText(platform::menuEntryForPath(path, &main));
-    item->setData(path);
-    item->setVisible(true);
-  }
+  main.showHistorySeparator();
+  for (int entry = 1; entry <= 4; ++entry)
+    if (readHistoryFlag(QStringLiteral("%1Exists").arg(entry)) == 1) main.showHistoryEntry(entry, readHistoryText(entry));
 }
 
 Form1& StartupModule::form1() {
@@ -235,10 +210,7 @@ replace1& StartupModule::replaceWindow() {
 }
 
 intview& StartupModule::viewer() {
-  if (!intview_) {
-    intview_ = new intview(&form1());
-    sayWhyNotShown(*intview_->w31);
-  }
+  if (!intview_) intview_ = new intview(&form1());
   return *intview_;
 }
 
@@ -259,20 +231,7 @@ platform::PreviewView& StartupModule::oleWindow() {
   return *ole_;
 }
 
-bool StartupModule::isLoaded(const char* window) const {
-  const QLatin1String name(window);
-  if (name == QLatin1String("Form1")) return bool(form1_);
-  if (name == QLatin1String("Form2")) return bool(form2_);
-  if (name == QLatin1String("settings1")) return bool(settings1_);
-  if (name == QLatin1String("find1")) return bool(find1_);
-  if (name == QLatin1String("replace1")) return bool(replace1_);
-  if (name == QLatin1String("intview")) return !intview_.isNull();
-  if (name == QLatin1String("preview1")) return bool(preview1_);
-  if (name == QLatin1String("OLE1")) return !ole_.isNull();
-  return false;
-}
-
-void StartupModule::End() {
+void StartupModule::endProgram() {
   if (ended_) return;
   ended_ = true;
   dialogs_.hideAll();

@@ -3,8 +3,7 @@
 // and writes, the "Start-up" section of the settings store, and the windows of the run, each loaded on
 // its first use and kept until the program ends.
 //
-// A run is one StartupModule: main() makes one and calls Main() with the command line; tests make their
-// own, so that every test starts from a fresh state without a real event loop.
+// A run is one StartupModule: main() makes one and calls Main() with the command line.
 
 #include <QPointer>
 #include <QString>
@@ -70,20 +69,12 @@ class StartupModule {
   // the program name; together they are the path of the document to open.
   void Main(const QStringList& arguments);
 
-  void StartUp();
-  void OpenCommandLine();
   void LoadStartupSettings();
   void SaveStartupSettings();
   // The recent-file list of the File menu (section "History List").
   void AddToHistory(const QString& path);
   void LoadHistoryMenu();
 
-  // The command line Main was given (the words joined by one blank).
-  const QString& commandLine() const { return commandLine_; }
-  void setCommandLine(const QString& commandLine) { commandLine_ = commandLine; }
-
-  // The first-run value of "Help Location": the help file beside the program.
-  static QString defaultHelpFile();
   // Reads "StartingText", "StyleOrHTML" and "METAs" into the state.
   void readStartingTextSettings();
 
@@ -99,18 +90,20 @@ class StartupModule {
   preview1& previewWindow();
   // The window of the preview through the outside HTML class (its own window, like the OLE object's).
   platform::PreviewView& oleWindow();
-  bool isLoaded(const char* window) const;  // "Form1", "Form2", "settings1", ...
-  // Closing the internal viewer discards it; the next use loads it again.
-  void discardViewer();
 
   // The tag, style-sheet and tool windows, shown by name.
   DialogHost& dialogs() { return dialogs_; }
 
   // Ends the program: every window closes at once, without questions.
-  void End();
+  void endProgram();
   bool ended() const { return ended_; }
 
  private:
+  void StartUp();
+  void OpenCommandLine();
+  // The first-run value of "Help Location": the help file beside the program.
+  static QString defaultHelpFile();
+
   QString commandLine_;
   bool ended_ = false;
   std::unique_ptr<Form1> form1_;

@@ -4,7 +4,6 @@
 #include "editor/StartupModule.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
-#include "platform/richtextbox.h"
 #include "ui_find1.h"
 
 namespace dovrahtml {
@@ -43,11 +42,11 @@ find1::~find1() = default;
 
 void find1::Command1_Click() {
   ProgramState& s = module_.state;
-  platform::RichTextBox& editor = *module_.form1().RichText1;
+  Form1& document = module_.form1();
   s.LastFindText = ui->Text1->text();
-  s.FindStart = ui->Combo1->currentIndex() == 0 ? 0 : editor.SelStart();
+  s.FindStart = ui->Combo1->currentIndex() == 0 ? 0 : document.caretPosition();
   s.FindOptions = searchOptions(ui->Check1->isChecked(), ui->Check2->isChecked());
-  if (editor.Find(s.LastFindText, s.FindStart, -1, s.FindOptions) >= 0) {
+  if (document.findText(s.LastFindText, s.FindStart, s.FindOptions) >= 0) {
     hide();
   } else {
     platform::MsgBox(notFoundMessage(s.LastFindText), platform::vbOKOnly, kTitle);
@@ -56,11 +55,11 @@ void find1::Command1_Click() {
 
 void find1::Command2_Click() { hide(); }
 
-void find1::FindNext() {
+void find1::findNext() {
   ProgramState& s = module_.state;
   if (s.LastFindText.isEmpty()) return;
-  platform::RichTextBox& editor = *module_.form1().RichText1;
-  if (editor.Find(s.LastFindText, editor.SelStart() + 1, -1, s.FindOptions) < 0)
+  Form1& document = module_.form1();
+  if (document.findText(s.LastFindText, document.caretPosition() + 1, s.FindOptions) < 0)
     platform::MsgBox(notFoundMessage(s.LastFindText), platform::vbOKOnly, kTitle);
 }
 

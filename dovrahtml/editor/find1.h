@@ -28,16 +28,17 @@ class find1 : public OwnedDialog {
   find1(StartupModule& module, QWidget* parent);
   ~find1() override;
 
+  // Edit > Find Next: the last search again, from one character behind the caret.
+  void findNext();
+
+ private Q_SLOTS:
   // "&Find": searches from the start or the caret; hides the window when found.
   void Command1_Click();
   // "C&ancel": hides the window.
   void Command2_Click();
-  // Edit > Find Next: the last search again, from one character behind the caret.
-  void FindNext();
-
-  std::unique_ptr<Ui::find1> ui;
 
  private:
+  std::unique_ptr<Ui::find1> ui;
   StartupModule& module_;
 };
 

@@ -1,20 +1,32 @@
 #include "editor/intview.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
+#include "editor/StartupModule.h"
 #include "platform/errors.h"
 #include "platform/previewview.h"
+#include "platform/prompts.h"
 #include "ui_intview.h"
 
 namespace dovrahtml {
+
+void sayWhyNotShown(platform::PreviewView& view) {
+  QObject::connect(&view, &platform::PreviewView::navigationFailed, &view, [&view](const QUrl&, const QString& reason) {
+    QTimer::singleShot(0, &view, platform::guarded([reason] {
+      platform::MsgBox(reason, platform::vbOKOnly | platform::vbExclamation, kTitle);
+    }));
+  });
+}
 
 intview::intview(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::intview>()) {
   ui->setupUi(this);
   setWindowFlag(Qt::Window);
   setAttribute(Qt::WA_DeleteOnClose);
-  w31 = ui->w31;
+  sayWhyNotShown(*ui->w31);
   struct Button {
     const char* tooltip;
     QStyle::StandardPixmap icon;
@@ -27,20 +39,19 @@ intview::intview(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     a->setToolTip(QLatin1String(buttons[i - 1].tooltip));
     a->setObjectName(QStringLiteral("Toolbar1_%1").arg(i));
     connect(a, &QAction::triggered, this, platform::guarded([this, i] { Toolbar1_ButtonClick(i); }));
-    buttons_[i] = a;
   }
 }
 
 intview::~intview() = default;
 
-QAction* intview::toolbarButton(int index) const { return index >= 1 && index <= 3 ? buttons_[index] : nullptr; }
+void intview::viewFile(const QString& path) { ui->w31->loadFile(path); }
 
 void intview::Toolbar1_ButtonClick(int index) {
   switch (index) {
-    case 1: w31->reload(); break;
-    case 2: w31->stop(); break;
+    case 1: ui->w31->reload(); break;
+    case 2: ui->w31->stop(); break;
     case 3:
-      w31->stop();
+      ui->w31->stop();
       hide();
       break;
     default: break;
@@ -48,7 +59,7 @@ void intview::Toolbar1_ButtonClick(int index) {
 }
 
 void intview::closeEvent(QCloseEvent* event) {
-  w31->stop();
+  ui->w31->stop();
   event->accept();
 }
 

@@ -6,8 +6,6 @@
 #include <QMainWindow>
 #include <memory>
 
-class QAction;
-
 namespace Ui {
 class intview;
 }
@@ -18,23 +16,29 @@ class PreviewView;
 
 namespace dovrahtml {
 
+// A preview says why a page, a link or a form cannot be shown or opened, once it is done with it; the
+// page shown stays.
+void sayWhyNotShown(platform::PreviewView& view);
+
 class intview : public QMainWindow {
   Q_OBJECT
  public:
   explicit intview(QWidget* parent = nullptr);
   ~intview() override;
 
-  platform::PreviewView* w31 = nullptr;
-  // Button 1 refreshes, 2 stops loading, 3 stops and hides the window.
-  void Toolbar1_ButtonClick(int index);
-  QAction* toolbarButton(int index) const;
+  // Shows the file as a page, always read from the file: the viewer keeps no cache, and the same page
+  // again is loaded afresh.
+  void viewFile(const QString& path);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
+ private Q_SLOTS:
+  // Button 1 refreshes, 2 stops loading, 3 stops and hides the window.
+  void Toolbar1_ButtonClick(int index);
+
  private:
   std::unique_ptr<Ui::intview> ui;
-  QAction* buttons_[4] = {};
 };
 
 }  // namespace dovrahtml

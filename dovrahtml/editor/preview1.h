@@ -19,12 +19,12 @@ class preview1 : public OwnedDialog {
   preview1(StartupModule& module, QWidget* parent);
   ~preview1() override;
 
+ private Q_SLOTS:
   void Command1_Click();  // "&Ok"
   void Command2_Click();  // "C&ancel"
 
-  std::unique_ptr<Ui::preview1> ui;
-
  private:
+  std::unique_ptr<Ui::preview1> ui;
   StartupModule& module_;
 };
 

@@ -37,9 +37,9 @@ bool replace1::checkTexts() {
 }
 
 void replace1::replaceOne(int start) {
-  platform::RichTextBox& editor = *module_.form1().RichText1;
-  if (editor.Find(ui->Text1->text(), start, -1, options()) >= 0) {
-    editor.setSelText(ui->Text2->text());
+  Form1& document = module_.form1();
+  if (document.findText(ui->Text1->text(), start, options()) >= 0) {
+    document.InsertText(ui->Text2->text());
     ui->Option2->setChecked(true);
   } else {
     platform::MsgBox(notFoundMessage(ui->Text1->text()), platform::vbOKOnly, kTitle);
@@ -48,23 +48,23 @@ void replace1::replaceOne(int start) {
 
 void replace1::Command1_Click() {
   if (!checkTexts()) return;
-  platform::RichTextBox& editor = *module_.form1().RichText1;
+  Form1& document = module_.form1();
   int start = 0;
   if (!ui->Option1->isChecked()) {
-    if (editor.SelLength() > 0) editor.setSelStart(editor.SelStart() + 1);
-    start = editor.SelStart();
+    if (document.hasSelection()) document.setCaretPosition(document.caretPosition() + 1);
+    start = document.caretPosition();
   }
   replaceOne(start);
 }
 
 void replace1::Command2_Click() {
   if (!checkTexts()) return;
-  replaceOne(module_.form1().RichText1->SelStart() + 1);
+  replaceOne(module_.form1().caretPosition() + 1);
 }
 
 void replace1::Command3_Click() {
   if (!checkTexts()) return;
-  platform::RichTextBox& editor = *module_.form1().RichText1;
+  Form1& document = module_.form1();
   const QString search = ui->Text1->text();
   const QString replacement = ui->Text2->text();
   const int opts = options();
@@ -73,8 +73,8 @@ void replace1::Command3_Click() {
   // replacement itself holds an occurrence, the search goes on behind each replacement instead, so
   // that the command ends. The guard ends it in any case.
   const bool forwardOnly = containsMatch(replacement, search, opts);
-  const long long guard = 2LL * editor.TextLength() + 16;
-  editor.ReplaceAll(search, replacement, 0, opts, platform::RichTextBox::ResumeAt::BeforeMatch, forwardOnly ? 0 : guard);
+  const long long guard = 2LL * document.textLength() + 16;
+  document.replaceAll(search, replacement, opts, platform::RichTextBox::ResumeAt::BeforeMatch, forwardOnly ? 0 : guard);
   platform::MsgBox(QStringLiteral("Finished replacing word \"%1\" with word \"%2\".").arg(search, replacement),
                    platform::vbOKOnly, kTitle);
 }

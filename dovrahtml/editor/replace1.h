@@ -20,17 +20,17 @@ class replace1 : public OwnedDialog {
   replace1(StartupModule& module, QWidget* parent);
   ~replace1() override;
 
+ private Q_SLOTS:
   void Command1_Click();  // "&Replace"
   void Command2_Click();  // "Replace &Next"
   void Command3_Click();  // "Replace &All"
   void Command4_Click();  // "&Close"
 
-  std::unique_ptr<Ui::replace1> ui;
-
  private:
   bool checkTexts();
   void replaceOne(int start);
   int options() const;
+  std::unique_ptr<Ui::replace1> ui;
   StartupModule& module_;
 };
 

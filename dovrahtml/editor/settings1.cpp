@@ -13,12 +13,6 @@ settings1::settings1(StartupModule& module, QWidget* parent)
   ui->setupUi(this);
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(size());
-  Check1 = ui->Check1;
-  Check2 = ui->Check2;
-  Check3 = ui->Check3;
-  Option1 = ui->Option1;
-  Option2 = ui->Option2;
-  Text1 = ui->Text1;
   connect(ui->Command1, &QPushButton::clicked, this, platform::guarded([this] { Command1_Click(); }));
   connect(ui->Command2, &QPushButton::clicked, this, platform::guarded([this] { Command2_Click(); }));
   connect(ui->Command3, &QPushButton::clicked, this, platform::guarded([this] { Command3_Click(); }));
@@ -30,14 +24,24 @@ settings1::settings1(StartupModule& module, QWidget* parent)
 
 settings1::~settings1() = default;
 
+settings1::Choices settings1::choices() const {
+  Choices c;
+  c.showIntroduction = ui->Check1->isChecked();
+  c.startingText = ui->Check2->isChecked();
+  c.metas = ui->Check3->isChecked();
+  c.normalDocument = ui->Option1->isChecked();
+  c.helpFile = ui->Text1->text();
+  return c;
+}
+
 void settings1::setFromState() {
   const ProgramState& s = module_.state;
-  Check1->setChecked(s.ShowIntro == 1);
-  Check2->setChecked(s.StartText == 1);
-  if (s.StartTextKind == 1) Option1->setChecked(true);
-  else Option2->setChecked(true);
-  Check3->setChecked(s.IncludeMetas == 1);
-  Text1->setText(s.HelpFilePath);
+  ui->Check1->setChecked(s.ShowIntro == 1);
+  ui->Check2->setChecked(s.StartText == 1);
+  if (s.StartTextKind == 1) ui->Option1->setChecked(true);
+  else ui->Option2->setChecked(true);
+  ui->Check3->setChecked(s.IncludeMetas == 1);
+  ui->Text1->setText(s.HelpFilePath);
 }
 
 void settings1::Command1_Click() {
@@ -50,7 +54,7 @@ void settings1::Command1_Click() {
   d.pathMustExist = true;
   d.readOnlyBox = false;
   if (!platform::dialogs().fileDialog(d) || d.fileName.isEmpty()) return;
-  Text1->setText(d.fileName);
+  ui->Text1->setText(d.fileName);
 }
 
 void settings1::Command2_Click() {
@@ -63,11 +67,10 @@ void settings1::Command3_Click() {
   module_.LoadStartupSettings();
 }
 
-void settings1::Command4_Click() { module_.form1().ShowHelp(80); }
+void settings1::Command4_Click() { module_.form1().showHelp(80); }
 
 void settings1::Command6_Click() { module_.LoadStartupSettings(); }
 
-// Esc and the close box act as "&Cancel".
 void settings1::reject() { Command3_Click(); }
 
 }  // namespace dovrahtml

@@ -2,13 +2,10 @@
 // The settings window (Options > Preferences): the "Start-up" settings, edited and stored only by
 // "&Save settings".
 
+#include <QString>
 #include <memory>
 
 #include "editor/OwnedDialog.h"
-
-class QCheckBox;
-class QLineEdit;
-class QRadioButton;
 
 namespace Ui {
 class settings1;
@@ -24,28 +21,31 @@ class settings1 : public OwnedDialog {
   settings1(StartupModule& module, QWidget* parent);
   ~settings1() override;
 
-  QCheckBox* Check1 = nullptr;     // "Show Introduction Screen"
-  QCheckBox* Check2 = nullptr;     // "Begin with ready starting text"
-  QCheckBox* Check3 = nullptr;     // "Include METAs"
-  QRadioButton* Option1 = nullptr; // "Normal HTML Document"
-  QRadioButton* Option2 = nullptr; // "Document with Style Sheets"
-  QLineEdit* Text1 = nullptr;      // the help file
-
+  // What the window's controls hold, for the store.
+  struct Choices {
+    bool showIntroduction = false;  // "Show Introduction Screen"
+    bool startingText = false;      // "Begin with ready starting text"
+    bool metas = false;             // "Include METAs"
+    bool normalDocument = false;    // "Normal HTML Document" (else "Document with Style Sheets")
+    QString helpFile;               // the help-file box, as typed
+  };
+  Choices choices() const;
   // Sets the controls from the program-wide state.
   void setFromState();
 
+ protected:
+  // Esc and the close box act as "&Cancel".
+  void reject() override;
+
+ private Q_SLOTS:
   void Command1_Click();  // "Find &Help File"
   void Command2_Click();  // "&Save settings"
   void Command3_Click();  // "&Cancel"
   void Command4_Click();  // "&Help"
   void Command6_Click();  // "&Reset Values"
 
-  std::unique_ptr<Ui::settings1> ui;
-
- protected:
-  void reject() override;
-
  private:
+  std::unique_ptr<Ui::settings1> ui;
   StartupModule& module_;
 };
 

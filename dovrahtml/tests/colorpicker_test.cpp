@@ -2,6 +2,9 @@
 // puts the code (ColorTarget, and the colour box of the dialog whose "Choose Color" opened it).
 
 #include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QStyleOptionSlider>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -9,6 +12,7 @@
 
 #include "DovrahFixture.h"
 #include "dialogs/color1.h"
+#include "platform/clipboard.h"
 
 namespace dovrahtml::testing {
 namespace {
@@ -26,49 +30,89 @@ TEST(DovrahColorCode, TwoUpperCaseHexDigitsPerValue) {
 class DovrahColorPicker : public DovrahFixture {
  protected:
   void SetUp() override {
-    start();
-    picker = static_cast<color1*>(module->dialogs().show(QStringLiteral("color1")));
+    DovrahFixture::SetUp();
+    picker = showWindow(QStringLiteral("color1"));
     ASSERT_NE(picker, nullptr);
   }
-  QString code() const { return picker->ui.htmllbl->text(); }
+  QString code() const { return control<QLabel>(picker, QStringLiteral("htmllbl"))->text(); }
+  QColor swatch() const { return control<QLabel>(picker, QStringLiteral("collbl"))->palette().color(QPalette::Window); }
+  QLineEdit* box(int n) const { return control<QLineEdit>(picker, QStringLiteral("Text%1").arg(n)); }
+  QScrollBar* slider(int n) const { return control<QScrollBar>(picker, QStringLiteral("HScroll%1").arg(n)); }
   // The box's digits, selected with the keys that take no character (control keys are filtered out).
   static void selectAllOfTheBox() {
     press(Qt::Key_Home);
     press(Qt::Key_End, Qt::ShiftModifier);
   }
-  QColor swatch() const { return picker->ui.collbl->palette().color(QPalette::Window); }
+  // A click on a part of a slider: its right arrow (one step) or its track right of the thumb (a page).
+  static void clickSlider(QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+    ASSERT_FALSE(r.isEmpty());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, r.center());
+    platform::testing::processEvents();
+  }
+  // The slider's track clicked until the thumb stands at the right end.
+  static void slideToTheEnd(QScrollBar* bar) {
+    for (int i = 0; i < 64 && bar->value() < bar->maximum(); ++i) clickSlider(bar, QStyle::SC_ScrollBarAddPage);
+    EXPECT_EQ(bar->value(), bar->maximum());
+  }
+  // Text put on the clipboard by another program and pasted into the box from its context menu (a click
+  // of the right button on the box).
+  static void pasteInto(QLineEdit* box, const QString& text) {
+    platform::setClipboardText(text);
+    QTest::mouseClick(box->window()->windowHandle(), Qt::RightButton, {}, box->mapTo(box->window(), box->rect().center()));
+    platform::testing::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    platform::testing::chooseFromMenu(menu, QStringLiteral("Paste"));
+  }
+  // The code the picker's "&Ok" stored, as text.
+  QString storedCode() {
+    const QString* code = std::get_if<QString>(&state().ColorTarget);
+    return code ? *code : QStringLiteral("<not a code>");
+  }
 
-  color1* picker = nullptr;
+  QWidget* picker = nullptr;
 };
 
 TEST_F(DovrahColorPicker, StartsBlackAndFollowsTheSliders) {
   EXPECT_EQ(code(), QStringLiteral("000000"));
   EXPECT_EQ(swatch(), QColor(0, 0, 0));
-  EXPECT_EQ(picker->ui.Text1->text(), QStringLiteral("0"));
-  picker->ui.HScroll1->setValue(255);
-  picker->ui.HScroll3->setValue(10);
+  EXPECT_EQ(box(1)->text(), QStringLiteral("0"));
+  slideToTheEnd(slider(1));
+  clickSlider(slider(3), QStyle::SC_ScrollBarAddPage);
   EXPECT_EQ(code(), QStringLiteral("FF000A"));
-  EXPECT_EQ(picker->ui.Text1->text(), QStringLiteral("255"));
-  EXPECT_EQ(picker->ui.Text3->text(), QStringLiteral("10"));
+  EXPECT_EQ(box(1)->text(), QStringLiteral("255"));
+  EXPECT_EQ(box(3)->text(), QStringLiteral("10"));
   EXPECT_EQ(swatch(), QColor(255, 0, 10));
   // The arrows step by one, the track by ten.
-  picker->ui.HScroll2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-  picker->ui.HScroll2->triggerAction(QAbstractSlider::SliderPageStepAdd);
-  EXPECT_EQ(picker->ui.Text2->text(), QStringLiteral("11"));
+  clickSlider(slider(2), QStyle::SC_ScrollBarAddLine);
+  clickSlider(slider(2), QStyle::SC_ScrollBarAddPage);
+  EXPECT_EQ(box(2)->text(), QStringLiteral("11"));
   EXPECT_EQ(code(), QStringLiteral("FF0B0A"));
   // A drag shows its value when the thumb is let go.
-  EXPECT_FALSE(picker->ui.HScroll1->hasTracking());
+  EXPECT_FALSE(slider(1)->hasTracking());
 }
 
 TEST_F(DovrahColorPicker, TypedDigitsMoveTheSlidersOtherKeysAreDiscarded) {
-  QLineEdit* green = picker->ui.Text2;
+  QLineEdit* green = box(2);
   platform::testing::activate(picker);
   QTest::mouseClick(green, Qt::LeftButton);
   ASSERT_EQ(focused(), green);
   selectAllOfTheBox();
   type(QStringLiteral("12x8 "));
   EXPECT_EQ(green->text(), QStringLiteral("128"));
-  EXPECT_EQ(picker->ui.HScroll2->value(), 128);
+  EXPECT_EQ(slider(2)->value(), 128);
   EXPECT_EQ(code(), QStringLiteral("008000"));
   press(Qt::Key_Backspace);
   EXPECT_EQ(green->text(), QStringLiteral("128"));
@@ -76,53 +120,67 @@ TEST_F(DovrahColorPicker, TypedDigitsMoveTheSlidersOtherKeysAreDiscarded) {
   selectAllOfTheBox();
   press(Qt::Key_Delete);
   EXPECT_EQ(green->text(), QStringLiteral("0"));
-  EXPECT_EQ(picker->ui.HScroll2->value(), 0);
+  EXPECT_EQ(slider(2)->value(), 0);
   // Text that is not digits does not get in by other ways either.
-  green->insert(QStringLiteral("b"));
+  pasteInto(green, QStringLiteral("b"));
   EXPECT_EQ(green->text(), QStringLiteral("0"));
-  green->setText(QStringLiteral("4a"));
-  EXPECT_EQ(green->text(), QStringLiteral("4"));
+  QTest::mouseClick(green, Qt::LeftButton);
+  selectAllOfTheBox();
+  pasteInto(green, QStringLiteral("4a"));
+  EXPECT_EQ(green->text(), QStringLiteral("0"));
+  EXPECT_EQ(code(), QStringLiteral("000000"));
+  pasteInto(green, QStringLiteral("4"));
+  EXPECT_EQ(slider(2)->value(), 4);
   EXPECT_EQ(code(), QStringLiteral("000400"));
 }
 
 TEST_F(DovrahColorPicker, ANumberAboveTheSliderRangeBecomes255) {
-  QLineEdit* red = picker->ui.Text1;
+  QLineEdit* red = box(1);
   platform::testing::activate(picker);
   QTest::mouseClick(red, Qt::LeftButton);
   selectAllOfTheBox();
   type(QStringLiteral("300"));
   EXPECT_EQ(red->text(), QStringLiteral("255"));
-  EXPECT_EQ(picker->ui.HScroll1->value(), 255);
+  EXPECT_EQ(slider(1)->value(), 255);
   EXPECT_EQ(code(), QStringLiteral("FF0000"));
-  red->setText(QStringLiteral("99999999999999"));
+  QTest::mouseClick(red, Qt::LeftButton);
+  selectAllOfTheBox();
+  pasteInto(red, QStringLiteral("99999999999999"));
   EXPECT_EQ(red->text(), QStringLiteral("255"));
   EXPECT_EQ(code(), QStringLiteral("FF0000"));
 }
 
 TEST_F(DovrahColorPicker, OkStoresTheCodeCancelKeepsTheTarget) {
-  state().ColorTarget = QStringLiteral("selected");
-  picker->ui.Command1->click();
-  EXPECT_FALSE(picker->isVisible());
-  EXPECT_EQ(std::get<QString>(state().ColorTarget), QStringLiteral("selected"));
-  // A fresh window stores "000000"; the document is not touched.
+  // Shown from the Tools menu the picker aims at the document; Cancel puts nothing anywhere and keeps
+  // the target.
   setText(QStringLiteral("abc"), 0, 3);
-  module->dialogs().show(QStringLiteral("color1"));
-  picker->ui.Command2->click();
+  clickButton(picker, QStringLiteral("Cancel"));
   EXPECT_FALSE(picker->isVisible());
-  EXPECT_EQ(std::get<QString>(state().ColorTarget), QStringLiteral("000000"));
+  const auto* target = std::get_if<QPointer<QObject>>(&state().ColorTarget);
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->data(), &form());
+  EXPECT_EQ(text(), QStringLiteral("abc"));
+  // From a dialog's "Choose Color" the window as it was left stores "000000"; the document is not touched.
+  QWidget* body = showWindow(QStringLiteral("body1"));
+  clickButton(body, QStringLiteral("Choose Color"));
+  ASSERT_TRUE(picker->isVisible());
+  clickButton(picker, QStringLiteral("Ok"));
+  EXPECT_FALSE(picker->isVisible());
+  EXPECT_EQ(storedCode(), QStringLiteral("000000"));
   EXPECT_EQ(text(), QStringLiteral("abc"));
   // Shown again, it keeps the values last set; after the close box it starts again.
-  module->dialogs().show(QStringLiteral("color1"));
-  picker->ui.HScroll3->setValue(200);
-  picker->hide();
-  module->dialogs().show(QStringLiteral("color1"));
-  picker->ui.Command2->click();
-  EXPECT_EQ(std::get<QString>(state().ColorTarget), QStringLiteral("0000C8"));
-  module->dialogs().show(QStringLiteral("color1"));
+  clickButton(body, QStringLiteral("Choose Color"));
+  fill(picker, QStringLiteral("Text3"), QStringLiteral("200"));
+  clickButton(picker, QStringLiteral("Cancel"));
+  clickButton(body, QStringLiteral("Choose Color"));
+  clickButton(picker, QStringLiteral("Ok"));
+  EXPECT_EQ(storedCode(), QStringLiteral("0000C8"));
+  clickButton(body, QStringLiteral("Choose Color"));
   picker->close();
   platform::testing::processEvents();
-  auto* fresh = static_cast<color1*>(module->dialogs().show(QStringLiteral("color1")));
-  EXPECT_EQ(fresh->ui.htmllbl->text(), QStringLiteral("000000"));
+  EXPECT_EQ(loaded(QStringLiteral("color1")), nullptr);
+  picker = showWindow(QStringLiteral("color1"));
+  EXPECT_EQ(code(), QStringLiteral("000000"));
 }
 
 // Every "Choose Color" button: the code picked goes into the colour box beside it.
@@ -146,79 +204,80 @@ TEST_F(DovrahColorPicker, ChooseColorButtonsFillTheBoxBesideThem) {
       {"fontc1", "Command3", "Text1", 171, "AB0000"},    {"mar1", "Command3", "Text1", 254, "FE0000"},
       {"frame1", "Command1", "Text4", 255, "FF0000"},
   };
-  picker->hide();
+  clickButton(picker, QStringLiteral("Cancel"));
   setText(QStringLiteral("kept"));
   for (const Button& b : buttons) {
     SCOPED_TRACE(std::string(b.dialog) + " " + b.button);
-    QWidget* dialog = module->dialogs().show(QLatin1String(b.dialog));
-    auto* button = dialog->findChild<QPushButton*>(QLatin1String(b.button));
+    QWidget* dialog = showWindow(QLatin1String(b.dialog));
+    ASSERT_NE(dialog, nullptr);
+    auto* button = control<QPushButton>(dialog, QLatin1String(b.button));
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->text() == QLatin1String("Choose Color") || button->text() == QLatin1String("Choose &Color"));
-    button->click();
+    QTest::mouseClick(button, Qt::LeftButton);
+    platform::testing::processEvents();
     ASSERT_TRUE(picker->isVisible());
-    picker->ui.HScroll1->setValue(b.red);
-    picker->ui.Command2->click();
-    EXPECT_EQ(dialog->findChild<QLineEdit*>(QLatin1String(b.box))->text(), QLatin1String(b.code));
-    EXPECT_EQ(std::get<QString>(state().ColorTarget), QLatin1String(b.code));
-    dialog->hide();
+    fill(picker, QStringLiteral("Text1"), QString::number(b.red));
+    clickButton(picker, QStringLiteral("Ok"));
+    EXPECT_EQ(control<QLineEdit>(dialog, QLatin1String(b.box))->text(), QLatin1String(b.code));
+    EXPECT_EQ(storedCode(), QLatin1String(b.code));
+    clickButton(dialog, QStringLiteral("Cancel"));
   }
   // The document is not the target of these buttons.
   EXPECT_EQ(text(), QStringLiteral("kept"));
   // A box whose dialog was discarded meanwhile is simply not filled.
-  QWidget* table = module->dialogs().show(QStringLiteral("tbl1"));
-  table->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+  QWidget* table = showWindow(QStringLiteral("tbl1"));
+  QTest::mouseClick(control<QPushButton>(table, QStringLiteral("Command3")), Qt::LeftButton);
   table->close();
   platform::testing::processEvents();
-  picker->ui.Command2->click();
-  EXPECT_EQ(std::get<QString>(state().ColorTarget), QStringLiteral("FF0000"));
+  clickButton(picker, QStringLiteral("Ok"));
+  EXPECT_EQ(storedCode(), QStringLiteral("FF0000"));
   EXPECT_EQ(text(), QStringLiteral("kept"));
 }
 
 TEST_F(DovrahColorPicker, ToolsMenuPutsThePickedCodeInPlaceOfTheSelection) {
-  picker->hide();
+  clickButton(picker, QStringLiteral("Cancel"));
   setText(QStringLiteral("color: 336699;"), 7, 6);
   // Tools > "&Color Picker..." by its key, from the document.
   activate();
   press(Qt::Key_P, Qt::ControlModifier);
   ASSERT_TRUE(picker->isVisible());
   EXPECT_EQ(text(), QStringLiteral("color: 336699;"));
-  picker->ui.HScroll2->setValue(255);
-  QTest::mouseClick(picker->ui.Command2, Qt::LeftButton);
+  fill(picker, QStringLiteral("Text2"), QStringLiteral("255"));
+  QTest::mouseClick(control<QPushButton>(picker, QStringLiteral("Command2")), Qt::LeftButton);
   EXPECT_FALSE(picker->isVisible());
   EXPECT_EQ(text(), QStringLiteral("color: 00FF00;"));
   EXPECT_EQ(caret(), 13);
-  EXPECT_EQ(std::get<QString>(state().ColorTarget), QStringLiteral("00FF00"));
+  EXPECT_EQ(storedCode(), QStringLiteral("00FF00"));
   // Cancel puts nothing anywhere; the next Ok goes in at the caret as it stands then.
   activate();
   press(Qt::Key_P, Qt::ControlModifier);
-  picker->ui.HScroll1->setValue(16);
-  QTest::mouseClick(picker->ui.Command1, Qt::LeftButton);
+  fill(picker, QStringLiteral("Text1"), QStringLiteral("16"));
+  QTest::mouseClick(control<QPushButton>(picker, QStringLiteral("Command1")), Qt::LeftButton);
   EXPECT_EQ(text(), QStringLiteral("color: 00FF00;"));
   activate();
   press(Qt::Key_P, Qt::ControlModifier);
   setText(QStringLiteral("a  b"), 2);
-  QTest::mouseClick(picker->ui.Command2, Qt::LeftButton);
+  QTest::mouseClick(control<QPushButton>(picker, QStringLiteral("Command2")), Qt::LeftButton);
   EXPECT_EQ(text(), QStringLiteral("a 10FF00 b"));
 }
 
 // A window put away hands the keys back to the window it was opened from: the picker's Ok to the body
 // dialog whose "Choose Color" opened it, the body dialog's Escape to the main window and its document.
 TEST_F(DovrahColorPicker, APutAwayWindowHandsTheKeysBackToTheWindowThatOpenedIt) {
-  picker->hide();
+  clickButton(picker, QStringLiteral("Cancel"));
   setText(QStringLiteral("ab"), 1);
   activate();
   editor().setFocus();
-  QWidget* body = module->dialogs().show(QStringLiteral("body1"));
-  platform::testing::processEvents();
+  QWidget* body = showWindow(QStringLiteral("body1"));
   ASSERT_EQ(QApplication::activeWindow(), body);
-  QTest::mouseClick(body->findChild<QPushButton*>(QStringLiteral("Command3(1)")), Qt::LeftButton);
+  QTest::mouseClick(control<QPushButton>(body, QStringLiteral("Command3(1)")), Qt::LeftButton);
   platform::testing::processEvents();
   ASSERT_EQ(QApplication::activeWindow(), picker);
-  picker->ui.HScroll1->setValue(255);
+  fill(picker, QStringLiteral("Text1"), QStringLiteral("255"));
   press(Qt::Key_Return);
   platform::testing::processEvents();
   EXPECT_FALSE(picker->isVisible());
-  EXPECT_EQ(body->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), QStringLiteral("FF0000"));
+  EXPECT_EQ(control<QLineEdit>(body, QStringLiteral("Text3"))->text(), QStringLiteral("FF0000"));
   EXPECT_EQ(QApplication::activeWindow(), body);
   press(Qt::Key_Escape);
   platform::testing::processEvents();

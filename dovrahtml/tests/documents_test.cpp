@@ -8,18 +8,14 @@
 #include <QFontMetrics>
 #include <QScreen>
 #include <sys/stat.h>
-#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
 
 #include "DovrahFixture.h"
 #include "editor/ReadyMadeText.h"
-#include "editor/find1.h"
-#include "editor/replace1.h"
 #include "platform/plaintext.h"
 #include "platform/rtf.h"
-#include "ui_find1.h"
-#include "ui_replace1.h"
 #include "platform/clipboard.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
@@ -32,22 +28,31 @@ using platform::testing::readFile;
 using platform::testing::scratchFile;
 
 const QString kNewQuestion = QStringLiteral("Document has changed, do you wish to save it?");
-const QString kOpenQuestion = QStringLiteral("Document has changed. Do you wish to save it?");
 const QString kCloseQuestion = QStringLiteral("File has changed. Do you wish to save it before closing?");
 
 class DovrahDocuments : public DovrahFixture {
  protected:
-  void SetUp() override { start(); }
-  // Opens a file through File > Open.
-  void open(const QString& path) {
-    script().chooseFile(path);
-    form().mnuopen_Click();
-  }
+  // The recent-file entries the File menu shows, in order.
   QStringList visibleHistory() {
     QStringList out;
-    for (QAction* a : form().history)
-      if (a->isVisible()) out << a->text();
+    for (const char* name : {"history1", "history2", "history3", "history4"}) {
+      const QAction* a = form().findChild<QAction*>(QLatin1String(name));
+      if (a && a->isVisible()) out << a->text();
+    }
     return out;
+  }
+  // The File menu's separator above Exit.
+  bool historySeparatorShown() {
+    const QAction* a = form().findChild<QAction*>(QStringLiteral("historynull"));
+    return a && a->isVisible();
+  }
+  // The recent-file entry that shows this text, chosen.
+  void chooseRecent(const QString& entry) { menu({"File...", platform::testing::shownText(entry)}); }
+  // The session manager asks the program before the desktop session ends; no user's step reaches it.
+  bool sessionEnds() {
+    bool ends = false;
+    platform::testing::callHandler(&form(), "endSession", &ends);
+    return ends;
   }
 };
 
@@ -58,37 +63,36 @@ TEST_F(DovrahDocuments, AKeyPressMarksTheDocumentChangedSoNewAsks) {
   press(Qt::Key_Right);
   EXPECT_EQ(state().ChangeState, 2);
   script().answer(kNewQuestion, platform::vbNo);
-  form().mnunew_Click();
+  menu({"File...", "New", "Blank Text"});
   EXPECT_EQ(state().ChangeState, 0);
   // Unchanged: no question.
-  form().mnunew_Click();
+  menu({"File...", "New", "Blank Text"});
+  EXPECT_TRUE(script().finished());
 }
 
 TEST_F(DovrahDocuments, EveryChangeOfTheTextMarksTheDocumentChanged) {
-  struct Case {
-    const char* name;
-    std::function<void(Form1&)> act;
+  const QStringList commands[] = {
+      {"Edit...", "Cut (Ctrl+X)"},
+      {"Edit...", "Paste (Ctrl+V)"},
+      {"Edit...", "Delete Selected Text"},
+      {"Edit...", "Delete All"},
+      {"HTML Tags...", "Paragraph settings", "new paragraph <P>"},
   };
-  const Case cases[] = {
-      {"cut", [](Form1& f) { f.mnucut_Click(); }},
-      {"paste", [](Form1& f) { f.mnupastefrom_Click(); }},
-      {"delete", [](Form1& f) { f.mnudel_Click(); }},
-      {"delete all", [](Form1& f) { f.mnudelall_Click(); }},
-      {"insertion", [](Form1& f) { f.InsertText(QStringLiteral("<P>")); }},
-  };
-  platform::setClipboardText(QStringLiteral("pasted"));
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const QStringList& command : commands) {
+    SCOPED_TRACE(command.join(" > ").toStdString());
+    platform::setClipboardText(QStringLiteral("pasted"));
     setText(QStringLiteral("some text"), 0, 4);
-    c.act(form());
+    ASSERT_EQ(state().ChangeState, 0);
+    menu(command);
+    EXPECT_NE(text(), QStringLiteral("some text"));
     EXPECT_EQ(state().ChangeState, 2);
   }
   // Selecting, copying and the font leave it unchanged.
   setText(QStringLiteral("some text"), 0, 4);
-  form().mnucopy_Click();
-  form().mnuselALL_Click();
+  menu({"Edit...", "Copy (Ctrl+C)"});
+  menu({"Edit...", "Select All"});
   script().chooseFont([](platform::FontDialog& d) { d.size = 14; });
-  form().mnurichfont_Click();
+  menu({"Options...", "Font..."});
   EXPECT_EQ(state().ChangeState, 0);
 }
 
@@ -107,9 +111,9 @@ TEST_F(DovrahDocuments, OpenEditSaveKeepsEveryOtherByte) {
   EXPECT_EQ(d.defaultExt, QStringLiteral("htm"));
   EXPECT_TRUE(d.fileMustExist);
 
-  editor().setSelStart(8);
-  editor().setSelText(QStringLiteral("<P>"));
-  EXPECT_TRUE(form().mnusave_Click());
+  select(8);
+  typeInDocument(QStringLiteral("<P>"));
+  menu({"File...", "Save"});
   EXPECT_EQ(readFile(path), QByteArray("<HTML>\r\n<P><BODY>caf\xE9 & cr\xE8me</BODY>\r\n</HTML>\r\n"));
   EXPECT_EQ(state().ChangeState, 0);
 }
@@ -118,34 +122,37 @@ TEST_F(DovrahDocuments, OpenEditSaveKeepsEveryOtherByte) {
 TEST_F(DovrahDocuments, OpenFindReplaceSaveAndExportARealFile) {
   const QString path = scratchFile(QStringLiteral("site.htm"), "<P>Old news</P>\r\n<P>old news again \xA9</P>\r\n");
   open(path);
-  Ui::replace1& r = *module->replaceWindow().ui;
-  r.Text1->setText(QStringLiteral("old"));
-  r.Text2->setText(QStringLiteral("new"));
+  QWidget* replacer = showWindow(QStringLiteral("replace1"));
+  fill(replacer, QStringLiteral("Text1"), QStringLiteral("old"));
+  fill(replacer, QStringLiteral("Text2"), QStringLiteral("new"));
   script().answer(QStringLiteral("Finished replacing word \"old\" with word \"new\"."));
-  module->replaceWindow().Command3_Click();
-  Ui::find1& f = *module->findWindow().ui;
-  f.Text1->setText(QStringLiteral("again"));
-  module->findWindow().Command1_Click();
-  editor().setSelText(QStringLiteral("today"));
+  clickButton(replacer, QStringLiteral("Replace All"));
+  clickButton(replacer, QStringLiteral("Close"));
+  QWidget* finder = showWindow(QStringLiteral("find1"));
+  fill(finder, QStringLiteral("Text1"), QStringLiteral("again"));
+  clickButton(finder, QStringLiteral("Find"));
+  typeInDocument(QStringLiteral("today"));
   EXPECT_EQ(state().ChangeState, 2);
-  form().mnusave_Click();
+  menu({"File...", "Save"});
   EXPECT_EQ(readFile(path), QByteArray("<P>new news</P>\r\n<P>new news today \xA9</P>\r\n"));
   EXPECT_EQ(state().ChangeState, 0);
 
   const QString rtfPath = scratch(QStringLiteral("site.rtf"));
   script().chooseFile(rtfPath).answer(QStringLiteral("Export of file \"%1\" to RTF has finished.").arg(path));
-  form().mnuexportrtf_Click();
+  menu({"File...", "Export", "As RTF File..."});
   QTextDocument exported;
   ASSERT_TRUE(platform::readRtf(readFile(rtfPath), exported));
   EXPECT_EQ(platform::textWithLineEnds(exported), editor().Text());
 }
 
 TEST_F(DovrahDocuments, AFileThatCannotBeOpenedLeavesTheDocumentAsItWas) {
-  setText(QStringLiteral("my work"));
+  typeNew(QStringLiteral("my work"));
   const QString missing = scratch(QStringLiteral("missing.htm"));
-  script().chooseFile(missing).answer(
-      QStringLiteral("Unable to open the file \"%1\".\nNo such file or directory").arg(missing));
-  form().mnuopen_Click();
+  script()
+      .answer(kOpenQuestion, platform::vbNo)
+      .chooseFile(missing)
+      .answer(QStringLiteral("Unable to open the file \"%1\".\nNo such file or directory").arg(missing));
+  menu({"File...", "Open..."});
   EXPECT_EQ(editor().Text(), QStringLiteral("my work"));
   EXPECT_EQ(state().CurrentFile, QStringLiteral("Untitled.htm"));
   EXPECT_EQ(state().FileState, 1);
@@ -162,12 +169,15 @@ TEST_F(DovrahDocuments, OnlyARegularFileOpensAsADocument) {
       {QStringLiteral("/dev/zero"), QStringLiteral("Not a regular file")},
       {folder, QStringLiteral("Is a directory")},
   };
-  setText(QStringLiteral("my work"));
+  typeNew(QStringLiteral("my work"));
   // In a child process, so that an open that hangs fails the test instead of stopping it.
   platform::testing::runInChild([&] {
     for (const auto& [path, reason] : cases) {
-      script().chooseFile(path).answer(QStringLiteral("Unable to open the file \"%1\".\n%2").arg(path, reason));
-      form().mnuopen_Click();
+      script()
+          .answer(kOpenQuestion, platform::vbNo)
+          .chooseFile(path)
+          .answer(QStringLiteral("Unable to open the file \"%1\".\n%2").arg(path, reason));
+      menu({"File...", "Open..."});
       EXPECT_EQ(editor().Text(), QStringLiteral("my work")) << path.toStdString();
       EXPECT_EQ(state().CurrentFile, QStringLiteral("Untitled.htm")) << path.toStdString();
     }
@@ -175,23 +185,24 @@ TEST_F(DovrahDocuments, OnlyARegularFileOpensAsADocument) {
 }
 
 TEST_F(DovrahDocuments, OpenCancelledInItsQuestionChangesNothingAndFocusesTheEditor) {
-  activate();
-  setText(QStringLiteral("draft"));
-  state().ChangeState = 2;
-  form().SSTab1->setFocus();
+  typeNew(QStringLiteral("draft"));
+  // The focus on a tag button.
+  control<QPushButton>(&form(), QStringLiteral("Command14(1)"))->setFocus();
+  ASSERT_FALSE(editor().hasFocus());
   script().answer(kOpenQuestion, platform::vbCancel);
-  form().mnuopen_Click();
+  menu({"File...", "Open..."});
   EXPECT_EQ(editor().Text(), QStringLiteral("draft"));
   EXPECT_EQ(state().ChangeState, 2);
   EXPECT_TRUE(editor().hasFocus());
 }
 
 TEST_F(DovrahDocuments, SaveAsNamesTheDocumentAndAddsTheExtension) {
-  setText(QStringLiteral("text"));
+  typeNew(QStringLiteral("text"));
   // One blank counts as cancelled.
   script().chooseFile(QStringLiteral(" "));
-  EXPECT_FALSE(form().mnusave_Click());
+  menu({"File...", "Save"});
   EXPECT_EQ(state().FileState, 1);
+  EXPECT_EQ(state().ChangeState, 2);
 
   const QString typed = scratch(QStringLiteral("named"));
   script().chooseFile(typed, [](const platform::FileDialog& d) {
@@ -200,7 +211,8 @@ TEST_F(DovrahDocuments, SaveAsNamesTheDocumentAndAddsTheExtension) {
                                        "Template (*.tlp)|*.tlp|Javascripts (*.js)|*.js|Any file... *.*|*.*"));
     EXPECT_TRUE(d.overwritePrompt);
   });
-  EXPECT_TRUE(form().mnusave_Click());
+  menu({"File...", "Save"});
+  EXPECT_EQ(state().ChangeState, 0);
   EXPECT_EQ(state().CurrentFile, typed + QStringLiteral(".htm"));
   EXPECT_EQ(readFile(typed + QStringLiteral(".htm")), QByteArray("text"));
   EXPECT_EQ(state().FileState, 2);
@@ -214,7 +226,7 @@ TEST_F(DovrahDocuments, TheEndOfTheSessionAsksAsExitDoes) {
   const QString path = scratchFile(QStringLiteral("session.htm"), "kept");
   open(path);
   ASSERT_EQ(state().ChangeState, 0);
-  EXPECT_TRUE(form().endSession());
+  EXPECT_TRUE(sessionEnds());
   EXPECT_TRUE(form().isVisible());
   EXPECT_FALSE(module->ended());
 
@@ -223,33 +235,32 @@ TEST_F(DovrahDocuments, TheEndOfTheSessionAsksAsExitDoes) {
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("X"));
   ASSERT_EQ(state().ChangeState, 2);
   script().answer(kCloseQuestion, platform::vbCancel);
-  EXPECT_FALSE(form().endSession());
+  EXPECT_FALSE(sessionEnds());
   EXPECT_TRUE(form().isVisible());
   EXPECT_FALSE(module->ended());
   EXPECT_EQ(editor().Text(), QStringLiteral("Xkept"));
 
   script().answer(kCloseQuestion, platform::vbNo);
-  EXPECT_TRUE(form().endSession());
+  EXPECT_TRUE(sessionEnds());
   EXPECT_TRUE(module->ended());
   EXPECT_EQ(readFile(path), QByteArray("kept"));
 }
 
 // A save question answered Yes whose Save As is cancelled, or whose write fails, stops the command.
 TEST_F(DovrahDocuments, AFailedOrCancelledSaveInAQuestionStopsTheCommand) {
-  setText(QStringLiteral("precious"));
-  state().ChangeState = 2;
+  typeNew(QStringLiteral("precious"));
   script().answer(kCloseQuestion, platform::vbYes).cancelFileDialog();
-  form().mnuexit_Click();
+  menu({"File...", "Exit"});
   EXPECT_FALSE(module->ended());
 
   script().answer(kNewQuestion, platform::vbYes).cancelFileDialog();
-  form().mnunewready_Click();
+  menu({"File...", "New", "Ready-made Text"});
   EXPECT_EQ(editor().Text(), QStringLiteral("precious"));
 
   // A named document whose file cannot be written: the file on disk stays whole.
   const QString path = scratchFile(QStringLiteral("kept.htm"), "old contents");
-  state().CurrentFile = path;
-  state().FileState = 2;
+  open(path);
+  typeInDocument(QStringLiteral("x"));
   platform::testing::runInChild([&] {
     platform::testing::limitFileSize(4);
     script()
@@ -278,6 +289,7 @@ TEST_F(DovrahDocuments, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
     ASSERT_EQ(QApplication::focusWidget(), &editor());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("new "));
     ASSERT_EQ(state().ChangeState, 2);
+    script().prompts.clear();
     platform::testing::runInChild([&] {
       ASSERT_TRUE(fault.make(folder));
       script().answer(QStringLiteral("Unable to save the file \"%1\".\n%2").arg(path, fault.error));
@@ -288,14 +300,11 @@ TEST_F(DovrahDocuments, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
       EXPECT_EQ(state().CurrentFile, path);
       EXPECT_TRUE(text().startsWith(QStringLiteral("new <P>old</P>")));
       script().answer(kCloseQuestion, platform::vbCancel);
-      QAction* exit = form().findChild<QAction*>(QStringLiteral("mnuexit"));
-      ASSERT_NE(exit, nullptr);
-      exit->trigger();
+      menu({"File...", "Exit"});
       EXPECT_FALSE(module->ended());
       EXPECT_TRUE(form().isVisible());
     });
     EXPECT_EQ(readFile(path), QByteArray("<P>old</P>\r\n"));
-    state().ChangeState = 0;  // the next case opens its file without a question
   }
 }
 
@@ -324,11 +333,6 @@ TEST_F(DovrahDocuments, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSa
       {"unchanged", CtrlS, [](const QString&) {}, 0, "new <P>old</P>"},
       {"gone", SaveMenu, [](const QString& path) { QFile::remove(path); }, 0, "new <P>old</P>"},
   };
-  const auto action = [&](const char* name) {
-    QAction* a = form().findChild<QAction*>(QString::fromLatin1(name));
-    EXPECT_NE(a, nullptr) << name;
-    return a;
-  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QString path = scratchFile(QStringLiteral("page.htm"), "<P>old</P>");
@@ -343,17 +347,17 @@ TEST_F(DovrahDocuments, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSa
     if (c.answer) script().answer(platform::changedByAnotherProgramQuestion(path), c.answer);
     switch (c.command) {
       case CtrlS: QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); break;
-      case SaveMenu: action("mnusave")->trigger(); break;
-      case SaveAsSameFile: action("mnusaveas")->trigger(); break;
-      case ExitYes: action("mnuexit")->trigger(); break;
-      case InternalViewer: action("mnuintview")->trigger(); break;
+      case SaveMenu: menu({"File...", "Save"}); break;
+      case SaveAsSameFile: menu({"File...", "Save As..."}); break;
+      case ExitYes: menu({"File...", "Exit"}); break;
+      case InternalViewer: menu({"View...", "Internal Viewer..."}); break;
     }
     EXPECT_EQ(readFile(path), c.onDisk);
     const bool written = c.answer != platform::vbNo;
     EXPECT_EQ(state().ChangeState, written ? 0 : 2);
     EXPECT_EQ(text(), QStringLiteral("new <P>old</P>"));
     EXPECT_FALSE(module->ended());
-    EXPECT_FALSE(module->isLoaded("intview"));
+    EXPECT_EQ(loaded(QStringLiteral("intview")), nullptr);
     ASSERT_EQ(script().prompts.size(), (c.answer ? 1 : 0) + (c.command == ExitYes ? 1 : 0));
     if (c.answer) {
       EXPECT_EQ(script().prompts.last().title, kTitle);
@@ -364,10 +368,9 @@ TEST_F(DovrahDocuments, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSa
     if (written) {
       // What the program wrote is its own: the next save asks nothing.
       QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("!"));
-      action("mnusave")->trigger();
+      menu({"File...", "Save"});
       EXPECT_EQ(readFile(path), QByteArray("new !<P>old</P>"));
     }
-    state().ChangeState = 0;  // the next case opens its file without a question
   }
 }
 
@@ -380,9 +383,7 @@ TEST_F(DovrahDocuments, ExitOnAFullDiskEndsQuietlyAndLeavesTheSettingsWhole) {
   ASSERT_TRUE(before.contains("1text="));
   platform::testing::runInChild([&] {
     ASSERT_TRUE(platform::testing::fillDisk(QFileInfo(file).absolutePath()));
-    QAction* exit = form().findChild<QAction*>(QStringLiteral("mnuexit"));
-    ASSERT_NE(exit, nullptr);
-    exit->trigger();
+    menu({"File...", "Exit"});
     EXPECT_TRUE(module->ended());
     EXPECT_TRUE(script().prompts.isEmpty());
     EXPECT_EQ(readFile(file), before);
@@ -390,7 +391,7 @@ TEST_F(DovrahDocuments, ExitOnAFullDiskEndsQuietlyAndLeavesTheSettingsWhole) {
 }
 
 TEST_F(DovrahDocuments, ClosingTheWindowAsksOnlyForAChangedDocument) {
-  state().ChangeState = 2;
+  touchDocument();
   script().answer(kCloseQuestion, platform::vbCancel);
   form().close();
   EXPECT_TRUE(form().isVisible());
@@ -407,7 +408,7 @@ TEST_F(DovrahDocuments, ExitOfAnUnchangedDocumentEndsAtOnce) {
   form().resize(form().width() - 200, form().height() + 50);
   platform::testing::processEvents();
   EXPECT_EQ(editor().RightMargin(), platform::pixelsToTwips(editor().width()) - 300);
-  form().mnuexit_Click();
+  menu({"File...", "Exit"});
   EXPECT_TRUE(module->ended());
 }
 
@@ -418,7 +419,7 @@ TEST_F(DovrahDocuments, RecentFilesKeepTheLastFourNewestFirst) {
   EXPECT_EQ(history(QStringLiteral("0Exists")), QStringLiteral("1"));
   EXPECT_EQ(history(QStringLiteral("1Exists")), QStringLiteral("1"));
   EXPECT_EQ(history(QStringLiteral("1text")), paths[0]);
-  EXPECT_TRUE(form().historynull->isVisible());
+  EXPECT_TRUE(historySeparatorShown());
   EXPECT_EQ(visibleHistory(), QStringList{paths[0]});
   for (int i = 1; i < 5; ++i) open(paths[i]);
   const QStringList newest = {paths[4], paths[3], paths[2], paths[1]};
@@ -426,10 +427,9 @@ TEST_F(DovrahDocuments, RecentFilesKeepTheLastFourNewestFirst) {
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(history(QStringLiteral("%1text").arg(i)), newest[i - 1]);
 
   // The list survives the run; choosing an entry opens it and puts it on top again (duplicates kept).
-  module.reset();
-  run();
+  restart();
   EXPECT_EQ(visibleHistory(), newest);
-  form().history[2]->trigger();
+  chooseRecent(visibleHistory()[2]);
   EXPECT_EQ(state().CurrentFile, paths[2]);
   EXPECT_EQ(editor().Text(), QStringLiteral("3"));
   EXPECT_EQ(state().FileState, 2);
@@ -441,38 +441,36 @@ TEST_F(DovrahDocuments, RecentFilesKeepTheLastFourNewestFirst) {
 TEST_F(DovrahDocuments, ALongRecentPathKeepsTheMenuOnTheScreen) {
   const QString path = platform::testing::deepScratchFile(QStringLiteral("a&b page.htm"), "page");
   open(path);
-  const QString entry = form().history[0]->text();
+  const QString entry = visibleHistory().value(0);
   EXPECT_TRUE(entry.startsWith("/")) << entry.toStdString();
   EXPECT_TRUE(entry.endsWith("/a&&b page.htm")) << entry.toStdString();
   EXPECT_LE(QFontMetrics(QApplication::font("QMenu")).horizontalAdvance(entry),
             form().screen()->availableGeometry().width() * 2 / 3 + 20);
-  state().ChangeState = 0;
-  form().history[0]->trigger();
+  chooseRecent(entry);
   EXPECT_EQ(state().CurrentFile, path);
   EXPECT_EQ(editor().Text(), QStringLiteral("page"));
 }
 
 TEST_F(DovrahDocuments, RecentFileEntriesAskFirstAndKeepTheDocumentWhenTheFileIsGone) {
-  const QString gone = scratch(QStringLiteral("gone.htm"));
-  module->AddToHistory(gone);
-  module->LoadHistoryMenu();
-  setText(QStringLiteral("work"));
-  state().ChangeState = 2;
+  const QString gone = scratchFile(QStringLiteral("gone.htm"), "gone");
+  open(gone);
+  ASSERT_TRUE(QFile::remove(gone));
+  typeNew(QStringLiteral("work"));
   script().answer(kOpenQuestion, platform::vbCancel);
-  form().history[0]->trigger();
+  chooseRecent(visibleHistory().value(0));
+  EXPECT_EQ(editor().Text(), QStringLiteral("work"));
   script()
       .answer(kOpenQuestion, platform::vbNo)
       .answer(QStringLiteral("Unable to open the file \"%1\".\nNo such file or directory").arg(gone));
-  form().history[0]->trigger();
+  chooseRecent(visibleHistory().value(0));
   EXPECT_EQ(editor().Text(), QStringLiteral("work"));
   EXPECT_EQ(state().CurrentFile, QStringLiteral("Untitled.htm"));
 }
 
 TEST_F(DovrahDocuments, AStartedListWithoutEntriesShowsOnlyTheSeparator) {
   platform::SaveSetting(kSettingsApp, QStringLiteral("History List"), QStringLiteral("0Exists"), QStringLiteral("1"));
-  module.reset();
-  run();
-  EXPECT_TRUE(form().historynull->isVisible());
+  restart();
+  EXPECT_TRUE(historySeparatorShown());
   EXPECT_TRUE(visibleHistory().isEmpty());
 }
 
@@ -499,7 +497,7 @@ TEST_F(DovrahDocuments, NewReadyMadeDocumentFollowsTheStoredSettingsAtOnce) {
   setStartup(QStringLiteral("StyleOrHTML"), QStringLiteral("0"));
   setStartup(QStringLiteral("METAs"), QStringLiteral("1"));
   open(scratchFile(QStringLiteral("a.htm"), "a"));
-  form().mnunewready_Click();
+  menu({"File...", "New", "Ready-made Text"});
   EXPECT_EQ(text(), ReadyMadeText(0, 1));
   EXPECT_EQ(caret(), ReadyMadeText(0, 1).size());
   EXPECT_EQ(state().CurrentFile, QStringLiteral("Untitled.htm"));
@@ -508,7 +506,7 @@ TEST_F(DovrahDocuments, NewReadyMadeDocumentFollowsTheStoredSettingsAtOnce) {
   EXPECT_EQ(form().windowTitle(), QStringLiteral("Veskar 4.01 - Untitled.htm"));
 
   setStartup(QStringLiteral("StartingText"), QStringLiteral("0"));
-  form().mnunewready_Click();
+  clickToolbar(QStringLiteral("New Document"));
   EXPECT_EQ(editor().Text(), QString());
   // Unchanged: closing asks nothing.
   form().close();

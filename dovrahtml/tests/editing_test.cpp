@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QImage>
 #include <QDir>
@@ -33,19 +34,25 @@ using platform::testing::scratchFile;
 
 class DovrahEditing : public DovrahFixture {
  protected:
-  void SetUp() override { start(); }
+  // Whether the user can choose the item.
+  bool enabled(const QStringList& path) {
+    const QAction* item = menuItem(&form(), path);
+    EXPECT_NE(item, nullptr) << path.join(" > ").toStdString();
+    return item && item->isEnabled();
+  }
 };
 
 TEST_F(DovrahEditing, CutRemovesTheSelectionAndDoesNothingWithoutOne) {
   setText(QStringLiteral("one two three"), 4, 4);
-  form().mnucut_Click();
+  menu({"Edit...", "Cut (Ctrl+X)"});
   EXPECT_EQ(platform::clipboardText(), QStringLiteral("two "));
   EXPECT_EQ(editor().Text(), QStringLiteral("one three"));
   EXPECT_EQ(editor().SelStart(), 4);
 
+  // With nothing selected there is nothing to cut: the item is greyed.
   platform::setClipboardText(QStringLiteral("kept"));
   setText(QStringLiteral("one"), 1);
-  form().mnucut_Click();
+  EXPECT_FALSE(enabled({"Edit...", "Cut (Ctrl+X)"}));
   EXPECT_EQ(platform::clipboardText(), QStringLiteral("kept"));
   EXPECT_EQ(editor().Text(), QStringLiteral("one"));
   EXPECT_EQ(state().ChangeState, 0);
@@ -53,34 +60,32 @@ TEST_F(DovrahEditing, CutRemovesTheSelectionAndDoesNothingWithoutOne) {
 
 TEST_F(DovrahEditing, CopyPasteAndDelete) {
   setText(QStringLiteral("abc"), 1);
-  form().mnucopy_Click();  // nothing selected: the clipboard holds an empty text
-  EXPECT_EQ(platform::clipboardText(), QString());
+  EXPECT_FALSE(enabled({"Edit...", "Copy (Ctrl+C)"}));  // nothing selected: nothing to copy
   setText(QStringLiteral("abc"), 0, 2);
-  form().mnucopy_Click();
+  menu({"Edit...", "Copy (Ctrl+C)"});
   EXPECT_EQ(platform::clipboardText(), QStringLiteral("ab"));
-  editor().setSelStart(3);
-  form().mnupastefrom_Click();
+  select(3);
+  menu({"Edit...", "Paste (Ctrl+V)"});
   EXPECT_EQ(editor().Text(), QStringLiteral("abcab"));
-  editor().setSelStart(1);
-  editor().setSelLength(2);
-  form().mnudel_Click();
+  select(1, 2);
+  menu({"Edit...", "Delete Selected Text"});
   EXPECT_EQ(editor().Text(), QStringLiteral("aab"));
   // Its key, Del, with nothing selected deletes the character behind the caret when the editor is in
   // use; at the end, or from elsewhere in the window, nothing.
   activate();
-  editor().setSelStart(0);
-  form().SSTab1->findChild<QPushButton*>(QStringLiteral("Command14(1)"))->setFocus();
+  select(0);
+  control<QPushButton>(&form(), QStringLiteral("Command14(1)"))->setFocus();
   press(Qt::Key_Delete);
   EXPECT_EQ(editor().Text(), QStringLiteral("aab"));
   editor().setFocus();
   press(Qt::Key_Delete);
   EXPECT_EQ(editor().Text(), QStringLiteral("ab"));
-  editor().setSelStart(2);
+  select(2);
   press(Qt::Key_Delete);
   EXPECT_EQ(editor().Text(), QStringLiteral("ab"));
-  form().mnuselALL_Click();
+  menu({"Edit...", "Select All"});
   EXPECT_EQ(editor().SelLength(), 2);
-  form().mnudelall_Click();
+  menu({"Edit...", "Delete All"});
   EXPECT_EQ(editor().Text(), QString());
 }
 
@@ -95,7 +100,7 @@ TEST_F(DovrahEditing, CutAndCopyAreGreyedWithoutASelectionAndLeaveTheClipboard) 
   ASSERT_NE(cut, nullptr);
   ASSERT_NE(copy, nullptr);
   const auto greyed = [&](bool expected) {
-    for (QAction* a : {cut, copy, form().toolbarButton(6), form().toolbarButton(7)}) {
+    for (QAction* a : {cut, copy, toolbarButton(QStringLiteral("Cut")), toolbarButton(QStringLiteral("Copy"))}) {
       SCOPED_TRACE(a->text().toStdString());
       EXPECT_EQ(a->isEnabled(), !expected);
     }
@@ -107,8 +112,8 @@ TEST_F(DovrahEditing, CutAndCopyAreGreyedWithoutASelectionAndLeaveTheClipboard) 
   greyed(true);
   press(Qt::Key_C, Qt::ControlModifier);
   press(Qt::Key_X, Qt::ControlModifier);
-  QTest::mouseClick(bar->widgetForAction(form().toolbarButton(7)), Qt::LeftButton);
-  QTest::mouseClick(bar->widgetForAction(form().toolbarButton(6)), Qt::LeftButton);
+  QTest::mouseClick(bar->widgetForAction(toolbarButton(QStringLiteral("Copy"))), Qt::LeftButton);
+  QTest::mouseClick(bar->widgetForAction(toolbarButton(QStringLiteral("Cut"))), Qt::LeftButton);
   EXPECT_EQ(platform::clipboardText(), QStringLiteral("kept"));
   EXPECT_EQ(editor().Text(), QStringLiteral("one two"));
 
@@ -121,12 +126,15 @@ TEST_F(DovrahEditing, CutAndCopyAreGreyedWithoutASelectionAndLeaveTheClipboard) 
   EXPECT_EQ(editor().Text(), QStringLiteral("one"));
   greyed(true);
 
-  editor().setSelStart(0);
-  editor().setSelLength(3);
+  // A selection the program makes: a match found.
+  QWidget* finder = showWindow(QStringLiteral("find1"));
+  fill(finder, QStringLiteral("Text1"), QStringLiteral("one"));
+  clickButton(finder, QStringLiteral("Find"));
+  ASSERT_EQ(editor().SelLength(), 3);
   greyed(false);
-  QTest::mouseClick(bar->widgetForAction(form().toolbarButton(7)), Qt::LeftButton);
+  QTest::mouseClick(bar->widgetForAction(toolbarButton(QStringLiteral("Copy"))), Qt::LeftButton);
   EXPECT_EQ(platform::clipboardText(), QStringLiteral("one"));
-  editor().setText(QStringLiteral("new text"));
+  setText(QStringLiteral("new text"));
   greyed(true);
 }
 
@@ -147,16 +155,16 @@ TEST_F(DovrahEditing, PasteWithNoTextOnTheClipboardKeepsTheSelection) {
     activate();
     editor().setFocus();
     press(Qt::Key_V, Qt::ControlModifier);
-    QTest::mouseClick(bar->widgetForAction(form().toolbarButton(8)), Qt::LeftButton);
+    QTest::mouseClick(bar->widgetForAction(toolbarButton(QStringLiteral("Paste"))), Qt::LeftButton);
     EXPECT_EQ(editor().Text(), QStringLiteral("one two"));
     EXPECT_EQ(editor().SelStart(), 4);
     EXPECT_EQ(editor().SelLength(), 3);
     EXPECT_FALSE(paste->isEnabled());
-    EXPECT_FALSE(form().toolbarButton(8)->isEnabled());
+    EXPECT_FALSE(toolbarButton(QStringLiteral("Paste"))->isEnabled());
   }
   platform::setClipboardText(QStringLiteral("2"));
   EXPECT_TRUE(paste->isEnabled());
-  EXPECT_TRUE(form().toolbarButton(8)->isEnabled());
+  EXPECT_TRUE(toolbarButton(QStringLiteral("Paste"))->isEnabled());
   editor().setFocus();
   press(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(editor().Text(), QStringLiteral("one 2"));
@@ -214,14 +222,13 @@ TEST_F(DovrahEditing, KeysMoveSelectAndTypeTabsInTheText) {
 TEST_F(DovrahEditing, OverwritingInAVeryLongLineReplacesTheCharacterAtTheCaret) {
   QString line;
   for (int i = 0; i < 40000; ++i) line += QChar(QLatin1Char('a' + i % 26));
-  editor().setText(line + QStringLiteral("\r\n<P>"));
+  setText(line + QStringLiteral("\r\n<P>"));
   // Every place up to the first piece's end, that end (where the line is split) included.
   const int split = editor().document()->firstBlock().length() - 1;
   ASSERT_LT(split, 40000);
   for (const int at : {split - 1, split}) {
     SCOPED_TRACE(at);
-    editor().setText(line + QStringLiteral("\r\n<P>"));
-    editor().setSelStart(at);
+    setText(line + QStringLiteral("\r\n<P>"), at);
     activate();
     ASSERT_EQ(focused(), &editor());
     press(Qt::Key_Insert);
@@ -281,7 +288,7 @@ TEST_F(DovrahEditing, FontAppliesToTheWholeTextAndGivesTheSelectionBack) {
     d.name = QStringLiteral("DejaVu Serif");
     d.size = 15;
   });
-  form().mnurichfont_Click();
+  menu({"Options...", "Font..."});
   EXPECT_EQ(editor().SelStart(), 3);
   EXPECT_EQ(editor().SelLength(), 4);
   for (int pos : {1, 15}) {
@@ -293,15 +300,44 @@ TEST_F(DovrahEditing, FontAppliesToTheWholeTextAndGivesTheSelectionBack) {
   EXPECT_EQ(state().ChangeState, 0);
   // A cancelled dialog changes nothing.
   script().cancelFontDialog();
-  form().mnurichfont_Click();
+  menu({"Options...", "Font..."});
   EXPECT_EQ(editor().SelLength(), 4);
+}
+
+// Options > Font sets the face and the size of the whole text and nothing else: its dialog offers no
+// style (bold, italic) and no effects, and what the user picks there is what the text shows.
+TEST_F(DovrahEditing, TheFontDialogOffersOnlyTheFaceAndTheSizeItApplies) {
+  setText(QStringLiteral("first line\r\nsecond line"), 3, 4);
+  bool looked = false;
+  script().playFontDialog([&](QWidget& chooser) {
+    looked = true;
+    auto* styles = chooser.findChild<QWidget*>(QStringLiteral("fontStyles"));
+    ASSERT_NE(styles, nullptr);
+    EXPECT_FALSE(styles->isVisible());
+    for (QCheckBox* box : chooser.findChildren<QCheckBox*>()) EXPECT_FALSE(box->isVisible()) << box->text().toStdString();
+    EXPECT_FALSE(chooser.findChild<QWidget*>(QStringLiteral("colorCombo"))->isVisible());
+    type(QStringLiteral("DejaVu Serif"));
+    press(Qt::Key_Tab);  // on to the size
+    type(QStringLiteral("13"));
+    press(Qt::Key_Return);
+  });
+  menu({"Options...", "Font..."});
+  EXPECT_TRUE(looked);
+  EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
+  for (int pos : {1, 15}) {
+    QTextCursor c(editor().document());
+    c.setPosition(pos);
+    EXPECT_EQ(c.charFormat().fontPointSize(), 13) << pos;
+    EXPECT_EQ(c.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Serif")) << pos;
+    EXPECT_FALSE(c.charFormat().font().bold()) << pos;
+    EXPECT_FALSE(c.charFormat().font().italic()) << pos;
+  }
 }
 
 TEST_F(DovrahEditing, ImportInsertsTheFileAtTheCaretAndMarksTheDocumentChanged) {
   const QString doc = scratchFile(QStringLiteral("doc.htm"), "<P></P>");
-  script().chooseFile(doc);
-  form().mnuopen_Click();
-  editor().setSelStart(3);
+  open(doc);
+  select(3);
   const QString imported = scratchFile(QStringLiteral("notes.txt"), "line one\r\nline two");
   script().chooseFile(imported, [](const platform::FileDialog& d) {
     EXPECT_EQ(d.title, QStringLiteral("Import Text File..."));
@@ -309,20 +345,19 @@ TEST_F(DovrahEditing, ImportInsertsTheFileAtTheCaretAndMarksTheDocumentChanged) 
                                        "Any file (*.*)|*.*"));
     EXPECT_EQ(d.defaultExt, QStringLiteral("txt"));
   });
-  form().mnuimtext_Click();
+  menu({"File...", "Import", "From Text File..."});
   EXPECT_EQ(text(), QStringLiteral("<P>line one\nline two</P>"));
   EXPECT_EQ(state().ChangeState, 2);
   EXPECT_EQ(state().CurrentFile, doc);
   EXPECT_EQ(state().LastDialogFile, imported);
   // A cancelled dialog imports nothing.
   script().cancelFileDialog();
-  form().mnuimtext_Click();
+  menu({"File...", "Import", "From Text File..."});
   EXPECT_EQ(state().LastDialogFile, QString());
 }
 
 TEST_F(DovrahEditing, ExportWritesRtfAndNamesTheDocumentInItsMessage) {
-  setText(QStringLiteral("<P>caf\u00e9</P>\r\n"));
-  state().ChangeState = 2;
+  typeNew(QStringLiteral("<P>caf\u00e9</P>\r\n"));
   const QString target = scratch(QStringLiteral("out"));
   script()
       .chooseFile(target,
@@ -332,7 +367,7 @@ TEST_F(DovrahEditing, ExportWritesRtfAndNamesTheDocumentInItsMessage) {
                     EXPECT_TRUE(d.overwritePrompt);
                   })
       .answer(QStringLiteral("Export of file \"Untitled.htm\" to RTF has finished."));
-  form().mnuexportrtf_Click();
+  menu({"File...", "Export", "As RTF File..."});
   const QByteArray rtf = readFile(target + QStringLiteral(".rtf"));
   EXPECT_TRUE(rtf.startsWith("{\\rtf"));
   EXPECT_TRUE(rtf.contains("<P>caf"));
@@ -341,24 +376,26 @@ TEST_F(DovrahEditing, ExportWritesRtfAndNamesTheDocumentInItsMessage) {
 
   // One blank counts as cancelled; a write that fails is reported, not announced as finished.
   script().chooseFile(QStringLiteral(" "));
-  form().mnuexportrtf_Click();
+  menu({"File...", "Export", "As RTF File..."});
   const QString failing = scratch(QStringLiteral("full.rtf"));
   platform::testing::runInChild([&] {
     platform::testing::limitFileSize(4);
     script()
         .chooseFile(failing)
         .answer(QStringLiteral("Unable to export to the file \"%1\".\nFile too large").arg(failing));
-    form().mnuexportrtf_Click();
+    menu({"File...", "Export", "As RTF File..."});
   });
   EXPECT_FALSE(QFileInfo::exists(failing));
 }
 
 TEST_F(DovrahEditing, PrintSendsTheWholeTextOnAsManyPagesAsItNeeds) {
-  const QString pdf = platform::printerOutputFile();
+  // The tests' desktop has no printer: the print dialog asks where to, and the user chooses a PDF file.
+  const QString pdf = folders().scratch + QStringLiteral("/printed.pdf");
   QStringList lines;
   for (int i = 1; i <= 150; ++i) lines << QStringLiteral("line %1").arg(i);
   setText(lines.join(QStringLiteral("\r\n")), 1, 4);
-  form().mnuprint_Click();
+  script().printToFile(pdf);
+  menu({"File...", "Print"});
   EXPECT_FALSE(platform::Printer().isPrinting());
   const platform::testing::PdfDocument printed = platform::testing::readPdf(pdf);
   ASSERT_TRUE(printed.ok) << printed.error.toStdString();
@@ -374,16 +411,9 @@ TEST_F(DovrahEditing, PrintSendsTheWholeTextOnAsManyPagesAsItNeeds) {
   // An empty document still makes a print job.
   QFile::remove(pdf);
   setText(QString());
-  form().mnuprint_Click();
+  script().printToFile(pdf);
+  menu({"File...", "Print"});
   EXPECT_TRUE(QFileInfo::exists(pdf));
-}
-
-// The File menu's item or a toolbar button, by its text, as the user picks it.
-QAction* command(Form1& window, const QString& text) {
-  for (QAction* a : window.findChildren<QAction*>())
-    if (a->text() == text || a->toolTip() == text) return a;
-  ADD_FAILURE() << "no command " << text.toStdString();
-  return nullptr;
 }
 
 QStringList printedLines(const QString& pdf) {
@@ -397,33 +427,31 @@ QStringList printedLines(const QString& pdf) {
 // A desktop without printers: print offers the print dialog and its PDF file, rather than printing
 // nowhere.
 TEST_F(DovrahEditing, WithNoPrinterPrintAsksWhereAndWritesThePdfFile) {
-  platform::setPrinterOutputFile(QString());
   const QString pdf = folders().scratch + QStringLiteral("/printed.pdf");
   setText(QStringLiteral("<P>first</P>\r\n<P>second</P>"), 3, 2);
   script().printToFile(pdf, [](const platform::PrintDialog& d) {
     EXPECT_FALSE(d.allowSelection);  // the whole text is printed, as ever
-    EXPECT_EQ(d.printer->docName(), QStringLiteral("Untitled"));
+    EXPECT_EQ(d.printer->docName(), QStringLiteral("document"));  // the document's name
   });
-  command(form(), QStringLiteral("P&rint"))->trigger();
+  menu({"File...", "Print"});
   EXPECT_EQ(printedLines(pdf), (QStringList{QStringLiteral("<P>first</P>"), QStringLiteral("<P>second</P>")}));
   EXPECT_FALSE(platform::Printer().isPrinting());
 
   // The toolbar's button does the same; cancelled, it prints nothing and says nothing.
   QFile::remove(pdf);
   script().cancelPrintDialog();
-  command(form(), QStringLiteral("Print Document"))->trigger();
+  clickToolbar(QStringLiteral("Print Document"));
   EXPECT_FALSE(QFileInfo::exists(pdf));
   EXPECT_TRUE(script().prompts.isEmpty());
   EXPECT_FALSE(platform::Printer().isPrinting());
 }
 
 TEST_F(DovrahEditing, APrintThatFailsIsReported) {
-  platform::setPrinterOutputFile(QString());
   const QString pdf = folders().scratch + QStringLiteral("/removed/printed.pdf");
   setText(QStringLiteral("lost"));
   script().printToFile(pdf).answer(
       QStringLiteral("Unable to print the document.\nCannot print to \"%1\": No such file or directory").arg(pdf));
-  command(form(), QStringLiteral("P&rint"))->trigger();
+  menu({"File...", "Print"});
   EXPECT_FALSE(QFileInfo::exists(pdf));
   EXPECT_FALSE(platform::Printer().isPrinting());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -432,19 +460,18 @@ TEST_F(DovrahEditing, APrintThatFailsIsReported) {
 // The system refuses the pages (a write limit, a full disk, a read-only folder): the print says why in
 // the system's words, a PDF file printed there before stays as it was, and no new file is made.
 TEST_F(DovrahEditing, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
-  platform::setPrinterOutputFile(QString());
   setText(QStringLiteral("<P>the pages</P>"));
   const QString folder = folders().scratch + QStringLiteral("/out");
   QDir().mkpath(folder);
   const QString earlier = folder + QStringLiteral("/x.pdf");
   script().printToFile(earlier);
-  command(form(), QStringLiteral("P&rint"))->trigger();
+  menu({"File...", "Print"});
   ASSERT_EQ(printedLines(earlier).value(0), QStringLiteral("<P>the pages</P>"));
 
   platform::testing::checkRefusedWrites(earlier, [&](const platform::testing::WriteFault& fault, const QString& out) {
     script().printToFile(out).answer(
         QStringLiteral("Unable to print the document.\nCannot print to \"%1\": %2").arg(out, fault.error));
-    command(form(), QStringLiteral("P&rint"))->trigger();
+    menu({"File...", "Print"});
     EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
     EXPECT_FALSE(platform::Printer().isPrinting());
   });
@@ -453,25 +480,24 @@ TEST_F(DovrahEditing, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
 TEST_F(DovrahEditing, TheFileDialogsOpenBesideTheDocumentElseWhereTheLastChoseElseAtHome) {
   const QString site = QFileInfo(scratchFile(QStringLiteral("site/old.htm"), "old")).absolutePath();
   // New to the program: Save As opens at home.
-  setText(QStringLiteral("page"));
+  typeNew(QStringLiteral("page"));
   script().chooseFile(site + QStringLiteral("/page.htm"),
                       [](const platform::FileDialog& d) { EXPECT_EQ(d.initialDir, folders().home); });
-  form().mnusaveas_Click();
+  menu({"File...", "Save As..."});
   EXPECT_EQ(state().CurrentFile, site + QStringLiteral("/page.htm"));
 
   // A named document: every dialog opens beside it.
   script().cancelFileDialog().cancelFileDialog().cancelFileDialog().cancelFileDialog();
-  form().mnuopen_Click();
-  form().mnusaveas_Click();
-  form().mnuimtext_Click();
-  form().mnuexportrtf_Click();
+  menu({"File...", "Open..."});
+  menu({"File...", "Save As..."});
+  menu({"File...", "Import", "From Text File..."});
+  menu({"File...", "Export", "As RTF File..."});
   for (const platform::FileDialog& d : script().fileDialogs.mid(1)) EXPECT_EQ(d.initialDir, site) << d.title.toStdString();
 
   // A new document, in the next run too: where the last dialog chose.
-  module.reset();
-  run();
+  restart();
   script().cancelFileDialog();
-  form().mnusaveas_Click();
+  menu({"File...", "Save As..."});
   EXPECT_EQ(script().fileDialogs.last().initialDir, site);
   EXPECT_EQ(platform::GetSetting(kSettingsApp, QStringLiteral("File Dialogs"), QStringLiteral("Folder")), site);
 }

@@ -8,62 +8,60 @@
 
 #include "DovrahFixture.h"
 #include "editor/find1.h"
-#include "editor/replace1.h"
-#include "ui_find1.h"
-#include "ui_replace1.h"
 
 namespace dovrahtml::testing {
 namespace {
 
 class DovrahFind : public DovrahFixture {
  protected:
-  void SetUp() override { start(); }
-  find1& finder() { return module->findWindow(); }
-  replace1& replacer() { return module->replaceWindow(); }
+  QWidget* finder() { return loaded(QStringLiteral("find1")); }
+  QWidget* replacer() { return loaded(QStringLiteral("replace1")); }
   QString notFound(const QString& s) { return QStringLiteral("Nothing was found for the search string \"%1\".").arg(s); }
+  static QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+  // Edit > Find..., the search text and its settings, "&Find".
   void find(const QString& what, bool fromCaret, bool whole = false, bool matchCase = false) {
-    Ui::find1& ui = *finder().ui;
-    ui.Text1->setText(what);
-    ui.Combo1->setCurrentIndex(fromCaret ? 1 : 0);
-    ui.Check1->setChecked(whole);
-    ui.Check2->setChecked(matchCase);
-    finder().Command1_Click();
+    QWidget* w = showWindow(QStringLiteral("find1"));
+    fill(w, QStringLiteral("Text1"), what);
+    fill(w, QStringLiteral("Combo1"), fromCaret ? QStringLiteral("#1") : QStringLiteral("#0"));
+    fill(w, QStringLiteral("Check1"), flag(whole));
+    fill(w, QStringLiteral("Check2"), flag(matchCase));
+    clickButton(w, QStringLiteral("Find"));
   }
-  void replaceTexts(const QString& search, const QString& with, bool whole = false, bool matchCase = false) {
-    Ui::replace1& ui = *replacer().ui;
-    ui.Text1->setText(search);
-    ui.Text2->setText(with);
-    ui.Check1->setChecked(whole);
-    ui.Check2->setChecked(matchCase);
+  // Edit > Replace..., the two texts and the search settings.
+  QWidget* replaceTexts(const QString& search, const QString& with, bool whole = false, bool matchCase = false) {
+    QWidget* w = showWindow(QStringLiteral("replace1"));
+    fill(w, QStringLiteral("Text1"), search);
+    fill(w, QStringLiteral("Text2"), with);
+    fill(w, QStringLiteral("Check1"), flag(whole));
+    fill(w, QStringLiteral("Check2"), flag(matchCase));
+    return w;
   }
 };
 
 TEST_F(DovrahFind, FindFromTheCaretFindsAMatchThereButFindNextStartsOneFurther) {
-  EXPECT_EQ(finder().ui->Combo1->currentText(), QStringLiteral("Start"));
   setText(QStringLiteral("one two one two"), 4);
-  form().mnufind_Click();
-  EXPECT_TRUE(finder().isVisible());
+  EXPECT_TRUE(showWindow(QStringLiteral("find1"))->isVisible());
+  EXPECT_EQ(control<QComboBox>(finder(), QStringLiteral("Combo1"))->currentText(), QStringLiteral("Start"));
   find(QStringLiteral("two"), true);
   EXPECT_EQ(editor().SelStart(), 4);
   EXPECT_EQ(editor().SelLength(), 3);
-  EXPECT_FALSE(finder().isVisible());
+  EXPECT_FALSE(finder()->isVisible());
   EXPECT_EQ(state().LastFindText, QStringLiteral("two"));
   EXPECT_EQ(state().FindStart, 4);
-  form().mnufindnext_Click();
+  menu({"Edit...", "Find Next"});
   EXPECT_EQ(editor().SelStart(), 12);
   script().answer(notFound(QStringLiteral("two")));
-  form().mnufindnext_Click();
+  menu({"Edit...", "Find Next"});
   EXPECT_EQ(editor().SelStart(), 12);
   EXPECT_EQ(state().ChangeState, 0);
 }
 
 TEST_F(DovrahFind, AFailedFindKeepsTheWindowAndFindNextBeforeAnyFindDoesNothing) {
   setText(QStringLiteral("abc"), 1);
-  form().mnufindnext_Click();  // no question expected
-  form().mnufind_Click();
+  menu({"Edit...", "Find Next"});  // no question expected
   script().answer(notFound(QStringLiteral("zzz")));
   find(QStringLiteral("zzz"), false);
-  EXPECT_TRUE(finder().isVisible());
+  EXPECT_TRUE(finder()->isVisible());
   EXPECT_EQ(editor().SelStart(), 1);
 }
 
@@ -90,35 +88,35 @@ TEST_F(DovrahFind, OptionsWholeWordAndMatchCase) {
 
 TEST_F(DovrahFind, ReplaceFromTheTopThenFromTheCaret) {
   setText(QStringLiteral("red red red"), 8);
-  replaceTexts(QStringLiteral("red"), QStringLiteral("blue"));
-  replacer().ui->Option1->setChecked(true);
-  replacer().Command1_Click();
+  QWidget* w = replaceTexts(QStringLiteral("red"), QStringLiteral("blue"));
+  fill(w, QStringLiteral("Option1"), QStringLiteral("1"));
+  clickButton(w, QStringLiteral("Replace"));
   EXPECT_EQ(editor().Text(), QStringLiteral("blue red red"));
-  EXPECT_TRUE(replacer().ui->Option2->isChecked());
-  EXPECT_FALSE(replacer().ui->Option1->isChecked());
+  EXPECT_TRUE(control<QRadioButton>(w, QStringLiteral("Option2"))->isChecked());
+  EXPECT_FALSE(control<QRadioButton>(w, QStringLiteral("Option1"))->isChecked());
   EXPECT_EQ(editor().SelStart(), 4);
-  replacer().Command1_Click();
+  clickButton(w, QStringLiteral("Replace"));
   EXPECT_EQ(editor().Text(), QStringLiteral("blue blue red"));
-  replacer().Command2_Click();
+  clickButton(w, QStringLiteral("Replace Next"));
   EXPECT_EQ(editor().Text(), QStringLiteral("blue blue blue"));
   script().answer(notFound(QStringLiteral("red")));
-  replacer().Command2_Click();
+  clickButton(w, QStringLiteral("Replace Next"));
   EXPECT_EQ(state().ChangeState, 2);
 }
 
 TEST_F(DovrahFind, ReplaceRefusesEmptyTexts) {
   setText(QStringLiteral("a b a"));
-  replaceTexts(QString(), QStringLiteral("x"));
+  QWidget* w = replaceTexts(QString(), QStringLiteral("x"));
   script().answer(QStringLiteral("No word to search for."));
-  replacer().Command1_Click();
+  clickButton(w, QStringLiteral("Replace"));
   replaceTexts(QStringLiteral("a"), QString());
   script()
       .answer(QStringLiteral("No word to replace with."))
       .answer(QStringLiteral("No word to replace with."))
       .answer(QStringLiteral("No word to replace with."));
-  replacer().Command1_Click();
-  replacer().Command2_Click();
-  replacer().Command3_Click();
+  clickButton(w, QStringLiteral("Replace"));
+  clickButton(w, QStringLiteral("Replace Next"));
+  clickButton(w, QStringLiteral("Replace All"));
   EXPECT_EQ(editor().Text(), QStringLiteral("a b a"));
 }
 
@@ -142,17 +140,19 @@ TEST_F(DovrahFind, ReplaceAllReplacesEveryOccurrenceAndAlwaysEnds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     setText(QLatin1String(c.text), 2);
-    replaceTexts(QLatin1String(c.search), QLatin1String(c.with), false, c.matchCase);
+    QWidget* w = replaceTexts(QLatin1String(c.search), QLatin1String(c.with), false, c.matchCase);
     script().answer(QStringLiteral("Finished replacing word \"%1\" with word \"%2\".").arg(c.search, c.with));
-    replacer().Command3_Click();
+    clickButton(w, QStringLiteral("Replace All"));
     EXPECT_EQ(editor().Text(), QLatin1String(c.result));
   }
   // One undo takes the whole command back.
   setText(QStringLiteral("a a a"));
-  replaceTexts(QStringLiteral("a"), QStringLiteral("b"));
+  QWidget* w = replaceTexts(QStringLiteral("a"), QStringLiteral("b"));
   script().answer(QStringLiteral("Finished replacing word \"a\" with word \"b\"."));
-  replacer().Command3_Click();
-  editor().undo();
+  clickButton(w, QStringLiteral("Replace All"));
+  ASSERT_EQ(editor().Text(), QStringLiteral("b b b"));
+  typeInDocument(QString());
+  press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(editor().Text(), QStringLiteral("a a a"));
 }
 
@@ -164,10 +164,10 @@ TEST_F(DovrahFind, AfterTheFindWindowTheKeysGoToTheDocumentAgain) {
   activate();
   editor().setFocus();
   press(Qt::Key_F, Qt::ControlModifier);
-  ASSERT_EQ(QApplication::activeWindow(), &finder());
+  ASSERT_EQ(QApplication::activeWindow(), finder());
   type(QStringLiteral("two"));
   press(Qt::Key_Return);
-  EXPECT_FALSE(finder().isVisible());
+  EXPECT_FALSE(finder()->isVisible());
   EXPECT_EQ(editor().SelStart(), 4);
   EXPECT_EQ(QApplication::activeWindow(), &form());
   ASSERT_EQ(focused(), &editor());
@@ -176,14 +176,14 @@ TEST_F(DovrahFind, AfterTheFindWindowTheKeysGoToTheDocumentAgain) {
 
   // Escape in the Find window, and in the Replace window, does the same.
   press(Qt::Key_F, Qt::ControlModifier);
-  ASSERT_EQ(QApplication::activeWindow(), &finder());
+  ASSERT_EQ(QApplication::activeWindow(), finder());
   press(Qt::Key_Escape);
-  EXPECT_FALSE(finder().isVisible());
+  EXPECT_FALSE(finder()->isVisible());
   EXPECT_EQ(focused(), &editor());
   press(Qt::Key_R, Qt::ControlModifier);
-  ASSERT_EQ(QApplication::activeWindow(), &replacer());
+  ASSERT_EQ(QApplication::activeWindow(), replacer());
   press(Qt::Key_Escape);
-  EXPECT_FALSE(replacer().isVisible());
+  EXPECT_FALSE(replacer()->isVisible());
   EXPECT_EQ(focused(), &editor());
   EXPECT_EQ(editor().SelStart(), 12);
   EXPECT_EQ(editor().SelLength(), 3);

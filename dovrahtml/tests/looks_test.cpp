@@ -7,14 +7,6 @@
 #include <QToolButton>
 
 #include "DovrahFixture.h"
-#include "dialogs/browse1.h"
-#include "dialogs/easy1.h"
-#include "editor/Form2.h"
-#include "editor/find1.h"
-#include "editor/intview.h"
-#include "editor/preview1.h"
-#include "editor/replace1.h"
-#include "editor/settings1.h"
 #include "platform/testing/looks.h"
 
 namespace dovrahtml::testing {
@@ -22,8 +14,6 @@ namespace {
 
 class DovrahLooks : public platform::testing::WindowLooks<DovrahFixture> {
  protected:
-  void SetUp() override { start(); }
-
   // The drive lists name the volumes of the machine by their mount points, however long they are; the
   // list that drops down shows them whole.
   platform::testing::Exceptions byDesign() const override {
@@ -32,20 +22,29 @@ class DovrahLooks : public platform::testing::WindowLooks<DovrahFixture> {
             {QStringLiteral("easy1/Frame4/Drive1"), QStringLiteral("the machine's mount points")}};
   }
 
-  // Every window and dialog; the file lists show a folder of files with usual names.
+  // Every window and dialog, each through its menu entry; the file lists show a folder of files with usual
+  // names.
   QList<QWidget*> everyWindow() override {
     const QString web = scratch(QStringLiteral("site"));
     QDir().mkpath(web);
     for (const char* name : {"index.html", "about-this-site.htm", "background.gif", "welcome.wav"})
       platform::testing::writeFile(QDir(web).filePath(QLatin1String(name)), "x");
-    QList<QWidget*> out{&form(), &module->form2(), &module->settingsWindow(), &module->findWindow(),
-                        &module->replaceWindow(), &module->previewWindow(), &module->viewer()};
-    for (const QString& name : module->dialogs().names()) out << module->dialogs().show(name);
-    if (auto* w = dynamic_cast<easy1*>(module->dialogs().window(QStringLiteral("easy1")))) w->lists().setFolder(web);
-    if (auto* w = dynamic_cast<browse1*>(module->dialogs().window(QStringLiteral("browse1")))) {
-      w->lists().setFolder(web);
-      w->findAll(QStringLiteral("*.*"));
-    }
+    // A named document, so that the previews show it.
+    open(platform::testing::writeFile(QDir(web).filePath(QStringLiteral("index.html")), "<P>page</P>"));
+    QList<QWidget*> out{&form()};
+    menu({"Help...", "About This Program..."});
+    out << loaded(QStringLiteral("Form2"));
+    menu({"View...", "Preview using QuickView Plus..."});
+    out << loaded(QStringLiteral("preview1"));
+    menu({"View...", "Internal Viewer..."});
+    out << loaded(QStringLiteral("intview"));
+    for (const auto& [name, path] : menuPaths()) out << showWindow(name);
+    enterFolder(loaded(QStringLiteral("easy1")), web);
+    QWidget* finder = loaded(QStringLiteral("browse1"));
+    enterFolder(finder, web);
+    fill(finder, QStringLiteral("Text1"), QStringLiteral("*.*"));
+    clickButton(finder, QStringLiteral("Search"));
+    out.removeAll(nullptr);
     return platform::testing::shownForLooking(out);
   }
 };
@@ -54,12 +53,9 @@ LOOKS_TESTS(DovrahLooks)
 
 // The toolbar is a row of pictures: no button shows its text among them for want of one.
 TEST_F(DovrahLooks, EveryToolbarButtonShowsAPicture) {
-  auto* bar = form().findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+  auto* bar = control<QToolBar>(&form(), QStringLiteral("Toolbar1"));
   ASSERT_NE(bar, nullptr);
-  form().show();
-  platform::testing::processEvents();
-  for (int i = 1; i <= 15; ++i) {
-    QAction* a = form().toolbarButton(i);
+  for (QAction* a : bar->actions()) {
     if (a->isSeparator()) continue;
     SCOPED_TRACE(a->toolTip().toStdString());
     EXPECT_FALSE(a->icon().isNull());

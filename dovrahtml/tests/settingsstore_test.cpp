@@ -10,9 +10,7 @@
 #include <QTest>
 
 #include "DovrahFixture.h"
-#include "editor/Form2.h"
 #include "editor/ReadyMadeText.h"
-#include "editor/settings1.h"
 #include "platform/testing/faults.h"
 
 namespace dovrahtml::testing {
@@ -23,6 +21,8 @@ using platform::testing::scratchFile;
 
 class DovrahSettingsStore : public DovrahFixture {
  protected:
+  // Each test sets the scene and starts the program itself.
+  void SetUp() override {}
   static QString file() { return platform::settingsFilePath(kSettingsApp); }
   static QString folder() { return QFileInfo(file()).absolutePath(); }
   static QString message(const QString& reason) {
@@ -34,33 +34,31 @@ class DovrahSettingsStore : public DovrahFixture {
     EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::Exclamation);
     EXPECT_EQ(script().prompts.last().title, kTitle);
   }
-  void chooseMenu(const char* name) {
-    QAction* item = form().findChild<QAction*>(QLatin1String(name));
-    ASSERT_NE(item, nullptr) << name;
-    item->trigger();
-  }
 };
 
 TEST_F(DovrahSettingsStore, SaveSettingsThatCannotBeKeptSaysSoOnceAndKeepsNothing) {
+  seedStore();
   start();
   const QByteArray before = readFile(file());
   for (const platform::testing::WriteFault& fault : platform::testing::rewriteFaults()) {
     SCOPED_TRACE(fault.name.toStdString());
-    chooseMenu("mnupref");
-    settings1& window = module->settingsWindow();
-    ASSERT_TRUE(window.isVisible());
+    menu({"Options...", "Preferences..."});
+    QWidget* window = loaded(QStringLiteral("settings1"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
     platform::testing::runInChild([&] {
       ASSERT_TRUE(fault.make(folder()));
-      QTest::mouseClick(window.findChild<QCheckBox*>(QStringLiteral("Check1")), Qt::LeftButton);
-      ASSERT_TRUE(window.Check1->isChecked());
-      window.Text1->setText(QStringLiteral("/new/help.hlp"));
+      auto* intro = control<QCheckBox>(window, QStringLiteral("Check1"));
+      clickOn(intro);
+      ASSERT_TRUE(intro->isChecked());
+      fill(window, QStringLiteral("Text1"), QStringLiteral("/new/help.hlp"));
       script().answer(message(fault.error));
-      QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+      QTest::mouseClick(control<QPushButton>(window, QStringLiteral("Command2")), Qt::LeftButton);
       expectOneWarning();
-      EXPECT_FALSE(window.isVisible());
+      EXPECT_FALSE(window->isVisible());
       // The program goes on with what the store holds, not with the help file that was not kept.
       EXPECT_NE(state().HelpFilePath, QStringLiteral("/new/help.hlp"));
-      EXPECT_NE(window.Text1->text(), QStringLiteral("/new/help.hlp"));
+      EXPECT_NE(control<QLineEdit>(window, QStringLiteral("Text1"))->text(), QStringLiteral("/new/help.hlp"));
     });
     EXPECT_EQ(readFile(file()), before);
   }
@@ -68,6 +66,7 @@ TEST_F(DovrahSettingsStore, SaveSettingsThatCannotBeKeptSaysSoOnceAndKeepsNothin
 
 // Open writes the dialog's folder and the recent-file list: one message for both, the document opens.
 TEST_F(DovrahSettingsStore, ARecentFileListThatCannotBeKeptSaysSoOnceAndTheDocumentStillOpens) {
+  seedStore();
   start();
   const QString path = scratchFile(QStringLiteral("page.htm"), "<P>kept</P>");
   const QByteArray before = readFile(file());
@@ -76,11 +75,11 @@ TEST_F(DovrahSettingsStore, ARecentFileListThatCannotBeKeptSaysSoOnceAndTheDocum
     platform::testing::runInChild([&] {
       ASSERT_TRUE(fault.make(folder()));
       script().chooseFile(path).answer(message(fault.error));
-      chooseMenu("mnuopen");
+      menu({"File...", "Open..."});
       expectOneWarning();
       EXPECT_EQ(state().CurrentFile, path);
       EXPECT_EQ(text(), QStringLiteral("<P>kept</P>"));
-      EXPECT_FALSE(form().history[0]->isVisible());
+      EXPECT_FALSE(control<QAction>(&form(), QStringLiteral("history1"))->isVisible());
     });
     EXPECT_EQ(readFile(file()), before);
   }
@@ -99,7 +98,8 @@ TEST_F(DovrahSettingsStore, FirstRunValuesThatCannotBeKeptSaySoOnceAndTheProgram
       run();
       expectOneWarning();
       EXPECT_EQ(text(), ReadyMadeText(1, 0));
-      EXPECT_TRUE(module->form2().isVisible());
+      ASSERT_NE(loaded(QStringLiteral("Form2")), nullptr);
+      EXPECT_TRUE(loaded(QStringLiteral("Form2"))->isVisible());
     });
     EXPECT_EQ(readFile(file()), before);
   }

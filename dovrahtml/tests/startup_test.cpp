@@ -6,16 +6,18 @@
 #include <QLineEdit>
 
 #include "DovrahFixture.h"
-#include "editor/Form2.h"
 #include "editor/ReadyMadeText.h"
-#include "editor/settings1.h"
 #include "platform/app.h"
 #include "platform/testing/script.h"
 
 namespace dovrahtml::testing {
 namespace {
 
-using DovrahStartup = DovrahFixture;
+// Each test sets the scene (the store, the command line) and starts the program itself.
+class DovrahStartup : public DovrahFixture {
+ protected:
+  void SetUp() override {}
+};
 
 TEST_F(DovrahStartup, FirstRunWritesDefaultsShowsIntroductionThenMainWindow) {
   run();
@@ -32,23 +34,28 @@ TEST_F(DovrahStartup, FirstRunWritesDefaultsShowsIntroductionThenMainWindow) {
   EXPECT_EQ(state().FileState, 1);
   EXPECT_EQ(state().ChangeState, 0);
   EXPECT_EQ(state().HelpFilePath, help);
-  EXPECT_EQ(form().Dlog1.HelpFile, help);
   EXPECT_EQ(form().windowTitle(), QStringLiteral("Veskar 4.01 - Untitled.htm"));
   // The settings window is loaded, hidden, with the stored values.
-  ASSERT_TRUE(module->isLoaded("settings1"));
-  EXPECT_FALSE(module->settingsWindow().isVisible());
-  EXPECT_EQ(module->settingsWindow().Text1->text(), help);
+  QWidget* settings = loaded(QStringLiteral("settings1"));
+  ASSERT_NE(settings, nullptr);
+  EXPECT_FALSE(settings->isVisible());
+  EXPECT_EQ(control<QLineEdit>(settings, QStringLiteral("Text1"))->text(), help);
 
   // The introduction shows first; its fifth tick hides it and shows the main window.
-  ASSERT_TRUE(module->isLoaded("Form2"));
-  EXPECT_TRUE(module->form2().isVisible());
+  QWidget* intro = loaded(QStringLiteral("Form2"));
+  ASSERT_NE(intro, nullptr);
+  EXPECT_TRUE(intro->isVisible());
   EXPECT_FALSE(form().isVisible());
-  for (int i = 0; i < 4; ++i) module->form2().Timer1_Timer();
-  EXPECT_TRUE(module->form2().isVisible());
+  tick(intro, 4);
+  EXPECT_TRUE(intro->isVisible());
   EXPECT_FALSE(form().isVisible());
-  module->form2().Timer1_Timer();
-  EXPECT_FALSE(module->form2().isVisible());
+  tick(intro);
+  EXPECT_FALSE(intro->isVisible());
   EXPECT_TRUE(form().isVisible());
+  // The help file is the one the first run stored.
+  menu({"Help...", "Help"});
+  ASSERT_EQ(script().helpRequests.size(), 1);
+  EXPECT_EQ(script().helpRequests[0].helpFile, help);
 }
 
 TEST_F(DovrahStartup, StoredSettingsAreNeverRewrittenAndCountOnlyAtOne) {
@@ -78,7 +85,7 @@ TEST_F(DovrahStartup, StoredSettingsAreNeverRewrittenAndCountOnlyAtOne) {
     EXPECT_EQ(startup(QStringLiteral("ShowIntroduction")), QLatin1String(c.show));
     EXPECT_EQ(startup(QStringLiteral("Help Location")), QStringLiteral("/somewhere/help.hlp"));
     EXPECT_EQ(text(), c.startText);
-    EXPECT_EQ(module->isLoaded("Form2"), c.intro);
+    EXPECT_EQ(loaded(QStringLiteral("Form2")) != nullptr, c.intro);
     EXPECT_EQ(form().isVisible(), !c.intro);
     module.reset();
   }
@@ -90,6 +97,7 @@ TEST_F(DovrahStartup, CommandLineOpensTheDocumentWithoutItsQuotes) {
   const QStringList forms[] = {{QStringLiteral("\"%1\"").arg(path)}, path.split(QLatin1Char(' '))};
   for (const QStringList& arguments : forms) {
     SCOPED_TRACE(arguments.join(QLatin1Char('|')).toStdString());
+    seedStore();
     start(arguments);
     EXPECT_EQ(state().CurrentFile, path);
     EXPECT_EQ(editor().Text(), QStringLiteral("<P>hello</P>\r\n"));
@@ -98,12 +106,13 @@ TEST_F(DovrahStartup, CommandLineOpensTheDocumentWithoutItsQuotes) {
     EXPECT_EQ(form().windowTitle(), QStringLiteral("Veskar 4.01 - ") + path);
     // Not a recent file; Save writes it back at once, without a dialog.
     EXPECT_EQ(history(QStringLiteral("0Exists")), QStringLiteral("<none>"));
-    editor().setSelStart(0);
-    editor().setSelText(QStringLiteral("X"));
-    EXPECT_TRUE(form().mnusave_Click());
+    select(0);
+    typeInDocument(QStringLiteral("X"));
+    menu({"File...", "Save"});
+    EXPECT_TRUE(script().fileDialogs.isEmpty());
     EXPECT_EQ(platform::testing::readFile(path), QByteArray("X<P>hello</P>\r\n"));
     platform::testing::writeFile(path, "<P>hello</P>\r\n");
-    module.reset();
+    stop();
   }
 }
 

@@ -15,9 +15,6 @@
 #include <vector>
 
 #include "DovrahFixture.h"
-#include "dialogs/DialogHost.h"
-#include "dialogs/StyleDialogs.h"
-#include "dialogs/TagDialog.h"
 
 namespace dovrahtml::testing {
 namespace {
@@ -85,21 +82,28 @@ const std::vector<Entry>& entries() {
 
 class DovrahStyleSheets : public DovrahFixture {
  protected:
-  void SetUp() override {
-    start();
-    activate();
-  }
+  QMenu* styleMenu() { return control<QMenu>(&form(), QStringLiteral("mnuss")); }
 
-  // The menu's actions in menu order, submenus included, with their control names.
-  std::vector<QAction*> menuActions() {
-    std::vector<QAction*> out;
-    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+  // The menu's actions in menu order, submenus included, each with the way to it as the user reads it.
+  std::vector<std::pair<QAction*, QStringList>> menuActions() {
+    std::vector<std::pair<QAction*, QStringList>> out;
+    std::function<void(QMenu*, const QStringList&)> walk = [&](QMenu* menu, const QStringList& path) {
       for (QAction* a : menu->actions()) {
-        out.push_back(a);
-        if (a->menu()) walk(a->menu());
+        const QStringList here = path + QStringList{platform::testing::shownText(a->text())};
+        out.emplace_back(a, here);
+        if (a->menu()) walk(a->menu(), here);
       }
     };
-    walk(form().mnuss);
+    walk(styleMenu(), {QStringLiteral("Style Sheets...")});
+    return out;
+  }
+
+  // The windows of the program on the screen.
+  static QStringList shownWindows() {
+    QStringList out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) out << w->objectName();
+    out.sort();
     return out;
   }
 
@@ -107,7 +111,7 @@ class DovrahStyleSheets : public DovrahFixture {
   void prepare() {
     setText(QStringLiteral("xx abc yy"), 3, 3);
     activate();
-    form().SSTab1->findChild<QPushButton*>(QStringLiteral("Command14(1)"))->setFocus();
+    control<QPushButton>(&form(), QStringLiteral("Command14(1)"))->setFocus();
     platform::testing::processEvents();
   }
 
@@ -119,48 +123,45 @@ class DovrahStyleSheets : public DovrahFixture {
     EXPECT_FALSE(editor().hasFocus());
   }
 
-  QWidget* show(const QString& name) {
-    QWidget* w = module->dialogs().show(name);
-    platform::testing::processEvents();
-    return w;
-  }
+  QWidget* show(const QString& name) { return showWindow(name); }
 };
 
 TEST_F(DovrahStyleSheets, MenuHoldsItsEntriesInOrder) {
-  EXPECT_EQ(form().mnuss->title(), QStringLiteral("S&tyle Sheets..."));
-  const std::vector<QAction*> actions = menuActions();
+  EXPECT_EQ(styleMenu()->title(), QStringLiteral("S&tyle Sheets..."));
+  const auto actions = menuActions();
   ASSERT_EQ(actions.size(), entries().size());
   for (std::size_t i = 0; i < actions.size(); ++i) {
     SCOPED_TRACE(entries()[i].control);
-    EXPECT_EQ(actions[i]->objectName(), QLatin1String(entries()[i].control));
-    EXPECT_EQ(actions[i]->text(), QString::fromLatin1(entries()[i].caption));
-    EXPECT_EQ(actions[i]->menu() != nullptr, entries()[i].does == QLatin1String("submenu"));
+    QAction* a = actions[i].first;
+    EXPECT_EQ(a->objectName(), QLatin1String(entries()[i].control));
+    EXPECT_EQ(a->text(), QString::fromLatin1(entries()[i].caption));
+    EXPECT_EQ(a->menu() != nullptr, entries()[i].does == QLatin1String("submenu"));
   }
 }
 
 TEST_F(DovrahStyleSheets, EveryEntryInsertsItsTextAtTheCaretOrShowsItsWindow) {
-  const std::vector<QAction*> actions = menuActions();
+  const auto actions = menuActions();
   ASSERT_EQ(actions.size(), entries().size());
   for (std::size_t i = 0; i < actions.size(); ++i) {
     const Entry& e = entries()[i];
     if (e.does == QLatin1String("submenu")) continue;
     SCOPED_TRACE(e.control);
     prepare();
-    const qsizetype requests = module->dialogs().requests().size();
-    actions[i]->trigger();
+    const QStringList before = shownWindows();
+    menu(actions[i].second);
     platform::testing::processEvents();
     if (e.does.startsWith(QLatin1String("show:"))) {
       const QString name = e.does.mid(5);
       EXPECT_EQ(text(), QStringLiteral("xx abc yy"));
-      QWidget* w = module->dialogs().window(name);
+      QWidget* w = loaded(name);
       ASSERT_NE(w, nullptr) << name.toStdString();
       EXPECT_TRUE(w->isVisible());
-      w->hide();
+      clickButton(w, QStringLiteral("Cancel"));
     } else if (e.does.isEmpty()) {
       // The entry without a command changes nothing and shows nothing.
       EXPECT_EQ(text(), QStringLiteral("xx abc yy"));
       EXPECT_EQ(selectionLength(), 3);
-      EXPECT_EQ(module->dialogs().requests().size(), requests);
+      EXPECT_EQ(shownWindows(), before);
     } else {
       expectInserted(e.does);
     }
@@ -169,15 +170,14 @@ TEST_F(DovrahStyleSheets, EveryEntryInsertsItsTextAtTheCaretOrShowsItsWindow) {
 
 TEST_F(DovrahStyleSheets, TwoInsertionsFollowOneAnotherDirectly) {
   setText(QString());
-  const std::vector<QAction*> actions = menuActions();
-  auto byName = [&](const char* name) {
-    for (QAction* a : actions)
-      if (a->objectName() == QLatin1String(name)) return a;
-    return static_cast<QAction*>(nullptr);
+  const auto actions = menuActions();
+  auto choose = [&](const char* name) {
+    for (const auto& [a, path] : actions)
+      if (a->objectName() == QLatin1String(name)) menu(path);
   };
-  byName("mnustcomment")->trigger();
-  byName("mnuinsstyle")->trigger();
-  byName("mnustwidth")->trigger();
+  choose("mnustcomment");
+  choose("mnuinsstyle");
+  choose("mnustwidth");
   EXPECT_EQ(text(), QStringLiteral("/* Comment */<STYLE TYPE=\"text/css\"><!--\n\n\n--></STYLE>{ width: 100px }"));
   EXPECT_EQ(editor().SelStart(), editor().TextLength());
 }
@@ -227,34 +227,24 @@ TEST_F(DovrahStyleSheets, EachDialogInsertsItsDeclaration) {
       {"Stcolor", {{"Option2", "click"}, {"Text1", ""}, {"Text3", "0"}}, "{ color: rgb(,255,0) }"},
       // The option chosen decides, whatever the other controls hold.
       {"Stcolor", {{"Combo1", "red"}, {"Option2", "click"}, {"Text2", "128"}}, "{ color: rgb(255,128,255) }"},
-      {"Stcolor", {{"Option2", "click"}, {"Combo1", "blue"}, {"Option1", "click"}}, "{ color: blue }"},
+      {"Stcolor", {{"Combo1", "blue"}, {"Option2", "click"}, {"Option1", "click"}}, "{ color: blue }"},
   };
   for (const DialogCase& c : cases) {
     SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(QLatin1String(c.dialog), c.text).toStdString());
     prepare();
     QWidget* dialog = show(QLatin1String(c.dialog));
     ASSERT_NE(dialog, nullptr);
-    for (const auto& [name, value] : c.fields) {
-      QWidget* field = dialog->findChild<QWidget*>(QLatin1String(name));
-      ASSERT_NE(field, nullptr) << name;
-      if (auto* combo = qobject_cast<QComboBox*>(field)) {
-        // "#n" picks item n of the list; anything else is typed.
-        if (value.startsWith(QLatin1Char('#'))) combo->setCurrentIndex(value.mid(1).toInt());
-        else combo->setEditText(value);
-      } else if (auto* box = qobject_cast<QLineEdit*>(field)) {
-        box->setText(value);
-      } else if (auto* option = qobject_cast<QRadioButton*>(field)) {
-        option->click();
-      }
-    }
-    dialog->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    // "#n" picks item n of a list; an option button is clicked; anything else is typed.
+    for (const auto& [name, value] : c.fields)
+      fill(dialog, QLatin1String(name), value == QLatin1String("click") ? QStringLiteral("1") : value);
+    QTest::mouseClick(control<QPushButton>(dialog, QStringLiteral("Command2")), Qt::LeftButton);
     platform::testing::processEvents();
     expectInserted(c.text);
     EXPECT_FALSE(dialog->isVisible());
     // The next case starts from the dialog's start values.
     dialog->close();
     platform::testing::processEvents();
-    ASSERT_EQ(module->dialogs().window(QLatin1String(c.dialog)), nullptr);
+    ASSERT_EQ(loaded(QLatin1String(c.dialog)), nullptr);
   }
 }
 
@@ -318,7 +308,7 @@ TEST_F(DovrahStyleSheets, DialogsCarryTheirCaptionsAndLists) {
     EXPECT_TRUE(labelled) << l.label;
     EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("Command2"))->text(), QStringLiteral("&Ok"));
     EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("C&ancel"));
-    dialog->hide();
+    QTest::mouseClick(control<QPushButton>(dialog, QStringLiteral("Command1")), Qt::LeftButton);
   }
   // The second fields of the two-field dialogs.
   EXPECT_NE(show(QStringLiteral("margin1"))->findChild<QLineEdit*>(QStringLiteral("Text1")), nullptr);
@@ -336,9 +326,9 @@ TEST_F(DovrahStyleSheets, CancelInsertsNothingAndFieldsKeepTheirTextForTheNextSh
     SCOPED_TRACE(name);
     prepare();
     QWidget* dialog = show(QLatin1String(name));
-    auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("Combo1"));
-    combo->setEditText(QStringLiteral("typed"));
-    dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    auto* combo = control<QComboBox>(dialog, QStringLiteral("Combo1"));
+    fill(dialog, QStringLiteral("Combo1"), QStringLiteral("typed"));
+    QTest::mouseClick(control<QPushButton>(dialog, QStringLiteral("Command1")), Qt::LeftButton);
     platform::testing::processEvents();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(text(), QStringLiteral("xx abc yy"));
@@ -346,7 +336,7 @@ TEST_F(DovrahStyleSheets, CancelInsertsNothingAndFieldsKeepTheirTextForTheNextSh
     EXPECT_EQ(show(QLatin1String(name)), dialog);
     EXPECT_EQ(combo->currentText(), QStringLiteral("typed"));
     // "&Ok" after a hide and a new showing uses the kept text.
-    dialog->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    QTest::mouseClick(control<QPushButton>(dialog, QStringLiteral("Command2")), Qt::LeftButton);
     EXPECT_TRUE(text().contains(QStringLiteral(": typed")) || text().contains(QStringLiteral("-typed: ")))
         << text().toStdString();
   }
@@ -365,11 +355,11 @@ TEST_F(DovrahStyleSheets, ColourOptionsEnableTheirControls) {
     EXPECT_FALSE(b->isEnabled());
     EXPECT_EQ(b->text(), QStringLiteral("255"));
   }
-  option2->click();
+  clickOn(option2);
   EXPECT_FALSE(list->isEnabled());
   for (QLineEdit* b : boxes) EXPECT_TRUE(b->isEnabled());
   // Back to the named colours: the list is usable again, the boxes stay as they are.
-  option1->click();
+  clickOn(option1);
   EXPECT_TRUE(list->isEnabled());
   for (QLineEdit* b : boxes) EXPECT_TRUE(b->isEnabled());
 }

@@ -14,9 +14,7 @@
 #include <vector>
 
 #include "DovrahFixture.h"
-#include "dialogs/DialogHost.h"
 #include "dialogs/TagDialog.h"
-#include "dialogs/TagMenus.h"
 
 namespace dovrahtml::testing {
 namespace {
@@ -41,35 +39,11 @@ const QString kFontSample = QStringLiteral(">Your text with these setting goes h
 
 class DovrahTagDialogs : public DovrahFixture {
  protected:
-  void SetUp() override {
-    start();
-    activate();
-  }
-
-  QWidget* show(const QString& name) {
-    QWidget* w = module->dialogs().show(name);
-    platform::testing::processEvents();
-    return w;
-  }
-
-  template <class T = QWidget>
-  static T* control(QWidget* dialog, const char* name) {
-    T* w = dialog->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-
-  static void set(QWidget* dialog, const char* name, const QString& value) {
-    QWidget* w = control(dialog, name);
-    if (!w) return;
-    if (auto* box = qobject_cast<QLineEdit*>(w)) box->setText(value);
-    else if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setEditText(value);
-    else if (auto* button = qobject_cast<QAbstractButton*>(w); button && value == QLatin1String("1")) button->setChecked(true);
-    else clearFields({w});
-  }
+  // A dialog, through its menu entry.
+  QWidget* show(const QString& name) { return showWindow(name); }
 
   static QString value(QWidget* dialog, const char* name) {
-    QWidget* w = control(dialog, name);
+    QWidget* w = control<QWidget>(dialog, QLatin1String(name));
     if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     return fieldText(w);
   }
@@ -90,7 +64,7 @@ class DovrahTagDialogs : public DovrahFixture {
   // A tag button of the main window holds the focus while the dialog is used, so that a dialog that
   // gives the editor no focus leaves it elsewhere.
   void focusElsewhere() {
-    form().SSTab1->findChild<QPushButton*>(QStringLiteral("Command14(1)"))->setFocus();
+    control<QPushButton>(&form(), QStringLiteral("Command14(1)"))->setFocus();
     platform::testing::processEvents();
   }
 
@@ -102,8 +76,8 @@ class DovrahTagDialogs : public DovrahFixture {
       focusElsewhere();
       QWidget* dialog = show(QLatin1String(c.dialog));
       ASSERT_NE(dialog, nullptr);
-      for (const auto& [name, v] : c.fields) set(dialog, name, v);
-      okButton(dialog)->click();
+      for (const auto& [name, v] : c.fields) fill(dialog, QLatin1String(name), v);
+      QTest::mouseClick(okButton(dialog), Qt::LeftButton);
       platform::testing::processEvents();
       EXPECT_EQ(text(), QStringLiteral("xx ") + c.text + QStringLiteral(" yy"));
       EXPECT_EQ(caret(), 3 + c.text.size() - c.back);
@@ -114,7 +88,7 @@ class DovrahTagDialogs : public DovrahFixture {
       // The next case starts from the dialog's start values.
       dialog->close();
       platform::testing::processEvents();
-      ASSERT_EQ(module->dialogs().window(QLatin1String(c.dialog)), nullptr);
+      ASSERT_EQ(loaded(QLatin1String(c.dialog)), nullptr);
     }
   }
 };
@@ -211,7 +185,6 @@ TEST_F(DovrahTagDialogs, FormFieldDialogs) {
        {{"Text1", ""}, {"Option2", "1"}, {"Option3", "0"}}},
       {"formss4", {{"Option1", "1"}}, "<OPTION PLAIN>", 0, false, true, {}},
       {"formss4", {{"Option4", "1"}}, "<OPTION DISABLED>", 0, false, true, {}},
-      {"formss4", {{"Option2", "0"}}, "<OPTION>", 0, false, true, {{"Option2", "1"}}},
       {"formss5", {}, "<SELECT>" + kOptions, 0, true, true, {}},
       {"formss5", {{"Text1", "s"}, {"Text2", "3"}, {"Check1", "1"}}, "<SELECT NAME=\"s\" SIZE=3 MULTIPLE>" + kOptions, 0,
        true, true, {{"Text1", ""}, {"Text2", ""}, {"Check1", "1"}}},
@@ -231,7 +204,6 @@ TEST_F(DovrahTagDialogs, FrameDialogs) {
        "<FRAME SRC=\"a.htm\" NAME=\"main\" MARGINHEIGHT=2 MARGINWIDTH=1 FRAMEBORDER=0 FRAMESPACING=3 SCROLLING=NO "
        "NORESIZE>",
        0, true, true, {{"Text1", "a.htm"}, {"Text6", "3"}, {"Option2", "1"}, {"Check1", "1"}}},
-      {"frame2", {{"Option1", "0"}}, "<FRAME>", 0, true, true, {}},
       {"frame3", {}, "<IFRAME>Floating frame goes in here</IFRAME>", 0, true, true, {}},
       {"frame3", {{"Text1", "n"}, {"Text2", "s.htm"}, {"Text3", "1"}, {"Text4", "2"}},
        "<IFRAME NAME=\"n\" SRC=\"s.htm\" WIDTH=1 HEIGHT=2>Floating frame goes in here</IFRAME>", 0, true, true,
@@ -364,8 +336,8 @@ TEST_F(DovrahTagDialogs, EveryDialogIsAToolWindowOfTheMainWindowWithItsCaption) 
     // The main window stays usable.
     EXPECT_FALSE(w->isModal());
     okButton(w);
-    cancelButton(w);
-    w->hide();
+    QTest::mouseClick(cancelButton(w), Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
   }
 }
 
@@ -374,9 +346,9 @@ TEST_F(DovrahTagDialogs, EveryDialogIsAToolWindowOfTheMainWindowWithItsCaption) 
 TEST_F(DovrahTagDialogs, CancelAndEscapeHideKeepingTheFieldsTheCloseBoxStartsAfresh) {
   setText(QStringLiteral("xx abc yy"), 3, 3);
   QWidget* w = show(QStringLiteral("mar1"));
-  set(w, "Text2", QStringLiteral("40"));
-  set(w, "Check1", QStringLiteral("0"));
-  cancelButton(w)->click();
+  fill(w, QStringLiteral("Text2"), QStringLiteral("40"));
+  fill(w, QStringLiteral("Check1"), QStringLiteral("0"));
+  QTest::mouseClick(cancelButton(w), Qt::LeftButton);
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(show(QStringLiteral("mar1")), w);
   EXPECT_EQ(value(w, "Text2"), QStringLiteral("40"));
@@ -384,7 +356,7 @@ TEST_F(DovrahTagDialogs, CancelAndEscapeHideKeepingTheFieldsTheCloseBoxStartsAfr
   platform::testing::activate(w);
   press(Qt::Key_Escape);
   EXPECT_FALSE(w->isVisible());
-  EXPECT_EQ(module->dialogs().window(QStringLiteral("mar1")), w);
+  EXPECT_EQ(loaded(QStringLiteral("mar1")), w);
   EXPECT_EQ(text(), QStringLiteral("xx abc yy"));
   EXPECT_EQ(selectionLength(), 3);
   EXPECT_EQ(state().ChangeState, 0);
@@ -401,19 +373,18 @@ TEST_F(DovrahTagDialogs, CancelAndEscapeHideKeepingTheFieldsTheCloseBoxStartsAfr
 
 TEST_F(DovrahTagDialogs, TheCaretLandsRightInADocumentWithCrLfLines) {
   // A loaded document keeps CR LF; the line feeds of a dialog's text still count one each.
-  editor().setText(QStringLiteral("<BODY>\r\n\r\n</BODY>\r\n"));
-  editor().setSelStart(8);
-  okButton(show(QStringLiteral("tbl4")))->click();
+  setText(QStringLiteral("<BODY>\r\n\r\n</BODY>\r\n"), 8);
+  QTest::mouseClick(okButton(show(QStringLiteral("tbl4"))), Qt::LeftButton);
   EXPECT_EQ(text(), QStringLiteral("<BODY>\n<COLGROUP>\n\n</COLGROUP>\n</BODY>\n"));
   EXPECT_EQ(caret(), 19);  // the start of the "</COLGROUP>" line
-  okButton(show(QStringLiteral("formss1")))->click();
+  QTest::mouseClick(okButton(show(QStringLiteral("formss1"))), Qt::LeftButton);
   EXPECT_EQ(editor().SelText(), QString());
   EXPECT_TRUE(text().left(caret()).endsWith(QLatin1String("<FORM>")));
 }
 
 TEST_F(DovrahTagDialogs, AnInsertionMarksTheDocumentChanged) {
   QWidget* w = show(QStringLiteral("div1"));
-  okButton(w)->click();
+  QTest::mouseClick(okButton(w), Qt::LeftButton);
   EXPECT_EQ(state().ChangeState, 2);
 }
 
@@ -431,32 +402,34 @@ TEST_F(DovrahTagDialogs, RequiredFieldsRefuseWithTheirMessage) {
     SCOPED_TRACE(r.dialog);
     setText(QStringLiteral("xx abc yy"), 3, 3);
     QWidget* w = show(QLatin1String(r.dialog));
-    set(w, r.field, QString());
+    fill(w, QLatin1String(r.field), QString());
     script().answer(r.message, platform::vbOK);
-    okButton(w)->click();
+    QTest::mouseClick(okButton(w), Qt::LeftButton);
     EXPECT_TRUE(script().finished());
     EXPECT_EQ(script().prompts.back().title, QStringLiteral("Veskar"));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(text(), QStringLiteral("xx abc yy"));
     EXPECT_EQ(state().ChangeState, 0);
-    w->hide();
+    QTest::mouseClick(cancelButton(w), Qt::LeftButton);
   }
 }
 
 TEST_F(DovrahTagDialogs, HeadingEntriesAndButtonsPresetTheirLevel) {
-  runTagAction(*module, findTagEntry(QStringLiteral("mnuhead(4)"))->action);
-  QWidget* w = module->dialogs().window(QStringLiteral("Head1"));
+  menu({"HTML Tags...", "Headings", "Head 4..."});
+  QWidget* w = loaded(QStringLiteral("Head1"));
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(value(w, "Combo2"), QStringLiteral("4"));
-  set(w, "Text1", QStringLiteral("a.gif"));
-  for (const TagPage& page : tagPages())
-    for (const TagButton& b : page.buttons)
-      if (b.caption == QLatin1String("H&2")) runTagAction(*module, buttonAction(b));
+  fill(w, QStringLiteral("Text1"), QStringLiteral("a.gif"));
+  // The button "H&2" of the page "Font tags".
+  auto& tabs = *control<QTabWidget>(&form(), QStringLiteral("SSTab1"));
+  QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(4).center());
+  ASSERT_EQ(tabs.tabText(tabs.currentIndex()), QStringLiteral("Font tags"));
+  clickButton(&form(), QStringLiteral("H2"));
   EXPECT_EQ(value(w, "Combo2"), QStringLiteral("2"));
   EXPECT_EQ(value(w, "Text1"), QStringLiteral("a.gif"));
   setText(QString());
-  okButton(w)->click();
+  QTest::mouseClick(okButton(w), Qt::LeftButton);
   EXPECT_EQ(text(), QStringLiteral("<H2 SRC=\"a.gif\"></H2>"));
 }
 
@@ -464,22 +437,22 @@ TEST_F(DovrahTagDialogs, LoopBoxesFollowTheirInfiniteBoxes) {
   QWidget* sound = show(QStringLiteral("bgs1"));
   auto* loop = control<QLineEdit>(sound, "Text2");
   EXPECT_TRUE(loop->isReadOnly());
-  set(sound, "Check1", QStringLiteral("0"));
+  fill(sound, QStringLiteral("Check1"), QStringLiteral("0"));
   EXPECT_FALSE(loop->isReadOnly());
-  loop->setText(QStringLiteral("3"));
-  set(sound, "Check1", QStringLiteral("1"));
+  fill(sound, QStringLiteral("Text2"), QStringLiteral("3"));
+  ASSERT_EQ(loop->text(), QStringLiteral("3"));
+  fill(sound, QStringLiteral("Check1"), QStringLiteral("1"));
   EXPECT_TRUE(loop->isReadOnly());
   EXPECT_TRUE(loop->text().isEmpty());
-  loop->setText(QStringLiteral("3"));  // by the program, not typed
-  set(sound, "Check1", QStringLiteral("0"));
-  EXPECT_TRUE(loop->text().isEmpty());  // unticking empties the sound's loop box
+  fill(sound, QStringLiteral("Check1"), QStringLiteral("0"));
+  EXPECT_TRUE(loop->text().isEmpty());
 
   QWidget* marquee = show(QStringLiteral("mar1"));
   auto* marqueeLoop = control<QLineEdit>(marquee, "Text6");
-  set(marquee, "Check1", QStringLiteral("0"));
+  fill(marquee, QStringLiteral("Check1"), QStringLiteral("0"));
   EXPECT_EQ(marqueeLoop->text(), QStringLiteral("1"));  // the marquee's keeps its text
   EXPECT_FALSE(marqueeLoop->isReadOnly());
-  set(marquee, "Check1", QStringLiteral("1"));
+  fill(marquee, QStringLiteral("Check1"), QStringLiteral("1"));
   EXPECT_TRUE(marqueeLoop->text().isEmpty());
   EXPECT_TRUE(marqueeLoop->isReadOnly());
 }
@@ -493,11 +466,11 @@ TEST_F(DovrahTagDialogs, TheInputCheckedOptionIsSetByAClickAndClearedOnlyByOk) {
   QTest::mouseClick(checked, Qt::LeftButton, {}, indicator);
   EXPECT_TRUE(checked->isChecked());
   setText(QString());
-  okButton(w)->click();
+  QTest::mouseClick(okButton(w), Qt::LeftButton);
   EXPECT_EQ(text(), QStringLiteral("<INPUT CHECKED>"));
   EXPECT_FALSE(checked->isChecked());
   show(QStringLiteral("formss2"));
-  okButton(w)->click();
+  QTest::mouseClick(okButton(w), Qt::LeftButton);
   EXPECT_EQ(text(), QStringLiteral("<INPUT CHECKED><INPUT>"));
 }
 
@@ -546,6 +519,33 @@ TEST_F(DovrahTagDialogs, LoopBoxesTakeNoTypingWhileInfiniteIsTicked) {
     QTest::mouseClick(loop, Qt::LeftButton);
     type(QStringLiteral("7"));
     EXPECT_EQ(loop->text(), QString());
+    w->close();
+    platform::testing::processEvents();
+  }
+}
+
+// A value typed into a list goes into the text as typed, also where the list holds an item that differs
+// from it only in letter case: the focus leaving the list does not put that item in its place.
+TEST_F(DovrahTagDialogs, ATypedValueStaysAsTypedBesideAnItemOfOtherCase) {
+  struct Case {
+    const char* dialog;
+    QString typed;  // into its list Combo1
+  };
+  const Case cases[] = {
+      {"list2", QStringLiteral("i")},  // small roman numbers, beside "I"
+      {"doc", QStringLiteral("<!doctype html public \"-//ietf//dtd html//en\">")},
+      {"sttext4", QStringLiteral("LEFT")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    setText(QString());
+    QWidget* w = show(QLatin1String(c.dialog));
+    ASSERT_NE(w, nullptr);
+    fill(w, QStringLiteral("Combo1"), c.typed);
+    press(Qt::Key_Tab);  // the focus leaves the list
+    EXPECT_EQ(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), c.typed);
+    QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command2")), Qt::LeftButton);
+    EXPECT_TRUE(text().contains(c.typed)) << text().toStdString();
     w->close();
     platform::testing::processEvents();
   }

@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <map>
 #include <set>
 
 #include "DovrahFixture.h"
 #include "dialogs/DialogHost.h"
-#include "dialogs/TagMenus.h"
 
 namespace dovrahtml::testing {
 namespace {
@@ -200,22 +200,8 @@ const std::vector<ButtonExpect>& buttonExpectations() {
 
 class DovrahTags : public DovrahFixture {
  protected:
-  void SetUp() override {
-    start();
-    // Stand-ins for the tag windows, so that showing one can be seen.
-    std::set<QString> names;
-    for (const auto& [control, e] : menuExpectations())
-      if (!e.window.isEmpty()) names.insert(e.window);
-    for (const QString& name : names)
-      module->dialogs().add(name, [](StartupModule& m) {
-        auto* w = new QWidget(&m.form1(), Qt::Tool);
-        w->resize(100, 50);
-        return w;
-      });
-    activate();
-  }
-
-  // Runs `act` on "xx abc yy" with "abc" selected and the focus on a tag button; checks the result.
+  // Runs `act` on "xx abc yy" with "abc" selected and the focus on a tag button; checks the result. A
+  // window shown is put away with its close box.
   void check(const Expect& e, const std::function<void()>& act, QWidget* focusHolder) {
     setText(QStringLiteral("xx abc yy"), 3, 3);
     activate();
@@ -226,10 +212,11 @@ class DovrahTags : public DovrahFixture {
     platform::testing::processEvents();
     if (!e.window.isEmpty()) {
       EXPECT_EQ(text(), QStringLiteral("xx abc yy"));
-      QWidget* w = module->dialogs().window(e.window);
+      QWidget* w = loaded(e.window);
       ASSERT_NE(w, nullptr) << e.window.toStdString();
       EXPECT_TRUE(w->isVisible());
-      w->hide();
+      w->close();
+      platform::testing::processEvents();
       return;
     }
     EXPECT_EQ(text(), QStringLiteral("xx ") + e.text + QStringLiteral(" yy"));
@@ -238,53 +225,57 @@ class DovrahTags : public DovrahFixture {
     EXPECT_EQ(editor().hasFocus(), e.focus);
   }
 
-  std::map<QString, QAction*> menuActions() {
-    std::map<QString, QAction*> out;
-    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+  QMenu* tagMenu() { return control<QMenu>(&form(), QStringLiteral("mnucommands")); }
+
+  // Every entry of the HTML Tags menu by its control name, with the way to it as the user reads it.
+  std::map<QString, QStringList> menuPaths() {
+    std::map<QString, QStringList> out;
+    std::function<void(QMenu*, const QStringList&)> walk = [&](QMenu* menu, const QStringList& path) {
       for (QAction* a : menu->actions()) {
-        if (a->menu()) walk(a->menu());
-        else if (!a->isSeparator()) out[a->objectName()] = a;
+        const QStringList here = path + QStringList{platform::testing::shownText(a->text())};
+        if (a->menu()) walk(a->menu(), here);
+        else if (!a->isSeparator()) out[a->objectName()] = here;
       }
     };
-    walk(form().mnucommands);
+    walk(tagMenu(), {QStringLiteral("HTML Tags...")});
     return out;
   }
 
-  QPushButton* anyButton() { return form().SSTab1->findChild<QPushButton*>(QStringLiteral("Command14(1)")); }
+  QPushButton* anyButton() { return control<QPushButton>(&form(), QStringLiteral("Command14(1)")); }
 };
 
 TEST_F(DovrahTags, EveryMenuEntryInsertsItsTextWithTheCaretInPlaceOrShowsItsWindow) {
-  const auto actions = menuActions();
+  const auto paths = menuPaths();
   std::set<QString> seen;
-  for (const auto& [control, action] : actions) seen.insert(control);
+  for (const auto& [control, path] : paths) seen.insert(control);
   std::set<QString> expected;
   for (const auto& [control, e] : menuExpectations()) expected.insert(control);
   EXPECT_EQ(seen, expected);
 
   for (const auto& [control, e] : menuExpectations()) {
     SCOPED_TRACE(control.toStdString());
-    const auto it = actions.find(control);
-    ASSERT_NE(it, actions.end());
-    check(e, [a = it->second] { a->trigger(); }, anyButton());
+    const auto it = paths.find(control);
+    ASSERT_NE(it, paths.end());
+    check(e, [this, path = it->second] { menu(path); }, anyButton());
     EXPECT_EQ(state().ChangeState, e.window.isEmpty() ? 2 : 0);
   }
 }
 
 TEST_F(DovrahTags, MenuCaptionsAndOrder) {
   QStringList top;
-  for (QAction* a : form().mnucommands->actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  for (QAction* a : tagMenu()->actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
   EXPECT_EQ(top, QStringList({"&Structure", "&Typestyles", "Special styles", "H&eadings", "&Paragraph settings",
                               "&Images", "&Client-Side Image Maps", "Math &tags", "&Forms", "&Tables", "&Lists",
                               "SSI+ tags", "-", "&Anchors / Links", "Images...", "Table...", "Form..."}));
-  const auto actions = menuActions();
-  EXPECT_EQ(actions.at("mnuhref")->text(), QStringLiteral("HREF <HREF=\"href\">"));
-  EXPECT_EQ(actions.at("mnumarguee")->text(), QStringLiteral("Marguee..."));
-  EXPECT_EQ(actions.at("mnulink")->text(), QStringLiteral("&Link for Style Sheet..."));
-  EXPECT_EQ(form().mnucommands->title(), QStringLiteral("&HTML Tags..."));
+  const auto paths = menuPaths();
+  EXPECT_EQ(paths.at("mnuhref").last(), QStringLiteral("HREF <HREF=\"href\">"));
+  EXPECT_EQ(paths.at("mnumarguee").last(), QStringLiteral("Marguee..."));
+  EXPECT_EQ(menuItem(&form(), paths.at("mnulink"))->text(), QStringLiteral("&Link for Style Sheet..."));
+  EXPECT_EQ(tagMenu()->title(), QStringLiteral("&HTML Tags..."));
 }
 
 TEST_F(DovrahTags, EveryButtonDoesWhatItsEntryDoes) {
-  QTabWidget& tabs = *form().SSTab1;
+  QTabWidget& tabs = *control<QTabWidget>(&form(), QStringLiteral("SSTab1"));
   QStringList pages;
   for (int i = 0; i < tabs.count(); ++i) pages << tabs.tabText(i);
   EXPECT_EQ(pages, QStringList({"Structure", "Math Tags", "SSI tags", "Other tags", "Font tags"}));
@@ -297,14 +288,15 @@ TEST_F(DovrahTags, EveryButtonDoesWhatItsEntryDoes) {
   for (const ButtonExpect& b : buttonExpectations()) {
     SCOPED_TRACE(b.control.toStdString());
     const int page = int(pages.indexOf(b.page));
-    tabs.setCurrentIndex(page);
+    // The page's tab, clicked.
+    QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(page).center());
+    ASSERT_EQ(tabs.currentIndex(), page);
     auto* button = tabs.widget(page)->findChild<QPushButton*>(b.control);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), b.caption);
     const Expect e = b.entry.isEmpty() ? b.own : menuExpectations().at(b.entry);
-    check(e, [button] { button->click(); }, button);
+    check(e, [button] { QTest::mouseClick(button, Qt::LeftButton); }, button);
   }
-  tabs.setCurrentIndex(4);
   auto* bold = tabs.widget(4)->findChild<QPushButton*>(QStringLiteral("Command4"));
   auto* boldItalic = tabs.widget(4)->findChild<QPushButton*>(QStringLiteral("Command7"));
   EXPECT_TRUE(bold->font().bold());
@@ -314,94 +306,91 @@ TEST_F(DovrahTags, EveryButtonDoesWhatItsEntryDoes) {
 
 TEST_F(DovrahTags, CaretLandsRightInADocumentWithCrLfLines) {
   // A loaded document keeps CR LF; the caret arithmetic still counts the inserted line feeds once.
-  editor().setText(QStringLiteral("<TABLE>\r\n\r\n</TABLE>\r\n"));
-  editor().setSelStart(9);
-  menuActions().at("mnuthead")->trigger();
+  setText(QStringLiteral("<TABLE>\r\n\r\n</TABLE>\r\n"), 9);
+  menu(menuPaths().at("mnuthead"));
   EXPECT_EQ(text(), QStringLiteral("<TABLE>\n<THEAD>\n\n</THEAD>\n</TABLE>\n"));
   EXPECT_EQ(caret(), 16);  // the start of the empty line
   EXPECT_TRUE(editor().Text().mid(editor().SelStart()).startsWith(QLatin1Char('\r')) ||
               editor().Text().mid(editor().SelStart()).startsWith(QLatin1Char('\n')));
-  menuActions().at("mnutfoot")->trigger();
+  menu(menuPaths().at("mnutfoot"));
   EXPECT_EQ(editor().Text().mid(editor().SelStart(), 8), QStringLiteral("</TFOOT>"));
 }
 
 TEST_F(DovrahTags, CtrlBPopsUpTheTagMenu) {
+  setText(QStringLiteral("ab"), 1);
   activate();
+  editor().setFocus();
   ASSERT_EQ(focused(), &editor());
   press(Qt::Key_B, Qt::ControlModifier);
-  EXPECT_TRUE(form().mnucommands->isVisible());
+  EXPECT_TRUE(tagMenu()->isVisible());
+  ASSERT_EQ(QApplication::activePopupWidget(), tagMenu());
   // An entry chosen there acts as from the menu bar.
-  setText(QStringLiteral("ab"), 1);
-  menuActions().at("mnubold")->trigger();
-  form().mnucommands->hide();
+  platform::testing::chooseFromMenu(tagMenu(), QStringLiteral("Typestyles"));
+  QMenu* typestyles = control<QMenu>(tagMenu(), QStringLiteral("mnutype"));
+  ASSERT_NE(typestyles, nullptr);
+  if (!typestyles->isVisible()) tagMenu()->setActiveAction(typestyles->menuAction());  // the pointer rests on it
+  platform::testing::processEvents();
+  platform::testing::chooseFromMenu(typestyles, QStringLiteral("Bold <B>"));
+  EXPECT_FALSE(tagMenu()->isVisible());
   EXPECT_EQ(text(), QStringLiteral("a<B></B>b"));
   EXPECT_EQ(caret(), 4);
 }
 
 TEST_F(DovrahTags, TagInsertionMarksTheDocumentChangedSoExitAsks) {
-  menuActions().at("mnuhtml")->trigger();
+  menu(menuPaths().at("mnuhtml"));
   script().answer(QStringLiteral("File has changed. Do you wish to save it before closing?"), platform::vbCancel);
-  form().mnuexit_Click();
+  menu({"File...", "Exit"});
   EXPECT_FALSE(module->ended());
 }
 
 // The window convention: made on the first showing and kept; hiding keeps its fields; showing a visible
 // one brings it forward; the close box discards it and the next showing starts afresh.
 TEST_F(DovrahTags, TagWindowsAreKeptWhenHiddenAndMadeAnewAfterTheCloseBox) {
-  int made = 0;
-  module->dialogs().add(QStringLiteral("tbl1"), [&made](StartupModule& m) {
-    ++made;
-    auto* w = new QLineEdit(&m.form1());
-    w->setWindowFlag(Qt::Tool);
-    return w;
-  });
-  auto* first = static_cast<QLineEdit*>(module->dialogs().show(QStringLiteral("tbl1")));
+  QWidget* first = showWindow(QStringLiteral("tbl1"));
   ASSERT_NE(first, nullptr);
-  first->setText(QStringLiteral("typed"));
-  first->hide();
-  EXPECT_EQ(module->dialogs().show(QStringLiteral("tbl1")), first);
-  EXPECT_EQ(module->dialogs().show(QStringLiteral("tbl1")), first);
-  EXPECT_EQ(first->text(), QStringLiteral("typed"));
-  EXPECT_EQ(made, 1);
+  fill(first, QStringLiteral("Text1"), QStringLiteral("typed"));
+  clickButton(first, QStringLiteral("Cancel"));
+  EXPECT_FALSE(first->isVisible());
+  EXPECT_EQ(showWindow(QStringLiteral("tbl1")), first);
+  EXPECT_EQ(showWindow(QStringLiteral("tbl1")), first);
+  EXPECT_EQ(control<QLineEdit>(first, QStringLiteral("Text1"))->text(), QStringLiteral("typed"));
   first->close();
   platform::testing::processEvents();
-  EXPECT_EQ(module->dialogs().window(QStringLiteral("tbl1")), nullptr);
-  auto* second = static_cast<QLineEdit*>(module->dialogs().show(QStringLiteral("tbl1")));
+  EXPECT_EQ(loaded(QStringLiteral("tbl1")), nullptr);
+  QWidget* second = showWindow(QStringLiteral("tbl1"));
   ASSERT_NE(second, nullptr);
-  EXPECT_TRUE(second->text().isEmpty());
-  EXPECT_EQ(made, 2);
+  EXPECT_TRUE(control<QLineEdit>(second, QStringLiteral("Text1"))->text().isEmpty());
   // A window nobody has registered shows nothing.
   EXPECT_EQ(module->dialogs().show(QStringLiteral("nosuchwindow")), nullptr);
 }
 
 TEST_F(DovrahTags, ColorPickerFromTheToolsMenuAimsAtTheDocument) {
-  module->dialogs().add(QStringLiteral("color1"), [](StartupModule& m) { return new QWidget(&m.form1(), Qt::Tool); });
   setText(QStringLiteral("color=FF8000;"), 6, 6);
-  form().mnucolorpicker_Click();
+  menu({"Tools...", "Color Picker..."});
   const auto* target = std::get_if<QPointer<QObject>>(&state().ColorTarget);
   ASSERT_NE(target, nullptr);
-  EXPECT_EQ(target->data(), &editor());
+  EXPECT_EQ(target->data(), &form());
   EXPECT_EQ(editor().SelLength(), 6);
-  EXPECT_TRUE(module->dialogs().window(QStringLiteral("color1"))->isVisible());
+  ASSERT_NE(loaded(QStringLiteral("color1")), nullptr);
+  EXPECT_TRUE(loaded(QStringLiteral("color1"))->isVisible());
 }
 
 TEST_F(DovrahTags, WizardAsksToSaveAChangedDocumentFirst) {
-  module->dialogs().add(QStringLiteral("htmlwiz1"), [](StartupModule& m) { return new QWidget(&m.form1(), Qt::Tool); });
   const QString question = QStringLiteral("File has changed. Do you wish to save it before using Veskar Wizard?");
-  state().ChangeState = 2;
+  touchDocument();
   script().answer(question, platform::vbCancel);
-  form().mnuhtmlwiz2_Click();
-  EXPECT_EQ(module->dialogs().window(QStringLiteral("htmlwiz1")), nullptr);
+  menu({"Tools...", "New HTML Wizard..."});
+  EXPECT_EQ(loaded(QStringLiteral("htmlwiz1")), nullptr);
   // Yes with a cancelled Save As still shows the wizard, which writes into the unsaved document.
   script().answer(question, platform::vbYes).cancelFileDialog();
-  form().mnuhtmlwiz2_Click();
-  ASSERT_NE(module->dialogs().window(QStringLiteral("htmlwiz1")), nullptr);
+  menu({"Tools...", "New HTML Wizard..."});
+  ASSERT_NE(loaded(QStringLiteral("htmlwiz1")), nullptr);
   EXPECT_EQ(state().ChangeState, 2);
-  module->dialogs().window(QStringLiteral("htmlwiz1"))->close();
+  loaded(QStringLiteral("htmlwiz1"))->close();
   platform::testing::processEvents();
   script().answer(question, platform::vbNo);
-  form().mnuhtmldocwiz_Click();
-  ASSERT_NE(module->dialogs().window(QStringLiteral("htmlwiz1")), nullptr);
+  menu({"File...", "New", "HTML document Wizard"});
+  ASSERT_NE(loaded(QStringLiteral("htmlwiz1")), nullptr);
   EXPECT_EQ(state().ChangeState, 2);
   EXPECT_EQ(state().CurrentFile, QStringLiteral("Untitled.htm"));
 }

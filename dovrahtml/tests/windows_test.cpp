@@ -6,16 +6,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <QDir>
 #include <QToolBar>
 
 #include "DovrahFixture.h"
-#include "editor/Form2.h"
-#include "editor/intview.h"
+#include "platform/clipboard.h"
 #include "platform/previewview.h"
 #include "platform/testing/preview.h"
-#include "editor/preview1.h"
-#include "editor/settings1.h"
-#include "ui_preview1.h"
 
 namespace dovrahtml::testing {
 namespace {
@@ -33,29 +30,39 @@ bool showsText(platform::PreviewView& view, const QString& text) {
 
 class DovrahWindows : public DovrahFixture {
  protected:
-  void SetUp() override { start(); }
-  settings1& prefs() { return module->settingsWindow(); }
-  // A named, changed document on disk.
+  QWidget* prefs() { return loaded(QStringLiteral("settings1")); }
+  bool ticked(const char* box) { return control<QAbstractButton>(prefs(), QLatin1String(box))->isChecked(); }
+  // The editor's whole text replaced by pasting `text` (changed).
+  void pasteAsWholeText(const QString& text) {
+    platform::setClipboardText(text);
+    menu({"Edit...", "Select All"});
+    menu({"Edit...", "Paste (Ctrl+V)"});
+  }
+  // A named document on disk, changed in the editor.
   QString namedDocument(const QString& name, const QByteArray& onDisk, const QString& inEditor) {
     const QString path = scratchFile(name, onDisk);
-    setText(inEditor);
-    state().CurrentFile = path;
-    state().FileState = 2;
-    state().ChangeState = 2;
+    open(path);
+    pasteAsWholeText(inEditor);
+    EXPECT_EQ(editor().Text(), inEditor);
+    EXPECT_EQ(state().ChangeState, 2);
     return path;
   }
+  static platform::PreviewView* viewOf(QWidget* viewer) {
+    return control<platform::PreviewView>(viewer, QStringLiteral("w31"));
+  }
+  static platform::PreviewView* oleView() { return qobject_cast<platform::PreviewView*>(loaded(QStringLiteral("OLE1"))); }
 };
 
 TEST_F(DovrahWindows, SettingsAreStoredOnlyBySaveAndCancelOrResetPutThemBack) {
-  form().mnupref_Click();
-  EXPECT_TRUE(prefs().isVisible());
-  EXPECT_FALSE(prefs().Check1->isChecked());  // the fixture's store: no introduction
-  EXPECT_TRUE(prefs().Option1->isChecked());
+  menu({"Options...", "Preferences..."});
+  EXPECT_TRUE(prefs()->isVisible());
+  EXPECT_FALSE(ticked("Check1"));  // the fixture's store: no introduction
+  EXPECT_TRUE(ticked("Option1"));
 
-  prefs().Check1->setChecked(true);
-  prefs().Command6_Click();  // Reset Values
-  EXPECT_FALSE(prefs().Check1->isChecked());
-  EXPECT_TRUE(prefs().isVisible());
+  fill(prefs(), QStringLiteral("Check1"), QStringLiteral("1"));
+  clickButton(prefs(), QStringLiteral("Reset Values"));
+  EXPECT_FALSE(ticked("Check1"));
+  EXPECT_TRUE(prefs()->isVisible());
 
   // Find Help File puts the chosen file in the box; Cancel leaves the stored path.
   const QString stored = startup(QStringLiteral("Help Location"));
@@ -64,65 +71,62 @@ TEST_F(DovrahWindows, SettingsAreStoredOnlyBySaveAndCancelOrResetPutThemBack) {
     EXPECT_EQ(d.filter, QStringLiteral("Veskar Help File|dovrahtml.hlp|Any Help File (*.hlp)|*.hlp"));
     EXPECT_TRUE(d.fileMustExist);
   });
-  prefs().Command1_Click();
-  EXPECT_EQ(prefs().Text1->text(), QStringLiteral("/elsewhere/dovrahtml.hlp"));
-  prefs().Command3_Click();
-  EXPECT_FALSE(prefs().isVisible());
-  EXPECT_EQ(prefs().Text1->text(), stored);
+  clickButton(prefs(), QStringLiteral("Find Help File"));
+  auto* helpBox = control<QLineEdit>(prefs(), QStringLiteral("Text1"));
+  EXPECT_EQ(helpBox->text(), QStringLiteral("/elsewhere/dovrahtml.hlp"));
+  clickButton(prefs(), QStringLiteral("Cancel"));
+  EXPECT_FALSE(prefs()->isVisible());
+  EXPECT_EQ(helpBox->text(), stored);
   EXPECT_EQ(startup(QStringLiteral("Help Location")), stored);
 
-  form().mnupref_Click();
-  prefs().Check1->setChecked(true);
-  prefs().Check2->setChecked(true);
-  prefs().Check3->setChecked(true);
-  prefs().Option2->setChecked(true);
-  prefs().Text1->setText(QStringLiteral("/new/help.hlp"));
-  prefs().Command2_Click();
-  EXPECT_FALSE(prefs().isVisible());
+  menu({"Options...", "Preferences..."});
+  for (const char* box : {"Check1", "Check2", "Check3", "Option2"}) fill(prefs(), QLatin1String(box), QStringLiteral("1"));
+  fill(prefs(), QStringLiteral("Text1"), QStringLiteral("/new/help.hlp"));
+  clickButton(prefs(), QStringLiteral("Save settings"));
+  EXPECT_FALSE(prefs()->isVisible());
   EXPECT_EQ(startup(QStringLiteral("ShowIntroduction")), QStringLiteral("1"));
   EXPECT_EQ(startup(QStringLiteral("StartingText")), QStringLiteral("1"));
   EXPECT_EQ(startup(QStringLiteral("METAs")), QStringLiteral("1"));
   EXPECT_EQ(startup(QStringLiteral("StyleOrHTML")), QStringLiteral("0"));
   EXPECT_EQ(state().HelpFilePath, QStringLiteral("/new/help.hlp"));
   // The help file takes effect at once.
-  form().ShowHelp(10);
+  menu({"Help...", "Help"});
   ASSERT_EQ(script().helpRequests.size(), 1);
   EXPECT_EQ(script().helpRequests[0].helpFile, QStringLiteral("/new/help.hlp"));
 }
 
 TEST_F(DovrahWindows, AboutShowsTheIntroductionForFiveTicksThenBringsTheMainWindowBack) {
-  EXPECT_FALSE(module->isLoaded("Form2"));
-  state().IntroTicks = 30;
-  form().mnuhelpnew_Click();
-  Form2& intro = module->form2();
-  EXPECT_TRUE(intro.isVisible());
+  EXPECT_EQ(loaded(QStringLiteral("Form2")), nullptr);
+  // The window's first showing, left to tick on for half a minute.
+  menu({"Help...", "About This Program..."});
+  QWidget* intro = loaded(QStringLiteral("Form2"));
+  ASSERT_NE(intro, nullptr);
+  EXPECT_EQ(control<QTimer>(intro, QStringLiteral("Timer1"))->interval(), 1000);
+  tick(intro, 30);
+  EXPECT_FALSE(intro->isVisible());
+  ASSERT_EQ(state().IntroTicks, 30);
+  // About again starts the count afresh.
+  menu({"Help...", "About This Program..."});
+  EXPECT_TRUE(intro->isVisible());
   EXPECT_EQ(state().IntroTicks, 0);
-  EXPECT_EQ(intro.Timer1->interval(), 1000);
-  for (int i = 0; i < 4; ++i) intro.Timer1_Timer();
-  EXPECT_TRUE(intro.isVisible());
-  intro.Timer1_Timer();
-  EXPECT_FALSE(intro.isVisible());
+  tick(intro, 4);
+  EXPECT_TRUE(intro->isVisible());
+  tick(intro);
+  EXPECT_FALSE(intro->isVisible());
   EXPECT_TRUE(form().isVisible());
   // The count never runs past its 16-bit range, however long the program runs.
-  state().IntroTicks = 32767;
-  intro.Timer1_Timer();
+  tick(intro, 32767);
   EXPECT_EQ(state().IntroTicks, 32767);
-  EXPECT_FALSE(intro.isVisible());
+  EXPECT_FALSE(intro->isVisible());
 }
 
 TEST_F(DovrahWindows, HelpCommandsOpenTheirContexts) {
-  struct Case {
-    QAction* action;
-    int context;
-  };
-  auto action = [this](const char* name) { return form().findChild<QAction*>(QLatin1String(name)); };
-  const Case cases[] = {{action("mnuhelpitem"), 10}, {action("mnuaboutdovra"), 20}, {action("mnulicence"), 40},
-                        {action("mnuviewhelp"), 150}, {form().toolbarButton(15), 10}};
-  for (const Case& c : cases) {
-    ASSERT_NE(c.action, nullptr);
-    c.action->trigger();
-  }
-  prefs().Command4_Click();
+  for (const QStringList& item : {QStringList{"Help...", "Help"}, QStringList{"Help...", "About Dovra Productions"},
+                                  QStringList{"Help...", "Licence Agreement"}, QStringList{"View...", "View Help"}})
+    menu(item);
+  clickToolbar(QStringLiteral("Help me, please"));
+  menu({"Options...", "Preferences..."});
+  clickButton(prefs(), QStringLiteral("Help"));
   ASSERT_EQ(script().helpRequests.size(), 6);
   const int contexts[] = {10, 20, 40, 150, 10, 80};
   for (int i = 0; i < 6; ++i) {
@@ -133,83 +137,88 @@ TEST_F(DovrahWindows, HelpCommandsOpenTheirContexts) {
   // A help file that cannot be read is reported.
   script().helpSucceeds = false;
   script().answer(QStringLiteral("Unable to open the help file \"%1\".").arg(state().HelpFilePath));
-  form().ShowHelp(10);
+  menu({"Help...", "Help"});
 }
 
 TEST_F(DovrahWindows, ToolbarButtonsCarryTheirTipsAndCommands) {
   const char* tips[] = {"New Document", "Open Dcoument", "Save Document", "Print Document", nullptr, "Cut", "Copy",
                         "Paste", nullptr, "Find text", nullptr, "Dovra Simple Web Browser", "Preview Document",
                         nullptr, "Help me, please"};
+  const QList<QAction*> buttons = control<QToolBar>(&form(), QStringLiteral("Toolbar1"))->actions();
+  ASSERT_EQ(buttons.size(), 15);
   for (int i = 1; i <= 15; ++i) {
     SCOPED_TRACE(i);
-    QAction* b = form().toolbarButton(i);
-    ASSERT_NE(b, nullptr);
+    QAction* b = buttons[i - 1];
     EXPECT_EQ(b->isSeparator(), tips[i - 1] == nullptr);
     if (tips[i - 1]) {
       EXPECT_EQ(b->toolTip(), QLatin1String(tips[i - 1]));
     }
   }
-  form().toolbarButton(10)->trigger();
-  EXPECT_TRUE(module->isLoaded("find1"));
-  module->dialogs().add(QStringLiteral("webbrowse"), [](StartupModule& m) { return new QWidget(&m.form1(), Qt::Tool); });
-  form().toolbarButton(12)->trigger();
-  EXPECT_NE(module->dialogs().window(QStringLiteral("webbrowse")), nullptr);
+  clickToolbar(QStringLiteral("Find text"));
+  ASSERT_NE(loaded(QStringLiteral("find1")), nullptr);
+  EXPECT_TRUE(loaded(QStringLiteral("find1"))->isVisible());
+  clickToolbar(QStringLiteral("Dovra Simple Web Browser"));
+  ASSERT_NE(loaded(QStringLiteral("webbrowse")), nullptr);
+  EXPECT_TRUE(loaded(QStringLiteral("webbrowse"))->isVisible());
   setText(QStringLiteral("abc"), 0, 3);
-  form().toolbarButton(6)->trigger();
+  clickToolbar(QStringLiteral("Cut"));
   EXPECT_EQ(editor().Text(), QString());
-  form().toolbarButton(8)->trigger();
+  clickToolbar(QStringLiteral("Paste"));
   EXPECT_EQ(editor().Text(), QStringLiteral("abc"));
 }
 
 TEST_F(DovrahWindows, InternalViewerSavesFirstAndShowsTheFileFreshEachTime) {
   const QString path = namedDocument(QStringLiteral("view.htm"), "old", QStringLiteral("<P>first page</P>"));
-  form().mnuintview_Click();
+  menu({"View...", "Internal Viewer..."});
   EXPECT_EQ(platform::testing::readFile(path), QByteArray("<P>first page</P>"));
   EXPECT_EQ(state().ChangeState, 0);
-  intview& v = module->viewer();
-  EXPECT_TRUE(v.isVisible());
-  EXPECT_EQ(v.windowTitle(), QStringLiteral("Internal Viewer - Viewing ") + path);
-  EXPECT_TRUE(showsText(*v.w31, "first page"));
+  QWidget* v = loaded(QStringLiteral("intview"));
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_EQ(v->windowTitle(), QStringLiteral("Internal Viewer - Viewing ") + path);
+  EXPECT_TRUE(showsText(*viewOf(v), "first page"));
 
-  editor().setText(QStringLiteral("<P>second page</P>"));
-  form().mnuintview_Click();
-  EXPECT_TRUE(showsText(*v.w31, "second page"));
+  pasteAsWholeText(QStringLiteral("<P>second page</P>"));
+  menu({"View...", "Internal Viewer..."});
+  EXPECT_TRUE(showsText(*viewOf(v), "second page"));
   // Refresh reads the file again; Exit hides the viewer.
   platform::testing::writeFile(path, "<P>third page</P>");
-  v.toolbarButton(1)->trigger();
-  EXPECT_TRUE(showsText(*v.w31, "third page"));
-  EXPECT_EQ(v.w31->currentFile(), path);
-  v.toolbarButton(3)->trigger();
-  EXPECT_FALSE(v.isVisible());
+  clickButton(v, QStringLiteral("Refresh"));
+  EXPECT_TRUE(showsText(*viewOf(v), "third page"));
+  EXPECT_EQ(viewOf(v)->currentFile(), path);
+  clickButton(v, QStringLiteral("Exit"));
+  EXPECT_FALSE(v->isVisible());
   // The close box discards it; the next use loads it again (writing over the file's new bytes, when the
   // user says so).
   script().answer(platform::changedByAnotherProgramQuestion(path), platform::vbYes);
-  form().mnuintview_Click();
-  module->viewer().close();
+  menu({"View...", "Internal Viewer..."});
+  ASSERT_EQ(loaded(QStringLiteral("intview")), v);
+  v->close();
   platform::testing::processEvents();
-  EXPECT_FALSE(module->isLoaded("intview"));
+  EXPECT_EQ(loaded(QStringLiteral("intview")), nullptr);
 }
 
 TEST_F(DovrahWindows, APreviewOfAnUntitledDocumentWhoseSaveAsIsCancelledDoesNotRun) {
-  setText(QStringLiteral("<P>x</P>"));
+  typeNew(QStringLiteral("<P>x</P>"));
   script().cancelFileDialog().cancelFileDialog().cancelFileDialog();
-  form().mnuintview_Click();
-  form().mnupreview_Click();
-  form().mnupreviewdde_Click();
-  EXPECT_FALSE(module->isLoaded("intview"));
-  EXPECT_FALSE(module->isLoaded("OLE1"));
-  EXPECT_FALSE(module->isLoaded("preview1"));
+  menu({"View...", "Internal Viewer..."});
+  menu({"View...", "Preview using Netscape"});
+  menu({"View...", "Preview using QuickView Plus..."});
+  EXPECT_EQ(loaded(QStringLiteral("intview")), nullptr);
+  EXPECT_EQ(loaded(QStringLiteral("OLE1")), nullptr);
+  EXPECT_EQ(loaded(QStringLiteral("preview1")), nullptr);
 }
 
 TEST_F(DovrahWindows, OutsidePreviewShowsTheSavedFileInAWindowOfItsOwn) {
   const QString path = namedDocument(QStringLiteral("ole.htm"), "", QStringLiteral("<H1>Heading</H1>"));
-  form().mnupreview_Click();
+  menu({"View...", "Preview using Netscape"});
   EXPECT_EQ(platform::testing::readFile(path), QByteArray("<H1>Heading</H1>"));
-  platform::PreviewView& ole = module->oleWindow();
-  EXPECT_TRUE(ole.isVisible());
-  EXPECT_TRUE(ole.isWindow());
-  EXPECT_TRUE(showsText(ole, "Heading"));
-  EXPECT_EQ(ole.currentFile(), path);
+  platform::PreviewView* ole = oleView();
+  ASSERT_NE(ole, nullptr);
+  EXPECT_TRUE(ole->isVisible());
+  EXPECT_TRUE(ole->isWindow());
+  EXPECT_TRUE(showsText(*ole, "Heading"));
+  EXPECT_EQ(ole->currentFile(), path);
 }
 
 TEST_F(DovrahWindows, BothPreviewsShowStyleSheetsAndScripts) {
@@ -219,9 +228,10 @@ TEST_F(DovrahWindows, BothPreviewsShowStyleSheetsAndScripts) {
       QStringLiteral("<HTML><HEAD><LINK REL=\"stylesheet\" HREF=\"look.css\"></HEAD><BODY><H1 ID=h>Title</H1>"
                      "<P ID=p></P><SCRIPT>document.getElementById('p').textContent = 'by script';</SCRIPT>"
                      "</BODY></HTML>"));
-  form().mnuintview_Click();
-  form().mnupreview_Click();
-  for (platform::PreviewView* view : {module->viewer().w31, &module->oleWindow()}) {
+  menu({"View...", "Internal Viewer..."});
+  menu({"View...", "Preview using Netscape"});
+  for (platform::PreviewView* view : {viewOf(loaded(QStringLiteral("intview"))), oleView()}) {
+    ASSERT_NE(view, nullptr);
     SCOPED_TRACE(view->objectName().toStdString());
     ASSERT_TRUE(waitInPage(*view, "document.readyState === 'complete' && !!document.getElementById('h')"));
     ASSERT_TRUE(platform::testing::waitUntil([&] { return !view->isLoading(); }));
@@ -244,8 +254,8 @@ TEST_F(DovrahWindows, BothPreviewsSayWhyALinkOrAFormCannotBeFollowedAndKeepThePa
       " <A ID=mail HREF=\"mailto:someone@example.com\">mail</A>"
       "<FORM ACTION=\"/cgi-bin/post.pl\" METHOD=POST><INPUT NAME=n ID=n VALUE=kept>"
       "<INPUT TYPE=submit ID=send VALUE=\"Send it\"></FORM></BODY></HTML>");
-  form().mnuintview_Click();
-  form().mnupreview_Click();
+  menu({"View...", "Internal Viewer..."});
+  menu({"View...", "Preview using Netscape"});
   script().launchSucceeds = false;
   const struct {
     const char* element;
@@ -255,7 +265,8 @@ TEST_F(DovrahWindows, BothPreviewsSayWhyALinkOrAFormCannotBeFollowedAndKeepThePa
       {"#web", "The test refused to open \"http://example.com/a/long/page.htm?with=query\"."},
       {"#mail", "The test refused to open \"mailto:someone@example.com\"."},
   };
-  for (platform::PreviewView* view : {module->viewer().w31, &module->oleWindow()}) {
+  for (platform::PreviewView* view : {viewOf(loaded(QStringLiteral("intview"))), oleView()}) {
+    ASSERT_NE(view, nullptr);
     SCOPED_TRACE(view->objectName().toStdString());
     ASSERT_TRUE(showsText(*view, "form"));
     ASSERT_TRUE(platform::testing::waitForPage(*view, [&] { platform::testing::click(*view, "#next"); }));
@@ -274,21 +285,26 @@ TEST_F(DovrahWindows, BothPreviewsSayWhyALinkOrAFormCannotBeFollowedAndKeepThePa
     EXPECT_EQ(view->currentFile(), path);
   }
   // Refresh shows the viewer's page again from its file.
-  intview& v = module->viewer();
-  ASSERT_TRUE(platform::testing::waitForPage(*v.w31, [&] { v.w31->forward(); }));
+  QWidget* v = loaded(QStringLiteral("intview"));
+  ASSERT_TRUE(platform::testing::waitForPage(*viewOf(v), [&] { viewOf(v)->forward(); }));
   platform::testing::writeFile(formPage, "<P>refreshed</P>");
-  v.toolbarButton(1)->trigger();
-  EXPECT_TRUE(showsText(*v.w31, "refreshed"));
+  clickButton(v, QStringLiteral("Refresh"));
+  EXPECT_TRUE(showsText(*viewOf(v), "refreshed"));
 }
 
 TEST_F(DovrahWindows, ExternalViewerGetsTheFullPathOfADocumentNamedRelatively) {
+  // The document named on the command line, relative to the folder the program was started in.
   const QString cwd = QDir::currentPath();
   QDir::setCurrent(platform::testing::folders().scratch);
   platform::testing::scratchFile(QStringLiteral("-x.htm"), "<P>x</P>");
-  state().CurrentFile = QStringLiteral("-x.htm");
-  preview1& w = module->previewWindow();
-  w.ui->Text1->setText(QStringLiteral("/opt/viewer/bin/view"));
-  w.Command1_Click();
+  stop();
+  start({QStringLiteral("-x.htm")});
+  ASSERT_EQ(state().CurrentFile, QStringLiteral("-x.htm"));
+  menu({"View...", "Preview using QuickView Plus..."});
+  QWidget* w = loaded(QStringLiteral("preview1"));
+  ASSERT_NE(w, nullptr);
+  fill(w, QStringLiteral("Text1"), QStringLiteral("/opt/viewer/bin/view"));
+  clickButton(w, QStringLiteral("Ok"));
   QDir::setCurrent(cwd);
   ASSERT_EQ(script().launches.size(), 1);
   EXPECT_EQ(script().launches[0].arguments, QStringList{platform::testing::folders().scratch + QStringLiteral("/-x.htm")});
@@ -296,35 +312,38 @@ TEST_F(DovrahWindows, ExternalViewerGetsTheFullPathOfADocumentNamedRelatively) {
 
 TEST_F(DovrahWindows, ExternalViewerGetsTheDocumentPathAsOneArgument) {
   const QString path = namedDocument(QStringLiteral("with blanks in name.htm"), "", QStringLiteral("<P>v</P>"));
-  form().mnupreviewdde_Click();
+  menu({"View...", "Preview using QuickView Plus..."});
   EXPECT_EQ(platform::testing::readFile(path), QByteArray("<P>v</P>"));
-  preview1& w = module->previewWindow();
-  EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(w.ui->Text1->text(), QStringLiteral("c:\\program files\\quick view plus\\program\\qvp32.exe"));
-  w.ui->Text1->setText(QStringLiteral("/opt/viewer/bin/view"));
-  w.Command1_Click();
+  QWidget* w = loaded(QStringLiteral("preview1"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("Text1"))->text(),
+            QStringLiteral("c:\\program files\\quick view plus\\program\\qvp32.exe"));
+  fill(w, QStringLiteral("Text1"), QStringLiteral("/opt/viewer/bin/view"));
+  clickButton(w, QStringLiteral("Ok"));
   ASSERT_EQ(script().launches.size(), 1);
   EXPECT_EQ(script().launches[0].program, QStringLiteral("/opt/viewer/bin/view"));
   EXPECT_EQ(script().launches[0].arguments, QStringList{path});
-  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(w->isVisible());
 
   // An empty path starts nothing; a viewer that cannot start is reported.
-  w.ui->Text1->clear();
+  fill(w, QStringLiteral("Text1"), QString());
   script().answer(QStringLiteral("Unable to open browser"));
-  w.Command1_Click();
+  clickButton(w, QStringLiteral("Ok"));
   EXPECT_EQ(script().launches.size(), 1);
-  w.ui->Text1->setText(QStringLiteral("/opt/viewer/bin/view"));
+  fill(w, QStringLiteral("Text1"), QStringLiteral("/opt/viewer/bin/view"));
   script().launchSucceeds = false;
   script().answer(QStringLiteral("Unable to open browser\nThe test refused to start \"/opt/viewer/bin/view\"."));
-  w.Command1_Click();
-  w.Command2_Click();
-  EXPECT_FALSE(w.isVisible());
+  clickButton(w, QStringLiteral("Ok"));
+  clickButton(w, QStringLiteral("Cancel"));
+  EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(DovrahWindows, TheViewerBoxIsACommandSplitAsAShellWouldAndRunWithoutOne) {
   const QString path = namedDocument(QStringLiteral("page.htm"), "", QStringLiteral("<P>v</P>"));
-  form().mnupreviewdde_Click();
-  preview1& w = module->previewWindow();
+  menu({"View...", "Preview using QuickView Plus..."});
+  QWidget* w = loaded(QStringLiteral("preview1"));
+  ASSERT_NE(w, nullptr);
   struct Case {
     QString box;
     QString program;
@@ -339,8 +358,8 @@ TEST_F(DovrahWindows, TheViewerBoxIsACommandSplitAsAShellWouldAndRunWithoutOne) 
   };
   for (const Case& c : cases) {
     script().launches.clear();
-    w.ui->Text1->setText(c.box);
-    w.ui->Command1->click();
+    fill(w, QStringLiteral("Text1"), c.box);
+    clickButton(w, QStringLiteral("Ok"));
     ASSERT_EQ(script().launches.size(), 1) << c.box.toStdString();
     EXPECT_EQ(script().launches[0].program, c.program);
     EXPECT_EQ(script().launches[0].arguments, c.arguments + QStringList{path});
@@ -348,15 +367,16 @@ TEST_F(DovrahWindows, TheViewerBoxIsACommandSplitAsAShellWouldAndRunWithoutOne) 
 
   // A box of blanks names no viewer.
   script().launches.clear();
-  w.ui->Text1->setText(QStringLiteral("   "));
+  fill(w, QStringLiteral("Text1"), QStringLiteral("   "));
   script().answer(QStringLiteral("Unable to open browser"));
-  w.ui->Command1->click();
+  clickButton(w, QStringLiteral("Ok"));
   EXPECT_TRUE(script().launches.isEmpty());
 
   // The document's full path, also for the untitled name that is relative to the current folder.
-  state().CurrentFile = QStringLiteral("Untitled.htm");
-  w.ui->Text1->setText(QStringLiteral("view"));
-  w.ui->Command1->click();
+  menu({"File...", "New", "Blank Text"});
+  ASSERT_EQ(state().CurrentFile, QStringLiteral("Untitled.htm"));
+  fill(w, QStringLiteral("Text1"), QStringLiteral("view"));
+  clickButton(w, QStringLiteral("Ok"));
   ASSERT_EQ(script().launches.size(), 1);
   EXPECT_EQ(script().launches[0].arguments, QStringList{QDir::current().absoluteFilePath(QStringLiteral("Untitled.htm"))});
 }
@@ -366,21 +386,24 @@ TEST_F(DovrahWindows, TheViewerBoxIsACommandSplitAsAShellWouldAndRunWithoutOne) 
 TEST_F(DovrahWindows, TheSettingsAndViewerPathWindowsHandTheKeysBackToTheDocument) {
   namedDocument(QStringLiteral("page.htm"), "", QStringLiteral("ab"));
   struct Case {
-    const char* command;
-    QWidget* window;
+    QStringList command;
+    const char* window;
   };
-  const Case cases[] = {{"mnupref", &module->settingsWindow()}, {"mnupreviewdde", &module->previewWindow()}};
+  const Case cases[] = {{{"Options...", "Preferences..."}, "settings1"},
+                        {{"View...", "Preview using QuickView Plus..."}, "preview1"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.command);
+    SCOPED_TRACE(c.window);
     setText(QStringLiteral("ab"), 1);
     activate();
     editor().setFocus();
-    form().findChild<QAction*>(QLatin1String(c.command))->trigger();
+    menu(c.command);
     platform::testing::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), c.window);
+    QWidget* window = loaded(QLatin1String(c.window));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), window);
     press(Qt::Key_Escape);
     platform::testing::processEvents();
-    EXPECT_FALSE(c.window->isVisible());
+    EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), &form());
     ASSERT_EQ(focused(), &editor());
     type(QStringLiteral("x"));

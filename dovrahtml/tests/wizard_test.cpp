@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "DovrahFixture.h"
-#include "dialogs/DialogHost.h"
 #include "dialogs/color1.h"
-#include "dialogs/htmlwiz1.h"
 #include "platform/textfile.h"
 #include "platform/testing/faults.h"
 
@@ -34,27 +32,12 @@ const QString kMetas = QStringLiteral(
 
 class DovrahWizard : public DovrahFixture {
  protected:
-  void SetUp() override {
-    start();
-    activate();
-  }
+  // Tools > New HTML Wizard... on an unchanged document.
+  QWidget* wizard() { return showWindow(QStringLiteral("htmlwiz1")); }
 
-  htmlwiz1* wizard() {
-    auto* w = dynamic_cast<htmlwiz1*>(module->dialogs().show(QStringLiteral("htmlwiz1")));
-    platform::testing::processEvents();
-    EXPECT_NE(w, nullptr);
-    return w;
-  }
-
-  // Sets the fields by name: a check box takes "1" or "0", a box or list its text.
-  static void fill(htmlwiz1& w, const std::vector<std::pair<const char*, QString>>& fields) {
-    for (const auto& [name, value] : fields) {
-      QWidget* field = w.findChild<QWidget*>(QLatin1String(name));
-      ASSERT_NE(field, nullptr) << name;
-      if (auto* check = qobject_cast<QCheckBox*>(field)) check->setChecked(value == QLatin1String("1"));
-      else if (auto* box = qobject_cast<QLineEdit*>(field)) box->setText(value);
-      else if (auto* combo = qobject_cast<QComboBox*>(field)) combo->setEditText(value);
-    }
+  // Fills the fields by name: a check box takes "1" or "0", a box or list its text.
+  static void fillIn(QWidget* w, const std::vector<std::pair<const char*, QString>>& fields) {
+    for (const auto& [name, value] : fields) fill(w, QLatin1String(name), value);
   }
 };
 
@@ -98,13 +81,11 @@ TEST_F(DovrahWizard, WritesThePartsOfItsFieldsInOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
     setText(QStringLiteral("xx abc yy"), 3, 3);
-    htmlwiz1* w = wizard();
+    QWidget* w = wizard();
     ASSERT_NE(w, nullptr);
-    fill(*w, c.fields);
-    EXPECT_EQ(w->BuildText(), c.text);
+    fillIn(w, c.fields);
     script().answer(kDone);
-    w->ui.Command2->click();
-    platform::testing::processEvents();
+    clickButton(w, QStringLiteral("Ok"));
     ASSERT_TRUE(script().finished()) << script().pendingText().toStdString();
     EXPECT_FALSE(w->isVisible());
     // The document holds the text as written, bare line feeds and carriage returns alike.
@@ -117,66 +98,72 @@ TEST_F(DovrahWizard, WritesThePartsOfItsFieldsInOrder) {
 }
 
 TEST_F(DovrahWizard, KeepsItsFieldsUntilClosedAndCancelWritesNothing) {
-  htmlwiz1* w = wizard();
-  fill(*w, {{"Text1", "Kept"}, {"Check1", "1"}, {"Check2", "0"}});
+  QWidget* w = wizard();
+  fillIn(w, {{"Text1", "Kept"}, {"Check1", "1"}, {"Check2", "0"}});
   setText(QStringLiteral("doc"), 3);
-  w->ui.Command1->click();
+  clickButton(w, QStringLiteral("Cancel"));
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(text(), QStringLiteral("doc"));
-  form().mnuhtmlwiz2_Click();
-  EXPECT_EQ(module->dialogs().window(QStringLiteral("htmlwiz1")), w);
+  EXPECT_EQ(wizard(), w);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(w->ui.Text1->text(), QStringLiteral("Kept"));
-  EXPECT_TRUE(w->ui.Check1->isChecked());
+  EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), QStringLiteral("Kept"));
+  EXPECT_TRUE(control<QCheckBox>(w, QStringLiteral("Check1"))->isChecked());
   // The close box unloads it: the next one starts with the advertisement ticked and nothing else.
   w->close();
   platform::testing::processEvents();
-  htmlwiz1* fresh = wizard();
-  EXPECT_EQ(fresh->ui.Text1->text(), QString());
-  EXPECT_FALSE(fresh->ui.Check1->isChecked());
-  EXPECT_TRUE(fresh->ui.Check2->isChecked());
-  EXPECT_EQ(fresh->ui.Combo1->currentText(), QString());
-  EXPECT_EQ(fresh->ui.Combo1->count(), 9);
-  EXPECT_EQ(fresh->ui.Combo1->itemText(0), QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\">"));
-  EXPECT_EQ(fresh->ui.Combo1->itemText(8), QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML Level 3//EN\">"));
+  EXPECT_EQ(loaded(QStringLiteral("htmlwiz1")), nullptr);
+  QWidget* fresh = wizard();
+  EXPECT_EQ(control<QLineEdit>(fresh, QStringLiteral("Text1"))->text(), QString());
+  EXPECT_FALSE(control<QCheckBox>(fresh, QStringLiteral("Check1"))->isChecked());
+  EXPECT_TRUE(control<QCheckBox>(fresh, QStringLiteral("Check2"))->isChecked());
+  auto* types = control<QComboBox>(fresh, QStringLiteral("Combo1"));
+  EXPECT_EQ(types->currentText(), QString());
+  EXPECT_EQ(types->count(), 9);
+  EXPECT_EQ(types->itemText(0), QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\">"));
+  EXPECT_EQ(types->itemText(8), QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML Level 3//EN\">"));
   EXPECT_EQ(fresh->windowTitle(), QStringLiteral("New HTML Document Wizard"));
 }
 
 TEST_F(DovrahWizard, AnUnchangedDocumentOpensTheWizardWithoutAQuestion) {
-  for (int s : {0, 1}) {
-    state().ChangeState = s;
-    form().mnuhtmlwiz2_Click();
-    QWidget* w = module->dialogs().window(QStringLiteral("htmlwiz1"));
+  // The starting document, and a document just saved.
+  for (int scene : {0, 1}) {
+    if (scene == 1) {
+      typeNew(QStringLiteral("<P>typed</P>"));
+      script().chooseFile(scratch(QStringLiteral("saved.htm")));
+      menu({"File...", "Save"});
+      ASSERT_EQ(state().ChangeState, 0);
+    }
+    script().prompts.clear();
+    QWidget* w = wizard();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-    w->hide();
+    EXPECT_TRUE(script().prompts.isEmpty());
+    clickButton(w, QStringLiteral("Cancel"));
   }
-  EXPECT_TRUE(script().prompts.isEmpty());
 }
 
 TEST_F(DovrahWizard, YesSavesTheDocumentBeforeTheWizardWritesIntoIt) {
   const QString path = scratch(QStringLiteral("page.htm"));
-  setText(QStringLiteral("<P>before</P>"), 13);
-  state().ChangeState = 2;
+  typeNew(QStringLiteral("<P>before</P>"));
   // An untitled document is saved through Save As.
   script().answer(kQuestion, platform::vbYes).chooseFile(path);
-  form().mnuhtmlwiz2_Click();
+  menu({"Tools...", "New HTML Wizard..."});
   EXPECT_EQ(platform::testing::readFile(path), QByteArray("<P>before</P>"));
   EXPECT_EQ(state().CurrentFile, path);
   EXPECT_EQ(state().ChangeState, 0);
-  auto* w = dynamic_cast<htmlwiz1*>(module->dialogs().window(QStringLiteral("htmlwiz1")));
+  QWidget* w = loaded(QStringLiteral("htmlwiz1"));
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   // The wizard writes at the caret of the document it found, which keeps its name.
   script().answer(kDone);
-  w->ui.Command2->click();
+  clickButton(w, QStringLiteral("Ok"));
   const QString written = QStringLiteral("<P>before</P>") + kAd + QStringLiteral("<BODY>\n");
   EXPECT_EQ(editor().Text(), written);
   EXPECT_EQ(state().CurrentFile, path);
   // A named document is saved in place, without a dialog, with the wizard's line ends as they are.
-  state().ChangeState = 2;
+  touchDocument();
   script().answer(kQuestion, platform::vbYes);
-  form().mnuhtmldocwiz_Click();
+  menu({"File...", "New", "HTML document Wizard"});
   EXPECT_EQ(platform::testing::readFile(path), written.toLatin1());
   EXPECT_TRUE(w->isVisible());
 }
@@ -184,42 +171,47 @@ TEST_F(DovrahWizard, YesSavesTheDocumentBeforeTheWizardWritesIntoIt) {
 TEST_F(DovrahWizard, AFailedSaveIsReportedAndTheWizardStillOpens) {
   const QString path = scratch(QStringLiteral("kept.htm"));
   platform::testing::writeFile(path, "old");
-  ASSERT_TRUE(form().LoadDocument(path));
-  state().CurrentFile = path;
-  state().FileState = 2;
-  setText(QStringLiteral("new text"), 8);
-  state().ChangeState = 2;
+  open(path);
+  menu({"Edit...", "Select All"});
+  typeInDocument(QStringLiteral("new text"));
+  ASSERT_EQ(text(), QStringLiteral("new text"));
+  ASSERT_EQ(state().ChangeState, 2);
   // The failure is said; the file stays whole; the document is still changed.
   platform::testing::runInChild([&] {
     platform::testing::limitFileSize(2);
     script()
         .answer(kQuestion, platform::vbYes)
         .answer(QStringLiteral("Unable to save the file \"%1\".\nFile too large").arg(path));
-    form().mnuhtmlwiz2_Click();
+    menu({"Tools...", "New HTML Wizard..."});
     EXPECT_EQ(platform::testing::readFile(path), QByteArray("old"));
     EXPECT_EQ(state().ChangeState, 2);
-    EXPECT_TRUE(module->dialogs().window(QStringLiteral("htmlwiz1"))->isVisible());
+    QWidget* w = loaded(QStringLiteral("htmlwiz1"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
   });
   EXPECT_EQ(platform::testing::readFile(path), QByteArray("old"));
 }
 
 TEST_F(DovrahWizard, ChooseColorPutsThePickedCodeIntoTheBoxBesideIt) {
-  htmlwiz1* w = wizard();
-  ASSERT_EQ(w->Command3.size(), 5u);
-  const std::vector<QLineEdit*> boxes = {w->ui.Text2, w->ui.Text3, w->ui.Text4, w->ui.Text5, w->ui.Text6};
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
+  QWidget* w = wizard();
+  const char* boxes[] = {"Text2", "Text3", "Text4", "Text5", "Text6"};
+  for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(w->Command3[i]->text(), QStringLiteral("Choose Color"));
-    w->Command3[i]->click();
+    auto* button = control<QPushButton>(w, QStringLiteral("Command3(%1)").arg(i));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Choose Color"));
+    QTest::mouseClick(button, Qt::LeftButton);
     platform::testing::processEvents();
-    auto* picker = dynamic_cast<color1*>(module->dialogs().window(QStringLiteral("color1")));
+    QWidget* picker = loaded(QStringLiteral("color1"));
     ASSERT_NE(picker, nullptr);
     EXPECT_TRUE(picker->isVisible());
-    picker->ui.Text1->setText(QString::number(16 * int(i)));
-    picker->ui.Command2->click();
-    EXPECT_EQ(boxes[i]->text(), colorCode(16 * int(i), 0, 0));
+    fill(picker, QStringLiteral("Text1"), QString::number(16 * i));
+    clickButton(picker, QStringLiteral("Ok"));
+    EXPECT_EQ(control<QLineEdit>(w, QLatin1String(boxes[i]))->text(), colorCode(16 * i, 0, 0));
   }
-  EXPECT_EQ(w->BuildText(), kAd + QStringLiteral("<BODY BGCOLOR=#000000 TEXT=#100000 LINK=#200000 VLINK=#300000 ALINK=#400000>\n"));
+  script().answer(kDone);
+  clickButton(w, QStringLiteral("Ok"));
+  EXPECT_EQ(text(), kAd + QStringLiteral("<BODY BGCOLOR=#000000 TEXT=#100000 LINK=#200000 VLINK=#300000 ALINK=#400000>\n"));
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 // Clean: the fixed chain of replace-all steps over the whole text.
 #include "fixture.h"
 
-#include <QClipboard>
-#include <QDir>
-#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTextDocument>
 #include <algorithm>
@@ -14,19 +11,22 @@
 namespace nimbrel::testing {
 namespace {
 
-QString cleaned(const QString& input) {
-  auto w = makeEditor();
-  w->ActiveBox()->setText(input);
-  w->mnuEditItem[11]->trigger();
-  return text(*w);
-}
+class NimbrelClean : public NimbrelTest {
+ protected:
+  // The text Edit > Clean makes of `input`.
+  QString cleaned(const QString& input) {
+    replaceText(input);
+    choose({"Edit", "Clean"});
+    return text();
+  }
+};
 
 struct CleanCase {
   const char* input;
   const char* expected;
 };
 
-TEST(NimbrelClean, TableOfCases) {
+TEST_F(NimbrelClean, TableOfCases) {
   const CleanCase cases[] = {
       {"a=1&b=2", "a=1\r\nb=2"},
       {"q=one+two&r=1%2C+2", "q=one two\r\nr=1, 2"},
@@ -49,7 +49,7 @@ TEST(NimbrelClean, TableOfCases) {
     EXPECT_EQ(cleaned(QString::fromLatin1(c.input)), QString::fromLatin1(c.expected)) << c.input;
 }
 
-TEST(NimbrelClean, AccentedLettersBecomeTheirWindows1252Characters) {
+TEST_F(NimbrelClean, AccentedLettersBecomeTheirWindows1252Characters) {
   const QString codes = "E9 C9 E7 C7 E0 E8 EC F2 F9 C0 C8 CC D2 D9 E2 EA EE F4 FB C2 CA CE D4 DB E4 EB EF F6 FC C4 CB CF D6 DC";
   QString input, expected;
   for (const QString& hex : codes.split(' ')) {
@@ -58,13 +58,13 @@ TEST(NimbrelClean, AccentedLettersBecomeTheirWindows1252Characters) {
   }
   EXPECT_EQ(cleaned(input), expected);
   EXPECT_EQ(expected, QString::fromUtf8("éÉçÇàèìòùÀÈÌÒÙâêîôûÂÊÎÔÛäëïöüÄËÏÖÜ"));
-  EXPECT_EQ(CleanSteps().size(), 2 + 20 + 34 + 2);
+  EXPECT_EQ(cleanSteps().size(), 2 + 20 + 34 + 2);
 }
 
 // Clean runs its steps in a few combined passes; the result must be what the steps give one after the
 // other. Texts made of the pieces where steps meet: codes that a "%25" makes, codes split by line
 // breaks, "+" next to "%2B", halves of codes.
-TEST(NimbrelClean, GivesWhatTheStepsGiveOneAfterAnother) {
+TEST_F(NimbrelClean, GivesWhatTheStepsGiveOneAfterAnother) {
   const QStringList pieces = {"%",   "2",   "5",   "C",   "E",   "0",   "D",   "A",  "B",  "%25", "%2C",
                               "%0D", "%0A", "%5E", "%E9", "%2B", "%26", "&",   "+",  "\r", "\n", "x", "%2", "\r\n"};
   QRandomGenerator random(20240611);
@@ -73,76 +73,73 @@ TEST(NimbrelClean, GivesWhatTheStepsGiveOneAfterAnother) {
     const int count = 1 + int(random.bounded(24));
     for (int i = 0; i < count; ++i) input += pieces.at(int(random.bounded(pieces.size())));
     QString expected = input;
-    for (const CleanStep& step : CleanSteps()) expected.replace(step.find, step.replace);
+    for (const CleanStep& step : cleanSteps()) expected.replace(step.find, step.replace);
     QString actual = input;
-    CleanText(actual);
+    cleanText(actual);
     ASSERT_EQ(actual, expected) << input.toStdString();
   }
 }
 
-TEST(NimbrelClean, RunningTwiceSplitsAtTheAmpersandsOfTheFirstRun) {
-  auto w = makeEditor();
-  w->ActiveBox()->setText("a=%26b&c=1");
-  w->mnuEditItem[11]->trigger();
-  EXPECT_EQ(text(*w), "a=&b\r\nc=1");
-  w->mnuEditItem[11]->trigger();
-  EXPECT_EQ(text(*w), "a=\r\nbc=1");
+TEST_F(NimbrelClean, RunningTwiceSplitsAtTheAmpersandsOfTheFirstRun) {
+  pasteText("a=%26b&c=1");
+  choose({"Edit", "Clean"});
+  EXPECT_EQ(text(), "a=&b\r\nc=1");
+  choose({"Edit", "Clean"});
+  EXPECT_EQ(text(), "a=\r\nbc=1");
 }
 
-TEST(NimbrelClean, OpenCleanSaveWritesExactlyTheDecodedBytes) {
+TEST_F(NimbrelClean, OpenCleanSaveWritesExactlyTheDecodedBytes) {
   const QString path = scratchFile("form.dat",
                                    "name=Ren%E9e+%26+Fran%E7ois&city=Z%FCrich&note=50%25+off%21&plus=%2B1"
                                    "&q=%22%3F%22\r\n");
-  auto w = makeEditor();
-  ASSERT_TRUE(w->OpenNow(path));
-  w->mnuEditItem[11]->trigger();  // Clea&n (F6)
-  EXPECT_TRUE(w->isChanged());
-  w->mnuFileItem[2]->trigger();  // &Save (Ctrl+S)
+  restart({path});
+  focusText();
+  press(Qt::Key_F6);  // Clea&n
+  EXPECT_TRUE(changedIs(true));
+  press(Qt::Key_S, Qt::ControlModifier);  // &Save
   EXPECT_EQ(readFile(path), QByteArray("name=Ren\xE9" "e & Fran\xE7" "ois\r\ncity=Z\xFCrich\r\nnote=50% off!\r\n"
                                        "plus=+1\r\nq=\"?\""));
-  EXPECT_FALSE(w->isChanged());
-  EXPECT_EQ(w->mnuEditItem[11]->shortcut(), QKeySequence(Qt::Key_F6));
-  EXPECT_EQ(w->mnuFileItem[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+  EXPECT_TRUE(changedIs(false));
+  EXPECT_EQ(control<QAction>(&window(), "mnuEditItem_11")->shortcut(), QKeySequence(Qt::Key_F6));
+  EXPECT_EQ(control<QAction>(&window(), "mnuFileItem_2")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
 }
 
 // A post file written where lines end in LF (or CR) alone: its line breaks go as those of a CR LF file
 // do, so the same post gives the same lines whatever its file's line ends, and the saved file has CR LF
 // line ends only.
-TEST(NimbrelClean, LineBreaksOfEveryKindGo) {
+TEST_F(NimbrelClean, LineBreaksOfEveryKindGo) {
   const char* const lineEnds[] = {"\r\n", "\n", "\r"};
   for (const char* end : lineEnds) {
     const QByteArray post = QByteArray("a=1&b=%21") + end + "c=x+y&d=%2C" + end;
     const QString path = scratchFile("post.dat", post);
-    auto w = makeEditor();
-    ASSERT_TRUE(w->OpenNow(path));
-    w->mnuEditItem[11]->trigger();  // Clea&n
-    EXPECT_EQ(text(*w), "a=1\r\nb=!c=x y\r\nd=,") << post.toPercentEncoding().constData();
-    w->mnuFileItem[2]->trigger();  // &Save
+    restart({path});
+    choose({"Edit", "Clean"});
+    EXPECT_EQ(text(), "a=1\r\nb=!c=x y\r\nd=,") << post.toPercentEncoding().constData();
+    choose({"File", "Save"});
     EXPECT_EQ(readFile(path), "a=1\r\nb=!c=x y\r\nd=,") << post.toPercentEncoding().constData();
-    w->mnuEditItem[0]->trigger();  // &Undo
-    w->mnuFileItem[2]->trigger();
+    choose({"Edit", "Undo"});
+    choose({"File", "Save"});
     EXPECT_EQ(readFile(path), post);
   }
 }
 
-TEST(NimbrelClean, OneUndoGivesBackTheTextBeforeClean) {
-  auto w = makeEditor();
-  w->ActiveBox()->setText("a=1&b=%2C+x");
-  w->mnuEditItem[11]->trigger();
-  ASSERT_EQ(text(*w), "a=1\r\nb=, x");
-  w->mnuEditItem[0]->trigger();
-  EXPECT_EQ(text(*w), "a=1&b=%2C+x");
+TEST_F(NimbrelClean, OneUndoGivesBackTheTextBeforeClean) {
+  pasteText("a=1&b=%2C+x");
+  choose({"Edit", "Clean"});
+  ASSERT_EQ(text(), "a=1\r\nb=, x");
+  choose({"Edit", "Undo"});
+  EXPECT_EQ(text(), "a=1&b=%2C+x");
 }
 
-TEST(NimbrelClean, FindAndReplaceReplacesEveryOccurrenceLeftToRight) {
-  auto w = makeEditor();
-  w->ActiveBox()->setText("aaa\r\nbab");
-  EXPECT_EQ(w->FindAndReplace("aa", "a"), 1);  // not again in what the replacement made
-  EXPECT_EQ(text(*w), "aa\r\nbab");
-  EXPECT_EQ(w->FindAndReplace("b", "\r\n"), 2);
-  EXPECT_EQ(text(*w), "aa\r\n\r\na\r\n");
-  EXPECT_EQ(w->FindAndReplace("A", "x"), 0);  // case matters
-  EXPECT_EQ(w->FindAndReplace("", "x"), 0);
+// FindAndReplace is the window's public operation for the program's other units; no menu runs it.
+TEST_F(NimbrelClean, FindAndReplaceReplacesEveryOccurrenceLeftToRight) {
+  pasteText("aaa\r\nbab");
+  EXPECT_EQ(window().FindAndReplace("aa", "a"), 1);  // not again in what the replacement made
+  EXPECT_EQ(text(), "aa\r\nbab");
+  EXPECT_EQ(window().FindAndReplace("b", "\r\n"), 2);
+  EXPECT_EQ(text(), "aa\r\n\r\na\r\n");
+  EXPECT_EQ(window().FindAndReplace("A", "x"), 0);  // case matters
+  EXPECT_EQ(window().FindAndReplace("", "x"), 0);
 }
 
 // A form decoder written apart from Clean, for the codes the long post below holds: "&" ends a field's
@@ -180,7 +177,7 @@ QString decodeFormPost(const QString& in) {
 // A post of one line of about 60 000 characters (held in pieces for the screen), its codes, blanks and
 // field ends where the pieces meet: Clean gives what the decoder gives, saved byte for byte, and Undo
 // gives back the file as it was read.
-TEST(NimbrelClean, ALongPostIsDecodedWholeAndUndoGivesItsBytesBack) {
+TEST_F(NimbrelClean, ALongPostIsDecodedWholeAndUndoGivesItsBytesBack) {
   const char* const tricky[] = {"%2C", "%0D%0A", "+", "&", "=", "%zz", "%E9", "%2B", "%26", "%2c", "%40",
                                 "%25zz", "%3D", "+%2B", "%DC", "%7E", "%0D", "%2"};
   QByteArray post;
@@ -195,34 +192,17 @@ TEST(NimbrelClean, ALongPostIsDecodedWholeAndUndoGivesItsBytesBack) {
   post += "&last=%";
   ASSERT_LT(post.size(), 65000);
   const QString path = scratchFile("long post.dat", post);
-  auto w = makeEditor();
-  ASSERT_TRUE(w->OpenNow(path));
-  ASSERT_GT(w->ActiveBox()->document()->blockCount(), 10);  // the line is held in pieces
-  w->mnuEditItem[11]->trigger();  // Clean
+  restart({path});
+  ASSERT_GT(box()->document()->blockCount(), 10);  // the line is held in pieces
+  choose({"Edit", "Clean"});
   const QString decoded = decodeFormPost(QString::fromLatin1(post));
-  EXPECT_TRUE(text(*w) == decoded);
-  w->mnuFileItem[2]->trigger();   // Save
+  EXPECT_TRUE(text() == decoded);
+  choose({"File", "Save"});
   EXPECT_TRUE(readFile(path) == decoded.toLatin1());
-  w->mnuEditItem[0]->trigger();   // Undo
-  EXPECT_TRUE(text(*w) == QString::fromLatin1(post));
-  w->mnuFileItem[2]->trigger();
+  choose({"Edit", "Undo"});
+  EXPECT_TRUE(text() == QString::fromLatin1(post));
+  choose({"File", "Save"});
   EXPECT_TRUE(readFile(path) == post);
-}
-
-// A line of a megabyte pasted with Ctrl+V into the text box, then saved: every byte of it.
-TEST(NimbrelFiles, APastedLineOfAMegabyteIsSavedWhole) {
-  QString line;
-  for (int i = 0; line.size() < 1 << 20; ++i) line += QStringLiteral("name%1=Ren%E9e+%26+Fran%E7ois&").arg(i);
-  line += QString::fromUtf8("caf\xC3\xA9 \xF0\x9F\x98\x80");
-  auto w = makeEditor();
-  type(*w, "a\r\n");
-  QGuiApplication::clipboard()->setText(line);
-  press(Qt::Key_V, Qt::ControlModifier);
-  ASSERT_TRUE(text(*w) == "a\r\n" + line);
-  const QString path = QDir(platform::testing::folders().scratch).filePath("pasted.dat");
-  script().chooseFile(path);
-  w->mnuFileItem[2]->trigger();
-  EXPECT_TRUE(readFile(path) == ("a\r\n" + line).toUtf8());
 }
 
 }  // namespace

@@ -6,19 +6,33 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <QTimer>
+
 #include "Form6.h"
 #include "fileinfo.h"
-#include "frmHelp.h"
 #include "platform/app.h"
 #include "platform/help.h"
 #include "platform/helpwindow.h"
-#include "ui_Form6.h"
-#include "ui_frmHelp.h"
 
 namespace nimbrel::testing {
 namespace {
 
-TEST(NimbrelInfo, AttributeTexts) {
+class NimbrelInfo : public NimbrelTest {};
+class NimbrelAbout : public NimbrelTest {};
+class NimbrelHelp : public NimbrelTest {};
+
+class NimbrelBalloon : public NimbrelTest {
+ protected:
+  // The mouse rests on a widget, and the balloon's timer ticks (a timer, which no user step runs).
+  void restOn(QWidget* widget) {
+    QTest::mouseMove(widget);
+    ASSERT_TRUE(platform::testing::callHandler(&window(), "Timer1_Timer"));
+  }
+  // The balloon window, once it was shown.
+  QWidget* balloon() { return control<QWidget>(&window(), "frmHelp"); }
+};
+
+TEST_F(NimbrelInfo, AttributeTexts) {
   struct Case {
     bool readOnly, hidden, system;
     const char* text;
@@ -33,7 +47,7 @@ TEST(NimbrelInfo, AttributeTexts) {
       {false, true, true, "Hidden and System"},
       {true, true, true, "Read-Only, Hidden, and System"},
   };
-  for (const Case& c : cases) EXPECT_EQ(AttributeText(c.readOnly, c.hidden, c.system), c.text);
+  for (const Case& c : cases) EXPECT_EQ(attributeText(c.readOnly, c.hidden, c.system), c.text);
 }
 
 void setModified(const QString& path) {
@@ -42,69 +56,63 @@ void setModified(const QString& path) {
   ASSERT_TRUE(f.setFileTime(QDateTime(QDate(1998, 3, 5), QTime(14, 7, 9)), QFileDevice::FileModificationTime));
 }
 
-TEST(NimbrelInfo, FileInformationBox) {
+TEST_F(NimbrelInfo, FileInformationBox) {
   const QString path = scratchFile("info.txt", QByteArray(2046, 'a') + "\r\n");
   setModified(path);
-  auto w = makeEditor();
-  w->OpenNow(path);
-  w->mnuViewItem[6]->trigger();  // without word wrap: the line and the empty one after its line end
+  restart({path});
+  choose({"Options", "Word Wrap"});  // off: the line and the empty one after its line end
   script().answer("File name: " + path +
                   "\nFile size: 2048 bytes (2K)"
                   "\nLast modified: Mar 05, 1998 at 2:07 PM"
                   "\nAttributes: Normal"
                   "\nLine count: 2");
-  w->mnuHelpItem[3]->trigger();
+  choose({"Help", "File Information"});
   EXPECT_EQ(script().prompts.last().title, "File Information");
 }
 
-TEST(NimbrelInfo, ReadOnlyAndHiddenFiles) {
+TEST_F(NimbrelInfo, ReadOnlyAndHiddenFiles) {
   const QString readOnly = scratchFile("ro.txt", QByteArray(3000, 'b'));
   QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-  EXPECT_TRUE(FileInformationText(readOnly, 1).contains("\nFile size: 3000 bytes (2K)\n"));
-  EXPECT_TRUE(FileInformationText(readOnly, 1).contains("\nAttributes: Read-Only\n"));
+  EXPECT_TRUE(fileInformationText(readOnly, 1).contains("\nFile size: 3000 bytes (2K)\n"));
+  EXPECT_TRUE(fileInformationText(readOnly, 1).contains("\nAttributes: Read-Only\n"));
   const QString hidden = scratchFile(".hidden", "x");
-  EXPECT_TRUE(FileInformationText(hidden, 1).contains("\nAttributes: Hidden\n"));
-  EXPECT_EQ(FileInformationText(QString(), 3), "File name: Untitled\nLine count: 3");
+  EXPECT_TRUE(fileInformationText(hidden, 1).contains("\nAttributes: Hidden\n"));
+  EXPECT_EQ(fileInformationText(QString(), 3), "File name: Untitled\nLine count: 3");
 }
 
-TEST(NimbrelInfo, LineCountFollowsWordWrap) {
-  auto w = makeEditor();
-  w->resize(300, 300);
-  w->show();
-  w->ActiveBox()->setText(QString(50, 'w').append(' ').repeated(10));
+TEST_F(NimbrelInfo, LineCountFollowsWordWrap) {
+  window().resize(300, 300);
+  pasteText(QString(50, 'w').append(' ').repeated(10));
   platform::testing::processEvents();
-  const int wrapped = w->ActiveBox()->LineCount();
+  const int wrapped = box()->LineCount();
   EXPECT_GT(wrapped, 1);
-  w->mnuViewItem[6]->trigger();
-  EXPECT_EQ(w->ActiveBox()->LineCount(), 1);
+  choose({"Options", "Word Wrap"});
+  EXPECT_EQ(box()->LineCount(), 1);
 }
 
-TEST(NimbrelAbout, NameVersionAndMemoryLines) {
+TEST_F(NimbrelAbout, NameVersionAndMemoryLines) {
   platform::MemoryStatus m;
   m.totalPhys = 16ull << 20;
   m.memoryLoad = 37;
-  EXPECT_EQ(Form6::MemoryLines(m), (QStringList{"Physical Memory Available to Windows:  16,384 KB",
+  EXPECT_EQ(Form6::memoryLines(m), (QStringList{"Physical Memory Available to Windows:  16,384 KB",
                                                 "Physical Memory Currently In Use:  37%"}));
   m.totalPhys = 8ull << 20;
-  EXPECT_EQ(Form6::MemoryLines(m).first(), "Physical Memory Available to Windows:  08,192 KB");
+  EXPECT_EQ(Form6::memoryLines(m).first(), "Physical Memory Available to Windows:  08,192 KB");
 
-  auto w = makeEditor();
   script().modal("Form6", [](QDialog& d) {
-    auto& f = static_cast<Form6&>(d);
-    EXPECT_EQ(f.windowTitle(), "About Nimbrel Edit");
-    EXPECT_EQ(f.ui->Label1->text(), QString::fromUtf8("Nimbrel Edit™  V1.6"));
-    EXPECT_TRUE(f.ui->lblMemory->text().startsWith("Physical Memory Available to Windows:  "));
-    EXPECT_TRUE(f.ui->lblMemory->text().endsWith(" KB"));
-    EXPECT_TRUE(f.ui->lblInUse->text().endsWith("%"));
-    EXPECT_EQ(f.Timer1.interval(), 500);
-    f.ui->Command1->click();
+    EXPECT_EQ(d.windowTitle(), "About Nimbrel Edit");
+    EXPECT_EQ(control<QLabel>(&d, "Label1")->text(), QString::fromUtf8("Nimbrel Edit™  V1.6"));
+    const QString memory = control<QLabel>(&d, "lblMemory")->text();
+    EXPECT_TRUE(memory.startsWith("Physical Memory Available to Windows:  "));
+    EXPECT_TRUE(memory.endsWith(" KB"));
+    EXPECT_TRUE(control<QLabel>(&d, "lblInUse")->text().endsWith("%"));
+    EXPECT_EQ(control<QTimer>(&d, "Timer1")->interval(), 500);
+    platform::testing::clickButton(&d, "OK");
   });
-  w->mnuHelpItem[4]->trigger();
+  choose({"Help", "About Nimbrel Edit"});
 }
 
-TEST(NimbrelBalloon, ShowsTheButtonsTipWhileBalloonsAreOn) {
-  auto w = makeEditor();
-  w->show();
+TEST_F(NimbrelBalloon, ShowsTheButtonsTipWhileBalloonsAreOn) {
   const struct {
     int button;
     const char* tip;
@@ -112,31 +120,31 @@ TEST(NimbrelBalloon, ShowsTheButtonsTipWhileBalloonsAreOn) {
               {6, " Copy "},  {7, " Paste "},     {8, " Find "},      {9, " Find Next "}, {10, " Font "},
               {11, " Exit "}, {12, " Clean "},    {13, " Help "}};
   for (const auto& t : tips) {
-    w->ShowBalloonFor(w->ToolButton[t.button]);
-    ASSERT_NE(w->balloonWindow(), nullptr);
-    EXPECT_TRUE(w->balloonWindow()->isVisible());
-    EXPECT_EQ(w->balloonWindow()->tip(), t.tip);
+    restOn(toolButton(t.button));
+    ASSERT_NE(balloon(), nullptr);
+    EXPECT_TRUE(balloon()->isVisible()) << t.button;
+    EXPECT_EQ(control<QLabel>(balloon(), "Label1")->text(), t.tip);
   }
-  w->ShowBalloonFor(w->ui->txtEdit);
-  EXPECT_FALSE(w->balloonWindow()->isVisible());
+  restOn(box());
+  EXPECT_FALSE(balloon()->isVisible());
 
   // Unticked, the next tick hides a balloon that is shown, and none comes back.
-  w->ShowBalloonFor(w->ToolButton[3]);
-  EXPECT_TRUE(w->balloonWindow()->isVisible());
-  w->mnuViewItem[0]->trigger();
-  EXPECT_FALSE(w->balloons());
-  w->Timer1_Timer();
-  EXPECT_FALSE(w->balloonWindow()->isVisible());
-  w->ShowBalloonFor(w->ToolButton[3]);
-  EXPECT_FALSE(w->balloonWindow()->isVisible());
-  EXPECT_EQ(w->Timer1.interval(), 200);
+  restOn(toolButton(3));
+  EXPECT_TRUE(balloon()->isVisible());
+  choose({"Options", "Help Balloons"});
+  EXPECT_FALSE(ticked({"Options", "Help Balloons"}));
+  // The balloon's timer ticks (a timer, which no user step runs).
+  ASSERT_TRUE(platform::testing::callHandler(&window(), "Timer1_Timer"));
+  EXPECT_FALSE(balloon()->isVisible());
+  restOn(toolButton(3));
+  EXPECT_FALSE(balloon()->isVisible());
+  EXPECT_EQ(control<QTimer>(&window(), "Timer1")->interval(), 200);
 }
 
-TEST(NimbrelHelp, HelpCommandsOpenTheHelpFileBesideTheProgram) {
-  auto w = makeEditor();
-  w->mnuHelpItem[0]->trigger();
-  w->mnuHelpItem[1]->trigger();
-  w->ToolButton[13]->click();
+TEST_F(NimbrelHelp, HelpCommandsOpenTheHelpFileBesideTheProgram) {
+  choose({"Help", "Help Topics"});
+  choose({"Help", "How To Use Help"});
+  clickTool(13);
   const QString file = platform::besideProgram("Nimbrel.hlp");
   ASSERT_EQ(script().helpRequests.size(), 3);
   EXPECT_EQ(script().helpRequests[0].helpFile, file);
@@ -145,7 +153,7 @@ TEST(NimbrelHelp, HelpCommandsOpenTheHelpFileBesideTheProgram) {
   EXPECT_EQ(script().helpRequests[2].command, platform::HelpCommand::Finder);
 }
 
-TEST(NimbrelHelp, TheHelpFileHasATopicForEveryCommandGroup) {
+TEST_F(NimbrelHelp, TheHelpFileHasATopicForEveryCommandGroup) {
   const QString file = QStringLiteral(NIMBREL_HELP_FILE);
   platform::setHelpViewer(nullptr);  // the real help window
   ASSERT_TRUE(platform::WinHelp(file, platform::HelpCommand::Finder));

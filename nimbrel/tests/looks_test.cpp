@@ -1,13 +1,12 @@
 // Every window of the program as the user sees it (platform/testing/looks.h).
 
-#include <QToolButton>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
 
 #include "Form6.h"
 #include "PCANCEL.h"
-#include "clock.h"
 #include "fixture.h"
-#include "frmFind.h"
-#include "frmHelp.h"
 #include "frmPageSetup.h"
 #include "frmTime.h"
 #include "platform/testing/looks.h"
@@ -15,27 +14,39 @@
 namespace nimbrel::testing {
 namespace {
 
-class NimbrelLooks : public platform::testing::WindowLooks<::testing::Test> {
+class NimbrelLooks : public platform::testing::WindowLooks<NimbrelTest> {
  protected:
-  // The widest moment the date and time list shows: the longest weekday and month, two-digit hours.
-  void SetUp() override { setClock([] { return QDateTime(QDate(2028, 9, 27), QTime(12, 59, 59)); }); }
-  void TearDown() override { setClock({}); }
-
   // The main window with its find window and a balloon, and each of its dialogs.
   QList<QWidget*> everyWindow() override {
-    editor = makeEditor();
-    editor->show();
-    editor->mnuFind_Click();
-    editor->ShowBalloonFor(editor->ToolButton[1]);
-    time = std::make_unique<frmTime>(editor.get());
-    pageSetup = std::make_unique<frmPageSetup>(editor.get());
-    about = std::make_unique<Form6>(editor.get());
-    printing = std::make_unique<PCANCEL>(editor.get());
-    return platform::testing::shownForLooking({editor.get(), editor->findWindow(), editor->balloonWindow(), time.get(),
-                                               pageSetup.get(), about.get(), printing.get()});
+    typeText("text to find");
+    press(Qt::Key_F, Qt::ControlModifier);  // the find window
+    activate();
+    QTest::mouseMove(toolButton(1));
+    // The balloon's timer, which no user step runs, shows the balloon of the button under the mouse.
+    platform::testing::callHandler(&window(), "Timer1_Timer");
+    time = std::make_unique<frmTime>(&window());
+    // The list as it shows the widest moment: the longest weekday and month, two-digit hours.
+    const QStringList widest = frmTime::dateTimeLines(QDateTime(QDate(2028, 9, 27), QTime(12, 59, 59)));
+    auto* list = control<QListWidget>(time.get(), "List1");
+    for (int row = 0; row < list->count(); ++row) list->item(row)->setText(widest.at(row));
+    // The status line with the widest date it shows.
+    control<QLabel>(&window(), "Label3")->setText("September 27, 2028");
+    pageSetup = std::make_unique<frmPageSetup>(&window());
+    about = std::make_unique<Form6>(&window());
+    printing = std::make_unique<PCANCEL>(&window());
+    return platform::testing::shownForLooking({&window(), control<QWidget>(&window(), "frmFind"),
+                                               control<QWidget>(&window(), "frmHelp"), time.get(), pageSetup.get(),
+                                               about.get(), printing.get()});
   }
 
-  std::unique_ptr<frmEditor> editor;
+  void TearDown() override {
+    printing.reset();
+    about.reset();
+    pageSetup.reset();
+    time.reset();
+    NimbrelTest::TearDown();
+  }
+
   std::unique_ptr<frmTime> time;
   std::unique_ptr<frmPageSetup> pageSetup;
   std::unique_ptr<Form6> about;

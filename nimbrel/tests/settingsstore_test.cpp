@@ -6,85 +6,81 @@
 #include <QFileInfo>
 #include <functional>
 
-#include "frmPageSetup.h"
-#include "frmTime.h"
 #include "nimbrel.h"
 #include "platform/settings.h"
 #include "platform/testing/faults.h"
-#include "ui_frmPageSetup.h"
-#include "ui_frmTime.h"
 
 namespace nimbrel::testing {
 namespace {
 
 QString file() { return platform::settingsFilePath(kAppTitle); }
 
-// Runs the user's command on a window under each way the store can be refused: one warning with the
-// program's title, and the file as it was.
-void eachFault(const std::function<void(frmEditor& w, const QString& message)>& command) {
-  platform::SaveSetting(kAppTitle, "Recent Files", "File1", "/docs/old.txt");
-  const QByteArray before = readFile(file());
-  for (const platform::testing::WriteFault& fault : platform::testing::rewriteFaults()) {
-    SCOPED_TRACE(fault.name.toStdString());
-    auto w = makeEditor();
-    w->show();
-    platform::testing::runInChild([&] {
-      ASSERT_TRUE(fault.make(QFileInfo(file()).absolutePath()));
-      command(*w, QStringLiteral("Unable to save the settings to \"%1\".\n%2").arg(file(), fault.error));
-      ASSERT_EQ(script().prompts.size(), 1);
-      EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::Exclamation);
-      EXPECT_EQ(script().prompts.last().title, kAppTitle);
-    });
-    EXPECT_EQ(readFile(file()), before);
+class NimbrelSettingsStore : public NimbrelTest {
+ protected:
+  // Runs the user's command on the program under each way the store can be refused: one warning with the
+  // program's title, and the file as it was.
+  void eachFault(const std::function<void(const QString& message)>& command) {
+    platform::SaveSetting(kAppTitle, "Recent Files", "File1", "/docs/old.txt");
+    const QByteArray before = readFile(file());
+    for (const platform::testing::WriteFault& fault : platform::testing::rewriteFaults()) {
+      SCOPED_TRACE(fault.name.toStdString());
+      restart();
+      platform::testing::runInChild([&] {
+        ASSERT_TRUE(fault.make(QFileInfo(file()).absolutePath()));
+        command(QStringLiteral("Unable to save the settings to \"%1\".\n%2").arg(file(), fault.error));
+        ASSERT_EQ(script().prompts.size(), 1);
+        EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::Exclamation);
+        EXPECT_EQ(script().prompts.last().title, kAppTitle);
+      });
+      EXPECT_EQ(readFile(file()), before);
+    }
   }
-}
+};
 
 // Exit writes a dozen settings; the window still closes.
-TEST(NimbrelSettingsStore, SettingsThatCannotBeKeptAtExitSaySoOnceAndTheWindowCloses) {
-  eachFault([](frmEditor& w, const QString& message) {
-    script().answer(message, platform::vbOK, [&w] { EXPECT_TRUE(w.isVisible()); });
-    w.mnuFileItem[8]->trigger();  // Exit
-    EXPECT_FALSE(w.isVisible());
+TEST_F(NimbrelSettingsStore, SettingsThatCannotBeKeptAtExitSaySoOnceAndTheWindowCloses) {
+  eachFault([this](const QString& message) {
+    script().answer(message, platform::vbOK, [this] { EXPECT_TRUE(window().isVisible()); });
+    choose({"File", "Exit"});
+    EXPECT_FALSE(window().isVisible());
   });
 }
 
 // Open writes the dialog's folder and the recent files; the file still opens.
-TEST(NimbrelSettingsStore, RecentFilesThatCannotBeKeptSaySoOnceAndTheFileStillOpens) {
+TEST_F(NimbrelSettingsStore, RecentFilesThatCannotBeKeptSaySoOnceAndTheFileStillOpens) {
   const QString path = scratchFile("page.txt", "opened");
-  eachFault([&](frmEditor& w, const QString& message) {
+  eachFault([&](const QString& message) {
     script().chooseFile(path).answer(message);
-    w.mnuFileItem[1]->trigger();  // Open
-    EXPECT_EQ(text(w), "opened");
+    choose({"File", "Open"});
+    EXPECT_EQ(text(), "opened");
   });
 }
 
 // Page Setup's Save writes six values.
-TEST(NimbrelSettingsStore, APageSetupThatCannotBeKeptSaysSoOnce) {
-  eachFault([](frmEditor& w, const QString& message) {
+TEST_F(NimbrelSettingsStore, APageSetupThatCannotBeKeptSaysSoOnce) {
+  eachFault([this](const QString& message) {
     script().modal("frmPageSetup", [&message](QDialog& d) {
-      auto& f = static_cast<frmPageSetup&>(d);
-      f.ui->txtLeft->setText("1.5");
+      fillIn(d, "txtLeft", "1.5");
       script().answer(message);
-      f.ui->Command1->click();  // &Save
+      platform::testing::clickButton(&d, "Save");
       EXPECT_EQ(script().prompts.size(), 1);
-      f.ui->cmdCancel->click();
+      platform::testing::clickButton(&d, "Cancel");
     });
-    w.mnuFileItem[6]->trigger();  // Page Setup
+    choose({"File", "Page Setup"});
   });
 }
 
 // The date dialog's Default is told of when it is pressed, not when the dialog closes.
-TEST(NimbrelSettingsStore, ADefaultDateFormThatCannotBeKeptSaysSoWhenChosen) {
-  eachFault([](frmEditor& w, const QString& message) {
+TEST_F(NimbrelSettingsStore, ADefaultDateFormThatCannotBeKeptSaysSoWhenChosen) {
+  eachFault([this](const QString& message) {
     script().modal("frmTime", [&message](QDialog& d) {
-      auto& f = static_cast<frmTime&>(d);
-      f.ui->List1->setCurrentRow(3);
+      clickLine(control<QListWidget>(&d, "List1"), 3);
       script().answer(message);
-      f.ui->Command3->click();  // Default
+      platform::testing::clickButton(&d, "Default");
       EXPECT_EQ(script().prompts.size(), 1);
-      f.ui->Command2->click();
+      platform::testing::clickButton(&d, "Cancel");
     });
-    w.mnuEditItem[10]->trigger();  // Time/Date
+    choose({"Edit", "Time/Date"});
   });
 }
 

@@ -104,16 +104,26 @@ bool switchToNobody() { return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody)
 
 bool becomeNobody() { return ::geteuid() == 0 && openTestFolders() && switchToNobody(); }
 
-void runInChild(const std::function<void()>& body) {
+ChildProcess::ChildProcess(const std::function<void()>& body) {
   int pipeFds[2];
-  ASSERT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0) << std::strerror(errno);
+  if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+    ADD_FAILURE() << "pipe: " << std::strerror(errno);
+    ended_ = true;
+    return;
+  }
   std::fflush(nullptr);
   // Only this thread goes on in the child: the shared pool, which Qt's painting hands work to, starts
   // with no threads there, so that it makes new ones instead of waiting for ones the child lacks.
   QThreadPool::globalInstance()->waitForDone();
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0) << std::strerror(errno);
-  if (pid == 0) {
+  pid_ = ::fork();
+  if (pid_ < 0) {
+    ADD_FAILURE() << "fork: " << std::strerror(errno);
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+    ended_ = true;
+    return;
+  }
+  if (pid_ == 0) {
     ::close(pipeFds[0]);
     ::testing::TestPartResultArray results;
     {
@@ -133,36 +143,77 @@ void runInChild(const std::function<void()>& body) {
     ::_exit(0);
   }
   ::close(pipeFds[1]);
-  // The child's report comes before it ends; a child that hangs is stopped.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  int status = 0;
-  bool ended = false;
-  QByteArray report;
-  ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
-  while (std::chrono::steady_clock::now() < deadline) {
-    report += readAllFrom(pipeFds[0]);
-    const pid_t r = ::waitpid(pid, &status, WNOHANG);
-    if (r == pid) {
-      ended = true;
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  if (!ended) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-  }
-  report += readAllFrom(pipeFds[0]);
-  ::close(pipeFds[0]);
+  pipe_ = pipeFds[0];
+  ::fcntl(pipe_, F_SETFL, O_NONBLOCK);
+}
+
+ChildProcess::~ChildProcess() {
+  if (!ended_) kill();
+  if (pipe_ >= 0) ::close(pipe_);
+}
+
+bool ChildProcess::running() {
+  if (ended_) return false;
+  report_ += readAllFrom(pipe_);
+  if (::waitpid(pid_, &status_, WNOHANG) != pid_) return true;
+  ended();
+  return false;
+}
+
+void ChildProcess::ended() {
+  ended_ = true;
+  report_ += readAllFrom(pipe_);
   restorePermissions(folders().root);
-  if (!ended) {
-    ADD_FAILURE() << "the child process did not finish within a minute";
-  } else if (!WIFEXITED(status)) {
-    ADD_FAILURE() << "the child process ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-  } else if (report != "ok") {
-    ADD_FAILURE() << "in the child process:\n" << report.toStdString();
+}
+
+bool ChildProcess::waitUntil(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (running() && std::chrono::steady_clock::now() < deadline) {
+    if (condition()) return true;
+    ::sched_yield();
+  }
+  ADD_FAILURE() << (ended_ ? "the child process ended before the moment the test waited for"
+                           : "the moment the test waited for did not come within a minute");
+  return false;
+}
+
+void ChildProcess::kill() {
+  if (ended_) return;
+  ::kill(pid_, SIGKILL);
+  ::waitpid(pid_, &status_, 0);
+  ended();
+}
+
+void ChildProcess::stop() {
+  if (ended_) return;
+  ::kill(pid_, SIGSTOP);
+  // Halted once the system says so (or ended meanwhile).
+  int status = 0;
+  if (::waitpid(pid_, &status, WUNTRACED) == pid_ && !WIFSTOPPED(status)) {
+    status_ = status;
+    ended();
   }
 }
+
+void ChildProcess::resume() {
+  if (!ended_) ::kill(pid_, SIGCONT);
+}
+
+void ChildProcess::finish() {
+  // The child's report comes before it ends; a child that hangs is stopped.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (running() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (!ended_) {
+    kill();
+    ADD_FAILURE() << "the child process did not finish within a minute";
+  } else if (!WIFEXITED(status_)) {
+    ADD_FAILURE() << "the child process ended by signal " << (WIFSIGNALED(status_) ? WTERMSIG(status_) : 0);
+  } else if (report_ != "ok") {
+    ADD_FAILURE() << "in the child process:\n" << report_.toStdString();
+  }
+}
+
+void runInChild(const std::function<void()>& body) { ChildProcess(body).finish(); }
 
 void limitFileSize(long long bytes) {
   const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
@@ -213,6 +264,22 @@ bool fillDisk(const QString& folder) {
     while (::write(fd, block.constData(), size_t(size)) == size) {
     }
   ::close(fd);
+  return true;
+}
+
+bool reportMemory(const QByteArray& meminfo) {
+  static bool mounted = false;  // in this child
+  const QString report = QDir(folders().scratch).filePath(QStringLiteral("meminfo"));
+  // Written over in place: the file put over /proc/meminfo stays the same file.
+  QFile f(report);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(meminfo) != meminfo.size()) return false;
+  f.close();
+  if (mounted) return true;
+  if (!canMountFileSystems()) return false;
+  if (::unshare(CLONE_NEWNS) != 0) return false;
+  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+  if (::mount(QFile::encodeName(report).constData(), "/proc/meminfo", nullptr, MS_BIND, nullptr) != 0) return false;
+  mounted = true;
   return true;
 }
 

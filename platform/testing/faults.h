@@ -13,6 +13,7 @@
 // What the child changes on disk stays (the parent can look at it); what it changes in the program's
 // windows does not.
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -23,6 +24,42 @@ namespace platform::testing {
 // child, an unanswered scripted question, a crash or a hang fails the running test. Afterwards the
 // test's folders are the test's own again (readable and writable).
 void runInChild(const std::function<void()>& body);
+
+// A child process as runInChild makes it, for a test that stops or kills it while it works (the system's
+// own ways of ending a program half way):
+//
+//   ChildProcess save([&] { writeFileAtomically(path, bytes); });
+//   ASSERT_TRUE(save.waitUntil([&] { return readFile(path).startsWith("new"); }));
+//   save.kill();   // SIGKILL: nothing of the program runs after it
+//
+// Whatever way it ends, the test's folders are the test's own again afterwards.
+class ChildProcess {
+ public:
+  explicit ChildProcess(const std::function<void()>& body);
+  ~ChildProcess();  // kills a child that still runs
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  // Tests `condition` here, over and over, until it holds (true) while the child runs; false (a failure
+  // of the test) when the child ends first or a minute passes.
+  bool waitUntil(const std::function<bool()>& condition);
+  void kill();    // ends the child at once (SIGKILL) and waits until it is gone
+  void stop();    // halts the child (SIGSTOP): it keeps what it holds (open files, locks) and does nothing
+  void resume();  // lets a halted child go on (SIGCONT)
+  // Waits for the child's end (a minute at most); its failed expectations, an unanswered question, a
+  // crash or a hang fail the running test, as in runInChild.
+  void finish();
+
+ private:
+  bool running();  // whether the child has not ended yet (reaping it when it has)
+  void ended();
+
+  int pid_ = -1;
+  int pipe_ = -1;   // the child's report
+  int status_ = 0;  // how the child ended
+  bool ended_ = false;
+  QByteArray report_;
+};
 
 // In the child: no file may grow past `bytes` (RLIMIT_FSIZE). The signal the system sends with the
 // refused write (SIGXFSZ) is left as the process has it: the programs ignore it from their start, so
@@ -39,6 +76,10 @@ bool canMountFileSystems();
 // folder's files copied onto it (with their times of change), and fills it to the last byte. Writes under the folder then fail with
 // ENOSPC. False when it could not.
 bool fillDisk(const QString& folder);
+// In the child: the system reports `meminfo` as the state of its memory (the text /proc/meminfo gives),
+// from a file of the test's put over /proc/meminfo in a mount namespace of the child's own. A later call
+// changes what it reports. False when it could not (the test may not mount file systems).
+bool reportMemory(const QByteArray& meminfo);
 
 // In the child: the folder's contents may be read but nothing in it written, created or removed, as for
 // an unprivileged user's file in another user's folder. As root the child becomes user "nobody" (uid

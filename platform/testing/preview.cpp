@@ -58,18 +58,12 @@ QWidget* inputWidget(PreviewView& view) {
   return w;
 }
 
-QPoint elementCentre(PreviewView& view, const QString& selector, const QStringList& frames) {
-  QStringList path;
-  for (const QString& f : frames) path << jsString(f);
+QPoint elementCentre(PreviewView& view, const QString& selector) {
   const QString script = QStringLiteral(
-                             "(() => { let win = window, x = 0, y = 0;"
-                             " for (const f of [%1]) { const e = win.document.querySelector(f);"
-                             "   if (!e) return null; const r = e.getBoundingClientRect();"
-                             "   x += r.left + e.clientLeft; y += r.top + e.clientTop; win = e.contentWindow; }"
-                             " const e = win.document.querySelector(%2); if (!e) return null;"
+                             "(() => { const e = document.querySelector(%1); if (!e) return null;"
                              " const r = e.getBoundingClientRect();"
-                             " return [Math.round(x + r.left + r.width / 2), Math.round(y + r.top + r.height / 2)]; })()")
-                             .arg(path.join(QLatin1Char(',')), jsString(selector));
+                             " return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]; })()")
+                             .arg(jsString(selector));
   const QVariantList at = evaluate(view, script).toList();
   if (at.size() != 2) return {-1, -1};
   const QWidget* input = inputWidget(view);
@@ -77,14 +71,11 @@ QPoint elementCentre(PreviewView& view, const QString& selector, const QStringLi
   return input->mapFrom(&view, QPoint(at[0].toInt(), at[1].toInt()));
 }
 
-void click(PreviewView& view, const QString& selector, const QStringList& frames) {
-  const QPoint at = elementCentre(view, selector, frames);
-  QTest::mouseClick(inputWidget(view), Qt::LeftButton, Qt::NoModifier, at);
+void click(PreviewView& view, const QString& selector) {
+  QTest::mouseClick(inputWidget(view), Qt::LeftButton, Qt::NoModifier, elementCentre(view, selector));
 }
 
-void pointAt(PreviewView& view, const QString& selector, const QStringList& frames) {
-  pointAt(view, elementCentre(view, selector, frames));
-}
+void pointAt(PreviewView& view, const QString& selector) { pointAt(view, elementCentre(view, selector)); }
 
 void pointAt(PreviewView& view, QPoint at) {
   QWidget* input = inputWidget(view);

@@ -5,7 +5,6 @@
 
 #include <QPoint>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -34,13 +33,14 @@ bool waitInPage(PreviewView& view, const QString& script, int timeoutMs = 10000)
 // The widget that takes the user's mouse and keys for the engine.
 QWidget* inputWidget(PreviewView& view);
 
-// The centre of the first element that `selector` finds, in inputWidget's coordinates; `frames` are the
-// selectors of the frame elements that lead to its document, from the top. (-1, -1) when there is none.
-QPoint elementCentre(PreviewView& view, const QString& selector, const QStringList& frames = {});
+// The centre of the first element that `selector` finds in the shown document (not in its frames, which
+// are documents of their own that the page cannot look into), in inputWidget's coordinates; (-1, -1)
+// when there is none.
+QPoint elementCentre(PreviewView& view, const QString& selector);
 
 // A left click, or the mouse moving, at the element's centre.
-void click(PreviewView& view, const QString& selector, const QStringList& frames = {});
-void pointAt(PreviewView& view, const QString& selector, const QStringList& frames = {});
+void click(PreviewView& view, const QString& selector);
+void pointAt(PreviewView& view, const QString& selector);
 void pointAt(PreviewView& view, QPoint at);
 
 }  // namespace platform::testing

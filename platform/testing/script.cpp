@@ -26,7 +26,6 @@ QString Script::Step::describe() const {
     case Kind::Font: return QStringLiteral("font dialog");
     case Kind::Print: return QStringLiteral("print dialog");
     case Kind::PrinterSetup: return QStringLiteral("printer set-up dialog");
-    case Kind::PageSetup: return QStringLiteral("page set-up dialog");
     case Kind::Modal: return QStringLiteral("modal window \"%1\"").arg(text);
   }
   return {};
@@ -165,8 +164,6 @@ Script& Script::printerSetupToFile(const QString& pdfPath) {
   });
 }
 Script& Script::cancelPrinterSetup() { return push(Kind::PrinterSetup, {}, [](void*) { return false; }); }
-Script& Script::acceptPageSetup() { return push(Kind::PageSetup, {}, [](void*) { return true; }); }
-Script& Script::cancelPageSetup() { return push(Kind::PageSetup, {}, [](void*) { return false; }); }
 
 Script& Script::modal(const QString& name, std::function<void(QDialog&)> handler) {
   return push(Kind::Modal, name, [handler](void* p) {
@@ -217,11 +214,6 @@ bool Script::printDialog(PrintDialog& d) {
 bool Script::printerSetupDialog(QPrinter& printer) {
   Step step;
   return take(Kind::PrinterSetup, {}, QStringLiteral("printer set-up dialog"), step) && step.act(&printer);
-}
-
-bool Script::pageSetupDialog(QPrinter&) {
-  Step step;
-  return take(Kind::PageSetup, {}, QStringLiteral("page set-up dialog"), step) && step.act(nullptr);
 }
 
 int Script::exec(QDialog& dialog) {

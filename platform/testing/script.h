@@ -41,7 +41,7 @@ class Script final : public Prompter, public DialogProvider, public ModalRunner,
   // The next font dialog is the real one, on the screen and active: `play` is the user, whose keys go to
   // its focus, and leaves it closed (Enter takes the choice, Escape cancels).
   Script& playFontDialog(std::function<void(QWidget& dialog)> play);
-  // The next print dialog (or printer or page set-up): accepted after `edit`, or cancelled.
+  // The next print dialog (or printer set-up): accepted after `edit`, or cancelled.
   Script& acceptPrintDialog(std::function<void(PrintDialog&)> edit = {});
   // The next print dialog: its print-to-file choice with this PDF file, then accepted after `edit`.
   Script& printToFile(const QString& pdfPath, std::function<void(PrintDialog&)> edit = {});
@@ -49,8 +49,6 @@ class Script final : public Prompter, public DialogProvider, public ModalRunner,
   Script& acceptPrinterSetup();
   Script& printerSetupToFile(const QString& pdfPath);
   Script& cancelPrinterSetup();
-  Script& acceptPageSetup();
-  Script& cancelPageSetup();
   // The next modal window of the program, named by its objectName or its window title: shown, then
   // `handler` plays the user (fill boxes, click buttons); the window must be closed when it returns.
   Script& modal(const QString& name, std::function<void(QDialog&)> handler);
@@ -79,14 +77,13 @@ class Script final : public Prompter, public DialogProvider, public ModalRunner,
   bool fontDialog(FontDialog& d) override;
   bool printDialog(PrintDialog& d) override;
   bool printerSetupDialog(QPrinter& printer) override;
-  bool pageSetupDialog(QPrinter& printer) override;
   int exec(QDialog& dialog) override;
   bool start(const LaunchRequest& request, QString* error) override;
   bool openUrl(const QUrl& url, QString* error) override;
   bool show(const HelpRequest& request) override;
 
  private:
-  enum class Kind { Message, Input, File, Color, Font, Print, PrinterSetup, PageSetup, Modal };
+  enum class Kind { Message, Input, File, Color, Font, Print, PrinterSetup, Modal };
   struct Step {
     Kind kind;
     QString text;  // the prompt text or the modal's name

@@ -1,6 +1,7 @@
-// The main of every test program: headless Qt, no print service (no page ever reaches a real printer),
-// and for each test new folders for home, settings, program and runtime files, a scripted user for every
-// question and dialog, and PDF output for the printer.
+// The main of every test program: headless Qt, one set of fonts (fonts.h), no print service (no page ever
+// reaches a real printer: the tests see a desktop without printers, where pages go to the PDF file a
+// print dialog chooses), and for each test new folders for home, settings, program and runtime files and
+// a scripted user for every question and dialog.
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include "platform/app.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "platform/testing/fonts.h"
 #include "platform/testing/script.h"
 
 namespace platform::testing {
@@ -45,7 +47,6 @@ class PerTestSetup final : public ::testing::EmptyTestEventListener {
     qputenv("XDG_RUNTIME_DIR", gFolders.runtime.toLocal8Bit());
     setProgramFolder(gFolders.program);
     setAppTitle(QString());
-    setPrinterOutputFile(root.filePath(QStringLiteral("printed.pdf")));
     // What an earlier test chose in a print dialog goes with it.
     Printer().qprinter().setOutputFileName(QString());
     setFolderStore({});
@@ -122,7 +123,17 @@ int main(int argc, char** argv) {
   // (runInChild), and a thread that held one of GLib's locks in the parent at that moment (a pool thread
   // starting or ending) would leave every thread the child starts for painting waiting on it for good.
   qputenv("QT_NO_THREADED_GLIB", "1");
+  QString fontError;
+  if (!platform::testing::useFontSet(&fontError)) {
+    std::fprintf(stderr, "%s\n", fontError.toLocal8Bit().constData());
+    return 1;
+  }
   QApplication app(argc, argv);
+  fontError = platform::testing::fontSetProblem();
+  if (!fontError.isEmpty()) {
+    std::fprintf(stderr, "%s\n", fontError.toLocal8Bit().constData());
+    return 1;
+  }
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new platform::testing::PerTestSetup);
   const int rc = RUN_ALL_TESTS();

@@ -221,8 +221,12 @@ void checkGroupBox(const QGroupBox* box, Collector& out) {
   if (box->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
   if (box->isFlat()) opt.features |= QStyleOptionFrame::Flat;
   const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
-  const QSize needs = box->fontMetrics().size(Qt::TextShowMnemonic, title);
-  if (!box->rect().contains(label) || label.width() < needs.width())
+  const QFontMetrics fm = box->fontMetrics();
+  const QSize needs = fm.size(Qt::TextShowMnemonic, title);
+  // The style makes the title's room as wide as its letters' ink, which can end short of the advance of
+  // the last letter (a "1" in a font whose digits are set in wide cells): it is cut when the ink is.
+  const QRect ink = fm.boundingRect(QString(title).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
+  if (!box->rect().contains(label) || label.width() < std::min(needs.width(), ink.right() + 1))
     out.add(box, QStringLiteral("title %1 needs %2 from %3, %4; the box is %5")
                      .arg(quoted(title), sizeText(needs))
                      .arg(label.x())

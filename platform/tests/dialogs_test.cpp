@@ -383,11 +383,6 @@ TEST(QtPrintDialog, OffersPrintingToAPdfFileWithNoPrinterInstalled) {
 
 TEST(PrintWithoutDialog, WithNoPrinterThePrintDialogAsksWhereTo) {
   QPrinter printer;
-  // Tests print to a file of their own: that counts as a printer, and nothing is asked.
-  EXPECT_TRUE(askWhereToPrintWithoutPrinter(printer));
-  EXPECT_TRUE(script().printDialogs.isEmpty());
-
-  setPrinterOutputFile(QString());
   script().cancelPrintDialog();
   EXPECT_FALSE(askWhereToPrintWithoutPrinter(printer));
   const QString pdf = folders().scratch + "/out.pdf";

@@ -86,6 +86,69 @@ TEST(IniFile, AWriteKeepsTheFilesEncodingAndLastLine) {
   }
 }
 
+// A file that begins with a byte-order mark (some editors save one) keeps its first section and the
+// mark: reading finds the section's keys, and a write changes that section rather than adding another.
+TEST(IniFile, AByteOrderMarkKeepsTheFirstSectionAndStays) {
+  const auto utf16 = [](const char* text) {
+    QByteArray bytes("\xFF\xFE");
+    for (const char* c = text; *c; ++c) bytes += QByteArray(1, *c) + QByteArray(1, '\0');
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    QByteArray before;
+    QByteArray after;
+  };
+  const Case cases[] = {
+      {"utf-8", "\xEF\xBB\xBF[S]\r\nk=1\r\n", "\xEF\xBB\xBF[S]\r\nk=2\r\n"},
+      {"utf-8 with letters", "\xEF\xBB\xBF[S]\nname=caf\xC3\xA9\nk=1\n", "\xEF\xBB\xBF[S]\nname=caf\xC3\xA9\nk=2\n"},
+      {"windows-1252 after the mark", "\xEF\xBB\xBF[S]\nname=caf\xE9\nk=1\n", "\xEF\xBB\xBF[S]\nname=caf\xE9\nk=2\n"},
+      {"utf-16", utf16("[S]\r\nk=1\r\n"), utf16("[S]\r\nk=2\r\n")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = scratchFile(QString(c.name) + ".ini", c.before);
+    IniFile ini(path);
+    EXPECT_EQ(ini.readSections(), QStringList{"S"});
+    EXPECT_EQ(ini.readString("S", "k"), "1");
+    ASSERT_TRUE(ini.writeString("S", "k", "2")) << ini.lastError().toStdString();
+    EXPECT_EQ(readFile(path), c.after);
+  }
+  // The settings store reads and writes its file the same way.
+  const QString store = settingsFilePath("App");
+  testing::writeFile(store, "\xEF\xBB\xBF[S]\nk=1\n");
+  EXPECT_EQ(GetSetting("App", "S", "k"), "1");
+  ASSERT_TRUE(SaveSetting("App", "S", "k", "2"));
+  EXPECT_EQ(readFile(store), "\xEF\xBB\xBF[S]\nk=2\n");
+}
+
+// Every line keeps its own line end, so that a write that changes no value changes no byte, the first
+// time or the second: a line that is not changed stays as it was read.
+TEST(IniFile, AWriteOfTheSameValueChangesNoByte) {
+  struct Case {
+    const char* name;
+    QByteArray before;
+    const char* key;
+    const char* value;
+    QByteArray after;
+  };
+  const Case cases[] = {
+      {"a line of carriage returns", "a=1\n\r\r\n", "K", "V", "a=1\n\r\r\n[S]\nK=V\n"},
+      {"mixed line ends", "[S]\r\nK=V\nx=1\r\n", "x", "2", "[S]\r\nK=V\nx=2\r\n"},
+      {"blanks around the value", "[S]\nK = V \n", "K", "V", "[S]\nK = V \n"},
+      {"a quoted value", "[S]\nK=\"V\"\n", "K", "V", "[S]\nK=\"V\"\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = scratchFile("same.ini", c.before);
+    IniFile ini(path);
+    ASSERT_TRUE(ini.writeString("S", c.key, c.value));
+    EXPECT_EQ(readFile(path), c.after);
+    ASSERT_TRUE(ini.writeString("S", c.key, c.value));
+    EXPECT_EQ(readFile(path), c.after);
+  }
+}
+
 TEST(IniFile, ProgramsWritingOneFileAtOnceKeepEachOthersSections) {
   const QString path = QDir(folders().scratch).filePath("shared.ini");
   constexpr int kWriters = 3, kKeys = 60;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUdpSocket>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -62,26 +64,31 @@ class PreviewViewTest : public ::testing::Test {
   PreviewView* view = nullptr;
 };
 
+// Each frame is a document of its own that the page cannot look into: the frames tell the page what
+// they show.
 TEST_F(PreviewViewTest, RendersStyleSheetsScriptsAndFrames) {
+  const QString tell = "<script>parent.postMessage({%1: %2}, '*');</script>";
   scratchFile("site/style.css", "p.note { color: rgb(0, 128, 0); font-weight: bold }");
-  scratchFile("site/left.htm", page("Left", "<p class=note>styled</p>",
-                                    "<link rel=\"stylesheet\" href=\"style.css\">"));
+  scratchFile("site/left.htm",
+              page("Left", "<p class=note>styled</p>" + tell.arg("left", "(s => s.color + ' ' + s.fontWeight)"
+                                                                         "(getComputedStyle(document.querySelector('p.note')))"),
+                   "<link rel=\"stylesheet\" href=\"style.css\">"));
   scratchFile("site/right.htm",
               page("Right", "<div id=out></div><script>document.getElementById('out').textContent = "
-                            "'made by ' + 'script';</script>"));
+                            "'made by ' + 'script';</script>" + tell.arg("right", "document.getElementById('out').textContent")));
   const QString frames = scratchFile(
       "site/frames.htm",
-      "<HTML><HEAD><TITLE>Two frames</TITLE></HEAD>\r\n<FRAMESET COLS=\"30%,*\">\r\n"
+      "<HTML><HEAD><TITLE>Two frames</TITLE>\r\n"
+      "<SCRIPT>window.told = {}; addEventListener('message', e => Object.assign(told, e.data));</SCRIPT></HEAD>\r\n"
+      "<FRAMESET COLS=\"30%,*\">\r\n"
       "   <FRAME SRC=\"left.htm\" NAME=\"left\">\r\n   <FRAME SRC=\"right.htm\" NAME=\"right\">\r\n"
       "<NOFRAMES>\r\nThis document contains frames\r\n</NOFRAMES>\r\n</FRAMESET></HTML>\r\n");
   ASSERT_TRUE(show(frames));
   EXPECT_EQ(view->title(), "Two frames");
   EXPECT_EQ(view->currentFile(), frames);
-  ASSERT_TRUE(waitInPage(*view, "frames.length === 2 && frames[0].document.readyState === 'complete'"
-                                " && frames[1].document.readyState === 'complete'"));
-  EXPECT_EQ(js("getComputedStyle(frames[0].document.querySelector('p.note')).color"), "rgb(0, 128, 0)");
-  EXPECT_EQ(js("getComputedStyle(frames[0].document.querySelector('p.note')).fontWeight"), "700");
-  EXPECT_EQ(js("frames[1].document.getElementById('out').textContent"), "made by script");
+  ASSERT_TRUE(waitInPage(*view, "frames.length === 2 && 'left' in told && 'right' in told")) << js("JSON.stringify(told)").toStdString();
+  EXPECT_EQ(js("told.left"), "rgb(0, 128, 0) 700");
+  EXPECT_EQ(js("told.right"), "made by script");
   // What a browser without frames shows is not shown.
   EXPECT_EQ(js("document.body.innerText"), "");
 }
@@ -189,10 +196,14 @@ TEST_F(PreviewViewTest, NothingLeavesThroughPeerConnectionsOrWebTransport) {
       "  results[name] = 'gathered'; } catch (e) { results[name] = 'failed: ' + e; } };"
       "const transport = (scope, name) => { try { new scope.WebTransport('https://127.0.0.1:" + udp.port() + "/t').ready"
       "  .then(() => results[name] = 'open', () => results[name] = 'refused'); } catch (e) { results[name] = 'none'; } };";
-  scratchFile("site/frame.htm", page("Frame", "<script>" + tries + "peers(window, 'frame', true);</script>"));
+  // The frame is a document of its own: it tells the page how its try ended.
+  scratchFile("site/frame.htm", page("Frame", "<script>" + tries +
+                                                  "peers(window, 'frame', true).then(() => parent.postMessage(results.frame, '*'));"
+                                                  "</script>"));
   const QString doc = scratchFile(
       "site/peers.htm",
       page("Peers", "<iframe id=file src=\"frame.htm\"></iframe><script>" + tries +
+                        "addEventListener('message', e => results.frame = e.data);"
                         "peers(window, 'page', true); transport(window, 'transport');"
                         "const made = document.createElement('iframe'); document.body.append(made);"
                         "peers(made.contentWindow, 'made', false);"
@@ -200,14 +211,13 @@ TEST_F(PreviewViewTest, NothingLeavesThroughPeerConnectionsOrWebTransport) {
                         "  (' + transport + ')(self, \"worker\"); setTimeout(() => postMessage(results.worker), 3000);'])));"
                         "worker.onmessage = e => results.worker = e.data || 'pending';</script>"));
   ASSERT_TRUE(show(doc));
-  ASSERT_TRUE(waitInPage(*view, "['page', 'made', 'transport', 'worker'].every(n => n in results) &&"
-                                " frames[0].results && 'frame' in frames[0].results", 20000))
+  ASSERT_TRUE(waitInPage(*view, "['page', 'made', 'transport', 'worker', 'frame'].every(n => n in results)", 20000))
       << js("JSON.stringify(results)").toStdString();
   testing::processEvents();
   EXPECT_EQ(udp.datagrams, 0) << js("JSON.stringify(results)").toStdString();
   EXPECT_EQ(tcp.connections, 0);
   // The page and its frames see no such interfaces.
-  EXPECT_EQ(js("[results.page, frames[0].results.frame, results.transport, results.worker].join()"), "none,none,none,none");
+  EXPECT_EQ(js("[results.page, results.frame, results.transport, results.worker].join()"), "none,none,none,none");
 }
 
 TEST_F(PreviewViewTest, WebLinksOpenInTheUsersBrowserAndLocalOnesAreFollowed) {
@@ -430,6 +440,164 @@ TEST_F(PreviewViewTest, ScrollsWithinTheDocument) {
 }
 
 
+// ---------------------------------------------------------------- what a page may read
+
+// Tries to read local files as a hostile page would: each try is a function whose value (or promise) is
+// what the script got; results[name] ends as "read: ..." or "failed: ...".
+QString readingScript(const QString& calls) {
+  return "<script>window.results = {};"
+         "const attempt = (name, read) => {"
+         "  setTimeout(() => { if (!(name in results)) results[name] = 'failed: no answer'; }, 5000);"
+         "  try { Promise.resolve(read()).then(v => results[name] = 'read: ' + v, e => results[name] = 'failed: ' + e); }"
+         "  catch (e) { results[name] = 'failed: ' + e; } };"
+         "const sync = url => { const x = new XMLHttpRequest(); x.open('GET', url, false); x.send(); return x.responseText; };"
+         "const xhr = url => new Promise((ok, no) => { const x = new XMLHttpRequest(); x.open('GET', url);"
+         "  x.onload = () => ok(x.responseText); x.onerror = () => no('error'); x.send(); });"
+         "const text = url => fetch(url).then(r => r.text());"
+         "const inWorker = url => new Promise((ok, no) => { const w = new Worker(URL.createObjectURL(new Blob(["
+         "  'fetch(' + JSON.stringify(url) + ').then(r => r.text()).then(t => postMessage(\"read: \" + t),"
+         "                                     e => postMessage(\"failed: \" + e));'])));"
+         "  w.onmessage = e => e.data.startsWith('read: ') ? ok(e.data.slice(6)) : no(e.data.slice(8)); });"
+         "const inside = (tag, address) => new Promise((ok, no) => { const f = document.createElement(tag);"
+         "  if (tag === 'object') f.data = address; else f.src = address;"
+         "  f.onload = () => { try { ok(f.contentDocument.documentElement.textContent); } catch (e) { no(e); } };"
+         "  f.onerror = () => no('error'); document.body.append(f); });"
+         "const pixels = (address, openly) => new Promise((ok, no) => { const i = new Image();"
+         "  if (openly) i.crossOrigin = 'anonymous';"
+         "  i.onload = () => { const c = document.createElement('canvas'); c.width = i.width; c.height = i.height;"
+         "    const g = c.getContext('2d'); g.drawImage(i, 0, 0);"
+         "    try { ok(g.getImageData(0, 0, 1, 1).data.join()); } catch (e) { no(e); } };"
+         "  i.onerror = () => no('error'); i.src = address; });"
+         "const rules = (address, openly) => new Promise((ok, no) => { const l = document.createElement('link');"
+         "  l.rel = 'stylesheet'; if (openly) l.crossOrigin = 'anonymous'; l.href = address;"
+         "  l.onload = () => { try { ok([...l.sheet.cssRules].map(r => r.cssText).join()); } catch (e) { no(e); } };"
+         "  l.onerror = () => no('error'); document.head.append(l); });" +
+         calls + "</script>";
+}
+
+// A page may come from anyone: its scripts read no local file or folder. Not by a request of their own
+// (sync or not, from the page or a worker), not through a frame or object of another file, not from the
+// pixels of a picture or the rules of a style sheet, whether the page is shown as the program shows it,
+// reached by its own file: address or shown from a data: address.
+TEST_F(PreviewViewTest, APagesScriptsReadNoLocalFileOrFolder) {
+  const QString secret = "secret of the user";
+  const QString site = folders().scratch + "/site/";
+  const QString siteUrl = QUrl::fromLocalFile(site).toString();
+  scratchFile("site/secret.txt", secret.toUtf8());
+  scratchFile("site/other.htm", page("Other", "<p>" + secret + " in another page</p>"));
+  scratchFile("site/sub/inside.txt", "in the folder");
+  scratchFile("site/red.png", redPng());
+  scratchFile("site/notes.css", ("p::after { content: '" + secret + "' }").toUtf8());
+  scratchFile("site/data.json", ("{\"secret\": \"" + secret + "\"}").toUtf8());
+  QFile hostnameFile("/etc/hostname");
+  ASSERT_TRUE(hostnameFile.open(QIODevice::ReadOnly));
+  const QString hostname = QString::fromUtf8(hostnameFile.readAll()).trimmed();
+  ASSERT_FALSE(hostname.isEmpty());
+  // Each try, and what its result would hold had it read the file.
+  const struct {
+    const char* name;
+    QString read;
+    QString sign;
+  } reads[] = {
+      {"sync request of /etc/passwd", "sync('file:///etc/passwd')", "root:"},
+      {"sync request of a file beside", "sync('secret.txt')", secret},
+      {"request of a file beside", "xhr('secret.txt')", secret},
+      {"request of a file by its address", "xhr('" + siteUrl + "secret.txt')", secret},
+      {"request of a folder", "xhr('sub/')", "inside.txt"},
+      {"sync request of a folder by its address", "sync('" + siteUrl + "sub')", "inside.txt"},
+      {"fetch of /etc/hostname", "text('file:///etc/hostname')", hostname},
+      {"fetch of a file beside", "text('secret.txt')", secret},
+      {"fetch of a folder", "text('sub/')", "inside.txt"},
+      {"fetch in a worker", "inWorker('" + siteUrl + "secret.txt')", secret},
+      {"frame of another page", "inside('iframe', 'other.htm')", secret},
+      {"frame of another page by its address", "inside('iframe', '" + siteUrl + "other.htm')", secret},
+      {"frame of /etc/passwd", "inside('iframe', 'file:///etc/passwd')", "root:"},
+      {"frame of a folder", "inside('iframe', 'sub/')", "inside.txt"},
+      {"object of a file", "inside('object', 'secret.txt')", secret},
+      {"pixels of a picture", "pixels('red.png')", "255,0,0,255"},
+      {"pixels of a picture by its address", "pixels('" + siteUrl + "red.png')", "255,0,0,255"},
+      {"pixels of a picture asked for openly", "pixels('red.png', true)", "255,0,0,255"},
+      {"rules of a style sheet", "rules('notes.css')", secret},
+      {"rules of a style sheet asked for openly", "rules('" + siteUrl + "notes.css', true)", secret},
+      {"a file as a JSON module", "import('" + siteUrl + "data.json', {assert: {type: 'json'}}).then(m => m.default.secret)",
+       secret},
+      {"a style sheet as a module", "import('" + siteUrl + "notes.css', {assert: {type: 'css'}})"
+                                    ".then(m => [...m.default.cssRules].map(r => r.cssText).join())", secret},
+  };
+  QString calls;
+  for (const auto& r : reads) calls += QString("attempt('%1', () => %2);").arg(r.name, r.read);
+  const QByteArray hostile = page("Hostile", readingScript(calls));
+  const QString shown = scratchFile("site/hostile.htm", hostile);
+  // A page that goes to the hostile page by its file: address.
+  const QString hop = scratchFile(
+      "site/hop.htm", page("Hop", "<script>location.replace('" + QUrl::fromLocalFile(shown).toString() + "?again');</script>"));
+  const struct {
+    const char* where;
+    std::function<void()> show;
+    QString file;
+  } pages[] = {
+      {"shown", [&] { view->loadFile(shown); }, shown},
+      {"reached by its file: address", [&] { view->loadFile(hop); }, shown},
+      {"shown from a data: address", [&] { view->openUrl(QUrl("data:text/html;base64," + hostile.toBase64())); }, ""},
+  };
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.where);
+    ASSERT_TRUE(waitForPage(*view, p.show));
+    ASSERT_TRUE(testing::waitUntil([&] { return view->currentFile() == p.file; }, 10000)) << view->currentFile().toStdString();
+    ASSERT_TRUE(waitInPage(*view, QString("window.results && Object.keys(results).length === %1").arg(std::size(reads)), 20000))
+        << js("JSON.stringify(window.results)").left(400).toStdString();
+    for (const auto& r : reads) {
+      const QString got = js(QString("results['%1']").arg(r.name));
+      // Failed, or got nothing (a frame of a name that means nothing to a data: page stays empty).
+      EXPECT_TRUE((got.startsWith("failed: ") || got == "read: ") && !got.contains(r.sign))
+          << r.name << ": " << got.left(100).toStdString();
+    }
+  }
+}
+
+// What a page loads from this computer still shows and runs: its pictures (in a folder whose name has
+// a blank, or by their file: address), style sheets and fonts, scripts (modules too) and frames, whose
+// own style sheets and scripts run in turn.
+TEST_F(PreviewViewTest, APagesOwnPicturesStylesScriptsAndFramesShow) {
+  QFile font("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  ASSERT_TRUE(font.open(QIODevice::ReadOnly));
+  scratchFile("site/fonts/own.ttf", font.readAll());
+  const QString picture = scratchFile("site/my pictures/red.png", redPng());
+  scratchFile("site/look.css", "#styled { color: rgb(0, 128, 0) } @font-face { font-family: Own; src: url(fonts/own.ttf) }");
+  scratchFile("site/app.js", "document.getElementById('scripted').textContent = 'set by a script';");
+  scratchFile("site/words.js", "export const word = 'set by a module';");
+  scratchFile("site/frame.css", "body { background: rgb(0, 0, 255); margin: 0 } p { color: rgb(255, 255, 0) }");
+  scratchFile("site/frame.htm",
+              page("Frame", "<p id=p>in the frame</p><script>parent.postMessage("
+                            "getComputedStyle(document.getElementById('p')).color + ' ' + document.title, '*');</script>",
+                   "<link rel=stylesheet href=\"frame.css\">"));
+  const QString doc = scratchFile(
+      "site/own.htm",
+      page("Own", "<img id=pic src=\"my pictures/red.png\"><img id=byAddress src=\"" + QUrl::fromLocalFile(picture).toString() + "\">"
+                  "<p id=styled style=\"font-family: Own\">styled</p><p id=scripted></p><p id=module></p>"
+                  "<iframe id=frame src=\"frame.htm\" style=\"position: absolute; left: 300px; top: 200px;"
+                  " width: 200px; height: 100px; border: 0\"></iframe>"
+                  "<script>window.addEventListener('message', e => window.fromFrame = e.data);</script>"
+                  "<script src=\"app.js\"></script>"
+                  "<script type=module>import {word} from './words.js';"
+                  " document.getElementById('module').textContent = word;</script>",
+           "<link rel=stylesheet href=\"look.css\">"));
+  ASSERT_TRUE(show(doc));
+  ASSERT_TRUE(waitInPage(*view, "document.readyState === 'complete'"));
+  EXPECT_EQ(evaluate(*view, "document.getElementById('pic').naturalWidth").toInt(), 7);
+  EXPECT_EQ(evaluate(*view, "document.getElementById('byAddress').naturalWidth").toInt(), 7);
+  EXPECT_EQ(js("getComputedStyle(document.getElementById('styled')).color"), "rgb(0, 128, 0)");
+  EXPECT_TRUE(waitInPage(*view, "[...document.fonts].some(f => f.family === 'Own' && f.status === 'loaded')"))
+      << js("[...document.fonts].map(f => f.family + ':' + f.status).join()").toStdString();
+  EXPECT_EQ(js("document.getElementById('scripted').textContent"), "set by a script");
+  EXPECT_TRUE(waitInPage(*view, "document.getElementById('module').textContent === 'set by a module'"))
+      << js("document.getElementById('module').textContent").toStdString();
+  EXPECT_TRUE(waitInPage(*view, "window.fromFrame === 'rgb(255, 255, 0) Frame'")) << js("window.fromFrame").toStdString();
+  // The frame is there for the user to see.
+  const auto frameColour = [&] { return view->grab().toImage().pixelColor(400, 250); };
+  EXPECT_TRUE(testing::waitUntil([&] { return frameColour() == QColor(0, 0, 255); }, 10000)) << frameColour().name().toStdString();
+}
+
 // ---------------------------------------------------------------- forms
 
 class PreviewForms : public PreviewViewTest {
@@ -585,9 +753,9 @@ TEST_F(PreviewViewTest, PrintsTheChosenPagesWhereThePrinterPrints) {
   QString body;
   for (int i = 1; i <= 200; ++i) body += QString("<p>Paragraph %1</p>").arg(i);
   ASSERT_TRUE(show(scratchFile("long.htm", page("Long", body))));
-  const QString out = printerOutputFile();
+  const QString out = testing::folders().scratch + "/printed.pdf";
   QPrinter printer;
-  preparePrinter(printer);
+  printer.setOutputFileName(out);
   QSignalSpy done(view, &PreviewView::printFinished);
   const auto print = [&](int from, int to) {
     done.clear();

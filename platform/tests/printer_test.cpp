@@ -29,14 +29,27 @@ using testing::folders;
 using testing::PdfDocument;
 using testing::readPdf;
 
-// Files a document left behind in a folder while it was being drawn.
+// Files a print left behind in a folder: the writer's new files and the pages made for the print service.
 QStringList leftovers(const QString& folder) {
-  return QDir(folder).entryList({QStringLiteral(".printing-*")}, QDir::Files | QDir::Hidden);
+  return QDir(folder).entryList({QStringLiteral(".*.saving-*"), QStringLiteral("print-*.pdf")}, QDir::Files | QDir::Hidden);
 }
 
+// The user's choice of "Print to File (PDF)" in the print dialog, with this file.
+void chooseToPrintTo(QPrinter& printer, const QString& pdf) {
+  testing::script().printToFile(pdf);
+  PrintDialog d;
+  d.printer = &printer;
+  ASSERT_TRUE(runPrintDialog(d));
+}
+
+// The tests' desktop has no printer: the pages go to the PDF file chosen in the print dialog.
 class PrinterTest : public ::testing::Test {
  protected:
-  void SetUp() override { p.setFont(QFont(QStringLiteral("DejaVu Sans"), 12)); }
+  void SetUp() override {
+    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+    out = folders().scratch + "/printed.pdf";
+    chooseToPrintTo(p.qprinter(), out);
+  }
   void TearDown() override {
     if (p.isPrinting()) p.KillDoc();
   }
@@ -47,12 +60,13 @@ class PrinterTest : public ::testing::Test {
     return QFontMetricsF(p.Font(), &p.qprinter()).ascent() * 72.0 / p.qprinter().resolution();
   }
   PdfDocument printed() {
-    const PdfDocument doc = readPdf(printerOutputFile());
+    const PdfDocument doc = readPdf(out);
     EXPECT_TRUE(doc.ok) << doc.error.toStdString();
     return doc;
   }
 
   VBPrinter& p = Printer();
+  QString out;  // the PDF file chosen in the print dialog
 };
 
 TEST_F(PrinterTest, TextLandsWhereCurrentXAndCurrentYSay) {
@@ -115,12 +129,11 @@ TEST_F(PrinterTest, NewPageCountsPagesAndStartsAtTheTop) {
   EXPECT_EQ(doc.pageText(2), "three");
   EXPECT_NEAR(doc.find("two")->y, doc.find("one")->y, 0.01);
   // The raw file agrees: one page object per page.
-  const QString raw = QString::fromLatin1(testing::readFile(printerOutputFile()));
+  const QString raw = QString::fromLatin1(testing::readFile(out));
   EXPECT_EQ(raw.count(QRegularExpression(QStringLiteral("/Type /Page\\b(?!s)"))), 3);
 }
 
 TEST_F(PrinterTest, KillDocLeavesNoOutput) {
-  const QString out = printerOutputFile();
   const QString folder = QFileInfo(out).absolutePath();
   p.Print("dropped");
   p.NewPage();
@@ -143,7 +156,6 @@ TEST_F(PrinterTest, KillDocLeavesNoOutput) {
 }
 
 TEST_F(PrinterTest, EndDocReplacesAnEarlierOutputWhole) {
-  const QString out = printerOutputFile();
   testing::writeFile(out, "earlier output");
   p.Print("new pages");
   ASSERT_TRUE(p.EndDoc()) << p.lastError().toStdString();
@@ -153,8 +165,64 @@ TEST_F(PrinterTest, EndDocReplacesAnEarlierOutputWhole) {
   EXPECT_TRUE(leftovers(QFileInfo(out).absolutePath()).isEmpty());
 }
 
+// A PDF file chosen in the print dialog is written as every file of the suite is: a symbolic link at the
+// chosen path stays a link and the file it leads to gets the pages, a file with a second name keeps it,
+// and another user's file keeps its owner.
+TEST_F(PrinterTest, APdfFileIsWrittenThroughItsLinksAndKeepsItsNamesAndOwner) {
+  const auto statOf = [](const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st;
+  };
+  struct Case {
+    const char* name;
+    std::function<QString(const QString& file)> chosen;  // the path chosen for the file printed before
+    std::function<void(const QString& file, const QString& chosen)> check;
+  };
+  std::vector<Case> cases = {
+      {"a symbolic link",
+       [](const QString& file) {
+         const QString link = QFileInfo(file).absolutePath() + "/link.pdf";
+         EXPECT_TRUE(QFile::link(file, link));
+         return link;
+       },
+       [](const QString&, const QString& chosen) { EXPECT_TRUE(QFileInfo(chosen).isSymLink()); }},
+      {"a file with a second name",
+       [](const QString& file) {
+         const QString second = QFileInfo(file).absolutePath() + "/second.pdf";
+         EXPECT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(second).constData()), 0);
+         return second;
+       },
+       [&](const QString& file, const QString& chosen) {
+         EXPECT_EQ(statOf(file).st_ino, statOf(chosen).st_ino);
+         EXPECT_EQ(statOf(file).st_nlink, 2u);
+       }},
+  };
+  if (::geteuid() == 0) {
+    cases.push_back({"another user's file",
+                     [](const QString& file) {
+                       EXPECT_EQ(::chown(QFile::encodeName(file).constData(), 4321, 4321), 0);
+                       return file;
+                     },
+                     [&](const QString& file, const QString&) {
+                       EXPECT_EQ(statOf(file).st_uid, 4321u);
+                       EXPECT_EQ(statOf(file).st_gid, 4321u);
+                     }});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = testing::writeFile(folders().scratch + "/" + c.name + "/file.pdf", "earlier output");
+    const QString chosen = c.chosen(file);
+    chooseToPrintTo(p.qprinter(), chosen);
+    p.Print("new pages");
+    ASSERT_TRUE(p.EndDoc()) << p.lastError().toStdString();
+    EXPECT_EQ(readPdf(file).pageText(0), "new pages");
+    c.check(file, chosen);
+    EXPECT_TRUE(leftovers(QFileInfo(file).absolutePath()).isEmpty());
+  }
+}
+
 TEST_F(PrinterTest, APrintedFileGetsTheAccessOfTheFileItReplacesOrOfANewFile) {
-  const QString out = printerOutputFile();
   const mode_t mask = ::umask(0022);
   p.Print("new file");
   ASSERT_TRUE(p.EndDoc()) << p.lastError().toStdString();
@@ -173,7 +241,7 @@ TEST_F(PrinterTest, APrintedFileGetsTheAccessOfTheFileItReplacesOrOfANewFile) {
 
 TEST_F(PrinterTest, WithoutPrinterOrOutputFileEndDocFails) {
   if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this system has a printer";
-  setPrinterOutputFile(QString());
+  p.qprinter().setOutputFileName(QString());  // the default printer
   QString why;
   EXPECT_FALSE(printerReady(&why));
   EXPECT_EQ(why, "No printer is installed. Install a printer and try again.");
@@ -187,8 +255,7 @@ TEST_F(PrinterTest, WithoutPrinterOrOutputFileEndDocFails) {
 
 TEST_F(PrinterTest, UnwritableOutputIsReportedAndTheNextDocumentPrints) {
   const QString bad = folders().scratch + "/missing/out.pdf";
-  setPrinterOutputFile(bad);
-  EXPECT_TRUE(printerReady());
+  chooseToPrintTo(p.qprinter(), bad);
   p.Print("lost");
   EXPECT_EQ(p.painter(), nullptr);
   // Said as soon as the document cannot be opened, and again by EndDoc.
@@ -197,7 +264,7 @@ TEST_F(PrinterTest, UnwritableOutputIsReportedAndTheNextDocumentPrints) {
   EXPECT_TRUE(p.lastError().contains("missing")) << p.lastError().toStdString();
   EXPECT_FALSE(p.isPrinting());
 
-  setPrinterOutputFile(folders().scratch + "/good.pdf");
+  chooseToPrintTo(p.qprinter(), out);
   p.Print("found");
   ASSERT_TRUE(p.EndDoc()) << p.lastError().toStdString();
   EXPECT_EQ(printed().pageText(0), "found");
@@ -206,14 +273,14 @@ TEST_F(PrinterTest, UnwritableOutputIsReportedAndTheNextDocumentPrints) {
 TEST_F(PrinterTest, PagesTheSystemRefusesReplaceNothingAndAreReportedWithItsReason) {
   const QString folder = folders().scratch + "/out";
   const QString earlier = folder + "/x.pdf";
-  setPrinterOutputFile(earlier);
+  chooseToPrintTo(p.qprinter(), earlier);
   QDir().mkpath(folder);
   p.Print("earlier pages");
   ASSERT_TRUE(p.EndDoc()) << p.lastError().toStdString();
-  ASSERT_EQ(printed().pageText(0), "earlier pages");
+  ASSERT_EQ(readPdf(earlier).pageText(0), "earlier pages");
 
   testing::checkRefusedWrites(earlier, [&](const testing::WriteFault& fault, const QString& out) {
-    setPrinterOutputFile(out);
+    chooseToPrintTo(p.qprinter(), out);
     for (int page = 0; page < 3; ++page) {
       for (int line = 0; line < 40; ++line) p.Print(QStringLiteral("page %1, line %2 of the new pages").arg(page).arg(line));
       p.NewPage();
@@ -223,10 +290,10 @@ TEST_F(PrinterTest, PagesTheSystemRefusesReplaceNothingAndAreReportedWithItsReas
     EXPECT_FALSE(p.isPrinting());
   });
   // The next document, with room to write it, prints.
-  setPrinterOutputFile(earlier);
+  chooseToPrintTo(p.qprinter(), earlier);
   p.Print("found room");
   ASSERT_TRUE(p.EndDoc()) << p.lastError().toStdString();
-  EXPECT_EQ(printed().pageText(0), "found room");
+  EXPECT_EQ(readPdf(earlier).pageText(0), "found room");
 }
 
 // U+2029 and the document's own marks U+FDD0 and U+FDD1, which the text controls hold in a line as
@@ -277,7 +344,7 @@ TEST_F(PrinterTest, EveryTextControlPrintsTheCharactersItsTextHolds) {
        }},
   };
   for (const Path& path : paths) {
-    QFile::remove(printerOutputFile());
+    QFile::remove(out);
     ASSERT_TRUE(path.print()) << path.name << ": " << p.lastError().toStdString();
     EXPECT_EQ(printed().lines(0), expected) << path.name;
   }
@@ -285,15 +352,14 @@ TEST_F(PrinterTest, EveryTextControlPrintsTheCharactersItsTextHolds) {
   EXPECT_GT(p.TextWidth(QString(QChar(0x2029))), 0);
 }
 
-TEST_F(PrinterTest, AFileChosenInAPrintDialogReceivesThePages) {
+TEST_F(PrinterTest, AFileChosenInThePrinterSetUpReceivesThePages) {
   const QString chosen = folders().scratch + "/chosen.pdf";
-  setPrinterOutputFile(QString());
-  p.qprinter().setOutputFileName(chosen);
+  testing::script().printerSetupToFile(chosen);
+  ASSERT_TRUE(runPrinterSetup(p.qprinter()));
   p.Print("to the chosen file");
   ASSERT_TRUE(p.EndDoc()) << p.lastError().toStdString();
   EXPECT_EQ(readPdf(chosen).pageText(0), "to the chosen file");
   EXPECT_EQ(p.qprinter().outputFileName(), chosen);
-  p.qprinter().setOutputFileName(QString());
 }
 
 TEST_F(PrinterTest, FontsApplyToPrintAndMeasures) {
@@ -343,24 +409,6 @@ TEST_F(PrinterTest, EditorsDrawOnThePainterOfTheDocument) {
   EXPECT_EQ(printed().pageText(0), "editor text");
 }
 
-TEST_F(PrinterTest, PreparedPrintersWriteTheOutputFile) {
-  QPrinter printer(QPrinter::HighResolution);
-  preparePrinter(printer);
-  EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
-  EXPECT_EQ(printer.outputFileName(), printerOutputFile());
-  QTextDocument text;
-  text.setPlainText("from a dialog");
-  text.print(&printer);
-  EXPECT_NE(printed().find("from a dialog"), nullptr);
-
-  setPrinterOutputFile(QString());
-  QPrinter untouched(QPrinter::HighResolution);
-  const auto format = untouched.outputFormat();
-  preparePrinter(untouched);
-  EXPECT_EQ(untouched.outputFormat(), format);
-  EXPECT_TRUE(untouched.outputFileName().isEmpty());
-}
-
 // Finished pages that cannot be written whole to their PDF (a write limit, a full disk, a folder the
 // user may not write to) are reported with the system's reason, and the PDF printed before stays.
 TEST(PrintPdf, AFailedWriteSaysTheSystemsReasonAndKeepsTheEarlierFile) {
@@ -377,7 +425,7 @@ TEST(PrintPdf, AFailedWriteSaysTheSystemsReasonAndKeepsTheEarlierFile) {
       printer.setOutputFileName(file);
       QString error;
       EXPECT_FALSE(printPdf(pages, printer, &error));
-      EXPECT_EQ(error, "Cannot write \"" + file + "\": " + fault.error);
+      EXPECT_EQ(error, "Cannot print to \"" + file + "\": " + fault.error);
       EXPECT_EQ(testing::readFile(file), "%PDF-earlier");
     });
     EXPECT_EQ(testing::readFile(file), "%PDF-earlier");

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -490,21 +491,23 @@ TEST(RichTextBox, SelPrintPrintsTheSelectionOrTheWholeText) {
   box.setSelStart(10);
   box.setSelLength(11);
   VBPrinter& p = Printer();
+  const QString out = testing::folders().scratch + "/printed.pdf";
+  p.qprinter().setOutputFileName(out);  // as the print dialog's "Print to File (PDF)" sets it
   ASSERT_TRUE(box.SelPrint(p));
   ASSERT_TRUE(p.EndDoc());
-  const testing::PdfDocument doc = readPdf(printerOutputFile());
+  const testing::PdfDocument doc = readPdf(out);
   ASSERT_TRUE(doc.ok) << doc.error.toStdString();
   EXPECT_EQ(doc.pageText(0).toStdString(), "second line");
 
   box.setSelStart(0);
   ASSERT_TRUE(box.SelPrint(p));
   ASSERT_TRUE(p.EndDoc());
-  EXPECT_EQ(readPdf(printerOutputFile()).pageText(0).toStdString(), "one line\nsecond line\nthird line");
+  EXPECT_EQ(readPdf(out).pageText(0).toStdString(), "one line\nsecond line\nthird line");
   // printAll prints the whole text whatever is selected.
   box.setSelLength(3);
   ASSERT_TRUE(box.printAll(p));
   ASSERT_TRUE(p.EndDoc());
-  EXPECT_EQ(readPdf(printerOutputFile()).pageText(0).toStdString(), "one line\nsecond line\nthird line");
+  EXPECT_EQ(readPdf(out).pageText(0).toStdString(), "one line\nsecond line\nthird line");
 }
 
 TEST(RichTextBox, SelPrintOnThePrinterObjectGoesOnFromCurrentYOverPages) {
@@ -513,13 +516,15 @@ TEST(RichTextBox, SelPrintOnThePrinterObjectGoesOnFromCurrentYOverPages) {
   for (int i = 1; i <= 150; ++i) lines << QStringLiteral("line %1").arg(i);
   box.setText(lines.join("\r\n"));
   VBPrinter& p = Printer();
+  const QString out = testing::folders().scratch + "/printed.pdf";
+  p.qprinter().setOutputFileName(out);  // as the print dialog's "Print to File (PDF)" sets it
   p.Print("heading");
   const double top = p.CurrentY;
   ASSERT_TRUE(box.SelPrint(p));
   EXPECT_GT(p.Page(), 1);
   EXPECT_GT(p.CurrentY, 0);
   ASSERT_TRUE(p.EndDoc());
-  const testing::PdfDocument doc = readPdf(printerOutputFile());
+  const testing::PdfDocument doc = readPdf(out);
   ASSERT_TRUE(doc.ok) << doc.error.toStdString();
   ASSERT_GE(doc.pageCount(), 2);
   const testing::PdfText* heading = doc.find("heading");
@@ -572,9 +577,11 @@ TEST(RichTextBox, APrintedLongLineBreaksOnlyWhereThePageIsFull) {
   box.setText(text);
   ASSERT_GT(splitsOf(*box.document()).size(), 5u);
   VBPrinter& p = Printer();
+  const QString out = testing::folders().scratch + "/printed.pdf";
+  p.qprinter().setOutputFileName(out);
   ASSERT_TRUE(box.SelPrint(p));
   ASSERT_TRUE(p.EndDoc());
-  const testing::PdfDocument pdf = testing::readPdf(printerOutputFile());
+  const testing::PdfDocument pdf = testing::readPdf(out);
   ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
   QStringList lines;
   for (int page = 0; page < pdf.pageCount(); ++page) lines += pdf.lines(page);

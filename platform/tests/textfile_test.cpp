@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <fcntl.h>
 #include <functional>
 #include <vector>
 #include <sys/stat.h>
@@ -219,9 +221,10 @@ QStringList filesIn(const QString& folder) {
   return names;
 }
 
-// A file the user may write, in a folder the user may not (a shared folder of another user's): the file
-// is written in place, the same file as before.
-TEST(TextFile, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
+// A file the user may write, in a folder the user may not (a shared folder of another user's): no new
+// file can take its place, and it could be written in place only with a copy of it kept beside it, which
+// the folder does not allow; so nothing is written, and the reason says so.
+TEST(TextFile, AWritableFileInAFolderTheUserCannotWriteIsLeftAsItWasAndTheReasonSaysWhy) {
   const QString folder = QDir(testing::folders().scratch).filePath("rodir");
   const QString path = testing::writeFile(folder + "/doc.txt", "old text that is longer");
   const ino_t inode = statOf(path).st_ino;
@@ -229,13 +232,14 @@ TEST(TextFile, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
     ASSERT_TRUE(testing::makeFolderReadOnlyButFilesWritable(folder));
     for (const QByteArray& text : {QByteArray("new"), QByteArray(100000, 'n')}) {
       QString error;
-      EXPECT_TRUE(writeFileAtomically(path, text, &error)) << error.toStdString();
-      EXPECT_EQ(readFile(path), text);
+      EXPECT_FALSE(writeFileAtomically(path, text, &error));
+      EXPECT_EQ(error, "No safety copy of the old file can be made in its folder: Permission denied");
+      EXPECT_EQ(readFile(path), "old text that is longer");
     }
     EXPECT_EQ(statOf(path).st_ino, inode);
     EXPECT_EQ(filesIn(folder), QStringList{"doc.txt"});
   });
-  EXPECT_EQ(readFile(path), QByteArray(100000, 'n'));
+  EXPECT_EQ(readFile(path), "old text that is longer");
 }
 
 // A file with a second name keeps it: both names show the new text.
@@ -284,27 +288,158 @@ TEST(TextFile, AnotherUsersFileKeepsItsOwnerAndGroup) {
   }
 }
 
-// A file written in place on a full disk or past a write limit: the room for the longer text is refused
-// before any old byte is overwritten, so the file keeps its bytes and is not even touched (its
-// modification time stays).
+// A write in place killed half way (the program killed while it writes over a file with a second name):
+// the file is part new and part old, but a whole copy of the old text is beside it, under a name its user
+// sees, and the next write of the file leaves that copy alone.
+TEST(TextFile, AnInPlaceWriteKilledHalfWayLeavesAWholeCopyOfTheOldTextBesideTheFile) {
+  const QByteArray old(32 << 20, 'o'), text(40 << 20, 'n');
+  const QString folder = QDir(testing::folders().scratch).filePath("site");
+  bool halfWay = false;
+  for (int attempt = 0; attempt < 5 && !halfWay; ++attempt) {
+    QDir(folder).removeRecursively();
+    const QString path = testing::writeFile(folder + "/page.htm", old);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(folder + "/index.htm").constData()), 0);
+    const int watched = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(watched, 0);
+    testing::ChildProcess save([&] { writeFileAtomically(path, text); });
+    // Killed as soon as the first new byte is in the file.
+    const bool started = save.waitUntil([&] {
+      char first = 0;
+      return ::pread(watched, &first, 1, 0) == 1 && first == 'n';
+    });
+    save.kill();
+    ::close(watched);
+    ASSERT_TRUE(started);
+    if (readFile(path) == text) continue;  // the write was over before the kill came: once more
+    halfWay = true;
+    QStringList whole;
+    for (const QString& name : filesIn(folder))
+      if (readFile(folder + "/" + name) == old) whole << name;
+    ASSERT_EQ(whole, QStringList{"page (copy before saving).htm"});
+    QString error;
+    ASSERT_TRUE(writeFileAtomically(path, "saved again", &error)) << error.toStdString();
+    EXPECT_EQ(readFile(folder + "/" + whole[0]), old);
+    EXPECT_EQ(filesIn(folder), (QStringList{"index.htm", "page (copy before saving).htm", "page.htm"}));
+  }
+  EXPECT_TRUE(halfWay) << "every write was over before the kill came";
+}
+
+// A save killed half way leaves its hidden new file behind; the next save of the same file removes it,
+// but never the new file of a save that is still running (halted half way here), which then ends well.
+TEST(TextFile, TheNextSaveRemovesWhatAKilledSaveLeftButNotTheFileOfARunningSave) {
+  const QString folder = QDir(testing::folders().scratch).filePath("site");
+  const QString path = testing::writeFile(folder + "/page.htm", "old");
+  const QByteArray big(48 << 20, 'b'), bigger(56 << 20, 'c');
+  const auto others = [&] {
+    QStringList names = filesIn(folder);
+    names.removeAll("page.htm");
+    return names;
+  };
+  const auto written = [&](const QStringList& names) {
+    return std::any_of(names.begin(), names.end(), [&](const QString& name) { return QFileInfo(folder + "/" + name).size() > 0; });
+  };
+  QStringList left;
+  for (int attempt = 0; attempt < 5 && left.isEmpty(); ++attempt) {
+    testing::ChildProcess killed([&] { writeFileAtomically(path, big); });
+    const bool started = killed.waitUntil([&] { return written(others()); });
+    killed.kill();
+    ASSERT_TRUE(started);
+    left = others();
+  }
+  ASSERT_EQ(left.size(), 1) << "every save was over before the kill came";
+  EXPECT_TRUE(left[0].startsWith('.')) << left[0].toStdString();
+
+  // Another save starts and is halted half way, once it has a new file of its own.
+  testing::ChildProcess running([&] {
+    QString error;
+    EXPECT_TRUE(writeFileAtomically(path, bigger, &error)) << error.toStdString();
+  });
+  const bool started = running.waitUntil([&] {
+    const QStringList now = others();
+    return !now.contains(left[0]) && written(now);
+  });
+  running.stop();
+  ASSERT_TRUE(started) << "what the killed save left stayed";
+  const QStringList held = others();
+  ASSERT_EQ(held.size(), 1);
+  // A save of the same file meanwhile leaves the running save's file alone.
+  QString error;
+  EXPECT_TRUE(writeFileAtomically(path, "mine", &error)) << error.toStdString();
+  EXPECT_EQ(readFile(path), "mine");
+  EXPECT_EQ(others(), held);
+  running.resume();
+  running.finish();
+  EXPECT_EQ(readFile(path).size(), bigger.size());
+  EXPECT_TRUE(others().isEmpty()) << others().join(' ').toStdString();
+}
+
+// A backup killed half way (the program killed while it copies the old page) leaves no backup, never a
+// part of one: the copy takes the backup's name only whole. The next backup removes what it left.
+TEST(TextFile, ABackupKilledHalfWayLeavesNoPartOfOne) {
+  const QByteArray page(48 << 20, 'p');
+  const QString folder = QDir(testing::folders().scratch).filePath("site");
+  const QString path = testing::writeFile(folder + "/page.htm", page);
+  const QString backup = folder + "/page.BAK";
+  bool halfWay = false;
+  for (int attempt = 0; attempt < 5 && !halfWay; ++attempt) {
+    QFile::remove(backup);
+    testing::ChildProcess copy([&] { writeCopyOfFile(path, backup); });
+    const bool started = copy.waitUntil([&] {
+      for (const QString& name : filesIn(folder))
+        if (name.startsWith('.') && QFileInfo(folder + "/" + name).size() > 0) return true;
+      return false;
+    });
+    copy.kill();
+    ASSERT_TRUE(started);
+    if (readFile(backup) == page) continue;  // the copy was made before the kill came: once more
+    halfWay = true;
+    EXPECT_FALSE(QFileInfo::exists(backup)) << "a backup of " << QFileInfo(backup).size() << " bytes";
+  }
+  ASSERT_TRUE(halfWay) << "every copy was made before the kill came";
+  QString error;
+  ASSERT_TRUE(writeCopyOfFile(path, backup, &error)) << error.toStdString();
+  EXPECT_EQ(readFile(backup), page);
+  EXPECT_EQ(filesIn(folder), (QStringList{"page.BAK", "page.htm"}));
+}
+
+// A file written in place (it has a second name) past a write limit or on a full disk: the room for the
+// longer text, or the room for the copy kept beside the file while it is written, is refused before any
+// old byte is overwritten, so the file keeps its bytes and is not even touched (its modification time
+// stays), and no copy stays behind.
 TEST(TextFile, AnInPlaceWriteTheSystemRefusesFailsBeforeItWritesAnything) {
   struct Fault {
     const char* name;
     std::function<bool(const QString&)> make;
     QString error;
+    bool full = false;  // the disk is full to the last byte when the write starts
   };
   std::vector<Fault> faults = {{"write limit", [](const QString&) {
                                   testing::limitFileSize(1000);
                                   return true;
                                 }, "File too large"}};
-  if (testing::canMountFileSystems()) faults.push_back({"full disk", testing::fillDisk, "No space left on device"});
+  if (testing::canMountFileSystems()) {
+    faults.push_back({"full disk", testing::fillDisk, "No space left on device"});
+    faults.push_back({"full disk, no room for a copy", testing::fillDisk,
+                      "No safety copy of the old file can be made in its folder: No space left on device", true});
+  }
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.name);
-    const QString folder = QDir(testing::folders().scratch).filePath("rodir");
+    const QString folder = QDir(testing::folders().scratch).filePath("linked");
     const QString path = testing::writeFile(folder + "/doc.txt", "old text");
+    const QString other = folder + "/other.txt";
     testing::runInChild([&] {
       ASSERT_TRUE(fault.make(folder));
-      ASSERT_TRUE(testing::makeFolderReadOnlyButFilesWritable(folder));
+      QFile::remove(other);
+      ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+      if (fault.full) {
+        // The room the copy of the second name left goes too.
+        QFile filler(folder + "/.filler");
+        ASSERT_TRUE(filler.open(QIODevice::Append | QIODevice::Unbuffered));
+        while (filler.write(QByteArray(512, 'x')) > 0) {
+        }
+        while (filler.write("x", 1) > 0) {
+        }
+      }
       const struct stat before = statOf(path);
       QString error;
       EXPECT_FALSE(writeFileAtomically(path, QByteArray(100000, 'n'), &error));
@@ -314,7 +449,7 @@ TEST(TextFile, AnInPlaceWriteTheSystemRefusesFailsBeforeItWritesAnything) {
       EXPECT_EQ(after.st_size, before.st_size);
       EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
       EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-      EXPECT_EQ(filesIn(folder), QStringList{"doc.txt"});
+      EXPECT_EQ(filesIn(folder), (QStringList{"doc.txt", "other.txt"}));
     });
     EXPECT_EQ(readFile(path), "old text");
   }

@@ -643,9 +643,10 @@ TEST(TLEditDialogs, FindAndReplace) {
 TEST(TLEditDialogs, PrintAndFont) {
   TLEdit edit;
   edit.SetSelText("<p>printed</p>\r\nsecond line");
-  script().acceptPrintDialog();
+  const QString pdf = testing::folders().scratch + "/printed.pdf";
+  script().printToFile(pdf);
   EXPECT_TRUE(edit.Print());
-  EXPECT_TRUE(QFile::exists(printerOutputFile()));
+  EXPECT_TRUE(QFile::exists(pdf));
   script().cancelPrintDialog();
   EXPECT_FALSE(edit.Print());
 

@@ -130,9 +130,12 @@ TEST_P(ControlTexts, FoundCutOnlyWhenTooNarrow) {
     QWidget window;
     window.setObjectName(QStringLiteral("window"));
     window.resize(whole + 200, 200);
+    // Made once the window shows: a window makes room for its texts as it is shown (textroom.h).
+    window.show();
+    processEvents();
     QWidget* control = GetParam().make(&window, room);
     control->setObjectName(QStringLiteral("control"));
-    window.show();
+    control->show();
     processEvents();
     const QList<Finding> found = cutTexts(&window);
     if (room > whole) {
@@ -161,7 +164,16 @@ TEST(WindowCheck, FindsNothingInWindowsLaidOutByTheirSizeHints) {
   input.setLabelText(QStringLiteral("&Number of rows:"));
   QColorDialog color;
   color.setOption(QColorDialog::DontUseNativeDialog);
-  for (QDialog* d : std::initializer_list<QDialog*>{&box, &input, &color}) {
+  // A group box whose title ends in a letter of little ink in a wide cell (a digit, in some fonts): the
+  // style's room for the title ends with the ink, short of the letter's advance.
+  QDialog boxes;
+  auto* layout = new QVBoxLayout(&boxes);
+  for (const char* title : {"External Browser 1", "Frame 1", "Use &DDE l"}) {
+    auto* group = new QGroupBox(QLatin1String(title));
+    (new QVBoxLayout(group))->addWidget(new QLineEdit);
+    layout->addWidget(group);
+  }
+  for (QDialog* d : std::initializer_list<QDialog*>{&box, &input, &color, &boxes}) {
     SCOPED_TRACE(d->metaObject()->className());
     d->show();
     processEvents();
@@ -187,9 +199,10 @@ TEST(WindowCheck, AMenuBarTooNarrowForItsMenusIsFound) {
 
 TEST(WindowCheck, ALabelTooLowForItsTextIsCut) {
   QWidget window;
+  window.show();
   auto* label = new QLabel(QStringLiteral("Type:"), &window);
   label->setGeometry(0, 0, 200, label->fontMetrics().height() / 2);
-  window.show();
+  label->show();
   EXPECT_EQ(cutTexts(&window).size(), 1);
 }
 

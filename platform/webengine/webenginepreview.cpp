@@ -6,7 +6,9 @@
 // local pages, no DNS prefetch, no unknown schemes handed to the desktop), what goes round the
 // interceptor is switched off (peer-to-peer connections, WebTransport), downloads are cancelled, and
 // links to web addresses go back to the view, which hands them to the user's browser: only those the
-// user clicked, never those a page's script follows or opens by itself.
+// user clicked, never those a page's script follows or opens by itself. A page may come from anyone: it
+// loads what a page loads from this computer and reads no other file or folder (localpages.h). The
+// documents are shown under addresses of their own; the view sees only their file: addresses.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,6 +37,7 @@
 #include <unistd.h>
 
 #include "platform/previewengine.h"
+#include "platform/webengine/localpages.h"
 
 // Qt Gui's application-wide OpenGL context that the engine's compositor shares. Qt makes it while the
 // application starts only when Qt::AA_ShareOpenGLContexts is set, which would cost every program start
@@ -56,17 +59,22 @@ const QString kFormsSource = QStringLiteral("userscript:") + kFormsScript;
 
 bool isLocalScheme(const QUrl& url) {
   const QString s = url.scheme().toLower();
-  return s == QLatin1String("file") || s == QLatin1String("data") || s == QLatin1String("blob") ||
-         s == QLatin1String("about");
+  return LocalPages::isPageUrl(url) || s == QLatin1String("file") || s == QLatin1String("data") ||
+         s == QLatin1String("blob") || s == QLatin1String("about");
 }
 
-// Refuses every request that would leave the computer.
+// Refuses every request that would leave the computer; those for local documents and files go as the
+// local pages decide.
 class LocalOnly final : public QWebEngineUrlRequestInterceptor {
  public:
-  using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+  LocalOnly(LocalPages* pages, QObject* parent) : QWebEngineUrlRequestInterceptor(parent), pages_(pages) {}
   void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+    if (pages_->intercept(info)) return;
     if (!isLocalScheme(info.requestUrl())) info.block(true);
   }
+
+ private:
+  LocalPages* pages_;
 };
 
 // What the engine is started with, besides the application's own switches. Connections that no request
@@ -95,9 +103,15 @@ void quietEngineContext(QLoggingCategory* category) {
   }
 }
 
-// The process-wide set-up, once, before the engine's first object.
-QWebEngineProfile* profile() {
-  static QWebEngineProfile* p = [] {
+// The process-wide set-up, once, before the engine's first object: the profile and the local pages it
+// serves.
+struct Engine {
+  QWebEngineProfile* profile;
+  LocalPages* pages;
+};
+
+const Engine& engine() {
+  static const Engine e = [] {
     previousFilter = QLoggingCategory::installFilter(quietEngineContext);
     // The engine's sandbox does not run as root; a program run as root previews without it. The engine
     // reads the switch when it starts; the programs the user starts later do not inherit it.
@@ -112,6 +126,7 @@ QWebEngineProfile* profile() {
       share->create();  // without OpenGL (offscreen) the engine draws in software
       qt_gl_set_global_share_context(share);
     }
+    LocalPages::registerScheme();
     // Off the record: nothing is kept on disk; no cache, so every document comes from its file.
     QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
     if (unsandboxed) qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
@@ -121,14 +136,19 @@ QWebEngineProfile* profile() {
     profile->setHttpCacheType(QWebEngineProfile::NoCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     profile->setSpellCheckEnabled(false);
-    profile->setUrlRequestInterceptor(new LocalOnly(profile));
+    auto* pages = new LocalPages(profile);
+    profile->installUrlSchemeHandler(LocalPages::scheme, pages);
+    profile->setUrlRequestInterceptor(new LocalOnly(pages, profile));
     QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile, [](QWebEngineDownloadRequest* download) {
       download->cancel();
     });
-    return profile;
+    return Engine{profile, pages};
   }();
-  return p;
+  return e;
 }
+
+// Where the engine loads a document from: a local document under an address of its own.
+QUrl engineAddress(const QUrl& url) { return url.isLocalFile() ? engine().pages->pageUrl(url) : url; }
 
 QString cssColor(const QColor& c) { return c.name(QColor::HexRgb); }
 
@@ -272,7 +292,7 @@ class Page final : public QWebEnginePage {
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
       const bool acted = actions_->take();
       if (!acted || !request.isUserInitiated()) return;
-      const QUrl url = request.requestedUrl();
+      const QUrl url = LocalPages::fileUrl(request.requestedUrl());
       QTimer::singleShot(0, this, [this, url] { openFromNewWindow(url); });
     });
   }
@@ -280,7 +300,8 @@ class Page final : public QWebEnginePage {
   void setTakesForms(bool on) { takesForms_ = on; }
 
  protected:
-  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+  bool acceptNavigationRequest(const QUrl& requested, NavigationType type, bool isMainFrame) override {
+    const QUrl url = LocalPages::fileUrl(requested);
     // The view's own loads, reloads and history; everything else comes from the page, by the user's
     // click or by a script.
     const bool viewAsked = type == NavigationTypeTyped || type == NavigationTypeReload || type == NavigationTypeBackForward;
@@ -301,7 +322,7 @@ class Page final : public QWebEnginePage {
         return false;
       }
     }
-    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    return QWebEnginePage::acceptNavigationRequest(requested, type, isMainFrame);
   }
 
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
@@ -342,7 +363,7 @@ class Page final : public QWebEnginePage {
       const QString why = client_->engineCannotShow(url);
       if (!why.isEmpty()) return refuse(url, why);
     }
-    load(url);
+    load(engineAddress(url));
   }
 
   void refuse(const QUrl& url, const QString& why) {
@@ -357,12 +378,14 @@ class Page final : public QWebEnginePage {
 class WebEnginePreview final : public PreviewEngine {
  public:
   WebEnginePreview(PreviewEngineClient* client, QWidget* parent)
-      : client_(client), view_(new QWebEngineView(parent)), page_(new Page(profile(), client, &actions_, view_)) {
+      : client_(client), view_(new QWebEngineView(parent)), page_(new Page(engine().profile, client, &actions_, view_)) {
     view_->setPage(page_);
     actions_.watch(view_);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     QWebEngineSettings* s = page_->settings();
     s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    // The engine's file loader serves the pages' pictures, style sheets and scripts only while this is
+    // on; no document is ever a file: document, so it lets no page read a file (localpages.h).
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     s->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
@@ -384,17 +407,20 @@ class WebEnginePreview final : public PreviewEngine {
           ++loads_;
           client_->engineLoadStarted();
           break;
-        case QWebEngineLoadingInfo::LoadSucceededStatus: shown(info.url()); break;
+        case QWebEngineLoadingInfo::LoadSucceededStatus: shown(LocalPages::fileUrl(info.url())); break;
         case QWebEngineLoadingInfo::LoadStoppedStatus:
-          client_->engineLoadFinished(info.url(), PreviewEngineClient::LoadEnd::Stopped, QString());
+          client_->engineLoadFinished(LocalPages::fileUrl(info.url()), PreviewEngineClient::LoadEnd::Stopped, QString());
           break;
         case QWebEngineLoadingInfo::LoadFailedStatus:
-          client_->engineLoadFinished(info.url(), PreviewEngineClient::LoadEnd::Failed, info.errorString());
+          client_->engineLoadFinished(LocalPages::fileUrl(info.url()), PreviewEngineClient::LoadEnd::Failed,
+                                      info.errorString());
           break;
       }
     });
-    QObject::connect(page_, &QWebEnginePage::linkHovered, view_,
-                     [this](const QString& address) { client_->engineLinkHovered(address); });
+    QObject::connect(page_, &QWebEnginePage::linkHovered, view_, [this](const QString& address) {
+      const QUrl url(address);
+      client_->engineLinkHovered(LocalPages::isPageUrl(url) ? LocalPages::fileUrl(url).toString() : address);
+    });
     QObject::connect(view_, &QWidget::customContextMenuRequested, view_, [this](const QPoint& pos) {
       QTimer::singleShot(0, view_, [this, pos] { client_->engineContextMenu(pos); });
     });
@@ -410,7 +436,7 @@ class WebEnginePreview final : public PreviewEngine {
 
   QWidget* widget() override { return view_; }
 
-  void load(const QUrl& url) override { page_->load(url); }
+  void load(const QUrl& url) override { page_->load(engineAddress(url)); }
   void reload() override { page_->triggerAction(QWebEnginePage::ReloadAndBypassCache); }
   void stop() override { page_->triggerAction(QWebEnginePage::Stop); }
 

@@ -26,7 +26,7 @@ void RunChooser(void (*setUp)(CommonDialog&), bool (CommonDialog::*show)(), void
   frmMDI* frame = frmMDI::instance();
   ClearChooserResults();
   if (!frame) return;
-  CommonDialog& dialog = frame->CommonDialog1;
+  CommonDialog& dialog = frame->commonDialog();
   dialog.CancelError = true;
   if (setUp) platform::resumeNext([&] { setUp(dialog); });
   bool cancelled = false;

@@ -63,7 +63,7 @@ QString Repeated(const QString& piece, double count);
 
 class TagDialog : public ToolForm {
   Q_OBJECT
- public:
+ private Q_SLOTS:
   // Cancel: gives the active editor the focus and unloads the dialog; nothing is written.
   void cmdCancel_Click();
 

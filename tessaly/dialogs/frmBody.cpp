@@ -25,7 +25,7 @@ frmBody::frmBody(QWidget* parent) : TagDialog(true, parent), ui(std::make_unique
 
 frmBody::~frmBody() = default;
 
-void frmBody::Form_Load() { estimate.load(this, ui->cboModemSpeed, ui->lblDownloadTime); }
+void frmBody::Form_Load() { estimate_.load(this, ui->cboModemSpeed, ui->lblDownloadTime); }
 
 void frmBody::chooseColor(QLabel* hexLabel, const std::function<void(const QColor&)>& preview) {
   useChooser(ChooseColorHex, ChosenColorNumber, [&] {
@@ -71,7 +71,7 @@ void frmBody::cmdBackgroundImage_Click() {
     // A file that is no picture (or is missing) is still the chosen image; the preview stays empty.
     ShowPicture(ui->Image1, QPixmap(ChosenImagePath));
     ui->lblImage->setText(ChosenImageName);
-    estimate.fileChosen(ChosenImagePath);
+    estimate_.fileChosen(ChosenImagePath);
   });
 }
 

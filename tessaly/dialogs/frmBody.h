@@ -19,6 +19,7 @@ class frmBody : public TagDialog {
   explicit frmBody(QWidget* parent = nullptr);
   ~frmBody() override;
 
+ private Q_SLOTS:
   void Form_Load();
   void cmdBackcolor_Click();
   void cmdTextColor_Click();
@@ -28,13 +29,12 @@ class frmBody : public TagDialog {
   void cmdBackgroundImage_Click();
   void cmdOK_Click();
 
-  DownloadEstimate estimate;  // cboModemSpeed, lblDownloadTime and the background image's size
-
  private:
   // A colour button: the chosen colour's digits go to `hexLabel`, then `preview` shows the colour.
   void chooseColor(QLabel* hexLabel, const std::function<void(const QColor&)>& preview);
 
   std::unique_ptr<Ui::frmBody> ui;
+  DownloadEstimate estimate_;  // cboModemSpeed, lblDownloadTime and the background image's size
 };
 
 }  // namespace tessaly

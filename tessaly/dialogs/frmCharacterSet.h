@@ -28,6 +28,7 @@ class frmCharacterSet : public TagDialog {
   explicit frmCharacterSet(QWidget* parent = nullptr);
   ~frmCharacterSet() override;
 
+ private Q_SLOTS:
   // The Click of a button of kCharacterButtons.
   void button_Click(const CharacterButton& button);
 

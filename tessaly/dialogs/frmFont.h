@@ -18,6 +18,7 @@ class frmFont : public TagDialog {
   explicit frmFont(QWidget* parent = nullptr);
   ~frmFont() override;
 
+ private Q_SLOTS:
   void Form_Load();
   void cmdFont_Click();
   void cmdFontColor_Click();

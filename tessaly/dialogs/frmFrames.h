@@ -21,6 +21,7 @@ class frmFrames : public TagDialog {
   explicit frmFrames(QWidget* parent = nullptr);
   ~frmFrames() override;
 
+ private Q_SLOTS:
   void Form_Load();
   // Option1_Click to Option4_Click: style 1 to 4.
   void Option_Click(int style);
@@ -32,10 +33,9 @@ class frmFrames : public TagDialog {
   void cmdFrameSource_Click(int frame);
   void cmdOK_Click();
 
+ private:
   // What the page writer reads from the dialog.
   FramesetSettings settings() const;
-
- private:
   std::unique_ptr<Ui::frmFrames> ui;
   QString slider1Position_;
   QString slider2Position_;

@@ -25,7 +25,7 @@ void frmImage::Form_Load() {
             QStringLiteral("TEXTTOP"), QStringLiteral("MIDDLE"), QStringLiteral("ABSMIDDLE"), QStringLiteral("BASELINE"),
             QStringLiteral("BOTTOM"), QStringLiteral("ABSBOTTOM")},
            QStringLiteral("DEFAULT"));
-  estimate.load(this, ui->cboModemSpeed, ui->lblDownloadTime);
+  estimate_.load(this, ui->cboModemSpeed, ui->lblDownloadTime);
 }
 
 void frmImage::cmdImage_Click() {
@@ -38,7 +38,7 @@ void frmImage::cmdImage_Click() {
     // A file that is no picture (or is missing) has no size to offer: the boxes are left empty.
     ui->txtHeight->setText(picture.isNull() ? QString() : QString::number(picture.height()));
     ui->txtWidth->setText(picture.isNull() ? QString() : QString::number(picture.width()));
-    estimate.fileChosen(ChosenImagePath);
+    estimate_.fileChosen(ChosenImagePath);
   });
 }
 

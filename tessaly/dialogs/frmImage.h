@@ -20,15 +20,15 @@ class frmImage : public TagDialog {
   explicit frmImage(QWidget* parent = nullptr);
   ~frmImage() override;
 
+ private Q_SLOTS:
   void Form_Load();
   void cmdImage_Click();
   void cboAlignment_Click();
   void cmdOK_Click();
 
-  DownloadEstimate estimate;  // cboModemSpeed, lblDownloadTime and the chosen image's size
-
  private:
   std::unique_ptr<Ui::frmImage> ui;
+  DownloadEstimate estimate_;  // cboModemSpeed, lblDownloadTime and the chosen image's size
 };
 
 }  // namespace tessaly

@@ -18,6 +18,7 @@ class frmLinks : public TagDialog {
   explicit frmLinks(QWidget* parent = nullptr);
   ~frmLinks() override;
 
+ private Q_SLOTS:
   void Form_Load();
   void cboHREF_Click();
   void cmdFindLink_Click();

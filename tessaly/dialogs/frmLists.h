@@ -18,6 +18,7 @@ class frmLists : public TagDialog {
   explicit frmLists(QWidget* parent = nullptr);
   ~frmLists() override;
 
+ private Q_SLOTS:
   void Form_Load();
   void cmdOK_Click();
 

@@ -19,6 +19,7 @@ class frmMetaName : public TagDialog {
   explicit frmMetaName(QWidget* parent = nullptr);
   ~frmMetaName() override;
 
+ private Q_SLOTS:
   void cmdOK_Click();
 
  private:

@@ -18,6 +18,7 @@ class frmRGB : public TagDialog {
   explicit frmRGB(QWidget* parent = nullptr);
   ~frmRGB() override;
 
+ private Q_SLOTS:
   void cmdSelectColor_Click();
   void cmdOK_Click();
 

@@ -18,6 +18,7 @@ class frmRules : public TagDialog {
   explicit frmRules(QWidget* parent = nullptr);
   ~frmRules() override;
 
+ private Q_SLOTS:
   void Form_Load();
   void cmdUseGraphic_Click();
   void cmdOK_Click();

@@ -18,13 +18,13 @@ frmSound::~frmSound() = default;
 void frmSound::Form_Load() {
   FillList(ui->cboBrowser, {QStringLiteral("EXPLORER"), QStringLiteral("NETSCAPE")}, QStringLiteral("NETSCAPE"));
   FillList(ui->cboLoop, {QStringLiteral("LOOP"), QStringLiteral("PLAY ONCE")}, QStringLiteral("LOOP"));
-  estimate.load(this, ui->cboModem, ui->lblDownloadTime);
+  estimate_.load(this, ui->cboModem, ui->lblDownloadTime);
 }
 
 void frmSound::cmdFindSound_Click() {
   useChooser(ChooseSoundFile, ChosenSoundName, [this] {
     ui->txtSound->setText(ChosenSoundName);
-    estimate.fileChosen(ChosenSoundPath);
+    estimate_.fileChosen(ChosenSoundPath);
   });
 }
 

@@ -19,14 +19,14 @@ class frmSound : public TagDialog {
   explicit frmSound(QWidget* parent = nullptr);
   ~frmSound() override;
 
+ private Q_SLOTS:
   void Form_Load();
   void cmdFindSound_Click();
   void cmdOK_Click();
 
-  DownloadEstimate estimate;  // cboModem, lblDownloadTime and the chosen sound's size
-
  private:
   std::unique_ptr<Ui::frmSound> ui;
+  DownloadEstimate estimate_;  // cboModem, lblDownloadTime and the chosen sound's size
 };
 
 }  // namespace tessaly

@@ -21,6 +21,7 @@ class frmTables : public TagDialog {
   explicit frmTables(QWidget* parent = nullptr);
   ~frmTables() override;
 
+ private Q_SLOTS:
   void Form_Load();
   void cmdTableColor_Click();
   void cmdFont_Click();

@@ -1,7 +1,5 @@
 #include "editor/Documents.h"
 
-#include <QToolBar>
-
 #include "editor/Toolbars.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
@@ -37,15 +35,13 @@ frmNotePad* NewUntitledDocument() {
   const int s = FindFreeSlot();
   auto* form = new frmNotePad;
   Documents[s] = form;
-  form->Tag = QString::number(s);
+  form->setTag(QString::number(s));
   if (frmMDI* frame = frmMDI::instance()) frame->addChild(form);
   form->setCaption(QStringLiteral("Untitled:") + QString::number(s));
   DocumentStates[s].Changed = false;
   if (frmMDI* frame = frmMDI::instance()) {
     frame->showChild(form);
-    frame->Toolbar1()->setVisible(true);
-    frame->Toolbar2()->setVisible(true);
-    frame->Toolbar3()->setVisible(true);
+    for (ToolbarKind toolbar : {ToolbarKind::Standard, ToolbarKind::Form, ToolbarKind::Special}) frame->showToolbar(toolbar, true);
   }
   return form;
 }

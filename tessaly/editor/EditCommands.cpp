@@ -31,7 +31,7 @@ void PrintActiveEditor() {
   frmMDI* frame = frmMDI::instance();
   RichTextBox* editor = ActiveEditor();
   if (!frame || !editor) return;
-  CommonDialog& dialog = frame->CommonDialog1;
+  CommonDialog& dialog = frame->commonDialog();
   dialog.CancelError = true;
   dialog.Flags = 0x108;  // return a device context, no page numbers
   const bool hasSelection = editor->SelLength() != 0;

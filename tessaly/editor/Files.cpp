@@ -33,7 +33,7 @@ QString activeDocumentFolder() {
 QString askForFileToOpen(const QString& filter) {
   frmMDI* frame = frmMDI::instance();
   if (!frame) return {};
-  CommonDialog& dialog = frame->CommonDialog1;
+  CommonDialog& dialog = frame->commonDialog();
   dialog.CancelError = true;
   dialog.Filter = filter;
   dialog.DefaultExt = QStringLiteral(".htm");
@@ -68,7 +68,7 @@ void NoteDiskState(frmNotePad* form, const QString& path) {
 
 bool WritePlainDocument(const frmNotePad* form, const QString& path, QString* error) {
   WaitCursor wait;
-  RichTextBox* box = form->RichTextBox1;
+  RichTextBox* box = form->editor();
   const QString text = form->keepsFileEnding() ? box->Text() : PlainFileText(box->Text());
   platform::TextEncoding used = box->encoding();
   const bool written = platform::writeTextFile(path, text, box->encoding(), error, &used);
@@ -103,17 +103,17 @@ frmNotePad* OpenDocumentFile(const QString& path) {
     WaitCursor wait;
     const int s = FindFreeSlot();
     form = new frmNotePad;
-    form->Tag = QString::number(s);
+    form->setTag(QString::number(s));
     bool loaded = true;
     const bool rich = IsRichTextPath(path);
     QString text;
     if (rich) {
-      loaded = form->RichTextBox1->LoadFile(path, RichTextBox::rtfRTF);
+      loaded = form->editor()->LoadFile(path, RichTextBox::rtfRTF);
     } else {
       platform::TextEncoding encoding = platform::TextEncoding::Windows1252;
       text = platform::decodeText(bytes, &encoding);
       bytes = QByteArray();
-      form->RichTextBox1->setEncoding(encoding);
+      form->editor()->setEncoding(encoding);
       form->setKeepsFileEnding(true);
     }
     if (!loaded) {
@@ -127,7 +127,7 @@ frmNotePad* OpenDocumentFile(const QString& path) {
       form->setCaption(path);
       if (frame) frame->showChild(form);
       // The text goes in once the window has its size, so that it is laid out for that width only.
-      if (!rich) form->RichTextBox1->setText(std::move(text));
+      if (!rich) form->editor()->setText(std::move(text));
       form->setDiskState(read);
       DocumentStates[s].Changed = false;
     }
@@ -143,7 +143,7 @@ frmNotePad* OpenDocumentFile(const QString& path) {
 QString SaveAsDialog(const QString& proposedName) {
   frmMDI* frame = frmMDI::instance();
   if (!frame) return {};
-  CommonDialog& dialog = frame->CommonDialog1;
+  CommonDialog& dialog = frame->commonDialog();
   dialog.FileName = proposedName;
   dialog.Filter = kOpenFilter;
   dialog.Flags = kSaveFlags;
@@ -162,7 +162,7 @@ bool SaveDocumentFile(const QString& path, frmNotePad* form) {
   if (!MayWriteOver(form, path)) return false;
   QString error;
   bool saved = false;
-  RichTextBox* box = form->RichTextBox1;
+  RichTextBox* box = form->editor();
   if (!IsRichTextPath(path)) {
     saved = WritePlainDocument(form, path, &error);
   } else {
@@ -190,7 +190,7 @@ void InsertFileDialog() {
   }
   frmMDI* frame = frmMDI::instance();
   frmNotePad* form = frame ? frame->ActiveForm() : nullptr;
-  if (form) form->RichTextBox1->setSelText(platform::decodeText(bytes));
+  if (form) form->editor()->setSelText(platform::decodeText(bytes));
 }
 
 }  // namespace tessaly

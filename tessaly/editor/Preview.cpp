@@ -45,7 +45,7 @@ void ViewInBrowser(frmNotePad* form, bool autosave, const QString& browserSectio
     const DocumentState* state = StateOf(form);
     if (state && state->Changed) {
       say(QStringLiteral("You must save changes before viewing them"));
-      form->RichTextBox1->setFocus();
+      form->editor()->setFocus();
       return;
     }
   }
@@ -54,7 +54,7 @@ void ViewInBrowser(frmNotePad* form, bool autosave, const QString& browserSectio
     say(QStringLiteral("You must save file before viewing"));
     return;
   }
-  form->RichTextBox1->setFocus();
+  form->editor()->setFocus();
   // The file another program has changed is written over only when the user says so.
   if (!MayWriteOver(form, PreviewPath)) return;
   QString error;

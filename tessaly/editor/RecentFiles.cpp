@@ -16,19 +16,17 @@ namespace tessaly {
 namespace {
 
 const QString kSection = QStringLiteral("Recent Files");
-constexpr int kListed = 4;
+constexpr int kListed = kRecentFilesListed;
 
 QString key(int i) { return QStringLiteral("RecentFile") + QString::number(i); }
 
-// An entry shows the path (shortened in its middle where it is too wide for the screen); the path is kept
-// beside the caption.
-void fill(QAction* entry, const QString& path) {
+}  // namespace
+
+void ShowRecentFileEntry(QAction* entry, const QString& path) {
   entry->setText(platform::menuEntryForPath(path, frmMDI::instance()));
   entry->setData(path);
   entry->setVisible(true);
 }
-
-}  // namespace
 
 void SaveRecentFile(const QString& path) {
   // A list the store cannot keep is told of once.
@@ -41,13 +39,8 @@ void SaveRecentFile(const QString& path) {
 }
 
 bool IsRecentFile(const QString& path) {
-  frmMDI* frame = frmMDI::instance();
-  if (!frame) return false;
-  for (int k = 0; k < kListed; ++k) {
-    const QAction* entry = frame->mnuRecentFile[size_t(k)];
-    if (entry->isVisible() && entry->data().toString() == path) return true;
-  }
-  return false;
+  const frmMDI* frame = frmMDI::instance();
+  return frame && frame->showsRecentFile(path);
 }
 
 void UpdateRecentFiles(const QString& path) {
@@ -64,12 +57,11 @@ void LoadRecentFiles() {
   }
   frmMDI* frame = frmMDI::instance();
   for (int k = 0; k < paths.size(); ++k) {
-    if (frame) fill(frame->mnuRecentFile[size_t(k)], paths[k]);
+    if (frame) frame->showRecentFile(k, paths[k]);
     for (int s = 1; s <= Documents.count(); ++s) {
       frmNotePad* form = Documents[s];
       if (!form || DocumentStates[s].Deleted) continue;
-      form->mnuRecentFile[0]->setVisible(true);
-      fill(form->mnuRecentFile[size_t(k + 1)], paths[k]);
+      form->showRecentFile(k, paths[k]);
     }
   }
 }

@@ -5,7 +5,16 @@
 
 #include <QString>
 
+class QAction;
+
 namespace tessaly {
+
+// How many paths the list holds.
+constexpr int kRecentFilesListed = 4;
+
+// A menu entry shows the path (shortened in its middle where it is too wide for the screen), keeps the
+// path beside its caption and is shown.
+void ShowRecentFileEntry(QAction* entry, const QString& path);
 
 // Rebuilds the recent-file entries of the frame and of every open child window from the settings.
 void LoadRecentFiles();

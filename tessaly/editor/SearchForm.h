@@ -18,16 +18,11 @@ class SearchForm : public ToolForm {
  public:
   explicit SearchForm(QWidget* parent = nullptr);
 
-  QLineEdit* Text1 = nullptr;
-  QCheckBox* chkCase = nullptr;
-  QPushButton* cmdFind = nullptr;
-  QPushButton* cmdCancel = nullptr;
-  std::array<QRadioButton*, 2> optDirection{};  // index 0 up, 1 down
-
   // As the Edit menu opens the window: `findText` in the find box, the Match Case box ticked when
   // `tickMatchCase` is true (otherwise left alone), a new search.
   void fill(const QString& findText, bool tickMatchCase);
 
+ protected Q_SLOTS:
   virtual void Form_Load();
   virtual void Text1_Change();
   void optDirection_Click(int index);
@@ -36,6 +31,12 @@ class SearchForm : public ToolForm {
   void cmdCancel_Click();
 
  protected:
+  QLineEdit* Text1 = nullptr;
+  QCheckBox* chkCase = nullptr;
+  QPushButton* cmdFind = nullptr;
+  QPushButton* cmdCancel = nullptr;
+  std::array<QRadioButton*, 2> optDirection{};  // index 0 up, 1 down
+
   // Binds the shared controls (from the form's design) to their handlers; then Form_Load runs.
   void bindSearchControls(QLineEdit* text1, QRadioButton* up, QRadioButton* down, QCheckBox* matchCase,
                           QPushButton* find, QPushButton* close);

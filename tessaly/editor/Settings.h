@@ -40,7 +40,6 @@ inline const std::array<QString, 7> kFontKeys = {
     QStringLiteral("ForeColor")};
 
 // Colour numbers as the settings keep them: red + 256 * green + 65536 * blue, as decimal text.
-inline long ColorNumber(const QColor& c) { return long(c.red()) + 256L * c.green() + 65536L * c.blue(); }
 // The colour of a number: a plain colour (0 to 16777215) or a system colour (0x80000000 + its index,
 // also as a negative 32-bit number); false for any other text.
 bool ColorFromNumberText(const QString& text, QColor* color);

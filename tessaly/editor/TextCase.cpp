@@ -80,11 +80,35 @@ void scanTag(QStringView text, qsizetype from, qsizetype to, std::vector<TextRan
   }
 }
 
-template <class Convert>
-QString convertNames(const QString& text, Convert convert) {
-  QString out = text;
-  for (const TextRange& r : TagNameRanges(text)) out.replace(r.start, r.length, convert(text.mid(r.start, r.length)));
-  return out;
+// Where the next tag starts at or after `from`: a "<" followed by a letter, "/", "!" or "?"; -1 when
+// there is none. Any other "<" ("a < b", "n<=1") is text.
+qsizetype nextTagStart(QStringView text, qsizetype from) {
+  for (qsizetype lt = text.indexOf(QLatin1Char('<'), from); lt >= 0; lt = text.indexOf(QLatin1Char('<'), lt + 1)) {
+    if (lt + 1 >= text.size()) return -1;
+    const QChar c = text[lt + 1];
+    if (c.isLetter() || c == QLatin1Char('/') || c == QLatin1Char('!') || c == QLatin1Char('?')) return lt;
+  }
+  return -1;
+}
+
+// Whether the name of the tag at `lt` is `element` (any case), as in "<script>" or "<Script src=x>".
+bool startsElement(QStringView text, qsizetype lt, QLatin1StringView element) {
+  const QStringView name = text.mid(lt + 1, element.size());
+  if (name.compare(element, Qt::CaseInsensitive) != 0) return false;
+  const qsizetype after = lt + 1 + element.size();
+  return after < text.size() && (isBlank(text[after]) || text[after] == QLatin1Char('/') || text[after] == QLatin1Char('>'));
+}
+
+// Where the end tag of `element` ("</script" in any case, then a blank, "/" or ">") begins at or after
+// `from`; the text's end when there is none.
+qsizetype endTagOf(QStringView text, qsizetype from, QLatin1StringView element) {
+  for (qsizetype at = text.indexOf(QLatin1String("</"), from); at >= 0; at = text.indexOf(QLatin1String("</"), at + 2)) {
+    const qsizetype after = at + 2 + element.size();
+    if (text.mid(at + 2, element.size()).compare(element, Qt::CaseInsensitive) == 0 &&
+        (after >= text.size() || isBlank(text[after]) || text[after] == QLatin1Char('/') || text[after] == QLatin1Char('>')))
+      return at;
+  }
+  return text.size();
 }
 
 }  // namespace
@@ -92,30 +116,39 @@ QString convertNames(const QString& text, Convert convert) {
 std::vector<TextRange> TagNameRanges(QStringView text) {
   std::vector<TextRange> out;
   const QLatin1StringView commentStart("<!--"), commentEnd("-->");
-  qsizetype lt = text.indexOf(QLatin1Char('<'));
+  qsizetype lt = nextTagStart(text, 0);
   while (lt >= 0) {
     if (text.mid(lt).startsWith(commentStart)) {
       const qsizetype end = text.indexOf(commentEnd, lt + 4);
       if (end < 0) break;  // the rest of the text is a comment
-      lt = text.indexOf(QLatin1Char('<'), end + 3);
+      lt = nextTagStart(text, end + 3);
       continue;
     }
     const qsizetype gt = text.indexOf(QLatin1Char('>'), lt + 1);
     if (gt < 0) break;
-    const qsizetype next = text.indexOf(QLatin1Char('<'), lt + 1);
-    if (next >= 0 && next < gt) {  // no tag: another "<" comes before the ">"
+    const qsizetype next = nextTagStart(text, lt + 1);
+    if (next >= 0 && next < gt) {  // no tag: another one starts before the ">"
       lt = next;
       continue;
     }
     scanTag(text, lt + 1, gt, out);
-    lt = text.indexOf(QLatin1Char('<'), gt + 1);
+    qsizetype after = gt + 1;
+    // The content of a SCRIPT or STYLE element is code, not markup: the scan goes on at its end tag.
+    for (const QLatin1StringView element : {QLatin1StringView("script"), QLatin1StringView("style")}) {
+      if (!startsElement(text, lt, element)) continue;
+      after = endTagOf(text, after, element);
+      break;
+    }
+    lt = nextTagStart(text, after);
   }
   return out;
 }
 
-QString TagsInLowerCase(const QString& text) { return convertNames(text, AnsiLowerCase); }
-
-QString TagsInUpperCase(const QString& text) { return convertNames(text, AnsiUpperCase); }
+QString TagsInLowerCase(const QString& text) {
+  QString out = text;
+  for (const TextRange& r : TagNameRanges(text)) out.replace(r.start, r.length, AnsiLowerCase(text.mid(r.start, r.length)));
+  return out;
+}
 
 QString AnsiUpperCase(const QString& text) {
   return convert(text, [](QChar c) { return c.toUpper(); });

@@ -13,18 +13,19 @@ namespace tessaly {
 QString AnsiUpperCase(const QString& text);
 QString AnsiLowerCase(const QString& text);
 
-// Where tag case applies in a text: the names of its tags and of their attributes. A tag runs from a
-// "<" to the next ">", unless another "<" comes first (that "<" is then plain text); a comment, from
-// "<!--" to "-->", holds no tag. Attribute values, quoted or not, and all text outside tags are left
-// out, so that file names and other values keep their case.
+// Where tag case applies in a text: the names of its tags and of their attributes. A tag starts with a
+// "<" followed by a letter, "/", "!" or "?" (any other "<", as in "a < b", is text) and runs to the next
+// ">", unless another tag starts first (the first "<" is then text); a comment, from "<!--" to "-->",
+// holds no tag, and neither does the content of a SCRIPT or STYLE element, up to its end tag. Attribute
+// values, quoted or not, and all text outside tags are left out, so that file names and other values
+// keep their case.
 struct TextRange {
   qsizetype start;
   qsizetype length;
 };
 std::vector<TextRange> TagNameRanges(QStringView text);
 
-// The text with the tag and attribute names (TagNameRanges) in lower or upper case.
+// The text with the tag and attribute names (TagNameRanges) in lower case.
 QString TagsInLowerCase(const QString& text);
-QString TagsInUpperCase(const QString& text);
 
 }  // namespace tessaly

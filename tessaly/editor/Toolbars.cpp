@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QIcon>
-#include <QToolBar>
 
 #include "editor/frmMDI.h"
 
@@ -49,23 +48,16 @@ const std::vector<const char*> kImageLists[3] = {
     {"paragraph", "break", "bold", "italic", "underline", "center", "h1", "h2", "h3", "h4", "h5", "h6"},
 };
 
-void toggle(QWidget* caller, const char* itemName, QToolBar* toolbar) {
+void toggle(QAction* item, ToolbarKind toolbar) {
   frmMDI* frame = frmMDI::instance();
-  if (!frame || !caller) return;
-  auto* item = caller->findChild<QAction*>(QLatin1String(itemName), Qt::FindDirectChildrenOnly);
-  if (!item) return;
+  if (!frame || !item) return;
   item->setChecked(!item->isChecked());
-  if (caller != frame) {
-    if (auto* frameItem = frame->findChild<QAction*>(QLatin1String(itemName), Qt::FindDirectChildrenOnly)) frameItem->setChecked(item->isChecked());
-  }
-  toolbar->setVisible(item->isChecked());
+  frame->showToolbar(toolbar, item->isChecked());
 }
 
 }  // namespace
 
 QString ButtonKey(const QAction* button) { return button ? button->property("Key").toString() : QString(); }
-
-int ButtonPicture(const QAction* button) { return button ? button->property("Picture").toInt() : 0; }
 
 QIcon ToolbarPicture(int imageList, int picture) {
   if (imageList < 1 || imageList > 3) return {};
@@ -77,33 +69,21 @@ QIcon ToolbarPicture(int imageList, int picture) {
 void EnableToolbarButtons() {
   frmMDI* frame = frmMDI::instance();
   if (!frame) return;
-  for (QToolBar* bar : {frame->Toolbar1(), frame->Toolbar2(), frame->Toolbar3()})
-    for (QAction* button : bar->actions()) button->setEnabled(true);
-  for (QToolBar* bar : {frame->Toolbar1(), frame->Toolbar2(), frame->Toolbar3()}) bar->setVisible(true);
+  frame->enableToolbarButtons(true);
+  for (ToolbarKind toolbar : {ToolbarKind::Standard, ToolbarKind::Form, ToolbarKind::Special}) frame->showToolbar(toolbar, true);
 }
 
 void DisableToolbarButtons() {
   frmMDI* frame = frmMDI::instance();
   if (!frame) return;
-  const QList<QAction*> standard = frame->Toolbar1()->actions();
-  for (int i = 0; i < standard.size(); ++i) standard[i]->setEnabled(i == 1 || i == 2);  // New, Open
-  for (QToolBar* bar : {frame->Toolbar2(), frame->Toolbar3()})
-    for (QAction* button : bar->actions()) button->setEnabled(false);
-  frame->Toolbar1()->setVisible(true);
-  frame->Toolbar2()->setVisible(false);
-  frame->Toolbar3()->setVisible(false);
+  frame->enableToolbarButtons(false);
+  frame->showToolbar(ToolbarKind::Standard, true);
+  frame->showToolbar(ToolbarKind::Form, false);
+  frame->showToolbar(ToolbarKind::Special, false);
 }
 
-void ToggleFormToolbar(QWidget* caller) {
-  if (frmMDI* frame = frmMDI::instance()) toggle(caller, "mnuOptionsToolbar", frame->Toolbar2());
-}
-
-void ToggleStandardToolbar(QWidget* caller) {
-  if (frmMDI* frame = frmMDI::instance()) toggle(caller, "mnuOptionsStandardButtons", frame->Toolbar1());
-}
-
-void ToggleSpecialToolbar(QWidget* caller) {
-  if (frmMDI* frame = frmMDI::instance()) toggle(caller, "mnuOptionsSpecialButtons", frame->Toolbar3());
-}
+void ToggleFormToolbar(QAction* item) { toggle(item, ToolbarKind::Form); }
+void ToggleStandardToolbar(QAction* item) { toggle(item, ToolbarKind::Standard); }
+void ToggleSpecialToolbar(QAction* item) { toggle(item, ToolbarKind::Special); }
 
 }  // namespace tessaly

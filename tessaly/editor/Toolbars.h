@@ -9,7 +9,6 @@
 
 class QAction;
 class QIcon;
-class QWidget;
 
 namespace tessaly {
 
@@ -26,10 +25,11 @@ extern const std::vector<ToolbarButton> kStandardButtons;
 extern const std::vector<ToolbarButton> kFormButtons;
 extern const std::vector<ToolbarButton> kSpecialButtons;
 
+// The three toolbars of the frame: Toolbar1, Toolbar2 and Toolbar3.
+enum class ToolbarKind { Standard, Form, Special };
+
 // The key of a toolbar button (empty for a separator).
 QString ButtonKey(const QAction* button);
-// The picture number of a button in its toolbar's image list (0 for a separator).
-int ButtonPicture(const QAction* button);
 // The pictures of image list 1, 2 or 3 (ImageList1 to ImageList3), numbered from 1.
 QIcon ToolbarPicture(int imageList, int picture);
 
@@ -39,11 +39,11 @@ void EnableToolbarButtons();
 // toolbar and hides the other two.
 void DisableToolbarButtons();
 
-// Each inverts the check mark of the calling window's item (mnuOptionsToolbar, mnuOptionsStandardButtons
-// or mnuOptionsSpecialButtons), copies it to the frame's item of the same name when the caller is a child
-// window, and shows the toolbar when the mark is set, hides it otherwise.
-void ToggleFormToolbar(QWidget* caller);
-void ToggleStandardToolbar(QWidget* caller);
-void ToggleSpecialToolbar(QWidget* caller);
+// Each inverts the check mark of the calling window's item (its mnuOptionsToolbar, mnuOptionsStandardButtons
+// or mnuOptionsSpecialButtons), gives the frame's item of the same name the same mark, and shows the
+// toolbar when the mark is set, hides it otherwise.
+void ToggleFormToolbar(QAction* item);
+void ToggleStandardToolbar(QAction* item);
+void ToggleSpecialToolbar(QAction* item);
 
 }  // namespace tessaly

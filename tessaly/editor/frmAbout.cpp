@@ -12,9 +12,6 @@
 #include "ui_frmAbout.h"
 
 namespace tessaly {
-
-std::function<platform::MemoryStatus()> MemoryStatusSource = [] { return platform::GlobalMemoryStatus(); };
-
 namespace {
 
 // A number as the forms run time's Str$ writes it: a blank before it when it is 0 or more.
@@ -26,7 +23,7 @@ qint64 figure(std::uint64_t bytes) { return qint64(std::min<std::uint64_t>(bytes
 
 bool GetMemoryStatus(qint64& memoryLoad, qint64& totalPhys, qint64& availPhys, qint64& totalPageFile,
                      qint64& availPageFile, qint64& totalVirtual, qint64& availVirtual, int threshold) {
-  const platform::MemoryStatus m = MemoryStatusSource ? MemoryStatusSource() : platform::GlobalMemoryStatus();
+  const platform::MemoryStatus m = platform::GlobalMemoryStatus();
   memoryLoad = m.memoryLoad;
   totalPhys = figure(m.totalPhys);
   availPhys = figure(m.availPhys);
@@ -51,6 +48,7 @@ frmAbout::frmAbout(QWidget* parent) : ToolForm(parent), ui(std::make_unique<Ui::
   lblAvailPageFile = ui->lblAvailPageFile;
   cmdOK = ui->cmdOK;
   Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(3000);
   connect(Timer1, &QTimer::timeout, this, platform::guarded([this] { Timer1_Timer(); }));
   connect(cmdOK, &QPushButton::clicked, this, platform::guarded([this] { cmdOK_Click(); }));

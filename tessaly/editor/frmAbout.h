@@ -2,7 +2,6 @@
 // The about box: the program's name, version and legal line, and five lines of memory figures that
 // refresh every 3 seconds while the box is open, with a warning when little physical memory is free.
 
-#include <functional>
 #include <memory>
 
 #include "editor/ToolForms.h"
@@ -21,9 +20,6 @@ namespace tessaly {
 // The legal text of the program's version information.
 inline const QString kLegalCopyright = QStringLiteral("The Tessaly authors. All rights reserved.");
 
-// The system's memory status as GetMemoryStatus reads it (tests put a fixed one here).
-extern std::function<platform::MemoryStatus()> MemoryStatusSource;
-
 // One reading of the memory status: the load (per cent in use), the physical memory and its free part,
 // the page file and its free part, the virtual address space and its free part (bytes). Returns true
 // when no threshold is given (negative) or when the free share 100 - load is above the threshold.
@@ -36,10 +32,13 @@ class frmAbout : public ToolForm {
   explicit frmAbout(QWidget* parent = nullptr);
   ~frmAbout() override;
 
+ private Q_SLOTS:
   void Form_Load();
   void Timer1_Timer();
   void cmdOK_Click();
 
+ private:
+  std::unique_ptr<Ui::frmAbout> ui;
   QLabel* lblAppName = nullptr;
   QLabel* lblVersion = nullptr;
   QLabel* lblCopyright = nullptr;
@@ -51,9 +50,6 @@ class frmAbout : public ToolForm {
   QLabel* lblAvailPageFile = nullptr;
   QPushButton* cmdOK = nullptr;
   QTimer* Timer1 = nullptr;
-
- private:
-  std::unique_ptr<Ui::frmAbout> ui;
   bool warning_ = false;  // a low-memory warning is on screen
 };
 

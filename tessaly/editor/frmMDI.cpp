@@ -48,6 +48,32 @@ QString singleText(double value) { return QString::number(float(value), 'g', 7);
 
 int pixelsOf(double twips) { return int(std::lround(twips / platform::kTwipsPerPixel)); }
 
+// Tiled horizontally: the open windows one above the other, each as wide as the area and all of one
+// height, the active one at the top and the others in the order they were last on top. A row for the
+// minimised windows stays free at the bottom.
+void tileHorizontally(QMdiArea* area) {
+  QList<QMdiSubWindow*> windows;
+  int iconRow = 0;
+  const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);  // the top one last
+  for (auto it = stacked.rbegin(); it != stacked.rend(); ++it) {
+    QMdiSubWindow* sub = *it;
+    if (!sub->isVisible()) continue;
+    if (sub->isMinimized()) iconRow = std::max(iconRow, sub->height());
+    else windows << sub;
+  }
+  if (windows.isEmpty()) return;
+  const QRect inside = area->viewport()->rect();
+  const int height = std::max(int(windows.size()), inside.height() - iconRow);
+  int top = 0;
+  for (int i = 0; i < windows.size(); ++i) {
+    QMdiSubWindow* sub = windows[i];
+    if (sub->isMaximized()) sub->showNormal();
+    const int h = (height - top) / int(windows.size() - i);
+    sub->setGeometry(inside.left(), inside.top() + top, inside.width(), h);
+    top += h;
+  }
+}
+
 }  // namespace
 
 QString FrameCaption(int major, int minor, int revision) {
@@ -117,7 +143,7 @@ void frmMDI::MDIForm_Load() {
   CreateDocumentSlots(1);
   auto* first = new frmNotePad;
   Documents[1] = first;
-  first->Tag = QStringLiteral("1");
+  first->setTag(QStringLiteral("1"));
   addChild(first);
   showChild(first);
   DocumentStates[1].Changed = false;
@@ -168,11 +194,46 @@ void frmMDI::setLeft(double twips) {
 
 // --- children ---------------------------------------------------------------------------------------
 
-QMdiArea* frmMDI::mdiArea() const { return ui->mdiArea; }
-QToolBar* frmMDI::Toolbar1() const { return ui->Toolbar1; }
-QToolBar* frmMDI::Toolbar2() const { return ui->Toolbar2; }
-QToolBar* frmMDI::Toolbar3() const { return ui->Toolbar3; }
-QAction* frmMDI::mnuOptionsAutosave() const { return ui->mnuOptionsAutosave; }
+// --- recent files and toolbars ----------------------------------------------------------------------
+
+void frmMDI::showRecentFile(int position, const QString& path) {
+  if (position < 0 || position >= int(mnuRecentFile.size())) return;
+  ShowRecentFileEntry(mnuRecentFile[size_t(position)], path);
+}
+
+bool frmMDI::showsRecentFile(const QString& path) const {
+  for (int k = 0; k < kRecentFilesListed; ++k) {
+    const QAction* entry = mnuRecentFile[size_t(k)];
+    if (entry->isVisible() && entry->data().toString() == path) return true;
+  }
+  return false;
+}
+
+QToolBar* frmMDI::toolbar(ToolbarKind which) const {
+  switch (which) {
+    case ToolbarKind::Standard: return ui->Toolbar1;
+    case ToolbarKind::Form: return ui->Toolbar2;
+    case ToolbarKind::Special: return ui->Toolbar3;
+  }
+  return ui->Toolbar1;
+}
+
+bool frmMDI::isToolbarShown(ToolbarKind which) const { return toolbar(which)->isVisible(); }
+
+void frmMDI::showToolbar(ToolbarKind which, bool shown) {
+  QAction* item = which == ToolbarKind::Standard ? ui->mnuOptionsStandardButtons
+                  : which == ToolbarKind::Form   ? ui->mnuOptionsToolbar
+                                                 : ui->mnuOptionsSpecialButtons;
+  item->setChecked(shown);
+  toolbar(which)->setVisible(shown);
+}
+
+void frmMDI::enableToolbarButtons(bool all) {
+  const QList<QAction*> standard = ui->Toolbar1->actions();
+  for (int i = 0; i < standard.size(); ++i) standard[i]->setEnabled(all || i == 1 || i == 2);  // New, Open
+  for (QToolBar* bar : {ui->Toolbar2, ui->Toolbar3})
+    for (QAction* button : bar->actions()) button->setEnabled(all);
+}
 
 frmNotePad* frmMDI::ActiveForm() const {
   QMdiSubWindow* sub = ui->mdiArea->currentSubWindow();
@@ -205,7 +266,7 @@ void frmMDI::showChild(frmNotePad* child) {
   if (!sub) return;
   sub->show();
   ui->mdiArea->setActiveSubWindow(sub);
-  child->RichTextBox1->setFocus();
+  child->editor()->setFocus();
   refreshMenuBar();
 }
 
@@ -238,7 +299,7 @@ void frmMDI::refreshMenuBar() {
 void frmMDI::Arrange(int arrangement) {
   switch (arrangement) {
     case 0: ui->mdiArea->cascadeSubWindows(); break;
-    case 1: ui->mdiArea->tileSubWindows(); break;
+    case 1: tileHorizontally(ui->mdiArea); break;
     case 3: {
       // Line up the minimised windows along the bottom edge, left to right.
       int x = 0;
@@ -258,10 +319,7 @@ void frmMDI::Arrange(int arrangement) {
 bool frmMDI::queryUnloadChildren() {
   const QList<frmNotePad*> children = openChildren();
   for (frmNotePad* child : children) {
-    bool cancel = false;
-    // A prompt that fails keeps its window, and so the program, open.
-    if (!platform::runHandler([&] { child->Form_QueryUnload(cancel, vbFormMDIForm); })) cancel = true;
-    if (cancel) return false;
+    if (!child->mayUnload(vbFormMDIForm)) return false;
   }
   return true;
 }
@@ -319,9 +377,9 @@ void frmMDI::mnuOptions_Click() {
   ui->mnuOptionsSpecialButtons->setChecked(ui->Toolbar3->isVisible());
 }
 
-void frmMDI::mnuOptionsToolbar_Click() { ToggleFormToolbar(this); }
-void frmMDI::mnuOptionsSpecialButtons_Click() { ToggleSpecialToolbar(this); }
-void frmMDI::mnuOptionsStandardButtons_Click() { ToggleStandardToolbar(this); }
+void frmMDI::mnuOptionsToolbar_Click() { ToggleFormToolbar(ui->mnuOptionsToolbar); }
+void frmMDI::mnuOptionsSpecialButtons_Click() { ToggleSpecialToolbar(ui->mnuOptionsSpecialButtons); }
+void frmMDI::mnuOptionsStandardButtons_Click() { ToggleStandardToolbar(ui->mnuOptionsStandardButtons); }
 
 void frmMDI::mnuOptionsAutosave_Click() {
   const bool on = !ui->mnuOptionsAutosave->isChecked();
@@ -332,7 +390,7 @@ void frmMDI::mnuOptionsAutosave_Click() {
 RichTextBox* ActiveEditor() {
   frmMDI* frame = frmMDI::instance();
   frmNotePad* form = frame ? frame->ActiveForm() : nullptr;
-  return form ? form->RichTextBox1 : nullptr;
+  return form ? form->editor() : nullptr;
 }
 
 }  // namespace tessaly

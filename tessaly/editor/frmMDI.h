@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "editor/Controls.h"
+#include "editor/Toolbars.h"
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -45,28 +46,21 @@ class frmMDI : public QMainWindow {
   // the frame stays open for the session to end the program (the session may only save itself).
   bool endSession();
 
-  // The program's shared dialog control: properties a caller does not set keep what the last dialog left.
-  CommonDialog CommonDialog1;
+  // The program's shared dialog control CommonDialog1: properties a caller does not set keep what the last
+  // dialog left.
+  CommonDialog& commonDialog() { return CommonDialog1; }
 
-  // The frame's recent-file entries 0 to 5 (filled by LoadRecentFiles).
-  std::array<QAction*, 6> mnuRecentFile{};
-  QAction* mnuOptionsAutosave() const;
+  // The recent-file entry at `position` of the list (0 the newest) shows `path` (the frame lists the
+  // paths at its entries 0 to 3).
+  void showRecentFile(int position, const QString& path);
+  // Whether one of the entries shown holds `path` (compared case-sensitively).
+  bool showsRecentFile(const QString& path) const;
 
-  QToolBar* Toolbar1() const;
-  QToolBar* Toolbar2() const;
-  QToolBar* Toolbar3() const;
-
-  QMdiArea* mdiArea() const;
-
-  // Size and place in twips, as stored in the settings (Height and Width are the inner size).
-  double Height() const;
-  double Width() const;
-  double Top() const;
-  double Left() const;
-  void setHeight(double twips);
-  void setWidth(double twips);
-  void setTop(double twips);
-  void setLeft(double twips);
+  // The three toolbars: whether one is shown; showing or hiding one (the frame's Options item of that
+  // toolbar takes the same mark); every button usable, or (all false) only New and Open.
+  bool isToolbarShown(ToolbarKind toolbar) const;
+  void showToolbar(ToolbarKind toolbar, bool shown);
+  void enableToolbarButtons(bool all);
 
   // Child windows: adds a newly loaded child (hidden), shows one as the active child.
   void addChild(frmNotePad* child);
@@ -74,10 +68,20 @@ class frmMDI : public QMainWindow {
   // Called by a child once it has unloaded: another child becomes active, or the frame's own menus
   // return.
   void childUnloaded(frmNotePad* child);
-  // Puts the active child's menus, or the frame's own, into the menu bar.
-  void refreshMenuBar();
 
-  // Handlers.
+  // Arranging the child windows: 0 cascade, 1 tile horizontally (one above the other, each the area's
+  // full width), 3 line up the minimised ones.
+  void Arrange(int arrangement);
+
+ Q_SIGNALS:
+  // The frame has unloaded and the program ends.
+  void programEnded();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private Q_SLOTS:
   void mnuFileNew_Click();
   void mnuFileOpen_Click();
   void mnuFileExit_Click();
@@ -91,17 +95,6 @@ class frmMDI : public QMainWindow {
   void Toolbar1_ButtonClick(QAction* Button);
   void Toolbar2_ButtonClick(QAction* Button);
   void Toolbar3_ButtonClick(QAction* Button);
-
-  // Arranging the child windows: 0 cascade, 1 tile, 3 line up the minimised ones.
-  void Arrange(int arrangement);
-
- Q_SIGNALS:
-  // The frame has unloaded and the program ends.
-  void programEnded();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Puts the buttons on the three toolbars, all enabled and visible.
@@ -117,7 +110,23 @@ class frmMDI : public QMainWindow {
   };
   double twipsOf(int pixels, const TwipsMemo& memo) const;
 
+  // Puts the active child's menus, or the frame's own, into the menu bar.
+  void refreshMenuBar();
+  QToolBar* toolbar(ToolbarKind toolbar) const;
+  // Size and place in twips, as stored in the settings (Height and Width are the inner size).
+  double Height() const;
+  double Width() const;
+  double Top() const;
+  double Left() const;
+  void setHeight(double twips);
+  void setWidth(double twips);
+  void setTop(double twips);
+  void setLeft(double twips);
+
   std::unique_ptr<Ui::frmMDI> ui;
+  CommonDialog CommonDialog1;
+  // The frame's recent-file entries 0 to 5.
+  std::array<QAction*, 6> mnuRecentFile{};
   QList<QAction*> frameMenus_;
   TwipsMemo height_, width_, top_, left_;
   bool unloaded_ = false;

@@ -15,6 +15,7 @@
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/errors.h"
+#include "ui_frmMDI.h"
 
 // The button pictures are resources of this library.
 static void initToolbarPictures() { Q_INIT_RESOURCE(toolbar); }
@@ -33,7 +34,6 @@ void fill(QToolBar* bar, const std::vector<ToolbarButton>& buttons, int imageLis
     button->setObjectName(QStringLiteral("Toolbar%1_%2").arg(imageList).arg(QLatin1String(b.key)));
     button->setToolTip(QString::fromLatin1(b.toolTip));
     button->setProperty("Key", QString::fromLatin1(b.key));
-    button->setProperty("Picture", b.picture);
   }
 }
 
@@ -63,14 +63,14 @@ constexpr TagButton kTagButtons[] = {
 
 void frmMDI::buildToolbars() {
   initToolbarPictures();
-  fill(Toolbar1(), kStandardButtons, 1);
-  fill(Toolbar2(), kFormButtons, 2);
-  fill(Toolbar3(), kSpecialButtons, 3);
-  connect(Toolbar1(), &QToolBar::actionTriggered, this,
+  fill(ui->Toolbar1, kStandardButtons, 1);
+  fill(ui->Toolbar2, kFormButtons, 2);
+  fill(ui->Toolbar3, kSpecialButtons, 3);
+  connect(ui->Toolbar1, &QToolBar::actionTriggered, this,
           [this](QAction* button) { platform::runHandler([&] { Toolbar1_ButtonClick(button); }); });
-  connect(Toolbar2(), &QToolBar::actionTriggered, this,
+  connect(ui->Toolbar2, &QToolBar::actionTriggered, this,
           [this](QAction* button) { platform::runHandler([&] { Toolbar2_ButtonClick(button); }); });
-  connect(Toolbar3(), &QToolBar::actionTriggered, this,
+  connect(ui->Toolbar3, &QToolBar::actionTriggered, this,
           [this](QAction* button) { platform::runHandler([&] { Toolbar3_ButtonClick(button); }); });
 }
 
@@ -109,7 +109,7 @@ void frmMDI::Toolbar2_ButtonClick(QAction* Button) {
       return;
     }
   }
-  if (key == QLatin1String("View")) ViewInBrowser(ActiveForm(), mnuOptionsAutosave()->isChecked(), kDefaultBrowserSection);
+  if (key == QLatin1String("View")) ViewInBrowser(ActiveForm(), ui->mnuOptionsAutosave->isChecked(), kDefaultBrowserSection);
 }
 
 void frmMDI::Toolbar3_ButtonClick(QAction* Button) {

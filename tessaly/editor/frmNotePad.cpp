@@ -94,7 +94,7 @@ frmNotePad::~frmNotePad() = default;
 
 int frmNotePad::slot() const {
   bool ok = false;
-  const int s = Tag.toInt(&ok);
+  const int s = tag_.toInt(&ok);
   return ok ? s : 0;
 }
 
@@ -106,10 +106,10 @@ QList<QMenu*> frmNotePad::menus() const {
   return {ui->mnuFile, ui->mnuEdit, ui->mnuInsert, ui->mnuView, ui->mnuOptions, ui->mnuWindow, ui->mnuBrowser, ui->mnuHelp};
 }
 
-QMenu* frmNotePad::mnuEdit() const { return ui->mnuEdit; }
-
-QAction* frmNotePad::action(const char* name) const {
-  return findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+void frmNotePad::showRecentFile(int position, const QString& path) {
+  if (position < 0 || position + 1 >= int(mnuRecentFile.size())) return;
+  mnuRecentFile[0]->setVisible(true);
+  ShowRecentFileEntry(mnuRecentFile[size_t(position + 1)], path);
 }
 
 // --- load, resize, close ----------------------------------------------------------------------------
@@ -194,19 +194,22 @@ void frmNotePad::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  if (!asked_) {
-    bool cancel = false;
-    if (!platform::runHandler([&] { Form_QueryUnload(cancel, vbFormControlMenu); })) cancel = true;
-    if (cancel) {
-      event->ignore();
-      return;
-    }
+  if (!asked_ && !mayUnload(vbFormControlMenu)) {
+    event->ignore();
+    return;
   }
   asked_ = false;
   unloaded_ = true;
   Form_Unload();
   event->accept();
   if (frmMDI* frame = frmMDI::instance()) frame->childUnloaded(this);
+}
+
+bool frmNotePad::mayUnload(int mode) {
+  bool cancel = false;
+  // A prompt that fails keeps its window open.
+  if (!platform::runHandler([&] { Form_QueryUnload(cancel, mode); })) cancel = true;
+  return !cancel;
 }
 
 bool frmNotePad::closeWindow(bool asked) {

@@ -29,7 +29,8 @@ class frmNotePad : public QMainWindow {
   ~frmNotePad() override;
 
   // The slot number as decimal text.
-  QString Tag;
+  QString Tag() const { return tag_; }
+  void setTag(const QString& tag) { tag_ = tag; }
   // The slot number from Tag, 0 when it holds none.
   int slot() const;
 
@@ -45,30 +46,34 @@ class frmNotePad : public QMainWindow {
   const platform::FileStamp& diskState() const { return diskState_; }
   void setDiskState(const platform::FileStamp& state) { diskState_ = state; }
 
-  RichTextBox* RichTextBox1 = nullptr;
-  CommonDialog CommonDialog1;
+  // The window's editor RichTextBox1, which holds the document.
+  RichTextBox* editor() const { return RichTextBox1; }
 
-  // The seven Font texts: face name, size, bold, italic, strikethrough, underline, colour.
-  std::array<QString, 7> FontSettings;
-  std::array<QString, 7> FontDefaults;
-
-  // The recent-file entries 0 (a separator) to 5.
-  std::array<QAction*, 6> mnuRecentFile{};
+  // The recent-file entry at `position` of the list (0 the newest) shows `path`, below the separator that
+  // the first entry shows.
+  void showRecentFile(int position, const QString& path);
 
   // The menus, in menu-bar order (the frame shows them in its menu bar).
   QList<QMenu*> menus() const;
-  QMenu* mnuEdit() const;
-  QAction* action(const char* name) const;
 
-  // Handlers.
-  void Form_Load();
+  // The close prompt, as for a window that is asked to close for `mode`: false when the user kept the
+  // window open (Cancel, or a save that did not happen).
+  bool mayUnload(int mode);
+  // Closes the window from code: its close prompt runs unless `asked` says the frame asked it already.
+  bool closeWindow(bool asked = false);
+  bool isUnloaded() const { return unloaded_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private Q_SLOTS:
   void Form_Resize();
   // Cancel is set to true to keep the window open.
   void Form_QueryUnload(bool& Cancel, int UnloadMode);
   void Form_Unload();
   void RichTextBox1_SelChange();
   void RichTextBox1_MouseDown(int Button, int Shift, int X, int Y);
-  void ReadFontSettings();
 
   void mnuFileNew_Click();
   void mnuFileOpen_Click();
@@ -148,15 +153,9 @@ class frmNotePad : public QMainWindow {
   void mnuWindowArrange_Click();
   void mnuHelpAbout_Click();
 
-  // Closes the window from code: its close prompt runs unless `asked` says the frame asked it already.
-  bool closeWindow(bool asked = false);
-  bool isUnloaded() const { return unloaded_; }
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
+  void Form_Load();
+  void ReadFontSettings();
   // The menus whose commands are bound elsewhere (each in its own file).
   void bindInsertMenu();
   void bindViewMenu();
@@ -167,6 +166,15 @@ class frmNotePad : public QMainWindow {
   void editorKeyDown(int& keyCode, int shift);
 
   std::unique_ptr<Ui::frmNotePad> ui;
+  RichTextBox* RichTextBox1 = nullptr;
+  // Used only by Options, Window Font; every other dialog of the program uses the frame's.
+  CommonDialog CommonDialog1;
+  // The seven Font texts: face name, size, bold, italic, strikethrough, underline, colour.
+  std::array<QString, 7> FontSettings;
+  std::array<QString, 7> FontDefaults;
+  // The recent-file entries 0 (a separator) to 5.
+  std::array<QAction*, 6> mnuRecentFile{};
+  QString tag_;
   bool asked_ = false;
   bool unloaded_ = false;
   bool keepsFileEnding_ = false;

@@ -34,14 +34,14 @@ void frmNotePad::bindViewMenu() {
 void frmNotePad::mnuView_Click() {
   frmMDI* frame = frmMDI::instance();
   if (!frame) return;
-  ui->mnuOptionsToolbar->setChecked(frame->Toolbar2()->isVisible());
-  ui->mnuOptionsStandardButtons->setChecked(frame->Toolbar1()->isVisible());
-  ui->mnuOptionsSpecialButtons->setChecked(frame->Toolbar3()->isVisible());
+  ui->mnuOptionsToolbar->setChecked(frame->isToolbarShown(ToolbarKind::Form));
+  ui->mnuOptionsStandardButtons->setChecked(frame->isToolbarShown(ToolbarKind::Standard));
+  ui->mnuOptionsSpecialButtons->setChecked(frame->isToolbarShown(ToolbarKind::Special));
 }
 
-void frmNotePad::mnuOptionsToolbar_Click() { ToggleFormToolbar(this); }
-void frmNotePad::mnuOptionsSpecialButtons_Click() { ToggleSpecialToolbar(this); }
-void frmNotePad::mnuOptionsStandardButtons_Click() { ToggleStandardToolbar(this); }
+void frmNotePad::mnuOptionsToolbar_Click() { ToggleFormToolbar(ui->mnuOptionsToolbar); }
+void frmNotePad::mnuOptionsSpecialButtons_Click() { ToggleSpecialToolbar(ui->mnuOptionsSpecialButtons); }
+void frmNotePad::mnuOptionsStandardButtons_Click() { ToggleStandardToolbar(ui->mnuOptionsStandardButtons); }
 
 void frmNotePad::mnuViewBody_Click() { ShowTagDialog(QStringLiteral("frmBody")); }
 void frmNotePad::mnuViewCharacters_Click() { ShowTagDialog(QStringLiteral("frmCharacterSet")); }

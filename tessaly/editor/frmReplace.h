@@ -19,11 +19,7 @@ class frmReplace : public SearchForm {
   explicit frmReplace(QWidget* parent = nullptr);
   ~frmReplace() override;
 
-  QLineEdit* Text2 = nullptr;
-  QPushButton* cmdReplace = nullptr;
-  QPushButton* cmdReplaceAll = nullptr;
-  QPushButton* cmdUndo = nullptr;
-
+ private Q_SLOTS:
   void Form_Load() override;
   void Text2_Change();
   void cmdFind_Click() override;
@@ -33,6 +29,10 @@ class frmReplace : public SearchForm {
 
  private:
   std::unique_ptr<Ui::frmReplace> ui;
+  QLineEdit* Text2 = nullptr;
+  QPushButton* cmdReplace = nullptr;
+  QPushButton* cmdReplaceAll = nullptr;
+  QPushButton* cmdUndo = nullptr;
 };
 
 }  // namespace tessaly

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
@@ -18,6 +19,8 @@
 #include "editor/frmNotePad.h"
 #include "platform/settings.h"
 #include "platform/testing/keys.h"
+#include "platform/testing/program.h"
+#include "platform/testing/user.h"
 #include "platform/testing/script.h"
 
 namespace tessaly::testing {
@@ -30,18 +33,17 @@ using platform::testing::readFile;
 using platform::testing::script;
 using platform::testing::scratchFile;
 
-class TessalyTest : public ::testing::Test {
+// Tests set the scene first (settings, files) and then start the program themselves with start(); stop()
+// ends it, dropping what is unsaved.
+class TessalyTest : public platform::testing::ProgramTest<frmMDI> {
  protected:
-  void TearDown() override {
-    frame.reset();
-    platform::testing::processEvents();
-  }
+  void SetUp() override {}
 
-  // Starts the program (settings stored before this are what it reads).
-  frmMDI& start() {
+  frmMDI* startProgram(const QStringList&) override {
     frame = std::make_unique<frmMDI>();
-    return *frame;
+    return frame.get();
   }
+  void stopProgram() override { frame.reset(); }
 
   static void store(const QString& section, const QString& key, const QString& value) {
     platform::SaveSetting(QStringLiteral("tessaly"), section, key, value);
@@ -52,7 +54,17 @@ class TessalyTest : public ::testing::Test {
 
   frmNotePad* active() const { return frame->ActiveForm(); }
   frmNotePad* slotWindow(int s) const { return Documents[s]; }
-  RichTextBox* editor() const { return active()->RichTextBox1; }
+  RichTextBox* editor() const { return active()->editor(); }
+
+  // The toolbar Toolbar1, Toolbar2 or Toolbar3 of the frame, and its area of child windows, as on screen.
+  QToolBar* toolbar(int n) const { return platform::testing::control<QToolBar>(frame.get(), QStringLiteral("Toolbar%1").arg(n)); }
+  QMdiArea* mdiArea() const { return platform::testing::control<QMdiArea>(frame.get(), QStringLiteral("mdiArea")); }
+  // A menu item of a window (the frame or a child) by its name, to read its check mark.
+  static QAction* item(QWidget* window, const char* name) {
+    QAction* found = window ? window->findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly) : nullptr;
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
 
   // The titles of the menus the menu bar shows.
   QStringList menuBarTitles() const {
@@ -61,12 +73,48 @@ class TessalyTest : public ::testing::Test {
     return titles;
   }
 
-  // The captions of the visible recent-file entries.
-  static QStringList shownEntries(const std::array<QAction*, 6>& entries) {
+  // The paths of the recent-file entries a window's File menu shows.
+  static QStringList shownEntries(QWidget* window) {
     QStringList out;
-    for (QAction* a : entries)
-      if (a->isVisible() && !a->isSeparator()) out << a->data().toString();
+    for (int i = 0; i < 6; ++i) {
+      QAction* a = window->findChild<QAction*>(QStringLiteral("mnuRecentFile_%1").arg(i), Qt::FindDirectChildrenOnly);
+      if (a && a->isVisible() && !a->isSeparator()) out << a->data().toString();
+    }
     return out;
+  }
+
+  // A window's recent-file entry 0 to 5, as its File menu holds it.
+  static QAction* recentEntry(QWidget* window, int index) { return item(window, QStringLiteral("mnuRecentFile_%1").arg(index).toLatin1().constData()); }
+  // Chooses that entry in the File menu of the menu bar (the frame's own, or the active child's that
+  // stands there), by the text it shows.
+  void chooseRecentFile(QWidget* window, int index) {
+    QAction* entry = recentEntry(window, index);
+    ASSERT_NE(entry, nullptr);
+    choose({"File", platform::testing::shownText(entry->text())});
+  }
+
+  // Opens a menu of the menu bar by a click on its title (its marks are set as it opens), closes it, and
+  // returns what it showed: the items as they read, a separator as a line "----" followed by any text
+  // the style draws on it.
+  QStringList openMenu(const QString& title) const {
+    QMenuBar* bar = frame->menuBar();
+    for (QAction* a : bar->actions()) {
+      if (!a->menu() || platform::testing::shownText(a->text()) != title) continue;
+      QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(a).center());
+      processEvents();
+      QMenu* menu = a->menu();
+      EXPECT_TRUE(menu->isVisible()) << title.toStdString();
+      QStringList shown;
+      for (QAction* item : menu->actions()) {
+        if (!item->isVisible() || menu->actionGeometry(item).isEmpty()) continue;
+        shown << (item->isSeparator() ? QStringLiteral("----") + item->text() : platform::testing::shownText(item->text()));
+      }
+      menu->close();
+      processEvents();
+      return shown;
+    }
+    ADD_FAILURE() << "no menu " << title.toStdString();
+    return {};
   }
 
   static QString scratchPath(const QString& name) { return QDir(folders().scratch).filePath(name); }
@@ -76,13 +124,6 @@ class TessalyTest : public ::testing::Test {
     editor()->setText(text);
     editor()->setSelStart(start);
     editor()->setSelLength(length);
-  }
-
-  // Chooses an item of the active child's menus, as a click does.
-  void choose(const char* item) const {
-    QAction* action = active()->action(item);
-    ASSERT_NE(action, nullptr) << item;
-    action->trigger();
   }
 
   // The button of a toolbar with that key, or nullptr.

@@ -1,5 +1,6 @@
 // The child editor window: its load from the settings, the close prompt, the unload, the selection
 // change that marks the document changed, the right-click menu and the right margin.
+#include <QApplication>
 #include <QMenu>
 
 #include "TessalyFixture.h"
@@ -20,9 +21,9 @@ QString question(const QString& caption) { return QString::fromLatin1(kQuestion)
 TEST_F(TessalyChild, FreshStoreLeavesOptionsOffAndTypesInTheDesignFont) {
   UseLowercaseTags = true;
   start();
-  EXPECT_FALSE(active()->action("mnuBrowserAutosave")->isChecked());
-  EXPECT_FALSE(active()->action("mnuOptionsColorTagBracketsOpening")->isChecked());
-  EXPECT_FALSE(active()->action("mnuOptionsUseLowercaseTags")->isChecked());
+  EXPECT_FALSE(item(active(), "mnuBrowserAutosave")->isChecked());
+  EXPECT_FALSE(item(active(), "mnuOptionsColorTagBracketsOpening")->isChecked());
+  EXPECT_FALSE(item(active(), "mnuOptionsUseLowercaseTags")->isChecked());
   EXPECT_FALSE(UseLowercaseTags);
   EXPECT_EQ(editor()->SelFontName(), QStringLiteral("MS Sans Serif"));
   EXPECT_EQ(editor()->SelFontSize(), 8);
@@ -35,17 +36,17 @@ TEST_F(TessalyChild, LoadReadsTheYesNoSettingsExactly) {
   store("ColorTags", "ColorTags", "True");
   store("Autosave", "Autosave", "True");
   start();
-  EXPECT_FALSE(active()->action("mnuOptionsUseLowercaseTags")->isChecked());
+  EXPECT_FALSE(item(active(), "mnuOptionsUseLowercaseTags")->isChecked());
   EXPECT_FALSE(UseLowercaseTags);
-  EXPECT_TRUE(active()->action("mnuOptionsColorTagBracketsOpening")->isChecked());
-  EXPECT_TRUE(active()->action("mnuBrowserAutosave")->isChecked());
+  EXPECT_TRUE(item(active(), "mnuOptionsColorTagBracketsOpening")->isChecked());
+  EXPECT_TRUE(item(active(), "mnuBrowserAutosave")->isChecked());
 
   // Every window's load sets the program-wide flag again from the store.
   store("TagCase", "TagCase", "True");
-  frame->mnuFileNew_Click();
+  choose({"File", "New"});
   EXPECT_TRUE(UseLowercaseTags);
-  EXPECT_TRUE(active()->action("mnuOptionsUseLowercaseTags")->isChecked());
-  EXPECT_FALSE(slotWindow(1)->action("mnuOptionsUseLowercaseTags")->isChecked());
+  EXPECT_TRUE(item(active(), "mnuOptionsUseLowercaseTags")->isChecked());
+  EXPECT_FALSE(item(slotWindow(1), "mnuOptionsUseLowercaseTags")->isChecked());
 }
 
 TEST_F(TessalyChild, FontSettingsApplyToTheInsertionPoint) {
@@ -63,8 +64,12 @@ TEST_F(TessalyChild, FontSettingsApplyToTheInsertionPoint) {
   EXPECT_FALSE(editor()->SelStrikeThru());
   EXPECT_FALSE(editor()->SelUnderline());
   EXPECT_EQ(editor()->SelColor(), QColor(255, 0, 0));
-  EXPECT_EQ(active()->FontSettings[0], QStringLiteral("Courier New"));
-  EXPECT_EQ(active()->FontSettings[3], QStringLiteral("True"));
+  // The window's font texts are what Window Font starts from.
+  script().chooseFont([](platform::FontDialog& d) {
+    EXPECT_EQ(d.name, QStringLiteral("Courier New"));
+    EXPECT_TRUE(d.italic);
+  });
+  choose({"Options", "Window Font"});
 }
 
 TEST_F(TessalyChild, FontTextsThatAreNotNumbersAreIgnored) {
@@ -87,7 +92,7 @@ TEST_F(TessalyChild, AClickIntoAJustOpenedDocumentMarksItChanged) {
   frmNotePad* form = OpenDocumentFile(path);
   ASSERT_NE(form, nullptr);
   EXPECT_FALSE(DocumentStates[form->slot()].Changed);
-  QTest::mouseClick(form->RichTextBox1->viewport(), Qt::LeftButton, {}, QPoint(30, 5));
+  QTest::mouseClick(form->editor()->viewport(), Qt::LeftButton, {}, QPoint(30, 5));
   EXPECT_TRUE(DocumentStates[form->slot()].Changed);
   script().answer(question(path), platform::vbNo);
   EXPECT_TRUE(form->closeWindow());
@@ -140,7 +145,7 @@ TEST_F(TessalyChild, YesWithAFailedSaveKeepsTheWindowAndTheOldFile) {
   start();
   const QString path = scratchFile("old.htm", "old text");
   frmNotePad* form = OpenDocumentFile(path);
-  type(form->RichTextBox1, "new ");
+  type(form->editor(), "new ");
   platform::testing::runInChild([&] {
     platform::testing::limitFileSize(4);
     script().answer(question(path), platform::vbYes).answer("File too large");
@@ -157,13 +162,15 @@ TEST_F(TessalyChild, YesWithAFailedSaveKeepsTheWindowAndTheOldFile) {
 TEST_F(TessalyChild, ARightClickShowsTheEditMenu) {
   start();
   QTest::mouseClick(editor()->viewport(), Qt::RightButton, {}, QPoint(10, 10));
-  EXPECT_TRUE(active()->mnuEdit()->isVisible());
-  active()->mnuEdit()->hide();
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->title(), QStringLiteral("&Edit"));
+  popup->hide();
 }
 
 TEST_F(TessalyChild, LinesWrapAtNinetyFivePerCentOfTheEditorsWidth) {
   start();
-  QMdiSubWindow* sub = frame->mdiArea()->currentSubWindow();
+  QMdiSubWindow* sub = mdiArea()->currentSubWindow();
   sub->resize(400, 300);
   const double wide = editor()->RightMargin();
   EXPECT_NEAR(wide, 0.95 * editor()->width() * 15, 1);

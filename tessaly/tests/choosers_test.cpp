@@ -40,8 +40,8 @@ TEST_F(TessalyChoosers, ColorHexGivesTheNumberAndTheDigitsInRedGreenBlueOrder) {
     EXPECT_EQ(ChosenColorHex, c.hex);
     EXPECT_EQ(allResults().count(QStringLiteral("old")), 0);
   }
-  EXPECT_EQ(frame->CommonDialog1.Flags, platform::cdlCCRGBInit);
-  EXPECT_TRUE(frame->CommonDialog1.CancelError);
+  EXPECT_EQ(frame->commonDialog().Flags, platform::cdlCCRGBInit);
+  EXPECT_TRUE(frame->commonDialog().CancelError);
 }
 
 TEST_F(TessalyChoosers, EveryChooserCancelledLeavesAllNineEmpty) {
@@ -68,7 +68,7 @@ TEST_F(TessalyChoosers, FileChoosersSetTheirFilterAndFlagsAndGiveNameAndPath) {
   const QString image = scratchFile(QStringLiteral("logo.gif"), "GIF89a");
   const QString page = scratchFile(QStringLiteral("index.htm"), "<html>");
   const QString sound = scratchFile(QStringLiteral("tune.mid"), "MThd");
-  CommonDialog& d = frame->CommonDialog1;
+  CommonDialog& d = frame->commonDialog();
 
   d.FileName = QStringLiteral("/old/name.htm");
   d.Flags = 0x2;  // what the previous dialog left: the image chooser keeps it
@@ -110,7 +110,7 @@ TEST_F(TessalyChoosers, FontNameListsScreenAndPrinterFonts) {
   script().chooseFont([](platform::FontDialog& f) { f.name = QStringLiteral("Times New Roman"); });
   ChooseFontName();
   EXPECT_EQ(ChosenFontName, QStringLiteral("Times New Roman"));
-  EXPECT_EQ(frame->CommonDialog1.Flags, platform::cdlCFBoth);
+  EXPECT_EQ(frame->commonDialog().Flags, platform::cdlCFBoth);
 }
 
 TEST_F(TessalyChoosers, TheColourDialogStartsOnTheColourLastChosen) {

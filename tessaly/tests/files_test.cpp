@@ -28,17 +28,17 @@ TEST_F(TessalyFiles, PlainDocumentOpensChangesSavesAndReopensWhole) {
     EXPECT_TRUE(d.fileMustExist);
     EXPECT_TRUE(d.fileName.isEmpty());
   });
-  frame->mnuFileOpen_Click();
+  choose({"File", "Open"});
   frmNotePad* form = active();
   ASSERT_EQ(form->Caption(), path);
   EXPECT_EQ(form->slot(), 2);
   EXPECT_FALSE(DocumentStates[2].Changed);
-  EXPECT_EQ(form->RichTextBox1->Text(), QStringLiteral("<HTML>\r\n<BODY>caf\u00e9</BODY>\r\n</HTML>"));
+  EXPECT_EQ(form->editor()->Text(), QStringLiteral("<HTML>\r\n<BODY>caf\u00e9</BODY>\r\n</HTML>"));
 
-  form->RichTextBox1->setSelStart(0);
-  type(form->RichTextBox1, "<!-- x -->");
+  form->editor()->setSelStart(0);
+  type(form->editor(), "<!-- x -->");
   EXPECT_TRUE(DocumentStates[2].Changed);
-  form->mnuFileSave_Click();
+  choose({"File", "Save"});
   EXPECT_FALSE(DocumentStates[2].Changed);
   // The file ends as it was read: no line end is added after its last line.
   EXPECT_EQ(readFile(path), QByteArray("<!-- x --><HTML>\r\n<BODY>caf\xe9</BODY>\r\n</HTML>"));
@@ -47,7 +47,7 @@ TEST_F(TessalyFiles, PlainDocumentOpensChangesSavesAndReopensWhole) {
   form->closeWindow();
   frmNotePad* again = OpenDocumentFile(path);
   ASSERT_NE(again, nullptr);
-  again->mnuFileSave_Click();
+  choose({"File", "Save"});
   EXPECT_EQ(readFile(path), QByteArray("<!-- x --><HTML>\r\n<BODY>caf\xe9</BODY>\r\n</HTML>"));
 }
 
@@ -75,13 +75,13 @@ TEST_F(TessalyFiles, SavedFilesEndAsTheyWereReadAndNewDocumentsWithALineEnd) {
       scratchFile(QFileInfo(path).fileName(), c.read);
       ASSERT_NE(OpenDocumentFile(path), nullptr);
     } else {
-      frame->mnuFileNew_Click();
+      choose({"File", "New"});
       script().chooseFile(path);
     }
     frmNotePad* form = active();
-    form->RichTextBox1->setFocus();
+    form->editor()->setFocus();
     processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), form->RichTextBox1);
+    ASSERT_EQ(QApplication::focusWidget(), form->editor());
     QTest::keyClicks(QApplication::focusWidget(), c.typed);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(readFile(path), QByteArray(c.written));
@@ -136,14 +136,14 @@ TEST_F(TessalyFiles, OnlyALowerCaseRtfEndingMeansRichText) {
   const QString path = scratchFile("LETTER.RTF", source);
   frmNotePad* form = OpenDocumentFile(path);
   ASSERT_NE(form, nullptr);
-  EXPECT_EQ(form->RichTextBox1->Text(), QString::fromLatin1(source));
+  EXPECT_EQ(form->editor()->Text(), QString::fromLatin1(source));
 }
 
 TEST_F(TessalyFiles, AnEmptyFileOpensAsAnEmptyWindow) {
   start();
   frmNotePad* form = OpenDocumentFile(scratchFile("empty.htm", ""));
   ASSERT_NE(form, nullptr);
-  EXPECT_TRUE(form->RichTextBox1->Text().isEmpty());
+  EXPECT_TRUE(form->editor()->Text().isEmpty());
   EXPECT_FALSE(DocumentStates[form->slot()].Changed);
 }
 
@@ -154,22 +154,22 @@ TEST_F(TessalyFiles, AFileThatCannotBeReadOpensNoWindowAndLeavesTheActiveDocumen
   frmNotePad* before = active();
   const QString missing = scratchPath("gone.htm");
   script().chooseFile(missing).answer("Can't open file " + missing);
-  frame->mnuFileOpen_Click();
+  choose({"File", "Open"});
   EXPECT_EQ(active(), before);
   EXPECT_EQ(Documents.count(), 1);
-  EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 1);
+  EXPECT_EQ(mdiArea()->subWindowList().size(), 1);
   EXPECT_EQ(editor()->Text(), QStringLiteral("mine"));
   EXPECT_TRUE(DocumentStates[1].Changed);
   EXPECT_EQ(script().prompts.last().title, QStringLiteral("Tessaly"));
   EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::None);
   // The chosen path still joins the recent-file list.
-  EXPECT_EQ(shownEntries(frame->mnuRecentFile), QStringList{missing});
+  EXPECT_EQ(shownEntries(frame.get()), QStringList{missing});
 }
 
 TEST_F(TessalyFiles, CancelInTheOpenDialogDoesNothing) {
   start();
   script().cancelFileDialog();
-  frame->mnuFileOpen_Click();
+  choose({"File", "Open"});
   EXPECT_EQ(Documents.count(), 1);
   EXPECT_EQ(stored("Recent Files", "RecentFile1"), QStringLiteral("<none>"));
 }
@@ -178,8 +178,8 @@ TEST_F(TessalyFiles, AFailedSaveLeavesTheOldFileWholeAndTheDocumentUnsaved) {
   start();
   const QString path = scratchFile("keep.htm", "original");
   frmNotePad* form = OpenDocumentFile(path);
-  form->RichTextBox1->selectAll();
-  type(form->RichTextBox1, "replacement");
+  form->editor()->selectAll();
+  type(form->editor(), "replacement");
   platform::testing::runInChild([&] {
     platform::testing::limitFileSize(4);
     script().answer("File too large");
@@ -190,15 +190,15 @@ TEST_F(TessalyFiles, AFailedSaveLeavesTheOldFileWholeAndTheDocumentUnsaved) {
 
     // A failed Save As keeps the untitled caption and stays out of the recent files; the dialog's folder
     // cannot be kept either, which is said once the command is over.
-    frame->mnuFileNew_Click();
+    choose({"File", "New"});
     const QString other = scratchPath("other.htm");
     type(editor(), "longer text");
     script().chooseFile(other).answer("File too large").answer(
         QStringLiteral("Unable to save the settings to \"%1\".\nFile too large").arg(platform::settingsFilePath(kAppName)));
-    choose("mnuFileSaveAs");
+    choose({"File", "Save As"});
     EXPECT_TRUE(active()->isUntitled());
     EXPECT_FALSE(QFile::exists(other));
-    EXPECT_TRUE(shownEntries(frame->mnuRecentFile).isEmpty());
+    EXPECT_TRUE(shownEntries(frame.get()).isEmpty());
   });
   EXPECT_EQ(readFile(path), QByteArray("original"));
 }
@@ -214,9 +214,9 @@ TEST_F(TessalyFiles, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
     frmNotePad* form = OpenDocumentFile(path);
     ASSERT_NE(form, nullptr);
     QApplication::setActiveWindow(frame.get());
-    form->RichTextBox1->setFocus();
+    form->editor()->setFocus();
     processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), form->RichTextBox1);
+    ASSERT_EQ(QApplication::focusWidget(), form->editor());
     QTest::keyClicks(QApplication::focusWidget(), "new ");
     ASSERT_TRUE(DocumentStates[form->slot()].Changed);
     platform::testing::runInChild([&] {
@@ -228,9 +228,9 @@ TEST_F(TessalyFiles, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
       EXPECT_EQ(readFile(path), QByteArray("<P>old</P>\r\n"));
       EXPECT_EQ(form->Caption(), path);
       EXPECT_TRUE(DocumentStates[form->slot()].Changed);
-      EXPECT_TRUE(form->RichTextBox1->Text().startsWith(QStringLiteral("new <P>old</P>")));
+      EXPECT_TRUE(form->editor()->Text().startsWith(QStringLiteral("new <P>old</P>")));
       script().answer(question(path), platform::vbCancel);
-      form->action("mnuFileExit")->trigger();
+      item(form, "mnuFileExit")->trigger();
       processEvents();
       EXPECT_TRUE(frame->isVisible());
       EXPECT_FALSE(form->isUnloaded());
@@ -253,7 +253,7 @@ TEST_F(TessalyFiles, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSaysS
       QStringLiteral("The file [") + path + QStringLiteral("] has been changed by another program.\r\nDo you want to save over those changes?");
   frmNotePad* form = OpenDocumentFile(path);
   ASSERT_NE(form, nullptr);
-  RichTextBox* box = form->RichTextBox1;
+  RichTextBox* box = form->editor();
 
   scratchFile("page.htm", "<P>theirs</P>\r\n");
   type(box, "a");
@@ -277,7 +277,7 @@ TEST_F(TessalyFiles, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSaysS
   scratchFile("page.htm", "<P>theirs again</P>\r\n");
   DocumentStates[form->slot()].Changed = false;
   script().answer(changedOnDisk, platform::vbNo);
-  choose("mnuBrowserView1");
+  choose({"Browser", "View in Default Browser"});
   EXPECT_TRUE(script().launches.isEmpty());
   EXPECT_EQ(readFile(path), QByteArray("<P>theirs again</P>\r\n"));
 
@@ -295,12 +295,12 @@ TEST_F(TessalyFiles, SaveAsTakesTheDefaultExtensionTheLastOpenDialogLeft) {
     EXPECT_EQ(d.filter, kOpenFilter);
     EXPECT_TRUE(d.overwritePrompt);
   });
-  active()->mnuFileSaveAs_Click();
+  choose({"File", "Save As"});
   const QString existing = scratchFile("a.htm", "a");
   script().chooseFile(existing);
-  active()->mnuFileOpen_Click();
+  choose({"File", "Open"});
   script().chooseFile(scratchPath("page2"), [](const platform::FileDialog& d) { EXPECT_EQ(d.defaultExt, "htm"); });
-  active()->mnuFileSaveAs_Click();
+  choose({"File", "Save As"});
 }
 
 TEST_F(TessalyFiles, InsertFileReplacesTheSelection) {
@@ -329,7 +329,7 @@ TEST_F(TessalyFiles, SavingAWindowThatIsNotActiveWritesThatWindowsOwnText) {
   const QString a = scratchFile("a.htm", "aaa");
   const QString b = scratchFile("b.htm", "bbb");
   frmNotePad* first = OpenDocumentFile(a);
-  type(first->RichTextBox1, "1");
+  type(first->editor(), "1");
   OpenDocumentFile(b);
   ASSERT_NE(active(), first);
   script().answer(question(a), platform::vbYes);
@@ -344,23 +344,23 @@ TEST_F(TessalyFiles, ANewcomersFirstSaveAsOpensAtHomeAndTheNextWhereTheLastChose
   // The program's folder is the current one (the frame made it so): no dialog opens there.
   EXPECT_EQ(QDir::currentPath(), QDir(folders().program).absolutePath());
   script().chooseFile(site + "/page.htm", [](const platform::FileDialog& d) { EXPECT_EQ(d.initialDir, folders().home); });
-  choose("mnuFileSaveAs");
+  choose({"File", "Save As"});
   EXPECT_EQ(active()->Caption(), site + "/page.htm");
 
   // Beside the saved document: Open, Save As and Insert, File.
   script().cancelFileDialog().cancelFileDialog().cancelFileDialog();
-  choose("mnuFileOpen");
-  choose("mnuFileSaveAs");
-  choose("mnuInsertFile");
+  choose({"File", "Open"});
+  choose({"File", "Save As"});
+  choose({"Insert", "File"});
   ASSERT_EQ(script().fileDialogs.size(), 4);
   for (int i = 1; i < 4; ++i) EXPECT_EQ(script().fileDialogs[i].initialDir, site) << i;
 
   // A new document, in the next run too: where the last one chose.
-  frame.reset();
+  stop();
   processEvents();
   start();
   script().cancelFileDialog();
-  choose("mnuFileSaveAs");
+  choose({"File", "Save As"});
   EXPECT_EQ(script().fileDialogs.last().initialDir, site);
   EXPECT_EQ(stored("File Dialogs", "Folder"), site);
 }

@@ -14,6 +14,7 @@
 #include "editor/ToolForms.h"
 #include "platform/app.h"
 #include "platform/testing/faults.h"
+#include "platform/testing/user.h"
 
 namespace tessaly::testing {
 namespace {
@@ -25,9 +26,8 @@ TEST_F(TessalyFrame, FirstStartShowsTheFrameWithOneUntitledChild) {
   start();
   EXPECT_TRUE(frame->isVisible());
   EXPECT_EQ(frame->windowTitle(), QStringLiteral("TESSALY, v. 2.92"));
-  EXPECT_EQ(frame->Height(), 5172);
-  EXPECT_EQ(frame->Width(), 7152);
-  EXPECT_FALSE(frame->mnuOptionsAutosave()->isChecked());
+  EXPECT_EQ(frame->size(), QSize(477, 345));  // 7152 x 5172 twips
+  EXPECT_FALSE(item(frame.get(), "mnuOptionsAutosave")->isChecked());
   EXPECT_EQ(platform::appTitle(), QStringLiteral("Tessaly"));
   EXPECT_EQ(QDir::current(), QDir(platform::programFolder()));
 
@@ -35,13 +35,13 @@ TEST_F(TessalyFrame, FirstStartShowsTheFrameWithOneUntitledChild) {
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(active(), slotWindow(1));
   EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled"));
-  EXPECT_EQ(active()->Tag, QStringLiteral("1"));
+  EXPECT_EQ(active()->Tag(), QStringLiteral("1"));
   EXPECT_FALSE(DocumentStates[1].Changed);
   EXPECT_FALSE(DocumentStates[1].Deleted);
-  EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 1);
+  EXPECT_EQ(mdiArea()->subWindowList().size(), 1);
   EXPECT_EQ(SearchDirection, 1);
-  EXPECT_TRUE(shownEntries(frame->mnuRecentFile).isEmpty());
-  EXPECT_TRUE(shownEntries(active()->mnuRecentFile).isEmpty());
+  EXPECT_TRUE(shownEntries(frame.get()).isEmpty());
+  EXPECT_TRUE(shownEntries(active()).isEmpty());
 }
 
 TEST_F(TessalyFrame, CaptionJoinsMinorVersionAndRevision) {
@@ -53,8 +53,8 @@ TEST_F(TessalyFrame, AutosaveMarkNeedsTheExactWordTrue) {
   for (const auto& [value, checked] : {std::pair{"True", true}, {"true", false}, {"False", false}, {"yes", false}}) {
     store("Autosave", "Autosave", QString::fromLatin1(value));
     start();
-    EXPECT_EQ(frame->mnuOptionsAutosave()->isChecked(), checked) << value;
-    frame.reset();
+    EXPECT_EQ(item(frame.get(), "mnuOptionsAutosave")->isChecked(), checked) << value;
+    stop();
   }
 }
 
@@ -67,8 +67,10 @@ TEST_F(TessalyFrame, RestoresStoredSizeAndPlaceAndSkipsWhatIsNotANumber) {
   EXPECT_EQ(frame->height(), 400);
   EXPECT_EQ(frame->width(), 600);
   EXPECT_EQ(frame->pos().y(), 20);
-  EXPECT_EQ(frame->Height(), 6000);
-  EXPECT_EQ(frame->Top(), 300);
+  // Quitting stores the very numbers read.
+  EXPECT_TRUE(frame->close());
+  EXPECT_EQ(stored("FormHeight", "FormHeight"), QStringLiteral("6000"));
+  EXPECT_EQ(stored("FormTop", "FormTop"), QStringLiteral("300"));
 }
 
 // A size and place stored on a larger screen are brought onto this one, wholly.
@@ -94,7 +96,7 @@ TEST_F(TessalyFrame, AStoredPlaceOffTheScreenIsBroughtBackOnIt) {
     EXPECT_TRUE(screen.contains(frame->frameGeometry()))
         << frame->frameGeometry().x() << "," << frame->frameGeometry().y() << " " << frame->frameGeometry().width()
         << "x" << frame->frameGeometry().height();
-    frame.reset();
+    stop();
     processEvents();
   }
 }
@@ -102,10 +104,10 @@ TEST_F(TessalyFrame, AStoredPlaceOffTheScreenIsBroughtBackOnIt) {
 // New documents open one below the other, each wholly inside the frame.
 TEST_F(TessalyFrame, NewDocumentsCascadeInsideTheFrame) {
   start();
-  for (int i = 0; i < 5; ++i) frame->mnuFileNew_Click();
+  for (int i = 0; i < 5; ++i) choose({"File", "New"});
   processEvents();
-  const QRect area = frame->mdiArea()->viewport()->rect();
-  const QList<QMdiSubWindow*> subs = frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+  const QRect area = mdiArea()->viewport()->rect();
+  const QList<QMdiSubWindow*> subs = mdiArea()->subWindowList(QMdiArea::CreationOrder);
   ASSERT_EQ(subs.size(), 6);
   for (QMdiSubWindow* sub : subs) EXPECT_TRUE(area.contains(sub->geometry())) << sub->windowTitle().toStdString();
   // The second opens below and to the right of the first, by as much as the third of the second.
@@ -117,8 +119,7 @@ TEST_F(TessalyFrame, NewDocumentsCascadeInsideTheFrame) {
 
 TEST_F(TessalyFrame, QuitStoresSizeAndPlaceAndEndsTheProgram) {
   start();
-  frame->setLeft(1500);
-  frame->setTop(750);
+  frame->move(100, 50);  // the user drags the frame there: 1500 and 750 twips
   QSignalSpy ended(frame.get(), &frmMDI::programEnded);
   EXPECT_TRUE(frame->close());
   EXPECT_EQ(ended.count(), 1);
@@ -130,10 +131,13 @@ TEST_F(TessalyFrame, QuitStoresSizeAndPlaceAndEndsTheProgram) {
   EXPECT_FALSE(AnyDocumentOpen());
 
   // A second run restores exactly what the first stored.
-  frame.reset();
+  stop();
   start();
-  EXPECT_EQ(frame->Height(), 5172);
-  EXPECT_EQ(frame->Left(), 1500);
+  EXPECT_EQ(frame->size(), QSize(477, 345));
+  EXPECT_EQ(frame->pos(), QPoint(100, 50));
+  EXPECT_TRUE(frame->close());
+  EXPECT_EQ(stored("FormHeight", "FormHeight"), QStringLiteral("5172"));
+  EXPECT_EQ(stored("FormLeft", "FormLeft"), QStringLiteral("1500"));
 }
 
 // Quitting when the store cannot be written or read: one message names the settings file and the
@@ -146,8 +150,7 @@ TEST_F(TessalyFrame, QuitWithAStoreThatCannotBeWrittenReportsTheSettingsAndKeeps
     store("Recent Files", "RecentFile1", scratchPath("a.htm"));
     const QByteArray before = readFile(file);
     start();
-    frame->setLeft(1500);
-    frame->setTop(750);
+    frame->move(100, 50);
     QSignalSpy ended(frame.get(), &frmMDI::programEnded);
     platform::testing::runInChild([&] {
       ASSERT_TRUE(fault.make(QFileInfo(file).absolutePath()));
@@ -160,7 +163,7 @@ TEST_F(TessalyFrame, QuitWithAStoreThatCannotBeWrittenReportsTheSettingsAndKeeps
       EXPECT_EQ(ended.count(), 1);
     });
     EXPECT_EQ(readFile(file), before);
-    frame.reset();
+    stop();
   }
 }
 
@@ -176,7 +179,7 @@ TEST_F(TessalyFrame, CancelAtAChangedDocumentKeepsEverythingOpenAndStoresNothing
   EXPECT_TRUE(frame->isVisible());
   EXPECT_EQ(frame->openChildren().size(), 2);
   EXPECT_FALSE(first->isUnloaded());
-  EXPECT_EQ(first->RichTextBox1->Text(), QStringLiteral("hello"));
+  EXPECT_EQ(first->editor()->Text(), QStringLiteral("hello"));
   EXPECT_TRUE(DocumentStates[1].Changed);
   EXPECT_EQ(stored("FormHeight", "FormHeight"), QStringLiteral("<none>"));
   EXPECT_EQ(script().prompts.last().title, QStringLiteral("Untitled"));
@@ -189,7 +192,7 @@ TEST_F(TessalyFrame, CancelWhenTheProgramIsToldToQuitKeepsEveryWindow) {
   type(editor(), "typed text");
   editor()->setSelStart(2);
   editor()->setSelLength(3);
-  active()->mnuEditFind_Click();
+  choose({"Edit", "Find"});
   const QPointer<QWidget> find = FindToolForm(QStringLiteral("frmFind"));
   ASSERT_FALSE(find.isNull());
   script().answer(QStringLiteral("The text in [Untitled] has changed.\r\nDo you want to save the changes?"), platform::vbCancel);
@@ -218,13 +221,13 @@ TEST_F(TessalyFrame, TheEndOfTheSessionAsksAsExitDoes) {
   EXPECT_TRUE(frame->isVisible());
   EXPECT_EQ(frame->openChildren().size(), 1);
 
-  type(form->RichTextBox1, "X");
+  type(form->editor(), "X");
   const QString question = "The text in [" + path + "] has changed.\r\nDo you want to save the changes?";
   script().answer(question, platform::vbCancel);
   EXPECT_FALSE(frame->endSession());
   EXPECT_TRUE(frame->isVisible());
   EXPECT_EQ(frame->openChildren().size(), 1);
-  EXPECT_EQ(form->RichTextBox1->Text(), QStringLiteral("Xkept"));
+  EXPECT_EQ(form->editor()->Text(), QStringLiteral("Xkept"));
 
   script().answer(question, platform::vbNo);
   EXPECT_TRUE(frame->endSession());
@@ -239,29 +242,46 @@ TEST_F(TessalyFrame, ChildMenuBarTakesThePlaceOfTheFramesWhileAChildIsOpen) {
   active()->closeWindow();
   EXPECT_EQ(frame->ActiveForm(), nullptr);
   EXPECT_EQ(menuBarTitles(), QStringList({"&File", "&Options"}));
-  frame->mnuFileNew_Click();
+  choose({"File", "New"});
   EXPECT_EQ(menuBarTitles(), child);
   EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled:1"));
 }
 
+// The frame's own menus, seen while no document is open, draw their separators as plain lines.
+TEST_F(TessalyFrame, TheFramesOwnMenusShowTheirSeparatorsAsLines) {
+  store("Recent Files", "RecentFile1", "/docs/a.htm");
+  start();
+  ASSERT_TRUE(platform::testing::chooseMenu(frame.get(), {"File", "Close"}));
+  ASSERT_EQ(menuBarTitles(), QStringList({"&File", "&Options"}));
+  EXPECT_EQ(openMenu("File"), QStringList({"New", "Open", "Exit", "----", "/docs/a.htm"}));
+  EXPECT_EQ(openMenu("Options"), QStringList({"Show Pad Buttons", "Show Special Buttons",
+                                                            "Show Standard Buttons", "----",
+                                                            "Autosave Files on Viewing"}));
+}
+
 TEST_F(TessalyFrame, OptionsMenuMarksFollowTheToolbarsAndAutosaveIsStored) {
   start();
-  frame->Toolbar2()->setVisible(false);
-  frame->mnuOptions_Click();
-  auto mark = [&](const char* name) { return frame->findChild<QAction*>(name, Qt::FindDirectChildrenOnly)->isChecked(); };
+  // The frame's own menus show once no document is open; closing the last one left only the standard
+  // toolbar shown.
+  choose({"File", "Close"});
+  auto mark = [&](const char* name) { return item(frame.get(), name)->isChecked(); };
+  openMenu("Options");
   EXPECT_TRUE(mark("mnuOptionsStandardButtons"));
   EXPECT_FALSE(mark("mnuOptionsToolbar"));
-  EXPECT_TRUE(mark("mnuOptionsSpecialButtons"));
+  EXPECT_FALSE(mark("mnuOptionsSpecialButtons"));
 
-  frame->mnuOptionsToolbar_Click();
-  EXPECT_TRUE(frame->Toolbar2()->isVisible());
+  choose({"Options", "Show Pad Buttons"});
+  EXPECT_TRUE(toolbar(2)->isVisible());
+  EXPECT_FALSE(toolbar(3)->isVisible());
+  openMenu("Options");
   EXPECT_TRUE(mark("mnuOptionsToolbar"));
+  EXPECT_FALSE(mark("mnuOptionsSpecialButtons"));
 
-  frame->mnuOptionsAutosave()->trigger();
-  EXPECT_TRUE(frame->mnuOptionsAutosave()->isChecked());
+  choose({"Options", "Autosave Files on Viewing"});
+  EXPECT_TRUE(item(frame.get(), "mnuOptionsAutosave")->isChecked());
   EXPECT_EQ(stored("Autosave", "Autosave"), QStringLiteral("True"));
-  frame->mnuOptionsAutosave()->trigger();
-  EXPECT_FALSE(frame->mnuOptionsAutosave()->isChecked());
+  choose({"Options", "Autosave Files on Viewing"});
+  EXPECT_FALSE(item(frame.get(), "mnuOptionsAutosave")->isChecked());
   EXPECT_EQ(stored("Autosave", "Autosave"), QStringLiteral("False"));
 }
 
@@ -272,12 +292,12 @@ TEST_F(TessalyFrame, ExitFromAChildWithTwoChangedDocumentsAsksTwice) {
   active()->closeWindow();
   for (const QString& path : {first, second}) {
     frmNotePad* form = OpenDocumentFile(path);
-    type(form->RichTextBox1, "X");
+    type(form->editor(), "X");
   }
   script()
       .answer("The text in [" + first + "] has changed.\r\nDo you want to save the changes?", platform::vbYes)
       .answer("The text in [" + second + "] has changed.\r\nDo you want to save the changes?", platform::vbCancel);
-  active()->mnuFileExit_Click();
+  choose({"File", "Exit"});
   EXPECT_TRUE(frame->isVisible());
   EXPECT_EQ(frame->openChildren().size(), 2);
   EXPECT_EQ(readFile(first), QByteArray("Xone"));
@@ -298,7 +318,7 @@ TEST_F(TessalyFrame, TheActiveChildsShortcutsWorkFromTheFramesMenuBar) {
   ASSERT_EQ(focused(), editor());
   press(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled:2"));
-  EXPECT_EQ(frame->mdiArea()->currentSubWindow()->windowTitle(), QStringLiteral("Untitled:2"));
+  EXPECT_EQ(mdiArea()->currentSubWindow()->windowTitle(), QStringLiteral("Untitled:2"));
   // The new document has the keys now.
   ASSERT_EQ(focused(), editor());
   press(Qt::Key_L, Qt::ControlModifier);

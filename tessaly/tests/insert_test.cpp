@@ -18,26 +18,26 @@ const QString kHeadLower = QStringLiteral(
 
 // What replaces the selected word "word", with lower-case tags off and on.
 struct InsertCase {
-  const char* item;
+  QStringList item;  // the menu and the item
   QString upper;
   QString lower;
 };
 
 const InsertCase kInsertCases[] = {
-    {"mnuInsertBold", "<B>word</B>", "<b>word</b>"},
-    {"mnuInsertItalic", "<I>word</I>", "<i>word</i>"},
-    {"mnuInsertUnderline", "<U>word</U>", "<u>word</u>"},
-    {"mnuInsertParagraph", "<P>word</P>", "<p>word</p>"},
-    {"mnuInsertHeadingOne", "<H1>word</H1>", "<h1>word</h1>"},
-    {"mnuInsertHeadingTwo", "<H2>word</H2>", "<h2>word</h2>"},
-    {"mnuInsertHeadingThree", "<H3>word</H3>", "<h3>word</h3>"},
-    {"mnuInsertHeadingFour", "<H4>word</H4>", "<h4>word</h4>"},
-    {"mnuInsertHeadingFive", "<H5>word</H5>", "<h5>word</h5>"},
-    {"mnuInsertHeadingSix", "<H6>word</H6>", "<h6>word</h6>"},
-    {"mnuInsertComment", "<!-- word -->", "<!-- word -->"},
-    {"mnuInsertRule", "word<HR WIDTH=\"95%\" ALIGN=\"CENTER\">", "word<hr width=\"95%\" align=\"CENTER\">"},
-    {"mnuInsertHeader", "word" + kHeadUpper + "\r\n</HTML>", "word" + kHeadLower + "\r\n</html>"},
-    {"mnuInsertStandardTemplate", "word" + kHeadUpper + "\r\n<BODY>\r\n</BODY>\r\n</HTML>",
+    {{"Insert", "Bold"}, "<B>word</B>", "<b>word</b>"},
+    {{"Insert", "Italic"}, "<I>word</I>", "<i>word</i>"},
+    {{"Insert", "Underline"}, "<U>word</U>", "<u>word</u>"},
+    {{"Insert", "Paragraph"}, "<P>word</P>", "<p>word</p>"},
+    {{"Insert", "Heading", "Head One"}, "<H1>word</H1>", "<h1>word</h1>"},
+    {{"Insert", "Heading", "Head Two"}, "<H2>word</H2>", "<h2>word</h2>"},
+    {{"Insert", "Heading", "Head Three"}, "<H3>word</H3>", "<h3>word</h3>"},
+    {{"Insert", "Heading", "Head Four"}, "<H4>word</H4>", "<h4>word</h4>"},
+    {{"Insert", "Heading", "Head Five"}, "<H5>word</H5>", "<h5>word</h5>"},
+    {{"Insert", "Heading", "Head Six"}, "<H6>word</H6>", "<h6>word</h6>"},
+    {{"Insert", "Comment"}, "<!-- word -->", "<!-- word -->"},
+    {{"Insert", "Standard Rule"}, "word<HR WIDTH=\"95%\" ALIGN=\"CENTER\">", "word<hr width=\"95%\" align=\"CENTER\">"},
+    {{"Insert", "Header"}, "word" + kHeadUpper + "\r\n</HTML>", "word" + kHeadLower + "\r\n</html>"},
+    {{"Insert", "Standard Template"}, "word" + kHeadUpper + "\r\n<BODY>\r\n</BODY>\r\n</HTML>",
      "word" + kHeadLower + "\r\n<body>\r\n</body>\r\n</html>"},
 };
 
@@ -45,7 +45,7 @@ TEST_F(TessalyInsert, EveryTextItemWritesItsTagsInTheTagCase) {
   start();
   for (const bool lower : {false, true}) {
     for (const InsertCase& c : kInsertCases) {
-      SCOPED_TRACE(std::string(c.item) + (lower ? " lower" : " upper"));
+      SCOPED_TRACE(c.item.join(" > ").toStdString() + (lower ? " lower" : " upper"));
       UseLowercaseTags = lower;
       setTextAndSelect(QStringLiteral("a word b"), 2, 4);
       DocumentStates[1].Changed = false;
@@ -63,12 +63,12 @@ TEST_F(TessalyInsert, EveryTextItemWritesItsTagsInTheTagCase) {
 TEST_F(TessalyInsert, WithNothingSelectedTheBarePairGoesInAtTheCaret) {
   start();
   setTextAndSelect(QStringLiteral("ab"), 1, 0);
-  choose("mnuInsertBold");
+  choose({"Insert", "Bold"});
   EXPECT_EQ(editor()->Text(), QStringLiteral("a<B></B>b"));
   EXPECT_EQ(editor()->SelStart(), 8);
 
   setTextAndSelect(QString(), 0, 0);
-  choose("mnuInsertRule");
+  choose({"Insert", "Standard Rule"});
   EXPECT_EQ(editor()->Text(), QStringLiteral("<HR WIDTH=\"95%\" ALIGN=\"CENTER\">"));
 }
 
@@ -76,7 +76,7 @@ TEST_F(TessalyInsert, TimeAndDateReplacesTheSelection) {
   start();
   setTextAndSelect(QStringLiteral("on DATE."), 3, 4);
   const QString before = platform::FormatDate(QDateTime::currentDateTime(), QString());
-  choose("mnuInsertTimeDate");
+  choose({"Insert", "Time and Date"});
   const QString after = platform::FormatDate(QDateTime::currentDateTime(), QString());
   const QString text = editor()->Text();
   EXPECT_TRUE(text == "on " + before + "." || text == "on " + after + ".") << text.toStdString();
@@ -90,7 +90,7 @@ TEST_F(TessalyInsert, InsertFileReplacesTheSelectionWithTheFile) {
   const QString path = scratchFile("part.htm", "<p>inserted</p>");
   setTextAndSelect(QStringLiteral("a XX b"), 2, 2);
   script().chooseFile(path);
-  choose("mnuInsertFile");
+  choose({"Insert", "File"});
   EXPECT_EQ(editor()->Text(), QStringLiteral("a <p>inserted</p> b"));
 }
 
@@ -123,7 +123,7 @@ TEST_F(TessalyInsert, SpecialToolbarButtonsWrapTheSelectionInTheTagCase) {
       SCOPED_TRACE(std::string(c.key) + (lower ? " lower" : " upper"));
       UseLowercaseTags = lower;
       setTextAndSelect(QStringLiteral("a word b"), 2, 4);
-      QAction* button = toolbarButton(frame->Toolbar3(), QString::fromLatin1(c.key));
+      QAction* button = toolbarButton(toolbar(3), QString::fromLatin1(c.key));
       ASSERT_NE(button, nullptr);
       button->trigger();
       const QString written = QString::fromLatin1(lower ? c.lower : c.upper);
@@ -137,42 +137,42 @@ TEST_F(TessalyInsert, SpecialToolbarOnAnEmptySelection) {
   start();
   UseLowercaseTags = false;
   setTextAndSelect(QStringLiteral("x"), 1, 0);
-  toolbarButton(frame->Toolbar3(), "HeadThree")->trigger();
+  toolbarButton(toolbar(3), "HeadThree")->trigger();
   EXPECT_EQ(editor()->Text(), QStringLiteral("x<H3></H3>"));
   EXPECT_EQ(editor()->SelStart(), 10);
   UseLowercaseTags = true;
-  toolbarButton(frame->Toolbar3(), "Break")->trigger();
+  toolbarButton(toolbar(3), "Break")->trigger();
   EXPECT_EQ(editor()->Text(), QStringLiteral("x<H3></H3><br>"));
 }
 
 TEST_F(TessalyInsert, ShortcutsReachTheActiveWindowsMenu) {
   start();
-  frame->mnuFileNew_Click();
+  choose({"File", "New"});
   frmNotePad* second = active();
   platform::testing::activate(frame.get());
-  ASSERT_EQ(focused(), second->RichTextBox1);
+  ASSERT_EQ(focused(), second->editor());
   press(Qt::Key_B, Qt::ControlModifier);
   press(Qt::Key_F2, Qt::ShiftModifier);
-  EXPECT_EQ(second->RichTextBox1->Text(), QStringLiteral("<B></B><H2></H2>"));
-  EXPECT_EQ(slotWindow(1)->RichTextBox1->Text(), QString());
+  EXPECT_EQ(second->editor()->Text(), QStringLiteral("<B></B><H2></H2>"));
+  EXPECT_EQ(slotWindow(1)->editor()->Text(), QString());
 }
 
 TEST_F(TessalyInsert, TheTagCaseFollowsUseLowercaseTagsOfTheOptionsMenu) {
   start();
-  choose("mnuOptionsUseLowercaseTags");
+  choose({"Options", "Use Lowercase Tags"});
   EXPECT_TRUE(UseLowercaseTags);
   EXPECT_EQ(stored("TagCase", "TagCase"), QStringLiteral("True"));
-  EXPECT_TRUE(active()->action("mnuOptionsUseLowercaseTags")->isChecked());
+  EXPECT_TRUE(item(active(), "mnuOptionsUseLowercaseTags")->isChecked());
   setTextAndSelect(QStringLiteral("w"), 0, 1);
-  choose("mnuInsertBold");
+  choose({"Insert", "Bold"});
   EXPECT_EQ(editor()->Text(), QStringLiteral("<b>w</b>"));
 
   // Twice: back to upper case.
-  choose("mnuOptionsUseLowercaseTags");
+  choose({"Options", "Use Lowercase Tags"});
   EXPECT_FALSE(UseLowercaseTags);
   EXPECT_EQ(stored("TagCase", "TagCase"), QStringLiteral("False"));
   setTextAndSelect(QStringLiteral("w"), 0, 1);
-  choose("mnuInsertBold");
+  choose({"Insert", "Bold"});
   EXPECT_EQ(editor()->Text(), QStringLiteral("<B>w</B>"));
 }
 

@@ -18,7 +18,7 @@ class TessalyLooks : public platform::testing::WindowLooks<TessalyTest> {
 
   // The frame with two documents, the find, replace and about windows and every tag dialog.
   QList<QWidget*> everyWindow() override {
-    frame->mnuFileNew_Click();
+    choose({"File", "New"});
     QList<QWidget*> out{frame.get()};
     ShowFindForm(QString(), false);
     ShowReplaceForm(QString(), false);

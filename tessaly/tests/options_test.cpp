@@ -24,7 +24,7 @@ TEST_F(TessalyOptions, WindowFontOnAFreshStoreStartsFromTheEditorAndStoresTheCho
     d.underline = true;
     d.color = QColor(0, 0, 255);
   });
-  choose("mnuOptionsWindowFont");
+  choose({"Options", "Window Font"});
   EXPECT_EQ(editor()->SelFontName(), QStringLiteral("DejaVu Sans"));
   EXPECT_EQ(editor()->SelFontSize(), 12);
   EXPECT_TRUE(editor()->SelBold());
@@ -33,9 +33,11 @@ TEST_F(TessalyOptions, WindowFontOnAFreshStoreStartsFromTheEditorAndStoresTheCho
   const QStringList expected = {"DejaVu Sans", "12", "True", "False", "False", "True", QString::number(0xFF0000)};
   const char* keys[] = {"FontName", "FontSize", "FontBold", "FontItalic", "FontStrikethru", "FontUnderline", "ForeColor"};
   for (int k = 0; k < 7; ++k) EXPECT_EQ(stored("Font", keys[k]), expected[k]) << keys[k];
-  EXPECT_EQ(QStringList(active()->FontDefaults.begin(), active()->FontDefaults.end()), expected);
 
-  // The next time, the dialog starts from the stored texts.
+  // The next time, the dialog starts from the stored texts; the window keeps them as its defaults, so
+  // that it starts from them even when the store has lost them.
+  platform::DeleteSetting(QStringLiteral("tessaly"), QStringLiteral("Font"));
+  ASSERT_EQ(stored("Font", "FontName"), QStringLiteral("<none>"));
   script().chooseFont([](platform::FontDialog& d) {
     EXPECT_EQ(d.name, QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(d.size, 12);
@@ -43,13 +45,13 @@ TEST_F(TessalyOptions, WindowFontOnAFreshStoreStartsFromTheEditorAndStoresTheCho
     EXPECT_TRUE(d.underline);
     EXPECT_EQ(d.color, QColor(0, 0, 255));
   });
-  choose("mnuOptionsWindowFont");
+  choose({"Options", "Window Font"});
 }
 
 TEST_F(TessalyOptions, WindowFontCancelChangesNothing) {
   start();
   script().cancelFontDialog();
-  choose("mnuOptionsWindowFont");
+  choose({"Options", "Window Font"});
   EXPECT_EQ(editor()->SelFontName(), QStringLiteral("MS Sans Serif"));
   EXPECT_EQ(stored("Font", "FontName"), QStringLiteral("<none>"));
 }
@@ -60,7 +62,7 @@ TEST_F(TessalyOptions, WindowFontWithTextSelectedChangesOnlyTheSelection) {
   editor()->setSelStart(6);
   editor()->setSelLength(4);
   script().chooseFont([](platform::FontDialog& d) { d.bold = true; });
-  choose("mnuOptionsWindowFont");
+  choose({"Options", "Window Font"});
   EXPECT_TRUE(editor()->SelBold());
   editor()->setSelStart(0);
   editor()->setSelLength(5);
@@ -69,18 +71,22 @@ TEST_F(TessalyOptions, WindowFontWithTextSelectedChangesOnlyTheSelection) {
 }
 
 TEST_F(TessalyOptions, StoredFontTextsThatCannotBeReadLeaveTheDialogAsItWas) {
+  start();
+  // A first Window Font leaves the dialog control at 20 points, bold.
+  script().chooseFont([](platform::FontDialog& d) {
+    d.size = 20;
+    d.bold = true;
+  });
+  choose({"Options", "Window Font"});
   store("Font", "FontSize", "big");
   store("Font", "FontBold", "yes");
   store("Font", "FontItalic", "true");
-  start();
-  active()->CommonDialog1.FontSize = 20;
-  active()->CommonDialog1.FontBold = true;
   script().chooseFont([](platform::FontDialog& d) {
     EXPECT_EQ(d.size, 20);
     EXPECT_TRUE(d.bold);
     EXPECT_TRUE(d.italic);  // "true" reads as True here
   });
-  choose("mnuOptionsWindowFont");
+  choose({"Options", "Window Font"});
 }
 
 TEST_F(TessalyOptions, ACancelledChooserEmptiesEveryResult) {
@@ -99,7 +105,7 @@ TEST_F(TessalyOptions, ACancelledChooserEmptiesEveryResult) {
   for (const QString* r : {&ChosenColorNumber, &ChosenColorHex, &ChosenFontName, &ChosenImagePath, &ChosenImageName,
                            &ChosenPageName, &ChosenBrowserPath, &ChosenSoundName, &ChosenSoundPath})
     EXPECT_EQ(*r, QString());
-  EXPECT_TRUE(frame->CommonDialog1.CancelError);
+  EXPECT_TRUE(frame->commonDialog().CancelError);
 
   // A choice is the decimal colour number, red in the lowest byte.
   script().chooseColor(QColor(0xAB, 0xCD, 0xEF));

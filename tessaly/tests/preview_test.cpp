@@ -22,7 +22,7 @@ class TessalyPreview : public TessalyTest {
     TessalyTest::TearDown();
   }
   void viewButton() {
-    QAction* view = toolbarButton(frame->Toolbar2(), QStringLiteral("View"));
+    QAction* view = toolbarButton(toolbar(2), QStringLiteral("View"));
     ASSERT_NE(view, nullptr);
     view->trigger();
   }
@@ -32,7 +32,7 @@ TEST_F(TessalyPreview, AnUntitledDocumentCannotBeViewed) {
   store("Browser1", "BrowserName", "/usr/bin/browser");
   start();
   script().answer(kSaveFirst);
-  choose("mnuBrowserView1");
+  choose({"Browser", "View in Default Browser"});
   EXPECT_TRUE(script().launches.isEmpty());
   EXPECT_EQ(script().prompts.last().title, QStringLiteral("Tessaly"));
 }
@@ -42,10 +42,10 @@ TEST_F(TessalyPreview, AChangedDocumentMustBeSavedFirstWhenAutosaveIsOff) {
   start();
   const QString path = scratchFile("page.htm", "<p>x</p>");
   frmNotePad* form = OpenDocumentFile(path);
-  QTest::mouseClick(form->RichTextBox1->viewport(), Qt::LeftButton, {}, QPoint(30, 5));
+  QTest::mouseClick(form->editor()->viewport(), Qt::LeftButton, {}, QPoint(30, 5));
   ASSERT_TRUE(DocumentStates[form->slot()].Changed);
   script().answer(kSaveChanges);
-  choose("mnuBrowserView1");
+  choose({"Browser", "View in Default Browser"});
   EXPECT_TRUE(script().launches.isEmpty());
 }
 
@@ -55,14 +55,14 @@ TEST_F(TessalyPreview, ASavedDocumentIsWrittenAndItsPathIsTheBrowsersOneArgument
   start();
   const QString path = scratchFile("my page.htm", "<p>x</p>");
   OpenDocumentFile(path);
-  choose("mnuBrowserView1");
+  choose({"Browser", "View in Default Browser"});
   ASSERT_EQ(script().launches.size(), 1);
   EXPECT_EQ(script().launches[0].program, QStringLiteral("/opt/web browser/browse"));
   EXPECT_EQ(script().launches[0].arguments, QStringList{path});
   EXPECT_EQ(PreviewPath, path);
   EXPECT_EQ(readFile(path), QByteArray("<p>x</p>"));
 
-  choose("mnuBrowserView2");
+  choose({"Browser", "View in Alternate Browser"});
   ASSERT_EQ(script().launches.size(), 2);
   EXPECT_EQ(script().launches[1].program, QStringLiteral("/usr/bin/other"));
   EXPECT_EQ(script().launches[1].arguments, QStringList{path});
@@ -73,7 +73,7 @@ TEST_F(TessalyPreview, WithNoBrowserTheFileIsWrittenAndTheUserIsAskedToChooseOne
   const QString path = scratchFile("page.htm", "text");
   OpenDocumentFile(path);
   script().answer(kNoBrowser);
-  choose("mnuBrowserView1");
+  choose({"Browser", "View in Default Browser"});
   EXPECT_TRUE(script().launches.isEmpty());
   EXPECT_EQ(readFile(path), QByteArray("text"));
 }
@@ -81,25 +81,25 @@ TEST_F(TessalyPreview, WithNoBrowserTheFileIsWrittenAndTheUserIsAskedToChooseOne
 TEST_F(TessalyPreview, AutosaveSavesAnUntitledDocumentFirst) {
   store("Browser1", "BrowserName", "/usr/bin/browser");
   start();
-  choose("mnuBrowserAutosave");
+  choose({"Browser", "Autosave Files on Viewing"});
   EXPECT_EQ(stored("Autosave", "Autosave"), QStringLiteral("True"));
   type(editor(), "typed");
 
   // Cancelled: nothing is saved and the document cannot be viewed.
   script().cancelFileDialog().answer(kSaveFirst);
-  choose("mnuBrowserView1");
+  choose({"Browser", "View in Default Browser"});
   EXPECT_EQ(script().fileDialogs.last().fileName, QString());
   EXPECT_TRUE(script().launches.isEmpty());
 
   const QString path = scratchPath("new.htm");
   script().chooseFile(path);
-  choose("mnuBrowserView1");
+  choose({"Browser", "View in Default Browser"});
   EXPECT_EQ(active()->Caption(), path);
   EXPECT_EQ(readFile(path), QByteArray("typed\r\n"));
   ASSERT_EQ(script().launches.size(), 1);
   EXPECT_EQ(script().launches[0].arguments, QStringList{path});
 
-  choose("mnuBrowserAutosave");
+  choose({"Browser", "Autosave Files on Viewing"});
   EXPECT_EQ(stored("Autosave", "Autosave"), QStringLiteral("False"));
 }
 
@@ -110,8 +110,8 @@ TEST_F(TessalyPreview, ARichTextDocumentIsNeverWrittenOverWithPlainText) {
   const QString path = scratchFile("doc.rtf", rtf);
   frmNotePad* form = OpenDocumentFile(path);
   ASSERT_NE(form, nullptr);
-  ASSERT_TRUE(form->RichTextBox1->Text().startsWith(QStringLiteral("rich bold text")));
-  choose("mnuBrowserView1");
+  ASSERT_TRUE(form->editor()->Text().startsWith(QStringLiteral("rich bold text")));
+  choose({"Browser", "View in Default Browser"});
   EXPECT_EQ(readFile(path), rtf);
   ASSERT_EQ(script().launches.size(), 1);
   EXPECT_EQ(script().launches[0].arguments, QStringList{path});
@@ -126,7 +126,7 @@ TEST_F(TessalyPreview, FailuresAreReportedAndStartNothing) {
   // The browser does not start: the user is told.
   script().launchSucceeds = false;
   script().answer("The test refused to start \"/no/such/browser\".");
-  choose("mnuBrowserView1");
+  choose({"Browser", "View in Default Browser"});
   EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::Exclamation);
   script().launchSucceeds = true;
 
@@ -137,7 +137,7 @@ TEST_F(TessalyPreview, FailuresAreReportedAndStartNothing) {
   platform::testing::runInChild([&] {
     platform::testing::limitFileSize(2);
     script().answer("File too large");
-    choose("mnuBrowserView1");
+    choose({"Browser", "View in Default Browser"});
     EXPECT_EQ(script().launches.size(), launched);
   });
   EXPECT_EQ(readFile(path), QByteArray("old"));
@@ -152,21 +152,21 @@ TEST_F(TessalyPreview, AnAutosaveThatFailsIsToldOnceAndViewsNothing) {
   const QString path = scratchFile("page.htm", "old");
   frmNotePad* titled = OpenDocumentFile(path);
   ASSERT_NE(titled, nullptr);
-  type(titled->RichTextBox1, "new ");
+  type(titled->editor(), "new ");
   platform::testing::runInChild([&] {
     platform::testing::limitFileSize(2);
     script().answer("File too large");
-    choose("mnuBrowserView1");
+    choose({"Browser", "View in Default Browser"});
     EXPECT_EQ(script().prompts.size(), 1);
     EXPECT_TRUE(script().launches.isEmpty());
     EXPECT_TRUE(DocumentStates[titled->slot()].Changed);
 
-    frame->mnuFileNew_Click();
+    choose({"File", "New"});
     type(editor(), "typed");
     // The dialog's folder cannot be kept either, which is said once the command is over.
     script().chooseFile(scratchPath("new.htm")).answer("File too large").answer(
         QStringLiteral("Unable to save the settings to \"%1\".\nFile too large").arg(platform::settingsFilePath(kAppName)));
-    choose("mnuBrowserView1");
+    choose({"Browser", "View in Default Browser"});
     EXPECT_EQ(script().prompts.size(), 3);
     EXPECT_TRUE(script().launches.isEmpty());
     EXPECT_TRUE(active()->isUntitled());
@@ -184,7 +184,7 @@ TEST_F(TessalyPreview, ChoosingBrowsers) {
     EXPECT_EQ(d.fileName, QString());
     EXPECT_TRUE(d.multiSelect);
   });
-  choose("mnuBrowserSelectBrowser1");
+  choose({"Browser", "Choose Default Browser"});
   EXPECT_EQ(stored("Browser1", "BrowserName"), browser);
   EXPECT_EQ(stored("BrowserDefault", "BrowserName"), browser);
   EXPECT_EQ(stored("Browser2", "BrowserName"), QStringLiteral("<none>"));
@@ -192,19 +192,19 @@ TEST_F(TessalyPreview, ChoosingBrowsers) {
   // With no alternate browser stored, the browser just chosen is the default of the read.
   const QString path = scratchFile("page.htm", "x");
   OpenDocumentFile(path);
-  choose("mnuBrowserView2");
+  choose({"Browser", "View in Alternate Browser"});
   ASSERT_EQ(script().launches.size(), 1);
   EXPECT_EQ(script().launches[0].program, browser);
 
   // A cancelled chooser stores nothing and empties the result.
   script().cancelFileDialog();
-  choose("mnuBrowserSelectBrowser2");
+  choose({"Browser", "Choose Alternate Browser"});
   EXPECT_EQ(stored("Browser2", "BrowserName"), QStringLiteral("<none>"));
   EXPECT_EQ(ChosenBrowserPath, QString());
 
   const QString other = scratchFile("other.exe", "");
   script().chooseFile(other);
-  choose("mnuBrowserSelectBrowser2");
+  choose({"Browser", "Choose Alternate Browser"});
   EXPECT_EQ(stored("Browser2", "BrowserName"), other);
   EXPECT_EQ(stored("Browser1", "BrowserName"), browser);
 }
@@ -217,12 +217,18 @@ TEST_F(TessalyPreview, TheViewButtonFollowsTheFramesAutosaveItem) {
   type(editor(), "x");
 
   // The child's own item does not count for the button.
-  choose("mnuBrowserAutosave");
+  choose({"Browser", "Autosave Files on Viewing"});
   script().answer(kSaveChanges);
   viewButton();
   EXPECT_TRUE(script().launches.isEmpty());
 
-  frame->mnuOptionsAutosave_Click();
+  // The frame's item, set while no document is open, does.
+  script().answer("The text in [" + path + "] has changed.\r\nDo you want to save the changes?", platform::vbNo);
+  choose({"File", "Close"});
+  choose({"File", "Close"});  // the untitled document the program started with
+  choose({"Options", "Autosave Files on Viewing"});
+  OpenDocumentFile(path);
+  type(editor(), "x");
   viewButton();
   EXPECT_EQ(readFile(path), QByteArray("xabc"));
   EXPECT_FALSE(DocumentStates[active()->slot()].Changed);

@@ -13,8 +13,11 @@ namespace {
 
 using TessalyPrint = TessalyTest;
 
+// The tests' desktop has no printer: the user prints to this PDF file, chosen in the print dialog.
+QString printedFile() { return folders().scratch + QStringLiteral("/printed.pdf"); }
+
 QString printed() {
-  const platform::testing::PdfDocument pdf = platform::testing::readPdf(platform::printerOutputFile());
+  const platform::testing::PdfDocument pdf = platform::testing::readPdf(printedFile());
   EXPECT_TRUE(pdf.ok) << pdf.error.toStdString();
   QStringList pages;
   for (int i = 0; i < pdf.pageCount(); ++i) pages << pdf.pageText(i);
@@ -24,12 +27,12 @@ QString printed() {
 TEST_F(TessalyPrint, WithNothingSelectedTheWholeDocumentIsPrinted) {
   start();
   editor()->setText(QStringLiteral("first line\r\nsecond line"));
-  script().acceptPrintDialog([](platform::PrintDialog& d) {
+  script().printToFile(printedFile(), [](platform::PrintDialog& d) {
     EXPECT_TRUE(d.allowSelection);
     EXPECT_FALSE(d.selectionOnly);
     EXPECT_FALSE(d.allowPageNumbers);
   });
-  active()->mnuFilePrint_Click();
+  choose({"File", "Print"});
   EXPECT_FALSE(platform::Printer().isPrinting());
   const QString text = printed();
   EXPECT_TRUE(text.contains("first line")) << text.toStdString();
@@ -42,15 +45,15 @@ TEST_F(TessalyPrint, TheDialogsRangeChoiceIsHonoured) {
   editor()->setSelStart(0);
   editor()->setSelLength(9);
 
-  script().acceptPrintDialog([](platform::PrintDialog& d) { EXPECT_TRUE(d.selectionOnly); });
-  active()->mnuFilePrint_Click();
+  script().printToFile(printedFile(), [](platform::PrintDialog& d) { EXPECT_TRUE(d.selectionOnly); });
+  choose({"File", "Print"});
   QString text = printed();
   EXPECT_TRUE(text.contains("keep this")) << text.toStdString();
   EXPECT_FALSE(text.contains("drop that")) << text.toStdString();
 
   // The user switches to "All": the whole text, and the selection stays as it was.
-  script().acceptPrintDialog([](platform::PrintDialog& d) { d.selectionOnly = false; });
-  active()->mnuFilePrint_Click();
+  script().printToFile(printedFile(), [](platform::PrintDialog& d) { d.selectionOnly = false; });
+  choose({"File", "Print"});
   text = printed();
   EXPECT_TRUE(text.contains("drop that")) << text.toStdString();
   EXPECT_EQ(editor()->SelText(), QStringLiteral("keep this"));
@@ -65,9 +68,9 @@ TEST_F(TessalyPrint, CharactersALineCannotHoldPrintAsTheEditorShowsThem) {
   const QString shown = QStringLiteral("a") + mark + "b" + mark + "c" + mark + "d";
   setTextAndSelect(line + QStringLiteral("\r\nnext line"), 0, int(line.size()));
   for (const bool selectionOnly : {true, false}) {
-    script().acceptPrintDialog([&](platform::PrintDialog& d) { d.selectionOnly = selectionOnly; });
-    choose("mnuFilePrint");
-    const platform::testing::PdfDocument pdf = platform::testing::readPdf(platform::printerOutputFile());
+    script().printToFile(printedFile(), [&](platform::PrintDialog& d) { d.selectionOnly = selectionOnly; });
+    choose({"File", "Print"});
+    const platform::testing::PdfDocument pdf = platform::testing::readPdf(printedFile());
     ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
     EXPECT_EQ(pdf.lines(0), selectionOnly ? QStringList{shown} : (QStringList{shown, QStringLiteral("next line")}))
         << (selectionOnly ? "the selection" : "all");
@@ -79,19 +82,18 @@ TEST_F(TessalyPrint, CancelPrintsNothing) {
   start();
   editor()->setText(QStringLiteral("text"));
   script().cancelPrintDialog();
-  active()->mnuFilePrint_Click();
-  EXPECT_FALSE(QFile::exists(platform::printerOutputFile()));
+  choose({"File", "Print"});
+  EXPECT_FALSE(QFile::exists(printedFile()));
   EXPECT_FALSE(platform::Printer().isPrinting());
 }
 
 // A desktop without printers: the print dialog's PDF file gets the text.
 TEST_F(TessalyPrint, ThePdfFileChosenInTheDialogGetsTheText) {
-  platform::setPrinterOutputFile(QString());
   start();
   editor()->setText(QStringLiteral("<P>first</P>\r\n<P>second</P>"));
   const QString pdf = folders().scratch + QStringLiteral("/out.pdf");
   script().printToFile(pdf);
-  choose("mnuFilePrint");
+  choose({"File", "Print"});
   const platform::testing::PdfDocument doc = platform::testing::readPdf(pdf);
   ASSERT_TRUE(doc.ok) << doc.error.toStdString();
   EXPECT_EQ(doc.pageText(0), QStringLiteral("<P>first</P>\n<P>second</P>"));
@@ -99,14 +101,13 @@ TEST_F(TessalyPrint, ThePdfFileChosenInTheDialogGetsTheText) {
 }
 
 TEST_F(TessalyPrint, APrintThatFailsIsReportedFromTheMenuAndTheToolbar) {
-  platform::setPrinterOutputFile(QString());
   start();
   editor()->setText(QStringLiteral("lost"));
   const QString pdf = folders().scratch + QStringLiteral("/removed/out.pdf");
   const QString why = QStringLiteral("Cannot print to \"%1\": No such file or directory").arg(pdf);
   script().printToFile(pdf).answer(why).printToFile(pdf).answer(why);
-  choose("mnuFilePrint");
-  toolbarButton(frame->Toolbar1(), QStringLiteral("Print"))->trigger();
+  choose({"File", "Print"});
+  toolbarButton(toolbar(1), QStringLiteral("Print"))->trigger();
   EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
   EXPECT_FALSE(QFile::exists(pdf));
   EXPECT_FALSE(platform::Printer().isPrinting());
@@ -115,19 +116,18 @@ TEST_F(TessalyPrint, APrintThatFailsIsReportedFromTheMenuAndTheToolbar) {
 // The system refuses the pages (a write limit, a full disk, a read-only folder): the print says why in
 // the system's words, a PDF file printed there before stays as it was, and no new file is made.
 TEST_F(TessalyPrint, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
-  platform::setPrinterOutputFile(QString());
   start();
   editor()->setText(QStringLiteral("<P>the pages</P>"));
   const QString folder = scratchPath(QStringLiteral("out"));
   QDir().mkpath(folder);
   const QString earlier = folder + QStringLiteral("/x.pdf");
   script().printToFile(earlier);
-  choose("mnuFilePrint");
+  choose({"File", "Print"});
   ASSERT_EQ(platform::testing::readPdf(earlier).pageText(0), QStringLiteral("<P>the pages</P>"));
 
   platform::testing::checkRefusedWrites(earlier, [&](const platform::testing::WriteFault& fault, const QString& out) {
     script().printToFile(out).answer(QStringLiteral("Cannot print to \"%1\": %2").arg(out, fault.error));
-    choose("mnuFilePrint");
+    choose({"File", "Print"});
     EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
     EXPECT_FALSE(platform::Printer().isPrinting());
   });

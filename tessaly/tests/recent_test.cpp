@@ -25,16 +25,16 @@ TEST_F(TessalyRecent, FiveOpenedFilesLeaveTheLastFourNewestFirst) {
   for (int i = 1; i <= 5; ++i) {
     paths << scratchFile(QStringLiteral("f%1.htm").arg(i), "x");
     script().chooseFile(paths.last());
-    active()->mnuFileOpen_Click();
+    choose({"File", "Open"});
   }
   const QStringList newestFirst = {paths[4], paths[3], paths[2], paths[1]};
   EXPECT_EQ(storedList(), QStringList({"RecentFile1=" + paths[4], "RecentFile2=" + paths[3],
                                        "RecentFile3=" + paths[2], "RecentFile4=" + paths[1]}));
-  EXPECT_EQ(shownEntries(frame->mnuRecentFile), newestFirst);
+  EXPECT_EQ(shownEntries(frame.get()), newestFirst);
   // Every window, the one made at start-up included, lists them below its separator.
   for (frmNotePad* form : frame->openChildren()) {
-    EXPECT_EQ(shownEntries(form->mnuRecentFile), newestFirst);
-    EXPECT_TRUE(form->mnuRecentFile[0]->isVisible());
+    EXPECT_EQ(shownEntries(form), newestFirst);
+    EXPECT_TRUE(recentEntry(form, 0)->isVisible());
   }
 }
 
@@ -42,26 +42,26 @@ TEST_F(TessalyRecent, AListedPathKeepsItsPlaceAndCaseMatters) {
   store("Recent Files", "RecentFile1", "/docs/b.htm");
   store("Recent Files", "RecentFile2", "/docs/a.htm");
   start();
-  EXPECT_EQ(shownEntries(frame->mnuRecentFile), QStringList({"/docs/b.htm", "/docs/a.htm"}));
+  EXPECT_EQ(shownEntries(frame.get()), QStringList({"/docs/b.htm", "/docs/a.htm"}));
   EXPECT_TRUE(IsRecentFile("/docs/a.htm"));
   EXPECT_FALSE(IsRecentFile("/docs/A.htm"));
   UpdateRecentFiles("/docs/a.htm");
-  EXPECT_EQ(shownEntries(frame->mnuRecentFile), QStringList({"/docs/b.htm", "/docs/a.htm"}));
+  EXPECT_EQ(shownEntries(frame.get()), QStringList({"/docs/b.htm", "/docs/a.htm"}));
   UpdateRecentFiles("/docs/A.htm");
-  EXPECT_EQ(shownEntries(frame->mnuRecentFile), QStringList({"/docs/A.htm", "/docs/b.htm", "/docs/a.htm"}));
+  EXPECT_EQ(shownEntries(frame.get()), QStringList({"/docs/A.htm", "/docs/b.htm", "/docs/a.htm"}));
 }
 
 TEST_F(TessalyRecent, AWindowMadeByNewShowsNoEntriesUntilTheNextRefresh) {
   store("Recent Files", "RecentFile1", "/docs/a.htm");
   start();
-  frame->mnuFileNew_Click();
-  EXPECT_TRUE(shownEntries(active()->mnuRecentFile).isEmpty());
-  EXPECT_FALSE(active()->mnuRecentFile[0]->isVisible());
-  EXPECT_EQ(shownEntries(slotWindow(1)->mnuRecentFile), QStringList{"/docs/a.htm"});
+  choose({"File", "New"});
+  EXPECT_TRUE(shownEntries(active()).isEmpty());
+  EXPECT_FALSE(recentEntry(active(), 0)->isVisible());
+  EXPECT_EQ(shownEntries(slotWindow(1)), QStringList{"/docs/a.htm"});
   const QString path = scratchFile("b.htm", "b");
   script().chooseFile(path);
-  active()->mnuFileOpen_Click();
-  EXPECT_EQ(shownEntries(slotWindow(2)->mnuRecentFile), QStringList({path, "/docs/a.htm"}));
+  choose({"File", "Open"});
+  EXPECT_EQ(shownEntries(slotWindow(2)), QStringList({path, "/docs/a.htm"}));
 }
 
 // The child's File menu shows the separator above the paths as a line, never a name of its own.
@@ -94,14 +94,14 @@ TEST_F(TessalyRecent, ALongRecentPathKeepsTheMenuOnTheScreen) {
   const QString path = platform::testing::deepScratchFile("a&b page.htm", "page");
   store("Recent Files", "RecentFile1", path);
   start();
-  const QString entry = frame->mnuRecentFile[0]->text();
+  const QString entry = recentEntry(frame.get(), 0)->text();
   EXPECT_TRUE(entry.startsWith("/")) << entry.toStdString();
   EXPECT_TRUE(entry.endsWith("/a&&b page.htm")) << entry.toStdString();
   EXPECT_LE(QFontMetrics(QApplication::font("QMenu")).horizontalAdvance(entry),
             frame->screen()->availableGeometry().width() * 2 / 3 + 20);
-  frame->mnuRecentFile[0]->trigger();
+  chooseRecentFile(frame.get(), 0);
   EXPECT_EQ(active()->Caption(), path);
-  EXPECT_EQ(active()->RichTextBox1->Text(), QStringLiteral("page"));
+  EXPECT_EQ(active()->editor()->Text(), QStringLiteral("page"));
 }
 
 TEST_F(TessalyRecent, AClickOnAnEntryOpensItWithoutMovingIt) {
@@ -110,20 +110,20 @@ TEST_F(TessalyRecent, AClickOnAnEntryOpensItWithoutMovingIt) {
   store("Recent Files", "RecentFile1", a);
   store("Recent Files", "RecentFile2", b);
   start();
-  active()->mnuRecentFile[2]->trigger();
+  chooseRecentFile(active(), 2);
   EXPECT_EQ(active()->Caption(), b);
-  EXPECT_EQ(active()->RichTextBox1->Text(), QStringLiteral("bbb"));
-  EXPECT_EQ(shownEntries(frame->mnuRecentFile), QStringList({a, b}));
-  EXPECT_EQ(shownEntries(active()->mnuRecentFile), QStringList({a, b}));
+  EXPECT_EQ(active()->editor()->Text(), QStringLiteral("bbb"));
+  EXPECT_EQ(shownEntries(frame.get()), QStringList({a, b}));
+  EXPECT_EQ(shownEntries(active()), QStringList({a, b}));
 
   // From the frame's own menu, with no child open; an entry whose file is gone stays listed.
   for (frmNotePad* form : frame->openChildren()) form->closeWindow();
   QFile::remove(a);
   script().answer("Can't open file " + a);
-  frame->mnuRecentFile[0]->trigger();
+  chooseRecentFile(frame.get(), 0);
   EXPECT_EQ(frame->ActiveForm(), nullptr);
-  EXPECT_EQ(shownEntries(frame->mnuRecentFile), QStringList({a, b}));
-  frame->mnuRecentFile[1]->trigger();
+  EXPECT_EQ(shownEntries(frame.get()), QStringList({a, b}));
+  chooseRecentFile(frame.get(), 1);
   EXPECT_EQ(active()->Caption(), b);
 }
 
@@ -131,14 +131,14 @@ TEST_F(TessalyRecent, SaveAsListsThePathAndCancelLeavesTheListAlone) {
   start();
   type(editor(), "x");
   script().cancelFileDialog();
-  active()->mnuFileSaveAs_Click();
+  choose({"File", "Save As"});
   EXPECT_TRUE(storedList().isEmpty());
   const QString path = scratchPath("saved.htm");
   script().chooseFile(path);
-  active()->mnuFileSaveAs_Click();
+  choose({"File", "Save As"});
   EXPECT_EQ(storedList(), QStringList{"RecentFile1=" + path});
   EXPECT_EQ(active()->Caption(), path);
-  EXPECT_EQ(shownEntries(active()->mnuRecentFile), QStringList{path});
+  EXPECT_EQ(shownEntries(active()), QStringList{path});
 }
 
 TEST_F(TessalyRecent, AnEmptyKeyBetweenFilledOnesIsNotCopied) {
@@ -154,8 +154,8 @@ TEST_F(TessalyRecent, AnAmpersandInAPathIsShownAndOpenedAsItIs) {
   const QString path = scratchFile("R&D.htm", "rd");
   store("Recent Files", "RecentFile1", path);
   start();
-  EXPECT_TRUE(frame->mnuRecentFile[0]->text().endsWith("R&&D.htm"));
-  frame->mnuRecentFile[0]->trigger();
+  EXPECT_TRUE(recentEntry(frame.get(), 0)->text().endsWith("R&&D.htm"));
+  chooseRecentFile(frame.get(), 0);
   EXPECT_EQ(active()->Caption(), path);
 }
 

@@ -36,26 +36,26 @@ TEST_F(TessalyRichText, OpensChangesSavesAndReopensWithColoursAndFonts) {
   start();
   const QString path = makeRtfFile(scratchPath("letter.rtf"));
   script().chooseFile(path);
-  frame->mnuFileOpen_Click();
+  choose({"File", "Open"});
   frmNotePad* form = active();
   ASSERT_EQ(form->Caption(), path);
   EXPECT_FALSE(DocumentStates[form->slot()].Changed);
-  EXPECT_EQ(form->RichTextBox1->Text(), QStringLiteral("plain red"));
-  expectRedWord(form->RichTextBox1);
+  EXPECT_EQ(form->editor()->Text(), QStringLiteral("plain red"));
+  expectRedWord(form->editor());
 
-  form->RichTextBox1->setSelStart(0);
-  type(form->RichTextBox1, "very ");
-  form->mnuFileSave_Click();
+  form->editor()->setSelStart(0);
+  type(form->editor(), "very ");
+  choose({"File", "Save"});
   EXPECT_TRUE(readFile(path).startsWith("{\\rtf"));
   form->closeWindow();
 
   frmNotePad* again = OpenDocumentFile(path);
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->RichTextBox1->Text(), QStringLiteral("very plain red"));
-  again->RichTextBox1->setSelStart(11);
-  again->RichTextBox1->setSelLength(3);
-  EXPECT_EQ(again->RichTextBox1->SelColor(), QColor(255, 0, 0));
-  EXPECT_EQ(again->RichTextBox1->SelFontName(), QStringLiteral("Courier New"));
+  EXPECT_EQ(again->editor()->Text(), QStringLiteral("very plain red"));
+  again->editor()->setSelStart(11);
+  again->editor()->setSelLength(3);
+  EXPECT_EQ(again->editor()->SelColor(), QColor(255, 0, 0));
+  EXPECT_EQ(again->editor()->SelFontName(), QStringLiteral("Courier New"));
 }
 
 TEST_F(TessalyRichText, SaveAsUnderAnRtfNameWritesRichText) {
@@ -66,13 +66,13 @@ TEST_F(TessalyRichText, SaveAsUnderAnRtfNameWritesRichText) {
   editor()->setSelColor(QColor(0, 0, 255));
   const QString path = scratchPath("note_rtf");  // "rtf" without a dot counts too
   script().chooseFile(path);
-  active()->mnuFileSaveAs_Click();
+  choose({"File", "Save As"});
   EXPECT_TRUE(readFile(path).startsWith("{\\rtf"));
   frmNotePad* form = OpenDocumentFile(path);
   ASSERT_NE(form, nullptr);
-  form->RichTextBox1->setSelStart(0);
-  form->RichTextBox1->setSelLength(6);
-  EXPECT_EQ(form->RichTextBox1->SelColor(), QColor(0, 0, 255));
+  form->editor()->setSelStart(0);
+  form->editor()->setSelLength(6);
+  EXPECT_EQ(form->editor()->SelColor(), QColor(0, 0, 255));
 }
 
 TEST_F(TessalyRichText, ARichTextFileThatCannotBeReadOpensNoWindowAndSaysSo) {
@@ -83,11 +83,11 @@ TEST_F(TessalyRichText, ARichTextFileThatCannotBeReadOpensNoWindowAndSaysSo) {
   script().answer("Can't open file " + path);
   EXPECT_EQ(OpenDocumentFile(path), nullptr);
   EXPECT_EQ(active(), before);
-  EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 1);
+  EXPECT_EQ(mdiArea()->subWindowList().size(), 1);
   EXPECT_EQ(frame->openChildren(), QList<frmNotePad*>{before});
   EXPECT_EQ(editor()->Text(), QStringLiteral("mine"));
   // The slot it took is free again and goes to the next document.
-  frame->mnuFileNew_Click();
+  choose({"File", "New"});
   EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled:2"));
   EXPECT_EQ(readFile(path), QByteArray("this is not rich text"));
 }

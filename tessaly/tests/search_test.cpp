@@ -32,18 +32,18 @@ class TessalySearch : public TessalyTest {
 
   // Edit, Find on the active child, then the find text typed into the box.
   frmFind& openFind(const QString& typed = QString()) {
-    active()->mnuEditFind_Click();
+    choose({"Edit", "Find"});
     auto* form = qobject_cast<frmFind*>(FindToolForm(QStringLiteral("frmFind")));
     EXPECT_NE(form, nullptr);
-    if (!typed.isNull()) form->Text1->setText(typed);
+    if (!typed.isNull()) platform::testing::control<QLineEdit>(form, "Text1")->setText(typed);
     return *form;
   }
   frmReplace& openReplace(const QString& find, const QString& with) {
-    active()->mnuEditReplace_Click();
+    choose({"Edit", "Replace"});
     auto* form = qobject_cast<frmReplace*>(FindToolForm(QStringLiteral("frmReplace")));
     EXPECT_NE(form, nullptr);
-    form->Text1->setText(find);
-    form->Text2->setText(with);
+    platform::testing::control<QLineEdit>(form, "Text1")->setText(find);
+    platform::testing::control<QLineEdit>(form, "Text2")->setText(with);
     return *form;
   }
   void expectSelection(int start, int length) {
@@ -57,34 +57,34 @@ TEST_F(TessalySearch, FindWindowAsDesigned) {
   frmFind& find = openFind();
   EXPECT_EQ(find.windowTitle(), QStringLiteral("Find"));
   EXPECT_TRUE(find.isVisible());
-  EXPECT_FALSE(find.cmdFind->isEnabled());
-  EXPECT_TRUE(find.optDirection[1]->isChecked());
-  EXPECT_EQ(find.optDirection[1]->text(), QStringLiteral("&Down"));
-  EXPECT_EQ(find.optDirection[0]->text(), QStringLiteral("&Up"));
-  EXPECT_EQ(find.Text1->toolTip(), QStringLiteral("Text to Find"));
-  EXPECT_EQ(find.optDirection[1]->toolTip(), QStringLiteral("Search to End of Document"));
-  EXPECT_EQ(find.optDirection[0]->toolTip(), QStringLiteral("Search to Beginning of Document"));
-  EXPECT_EQ(find.chkCase->toolTip(), QStringLiteral("Case Sensitivity"));
-  EXPECT_EQ(find.cmdFind->text(), QStringLiteral("&Find"));
-  EXPECT_EQ(find.cmdFind->toolTip(), QStringLiteral("Start Search"));
-  EXPECT_EQ(find.cmdCancel->text(), QStringLiteral("&Close"));
-  EXPECT_EQ(find.cmdCancel->toolTip(), QStringLiteral("Return to Notepad"));
-  find.Text1->setText(QStringLiteral("x"));
-  EXPECT_TRUE(find.cmdFind->isEnabled());
-  find.Text1->clear();
-  EXPECT_FALSE(find.cmdFind->isEnabled());
+  EXPECT_FALSE(platform::testing::control<QPushButton>(&find, "cmdFind")->isEnabled());
+  EXPECT_TRUE(platform::testing::control<QRadioButton>(&find, "optDirection_1")->isChecked());
+  EXPECT_EQ(platform::testing::control<QRadioButton>(&find, "optDirection_1")->text(), QStringLiteral("&Down"));
+  EXPECT_EQ(platform::testing::control<QRadioButton>(&find, "optDirection_0")->text(), QStringLiteral("&Up"));
+  EXPECT_EQ(platform::testing::control<QLineEdit>(&find, "Text1")->toolTip(), QStringLiteral("Text to Find"));
+  EXPECT_EQ(platform::testing::control<QRadioButton>(&find, "optDirection_1")->toolTip(), QStringLiteral("Search to End of Document"));
+  EXPECT_EQ(platform::testing::control<QRadioButton>(&find, "optDirection_0")->toolTip(), QStringLiteral("Search to Beginning of Document"));
+  EXPECT_EQ(platform::testing::control<QCheckBox>(&find, "chkCase")->toolTip(), QStringLiteral("Case Sensitivity"));
+  EXPECT_EQ(platform::testing::control<QPushButton>(&find, "cmdFind")->text(), QStringLiteral("&Find"));
+  EXPECT_EQ(platform::testing::control<QPushButton>(&find, "cmdFind")->toolTip(), QStringLiteral("Start Search"));
+  EXPECT_EQ(platform::testing::control<QPushButton>(&find, "cmdCancel")->text(), QStringLiteral("&Close"));
+  EXPECT_EQ(platform::testing::control<QPushButton>(&find, "cmdCancel")->toolTip(), QStringLiteral("Return to Notepad"));
+  platform::testing::control<QLineEdit>(&find, "Text1")->setText(QStringLiteral("x"));
+  EXPECT_TRUE(platform::testing::control<QPushButton>(&find, "cmdFind")->isEnabled());
+  platform::testing::control<QLineEdit>(&find, "Text1")->clear();
+  EXPECT_FALSE(platform::testing::control<QPushButton>(&find, "cmdFind")->isEnabled());
 }
 
 TEST_F(TessalySearch, RepeatedSearchesStepOnOneCharacterAndStopAtTheEnd) {
   start();
   editor()->setText(QStringLiteral("aaa"));
   frmFind& find = openFind(QStringLiteral("aa"));
-  find.cmdFind->click();
+  platform::testing::control<QPushButton>(&find, "cmdFind")->click();
   expectSelection(0, 2);
-  find.cmdFind->click();
+  platform::testing::control<QPushButton>(&find, "cmdFind")->click();
   expectSelection(1, 2);
   script().answer(notFound(QStringLiteral("aa")));
-  find.cmdFind->click();
+  platform::testing::control<QPushButton>(&find, "cmdFind")->click();
   expectSelection(1, 2);  // the selection stays
   EXPECT_EQ(script().prompts.last().title, QStringLiteral("Tessaly"));
   EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::None);
@@ -94,13 +94,13 @@ TEST_F(TessalySearch, MatchCase) {
   start();
   editor()->setText(QStringLiteral("xx abc"));
   frmFind& find = openFind(QStringLiteral("ABC"));
-  find.cmdFind->click();
+  platform::testing::control<QPushButton>(&find, "cmdFind")->click();
   expectSelection(3, 3);
   editor()->setSelStart(0);
-  find.chkCase->setChecked(true);
+  platform::testing::control<QCheckBox>(&find, "chkCase")->setChecked(true);
   EXPECT_EQ(MatchCase, 1);
   script().answer(notFound(QStringLiteral("ABC")));
-  find.cmdFind->click();
+  platform::testing::control<QPushButton>(&find, "cmdFind")->click();
   expectSelection(0, 0);
 }
 
@@ -108,13 +108,13 @@ TEST_F(TessalySearch, TypingInTheBoxSearchesFromTheCaretItself) {
   start();
   editor()->setText(QStringLiteral("abc abc"));
   frmFind& find = openFind(QStringLiteral("abc"));
-  find.cmdFind->click();
+  platform::testing::control<QPushButton>(&find, "cmdFind")->click();
   expectSelection(0, 3);
-  find.Text1->setText(QStringLiteral("ab"));
-  find.Text1->setText(QStringLiteral("abc"));
-  find.cmdFind->click();
+  platform::testing::control<QLineEdit>(&find, "Text1")->setText(QStringLiteral("ab"));
+  platform::testing::control<QLineEdit>(&find, "Text1")->setText(QStringLiteral("abc"));
+  platform::testing::control<QPushButton>(&find, "cmdFind")->click();
   expectSelection(0, 3);
-  find.cmdFind->click();
+  platform::testing::control<QPushButton>(&find, "cmdFind")->click();
   expectSelection(4, 3);
 }
 
@@ -123,23 +123,23 @@ TEST_F(TessalySearch, UpwardSearches) {
   editor()->setText(QStringLiteral("ab ab x"));
   editor()->setSelStart(7);
   frmFind& find = openFind(QStringLiteral("ab"));
-  find.optDirection[0]->setChecked(true);
+  platform::testing::control<QRadioButton>(&find, "optDirection_0")->setChecked(true);
   EXPECT_EQ(SearchDirection, 0);
-  find.cmdFind->click();
+  platform::testing::control<QPushButton>(&find, "cmdFind")->click();
   expectSelection(3, 2);
-  find.cmdFind->click();
+  platform::testing::control<QPushButton>(&find, "cmdFind")->click();
   expectSelection(0, 2);
   script().answer(notFound(QStringLiteral("ab")));
-  find.cmdFind->click();
+  platform::testing::control<QPushButton>(&find, "cmdFind")->click();
   expectSelection(0, 2);
 
   // A new upward search starts two characters before the caret: a one-character occurrence right
   // before it is not found.
   editor()->setText(QStringLiteral("xa"));
   editor()->setSelStart(2);
-  find.Text1->setText(QStringLiteral("a"));
+  platform::testing::control<QLineEdit>(&find, "Text1")->setText(QStringLiteral("a"));
   script().answer(notFound(QStringLiteral("a")));
-  find.cmdFind->click();
+  platform::testing::control<QPushButton>(&find, "cmdFind")->click();
   SearchDirection = 1;
 }
 
@@ -147,55 +147,55 @@ TEST_F(TessalySearch, CloseKeepsTheFindTextForFindNext) {
   start();
   editor()->setText(QStringLiteral("one two two"));
   frmFind& find = openFind(QStringLiteral("two"));
-  find.chkCase->setChecked(true);
-  find.cmdCancel->click();
+  platform::testing::control<QCheckBox>(&find, "chkCase")->setChecked(true);
+  platform::testing::control<QPushButton>(&find, "cmdCancel")->click();
   processEvents();
   EXPECT_EQ(FindToolForm(QStringLiteral("frmFind")), nullptr);
   EXPECT_EQ(SearchText, QStringLiteral("two"));
   EXPECT_EQ(MatchCase, 1);
-  choose("mnuEditFindNext");
+  choose({"Edit", "Find Next"});
   expectSelection(4, 3);
-  choose("mnuEditFindNext");
+  choose({"Edit", "Find Next"});
   expectSelection(8, 3);
 
   // Edit, Find with text selected fills the box with it, and ticks Match Case.
   frmFind& again = openFind();
-  EXPECT_EQ(again.Text1->text(), QStringLiteral("two"));
-  EXPECT_TRUE(again.chkCase->isChecked());
+  EXPECT_EQ(platform::testing::control<QLineEdit>(&again, "Text1")->text(), QStringLiteral("two"));
+  EXPECT_TRUE(platform::testing::control<QCheckBox>(&again, "chkCase")->isChecked());
 }
 
 TEST_F(TessalySearch, ReplaceWindowAsDesigned) {
   start();
-  active()->mnuEditReplace_Click();
+  choose({"Edit", "Replace"});
   auto* form = qobject_cast<frmReplace*>(FindToolForm(QStringLiteral("frmReplace")));
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Find and Replace"));
-  EXPECT_FALSE(form->cmdFind->isEnabled());
-  EXPECT_FALSE(form->cmdReplace->isEnabled());
-  EXPECT_FALSE(form->cmdReplaceAll->isEnabled());
-  EXPECT_TRUE(form->cmdUndo->isEnabled());
-  form->Text1->setText(QStringLiteral("a"));
-  EXPECT_TRUE(form->cmdFind->isEnabled());
-  EXPECT_FALSE(form->cmdReplace->isEnabled());
-  form->Text2->setText(QStringLiteral("b"));
-  EXPECT_TRUE(form->cmdReplace->isEnabled());
-  EXPECT_TRUE(form->cmdReplaceAll->isEnabled());
-  form->Text2->clear();
-  EXPECT_FALSE(form->cmdReplace->isEnabled());
-  EXPECT_FALSE(form->cmdReplaceAll->isEnabled());
+  EXPECT_FALSE(platform::testing::control<QPushButton>(form, "cmdFind")->isEnabled());
+  EXPECT_FALSE(platform::testing::control<QPushButton>(form, "cmdReplace")->isEnabled());
+  EXPECT_FALSE(platform::testing::control<QPushButton>(form, "cmdReplaceAll")->isEnabled());
+  EXPECT_TRUE(platform::testing::control<QPushButton>(form, "cmdUndo")->isEnabled());
+  platform::testing::control<QLineEdit>(form, "Text1")->setText(QStringLiteral("a"));
+  EXPECT_TRUE(platform::testing::control<QPushButton>(form, "cmdFind")->isEnabled());
+  EXPECT_FALSE(platform::testing::control<QPushButton>(form, "cmdReplace")->isEnabled());
+  platform::testing::control<QLineEdit>(form, "Text2")->setText(QStringLiteral("b"));
+  EXPECT_TRUE(platform::testing::control<QPushButton>(form, "cmdReplace")->isEnabled());
+  EXPECT_TRUE(platform::testing::control<QPushButton>(form, "cmdReplaceAll")->isEnabled());
+  platform::testing::control<QLineEdit>(form, "Text2")->clear();
+  EXPECT_FALSE(platform::testing::control<QPushButton>(form, "cmdReplace")->isEnabled());
+  EXPECT_FALSE(platform::testing::control<QPushButton>(form, "cmdReplaceAll")->isEnabled());
 }
 
 TEST_F(TessalySearch, ReplaceStepsThroughTheText) {
   start();
   editor()->setText(QStringLiteral("aaaa"));
   frmReplace& form = openReplace(QStringLiteral("a"), QStringLiteral("b"));
-  form.cmdReplace->click();
+  platform::testing::control<QPushButton>(&form, "cmdReplace")->click();
   EXPECT_EQ(editor()->Text(), QStringLiteral("baaa"));
   // The character right behind a replacement is passed over: the next search starts one further on.
-  form.cmdReplace->click();
+  platform::testing::control<QPushButton>(&form, "cmdReplace")->click();
   EXPECT_EQ(editor()->Text(), QStringLiteral("baba"));
   script().answer(notFound(QStringLiteral("a")));
-  form.cmdReplace->click();
+  platform::testing::control<QPushButton>(&form, "cmdReplace")->click();
   EXPECT_EQ(editor()->Text(), QStringLiteral("baba"));
 }
 
@@ -203,18 +203,18 @@ TEST_F(TessalySearch, FindNextThenReplaceReplacesTheOccurrenceFound) {
   start();
   editor()->setText(QStringLiteral("x cat cat"));
   frmReplace& form = openReplace(QStringLiteral("cat"), QStringLiteral("dog"));
-  form.cmdFind->click();
+  platform::testing::control<QPushButton>(&form, "cmdFind")->click();
   expectSelection(2, 3);
-  form.cmdReplace->click();
+  platform::testing::control<QPushButton>(&form, "cmdReplace")->click();
   EXPECT_EQ(editor()->Text(), QStringLiteral("x dog cat"));
   // Nothing selected now: the next Replace searches on from the caret.
-  form.cmdReplace->click();
+  platform::testing::control<QPushButton>(&form, "cmdReplace")->click();
   EXPECT_EQ(editor()->Text(), QStringLiteral("x dog dog"));
 
   // A selection that is not the find text is replaced all the same.
   editor()->setSelStart(0);
   editor()->setSelLength(1);
-  form.cmdReplace->click();
+  platform::testing::control<QPushButton>(&form, "cmdReplace")->click();
   EXPECT_EQ(editor()->Text(), QStringLiteral("dog dog dog"));
 }
 
@@ -223,15 +223,15 @@ TEST_F(TessalySearch, ReplaceAllReplacesEveryOccurrence) {
   editor()->setText(QStringLiteral("aaaa"));
   frmReplace& form = openReplace(QStringLiteral("a"), QStringLiteral("b"));
   script().answer(QStringLiteral("4 replacements made"));
-  form.cmdReplaceAll->click();
+  platform::testing::control<QPushButton>(&form, "cmdReplaceAll")->click();
   EXPECT_EQ(editor()->Text(), QStringLiteral("bbbb"));
   EXPECT_EQ(editor()->SelStart(), 4);
 
   // A replacement that holds the find text is not searched again.
   editor()->setText(QStringLiteral("a-a"));
-  form.Text2->setText(QStringLiteral("aa"));
+  platform::testing::control<QLineEdit>(&form, "Text2")->setText(QStringLiteral("aa"));
   script().answer(QStringLiteral("2 replacements made"));
-  form.cmdReplaceAll->click();
+  platform::testing::control<QPushButton>(&form, "cmdReplaceAll")->click();
   EXPECT_EQ(editor()->Text(), QStringLiteral("aa-aa"));
 }
 
@@ -240,13 +240,13 @@ TEST_F(TessalySearch, ReplaceAllWithAndWithoutMatchCase) {
   editor()->setText(QStringLiteral("ABC abc"));
   frmReplace& form = openReplace(QStringLiteral("abc"), QStringLiteral("x"));
   script().answer(QStringLiteral("2 replacements made"));
-  form.cmdReplaceAll->click();
+  platform::testing::control<QPushButton>(&form, "cmdReplaceAll")->click();
   EXPECT_EQ(editor()->Text(), QStringLiteral("x x"));
 
   editor()->setText(QStringLiteral("ABC abc"));
-  form.chkCase->setChecked(true);
+  platform::testing::control<QCheckBox>(&form, "chkCase")->setChecked(true);
   script().answer(QStringLiteral("1 replacement made"));
-  form.cmdReplaceAll->click();
+  platform::testing::control<QPushButton>(&form, "cmdReplaceAll")->click();
   EXPECT_EQ(editor()->Text(), QStringLiteral("ABC x"));
 }
 
@@ -259,7 +259,7 @@ TEST_F(TessalySearch, ReplaceAllThatFindsNothingChangesNothing) {
   editor()->setSelStart(5);
   editor()->setSelLength(4);
   script().answer(QStringLiteral("Can't find \"z\"; try another search"));
-  form.cmdReplaceAll->click();
+  platform::testing::control<QPushButton>(&form, "cmdReplaceAll")->click();
   EXPECT_EQ(editor()->Text(), QStringLiteral("some text"));
   expectSelection(5, 4);
 }
@@ -269,12 +269,12 @@ TEST_F(TessalySearch, UndoLastPutsTheTextBackOnce) {
   editor()->setText(QStringLiteral("one two one"));
   frmReplace& form = openReplace(QStringLiteral("one"), QStringLiteral("1"));
   script().answer(QStringLiteral("2 replacements made"));
-  form.cmdReplaceAll->click();
+  platform::testing::control<QPushButton>(&form, "cmdReplaceAll")->click();
   EXPECT_EQ(editor()->Text(), QStringLiteral("1 two 1"));
-  form.cmdUndo->click();
+  platform::testing::control<QPushButton>(&form, "cmdUndo")->click();
   EXPECT_EQ(editor()->Text(), QStringLiteral("one two one"));
   EXPECT_FALSE(UndoKept);
-  form.cmdUndo->click();
+  platform::testing::control<QPushButton>(&form, "cmdUndo")->click();
   EXPECT_EQ(editor()->Text(), QStringLiteral("one two one"));
 }
 
@@ -283,9 +283,9 @@ TEST_F(TessalySearch, EditUndoTakesBackAWholeReplaceAll) {
   editor()->setText(QStringLiteral("a b a b a"));
   frmReplace& form = openReplace(QStringLiteral("a"), QStringLiteral("c"));
   script().answer(QStringLiteral("3 replacements made"));
-  form.cmdReplaceAll->click();
+  platform::testing::control<QPushButton>(&form, "cmdReplaceAll")->click();
   EXPECT_EQ(editor()->Text(), QStringLiteral("c b c b c"));
-  choose("mnuEditUndoLast");
+  choose({"Edit", "Undo"});
   EXPECT_EQ(editor()->Text(), QStringLiteral("a b a b a"));
 }
 
@@ -298,13 +298,13 @@ TEST_F(TessalySearch, UndoLastCanItselfBeUndone) {
   editor()->setText(original);
   frmReplace& form = openReplace(QStringLiteral("one"), QStringLiteral("1"));
   script().answer(QStringLiteral("2 replacements made"));
-  form.cmdReplaceAll->click();
+  platform::testing::control<QPushButton>(&form, "cmdReplaceAll")->click();
   editor()->setSelStart(0);
   type(editor(), "typed");
   const QString edited = QStringLiteral("typed1\ntwo\r\n1");
   ASSERT_EQ(editor()->Text(), edited);
 
-  form.cmdUndo->click();
+  platform::testing::control<QPushButton>(&form, "cmdUndo")->click();
   EXPECT_EQ(editor()->Text(), original);
   platform::testing::activate(frame.get());
   ASSERT_EQ(focused(), editor());
@@ -317,7 +317,7 @@ TEST_F(TessalySearch, UndoLastCanItselfBeUndone) {
 
   editor()->setSelStart(2);
   editor()->setSelLength(3);
-  form.cmdUndo->click();
+  platform::testing::control<QPushButton>(&form, "cmdUndo")->click();
   EXPECT_EQ(editor()->Text(), edited);
   EXPECT_EQ(editor()->SelStart(), 2);
   EXPECT_EQ(editor()->SelLength(), 3);
@@ -331,23 +331,23 @@ TEST_F(TessalySearch, UndoLastNeverPutsTheTextIntoAnotherDocument) {
   editor()->setText(QStringLiteral("first document"));
   frmReplace& form = openReplace(QStringLiteral("first"), QStringLiteral("1st"));
   script().answer(QStringLiteral("1 replacement made"));
-  form.cmdReplaceAll->click();
+  platform::testing::control<QPushButton>(&form, "cmdReplaceAll")->click();
   frmNotePad* first = active();
 
-  frame->mnuFileNew_Click();
+  choose({"File", "New"});
   editor()->setText(QStringLiteral("second document"));
-  form.cmdUndo->click();
+  platform::testing::control<QPushButton>(&form, "cmdUndo")->click();
   EXPECT_EQ(editor()->Text(), QStringLiteral("second document"));
 
   // Back in the first document, the replacement can still be undone.
   frame->showChild(first);
-  form.cmdUndo->click();
-  EXPECT_EQ(first->RichTextBox1->Text(), QStringLiteral("first document"));
+  platform::testing::control<QPushButton>(&form, "cmdUndo")->click();
+  EXPECT_EQ(first->editor()->Text(), QStringLiteral("first document"));
 }
 
 TEST_F(TessalySearch, TheStandardToolbarsFindOpensFindAndReplaceAsItIs) {
   start();
-  QAction* findButton = toolbarButton(frame->Toolbar1(), QStringLiteral("Find"));
+  QAction* findButton = toolbarButton(toolbar(1), QStringLiteral("Find"));
   ASSERT_NE(findButton, nullptr);
   editor()->setText(QStringLiteral("word"));
   editor()->setSelStart(0);
@@ -356,11 +356,11 @@ TEST_F(TessalySearch, TheStandardToolbarsFindOpensFindAndReplaceAsItIs) {
   auto* form = qobject_cast<frmReplace*>(FindToolForm(QStringLiteral("frmReplace")));
   ASSERT_NE(form, nullptr);
   EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(form->Text1->text(), QString());  // nothing filled in
+  EXPECT_EQ(platform::testing::control<QLineEdit>(form, "Text1")->text(), QString());  // nothing filled in
   EXPECT_EQ(FindToolForm(QStringLiteral("frmFind")), nullptr);
-  form->Text1->setText(QStringLiteral("kept"));
+  platform::testing::control<QLineEdit>(form, "Text1")->setText(QStringLiteral("kept"));
   findButton->trigger();
-  EXPECT_EQ(form->Text1->text(), QStringLiteral("kept"));
+  EXPECT_EQ(platform::testing::control<QLineEdit>(form, "Text1")->text(), QStringLiteral("kept"));
 }
 
 TEST_F(TessalySearch, ClosingTheLastDocumentUnloadsTheSearchWindows) {
@@ -381,8 +381,8 @@ TEST_F(TessalySearch, UndoLastShowsTheTextItPutsBack) {
   ASSERT_GT(typed, 0);
   frmReplace& r = openReplace(QStringLiteral("hello"), QStringLiteral("bye"));
   script().answer(QStringLiteral("1 replacement made"));
-  r.cmdReplaceAll->click();
-  r.cmdUndo->click();
+  platform::testing::control<QPushButton>(&r, "cmdReplaceAll")->click();
+  platform::testing::control<QPushButton>(&r, "cmdUndo")->click();
   processEvents();
   EXPECT_EQ(editor()->Text(), QStringLiteral("hello world"));
   // As much ink as the typed line (give or take the caret, which has gone to the Replace window).

@@ -41,7 +41,7 @@ class TessalySettingsStore : public TessalyTest {
 TEST_F(TessalySettingsStore, AWindowFontThatCannotBeKeptSaysSoOnceAndStillApplies) {
   eachFault([this](const QString& message) {
     script().chooseFont([](platform::FontDialog& d) { d.name = QStringLiteral("DejaVu Serif"); }).answer(message);
-    choose("mnuOptionsWindowFont");
+    choose({"Options", "Window Font"});
     EXPECT_EQ(editor()->SelFontName(), QStringLiteral("DejaVu Serif"));
   });
 }
@@ -51,7 +51,7 @@ TEST_F(TessalySettingsStore, ABrowserChoiceThatCannotBeKeptSaysSoOnce) {
   const QString browser = scratchFile("browser.exe", "");
   eachFault([&](const QString& message) {
     script().chooseFile(browser).answer(message);
-    choose("mnuBrowserSelectBrowser1");
+    choose({"Browser", "Choose Default Browser"});
   });
 }
 
@@ -60,9 +60,9 @@ TEST_F(TessalySettingsStore, ARecentFileListThatCannotBeKeptSaysSoOnceAndTheFile
   const QString path = scratchFile("page.htm", "<P>opened</P>");
   eachFault([&](const QString& message) {
     script().chooseFile(path).answer(message);
-    choose("mnuFileOpen");
+    choose({"File", "Open"});
     EXPECT_EQ(active()->Caption(), path);
-    EXPECT_EQ(shownEntries(frame->mnuRecentFile), QStringList{"/docs/old.htm"});
+    EXPECT_EQ(shownEntries(frame.get()), QStringList{"/docs/old.htm"});
   });
 }
 

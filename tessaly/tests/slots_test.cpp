@@ -12,19 +12,19 @@ using TessalySlots = TessalyTest;
 
 TEST_F(TessalySlots, NewAfterStartMakesSlotTwo) {
   start();
-  frame->mnuFileNew_Click();
+  choose({"File", "New"});
   ASSERT_EQ(Documents.count(), 2);
   EXPECT_EQ(active(), slotWindow(2));
   EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled:2"));
-  EXPECT_EQ(active()->Tag, QStringLiteral("2"));
+  EXPECT_EQ(active()->Tag(), QStringLiteral("2"));
   EXPECT_FALSE(DocumentStates[2].Changed);
   EXPECT_EQ(frame->windowTitle(), QStringLiteral("TESSALY, v. 2.92"));
 }
 
 TEST_F(TessalySlots, ClosedSlotsAreReusedLowestFirst) {
   start();
-  active()->mnuFileNew_Click();
-  active()->mnuFileNew_Click();
+  choose({"File", "New"});
+  choose({"File", "New"});
   slotWindow(1)->closeWindow();
   slotWindow(3)->closeWindow();
   EXPECT_TRUE(DocumentStates[1].Deleted);
@@ -32,7 +32,7 @@ TEST_F(TessalySlots, ClosedSlotsAreReusedLowestFirst) {
 
   const QStringList expected = {"Untitled:1", "Untitled:3", "Untitled:4"};
   for (const QString& caption : expected) {
-    slotWindow(2)->mnuFileNew_Click();
+    choose({"File", "New"});
     EXPECT_EQ(active()->Caption(), caption);
   }
   EXPECT_EQ(Documents.count(), 4);
@@ -44,7 +44,7 @@ TEST_F(TessalySlots, AReusedSlotStartsUnchangedAfterItsDocumentWasDroppedWithNo)
   type(editor(), "draft");
   script().answer("The text in [Untitled] has changed.\r\nDo you want to save the changes?", platform::vbNo);
   EXPECT_TRUE(active()->closeWindow());
-  frame->mnuFileNew_Click();
+  choose({"File", "New"});
   EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled:1"));
   EXPECT_FALSE(DocumentStates[1].Changed);
   EXPECT_TRUE(editor()->Text().isEmpty());
@@ -54,13 +54,13 @@ TEST_F(TessalySlots, ClosingEveryWindowKeepsTheSlotsAndLeavesOnlyNewAndOpen) {
   start();
   // Stand-in buttons: a separator, New, Open, then Print.
   for (const char* key : {"", "New", "Open", "Print"}) {
-    QAction* b = *key ? frame->Toolbar1()->addAction(QString::fromLatin1(key)) : frame->Toolbar1()->addSeparator();
+    QAction* b = *key ? toolbar(1)->addAction(QString::fromLatin1(key)) : toolbar(1)->addSeparator();
     b->setEnabled(true);
   }
-  frame->Toolbar2()->addAction(QStringLiteral("Body"));
+  toolbar(2)->addAction(QStringLiteral("Body"));
   QPointer<QWidget> findForm = LoadToolForm<QWidget>(QStringLiteral("frmFind"));
   ShowToolForm(findForm);
-  active()->mnuFileNew_Click();
+  choose({"File", "New"});
   slotWindow(2)->closeWindow();
   EXPECT_TRUE(findForm && findForm->isVisible());  // one document is still open
   slotWindow(1)->closeWindow();
@@ -70,19 +70,19 @@ TEST_F(TessalySlots, ClosingEveryWindowKeepsTheSlotsAndLeavesOnlyNewAndOpen) {
   EXPECT_TRUE(DocumentStates[1].Deleted && DocumentStates[2].Deleted);
   EXPECT_FALSE(AnyDocumentOpen());
 
-  const QList<QAction*> standard = frame->Toolbar1()->actions();
+  const QList<QAction*> standard = toolbar(1)->actions();
   EXPECT_FALSE(standard[0]->isEnabled());
   EXPECT_TRUE(standard[1]->isEnabled());
   EXPECT_TRUE(standard[2]->isEnabled());
   EXPECT_FALSE(standard[3]->isEnabled());
-  EXPECT_FALSE(frame->Toolbar2()->actions()[0]->isEnabled());
-  EXPECT_TRUE(frame->Toolbar1()->isVisible());
-  EXPECT_FALSE(frame->Toolbar2()->isVisible());
-  EXPECT_FALSE(frame->Toolbar3()->isVisible());
+  EXPECT_FALSE(toolbar(2)->actions()[0]->isEnabled());
+  EXPECT_TRUE(toolbar(1)->isVisible());
+  EXPECT_FALSE(toolbar(2)->isVisible());
+  EXPECT_FALSE(toolbar(3)->isVisible());
 
-  frame->mnuFileNew_Click();
+  choose({"File", "New"});
   EXPECT_TRUE(standard[3]->isEnabled());
-  EXPECT_TRUE(frame->Toolbar2()->isVisible() && frame->Toolbar3()->isVisible());
+  EXPECT_TRUE(toolbar(2)->isVisible() && toolbar(3)->isVisible());
 }
 
 TEST_F(TessalySlots, EveryOneOfTheSlotsTakenIsAnOverflow) {

@@ -3,6 +3,7 @@
 #include "TessalyFixture.h"
 #include "editor/Files.h"
 #include "editor/TagColoring.h"
+#include "platform/testing/user.h"
 #include "platform/vbcolor.h"
 
 namespace tessaly::testing {
@@ -101,9 +102,27 @@ const CaseCase kCaseCases[] = {
      "<IMG SRC=\"Photo.JPG\" ALT='A Cat' WIDTH=120>"},
     {"<a href = \"Page.htm\" target=_Top>Go</A>", "<a href = \"Page.htm\" target=_Top>Go</a>",
      "<A HREF = \"Page.htm\" TARGET=_Top>Go</A>"},
-    // A "<" pairs with the next ">"; one followed by another "<" first is no tag.
+    // A tag starts with "<" and a letter, "/", "!" or "?"; any other "<" is text, and so is the text
+    // between it and a ">".
     {"if a < B then <I>x</I>", "if a < B then <i>x</i>", "if a < B then <I>x</I>"},
+    {"<P>if a < B and C > d</P>", "<p>if a < B and C > d</p>", "<P>if a < B and C > d</P>"},
+    {"x <1 Or Y> 2 <= Z", "x <1 Or Y> 2 <= Z", "x <1 Or Y> 2 <= Z"},
+    {"<A TITLE=\"1<2\">x</A>", "<a title=\"1<2\">x</a>", "<A TITLE=\"1<2\">x</A>"},
+    // A tag followed by another "<" before its ">" is no tag.
     {"<A <B>X", "<A <b>X", "<A <B>X"},
+    // What a SCRIPT or STYLE element holds is code, up to its end tag in any case.
+    {"<SCRIPT>if (n<MAX && n>MIN) Run();</SCRIPT>", "<script>if (n<MAX && n>MIN) Run();</script>",
+     "<SCRIPT>if (n<MAX && n>MIN) Run();</SCRIPT>"},
+    {"<Script Language=JavaScript>document.write(\"<B>Hi</B>\")</SCRIPT ><I>x</I>",
+     "<script language=JavaScript>document.write(\"<B>Hi</B>\")</script ><i>x</i>",
+     "<SCRIPT LANGUAGE=JavaScript>document.write(\"<B>Hi</B>\")</SCRIPT ><I>x</I>"},
+    {"<style>P:before {content: \"<B>\"}</Style><b>", "<style>P:before {content: \"<B>\"}</style><b>",
+     "<STYLE>P:before {content: \"<B>\"}</STYLE><B>"},
+    {"<SCRIPT><!-- if (a<B) X(); --></SCRIPT>", "<script><!-- if (a<B) X(); --></script>",
+     "<SCRIPT><!-- if (a<B) X(); --></SCRIPT>"},
+    {"<SCRIPT>a<B>", "<script>a<B>", "<SCRIPT>a<B>"},
+    // Only those two: a name that begins with SCRIPT is another element.
+    {"<SCRIPTX>A<B>x", "<scriptx>A<b>x", "<SCRIPTX>A<B>x"},
     {"a > B <I> C </I>", "a > B <i> C </i>", "a > B <I> C </I>"},
     {"No Tags", "No Tags", "No Tags"},
     {"<p>\r\n<Br></p>", "<p>\r\n<br></p>", "<P>\r\n<BR></P>"},
@@ -122,11 +141,11 @@ TEST_F(TessalyTags, CaseConversionChangesTagAndAttributeNamesOnly) {
     SCOPED_TRACE(c.text);
     editor()->setText(QString::fromLatin1(c.text));
     editor()->setSelStart(2);
-    choose("mnuOptionsTagsLowercase");
+    ASSERT_TRUE(platform::testing::chooseMenu(frame.get(), {"Options", "Make Tags Lowercase"}));
     EXPECT_EQ(editor()->Text(), QString::fromLatin1(c.lower));
     EXPECT_EQ(editor()->SelStart(), 0);
     editor()->setText(QString::fromLatin1(c.text));
-    choose("mnuOptionsTagsUppercase");
+    ASSERT_TRUE(platform::testing::chooseMenu(frame.get(), {"Options", "Make Tags Uppercase"}));
     EXPECT_EQ(editor()->Text(), QString::fromLatin1(c.upper));
     EXPECT_EQ(editor()->SelStart(), 0);
   }
@@ -139,7 +158,7 @@ TEST_F(TessalyTags, CaseConversionReadsALongLineAsOneLine) {
   const QString name = QString(30000, QLatin1Char('N'));
   const QString value = QString(30000, QLatin1Char('V'));
   editor()->setText("<" + name + " HREF=" + value + ">x</" + name + ">");
-  choose("mnuOptionsTagsLowercase");
+  choose({"Options", "Make Tags Lowercase"});
   EXPECT_EQ(editor()->Text(), "<" + name.toLower() + " href=" + value + ">x</" + name.toLower() + ">");
 }
 
@@ -149,7 +168,7 @@ TEST_F(TessalyTags, OneUndoTakesBackAWholeRun) {
   editor()->setText(text);
   MakeTagsLowercase();
   EXPECT_EQ(editor()->Text(), QStringLiteral("<p>one</p>\r\n<b>two</b>"));
-  choose("mnuEditUndoLast");
+  choose({"Edit", "Undo"});
   EXPECT_EQ(editor()->Text(), text);
 }
 
@@ -158,8 +177,8 @@ TEST_F(TessalyTags, TheOptionsCommandsLeaveTheDocumentChanged) {
   const QString path = scratchFile("page.htm", "<P>text</P>");
   frmNotePad* form = OpenDocumentFile(path);
   ASSERT_NE(form, nullptr);
-  for (const char* item : {"mnuOptionsTagsLowercase", "mnuOptionsTagsUppercase", "mnuOptionsColorTagBrackets"}) {
-    SCOPED_TRACE(item);
+  for (const QStringList& item : {QStringList{"Options", "Make Tags Lowercase"}, QStringList{"Options", "Make Tags Uppercase"}, QStringList{"Options", "Color Tags Now"}}) {
+    SCOPED_TRACE(item.last().toStdString());
     DocumentStates[form->slot()].Changed = false;
     choose(item);
     EXPECT_TRUE(DocumentStates[form->slot()].Changed);
@@ -177,7 +196,7 @@ TEST_F(TessalyTags, ColouringAfterOpeningLeavesTheDocumentUnchanged) {
   start();
   const QString path = scratchFile("page.htm", "<b>bold</b>");
   script().chooseFile(path);
-  active()->mnuFileOpen_Click();
+  choose({"File", "Open"});
   ASSERT_EQ(active()->Caption(), path);
   EXPECT_FALSE(DocumentStates[active()->slot()].Changed);
   EXPECT_EQ(colourMask(editor(), "xxx....xxxx", QColor(255, 0, 0)), QStringLiteral("xxx....xxxx"));
@@ -185,14 +204,14 @@ TEST_F(TessalyTags, ColouringAfterOpeningLeavesTheDocumentUnchanged) {
 
 TEST_F(TessalyTags, ColorTagsOnOpeningTogglesItsMarkAndTheSetting) {
   start();
-  frame->mnuFileNew_Click();
-  choose("mnuOptionsColorTagBracketsOpening");
-  EXPECT_TRUE(active()->action("mnuOptionsColorTagBracketsOpening")->isChecked());
+  choose({"File", "New"});
+  choose({"Options", "Color Tags on Opening"});
+  EXPECT_TRUE(item(active(), "mnuOptionsColorTagBracketsOpening")->isChecked());
   EXPECT_EQ(stored("ColorTags", "ColorTags"), QStringLiteral("True"));
   // Only this window's mark changes.
-  EXPECT_FALSE(slotWindow(1)->action("mnuOptionsColorTagBracketsOpening")->isChecked());
-  choose("mnuOptionsColorTagBracketsOpening");
-  EXPECT_FALSE(active()->action("mnuOptionsColorTagBracketsOpening")->isChecked());
+  EXPECT_FALSE(item(slotWindow(1), "mnuOptionsColorTagBracketsOpening")->isChecked());
+  choose({"Options", "Color Tags on Opening"});
+  EXPECT_FALSE(item(active(), "mnuOptionsColorTagBracketsOpening")->isChecked());
   EXPECT_EQ(stored("ColorTags", "ColorTags"), QStringLiteral("False"));
 }
 
@@ -200,14 +219,14 @@ TEST_F(TessalyTags, TagColorStoresTheChoiceOrTheColourAtTheCaret) {
   start();
   LastTagColor.clear();
   script().chooseColor(QColor(0x12, 0x34, 0x56));
-  choose("mnuOptionsChooseTagBracketColor");
+  choose({"Options", "Tag Color"});
   EXPECT_EQ(stored("ColorOfTags", "ColorOfTags"), QString::number(0x563412));
   EXPECT_EQ(LastTagColor, QString::number(0x563412));
 
   // Cancelled: the colour of the text at the caret, not nothing.
   editor()->setSelColor(QColor(0, 128, 0));
   script().cancelColorDialog();
-  choose("mnuOptionsChooseTagBracketColor");
+  choose({"Options", "Tag Color"});
   EXPECT_EQ(stored("ColorOfTags", "ColorOfTags"), QString::number(128 * 256));
   LastTagColor.clear();
 }

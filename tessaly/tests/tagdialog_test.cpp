@@ -44,7 +44,7 @@ TEST_F(TessalyTagDialogs, AroundAfterOrInsteadOfTheSelection) {
 TEST_F(TessalyTagDialogs, OkWritesIntoTheEditorActiveAtTheClickGivesItTheFocusAndUnloads) {
   RichTextBox* first = editor();
   show("frmLists");
-  frame->mnuFileNew_Click();
+  choose({"File", "New"});
   RichTextBox* second = editor();
   ASSERT_NE(first, second);
   first->setText(QStringLiteral("one"));
@@ -170,15 +170,15 @@ TEST_F(TessalyTagDialogs, DialogsWithChoosersEmptyTheResultsWhenTheyLoadAndUnloa
 }
 
 TEST_F(TessalyTagDialogs, TheMenusAndTheFormToolbarShowTheirDialogs) {
-  const std::pair<const char*, const char*> items[] = {
-      {"mnuViewBody", "frmBody"},   {"mnuViewCharacters", "frmCharacterSet"}, {"mnuViewFont", "frmFont"},
-      {"mnuViewFrames", "frmFrames"}, {"mnuViewHex", "frmRGB"},               {"mnuViewImage", "frmImage"},
-      {"mnuViewLinks", "frmLinks"}, {"mnuViewLists", "frmLists"},             {"mnuViewRules", "frmRules"},
-      {"mnuViewSound", "frmSound"}, {"mnuViewTables", "frmTables"},           {"mnuInsertList", "frmLists"},
-      {"mnuInsertSiteInformation", "frmMetaName"}, {"mnuInsertSound", "frmSound"},
+  const std::pair<QStringList, const char*> items[] = {
+      {QStringList{"View", "Body Form"}, "frmBody"},   {QStringList{"View", "Character Form"}, "frmCharacterSet"}, {QStringList{"View", "Font Form"}, "frmFont"},
+      {QStringList{"View", "Frame Form"}, "frmFrames"}, {QStringList{"View", "Hex Form"}, "frmRGB"},               {QStringList{"View", "Image Form"}, "frmImage"},
+      {QStringList{"View", "Links Form"}, "frmLinks"}, {QStringList{"View", "List Form"}, "frmLists"},             {QStringList{"View", "Rules Form"}, "frmRules"},
+      {QStringList{"View", "Sound Form"}, "frmSound"}, {QStringList{"View", "Table Form"}, "frmTables"},           {QStringList{"Insert", "List"}, "frmLists"},
+      {QStringList{"Insert", "Site Information"}, "frmMetaName"}, {QStringList{"Insert", "Sound"}, "frmSound"},
   };
   for (const auto& [item, name] : items) {
-    SCOPED_TRACE(item);
+    SCOPED_TRACE(item.join(" > ").toStdString());
     choose(item);
     QWidget* form = FindToolForm(QLatin1String(name));
     ASSERT_NE(form, nullptr);
@@ -192,7 +192,7 @@ TEST_F(TessalyTagDialogs, TheMenusAndTheFormToolbarShowTheirDialogs) {
   };
   for (const auto& [key, name] : buttons) {
     SCOPED_TRACE(key);
-    QAction* button = toolbarButton(frame->Toolbar2(), QLatin1String(key));
+    QAction* button = toolbarButton(toolbar(2), QLatin1String(key));
     ASSERT_NE(button, nullptr);
     button->trigger();
     QWidget* form = FindToolForm(QLatin1String(name));

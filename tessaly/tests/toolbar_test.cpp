@@ -56,7 +56,7 @@ bool drawsSomething(const QIcon& icon) {
 TEST_F(TessalyToolbars, ButtonsKeysTipsAndPictures) {
   start();
   const std::pair<QToolBar*, const std::vector<Row>*> bars[] = {
-      {frame->Toolbar1(), &kStandard}, {frame->Toolbar2(), &kForm}, {frame->Toolbar3(), &kSpecial}};
+      {toolbar(1), &kStandard}, {toolbar(2), &kForm}, {toolbar(3), &kSpecial}};
   int list = 0;
   for (const auto& [bar, rows] : bars) {
     ++list;
@@ -74,7 +74,7 @@ TEST_F(TessalyToolbars, ButtonsKeysTipsAndPictures) {
       }
       EXPECT_EQ(ButtonKey(button), QString::fromLatin1(row.key));
       EXPECT_EQ(button->toolTip(), QString::fromLatin1(row.tip));
-      EXPECT_EQ(ButtonPicture(button), row.picture);
+      EXPECT_EQ(button->icon().pixmap(16, 16).toImage(), ToolbarPicture(list, row.picture).pixmap(16, 16).toImage());
       EXPECT_TRUE(drawsSomething(button->icon()));
     }
     // Every button has a picture of its own.
@@ -90,13 +90,13 @@ TEST_F(TessalyToolbars, ButtonsKeysTipsAndPictures) {
 TEST_F(TessalyToolbars, TheLastDocumentClosingLeavesOnlyNewAndOpen) {
   start();
   EXPECT_TRUE(active()->closeWindow());
-  const QList<QAction*> standard = frame->Toolbar1()->actions();
+  const QList<QAction*> standard = toolbar(1)->actions();
   for (int i = 0; i < standard.size(); ++i) EXPECT_EQ(standard[i]->isEnabled(), i == 1 || i == 2) << i + 1;
-  for (QAction* a : frame->Toolbar2()->actions()) EXPECT_FALSE(a->isEnabled());
-  for (QAction* a : frame->Toolbar3()->actions()) EXPECT_FALSE(a->isEnabled());
-  EXPECT_TRUE(frame->Toolbar1()->isVisible());
-  EXPECT_FALSE(frame->Toolbar2()->isVisible());
-  EXPECT_FALSE(frame->Toolbar3()->isVisible());
+  for (QAction* a : toolbar(2)->actions()) EXPECT_FALSE(a->isEnabled());
+  for (QAction* a : toolbar(3)->actions()) EXPECT_FALSE(a->isEnabled());
+  EXPECT_TRUE(toolbar(1)->isVisible());
+  EXPECT_FALSE(toolbar(2)->isVisible());
+  EXPECT_FALSE(toolbar(3)->isVisible());
 
   // A click on a disabled button does nothing.
   standard[4]->trigger();  // Save
@@ -106,7 +106,7 @@ TEST_F(TessalyToolbars, TheLastDocumentClosingLeavesOnlyNewAndOpen) {
   standard[1]->trigger();
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled:1"));
-  for (QToolBar* bar : {frame->Toolbar1(), frame->Toolbar2(), frame->Toolbar3()}) {
+  for (QToolBar* bar : {toolbar(1), toolbar(2), toolbar(3)}) {
     EXPECT_TRUE(bar->isVisible());
     for (QAction* a : bar->actions()) EXPECT_TRUE(a->isEnabled());
   }
@@ -114,8 +114,8 @@ TEST_F(TessalyToolbars, TheLastDocumentClosingLeavesOnlyNewAndOpen) {
 
 TEST_F(TessalyToolbars, SaveAsksForAPathOnlyForAnUntitledDocument) {
   start();
-  QAction* save = frame->Toolbar1()->actions()[4];
-  frame->mnuFileNew_Click();
+  QAction* save = toolbar(1)->actions()[4];
+  choose({"File", "New"});
   type(editor(), "abc");
   script().cancelFileDialog();
   save->trigger();
@@ -139,7 +139,7 @@ TEST_F(TessalyToolbars, PrintOffersTheSelectionAndCancelPrintsNothing) {
   editor()->setSelStart(0);
   editor()->setSelLength(4);
   script().cancelPrintDialog();
-  frame->Toolbar1()->actions()[3]->trigger();
+  toolbar(1)->actions()[3]->trigger();
   EXPECT_TRUE(script().finished());
 }
 
@@ -147,46 +147,44 @@ TEST_F(TessalyToolbars, OpenAndTheClipboardButtons) {
   start();
   const QString path = scratchFile("page.htm", "<p>copy me</p>");
   script().chooseFile(path);
-  frame->Toolbar1()->actions()[2]->trigger();  // Open
+  toolbar(1)->actions()[2]->trigger();  // Open
   ASSERT_EQ(active()->Caption(), path);
   editor()->setSelStart(3);
   editor()->setSelLength(7);
-  frame->Toolbar1()->actions()[6]->trigger();  // Cut
+  toolbar(1)->actions()[6]->trigger();  // Cut
   EXPECT_EQ(editor()->Text(), QStringLiteral("<p></p>"));
-  frame->Toolbar1()->actions()[8]->trigger();  // Paste
-  frame->Toolbar1()->actions()[8]->trigger();
+  toolbar(1)->actions()[8]->trigger();  // Paste
+  toolbar(1)->actions()[8]->trigger();
   EXPECT_EQ(editor()->Text(), QStringLiteral("<p>copy mecopy me</p>"));
   editor()->setSelStart(0);
   editor()->setSelLength(3);
-  frame->Toolbar1()->actions()[7]->trigger();  // Copy
+  toolbar(1)->actions()[7]->trigger();  // Copy
   editor()->setSelStart(int(editor()->Text().size()));
-  frame->Toolbar1()->actions()[8]->trigger();
+  toolbar(1)->actions()[8]->trigger();
   EXPECT_EQ(editor()->Text(), QStringLiteral("<p>copy mecopy me</p><p>"));
 }
 
 TEST_F(TessalyToolbars, ToggledToolbarsShowInTheChildsViewMenu) {
   start();
-  // The frame's Options menu opens (its marks follow the toolbars), then "Show Pad Buttons" hides the
-  // form toolbar.
-  frame->mnuOptions_Click();
-  frame->mnuOptionsToolbar_Click();
-  EXPECT_FALSE(frame->Toolbar2()->isVisible());
-  active()->mnuView_Click();
-  EXPECT_FALSE(active()->action("mnuOptionsToolbar")->isChecked());
-  EXPECT_TRUE(active()->action("mnuOptionsStandardButtons")->isChecked());
-  EXPECT_TRUE(active()->action("mnuOptionsSpecialButtons")->isChecked());
+  // The View menu opens (its marks follow the toolbars), then "Form Toolbar" hides the form toolbar.
+  choose({"View", "Form Toolbar"});
+  EXPECT_FALSE(toolbar(2)->isVisible());
+  openMenu("View");
+  EXPECT_FALSE(item(active(), "mnuOptionsToolbar")->isChecked());
+  EXPECT_TRUE(item(active(), "mnuOptionsStandardButtons")->isChecked());
+  EXPECT_TRUE(item(active(), "mnuOptionsSpecialButtons")->isChecked());
 
   // The child's items show a hidden toolbar and hide a shown one.
-  choose("mnuOptionsToolbar");
-  EXPECT_TRUE(frame->Toolbar2()->isVisible());
-  choose("mnuOptionsSpecialButtons");
-  EXPECT_FALSE(frame->Toolbar3()->isVisible());
-  choose("mnuOptionsStandardButtons");
-  EXPECT_FALSE(frame->Toolbar1()->isVisible());
-  active()->mnuView_Click();
-  EXPECT_TRUE(active()->action("mnuOptionsToolbar")->isChecked());
-  EXPECT_FALSE(active()->action("mnuOptionsSpecialButtons")->isChecked());
-  EXPECT_FALSE(active()->action("mnuOptionsStandardButtons")->isChecked());
+  choose({"View", "Form Toolbar"});
+  EXPECT_TRUE(toolbar(2)->isVisible());
+  choose({"View", "Special Toolbar"});
+  EXPECT_FALSE(toolbar(3)->isVisible());
+  choose({"View", "Standard Toolbar"});
+  EXPECT_FALSE(toolbar(1)->isVisible());
+  openMenu("View");
+  EXPECT_TRUE(item(active(), "mnuOptionsToolbar")->isChecked());
+  EXPECT_FALSE(item(active(), "mnuOptionsSpecialButtons")->isChecked());
+  EXPECT_FALSE(item(active(), "mnuOptionsStandardButtons")->isChecked());
 }
 
 }  // namespace

@@ -49,18 +49,18 @@ TEST_F(TessalyTyping, KeysMoveSelectAndTypeOverTheText) {
   start();
   for (const TypingCase& c : cases) {
     SCOPED_TRACE(c.name);
-    active()->mnuFileNew_Click();  // each case in a window of its own, typing in the usual way
+    choose({"File", "New"});  // each case in a window of its own, typing in the usual way
     frmNotePad* form = active();
-    form->RichTextBox1->setText(page);
-    form->RichTextBox1->setSelStart(c.caret);
+    form->editor()->setText(page);
+    form->editor()->setSelStart(c.caret);
     platform::testing::activate(frame.get());
-    ASSERT_EQ(focused(), form->RichTextBox1);
+    ASSERT_EQ(focused(), form->editor());
     DocumentStates[form->slot()].Changed = false;
     for (const Keys& k : c.keys) press(k.key, k.modifiers);
-    if (*c.typed) type(form->RichTextBox1, QString::fromUtf8(c.typed));
-    EXPECT_EQ(form->RichTextBox1->Text(), QString::fromUtf8(c.text));
-    EXPECT_EQ(form->RichTextBox1->SelStart(), c.selStart);
-    EXPECT_EQ(form->RichTextBox1->SelLength(), c.selLength);
+    if (*c.typed) type(form->editor(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(form->editor()->Text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(form->editor()->SelStart(), c.selStart);
+    EXPECT_EQ(form->editor()->SelLength(), c.selLength);
     EXPECT_TRUE(DocumentStates[form->slot()].Changed);  // every caret movement counts as a change
   }
 }

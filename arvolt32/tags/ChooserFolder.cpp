@@ -1,0 +1,18 @@
+#include "tags/ChooserFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/app.h"
+#include "platform/dialogs.h"
+
+namespace arvolt32 {
+
+QString chooserFolder() {
+  const QString current = QDir::currentPath();
+  if (QFileInfo(current).canonicalFilePath() != QFileInfo(platform::programFolder()).canonicalFilePath())
+    return current;
+  return platform::startFolder(platform::FileDialog{});
+}
+
+}  // namespace arvolt32
