@@ -246,7 +246,8 @@ QString lineText(const QTextBlock& first) {
 class TLEditHighlighter final : public QSyntaxHighlighter {
  public:
   explicit TLEditHighlighter(TLEdit* edit) : QSyntaxHighlighter(edit->document()), edit_(edit) {}
-  TLEdit* edit_;
+  // The control is going: nothing is coloured any more.
+  void detach() { edit_ = nullptr; }
 
  protected:
   void highlightBlock(const QString& text) override {
@@ -279,6 +280,7 @@ class TLEditHighlighter final : public QSyntaxHighlighter {
     return *it;
   }
 
+  TLEdit* edit_;
   std::vector<Token> tokens_;
   QHash<quint64, QTextCharFormat> formats_;
 };
@@ -312,7 +314,7 @@ TLEdit::TLEdit(QWidget* parent) : PlainTextControl(parent) {
 
 TLEdit::~TLEdit() {
   // The highlighter belongs to the document and goes with it; it must not call back into this object.
-  if (highlighter_) highlighter_->edit_ = nullptr;
+  if (highlighter_) highlighter_->detach();
 }
 
 // --- change notification ---
