@@ -804,6 +804,17 @@ QString withDocumentLineEnds(const QTextDocument& doc, const QString& text) {
   return isMixed(doc) ? text : withLineEnds(text, lineEndText(documentLineEnd(doc)));
 }
 
+namespace {
+// Whether the document holds a line end (a split for the screen is none).
+bool holdsLineEnd(const QTextDocument& doc) {
+  if (doc.blockCount() < 2) return false;
+  if (!hasSoftBreaks(doc)) return true;
+  for (QTextBlock b = doc.begin(); b.next().isValid(); b = b.next())
+    if (!isContinuation(b.next())) return true;
+  return false;
+}
+}  // namespace
+
 void insertTextKeepingLineEnds(QTextCursor& cursor, const QString& text) {
   QTextDocument* doc = cursor.document();
   if (!doc) return;
@@ -811,22 +822,33 @@ void insertTextKeepingLineEnds(QTextCursor& cursor, const QString& text) {
   LineProgress line;
   line.length = cursor.selectionStart() - doc->findBlock(cursor.selectionStart()).position();
   const SplitText split = splitText(text, line);
-  // Each line end of the text as given, so that a CR LF document keeps exactly the inserted text;
-  // a document of another uniform line end gives the new lines its own.
-  const LineEnd common = documentLineEnd(*doc);
+  // Whose line ends the new lines get: a document whose lines all end alike gives them its own; one
+  // without a line end yet takes the text's, as a new text would; in one of mixed line ends each keeps
+  // the end it came with.
+  const bool mixed = isMixed(*doc);
+  const LineEndState before = captureLineEnds(*doc);
+  const bool takesTextsEnds = !mixed && !split.ends.empty() && !holdsLineEnd(*doc);
+  const LineEnd common = takesTextsEnds ? commonLineEnd(split) : before.common;
   bool keepOwn = false;
-  if (common == LineEnd::CRLF)
-    for (LineEnd e : split.ends) keepOwn |= e != LineEnd::CRLF;
+  if (mixed || takesTextsEnds)
+    for (LineEnd e : split.ends) keepOwn |= e != common;
   // The line the text goes into: its end moves to the last inserted line, and the new lines, which
   // start with its format, get their own.
   const int startBlock = doc->findBlock(cursor.selectionStart()).blockNumber();
-  const LineEnd tailEnd = blockLineEnd(*doc, doc->findBlockByNumber(startBlock));
-  const bool retag = keepOwn || (isMixed(*doc) && tailEnd != common && !split.ends.empty());
-  if (!retag && split.standIns.empty() && split.softBreaks.empty() && !hasStandIns(*doc) && !hasSoftBreaks(*doc)) {
+  const LineEnd tailEnd = takesTextsEnds ? common : blockLineEnd(*doc, doc->findBlockByNumber(startBlock));
+  const bool retag = keepOwn || (mixed && tailEnd != common && !split.ends.empty());
+  const bool newCommon = common != before.common;
+  if (!retag && !newCommon && split.standIns.empty() && split.softBreaks.empty() && !hasStandIns(*doc) &&
+      !hasSoftBreaks(*doc)) {
     cursor.insertText(split.lines);
     return;
   }
   cursor.beginEditBlock();
+  // The document's line end goes back and forth with the text that gave it (see setSplitText).
+  if (newCommon) {
+    doc->appendUndoItem(new LineEndsUndo(*doc, before, /*onUndo=*/true));
+    setDocumentLineEnd(*doc, common);
+  }
   if (cursor.hasSelection()) cursor.removeSelectedText();
   clearStandInFormat(cursor);
   const int at = cursor.position();
@@ -837,6 +859,7 @@ void insertTextKeepingLineEnds(QTextCursor& cursor, const QString& text) {
     applyInsertedLineEnds(*doc, startBlock, ends, tailEnd);
   }
   markStandIns(*doc, at, split);
+  if (newCommon) doc->appendUndoItem(new LineEndsUndo(*doc, captureLineEnds(*doc), /*onUndo=*/false));
   cursor.endEditBlock();
 }
 

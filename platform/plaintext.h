@@ -4,7 +4,7 @@
 // the Windows edit controls do; the document holds one block per line. A text whose lines all end alike
 // keeps that line end for the whole document (and for lines typed later); a text of mixed line ends
 // keeps each line's own, held in the line's block format so that undo and redo bring it back with the
-// line. Text typed into a new document ends its lines with CR LF.
+// line. A new document ends its lines with CR LF until a text with line ends of its own goes into it.
 
 #include <QString>
 #include <QTextCharFormat>
@@ -126,8 +126,11 @@ QString withLineEnds(const QString& text, const QString& lineEnd);
 // program put on the clipboard. In a document of mixed line ends the text keeps its own.
 QString withDocumentLineEnds(const QTextDocument& doc, const QString& text);
 
-// Inserts text (lines separated by CR LF, LF or CR) at the cursor, replacing its selection; the
-// inserted line breaks take the document's line end. The cursor ends after the text.
+// Inserts text (lines separated by CR LF, LF or CR) at the cursor, replacing its selection; the cursor
+// ends after the text. Its line breaks take the document's line end where the document's lines all end
+// alike; a document that holds no line end yet takes the text's (the one most of its lines have, as a new
+// text does); in a document of mixed line ends each keeps its own. Undo takes the document's line end
+// back with the text.
 void insertTextKeepingLineEnds(QTextCursor& cursor, const QString& text);
 
 }  // namespace platform

@@ -1,16 +1,7 @@
 #include "platform/richtextbox.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QApplication>
-#include <QFileInfo>
 #include <QKeyEvent>
-#include <QMimeData>
-#include <QPainter>
-#include <QPrinter>
-#include <QScrollBar>
-#include <QStringMatcher>
 #include <QTextBlock>
-#include <QTextLayout>
 #include <memory>
 #include <utility>
 
@@ -21,114 +12,6 @@
 
 namespace platform {
 namespace {
-
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
-
-bool hasLineBreak(const QString& s) {
-  return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n'));
-}
-
-// A text looked for, case folded or not, its search prepared once for the many places it is looked for
-// in. The prepared search folds case one UTF-16 unit at a time: a text with surrogates, whose letters may
-// fold as pairs, is looked for as QString::indexOf does it.
-class Needle {
- public:
-  Needle(const QString& text, Qt::CaseSensitivity cs) : text_(text), cs_(cs), matcher_(text, cs) {
-    for (const QChar c : text) prepared_ = prepared_ && (cs == Qt::CaseSensitive || !c.isSurrogate());
-  }
-  int size() const { return int(text_.size()); }
-  int in(const QString& hay, int from) const {
-    return int(prepared_ ? matcher_.indexIn(hay, from) : hay.indexOf(text_, from, cs_));
-  }
-
- private:
-  QString text_;
-  Qt::CaseSensitivity cs_;
-  QStringMatcher matcher_;
-  bool prepared_ = true;
-};
-
-// The position of `needle` in `hay` from `from`, a match wholly before `until`, whole words when asked.
-int findIn(const QString& hay, const Needle& needle, int from, int until, bool wholeWord) {
-  int at = from;
-  while (true) {
-    at = needle.in(hay, at);
-    if (at < 0 || at + needle.size() > until) return -1;
-    const bool startOk = at == 0 || !isWordChar(hay.at(at - 1));
-    const int after = at + needle.size();
-    const bool endOk = after >= hay.size() || !isWordChar(hay.at(after));
-    if (!wholeWord || (startOk && endOk)) return at;
-    ++at;
-  }
-}
-
-// A line of the document as its text has it: its blocks (more than one where it is split for the screen),
-// its characters, and where in them each split stands.
-struct TextLine {
-  QTextBlock first;
-  QString text;
-  std::vector<int> splits;  // offsets in text: a split before the character there
-
-  bool isValid() const { return first.isValid(); }
-  // The document position of a place in the text: before the character there (behind a split that
-  // stands there), or, with `end`, right after the character before it (before such a split).
-  int documentPosition(int offset, bool end = false) const {
-    const auto it = end ? std::lower_bound(splits.begin(), splits.end(), offset)
-                        : std::upper_bound(splits.begin(), splits.end(), offset);
-    return first.position() + offset + int(it - splits.begin());
-  }
-  // The place in the text of a document position in the line.
-  int offsetOf(int position) const {
-    int before = 0;
-    for (std::size_t k = 0; k < splits.size(); ++k)
-      if (first.position() + splits[k] + int(k) < position) ++before;
-    return position - first.position() - before;
-  }
-};
-
-// The line a block belongs to.
-TextLine textLineOf(QTextBlock b) {
-  while (b.previous().isValid() && continuesInNextBlock(b.previous())) b = b.previous();
-  TextLine line;
-  line.first = b;
-  line.text = b.text();
-  while (continuesInNextBlock(b)) {
-    b = b.next();
-    line.splits.push_back(int(line.text.size()));
-    line.text += b.text();
-  }
-  return line;
-}
-
-// The line after a line (an invalid one after the last).
-TextLine nextTextLine(const TextLine& line) {
-  QTextBlock b = line.first;
-  while (continuesInNextBlock(b)) b = b.next();
-  return b.next().isValid() ? textLineOf(b.next()) : TextLine();
-}
-
-// The first occurrence of `needle` (no line break in it) between two document positions, line by line:
-// its line and its place there; an invalid line when there is none.
-std::pair<TextLine, int> findInTextLines(const QTextDocument& doc, const Needle& needle, int from, int until,
-                                         bool wholeWord) {
-  TextLine line = textLineOf(doc.findBlock(from));
-  int offset = line.offsetOf(from);
-  while (line.isValid() && line.first.position() <= until) {
-    const int end = line.documentPosition(int(line.text.size()));
-    const int limit = until < end ? line.offsetOf(until) : int(line.text.size());
-    const int at = findIn(line.text, needle, offset, limit, wholeWord);
-    if (at >= 0) return {line, at};
-    if (until <= end) break;
-    line = nextTextLine(line);
-    offset = 0;
-  }
-  return {TextLine(), -1};
-}
-
-// Shift+Tab, as the keyboard sends it (Backtab) or spelt out.
-bool isShiftTab(const QKeyEvent* e) {
-  return e->key() == Qt::Key_Backtab || (e->key() == Qt::Key_Tab && (e->modifiers() & Qt::ShiftModifier));
-}
 
 // Byte codes of KeyPress for the keys that have one besides printable text.
 int keyAscii(const QKeyEvent* e) {
@@ -157,8 +40,8 @@ int keyAscii(const QKeyEvent* e) {
   return 0;
 }
 
-}  // namespace
-
+// The forms run time's key code (vbKeyA = 65, vbKeyF1 = 112, vbKeyDelete = 46, ...) of a Qt key; 0 when
+// it has none.
 int vbKeyCode(int key) {
   if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
@@ -227,9 +110,12 @@ int vbKeyCode(int key) {
   }
 }
 
+// The Shift argument of the key and mouse events: 1 Shift, 2 Ctrl, 4 Alt.
 int vbShiftState(Qt::KeyboardModifiers m) {
   return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
 }
+
+}  // namespace
 
 // A change made by the program: the events it causes wait for its end, then Change (when the contents
 // changed) and SelChange fire once.
@@ -266,36 +152,7 @@ class RichTextBox::Formatting {
   RichTextBox* box_;
 };
 
-// A whole new text that cannot fit in the control shows the vertical scroll bar before it goes in: the bar
-// appearing afterwards would narrow the text area and lay out every line of the text once more (and keep
-// a layout for each). A text of `characters` characters is at least characters / (width + 1) rows high,
-// as every character but a line end is a pixel wide at least and a line end starts a row. Where the
-// text fits after all, the bar goes again once it is in, as it would have.
-class RichTextBox::ScrollBarFirst {
- public:
-  ScrollBarFirst(RichTextBox* box, qint64 characters) : box_(box) {
-    if (!box->isVisible() || box->verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded) return;
-    const QWidget* area = box->viewport();
-    const qint64 rows = characters / (qint64(area->width()) + 1);
-    const int lineHeight = std::max(1, box->fontMetrics().lineSpacing());
-    if (rows <= area->height() / lineHeight + 1) return;
-    shown_ = true;
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  }
-  ~ScrollBarFirst() {
-    if (shown_) box_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  }
-  ScrollBarFirst(const ScrollBarFirst&) = delete;
-  ScrollBarFirst& operator=(const ScrollBarFirst&) = delete;
-
- private:
-  RichTextBox* box_;
-  bool shown_ = false;
-};
-
-RichTextBox::RichTextBox(QWidget* parent) : QPlainTextEdit(parent) {
-  mapLargeBlocks();  // plaintext.h
-  setTabChangesFocus(false);
+RichTextBox::RichTextBox(QWidget* parent) : PlainTextControl(parent) {
   setUndoRedoEnabled(true);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::onContentsChanged);
@@ -337,7 +194,7 @@ void RichTextBox::reportSelection() {
   Q_EMIT SelChange();
 }
 
-void RichTextBox::programChange(const std::function<void()>& change) {
+void RichTextBox::runAsOneChange(const std::function<void()>& change) {
   Batch batch(this);
   change();
 }
@@ -354,59 +211,20 @@ QString RichTextBox::Text() const {
 
 void RichTextBox::setText(const QString& text) { setText(QString(text)); }
 
-void RichTextBox::setText(QString&& text) {
-  const ScrollBarFirst bar(this, text.size());
-  programChange([&] {
-    const QTextCharFormat format = currentCharFormat();
-    setTextKeepingLineEnds(*document(), std::move(text), false, format);
-    QTextCursor start(document());
-    setTextCursor(start);
-    setCurrentCharFormat(format);
-  });
-}
+void RichTextBox::setText(QString&& text) { replaceText(std::move(text), /*keepUndo=*/false, /*keepFormat=*/true); }
 
 void RichTextBox::replaceWholeText(const QString& text) {
-  const ScrollBarFirst bar(this, text.size());
-  programChange([&] {
-    const QTextCharFormat format = currentCharFormat();
-    setTextKeepingLineEnds(*document(), text, /*keepUndo=*/true, format);
-    setTextCursor(QTextCursor(document()));
-    setCurrentCharFormat(format);
-  });
+  replaceText(QString(text), /*keepUndo=*/true, /*keepFormat=*/true);
 }
 
 int RichTextBox::TextLength() const { return batch_ > 0 ? externalLength(*document()) : int(Text().size()); }
-
-QString RichTextBox::TextRTF() const { return QString::fromLatin1(writeRtf(*document())); }
-
-namespace {
-// RTF held in a string: characters up to 0xFF are its bytes; a string with others is taken as
-// Windows-1252 text.
-QByteArray rtfBytes(const QString& rtf) {
-  for (const QChar c : rtf)
-    if (c.unicode() > 0xFF) return encodeWindows1252(rtf);
-  return rtf.toLatin1();
-}
-}  // namespace
-
-void RichTextBox::setTextRTF(const QString& rtf) {
-  const QByteArray bytes = rtfBytes(rtf);
-  if (!isRtf(bytes)) {
-    setText(rtf);
-    return;
-  }
-  programChange([&] {
-    readRtf(bytes, *document());
-    setTextCursor(QTextCursor(document()));
-  });
-}
 
 // --- selection ---
 
 int RichTextBox::SelStart() const { return externalSelStart(textCursor()); }
 
 void RichTextBox::setSelStart(int start) {
-  programChange([&] {
+  runAsOneChange([&] {
     QTextCursor c = textCursor();
     setExternalSelStart(c, start);
     setTextCursor(c);
@@ -416,7 +234,7 @@ void RichTextBox::setSelStart(int start) {
 int RichTextBox::SelLength() const { return externalSelLength(textCursor()); }
 
 void RichTextBox::setSelLength(int length) {
-  programChange([&] {
+  runAsOneChange([&] {
     QTextCursor c = textCursor();
     setExternalSelLength(c, length);
     setTextCursor(c);
@@ -425,32 +243,7 @@ void RichTextBox::setSelLength(int length) {
 
 QString RichTextBox::SelText() const { return selectedTextWithLineEnds(textCursor()); }
 
-void RichTextBox::setSelText(const QString& text) {
-  programChange([&] {
-    QTextCursor c = textCursor();
-    insertTextKeepingLineEnds(c, text);
-    c.clearSelection();
-    setTextCursor(c);
-  });
-}
-
-QString RichTextBox::SelRTF() const {
-  const QTextCursor c = textCursor();
-  return QString::fromLatin1(writeRtf(*document(), c.selectionStart(), c.selectionEnd()));
-}
-
-void RichTextBox::setSelRTF(const QString& rtf) {
-  const QByteArray bytes = rtfBytes(rtf);
-  if (!isRtf(bytes)) {
-    setSelText(rtf);
-    return;
-  }
-  programChange([&] {
-    QTextCursor c = textCursor();
-    insertRtf(c, bytes);
-    setTextCursor(c);
-  });
-}
+void RichTextBox::setSelText(const QString& text) { replaceSelection(text); }
 
 // --- formatting ---
 
@@ -548,220 +341,6 @@ void RichTextBox::setSelStrikeThru(bool on) {
   mergeFormat(f);
 }
 
-// --- search ---
-
-int RichTextBox::Find(const QString& text, int start, int end, int options) {
-  if (text.isEmpty()) return -1;
-  const QTextDocument& doc = *document();
-  const int length = externalLength(doc);
-  const QTextCursor sel = textCursor();
-  int from, until;
-  if (start < 0) {
-    from = sel.hasSelection() ? toExternalPosition(doc, sel.selectionStart()) : 0;
-    until = sel.hasSelection() ? toExternalPosition(doc, sel.selectionEnd()) : length;
-  } else {
-    from = start;
-    until = end < 0 ? length : std::min(end, length);
-  }
-  if (from > until) return -1;
-  const Qt::CaseSensitivity cs = (options & rtfMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  const bool wholeWord = options & rtfWholeWord;
-  const Needle needle(text, cs);
-
-  int found = -1;  // external position
-  int docFound = -1;
-  if (hasLineBreak(text)) {
-    // A text with line ends can only be found in the whole text.
-    found = findIn(Text(), needle, from, until, wholeWord);
-    if (found >= 0) docFound = toDocumentPosition(doc, found);
-  } else {
-    // Line by line from the line of `from`: a search costs what it passes over.
-    const auto [line, at] =
-        findInTextLines(doc, needle, toDocumentPosition(doc, from), toDocumentPosition(doc, until), wholeWord);
-    if (line.isValid()) {
-      docFound = line.documentPosition(at);
-      found = toExternalPosition(doc, docFound);
-    }
-  }
-  if (found < 0) return -1;
-  if (!(options & rtfNoHighlight)) {
-    programChange([&] {
-      QTextCursor c(document());
-      c.setPosition(docFound);
-      c.setPosition(toDocumentPosition(doc, found + int(text.size())), QTextCursor::KeepAnchor);
-      setTextCursor(c);
-    });
-  }
-  return found;
-}
-
-long long RichTextBox::ReplaceAll(const QString& text, const QString& replacement, int start, int options,
-                                  ResumeAt resume, long long backUps) {
-  if (text.isEmpty()) return 0;
-  QTextDocument& doc = *document();
-  const Qt::CaseSensitivity cs = (options & rtfMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  const bool wholeWord = options & rtfWholeWord;
-  const Needle needle(text, cs);
-  const int end = doc.characterCount() - 1;
-  // Ends the one edit of the replacements: the control's caret goes, once, behind the last of them.
-  const auto endEdit = [&](QTextCursor& c) {
-    const int caretAt = c.position();
-    c.endEditBlock();
-    QTextCursor caret(&doc);
-    caret.setPosition(caretAt);
-    setTextCursor(caret);
-  };
-  // The first search: from `start` to the end, in the selection, or in the whole text.
-  const QTextCursor sel = textCursor();
-  int firstFrom = 0, firstUntil = end, extFrom = -1;
-  if (start >= 0) {
-    firstFrom = toDocumentPosition(doc, start);
-    extFrom = start;
-  } else if (sel.hasSelection()) {
-    firstFrom = sel.selectionStart();
-    firstUntil = sel.selectionEnd();
-  }
-  long long count = 0;
-  // Where the search goes on after a replacement at `from` of `length` characters that ends at `behind`.
-  // No occurrence stands before the replaced one, so one that the replacement completes with the text
-  // before it begins at most its length before it.
-  const auto nextFrom = [&](int from, int length, int behind) {
-    return resume == ResumeAt::BeforeMatch && count <= backUps ? std::max(0, from - length) : behind;
-  };
-
-  if (!hasLineBreak(text) && insertsAsItIs(doc, replacement)) {
-    // Neither the text nor its replacement holds a line break: every replacement stays in its line. Each
-    // line is worked on as a string, one occurrence after another as in the document, and written back
-    // as one change in a line of one format, else one change for each replacement.
-    std::pair<TextLine, int> found = findInTextLines(doc, needle, firstFrom, firstUntil, wholeWord);
-    if (!found.first.isValid()) return 0;
-    // Without splits for the screen the later occurrences are looked for in the text as it was, in one
-    // search over it rather than line by line: the lines not yet reached are as they were, `shift`
-    // characters further on.
-    bool oneSearch = !hasSplitLines(doc);
-    for (const QChar c : text) oneSearch = oneSearch && !c.isNonCharacter() && c != QChar::ParagraphSeparator;
-    const QString original = oneSearch ? doc.toRawText() : QString();
-    qsizetype shift = 0;
-    const auto findFrom = [&](int from) -> std::pair<TextLine, int> {
-      if (!oneSearch) return findInTextLines(doc, needle, from, doc.characterCount() - 1, wholeWord);
-      const int at = findIn(original, needle, int(from - shift), int(original.size()), wholeWord);
-      if (at < 0) return {TextLine(), -1};
-      // Its line is as it was, past every change so far: its text is read from the text as it was.
-      const qsizetype start = at == 0 ? 0 : original.lastIndexOf(QChar::ParagraphSeparator, at - 1) + 1;
-      qsizetype stop = original.indexOf(QChar::ParagraphSeparator, at);
-      if (stop < 0) stop = original.size();
-      TextLine line;
-      line.first = doc.findBlock(int(start + shift));
-      line.text = original.mid(start, stop - start);
-      return {line, int(at - start)};
-    };
-    programChange([&] {
-      // One edit of the document, made with a cursor of its own: the control's caret moves once, at the
-      // end, and the text is laid out once.
-      QTextCursor c(&doc);
-      c.beginEditBlock();
-      while (found.first.isValid()) {
-        TextLine line = std::move(found.first);
-        const QString before = line.text;
-        QString after = before;
-        std::vector<std::pair<int, int>> replaced;  // offset in the line as it was then, length
-        int behind = 0;
-        for (int at = found.second; at >= 0;) {
-          after.replace(at, text.size(), replacement);
-          replaced.emplace_back(at, int(text.size()));
-          ++count;
-          behind = at + int(replacement.size());
-          at = findIn(after, needle, std::max(0, nextFrom(at, int(text.size()), behind)), int(after.size()), wholeWord);
-        }
-        bool oneFormat = line.splits.empty();
-        int format = -1;
-        for (auto it = line.first.begin(); !it.atEnd() && oneFormat; ++it) {
-          if (format >= 0 && it.fragment().charFormatIndex() != format) oneFormat = false;
-          format = it.fragment().charFormatIndex();
-        }
-        if (oneFormat) {
-          const int base = line.first.position();
-          int prefix = 0;
-          const int shorter = int(std::min(before.size(), after.size()));
-          while (prefix < shorter && before.at(prefix) == after.at(prefix)) ++prefix;
-          int suffix = 0;
-          while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
-            ++suffix;
-          c.setPosition(base + prefix);
-          c.setPosition(base + int(before.size()) - suffix, QTextCursor::KeepAnchor);
-          c.insertText(after.mid(prefix, after.size() - prefix - suffix));
-        } else {
-          // One replacement at a time; a split for the screen inside an occurrence goes with it.
-          const int delta = int(replacement.size() - text.size());
-          for (const auto& [offset, length] : replaced) {
-            c.setPosition(line.documentPosition(offset));
-            c.setPosition(line.documentPosition(offset + length, true), QTextCursor::KeepAnchor);
-            c.insertText(replacement);
-            std::vector<int> kept;
-            for (const int k : line.splits)
-              if (k <= offset) kept.push_back(k);
-              else if (k >= offset + length) kept.push_back(k + delta);
-            line.splits = std::move(kept);
-          }
-        }
-        c.setPosition(line.documentPosition(behind, true));
-        shift += after.size() - before.size();
-        if (oneSearch) {
-          // The line is one block, still the same one after the change.
-          const QTextBlock next = line.first.next();
-          found = next.isValid() ? findFrom(next.position()) : std::pair<TextLine, int>(TextLine(), -1);
-        } else {
-          const TextLine next = nextTextLine(textLineOf(c.block()));
-          found = next.isValid() ? findFrom(next.first.position()) : std::pair<TextLine, int>(TextLine(), -1);
-        }
-      }
-      endEdit(c);
-    });
-    return count;
-  }
-
-  // A text or a replacement with line breaks: the replacements are made as setSelText makes them.
-  struct Match {
-    int from = -1, to = -1;  // document positions
-    int length = 0;          // in the text, a line end counting with its own length
-  };
-  const bool acrossLines = hasLineBreak(text);
-  const auto search = [&](int from, int until, int extFrom = -1) {
-    Match m;
-    if (from > until) return m;
-    if (!acrossLines) {
-      const auto [line, at] = findInTextLines(doc, needle, from, until, wholeWord);
-      if (!line.isValid()) return m;
-      m.from = line.documentPosition(at);
-      m.to = line.documentPosition(at + int(text.size()), true);
-      m.length = int(text.size());
-      return m;
-    }
-    // A text with line ends can only be found in the whole text.
-    const int at = findIn(Text(), needle, extFrom >= 0 ? extFrom : toExternalPosition(doc, from),
-                          toExternalPosition(doc, until), wholeWord);
-    if (at < 0) return m;
-    m.from = toDocumentPosition(doc, at);
-    m.to = toDocumentPosition(doc, at + int(text.size()));
-    m.length = int(text.size());
-    return m;
-  };
-  Match m = search(firstFrom, firstUntil, extFrom);
-  if (m.from < 0) return 0;
-  programChange([&] {
-    QTextCursor c(&doc);
-    c.beginEditBlock();
-    while (m.from >= 0) {
-      c.setPosition(m.from);
-      c.setPosition(m.to, QTextCursor::KeepAnchor);
-      insertTextKeepingLineEnds(c, replacement);
-      ++count;
-      m = search(nextFrom(m.from, m.length, c.position()), doc.characterCount() - 1);
-    }
-    endEdit(c);
-  });
-  return count;
-}
 
 // --- files ---
 
@@ -771,15 +350,7 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error) {
     // document.
     TextEncoding enc = TextEncoding::Windows1252;
     bool loaded = false;
-    // At least a character for every three bytes of the file (UTF-8).
-    const ScrollBarFirst bar(this, QFileInfo(path).size() / 3);
-    programChange([&] {
-      const QTextCharFormat format = currentCharFormat();
-      loaded = loadTextKeepingLineEnds(*document(), path, &enc, error, format);
-      if (!loaded) return;
-      setTextCursor(QTextCursor(document()));
-      setCurrentCharFormat(format);
-    });
+    runAsOneChange([&] { loaded = loadText(path, &enc, error, /*keepFormat=*/true); });
     if (loaded) encoding_ = enc;
     return loaded;
   }
@@ -789,7 +360,7 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error) {
     if (error) *error = QStringLiteral("Invalid file format");
     return false;
   }
-  programChange([&] {
+  runAsOneChange([&] {
     readRtf(bytes, *document());
     setTextCursor(QTextCursor(document()));
   });
@@ -821,19 +392,6 @@ std::unique_ptr<QTextDocument> printedCopy(const QTextDocument& doc, const QText
   return copy;
 }
 }  // namespace
-
-bool RichTextBox::SelPrint(QPrinter& printer) const {
-  std::unique_ptr<QTextDocument> copy = printedCopy(*document(), textCursor());
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-  QPainter* p = &painter;
-  double y = 0;
-  const bool ok = drawTextPages(*copy, &printer, p, page.width(), page.height(), y, [&]() -> QPainter* {
-    return printer.newPage() ? &painter : nullptr;
-  });
-  return painter.end() && ok;
-}
 
 bool RichTextBox::SelPrint(VBPrinter& printer) const {
   std::unique_ptr<QTextDocument> copy = printedCopy(*document(), textCursor());
@@ -867,35 +425,6 @@ void RichTextBox::resizeEvent(QResizeEvent* e) {
   // The right margin first: the text is laid out once, for the width it ends with.
   applyWrapWidth();
   QPlainTextEdit::resizeEvent(e);
-}
-
-QFont RichTextBox::Font() const { return document()->defaultFont(); }
-
-void RichTextBox::setFont(const QFont& font) {
-  Formatting formatting(this);
-  QPlainTextEdit::setFont(font);
-  document()->setDefaultFont(font);
-  QTextCharFormat f;
-  f.setFont(font, QTextCharFormat::FontPropertiesAll);
-  QTextCursor all(document());
-  all.select(QTextCursor::Document);
-  all.mergeCharFormat(f);
-  all.mergeBlockCharFormat(f);
-  mergeCurrentCharFormat(f);
-}
-
-QColor RichTextBox::BackColor() const { return palette().color(QPalette::Base); }
-
-void RichTextBox::setBackColor(const QColor& color) {
-  QPalette p = palette();
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setColor(g, QPalette::Base, color);
-  setPalette(p);
-  applyPalette();
-}
-
-void RichTextBox::setLocked(bool locked) {
-  setReadOnly(locked);
-  if (locked) setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void RichTextBox::setHideSelection(bool hide) {
@@ -955,59 +484,14 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     if (keyAsciiValue != ascii) {
       // The handler typed another character in its place.
       if (!isReadOnly()) {
-        if (keyAsciiValue == 13) insertUserText(QStringLiteral("\r\n"));
-        else if (keyAsciiValue >= 0x20 || keyAsciiValue == 9) insertUserText(QString(QChar(keyAsciiValue)));
+        if (keyAsciiValue == 13) typeLineBreak();
+        else if (keyAsciiValue >= 0x20 || keyAsciiValue == 9) replaceSelectionByUser(QString(QChar(keyAsciiValue)));
       }
       e->accept();
       return;
     }
   }
-  if (handleKeyAtSplit(*this, e)) return;
-  QTextCursor at = textCursor();
-  if (isReadOnly()) {
-    QPlainTextEdit::keyPressEvent(e);
-    return;
-  }
-  // A character typed over a split of a long line takes the place of the character behind the split.
-  const QString typed = e->text();
-  const bool isChar = typed.size() == 1 && (typed.at(0).isPrint() || typed.at(0) == QLatin1Char('\t')) &&
-                      !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-  const bool overAtSplit = (isChar || isShiftTab(e)) && overwriteMode() && moveToTypeOver(at);
-  if (clearMarksForTyping(at) || overAtSplit) setTextCursor(at);
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    // Every line break is a line of its own (no soft line breaks).
-    insertUserText(QStringLiteral("\r\n"));
-    e->accept();
-    return;
-  }
-  if (maxLength_ > 0 && !typed.isEmpty() && typed.at(0).unicode() >= 0x20 && !(e->modifiers() & Qt::ControlModifier)) {
-    insertUserText(typed);
-    e->accept();
-    return;
-  }
-  if (!tabChangesFocus() && isShiftTab(e)) {
-    // Shift+Tab types a tab as Tab does; left to the base class it would take the focus out of the text
-    // and the keys that follow with it.
-    QKeyEvent tab(e->type(), Qt::Key_Tab, e->modifiers() & ~Qt::ShiftModifier, QStringLiteral("\t"),
-                  e->isAutoRepeat(), ushort(e->count()));
-    QPlainTextEdit::keyPressEvent(&tab);
-    e->setAccepted(tab.isAccepted());
-    return;
-  }
-  QPlainTextEdit::keyPressEvent(e);
-}
-
-void RichTextBox::keyReleaseEvent(QKeyEvent* e) {
-  const int code = vbKeyCode(e->key());
-  if (code != 0) {
-    int keyCode = code;
-    Q_EMIT KeyUp(keyCode, vbShiftState(e->modifiers()));
-    if (keyCode == 0) {
-      e->accept();
-      return;
-    }
-  }
-  QPlainTextEdit::keyReleaseEvent(e);
+  PlainTextControl::keyPressEvent(e);
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent* e) {
@@ -1024,42 +508,5 @@ void RichTextBox::mousePressEvent(QMouseEvent* e) {
 }
 
 void RichTextBox::contextMenuEvent(QContextMenuEvent* e) { e->accept(); }
-
-bool RichTextBox::insertUserText(const QString& text) {
-  QString t = text;
-  if (maxLength_ > 0) {
-    const int room = maxLength_ - (TextLength() - SelLength());
-    if (room <= 0) {
-      QApplication::beep();
-      return false;
-    }
-    if (t.size() > room) {
-      t.truncate(room);
-      if (t.endsWith(QLatin1Char('\r')) && text.at(room) == QLatin1Char('\n')) t.chop(1);  // never half a CR LF
-    }
-  }
-  if (t.isEmpty()) return false;
-  Batch batch(this);
-  QTextCursor c = textCursor();
-  c.beginEditBlock();
-  insertTextKeepingLineEnds(c, t);
-  c.endEditBlock();
-  setTextCursor(c);
-  ensureCursorVisible();
-  return true;
-}
-
-bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const { return source && source->hasText(); }
-
-void RichTextBox::insertFromMimeData(const QMimeData* source) {
-  if (!source || !source->hasText() || isReadOnly()) return;
-  insertUserText(withDocumentLineEnds(*document(), source->text()));
-}
-
-QMimeData* RichTextBox::createMimeDataFromSelection() const {
-  auto* data = new QMimeData;
-  data->setText(selectedTextWithLineEnds(textCursor()));
-  return data;
-}
 
 }  // namespace platform

@@ -3,42 +3,36 @@
 // source), with character formatting (font, size, bold, italic, underline, strike-out, colour) that
 // the programs set on the selection and that survives in its RTF.
 //
-// Text and positions are those of the Windows control: Text gives the lines joined by their line ends
-// (CR LF for typed lines; a loaded text keeps its own, plaintext.h), and SelStart, SelLength and Find
-// count a CR LF as two characters, so that a position taken from Text selects the same characters.
+// Text and positions are those of the Windows control: Text gives the lines joined by their line ends (a
+// loaded text keeps its own; typed and inserted lines take the document's, textcontrol.h), and SelStart,
+// SelLength and Find count a CR LF as two characters, so that a position taken from Text selects the same
+// characters.
 //
 // Events: Change when the text or its formatting changes; SelChange when the selection or the caret
 // moves or the user changes the text (typing, deleting, pasting, undo), and when the program sets the
-// text or the selection (once per property set), but not for formatting the program sets; KeyDown,
-// KeyPress and KeyUp before the control acts on a key, where a handler that sets the key code to 0
-// swallows the key; MouseDown with the button and the place in twips.
+// text or the selection (once per property set), but not for formatting the program sets; KeyDown and
+// KeyPress before the control acts on a key (KeyPress also for a character an input method commits),
+// where a handler that sets the key code to 0 swallows the key; MouseDown with the button and the place in
+// twips.
 //
 // Keys: shortcuts of the window's menus come before the control's own keys (as menu accelerators do on
-// the original platform); Shift+Enter makes a line break as Enter does. Pasting and dropping insert the
-// plain text only, never formatting from other programs; copying puts the plain text on the clipboard.
-// There is no built-in context menu: programs show their own on MouseDown.
+// the original platform); the Insert key is left to the programs' KeyDown. Line
+// breaks, pasting, dropping and copying are the text control's (textcontrol.h): plain text only, never
+// formatting from other programs. There is no built-in context menu: programs show their own on MouseDown.
 
 #include <QColor>
 #include <QFont>
-#include <QPlainTextEdit>
 #include <QTextCharFormat>
 #include <functional>
 
+#include "platform/textcontrol.h"
 #include "platform/textfile.h"
-
-class QPrinter;
 
 namespace platform {
 
 class VBPrinter;
 
-// The forms run time's key code (vbKeyA = 65, vbKeyF1 = 112, vbKeyDelete = 46, ...) of a Qt key; 0 when
-// it has none.
-int vbKeyCode(int qtKey);
-// The Shift argument of the key and mouse events: 1 Shift, 2 Ctrl, 4 Alt.
-int vbShiftState(Qt::KeyboardModifiers modifiers);
-
-class RichTextBox : public QPlainTextEdit {
+class RichTextBox : public PlainTextControl {
   Q_OBJECT
  public:
   enum FileType { rtfRTF = 0, rtfText = 1 };
@@ -57,9 +51,6 @@ class RichTextBox : public QPlainTextEdit {
   // back. The caret goes to the start.
   void replaceWholeText(const QString& text);
   int TextLength() const;  // Len(Text)
-  QString TextRTF() const;
-  // Replaces the contents with RTF; text that is not RTF is taken as plain text (as the control does).
-  void setTextRTF(const QString& rtf);
 
   // --- selection ---
   int SelStart() const;
@@ -68,9 +59,8 @@ class RichTextBox : public QPlainTextEdit {
   void setSelLength(int length);  // selects from SelStart
   QString SelText() const;
   // Replaces the selection (or inserts at the caret); the caret stands after the text, nothing selected.
+  // Its line breaks take the document's line end (textcontrol.h).
   void setSelText(const QString& text);
-  QString SelRTF() const;
-  void setSelRTF(const QString& rtf);
 
   // --- formatting of the selection, or of the insertion point when nothing is selected ---
   // Reading gives the format of the first selected character (of the insertion point without a
@@ -123,15 +113,12 @@ class RichTextBox : public QPlainTextEdit {
   bool LoadFile(const QString& path, FileType type = rtfRTF, QString* error = nullptr);
   // rtfText writes Text in the encoding the text was loaded with (Windows-1252 for a new text; UTF-8
   // when Windows-1252 cannot hold it), so that a text loaded and saved unchanged gives the same bytes;
-  // rtfRTF writes TextRTF. Atomic: a failed save leaves the old file whole.
+  // rtfRTF writes the text with its formatting as RTF. Atomic: a failed save leaves the old file whole.
   bool SaveFile(const QString& path, FileType type = rtfRTF, QString* error = nullptr) const;
   TextEncoding encoding() const { return encoding_; }
   void setEncoding(TextEncoding e) { encoding_ = e; }
 
   // --- printing ---
-  // Prints the selection, or the whole text when nothing is selected, as one print job on `printer`.
-  // False when the printer could not be opened.
-  bool SelPrint(QPrinter& printer) const;
   // Prints the selection (or the whole text) into the Printer object's open document from its
   // CurrentY, starting new pages as needed; CurrentY ends below the text. The document stays open.
   bool SelPrint(VBPrinter& printer) const;
@@ -143,63 +130,42 @@ class RichTextBox : public QPlainTextEdit {
   // that comes first); 0 wraps at the control's edge.
   int RightMargin() const { return rightMargin_; }
   void setRightMargin(int twips);
-  // The control's font: the font of the whole text and of new text.
-  QFont Font() const;
-  void setFont(const QFont& font);
-  QColor BackColor() const;
-  void setBackColor(const QColor& color);
-  // Locked: the user can select and copy but not change the text; the program still can.
-  bool Locked() const { return isReadOnly(); }
-  void setLocked(bool locked);
   // HideSelection: the selection is drawn only while the control has the focus (default true).
-  bool HideSelection() const { return hideSelection_; }
   void setHideSelection(bool hide);
-  // MaxLength: the most characters the user can type or paste (0: no limit); the program's own
-  // changes are not limited.
-  int MaxLength() const { return maxLength_; }
-  void setMaxLength(int length) { maxLength_ = std::max(0, length); }
 
  Q_SIGNALS:
   void Change();
   void SelChange();
   void KeyDown(int& KeyCode, int Shift);
   void KeyPress(int& KeyAscii);
-  void KeyUp(int& KeyCode, int Shift);
   void MouseDown(int Button, int Shift, int X, int Y);
 
  protected:
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
-  void keyReleaseEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   void changeEvent(QEvent* e) override;
-  bool canInsertFromMimeData(const QMimeData* source) const override;
-  void insertFromMimeData(const QMimeData* source) override;
-  QMimeData* createMimeDataFromSelection() const override;
+  // A change made by the program, or a paste or line break of the user's: the events it causes wait for
+  // its end, then Change (when the contents changed) and SelChange fire once.
+  void runAsOneChange(const std::function<void()>& change) override;
 
  private:
   class Batch;
   class Formatting;
-  class ScrollBarFirst;
-  void programChange(const std::function<void()>& change);
   void mergeFormat(const QTextCharFormat& format);
   QTextCharFormat selectionFormat() const;
   QFont selectionFont() const;
-  QTextCursor rangeCursor(int docFrom, int docTo) const;
   void applyPalette();
   void applyWrapWidth();
   void onContentsChanged();
   void onCursorMoved();
   void reportSelection();
-  // Inserts typed or pasted text within MaxLength; false when nothing could be inserted.
-  bool insertUserText(const QString& text);
 
   TextEncoding encoding_ = TextEncoding::Windows1252;
   int rightMargin_ = 0;
   bool hideSelection_ = true;
-  int maxLength_ = 0;
   int batch_ = 0;              // programmatic changes under way: the events wait for their end
   bool changedInBatch_ = false;
   int formatting_ = 0;         // the program is setting formats

@@ -1,7 +1,5 @@
 #include "platform/textbox.h"
 
-#include <QKeyEvent>
-#include <QMimeData>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -9,18 +7,13 @@
 
 namespace platform {
 
-TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
-  mapLargeBlocks();
-  setTabChangesFocus(false);
+TextBox::TextBox(QWidget* parent) : PlainTextControl(parent) {
   connect(document(), &QTextDocument::contentsChanged, this, &TextBox::Change);
 }
 
 QString TextBox::Text() const { return textWithLineEnds(*document()); }
 
-void TextBox::setText(const QString& text) {
-  setTextKeepingLineEnds(*document(), text);
-  moveCursor(QTextCursor::Start);
-}
+void TextBox::setText(const QString& text) { replaceText(QString(text), /*keepUndo=*/false, /*keepFormat=*/false); }
 
 int TextBox::SelStart() const { return externalSelStart(textCursor()); }
 
@@ -40,11 +33,7 @@ void TextBox::setSelLength(int length) {
 
 QString TextBox::SelText() const { return selectedTextWithLineEnds(textCursor()); }
 
-void TextBox::setSelText(const QString& text) {
-  QTextCursor c = textCursor();
-  insertTextKeepingLineEnds(c, text);
-  setTextCursor(c);
-}
+void TextBox::setSelText(const QString& text) { replaceSelection(text); }
 
 int TextBox::TextLength() const { return externalLength(*document()); }
 
@@ -62,25 +51,6 @@ int TextBox::LineCount() const {
     lines += layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
   }
   return lines;
-}
-
-void TextBox::keyPressEvent(QKeyEvent* e) {
-  if (handleKeyAtSplit(*this, e)) return;
-  QTextCursor at = textCursor();
-  if (!isReadOnly() && clearMarksForTyping(at)) setTextCursor(at);
-  QPlainTextEdit::keyPressEvent(e);
-}
-
-void TextBox::insertFromMimeData(const QMimeData* source) {
-  if (isReadOnly() || !source || !source->hasText()) return;
-  setSelText(withDocumentLineEnds(*document(), source->text()));
-  ensureCursorVisible();
-}
-
-QMimeData* TextBox::createMimeDataFromSelection() const {
-  auto* data = new QMimeData;
-  data->setText(SelText());
-  return data;
 }
 
 bool TextBox::WordWrap() const { return lineWrapMode() != QPlainTextEdit::NoWrap; }

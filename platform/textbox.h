@@ -2,14 +2,16 @@
 // The forms run time's multi-line text box: plain text whose lines end in CR LF (a file's own line ends
 // are kept), positions that count a CR LF as two characters, the selection as SelStart, SelLength and
 // SelText, a Change event on every change of the text (typed or set by the program), and word wrap at
-// the box's edge or none.
+// the box's edge or none. Keys, line ends and the clipboard are the text control's (textcontrol.h); the
+// box has no overwrite mode of its own (Insert switches nothing).
 
 #include <QColor>
-#include <QPlainTextEdit>
+
+#include "platform/textcontrol.h"
 
 namespace platform {
 
-class TextBox : public QPlainTextEdit {
+class TextBox : public PlainTextControl {
   Q_OBJECT
  public:
   explicit TextBox(QWidget* parent = nullptr);
@@ -22,7 +24,8 @@ class TextBox : public QPlainTextEdit {
   int SelLength() const;
   void setSelLength(int length);  // extends from SelStart
   QString SelText() const;
-  void setSelText(const QString& text);  // replaces the selection; the caret stands after the text
+  // Replaces the selection; the caret stands after the text. Its line breaks take the document's line end.
+  void setSelText(const QString& text);
 
   int TextLength() const;  // characters, a CR LF counting two
   // Lines as the box shows them: with word wrap on, a wrapped line counts once per screen line.
@@ -38,15 +41,6 @@ class TextBox : public QPlainTextEdit {
 
  Q_SIGNALS:
   void Change();
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
-  // Pasted and dropped text goes in as setSelText puts it: its line ends kept, a long line split for the
-  // screen.
-  void insertFromMimeData(const QMimeData* source) override;
-  // Copied and dragged text is SelText: its line ends as the text has them, no line break where a long
-  // line is split for the screen.
-  QMimeData* createMimeDataFromSelection() const override;
 };
 
 }  // namespace platform

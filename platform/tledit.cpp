@@ -1,38 +1,19 @@
 #include "platform/tledit.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QCheckBox>
-#include <QDialog>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHash>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPrinter>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QVBoxLayout>
 #include <algorithm>
-#include <memory>
 #include <tuple>
 #include <vector>
 
 #include "platform/clipboard.h"
-#include "platform/dialogs.h"
-#include "platform/modal.h"
 #include "platform/plaintext.h"
-#include "platform/printer.h"
-#include "platform/prompts.h"
 
 namespace platform {
 namespace {
@@ -302,9 +283,8 @@ class TLEditHighlighter final : public QSyntaxHighlighter {
   QHash<quint64, QTextCharFormat> formats_;
 };
 
-TLEdit::TLEdit(QWidget* parent) : QPlainTextEdit(parent) {
-  mapLargeBlocks();  // plaintext.h
-  setTabChangesFocus(false);
+TLEdit::TLEdit(QWidget* parent) : PlainTextControl(parent) {
+  setInsertKeySwitchesMode(true);
   // Always shown, so that the text width does not change when a long text arrives (which would lay out
   // every line again).
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -497,7 +477,7 @@ void TLEdit::setHighlight(bool on) {
   viewport()->update();
 }
 
-void TLEdit::Rehighlight() {
+void TLEdit::recolourAll() {
   dropColouring(!colouringActive());
   viewport()->update();
 }
@@ -589,13 +569,7 @@ std::optional<QString> TLEdit::SelTextBlock() const {
 
 void TLEdit::ReplaceSelFromBlock(const QString& block) { SetSelText(block); }
 
-void TLEdit::SetSelText(const QString& text) {
-  beginQuiet();
-  QTextCursor c = textCursor();
-  insertTextKeepingLineEnds(c, text);
-  setTextCursor(c);
-  endQuiet(true);
-}
+void TLEdit::SetSelText(const QString& text) { replaceSelection(text); }
 
 void TLEdit::InsertAt(int line, int pos, const QString& text) {
   beginQuiet();
@@ -638,13 +612,10 @@ bool TLEdit::LoadFromFile(const QString& name) {
   loadedStates_.clear();
   loadedStatesUsed_ = 0;
   bool inComment = false;
-  const bool loaded = loadTextKeepingLineEnds(*document(), name, &encoding, &lastError_, QTextCharFormat(),
-                                              [&](QStringView lines, int at) {
-                                                const int first = document()->findBlock(at).blockNumber();
-                                                followComments(lines, inComment, [&](int line, int state) {
-                                                  loadedStates_.emplace_back(first + line, state);
-                                                });
-                                              });
+  const bool loaded = loadText(name, &encoding, &lastError_, /*keepFormat=*/false, [&](QStringView lines, int at) {
+    const int first = document()->findBlock(at).blockNumber();
+    followComments(lines, inComment, [&](int line, int state) { loadedStates_.emplace_back(first + line, state); });
+  });
   loading_ = false;
   statesFromLoad_ = loaded && !hasSplitLines(*document());
   if (!statesFromLoad_) loadedStates_ = std::vector<std::pair<int, int>>();
@@ -708,7 +679,7 @@ void TLEdit::CutToClipboard() {
 
 void TLEdit::PasteFromClipboard() {
   if (isReadOnly() || !clipboardHasText()) return;
-  SetSelText(withDocumentLineEnds(*document(), clipboardText()));
+  replaceSelectionByUser(withDocumentLineEnds(*document(), clipboardText()));
 }
 
 void TLEdit::ClearSelection() {
@@ -729,39 +700,20 @@ void TLEdit::Redo() {
   if (!isReadOnly()) redo();
 }
 
-QMimeData* TLEdit::createMimeDataFromSelection() const {
-  auto* data = new QMimeData;
-  data->setText(selectedTextWithLineEnds(textCursor()));
-  return data;
-}
-
-void TLEdit::insertFromMimeData(const QMimeData* source) {
-  if (isReadOnly() || !source || !source->hasText()) return;
-  SetSelText(withDocumentLineEnds(*document(), source->text()));
-  ensureCursorVisible();
+void TLEdit::runAsOneChange(const std::function<void()>& change) {
+  beginQuiet();
+  change();
+  endQuiet(true);
 }
 
 // --- keys and mouse ---
 
 void TLEdit::keyPressEvent(QKeyEvent* e) {
-  // Insert on the main block or on the keypad (its 0 key with Num Lock off).
-  if (e->key() == Qt::Key_Insert && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    setInsertMode(InsertMode() ? 0 : 1);
-    e->accept();
-    return;
-  }
-  if (handleKeyAtSplit(*this, e)) return;
-  QTextCursor at = textCursor();
-  if (isReadOnly()) {
-    QPlainTextEdit::keyPressEvent(e);
-    return;
-  }
+  // A typed character goes to OnKeyPress first, which may suppress it or type another in its place.
   const QString typed = e->text();
   const bool isChar = typed.size() == 1 && typed.at(0).isPrint() &&
                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-  const bool overAtSplit = isChar && overwriteMode() && moveToTypeOver(at);
-  if (clearMarksForTyping(at) || overAtSplit) setTextCursor(at);
-  if (isChar && OnKeyPress) {
+  if (isChar && OnKeyPress && !isReadOnly()) {
     QChar key = typed.at(0);
     OnKeyPress(key);
     if (key.isNull()) {
@@ -770,65 +722,11 @@ void TLEdit::keyPressEvent(QKeyEvent* e) {
     }
     if (key != typed.at(0)) {
       QKeyEvent replaced(e->type(), e->key(), e->modifiers(), QString(key), e->isAutoRepeat(), e->count());
-      QPlainTextEdit::keyPressEvent(&replaced);
+      PlainTextControl::keyPressEvent(&replaced);
       return;
     }
   }
-  const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-                     !(e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier));
-  if (enter && autoIndent_) {
-    QTextCursor c = textCursor();
-    // The indent of the line the break goes into: where a selection starts, since the break replaces it;
-    // taken from the line's first piece where it is split for the screen.
-    QTextCursor at(document());
-    at.setPosition(c.selectionStart());
-    QTextBlock first = at.block();
-    while (first.previous().isValid() && continuesInNextBlock(first.previous())) first = first.previous();
-    const QString line = first.text();
-    const int before = first == at.block() ? at.positionInBlock() : int(line.size());
-    int n = 0;
-    while (n < line.size() && n < before && (line.at(n) == QLatin1Char(' ') || line.at(n) == QLatin1Char('\t')))
-      ++n;
-    beginQuiet();
-    c.beginEditBlock();
-    c.insertBlock();
-    c.insertText(line.left(n));
-    c.endEditBlock();
-    setTextCursor(c);
-    ensureCursorVisible();
-    endQuiet(true);
-    e->accept();
-    return;
-  }
-  QPlainTextEdit::keyPressEvent(e);
-}
-
-void TLEdit::inputMethodEvent(QInputMethodEvent* e) {
-  // What an input method commits on its own (a letter composed with a dead key, say) is typed as well:
-  // each character goes the way of a key's character, through OnKeyPress and overwrite.
-  // Each character is one code point (a surrogate pair stays whole); a commit with anything but printable
-  // characters goes in as the input method gave it.
-  const QString text = e->commitString();
-  QStringList typed;
-  for (qsizetype i = 0; i < text.size();) {
-    const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
-    typed << text.mid(i, n);
-    i += n;
-  }
-  const bool printable =
-      std::all_of(typed.begin(), typed.end(), [](const QString& c) { return QChar::isPrint(c.toUcs4().value(0)); });
-  if (isReadOnly() || text.isEmpty() || !printable || !e->preeditString().isEmpty() || e->replacementLength() != 0) {
-    QPlainTextEdit::inputMethodEvent(e);
-    return;
-  }
-  // The text the input method showed while composing goes away first.
-  QInputMethodEvent endComposing;
-  QPlainTextEdit::inputMethodEvent(&endComposing);
-  for (const QString& c : typed) {
-    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, c);
-    keyPressEvent(&key);
-  }
-  e->accept();
+  PlainTextControl::keyPressEvent(e);
 }
 
 void TLEdit::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -910,6 +808,8 @@ void TLEdit::setFirstVisiblePos(int column) {
 
 int TLEdit::InsertMode() const { return overwriteMode() ? 0 : 1; }
 
+void TLEdit::switchInsertMode() { setInsertMode(InsertMode() ? 0 : 1); }
+
 void TLEdit::setInsertMode(int mode) {
   const bool overwrite = mode == 0;
   if (overwrite == overwriteMode()) return;
@@ -930,285 +830,7 @@ void TLEdit::setPaletteColor(QPalette::ColorRole role, const QColor& c) {
   QPalette p = palette();
   p.setColor(role, c);
   setPalette(p);
-  Rehighlight();
-}
-
-// --- find and replace ---
-
-namespace {
-
-// The control's find and replace dialog. It stays open while the user searches; its buttons act on the
-// control at once.
-class SearchDialog final : public QDialog {
- public:
-  SearchDialog(bool replace, QWidget* parent) : QDialog(parent) {
-    setObjectName(replace ? QStringLiteral("TLEditReplaceDialog") : QStringLiteral("TLEditFindDialog"));
-    setWindowTitle(replace ? QStringLiteral("Replace") : QStringLiteral("Find"));
-    auto* grid = new QGridLayout;
-    findText = new QLineEdit;
-    findText->setObjectName(QStringLiteral("FindText"));
-    auto* findLabel = new QLabel(QStringLiteral("Fi&nd what:"));
-    findLabel->setBuddy(findText);
-    grid->addWidget(findLabel, 0, 0);
-    grid->addWidget(findText, 0, 1);
-    if (replace) {
-      replaceText = new QLineEdit;
-      replaceText->setObjectName(QStringLiteral("ReplaceText"));
-      auto* replaceLabel = new QLabel(QStringLiteral("Re&place with:"));
-      replaceLabel->setBuddy(replaceText);
-      grid->addWidget(replaceLabel, 1, 0);
-      grid->addWidget(replaceText, 1, 1);
-    }
-    wholeWord = new QCheckBox(QStringLiteral("Match &whole word only"));
-    wholeWord->setObjectName(QStringLiteral("WholeWord"));
-    matchCase = new QCheckBox(QStringLiteral("Match &case"));
-    matchCase->setObjectName(QStringLiteral("MatchCase"));
-    grid->addWidget(wholeWord, 2, 0, 1, 2);
-    grid->addWidget(matchCase, 3, 0, 1, 2);
-    if (!replace) {
-      up = new QRadioButton(QStringLiteral("&Up"));
-      up->setObjectName(QStringLiteral("Up"));
-      down = new QRadioButton(QStringLiteral("&Down"));
-      down->setObjectName(QStringLiteral("Down"));
-      down->setChecked(true);
-      auto* direction = new QHBoxLayout;
-      direction->addWidget(up);
-      direction->addWidget(down);
-      grid->addLayout(direction, 4, 0, 1, 2);
-    }
-    auto* buttons = new QVBoxLayout;
-    findNext = addButton(buttons, QStringLiteral("&Find Next"), QStringLiteral("FindNextButton"));
-    findNext->setDefault(true);
-    if (replace) {
-      replaceOne = addButton(buttons, QStringLiteral("&Replace"), QStringLiteral("ReplaceButton"));
-      replaceAll = addButton(buttons, QStringLiteral("Replace &All"), QStringLiteral("ReplaceAllButton"));
-    }
-    QPushButton* cancel = addButton(buttons, QStringLiteral("Cancel"), QStringLiteral("CancelButton"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addStretch();
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(grid);
-    top->addLayout(buttons);
-  }
-
-  QLineEdit* findText = nullptr;
-  QLineEdit* replaceText = nullptr;
-  QCheckBox* wholeWord = nullptr;
-  QCheckBox* matchCase = nullptr;
-  QRadioButton* up = nullptr;
-  QRadioButton* down = nullptr;
-  QPushButton* findNext = nullptr;
-  QPushButton* replaceOne = nullptr;
-  QPushButton* replaceAll = nullptr;
-
- private:
-  QPushButton* addButton(QVBoxLayout* layout, const QString& caption, const QString& name) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    layout->addWidget(b);
-    return b;
-  }
-};
-
-// The text as the search commands see it: the document's characters without the splits for the screen
-// (plaintext.h), so that an occurrence a split cuts is found whole, with the way back to document
-// positions.
-struct SearchText {
-  QString text;
-  std::vector<int> splits;  // places in text where a split for the screen stands
-
-  explicit SearchText(const QTextDocument& doc) { text = textWithoutSplits(doc, splits); }
-  // The place in text of a document position.
-  int placeOf(int position) const {
-    // The block after split i starts at document position splits[i] + i + 1.
-    int lo = 0, hi = int(splits.size());
-    while (lo < hi) {
-      const int mid = (lo + hi) / 2;
-      if (splits[mid] + mid + 1 <= position) lo = mid + 1;
-      else hi = mid;
-    }
-    return position - lo;
-  }
-  // The document position of the start of an occurrence at `place` (behind a split there), and of the
-  // end of one that ends at `place` (before a split there).
-  int startAt(int place) const { return place + int(std::upper_bound(splits.begin(), splits.end(), place) - splits.begin()); }
-  int endAt(int place) const { return place + int(std::lower_bound(splits.begin(), splits.end(), place) - splits.begin()); }
-};
-
-// Where the text holds `what` from `from` on (down) or starting before `from` (up), as the document's own
-// search finds it: a whole word has no letter or digit on either side. -1 when nowhere.
-int findInText(const QString& text, const QString& what, int from, bool down, Qt::CaseSensitivity cs, bool wholeWord) {
-  int at = down ? from : from - 1;
-  while (at >= 0) {
-    at = int(down ? text.indexOf(what, at, cs) : text.lastIndexOf(what, at, cs));
-    if (at < 0) return -1;
-    const int end = at + int(what.size());
-    if (!wholeWord || ((at == 0 || !text.at(at - 1).isLetterOrNumber()) &&
-                       (end >= text.size() || !text.at(end).isLetterOrNumber())))
-      return at;
-    at += down ? 1 : -1;
-  }
-  return -1;
-}
-
-void reportNotFound(const QString& text) {
-  MessageDlg(QStringLiteral("Search string '%1' not found").arg(text), mtInformation, mbOK);
-}
-
-}  // namespace
-
-bool TLEdit::findNext(const Search& s, bool quiet) {
-  if (s.text.isEmpty()) return false;
-  const SearchText text(*document());
-  const QTextCursor c = textCursor();
-  const int from = text.placeOf(s.down ? c.selectionEnd() : c.selectionStart());
-  const int at = findInText(text.text, s.text, from, s.down, s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive,
-                            s.wholeWord);
-  if (at < 0) {
-    if (!quiet) reportNotFound(s.text);
-    return false;
-  }
-  QTextCursor found(document());
-  found.setPosition(text.startAt(at));
-  found.setPosition(text.endAt(at + int(s.text.size())), QTextCursor::KeepAnchor);
-  setTextCursor(found);
-  return true;
-}
-
-int TLEdit::replaceAll(const Search& s) {
-  if (s.text.isEmpty()) return 0;
-  const Qt::CaseSensitivity cs = s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  // Every occurrence in the text as it was, left to right; replaced from the last on, so that the places
-  // of those before stay where they were.
-  const SearchText text(*document());
-  std::vector<int> places;
-  for (int at = findInText(text.text, s.text, 0, true, cs, s.wholeWord); at >= 0;
-       at = findInText(text.text, s.text, at + int(s.text.size()), true, cs, s.wholeWord))
-    places.push_back(at);
-  if (places.empty()) return 0;
-  beginQuiet();
-  QTextCursor edit(document());
-  edit.beginEditBlock();
-  for (auto it = places.rbegin(); it != places.rend(); ++it) {
-    QTextCursor found(document());
-    found.setPosition(text.startAt(*it));
-    found.setPosition(text.endAt(*it + int(s.text.size())), QTextCursor::KeepAnchor);
-    insertTextKeepingLineEnds(found, s.replacement);
-  }
-  edit.endEditBlock();
-  endQuiet(true);
-  return int(places.size());
-}
-
-void TLEdit::runSearchDialog(bool replace) {
-  SearchDialog dialog(replace, this);
-  if (lastSearch_) {
-    dialog.findText->setText(lastSearch_->text);
-    dialog.matchCase->setChecked(lastSearch_->matchCase);
-    dialog.wholeWord->setChecked(lastSearch_->wholeWord);
-    if (dialog.replaceText) dialog.replaceText->setText(lastSearch_->replacement);
-    if (dialog.up) dialog.up->setChecked(!lastSearch_->down);
-  }
-  const QTextCursor c = textCursor();
-  if (c.hasSelection() && c.selectionStart() >= c.block().position() &&
-      c.selectionEnd() <= c.block().position() + c.block().length() - 1)
-    dialog.findText->setText(c.selectedText());
-  auto current = [&dialog] {
-    Search s;
-    s.text = dialog.findText->text();
-    if (dialog.replaceText) s.replacement = dialog.replaceText->text();
-    s.matchCase = dialog.matchCase->isChecked();
-    s.wholeWord = dialog.wholeWord->isChecked();
-    s.down = !dialog.up || !dialog.up->isChecked();
-    return s;
-  };
-  connect(dialog.findNext, &QPushButton::clicked, &dialog, [this, current] {
-    lastSearch_ = current();
-    findNext(*lastSearch_, false);
-  });
-  if (replace) {
-    connect(dialog.replaceOne, &QPushButton::clicked, &dialog, [this, current] {
-      lastSearch_ = current();
-      const Search& s = *lastSearch_;
-      QTextCursor sel = textCursor();
-      const Qt::CaseSensitivity cs = s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-      if (sel.hasSelection() && selectedTextWithLineEnds(sel).compare(s.text, cs) == 0) SetSelText(s.replacement);
-      findNext(s, false);
-    });
-    connect(dialog.replaceAll, &QPushButton::clicked, &dialog, [this, current] {
-      lastSearch_ = current();
-      if (replaceAll(*lastSearch_) == 0) reportNotFound(lastSearch_->text);
-    });
-  }
-  execModal(dialog);
-}
-
-void TLEdit::Find() { runSearchDialog(false); }
-
-void TLEdit::Replace() { runSearchDialog(true); }
-
-void TLEdit::FindNext() {
-  if (!lastSearch_ || lastSearch_->text.isEmpty()) {
-    Find();
-    return;
-  }
-  findNext(*lastSearch_, false);
-}
-
-// --- printing and font ---
-
-bool TLEdit::Print() {
-  lastError_.clear();
-  // The program's Printer object, so that what the printer set-up chose applies here too.
-  VBPrinter& out = Printer();
-  if (out.isPrinting()) out.KillDoc();
-  PrintDialog d;
-  d.printer = &out.qprinter();
-  d.allowSelection = textCursor().hasSelection();
-  if (!runPrintDialog(d)) return false;
-  QTextDocument copy;
-  copy.setDefaultFont(font());
-  QTextOption option = copy.defaultTextOption();
-  option.setTabStopDistance(tabStopDistance());
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  copy.setDefaultTextOption(option);
-  // The text as the control holds it, in a copy that keeps the characters a line cannot hold as
-  // themselves as this control does, so that the page shows them as the screen does.
-  setTextKeepingLineEnds(copy, d.selectionOnly ? selectedTextWithLineEnds(textCursor()) : Text());
-  if (!out.PrintDocument(copy)) {
-    out.EndDoc();
-    lastError_ = out.lastError().isEmpty() ? QStringLiteral("Cannot start printing.") : out.lastError();
-    return false;
-  }
-  if (!out.EndDoc()) {
-    lastError_ = out.lastError();
-    return false;
-  }
-  return true;
-}
-
-bool TLEdit::ChooseFont() {
-  const QFont f = font();
-  FontDialog d;
-  d.name = f.family();
-  d.size = f.pointSizeF() > 0 ? f.pointSizeF() : 10;
-  d.bold = f.bold();
-  d.italic = f.italic();
-  d.underline = f.underline();
-  d.strikeout = f.strikeOut();
-  d.color = FontColor();
-  d.effects = true;
-  if (!chooseFont(d)) return false;
-  QFont chosen(d.name);
-  chosen.setPointSizeF(d.size);
-  chosen.setBold(d.bold);
-  chosen.setItalic(d.italic);
-  chosen.setUnderline(d.underline);
-  chosen.setStrikeOut(d.strikeout);
-  setFont(chosen);
-  setFontColor(d.color);
-  return true;
+  recolourAll();
 }
 
 }  // namespace platform

@@ -4,29 +4,32 @@
 // StartPos, EndLine, EndPos that FetchSelection reads and ApplySelection applies; colouring of tags and
 // comments through the OnControlHighlight callback; a double click that reports the word under the mouse
 // as the control defines words ("<IMG" with its "<" for a markup word); files read and written through
-// platform/textfile.h (Windows-1252 or UTF-8 kept, atomic save).
+// platform/textfile.h (Windows-1252 or UTF-8 kept, atomic save). The keys, line ends, clipboard and input
+// methods are the text control's (textcontrol.h); the Insert keys switch InsertMode, and AutoIndent
+// indents a line begun with Enter.
 //
 // Large documents: colouring is lazy. Only the lines being painted (and the lines a double click looks at)
 // are coloured; the comment state each line starts with is found by a fast scan that runs only as far as
 // the lines shown (after loading, from the lines in comments noted while the file was read). A file is read
-// into the control piece by piece, so its text is not held twice while loading. A change of the window's width does not lay out the whole text again without word
-// wrap; with word wrap a long text is laid out for its new width once, after the resizing stopped (Qt
-// then gives every line a layout object: on a 10 MB page about 90 MB).
+// into the control piece by piece, so its text is not held twice while loading. A change of the window's
+// width does not lay out the whole text again without word wrap; with word wrap a long text is laid out
+// for its new width once, after the resizing stopped (Qt then gives every line a layout object: on a 10 MB
+// page about 90 MB).
 
 #include <QColor>
-#include <QPlainTextEdit>
 #include <QTimer>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "platform/textcontrol.h"
 #include "platform/textfile.h"
 
 namespace platform {
 
 class TLEditHighlighter;
 
-class TLEdit : public QPlainTextEdit {
+class TLEdit : public PlainTextControl {
   Q_OBJECT
  public:
   // Token kinds reported to OnControlHighlight and OnWordClick.
@@ -62,8 +65,7 @@ class TLEdit : public QPlainTextEdit {
   // Replaces the selection by a text (as SetSelText).
   void ReplaceSelFromBlock(const QString& block);
   // Replaces the selection by the text, or inserts it at the caret; the caret ends behind it. Line breaks
-  // in the text (CR LF, LF or CR) are kept as given in a CR LF document; a document whose lines all end
-  // in LF (or CR) gives them its own line end.
+  // in the text (CR LF, LF or CR) take the document's line end (textcontrol.h).
   void SetSelText(const QString& text);
   // An empty selection at the clamped line and position, then SetSelText(text).
   void InsertAt(int line, int pos, const QString& text);
@@ -77,9 +79,9 @@ class TLEdit : public QPlainTextEdit {
   // --- files ---
   // Replace the text by a file's contents (Windows-1252, or UTF-8 when the file is UTF-8; line ends kept);
   // clears the undo history and Modified, puts the caret at the start. A byte-order mark at the file's
-  // start is not part of the text: it is noted, and written again at the start of every save. Returns false, with LastError(),
-  // when the file cannot be read; the text is then unchanged. An empty name or "<<untitled>>" does nothing
-  // and returns false.
+  // start is not part of the text: it is noted, and written again at the start of every save. Returns
+  // false, with LastError(), when the file cannot be read; the text is then unchanged. An empty name or
+  // "<<untitled>>" does nothing and returns false.
   bool LoadFromFile(const QString& name);
   // Writes the text atomically: with CR line ends when MacStyleSave is on, LF when UnixStyleSave is on,
   // else with the text's own line ends; in the encoding it was read in (a new text: Windows-1252, or UTF-8
@@ -87,7 +89,6 @@ class TLEdit : public QPlainTextEdit {
   // be written; the old file is then untouched. Modified is not changed: the caller clears it.
   bool SaveToFile(const QString& name);
   QString LastError() const { return lastError_; }
-  TextEncoding Encoding() const { return encoding_; }
 
   bool Modified() const;
   void setModified(bool modified);
@@ -116,8 +117,8 @@ class TLEdit : public QPlainTextEdit {
   // --- properties ---
   bool WordWrap() const;
   void setWordWrap(bool wrap);
-  bool AutoIndent() const { return autoIndent_; }
-  void setAutoIndent(bool on) { autoIndent_ = on; }
+  bool AutoIndent() const { return indentsNewLines(); }
+  void setAutoIndent(bool on) { setIndentsNewLines(on); }
   // Colouring on or off. Setting it (also to the value it has) colours again with the current
   // OnControlHighlight; without a handler nothing is coloured.
   bool Highlight() const { return highlight_; }
@@ -142,7 +143,8 @@ class TLEdit : public QPlainTextEdit {
   std::function<void()> OnChange;      // after every change of the text or of the caret
   std::function<void()> OnChangeMode;  // after insert/overwrite mode changed
   std::function<void()> OnHorzScroll;  // after the horizontal scroll position changed
-  // Before a typed character is inserted; setting the key to 0 suppresses it, another key replaces it.
+  // Before a typed character (a key's, or one an input method commits) is inserted; setting the key to 0
+  // suppresses it, another key replaces it.
   std::function<void(QChar& key)> OnKeyPress;
   // A word was double-clicked: its kind, its text and the position of its first character in its line.
   // The selection then lies on the word.
@@ -151,21 +153,18 @@ class TLEdit : public QPlainTextEdit {
   // (they arrive as the font colour and the background colour).
   std::function<void(int kind, const QString& token, QColor& textColor, QColor& backColor)> OnControlHighlight;
 
-  // Colours again every line as it is next painted (after the callback's colours changed).
-  void Rehighlight();
-
  protected:
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
-  void inputMethodEvent(QInputMethodEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void changeEvent(QEvent* e) override;
-  QMimeData* createMimeDataFromSelection() const override;
-  void insertFromMimeData(const QMimeData* source) override;
+  void runAsOneChange(const std::function<void()>& change) override;
+  void switchInsertMode() override;
 
  private:
   friend class TLEditHighlighter;
+  class SearchDialog;
   struct Search {
     QString text;
     QString replacement;
@@ -175,6 +174,8 @@ class TLEdit : public QPlainTextEdit {
   };
 
   bool colouringActive() const { return highlight_ && static_cast<bool>(OnControlHighlight); }
+  // Colours again every line as it is next painted (after the callback's colours changed).
+  void recolourAll();
   void ensureStates(int blockNumber);
   void ensureStatesFromLoad(int last);
   void colourBlock(const QTextBlock& block);
@@ -193,7 +194,6 @@ class TLEdit : public QPlainTextEdit {
 
   TLEditHighlighter* highlighter_ = nullptr;
   bool highlight_ = true;
-  bool autoIndent_ = false;
   int tabStopSize_ = 8;
   int statesValidTo_ = 0;  // the comment states of the blocks before this one are known
   // The lines that start or end inside a comment (block number, state), found while the text was

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/plaintext.h"
+#include "platform/tests/longtext.h"
 
 namespace platform {
 namespace {
@@ -54,25 +55,41 @@ TEST(PlainText, SelectionsAndRangesCarryTheirLineEnds) {
   EXPECT_EQ(selectedTextWithLineEnds(c), "ne\r\ntwo\nthr");
 }
 
+// Inserted lines take the line end of a document whose lines all end alike; a document without a line end
+// yet takes the text's (the one most of its lines have, the others keeping theirs, as a new text does);
+// in a document of mixed line ends each keeps its own. Undo takes the text back with the document's line
+// end as it was: a line break typed then is the one the document had.
 TEST(PlainText, InsertedLinesTakeTheDocumentsLineEnd) {
-  QTextDocument unix;
-  setTextKeepingLineEnds(unix, "a\nb\n");
-  QTextCursor c(&unix);
-  c.setPosition(1);
-  insertTextKeepingLineEnds(c, "<p>\r\n</p>");
-  EXPECT_EQ(textWithLineEnds(unix), "a<p>\n</p>\nb\n");
-
-  QTextDocument windows;
-  setTextKeepingLineEnds(windows, "a\r\nb");
-  QTextCursor w(&windows);
-  w.setPosition(1);
-  insertTextKeepingLineEnds(w, "1\n2\r\n3");
-  EXPECT_EQ(textWithLineEnds(windows), "a1\n2\r\n3\r\nb");
-
-  QTextDocument fresh;
-  QTextCursor f(&fresh);
-  insertTextKeepingLineEnds(f, "x\r\ny");
-  EXPECT_EQ(textWithLineEnds(fresh), "x\r\ny");
+  struct Case {
+    const char* document;
+    int at;
+    const char* inserted;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"a\nb\n", 1, "<p>\r\n</p>", "a<p>\n</p>\nb\n"},
+      {"a\r\nb", 1, "1\n2\r\n3\r4", "a1\r\n2\r\n3\r\n4\r\nb"},
+      {"a\rb", 1, "1\r\n2", "a1\r2\rb"},
+      {"", 0, "x\r\ny", "x\r\ny"},
+      {"", 0, "x\ny\nz", "x\ny\nz"},
+      {"abc", 3, "\rx\r\ny\r", "abc\rx\r\ny\r"},  // no line end yet: the text's own, CR for most
+      {"a\r\nb\nc", 1, "1\r2\n3", "a1\r2\n3\r\nb\nc"},     // mixed: as given
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.document) + " + " + k.inserted);
+    QTextDocument doc;
+    setTextKeepingLineEnds(doc, k.document);
+    const LineEnd before = documentLineEnd(doc);
+    QTextCursor c(&doc);
+    c.setPosition(toDocumentPosition(doc, k.at));
+    insertTextKeepingLineEnds(c, k.inserted);
+    EXPECT_EQ(textWithLineEnds(doc), k.after);
+    doc.undo();
+    EXPECT_EQ(textWithLineEnds(doc), k.document);
+    EXPECT_EQ(documentLineEnd(doc), before);
+    doc.redo();
+    EXPECT_EQ(textWithLineEnds(doc), k.after);
+  }
 }
 
 }  // namespace
@@ -80,6 +97,9 @@ TEST(PlainText, InsertedLinesTakeTheDocumentsLineEnd) {
 
 namespace platform {
 namespace {
+
+using testing::minified;
+using testing::splitsOf;
 
 TEST(PlainText, UndoAndRedoOfAWholeTextReplacementKeepTheLineEnds) {
   for (const QString& before : {QString("a=1\nb=2\n"), QString("mixed\r\nlf\ncr\r")}) {
@@ -185,6 +205,44 @@ TEST(PlainText, UndoAndRedoOfEditsBringBackEachLinesOwnEnd) {
     end.movePosition(QTextCursor::End);
     end.insertBlock();
     EXPECT_EQ(textWithLineEnds(doc), k.before + lineEndText(documentLineEnd(doc))) << k.name;
+  }
+}
+
+// Lines longer than a few pages of characters are held split for the screen; the text and its positions
+// know nothing of the splits.
+TEST(PlainText, TheTextAndItsPositionsPassOverTheSplitsOfLongLines) {
+  const QString texts[] = {
+      minified(60000),
+      "<html>\r\n" + minified(50000) + "\r\n</html>\r\n",
+      "a\nb\n" + minified(40000) + "\r\nc\rd",                                     // lines of mixed ends
+      QString(45000, QLatin1Char('x')) + "\r\n" + QString(20000, QLatin1Char('y')),  // nowhere to split but anywhere
+  };
+  for (const QString& text : texts) {
+    SCOPED_TRACE(text.left(20).toStdString());
+    QTextDocument doc;
+    setTextKeepingLineEnds(doc, text);
+    const std::vector<int> splits = splitsOf(doc);
+    ASSERT_GT(splits.size(), 5u);
+    EXPECT_EQ(textWithLineEnds(doc), text);
+    EXPECT_EQ(externalLength(doc), text.size());
+    // Every place around a split, and a sample of the others: the same character either way.
+    std::vector<int> places;
+    for (int p = 0; p < text.size(); p += 997) places.push_back(p);
+    for (int s : splits) {
+      const int ext = toExternalPosition(doc, s);
+      for (int p = ext - 2; p <= ext + 2; ++p) places.push_back(p);
+    }
+    for (int ext : places) {
+      const QChar c = text.at(ext);
+      if (c == '\r' || c == '\n') continue;
+      const int pos = toDocumentPosition(doc, ext);
+      ASSERT_EQ(doc.characterAt(pos), c) << ext;
+      ASSERT_EQ(toExternalPosition(doc, pos), ext) << ext;
+    }
+    // A range over a split has no line end in it.
+    const int across = toExternalPosition(doc, splits[2]);
+    EXPECT_EQ(textBetween(doc, toDocumentPosition(doc, across - 5), toDocumentPosition(doc, across + 5)),
+              text.mid(across - 5, 10));
   }
 }
 

@@ -10,20 +10,25 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/plaintext.h"
 #include "platform/printer.h"
 #include "platform/richtextbox.h"
+#include "platform/rtf.h"
 #include "platform/testing/pdf.h"
 #include "platform/testing/faults.h"
 #include "platform/testing/script.h"
 #include "platform/testing/windowcheck.h"
+#include "platform/tests/longtext.h"
 #include "platform/textfile.h"
 
 namespace platform {
 namespace {
 
+using testing::minified;
 using testing::readFile;
 using testing::readPdf;
 using testing::scratchFile;
+using testing::splitsOf;
 
 TEST(RichTextBox, PositionsCountCrLfAsTwoCharacters) {
   RichTextBox box;
@@ -45,24 +50,29 @@ TEST(RichTextBox, PositionsCountCrLfAsTwoCharacters) {
   EXPECT_EQ(box.SelText(), "Ye");
 }
 
-TEST(RichTextBox, InsertedPairsPutTheCaretWhereCountingSays) {
-  // Tag pairs as the programs insert them (CR LF or bare LF between lines), then the caret moved back
-  // by the closing part: it must land on the empty line either way.
+// Tag pairs as the programs insert them (CR LF or bare LF between lines) take the document's line end;
+// the caret then moved back over the closing part, counted as the document holds it, lands on the empty
+// line.
+TEST(RichTextBox, InsertedPairsTakeTheDocumentsLineEndAndPositionsCountThem) {
   const struct {
     QString inserted;
-    int back;
-  } cases[] = {{"<THEAD>\n\n</THEAD>", 9}, {"<THEAD>\r\n\r\n</THEAD>", 10}, {"<B></B>", 4}};
-  for (const auto& c : cases) {
-    RichTextBox box;
-    box.setText("x\r\n");
-    box.setSelStart(box.TextLength());
-    box.setSelText(c.inserted);
-    EXPECT_EQ(box.Text(), "x\r\n" + c.inserted);
-    EXPECT_EQ(box.SelStart(), box.TextLength());
-    box.setSelStart(box.SelStart() - c.back);
-    box.setSelText("|");
-    const QString expected = QString(c.inserted).insert(c.inserted.size() - c.back, '|');
-    EXPECT_EQ(box.Text(), "x\r\n" + expected) << c.inserted.toStdString();
+    QString closing;  // what the caret goes back over: the closing tag and the empty line's end
+  } cases[] = {{"<THEAD>\n\n</THEAD>", "</THEAD>"}, {"<THEAD>\r\n\r\n</THEAD>", "</THEAD>"}, {"<B></B>", ""}};
+  for (const QString end : {"\r\n", "\n"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(QString(c.inserted + " into " + end).replace("\r", "CR").replace("\n", "LF").toStdString());
+      RichTextBox box;
+      box.setText("x" + end);
+      box.setSelStart(box.TextLength());
+      box.setSelText(c.inserted);
+      const QString held = withLineEnds(c.inserted, end);
+      EXPECT_EQ(box.Text(), "x" + end + held);
+      EXPECT_EQ(box.SelStart(), box.TextLength());
+      const int back = c.closing.isEmpty() ? 4 : int(c.closing.size() + end.size());
+      box.setSelStart(box.SelStart() - back);
+      box.setSelText("|");
+      EXPECT_EQ(box.Text(), "x" + end + QString(held).insert(held.size() - back, '|'));
+    }
   }
 }
 
@@ -222,7 +232,7 @@ TEST(RichTextBox, ReplaceAllLeavesWhatOneReplacementAtATimeLeaves) {
       }
       EXPECT_EQ(all.ReplaceAll(find, with, -1, c.options), count);
       EXPECT_EQ(all.Text(), one.Text());
-      EXPECT_EQ(all.TextRTF(), one.TextRTF());
+      EXPECT_EQ(writeRtf(*all.document()), writeRtf(*one.document()));
       if (count > 0) {
         EXPECT_EQ(all.SelStart(), one.SelStart());
       }
@@ -343,7 +353,7 @@ TEST(RichTextBox, ColoursAndFontsSurviveAnRtfFile) {
   RichTextBox back;
   ASSERT_TRUE(back.LoadFile(path, RichTextBox::rtfRTF, &error)) << error.toStdString();
   EXPECT_EQ(back.Text(), "<p>plain</p>\r\nnext");
-  EXPECT_EQ(back.TextRTF(), box.TextRTF());
+  EXPECT_EQ(writeRtf(*back.document()), writeRtf(*box.document()));
 
   back.setSelStart(0);
   back.setSelLength(3);
@@ -407,7 +417,8 @@ TEST(RichTextBox, TextSetByTheProgramShowsAtOnce) {
   }
 }
 
-TEST(RichTextBox, PasteInsertsPlainTextOnly) {
+// Pasting another program's rich text takes none of its formatting (the text itself: textcontrol_test.cpp).
+TEST(RichTextBox, PastedTextTakesNoFormatting) {
   RichTextBox box;
   box.setText("[]");
   box.setSelStart(1);
@@ -417,15 +428,13 @@ TEST(RichTextBox, PasteInsertsPlainTextOnly) {
   QGuiApplication::clipboard()->setMimeData(data);
   box.paste();
   EXPECT_EQ(box.Text(), "[bold\r\nline]");
-  EXPECT_EQ(box.SelStart(), 11);
   box.setSelStart(1);
   box.setSelLength(4);
   EXPECT_FALSE(box.SelBold());
   EXPECT_EQ(box.SelColor(), box.palette().color(QPalette::Text));
-  // Copying gives the text with its line ends.
+  // Copying gives no rich text either.
   box.setSelLength(8);
   box.copy();
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "bold\r\nli");
   EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasHtml());
 }
 
@@ -476,49 +485,28 @@ TEST(RichTextBox, MenuShortcutsComeBeforeTheControlsKeys) {
   EXPECT_EQ(box->Text(), "text");
 }
 
-TEST(RichTextBox, LockedAndMaxLengthLimitOnlyTheUser) {
-  RichTextBox box;
-  box.setLocked(true);
-  QTest::keyClicks(&box, "typed");
-  EXPECT_EQ(box.Text(), "");
-  box.setText("by program");
-  EXPECT_EQ(box.Text(), "by program");
-  box.setLocked(false);
-
-  box.setMaxLength(12);
-  box.setSelStart(box.TextLength());
-  QTest::keyClicks(&box, "!!!");
-  EXPECT_EQ(box.Text(), "by program!!");
-  box.setText("1234567890");
-  box.setSelStart(10);
-  QGuiApplication::clipboard()->setText("\r\nxyz");
-  box.paste();
-  EXPECT_EQ(box.Text(), "1234567890\r\n");  // never half a line end
-  box.setText("a much longer text than the limit");  // the program is not limited
-  EXPECT_EQ(box.TextLength(), 33);
-}
-
 TEST(RichTextBox, SelPrintPrintsTheSelectionOrTheWholeText) {
   RichTextBox box;
   box.setText("one line\r\nsecond line\r\nthird line");
   box.setSelStart(10);
   box.setSelLength(11);
+  VBPrinter& p = Printer();
   const QString out = testing::folders().scratch + "/printed.pdf";
-  {
-    QPrinter printer;
-    printer.setOutputFileName(out);
-    ASSERT_TRUE(box.SelPrint(printer));
-  }
+  p.qprinter().setOutputFileName(out);  // as the print dialog's "Print to File (PDF)" sets it
+  ASSERT_TRUE(box.SelPrint(p));
+  ASSERT_TRUE(p.EndDoc());
   const testing::PdfDocument doc = readPdf(out);
   ASSERT_TRUE(doc.ok) << doc.error.toStdString();
   EXPECT_EQ(doc.pageText(0).toStdString(), "second line");
 
   box.setSelStart(0);
-  {
-    QPrinter printer;
-    printer.setOutputFileName(out);
-    ASSERT_TRUE(box.SelPrint(printer));
-  }
+  ASSERT_TRUE(box.SelPrint(p));
+  ASSERT_TRUE(p.EndDoc());
+  EXPECT_EQ(readPdf(out).pageText(0).toStdString(), "one line\nsecond line\nthird line");
+  // printAll prints the whole text whatever is selected.
+  box.setSelLength(3);
+  ASSERT_TRUE(box.printAll(p));
+  ASSERT_TRUE(p.EndDoc());
   EXPECT_EQ(readPdf(out).pageText(0).toStdString(), "one line\nsecond line\nthird line");
 }
 
@@ -550,6 +538,57 @@ TEST(RichTextBox, SelPrintOnThePrinterObjectGoesOnFromCurrentYOverPages) {
   QStringList all;
   for (int i = 0; i < doc.pageCount(); ++i) all << doc.pageText(i);
   EXPECT_EQ(all.join("\n").toStdString(), ("heading\n" + lines.join("\n")).toStdString());
+}
+
+// A line longer than a few pages, held split for the screen: Find, Replace All and the rich text pass
+// over the splits.
+TEST(RichTextBox, FindReplaceAllAndRichTextOverTheSplitsOfALongLine) {
+  const QString text = minified(60000);
+  RichTextBox box;
+  box.setText(text);
+  const std::vector<int> splits = splitsOf(*box.document());
+  ASSERT_GT(splits.size(), 5u);
+  // A word that a split cuts is found whole.
+  const int ext = toExternalPosition(*box.document(), splits[3]);
+  const QString cut = text.mid(ext - 3, 6);
+  EXPECT_EQ(box.Find(cut, ext - 10), ext - 3);
+  EXPECT_EQ(box.SelText(), cut);
+  // Replace All over every piece, the occurrences the splits cut included.
+  EXPECT_EQ(box.ReplaceAll("td", "TableData", 0, RichTextBox::rtfMatchCase), text.count("td"));
+  EXPECT_EQ(box.Text(), QString(text).replace("td", "TableData"));
+  box.undo();
+  EXPECT_EQ(box.Text(), text);
+  // Its rich text holds one paragraph, as that of a short line: the splits are no paragraph ends.
+  const QString path = testing::folders().scratch + "/long.rtf";
+  ASSERT_TRUE(box.SaveFile(path, RichTextBox::rtfRTF));
+  RichTextBox copy;
+  ASSERT_TRUE(copy.LoadFile(path, RichTextBox::rtfRTF));
+  EXPECT_EQ(copy.Text(), text);
+  RichTextBox shortLine;
+  shortLine.setText("<p>");
+  EXPECT_EQ(writeRtf(*box.document()).count("\\par"), writeRtf(*shortLine.document()).count("\\par"));
+}
+
+// On paper a long line is wrapped by the page alone: the pieces it is held in for the screen make no line
+// breaks there.
+TEST(RichTextBox, APrintedLongLineBreaksOnlyWhereThePageIsFull) {
+  const QString text = QString("abcd ").repeated(12000);
+  RichTextBox box;
+  box.setText(text);
+  ASSERT_GT(splitsOf(*box.document()).size(), 5u);
+  VBPrinter& p = Printer();
+  const QString out = testing::folders().scratch + "/printed.pdf";
+  p.qprinter().setOutputFileName(out);
+  ASSERT_TRUE(box.SelPrint(p));
+  ASSERT_TRUE(p.EndDoc());
+  const testing::PdfDocument pdf = testing::readPdf(out);
+  ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
+  QStringList lines;
+  for (int page = 0; page < pdf.pageCount(); ++page) lines += pdf.lines(page);
+  ASSERT_GT(lines.size(), 20);
+  const qsizetype full = lines.first().count("abcd");
+  for (int i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i].count("abcd"), full) << "printed line " << i;
+  EXPECT_EQ(lines.join(' ').simplified(), text.simplified());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -14,16 +15,21 @@
 #include "platform/clipboard.h"
 #include "platform/printer.h"
 #include "platform/testing/faults.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
+#include "platform/tests/longtext.h"
 #include "platform/textfile.h"
 #include "platform/tledit.h"
 
 namespace platform {
 namespace {
 
+using testing::minified;
 using testing::readFile;
+using testing::sameText;
 using testing::script;
 using testing::scratchFile;
+using testing::splitsOf;
 
 const QColor kTag(0, 128, 0);
 const QColor kUnknownTag(128, 0, 0);
@@ -253,7 +259,11 @@ TEST(TLEditFiles, TextTypedIntoANewDocumentIsSavedWithCrLfAndFallsBackToUtf8) {
   const QString out = scratchFile("new.htm", "");
   ASSERT_TRUE(edit.SaveToFile(out));
   EXPECT_EQ(readFile(out), "<p>\r\n\xE2\x82\xAC and \xE2\x9C\x93");
-  EXPECT_EQ(edit.Encoding(), TextEncoding::Utf8);
+  // Written in UTF-8 once, the text stays UTF-8 when Windows-1252 could hold it again.
+  edit.SelectAll();
+  edit.SetSelText(QString::fromUtf8("caf\xC3\xA9"));
+  ASSERT_TRUE(edit.SaveToFile(out));
+  EXPECT_EQ(readFile(out), "caf\xC3\xA9");
 }
 
 TEST(TLEditFiles, FailedSaveLosesNothing) {
@@ -272,25 +282,6 @@ TEST(TLEditFiles, FailedSaveLosesNothing) {
   EXPECT_EQ(readFile(path), "old text\r\n");
   ASSERT_TRUE(edit.SaveToFile(path));
   EXPECT_EQ(readFile(path), "new old text\r\n");
-}
-
-TEST(TLEditFiles, UndoOfAPastedBareCrLeavesNoneBehind) {
-  // Lines of mixed ends: the pasted text keeps its own.
-  const QString path = scratchFile("doc.htm", "ab\r\ncd\n");
-  TLEdit edit;
-  ASSERT_TRUE(edit.LoadFromFile(path));
-  edit.show();
-  QApplication::setActiveWindow(&edit);
-  edit.setFocus();
-  setClipboardText("x\r");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(edit.Text(), "x\rab\r\ncd\n");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(edit.Text(), "ab\r\ncd\n");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  ASSERT_TRUE(edit.SaveToFile(path));
-  EXPECT_EQ(readFile(path), "ab\r\n\r\ncd\n");
 }
 
 TEST(TLEditFiles, CharactersTheDocumentUsesForItselfAreSavedAsTheyWere) {
@@ -365,20 +356,20 @@ TEST(TLEditEvents, KeyPressCanSuppressOrReplaceATypedCharacter) {
   EXPECT_EQ(edit.Text(), "bA&eacute;z");
 }
 
-TEST(TLEditEvents, InsertKeyTogglesOverwrite) {
+TEST(TLEditEvents, InsertKeysToggleInsertModeAndReportIt) {
   TLEdit edit;
   int modeChanges = 0;
   edit.OnChangeMode = [&] { ++modeChanges; };
   edit.SetSelText("abc");
   edit.InsertAt(1, 0, "");
-  edit.show();
+  testing::activate(&edit);
   EXPECT_EQ(edit.InsertMode(), 1);
-  QTest::keyClick(&edit, Qt::Key_Insert);
+  testing::press(Qt::Key_Insert);
   EXPECT_EQ(edit.InsertMode(), 0);
   EXPECT_EQ(modeChanges, 1);
-  QTest::keyClicks(&edit, "X");
+  testing::type("X");
   EXPECT_EQ(edit.Text(), "Xbc");
-  QTest::keyClick(&edit, Qt::Key_Insert);
+  testing::press(Qt::Key_Insert, Qt::KeypadModifier);
   EXPECT_EQ(edit.InsertMode(), 1);
   EXPECT_EQ(modeChanges, 2);
 }
@@ -703,6 +694,113 @@ TEST(TLEditProperties, ALongWrappedTextTakesItsNewWidthOnceResizingStops) {
   QTest::qWait(400);
   paint(edit);
   EXPECT_GT(firstLineRows(), wide);
+}
+
+// --- long lines ---
+
+// A line longer than a few pages, held split for the screen, is one line by line and position.
+TEST(TLEditLongLines, TheControlsLinesAreTheTexts) {
+  const QString text = "<html>\r\n" + minified(50000) + "\r\n</html>";
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(scratchFile("lines.htm", text.toUtf8())));
+  ASSERT_GT(splitsOf(*edit.document()).size(), 5u);
+  EXPECT_EQ(edit.LineCount(), 3);
+  EXPECT_EQ(edit.LineText(2), text.mid(8, text.size() - 17));
+  EXPECT_EQ(edit.LineLength(2), text.size() - 17);
+  EXPECT_EQ(edit.LineText(3), "</html>");
+  // A place far into the long line, by line and position, and back.
+  edit.StartLine = edit.EndLine = 2;
+  edit.StartPos = 30000;
+  edit.EndPos = 30010;
+  edit.ApplySelection();
+  EXPECT_EQ(edit.SelTextBlock().value_or(QString()), text.mid(8 + 30000, 10));
+  edit.FetchSelection();
+  EXPECT_EQ(edit.StartLine, 2);
+  EXPECT_EQ(edit.StartPos, 30000);
+  EXPECT_EQ(edit.EndPos, 30010);
+  // With nothing selected, the rest of the line is the rest of the long line.
+  edit.StartPos = edit.EndPos = 49000;
+  edit.ApplySelection();
+  EXPECT_EQ(edit.GetSelText(), text.mid(8 + 49000, text.size() - 17 - 49000));
+  edit.InsertAt(2, 40000, "<b>");
+  EXPECT_EQ(edit.Text(), QString(text).insert(8 + 40000, "<b>"));
+}
+
+// The editor's Find, Replace and Replace All find an occurrence that a split cuts, and select exactly
+// its characters.
+TEST(TLEditLongLines, SearchFindsAnOccurrenceASplitCuts) {
+  const QString text = minified(60000);
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(scratchFile("find.htm", text.toUtf8())));
+  const std::vector<int> splits = splitsOf(*edit.document());
+  ASSERT_GT(splits.size(), 5u);
+  const int ext = toExternalPosition(*edit.document(), splits[3]);
+  const QString cut = text.mid(ext - 3, 6);
+  ASSERT_EQ(text.indexOf(cut, ext - 10), ext - 3);
+  const auto caretAt = [&](int at) {
+    QTextCursor c = edit.textCursor();
+    c.setPosition(toDocumentPosition(*edit.document(), at));
+    edit.setTextCursor(c);
+  };
+  const auto selection = [&] {
+    const QTextCursor c = edit.textCursor();
+    return std::pair(toExternalPosition(*edit.document(), c.selectionStart()), edit.SelTextBlock().value_or(QString()));
+  };
+  caretAt(ext - 10);
+  script().modal("TLEditFindDialog", [&](QDialog& d) {
+    d.findChild<QLineEdit*>("FindText")->setText(cut);
+    d.findChild<QCheckBox*>("MatchCase")->setChecked(true);
+    d.findChild<QPushButton*>("FindNextButton")->click();
+    d.reject();
+  });
+  edit.Find();
+  EXPECT_EQ(selection(), std::pair(ext - 3, cut));
+  // Upwards from behind it.
+  caretAt(ext + 5);
+  script().modal("TLEditFindDialog", [&](QDialog& d) {
+    d.findChild<QRadioButton*>("Up")->setChecked(true);
+    d.findChild<QPushButton*>("FindNextButton")->click();
+    d.reject();
+  });
+  edit.Find();
+  EXPECT_EQ(selection(), std::pair(ext - 3, cut));
+  // Replace takes the occurrence found; Replace All every one.
+  caretAt(ext - 10);
+  script().modal("TLEditReplaceDialog", [&](QDialog& d) {
+    d.findChild<QLineEdit*>("ReplaceText")->setText("<>");
+    d.findChild<QPushButton*>("FindNextButton")->click();
+    d.findChild<QPushButton*>("ReplaceButton")->click();
+    d.reject();
+  });
+  edit.Replace();
+  EXPECT_TRUE(sameText(edit.Text(), QString(text).replace(ext - 3, 6, "<>")));
+  edit.Undo();
+  ASSERT_TRUE(sameText(edit.Text(), text));
+  script().modal("TLEditReplaceDialog", [&](QDialog& d) {
+    d.findChild<QPushButton*>("ReplaceAllButton")->click();
+    d.reject();
+  });
+  edit.Replace();
+  EXPECT_TRUE(sameText(edit.Text(), QString(text).replace(cut, "<>")));
+  edit.Undo();
+  EXPECT_TRUE(sameText(edit.Text(), text));
+}
+
+// Enter with auto-indent in a later piece of an indented long line gives the new line the line's indent.
+TEST(TLEditLongLines, AutoIndentTakesTheIndentOfTheLine) {
+  const QString text = "  <p>" + minified(50000);
+  TLEdit edit;
+  ASSERT_TRUE(edit.LoadFromFile(scratchFile("indent.htm", text.toUtf8())));
+  edit.setAutoIndent(true);
+  testing::activate(&edit);
+  const std::vector<int> splits = splitsOf(*edit.document());
+  ASSERT_GT(splits.size(), 5u);
+  const int ext = toExternalPosition(*edit.document(), splits[2]) + 7;
+  QTextCursor c = edit.textCursor();
+  c.setPosition(toDocumentPosition(*edit.document(), ext));
+  edit.setTextCursor(c);
+  testing::press(Qt::Key_Return);
+  EXPECT_TRUE(sameText(edit.Text(), QString(text).insert(ext, "\r\n  ")));
 }
 
 }  // namespace

@@ -1,0 +1,531 @@
+// What the three editor controls (TLEdit, RichTextBox, TextBox) do alike, as the text control under them
+// does it (textcontrol.h): line ends typed, pasted, dropped and put in by the program; the keys at a split
+// of a long line; the clipboard; input-method commits; typing over the text and the Insert keys;
+// Shift+Tab. Every test runs on each of the three, with keys to the widget that has the focus.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <memory>
+
+#include "platform/clipboard.h"
+#include "platform/plaintext.h"
+#include "platform/richtextbox.h"
+#include "platform/testing/keys.h"
+#include "platform/testing/script.h"
+#include "platform/tests/longtext.h"
+#include "platform/textbox.h"
+#include "platform/textfile.h"
+#include "platform/tledit.h"
+
+namespace platform {
+namespace {
+
+using testing::minified;
+using testing::press;
+using testing::readFile;
+using testing::sameText;
+using testing::scratchFile;
+using testing::splitsOf;
+
+// How a test reaches each control as its programs use it: a file in and out, the whole text, the
+// program's insertion at the caret (SelText), and whether Insert switches typing over.
+template <class Control>
+struct Face;
+
+template <>
+struct Face<TLEdit> {
+  static constexpr bool insertKeySwitches = true;
+  static bool load(TLEdit& e, const QString& path) { return e.LoadFromFile(path); }
+  static bool save(TLEdit& e, const QString& path) { return e.SaveToFile(path); }
+  static QString text(const TLEdit& e) { return e.Text(); }
+  static void insert(TLEdit& e, const QString& text) { e.SetSelText(text); }
+};
+
+template <>
+struct Face<RichTextBox> {
+  // Its programs switch it in their KeyDown handlers.
+  static constexpr bool insertKeySwitches = false;
+  static bool load(RichTextBox& e, const QString& path) { return e.LoadFile(path, RichTextBox::rtfText); }
+  static bool save(RichTextBox& e, const QString& path) { return e.SaveFile(path, RichTextBox::rtfText); }
+  static QString text(const RichTextBox& e) { return e.Text(); }
+  static void insert(RichTextBox& e, const QString& text) { e.setSelText(text); }
+};
+
+template <>
+struct Face<TextBox> {
+  static constexpr bool insertKeySwitches = false;
+  // The program reads and writes the box's file itself, and keeps its encoding beside it.
+  static inline TextEncoding encoding = TextEncoding::Windows1252;
+  static bool load(TextBox& e, const QString& path) {
+    QString text;
+    if (!readTextFile(path, text, &encoding)) return false;
+    e.setText(text);
+    return true;
+  }
+  static bool save(TextBox& e, const QString& path) { return writeTextFile(path, e.Text(), encoding); }
+  static QString text(const TextBox& e) { return e.Text(); }
+  static void insert(TextBox& e, const QString& text) { e.setSelText(text); }
+};
+
+template <class Control>
+class TextControls : public ::testing::Test {
+ protected:
+  using F = Face<Control>;
+
+  // A control holding the file's bytes (none: a new control), shown, with the keyboard focus.
+  Control& shown(const QByteArray* bytes = nullptr) {
+    control_ = std::make_unique<Control>();
+    if (bytes) {
+      EXPECT_TRUE(F::load(*control_, scratchFile("control.htm", *bytes)));
+    }
+    control_->resize(500, 300);
+    testing::activate(control_.get());
+    EXPECT_EQ(testing::focused(), control_.get());
+    return *control_;
+  }
+  Control& shown(const QByteArray& bytes) { return shown(&bytes); }
+  Control& shown(const QString& text) { return shown(text.toUtf8()); }
+  Control& control() { return *control_; }
+  QTextDocument& doc() { return *control_->document(); }
+
+  QString text() const { return F::text(*control_); }
+  // The bytes a save writes.
+  QByteArray saved() {
+    const QString path = scratchFile("saved.htm", "");
+    EXPECT_TRUE(F::save(*control_, path));
+    return readFile(path);
+  }
+  // The caret at a place in the text (a line end counting with its own length).
+  void caretAt(int place) {
+    QTextCursor c = control_->textCursor();
+    c.setPosition(toDocumentPosition(doc(), place));
+    control_->setTextCursor(c);
+  }
+  void caretAtDocumentPosition(int position) {
+    QTextCursor c = control_->textCursor();
+    c.setPosition(position);
+    control_->setTextCursor(c);
+  }
+  int caret() { return toExternalPosition(doc(), control_->textCursor().position()); }
+  // Selects the piece of a split line that starts at document position `start` and deletes it with the
+  // Delete key, as the user would; the text it held.
+  QString emptyPiece(int start) {
+    const QTextBlock piece = doc().findBlock(start);
+    QTextCursor all = control_->textCursor();
+    all.setPosition(piece.position());
+    all.setPosition(piece.position() + piece.length() - 1, QTextCursor::KeepAnchor);
+    control_->setTextCursor(all);
+    const QString removed = textBetween(doc(), all.selectionStart(), all.selectionEnd());
+    press(Qt::Key_Delete);
+    return removed;
+  }
+  // What an input method does for a letter composed with a dead key: the accent shown pending, then the
+  // letter committed.
+  void commit(const QString& letter) {
+    QInputMethodEvent pending("'", {});
+    QApplication::sendEvent(testing::focused(), &pending);
+    QInputMethodEvent done;
+    done.setCommitString(letter);
+    QApplication::sendEvent(testing::focused(), &done);
+  }
+
+ private:
+  std::unique_ptr<Control> control_;
+};
+
+struct ControlNames {
+  template <class Control>
+  static std::string GetName(int) {
+    if constexpr (std::is_same_v<Control, TLEdit>) return "TLEdit";
+    if constexpr (std::is_same_v<Control, RichTextBox>) return "RichTextBox";
+    return "TextBox";
+  }
+};
+
+using Controls = ::testing::Types<TLEdit, RichTextBox, TextBox>;
+TYPED_TEST_SUITE(TextControls, Controls, ControlNames);
+
+// --- line ends ---
+
+// A line break typed (Enter, Shift+Enter, Ctrl+Enter, the keypad's Enter) or put in by the program is
+// the document's line end, so that a page whose lines all end alike stays so when saved. A new document
+// takes the line end of the first text with line breaks that the program puts in (a ready-made page of
+// LF lines stays LF as the user goes on typing); in a page of mixed line ends a typed break is the one
+// most of its lines have.
+TYPED_TEST(TextControls, LineBreaksTakeTheDocumentsLineEnd) {
+  struct Case {
+    const char* what;
+    const char* document;  // nullptr: a new document
+    int caret;
+    const char* inserted;  // put in by the program at the caret first, or nullptr
+    Qt::Key key;           // then pressed (Qt::Key_unknown: none)
+    Qt::KeyboardModifiers modifiers;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"Enter, LF", "<p>\n</p>\n", 3, nullptr, Qt::Key_Return, Qt::NoModifier, "<p>\n\n</p>\n"},
+      {"Shift+Enter, CR", "<p>\r</p>\r", 3, nullptr, Qt::Key_Return, Qt::ShiftModifier, "<p>\r\r</p>\r"},
+      {"Shift+Enter, CR LF", "<p>\r\n</p>\r\n", 3, nullptr, Qt::Key_Return, Qt::ShiftModifier, "<p>\r\n\r\n</p>\r\n"},
+      {"Ctrl+Enter, LF", "a\nb", 1, nullptr, Qt::Key_Return, Qt::ControlModifier, "a\n\nb"},
+      {"keypad Enter, LF", "a\nb", 1, nullptr, Qt::Key_Enter, Qt::KeypadModifier, "a\n\nb"},
+      {"keypad Enter, new document", nullptr, 0, nullptr, Qt::Key_Enter, Qt::KeypadModifier, "\r\n"},
+      {"inserted, CR LF", "<p>\r\n</p>\r\n", 3, "<b>\nx\r</b>", Qt::Key_unknown, {}, "<p><b>\r\nx\r\n</b>\r\n</p>\r\n"},
+      {"inserted, LF", "<p>\n</p>\n", 3, "<b>\r\n</b>", Qt::Key_unknown, {}, "<p><b>\n</b>\n</p>\n"},
+      {"ready-made LF page, then Enter", nullptr, 0, "<HTML>\n<BODY>", Qt::Key_Return, {}, "<HTML>\n<BODY>\n"},
+      {"ready-made LF page, then Shift+Enter", nullptr, 0, "<HTML>\n<BODY>", Qt::Key_Return, Qt::ShiftModifier,
+       "<HTML>\n<BODY>\n"},
+      {"a line without a line end takes the first inserted", "abc", 3, "\rx", Qt::Key_Return, {}, "abc\rx\r"},
+      {"mixed: the one most lines have", "a\r\nb\r\nc\nd", 7, nullptr, Qt::Key_Return, {}, "a\r\nb\r\nc\r\n\nd"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray document = c.document ? QByteArray(c.document) : QByteArray();
+    TypeParam& control = c.document ? this->shown(document) : this->shown();
+    this->caretAt(c.caret);
+    if (c.inserted) TestFixture::F::insert(control, QString::fromLatin1(c.inserted));
+    if (c.key != Qt::Key_unknown) press(c.key, c.modifiers);
+    EXPECT_EQ(this->text(), QString::fromLatin1(c.after));
+    EXPECT_EQ(this->saved(), QByteArray(c.after));
+  }
+}
+
+// After a typed line break, one Undo takes it back with the line end it had.
+TYPED_TEST(TextControls, UndoTakesATypedLineBreakBack) {
+  for (const QByteArray& document : {QByteArray("a\nb"), QByteArray("a\r\nb"), QByteArray("a\rb")}) {
+    SCOPED_TRACE(document.toStdString());
+    this->shown(document);
+    this->caretAt(1);
+    press(Qt::Key_Return);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(this->saved(), document);
+    // A new document: the program's text with its line ends goes back, and so does the line end it gave.
+    TypeParam& fresh = this->shown();
+    TestFixture::F::insert(fresh, QString::fromLatin1(document));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(this->text(), "");
+    press(Qt::Key_Return);
+    EXPECT_EQ(this->text(), "\r\n");
+  }
+}
+
+// Lines pasted from another program take the line end of the document's lines, so that a page whose lines
+// all end alike stays so when saved; in a page of mixed line ends the pasted text keeps its own. One Undo
+// takes the paste back.
+TYPED_TEST(TextControls, PastedLinesTakeTheLineEndOfTheDocument) {
+  struct Case {
+    const char* document;
+    const char* clipboard;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"<p>\r\n</p>\r\n", "a\nb\rc\r\n", "<p>a\r\nb\r\nc\r\n\r\n</p>\r\n"},
+      {"<p>\n</p>\n", "a\r\nb\rc", "<p>a\nb\nc\n</p>\n"},
+      {"<p>\r</p>\r", "a\nb", "<p>a\rb\r</p>\r"},
+      {"<p>\r\n</p>\n", "a\nb\r\n", "<p>a\nb\r\n\r\n</p>\n"},  // mixed: the text as it came
+      {"<p>", "a\nb", "<p>a\r\nb"},                             // no line end yet: a new document's
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.document);
+    this->shown(QByteArray(c.document));
+    this->caretAt(3);
+    QGuiApplication::clipboard()->setText(c.clipboard);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(this->text(), QString(c.after));
+    EXPECT_EQ(this->saved(), QByteArray(c.after));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(this->text(), QString(c.document));
+  }
+}
+
+// In a page of mixed line ends a pasted bare CR goes in as it came, and Undo leaves none of it behind: a
+// line break typed afterwards is the line's as it was.
+TYPED_TEST(TextControls, UndoOfAPastedBareCrLeavesNoneBehind) {
+  this->shown(QByteArray("ab\r\ncd\n"));
+  setClipboardText("x\r");
+  press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(this->text(), "x\rab\r\ncd\n");
+  press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(this->text(), "ab\r\ncd\n");
+  press(Qt::Key_End);
+  press(Qt::Key_Return);
+  EXPECT_EQ(this->saved(), "ab\r\n\r\ncd\n");
+}
+
+// --- the clipboard and drops ---
+
+// Copying gives the plain text with its line ends and nothing else; pasting another program's rich text
+// takes its plain text.
+TYPED_TEST(TextControls, TheClipboardCarriesPlainTextOnly) {
+  this->shown(QByteArray("[]\r\nline"));
+  this->caretAt(1);
+  auto* data = new QMimeData;
+  data->setHtml("<b style=\"color:red\">bold</b><br>line");
+  data->setText("bold\r\nline");
+  QGuiApplication::clipboard()->setMimeData(data);
+  press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(this->text(), "[bold\r\nline]\r\nline");
+  EXPECT_EQ(this->caret(), 11);
+  for (int i = 0; i < 7; ++i) press(Qt::Key_Left, Qt::ShiftModifier);
+  press(Qt::Key_C, Qt::ControlModifier);
+  const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+  EXPECT_EQ(copied->formats(), QStringList{"text/plain"});
+  EXPECT_EQ(copied->text(), "ld\r\nline");
+}
+
+// Text dropped on the control goes in where it is dropped, with the document's line ends, a long line
+// split for the screen as a pasted one is.
+TYPED_TEST(TextControls, DroppedTextTakesTheDocumentsLineEnds) {
+  TypeParam& control = this->shown(QByteArray("one\ntwo\n"));
+  const QString line = minified(40000);
+  QMimeData data;
+  data.setText("a\r\n" + line);
+  // Dropped on the second line, before its first character.
+  QTextCursor at(control.document()->findBlockByNumber(1));
+  const QPoint point = control.cursorRect(at).center() + QPoint(1, 0);
+  QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(control.viewport(), &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(control.viewport(), &move);
+  QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(control.viewport(), &drop);
+  EXPECT_GT(splitsOf(this->doc()).size(), 5u);
+  EXPECT_TRUE(this->saved() == "one\na\n" + line.toLatin1() + "two\n");
+}
+
+// --- the user's keys ---
+
+// Insert, on the main keys or the keypad, switches between inserting and typing over the text where the
+// control does it itself; where its programs do it, the key leaves the mode as it is.
+TYPED_TEST(TextControls, TheInsertKeysSwitchTypingOverWhereTheControlDoesIt) {
+  for (const Qt::KeyboardModifiers keys : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+    SCOPED_TRACE(keys == Qt::NoModifier ? "main keys" : "keypad");
+    TypeParam& control = this->shown(QByteArray("abc"));
+    press(Qt::Key_Insert, keys);
+    EXPECT_EQ(control.overwriteMode(), TestFixture::F::insertKeySwitches);
+    testing::type("X");
+    EXPECT_EQ(this->text(), TestFixture::F::insertKeySwitches ? "Xbc" : "Xabc");
+    press(Qt::Key_Insert, keys);
+    EXPECT_FALSE(control.overwriteMode());
+  }
+}
+
+// Shift+Tab types a tab as Tab does, and the keys after it still go to the text.
+TYPED_TEST(TextControls, ShiftTabTypesATab) {
+  for (const Qt::Key key : {Qt::Key_Backtab, Qt::Key_Tab}) {
+    TypeParam& control = this->shown(QByteArray("ab"));
+    this->caretAt(1);
+    press(key, Qt::ShiftModifier);
+    testing::type("x");
+    EXPECT_EQ(this->text(), "a\txb") << key;
+    EXPECT_EQ(testing::focused(), &control);
+  }
+}
+
+// A letter an input method commits (composed with a dead key, or an emoji picker's character beyond the
+// first plane) is typed as a key's: at the caret, over the next character in overwrite mode, whole, and
+// the accent it showed while composing goes.
+TYPED_TEST(TextControls, WhatAnInputMethodCommitsIsTyped) {
+  const QString e = QString::fromUtf8("\xC3\xA9");
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  TypeParam& control = this->shown(QByteArray("caf!"));
+  this->caretAt(3);
+  this->commit(e);
+  EXPECT_EQ(control.textCursor().block().layout()->preeditAreaText(), "");
+  EXPECT_EQ(this->text(), "caf" + e + "!");
+  this->caretAt(0);
+  this->commit(smile);
+  EXPECT_EQ(this->text(), smile + "caf" + e + "!");
+  control.setOverwriteMode(true);
+  this->caretAt(int(smile.size()) + 1);
+  this->commit(e);
+  EXPECT_EQ(this->text(), smile + "c" + e + "f" + e + "!");
+}
+
+// Read-only: nothing the user does changes the text (keys, line breaks, paste, drop); the program's own
+// changes still go in. (Input methods do not type into a read-only control: it takes no input-method
+// events.)
+TYPED_TEST(TextControls, ReadOnlyStopsTheUserButNotTheProgram) {
+  TypeParam& control = this->shown(QByteArray("abc\r\n"));
+  control.setReadOnly(true);
+  this->caretAt(1);
+  testing::type("zz\n");
+  press(Qt::Key_Backspace);
+  press(Qt::Key_Delete);
+  press(Qt::Key_Tab, Qt::ShiftModifier);
+  setClipboardText("pasted");
+  press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_FALSE(control.testAttribute(Qt::WA_InputMethodEnabled));
+  QMimeData data;
+  data.setText("dropped");
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(control.viewport(), &drop);
+  EXPECT_EQ(this->text(), "abc\r\n");
+  TestFixture::F::insert(control, "set\n");
+  EXPECT_EQ(this->text(), "aset\r\nbc\r\n");
+}
+
+// --- long lines split for the screen ---
+
+TYPED_TEST(TextControls, LongLinesLoadAndSaveByteForByte) {
+  // Files read in pieces of a megabyte: a long line over the pieces' seams, a CR LF and a UTF-8
+  // character cut by a seam.
+  const QByteArray files[] = {
+      minified(2600000).toLatin1(),
+      QByteArray(1048575, 'a') + "\r\n" + QByteArray(30000, 'b'),
+      QByteArray(1048575, 'c') + "\xC3\xA9" + QByteArray(40000, 'd') + "\n",
+      "<p>\r\n" + minified(70000).toLatin1() + "\r\n<p>caf\xE9\r\n",  // Windows-1252
+  };
+  for (const QByteArray& bytes : files) {
+    SCOPED_TRACE(bytes.left(10).toStdString());
+    this->shown(bytes);
+    EXPECT_GT(splitsOf(this->doc()).size(), 5u);
+    EXPECT_TRUE(sameText(this->text(), decodeText(bytes)));
+    EXPECT_TRUE(this->saved() == bytes);
+  }
+}
+
+// A character outside the BMP where a split would fall (at the pieces' usual places, and where a file
+// read in pieces of a megabyte goes on in its next piece) stays whole in one piece: the caret and typed
+// text never come between its halves.
+TYPED_TEST(TextControls, NoSplitFallsInsideASurrogatePair) {
+  const QByteArray emoji = "\xF0\x9F\x98\x80";
+  std::vector<QByteArray> files = {QByteArray(1048576, 'x') + emoji + QByteArray(30000, 'y')};
+  for (int at : {4095, 4096, 8191, 16383, 16384, 16385}) files.push_back(QByteArray(at, 'x') + emoji + QByteArray(30000, 'y'));
+  for (const QByteArray& bytes : files) {
+    SCOPED_TRACE(bytes.indexOf(emoji));
+    this->shown(bytes);
+    const std::vector<int> splits = splitsOf(this->doc());
+    ASSERT_GT(splits.size(), 3u);
+    for (int s : splits) EXPECT_FALSE(this->doc().characterAt(s).isLowSurrogate()) << s;
+    EXPECT_TRUE(this->saved() == bytes);
+  }
+}
+
+TYPED_TEST(TextControls, KeysAtASplitActOnTheTextsCharacters) {
+  const QString text = minified(50000);
+  this->shown(text);
+  const std::vector<int> splits = splitsOf(this->doc());
+  ASSERT_GT(splits.size(), 5u);
+  const int split = splits[1];  // the start of the third block
+  const int ext = toExternalPosition(this->doc(), split);
+
+  // Backspace at the start of a piece takes the character before the split.
+  this->caretAtDocumentPosition(split);
+  press(Qt::Key_Backspace);
+  EXPECT_EQ(this->text(), QString(text).remove(ext - 1, 1));
+  EXPECT_EQ(this->caret(), ext - 1);
+  press(Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(this->text(), text);
+
+  // Delete at the end of a piece takes the character after it.
+  this->caretAtDocumentPosition(split - 1);
+  press(Qt::Key_Delete);
+  EXPECT_EQ(this->text(), QString(text).remove(ext, 1));
+  press(Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(this->text(), text);
+
+  // Right and Left: one press, one character, over the split.
+  this->caretAtDocumentPosition(split - 1);
+  press(Qt::Key_Right);
+  EXPECT_EQ(this->caret(), ext + 1);
+  press(Qt::Key_Left);
+  press(Qt::Key_Left);
+  EXPECT_EQ(this->caret(), ext - 1);
+
+  // A line break typed in a piece emptied by the user is a line end of the text.
+  const QString removed = this->emptyPiece(split);
+  this->caretAtDocumentPosition(0);
+  this->caretAtDocumentPosition(split);  // the caret comes back to the empty piece
+  press(Qt::Key_Return);
+  press(Qt::Key_X);
+  EXPECT_EQ(this->text(), QString(text).replace(ext, removed.size(), "\r\nx"));
+}
+
+// A piece emptied by the user: what is typed there, and a line break after it, are the text's own.
+TYPED_TEST(TextControls, TextAndALineBreakTypedInAnEmptiedPieceAreTheTexts) {
+  const QString text = minified(50000);
+  this->shown(text);
+  const std::vector<int> splits = splitsOf(this->doc());
+  ASSERT_GT(splits.size(), 5u);
+  const int ext = toExternalPosition(this->doc(), splits[1]);
+  const QString removed = this->emptyPiece(splits[1]);
+  press(Qt::Key_X);
+  press(Qt::Key_Return);
+  press(Qt::Key_Y);
+  const QString expected = QString(text).replace(ext, removed.size(), "x\r\ny");
+  EXPECT_TRUE(sameText(this->text(), expected));
+  EXPECT_TRUE(this->saved() == expected.toUtf8());
+  for (int i = 0; i < 4; ++i) press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(sameText(this->text(), text));
+}
+
+TYPED_TEST(TextControls, APastedLongLineIsSplitAndKeptWhole) {
+  const QString line = minified(300000);
+  this->shown(QByteArray("<p>\r\n"));
+  this->caretAt(3);
+  QGuiApplication::clipboard()->setText(line);
+  press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_GT(splitsOf(this->doc()).size(), 50u);
+  EXPECT_TRUE(sameText(this->text(), "<p>" + line + "\r\n"));
+  EXPECT_TRUE(this->saved() == ("<p>" + line + "\r\n").toUtf8());
+}
+
+// Keys over a split: Shift+Right selects the characters either side, Copy gives them and nothing more,
+// Cut and Paste put them back, Undo gives the text as it was; Ctrl+A copies the whole text.
+TYPED_TEST(TextControls, CopyCutAndPasteOverASplitKeepTheText) {
+  const QString text = "<p>\r\n" + minified(50000);
+  this->shown(text);
+  const std::vector<int> splits = splitsOf(this->doc());
+  ASSERT_GT(splits.size(), 5u);
+  const int ext = toExternalPosition(this->doc(), splits[1]);
+  this->caretAt(ext - 3);
+  for (int i = 0; i < 6; ++i) press(Qt::Key_Right, Qt::ShiftModifier);
+  press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(sameText(QGuiApplication::clipboard()->text(), text.mid(ext - 3, 6)));
+  press(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_TRUE(sameText(this->text(), QString(text).remove(ext - 3, 6)));
+  press(Qt::Key_V, Qt::ControlModifier);
+  press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(sameText(this->text(), QString(text).insert(ext + 3, text.mid(ext - 3, 6))));
+  for (int i = 0; i < 3; ++i) press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(sameText(this->text(), text));
+  press(Qt::Key_A, Qt::ControlModifier);
+  press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(sameText(QGuiApplication::clipboard()->text(), text));
+}
+
+// Typing over the text replaces the characters of the line one by one, across a split as anywhere else;
+// a tab (Tab or Shift+Tab) too.
+TYPED_TEST(TextControls, TypingOverTheTextReplacesTheCharactersBeyondASplit) {
+  const QString text = minified(50000);
+  TypeParam& control = this->shown(text);
+  const std::vector<int> splits = splitsOf(this->doc());
+  ASSERT_GT(splits.size(), 5u);
+  const int ext = toExternalPosition(this->doc(), splits[1]);
+  this->caretAt(ext - 3);
+  control.setOverwriteMode(true);
+  testing::type("ABCDEF");
+  EXPECT_TRUE(sameText(this->text(), QString(text).replace(ext - 3, 6, "ABCDEF")));
+  EXPECT_EQ(this->caret(), ext + 3);
+  // Each character typed over is taken back in two steps, its removal and its typing.
+  for (int i = 0; i < 12; ++i) press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(sameText(this->text(), text));
+  for (const Qt::KeyboardModifiers tab : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+    this->caretAtDocumentPosition(splits[1] - 1);
+    press(Qt::Key_Tab, tab);
+    EXPECT_TRUE(sameText(this->text(), QString(text).replace(ext, 1, "\t")));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(sameText(this->text(), text));
+  }
+}
+
+}  // namespace
+}  // namespace platform
