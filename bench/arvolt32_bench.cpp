@@ -215,7 +215,8 @@ BENCHMARK(BM_FirstCtrlEnd)->ArgName("MB")->Arg(10)->Arg(40)->UseManualTime()->Un
 
 // Ctrl+End after a key typed at the top of a page opened and left idle: 10 or 40 MB (arg), or the 20 MB
 // one-line page (arg 0). The key and Ctrl+End are posted to the focused editor; the figure is from
-// Ctrl+End posted to its screen drawn (waitKeyDrawn), the page idle before it (waitIdle).
+// Ctrl+End posted to its screen drawn (waitKeyDrawn), the page idle before it (waitIdle); edit_key_ms is
+// the key at the top, from posted to drawn.
 void BM_CtrlEndAfterEdit(benchmark::State& state) {
   Fixture& f = fixture();
   const QString path = state.range(0) ? documentOf(int(state.range(0))) : bench::longLinePage(files());
@@ -223,7 +224,14 @@ void BM_CtrlEndAfterEdit(benchmark::State& state) {
     state.PauseTiming();
     platform::TLEdit* edit = f.open(path)->LEdit();
     edit->setFocus();
-    bench::postKey(Qt::Key_X, QStringLiteral("x"));
+    {
+      bench::EventWatch typed;
+      const auto t0 = bench::Clock::now();
+      bench::postKey(Qt::Key_X, QStringLiteral("x"));
+      const double seconds = bench::secondsBetween(t0, bench::waitKeyDrawn(typed));
+      benchmark::Counter& c = state.counters["edit_key_ms"];
+      c = benchmark::Counter(c.value + seconds * 1000.0, benchmark::Counter::kAvgIterations);
+    }
     bench::settle();
     bench::EventWatch watch;
     state.ResumeTiming();

@@ -349,10 +349,6 @@ void TLEdit::onContentsChange(int from, int removed, int added) {
     return;
   }
   if (removed == 0 && added == 0) return;
-  if (statesFromLoad_) {
-    statesFromLoad_ = false;
-    loadedStates_ = std::vector<std::pair<int, int>>();
-  }
   QTextBlock first = doc->findBlock(from);
   if (!first.isValid()) first = doc->lastBlock();
   QTextBlock last = doc->findBlock(from + added);
@@ -363,6 +359,7 @@ void TLEdit::onContentsChange(int from, int removed, int added) {
   }
   const int k = first.blockNumber();
   const int kEnd = last.blockNumber();
+  if (statesFromLoad_) adoptLoadedStates(k, kEnd, delta);
   if (statesValidTo_ <= k) return;
   // The blocks behind the change moved by delta; they stay right when the changed lines end in the same
   // comment state as before.
@@ -371,9 +368,10 @@ void TLEdit::onContentsChange(int from, int removed, int added) {
   ensureStates(kEnd);
   const QTextBlock next = last.next();
   if (validBehind > kEnd + 1 && next.isValid()) {
-    const int nextState = next.userState();
+    // A line with no state among the known ones is one the load found no comment mark on.
+    const int nextState = std::max(next.userState(), 0);
     const bool endsIn = last.userState() & kEndsInComment;
-    if (nextState >= 0 && bool(nextState & kStartsInComment) == endsIn) statesValidTo_ = validBehind;
+    if (bool(nextState & kStartsInComment) == endsIn) statesValidTo_ = validBehind;
   }
 }
 
@@ -444,6 +442,25 @@ void TLEdit::ensureStatesFromLoad(int last) {
       b.setUserState(state);
   }
   statesValidTo_ = std::max(statesValidTo_, last + 1);
+}
+
+// The first edit after a load, of the lines from `first` to `last` (`delta` lines more than before): the
+// states noted while loading go on the lines they now belong to, those behind the edit `delta` further
+// on, and every line's state counts as known, as before the edit. The lines behind the edit so keep
+// their states, and a jump far down after an edit near the top reads no text.
+void TLEdit::adoptLoadedStates(int first, int last, int delta) {
+  const int oldLast = last - delta;  // the last edited line as it was numbered before the edit
+  auto kept = loadedStates_.begin() + std::ptrdiff_t(loadedStatesUsed_);
+  for (auto it = kept; it != loadedStates_.end(); ++it) {
+    if (it->first >= first && it->first <= oldLast) continue;  // an edited line: its state is found anew
+    if (it->first > oldLast) it->first += delta;
+    *kept++ = *it;
+  }
+  loadedStates_.erase(kept, loadedStates_.end());
+  ensureStatesFromLoad(document()->blockCount() - 1);
+  statesFromLoad_ = false;
+  loadedStates_ = std::vector<std::pair<int, int>>();
+  statesValidTo_ = document()->blockCount() - delta;
 }
 
 void TLEdit::colourBlock(const QTextBlock& block) {
