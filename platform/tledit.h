@@ -178,7 +178,7 @@ class TLEdit : public PlainTextControl {
   void recolourAll();
   void ensureStates(int blockNumber);
   void ensureStatesFromLoad(int last);
-  void adoptLoadedStates(int first, int last, int delta);
+  bool keepLoadedStates(int first, int last, int delta);
   void colourBlock(const QTextBlock& block);
   void dropColouring(bool clearFormats);
   void onContentsChange(int from, int removed, int added);
@@ -200,9 +200,9 @@ class TLEdit : public PlainTextControl {
   // comment mark (the load found none on it).
   int statesValidTo_ = 0;
   // The lines that start or end inside a comment (block number, state), found while the text was
-  // loaded, in order; kept while the text is as loaded (and no line is split for the screen), put on the
-  // lines by the first edit. The states of lines up to statesValidTo_ are set from them: the others have
-  // none, which means no comment.
+  // loaded, in order; kept while no line is split for the screen and no edit changes the comments of the
+  // lines behind it (an edit notes the states of the lines it changed, and moves those behind). The
+  // states of lines up to statesValidTo_ are set from them: the others have none, which means no comment.
   std::vector<std::pair<int, int>> loadedStates_;
   std::size_t loadedStatesUsed_ = 0;
   bool statesFromLoad_ = false;
