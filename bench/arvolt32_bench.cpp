@@ -1,15 +1,20 @@
-// arvolt32 with a large document: a 10 MB HTML file opened in an editor window of the frame (tag colouring
-// on, the first-run settings), one character typed at its end, and the first Ctrl+End after opening (10
-// and 40 MB). Each measured step ends with the window painted. The memory the open document takes, and
-// the peak while it is opened, are reported against the file's size.
+// arvolt32 with a large document: the program started with a page of 1, 10 or 40 MB on its command line
+// and a key typed as soon as the page's first screen shows; a 10 MB HTML file opened in an editor window
+// of the frame (tag colouring on, the first-run settings), one character typed at its end, Ctrl+End
+// before and after an edit near the top (10 and 40 MB, and the 20 MB one-line page). The memory the open
+// document takes, and the peak while it is opened, are reported against the file's size. Each benchmark
+// says which wait of benchutil.h ends its figure.
 //
 //   build/bench/arvolt32_bench [--benchmark_repetitions=N]
 //
-// Aims: open < 1 s, keystroke < 5 ms, memory < 10 x the file size, the peak while opening at most 1.2 x
-// what the open document keeps (peak_x_kept), first Ctrl+End < 20 ms.
+// Aims: from the start to a key drawn < 0.5 s at 10 MB and < 1.5 s at 40 MB, the key drawn < 50 ms after
+// the first screen; open < 1 s, keystroke < 5 ms, memory < 10 x the file size, the peak while opening at
+// most 1.2 x what the open document keeps (peak_x_kept), Ctrl+End < 20 ms (< 50 ms at 40 MB) before and
+// after an edit.
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -58,33 +63,38 @@ using bench::peakBytes;
 using bench::residentBytes;
 using bench::resetPeak;
 
+// The files the benchmarks open, made on first use; they outlive every fixture.
+QTemporaryDir& files() {
+  static QTemporaryDir dir;
+  return dir;
+}
+
+// The document of `mb` megabytes, written on first use.
+QString documentOf(int mb) {
+  const QString path = files().filePath(QStringLiteral("big%1.htm").arg(mb));
+  if (!QFile::exists(path)) bench::writeFile(path, makeDocument(mb));
+  return path;
+}
+
 struct Fixture {
-  QTemporaryDir dir;
-  QString document;  // 10 MB
+  QTemporaryDir dir;  // the program's folder
+  QString document = documentOf(10);
   std::unique_ptr<arvolt32::TFrameForm> frame;
 
-  // The document of `mb` megabytes, written on first use.
-  QString documentOf(int mb) {
-    const QString path = dir.filePath(QStringLiteral("big%1.htm").arg(mb));
-    if (!QFile::exists(path)) {
-      QFile f(path);
-      f.open(QIODevice::WriteOnly);
-      f.write(makeDocument(mb));
-    }
-    return path;
-  }
-
-  Fixture() {
+  // The program started with `arguments` on its command line, its frame shown at 1024 x 768; with `wait`,
+  // until it is idle.
+  explicit Fixture(const QStringList& arguments = {}, bool wait = true) {
     platform::setProgramFolder(dir.path());
     QFile::copy(QStringLiteral(ARVOLT32_DATA_DIR "/arvolt.dat"), dir.filePath(QStringLiteral("arvolt.dat")));
-    document = documentOf(10);
-    frame = arvolt32::startProgram({});
+    frame = arvolt32::startProgram(arguments);
     frame->resize(1024, 768);
-    QCoreApplication::processEvents();
+    if (wait) bench::settle();
   }
   ~Fixture() {
     for (platform::TLEdit* edit : frame->findChildren<platform::TLEdit*>()) edit->setModified(false);
     frame->close();
+    frame.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   arvolt32::TEditForm* open(const QString& path) {
     arvolt32::TEditForm* e = frame->OpenFile(path);
@@ -110,6 +120,35 @@ Fixture& fixture() {
   if (!sharedFixture) sharedFixture = std::make_unique<Fixture>();
   return *sharedFixture;
 }
+
+// The program started with a page of 1, 10 or 40 MB (arg) on its command line, as a user starts it by
+// opening the file; a key posted to the focused editor as soon as the page's first screen is painted.
+// The figure: from the start to the key drawn (waitTextPainted, then waitKeyDrawn); counters: the first
+// screen, the key after it, and how long the program stays busy after the first screen (waitIdle).
+void BM_StartAndType(benchmark::State& state) {
+  sharedFixture.reset();  // one frame at a time
+  const QString path = documentOf(int(state.range(0)));
+  const qint64 size = QFileInfo(path).size();
+  for (auto _ : state) {
+    std::unique_ptr<Fixture> started;
+    const bench::FirstScreen r = bench::measureFirstScreen([&] {
+      started = std::make_unique<Fixture>(QStringList{path}, false);
+    });
+    state.SetIterationTime(r.commandToKey);
+    bench::addFirstScreenCounters(state, r);
+    state.PauseTiming();
+    platform::TLEdit* edit = started->frame->findChild<platform::TLEdit*>(QStringLiteral("LEdit"));
+    const bool typed = edit && edit->document()->characterAt(0) == QLatin1Char('x');
+    started.reset();
+    if (!typed) {
+      state.SkipWithError("the key did not reach the page's start");
+      break;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["file_MB"] = double(size) / bench::kMB;
+}
+BENCHMARK(BM_StartAndType)->ArgName("MB")->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_OpenDocument(benchmark::State& state) {
   Fixture& f = fixture();
@@ -157,7 +196,7 @@ BENCHMARK(BM_KeystrokeAtEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 // The first Ctrl+End after opening a document of 10 or 40 MB (arg), until the end is painted coloured.
 void BM_FirstCtrlEnd(benchmark::State& state) {
   Fixture& f = fixture();
-  const QString path = f.documentOf(int(state.range(0)));
+  const QString path = documentOf(int(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
     platform::TLEdit* edit = editorOf(f.open(path));
@@ -177,16 +216,59 @@ void BM_FirstCtrlEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstCtrlEnd)->ArgName("MB")->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Ctrl+End after a key typed at the top of a page opened and left idle: 10 or 40 MB (arg), or the 20 MB
+// one-line page (arg 0). The key and Ctrl+End are posted to the focused editor; the figure is from
+// Ctrl+End posted to its screen drawn (waitKeyDrawn), the page idle before it (waitIdle); edit_key_ms is
+// the key at the top, from posted to drawn.
+void BM_CtrlEndAfterEdit(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString path = state.range(0) ? documentOf(int(state.range(0))) : bench::longLinePage(files());
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::TLEdit* edit = editorOf(f.open(path));
+    edit->setFocus();
+    {
+      bench::EventWatch typed;
+      const auto t0 = bench::Clock::now();
+      bench::postKey(Qt::Key_X, QStringLiteral("x"));
+      const double seconds = bench::secondsBetween(t0, bench::waitKeyDrawn(typed));
+      benchmark::Counter& c = state.counters["edit_key_ms"];
+      c = benchmark::Counter(c.value + seconds * 1000.0, benchmark::Counter::kAvgIterations);
+    }
+    bench::settle();
+    bench::EventWatch watch;
+    state.ResumeTiming();
+    const auto t0 = bench::Clock::now();
+    bench::postKey(Qt::Key_End, QString(), Qt::ControlModifier);
+    state.SetIterationTime(bench::secondsBetween(t0, bench::waitKeyDrawn(watch)));
+    state.PauseTiming();
+    const bool atEnd = edit->textCursor().position() == edit->document()->characterCount() - 1;
+    const bool typed = edit->document()->characterAt(0) == QLatin1Char('x');
+    f.closeAll();
+    if (!atEnd || !typed) {
+      state.SkipWithError(!typed ? "the key did not reach the page's start" : "not at the end");
+      break;
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CtrlEndAfterEdit)->ArgName("MB")->Arg(10)->Arg(40)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // A 20 MB page that is one line (minified): opened until painted, a key typed at its end until painted,
 // saved. Aims: < 3 s, < 100 ms, < 1 s, the saved file the same bytes as the file plus the key.
 
+// Opened with File, Open and a key posted as soon as its first screen shows: the figure is from the open
+// to the first screen (waitTextPainted), with the key after it and the time the program stays busy after
+// the first screen (waitIdle) as counters.
 void BM_LongLineOpen(benchmark::State& state) {
   Fixture& f = fixture();
-  const QString path = bench::longLinePage(f.dir);
+  bench::User user;
+  const QString path = bench::longLinePage(files());
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f.open(path);
-    state.SetIterationTime(bench::secondsSince(t0));
+    user.paths = {path};
+    const bench::FirstScreen r = bench::measureFirstScreen([&] { f.frame->findChild<QAction*>(QStringLiteral("cmdOpen"))->trigger(); });
+    state.SetIterationTime(r.firstScreen);
+    bench::addFirstScreenCounters(state, r);
     state.PauseTiming();
     f.closeAll();
     state.ResumeTiming();
@@ -196,7 +278,7 @@ BENCHMARK(BM_LongLineOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 
 void BM_LongLineKeystroke(benchmark::State& state) {
   Fixture& f = fixture();
-  platform::TLEdit* edit = editorOf(f.open(bench::longLinePage(f.dir)));
+  platform::TLEdit* edit = editorOf(f.open(bench::longLinePage(files())));
   edit->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
   edit->viewport()->repaint();
@@ -212,7 +294,7 @@ BENCHMARK(BM_LongLineKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 void BM_LongLineSave(benchmark::State& state) {
   Fixture& f = fixture();
-  const QString original = bench::longLinePage(f.dir);
+  const QString original = bench::longLinePage(files());
   const QByteArray bytes = bench::readFile(original);
   const QString path = f.dir.filePath(QStringLiteral("saved.htm"));
   for (auto _ : state) {

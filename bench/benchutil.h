@@ -1,6 +1,12 @@
 #pragma once
 // What the benchmarks share: the files they open (made here, the same on every run), the process's
-// memory (peak_memory.h), the user's keys and answers, and the main that runs a program's benchmarks.
+// memory (peak_memory.h), the user's keys and answers, the waits, and the main that runs a program's
+// benchmarks.
+//
+// The waits are the user's: a step is over when the event loop has nothing left to do (waitIdle: it
+// answers at once, also after the timers that put work off, and has painted what changed), or when a text view has painted (waitTextPainted, the first
+// screen of a page), or when a key posted to the focused widget's queue has been handled and drawn
+// (waitKeyDrawn). Each benchmark says in its comment which wait its figure ends with.
 
 #include <benchmark/benchmark.h>
 
@@ -8,11 +14,14 @@
 #include <QByteArray>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <thread>
 
 #include "peak_memory.h"
 #include "platform/dialogs.h"
@@ -87,6 +96,14 @@ inline QByteArray readFile(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The page of `mb` megabytes (htmlPage), made once in a folder that lasts the run.
+inline QString pageFile(int mb) {
+  static QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("page%1.htm").arg(mb));
+  if (!QFile::exists(path)) writeFile(path, htmlPage(mb * kMB));
+  return path;
+}
+
 // The 20 MB page that is one line (minified), made once in `dir`: the file of the long-line benchmarks.
 inline QString longLinePage(const QTemporaryDir& dir) {
   const QString path = dir.filePath(QStringLiteral("long.htm"));
@@ -106,23 +123,132 @@ inline const char* saveError(bool saved, const QString& path, const QByteArray& 
   return readFile(path) == expected ? nullptr : "the saved file differs";
 }
 
-// A key as the user types it: to the widget that has the focus, press and release. With no widget
-// focused the key would go nowhere and the figure would measure nothing: the run stops.
-inline void typeKey(Qt::Key key, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+// A key as the user types it: to the widget that has the focus, press and release, handled at once.
+// With no widget focused the key would go nowhere and the figure would measure nothing: the run stops.
+inline QWidget* focusedWidget() {
   QWidget* target = QApplication::focusWidget();
   if (!target) qFatal("no widget has the keyboard focus: a typed key would go nowhere");
+  return target;
+}
+
+inline void typeKey(Qt::Key key, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = focusedWidget();
   QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
   QApplication::sendEvent(target, &press);
   QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
   QApplication::sendEvent(target, &release);
 }
 
-// Everything the window has to do before the user sees the result: its posted events, among them the
-// painting of what changed.
-inline void settle(QWidget* window) {
-  Q_UNUSED(window);
-  for (int i = 0; i < 2; ++i) QApplication::processEvents();
+// A key as it comes from the window system: put at the end of the event queue for the focused widget,
+// so that it waits behind whatever work the program has queued before it.
+inline void postKey(Qt::Key key, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = focusedWidget();
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
 }
+
+using Clock = std::chrono::steady_clock;
+
+inline double secondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+// Watches every event the application delivers while it stands: when the last one came, the key presses,
+// and the paints of text views (the viewport of a QPlainTextEdit, which every editor control is), with
+// the time each paint ended (the next event delivered, or the end of the pass that painted).
+class EventWatch final : public QObject {
+ public:
+  EventWatch() { QCoreApplication::instance()->installEventFilter(this); }
+  ~EventWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+  EventWatch(const EventWatch&) = delete;
+  EventWatch& operator=(const EventWatch&) = delete;
+
+  Clock::time_point lastEvent = Clock::now();
+  int keyPresses = 0;
+  int textPaints = 0;          // paints of a text view that have ended
+  int textPaintsBeforeKey = 0;  // as many as had ended when the last key press came
+  Clock::time_point lastTextPaint;
+
+  // One pass of the event loop: whatever is due now.
+  void pass() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    endPaint(Clock::now());
+  }
+  bool eventFilter(QObject* object, QEvent* e) override {
+    const Clock::time_point now = Clock::now();
+    endPaint(now);
+    lastEvent = now;
+    if (e->type() == QEvent::KeyPress) {
+      ++keyPresses;
+      textPaintsBeforeKey = textPaints;
+    }
+    if (e->type() == QEvent::Paint && isTextView(object)) painting_ = true;
+    return false;
+  }
+
+ private:
+  bool painting_ = false;
+  static bool isTextView(QObject* object) {
+    auto* edit = qobject_cast<QPlainTextEdit*>(object->parent());
+    return edit && edit->viewport() == object;
+  }
+  void endPaint(Clock::time_point now) {
+    if (!painting_) return;
+    painting_ = false;
+    ++textPaints;
+    lastTextPaint = now;
+  }
+};
+
+// A pass of the event loop longer than kPrompt is work the user waits for (a key typed meanwhile would
+// wait as long); shorter ones (a caret blink, a clock) are not.
+constexpr std::chrono::milliseconds kPrompt{5};
+// How long the loop must answer promptly before the program counts as idle: longer than the timers the
+// programs use to put work off (the editor's 200 ms before it lays out a long text for a new width).
+constexpr std::chrono::milliseconds kQuiet{250};
+
+// Waits as the user does for a step to be over: until the event loop has nothing left to do (every pass
+// of it shorter than kPrompt for kQuiet), which includes the painting of what changed. Gives the time
+// the last long pass ended: when the program was done.
+inline Clock::time_point waitIdle() {
+  Clock::time_point done = Clock::now();
+  for (;;) {
+    const Clock::time_point start = Clock::now();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const Clock::time_point end = Clock::now();
+    if (end - start > kPrompt) done = end;
+    if (end - done >= kQuiet) return done;
+    if (end - start < std::chrono::microseconds(200)) std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+}
+
+// Runs the event loop until a text view has painted since `watch` started counting, `paints` more times
+// than when called (the first screen of a page, a key drawn). Gives the time that paint ended; stops the
+// run after `limit` with nothing painted.
+inline Clock::time_point waitTextPainted(EventWatch& watch, int paintsBefore, std::chrono::seconds limit = std::chrono::seconds(60)) {
+  const Clock::time_point start = Clock::now();
+  while (watch.textPaints <= paintsBefore) {
+    watch.pass();
+    if (Clock::now() - start > limit) qFatal("no text view painted");
+  }
+  return watch.lastTextPaint;
+}
+
+// Waits for a key posted with postKey to be handled and drawn: the first paint of a text view after the
+// key press was delivered.
+inline Clock::time_point waitKeyDrawn(EventWatch& watch) {
+  const int keysBefore = watch.keyPresses;
+  while (watch.keyPresses == keysBefore) watch.pass();
+  return waitTextPainted(watch, watch.textPaintsBeforeKey);
+}
+
+// Everything the window has to do before the user sees the result: the event loop run until it has
+// nothing left to do (waitIdle). Gives the time it was done.
+inline Clock::time_point settle(QWidget* window = nullptr) {
+  Q_UNUSED(window);
+  return waitIdle();
+}
+
 
 // Counts the paint events a widget gets: shows that a measured step painted what it changed.
 class PaintCounter final : public QObject {
@@ -135,9 +261,48 @@ class PaintCounter final : public QObject {
   }
 };
 
-inline double secondsSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+// What a user waits for when a page opens and is typed into at once: from the command (File, Open, a
+// paste) to its first screen painted; from then, a key posted as soon as that screen shows, to the key
+// drawn; and how long the program stays busy after the first screen (until waitIdle).
+struct FirstScreen {
+  double firstScreen = 0;  // seconds from the command
+  double keyDrawn = 0;     // seconds from the first screen
+  double commandToKey = 0; // seconds from the command to the key drawn
+  double busyAfter = 0;    // seconds from the first screen to idle
+};
+
+// `command` opens the page (through a menu, a key or the command line) and gives nothing back; `key`
+// is the key typed as soon as the first screen shows.
+inline FirstScreen measureFirstScreen(const std::function<void()>& command, Qt::Key key = Qt::Key_X,
+                                      const QString& text = QStringLiteral("x")) {
+  EventWatch watch;
+  const Clock::time_point t0 = Clock::now();
+  command();
+  const Clock::time_point shown = waitTextPainted(watch, 0);
+  postKey(key, text);
+  const Clock::time_point drawn = waitKeyDrawn(watch);
+  const Clock::time_point idle = waitIdle();
+  FirstScreen r;
+  r.firstScreen = secondsBetween(t0, shown);
+  r.keyDrawn = secondsBetween(shown, drawn);
+  r.commandToKey = secondsBetween(t0, drawn);
+  r.busyAfter = secondsBetween(shown, std::max(idle, drawn));
+  return r;
 }
+
+// The figures of measureFirstScreen as a benchmark's counters, in milliseconds, averaged over the
+// iterations; the benchmark's own time is commandToKey.
+inline void addFirstScreenCounters(benchmark::State& state, const FirstScreen& r) {
+  auto ms = [&](const char* name, double seconds) {
+    benchmark::Counter& c = state.counters[name];
+    c = benchmark::Counter(c.value + seconds * 1000.0, benchmark::Counter::kAvgIterations);
+  };
+  ms("first_screen_ms", r.firstScreen);
+  ms("key_after_first_screen_ms", r.keyDrawn);
+  ms("busy_after_first_screen_ms", r.busyAfter);
+}
+
+inline double secondsSince(Clock::time_point t0) { return secondsBetween(t0, Clock::now()); }
 
 // The user's answers while a benchmark runs: every message box is answered with OK, or No where it asks
 // (nothing is saved by the way), and kept; every file dialog with the next path given; any other dialog

@@ -1,11 +1,13 @@
-// dovrahtml with a large document: a 10 MB HTML page opened through File, Open (until the window is
-// painted and a typed key shows), a key typed at its end, and Replace All of the word "item" (76 000 times)
-// through the Replace window.
+// dovrahtml with a large document: a page of 1, 10 or 40 MB opened through File, Open and a key typed as
+// soon as its first screen shows; a 10 MB HTML page opened through File, Open (until the window is idle
+// and a typed key shows), a key typed at its end, and Replace All of the word "item" (76 000 times)
+// through the Replace window. Each benchmark says which wait of benchutil.h ends its figure.
 //
 //   build/bench/dovrahtml_bench [--benchmark_filter=...]
 //
-// Aims: open < 1 s, a key < 5 ms, Replace All < 0.5 s in one undo step with the text as replacing one
-// occurrence after another leaves it.
+// Aims: from File, Open to a key drawn < 0.5 s at 10 MB and < 1.5 s at 40 MB, the key drawn < 50 ms after
+// the first screen; open < 1 s, a key < 5 ms, Replace All < 0.5 s in one undo step with the text as
+// replacing one occurrence after another leaves it.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <memory>
 
 #include "benchutil.h"
@@ -66,6 +69,29 @@ Fixture& fixture() {
   return *sharedFixture;
 }
 
+// A page of 1, 10 or 40 MB (arg) opened through File, Open and a key posted to the editor as soon as
+// its first screen is painted. The figure: from File, Open to the key drawn (waitTextPainted, then
+// waitKeyDrawn); counters: the first screen, the key after it, and how long the program stays busy after
+// the first screen (waitIdle).
+void BM_OpenAndTypeAtOnce(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString path = bench::pageFile(int(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.clear();
+    f.user.paths = {path};
+    state.ResumeTiming();
+    const bench::FirstScreen r = bench::measureFirstScreen([&] { f.command("mnuopen"); });
+    state.SetIterationTime(r.commandToKey);
+    bench::addFirstScreenCounters(state, r);
+    if (f.editor().document()->characterAt(0) != QLatin1Char('x')) {
+      state.SkipWithError("the key did not reach the page's start");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_OpenAndTypeAtOnce)->ArgName("MB")->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_OpenAndType(benchmark::State& state) {
   Fixture& f = fixture();
   double added = 0, peak = 0;
@@ -76,9 +102,10 @@ void BM_OpenAndType(benchmark::State& state) {
     bench::resetPeak();
     state.ResumeTiming();
 
+    const auto t0 = bench::Clock::now();
     f.open();
     bench::typeKey(Qt::Key_X, QStringLiteral("x"));
-    bench::settle(&f.window());
+    state.SetIterationTime(bench::secondsBetween(t0, bench::settle()));
 
     state.PauseTiming();
     // The most an open took: later opens find room the one before freed (a file's document leaves the
@@ -94,7 +121,7 @@ void BM_OpenAndType(benchmark::State& state) {
   state.counters["memory_x_file"] = added / kFileSize;
   state.counters["peak_x_file"] = peak / kFileSize;
 }
-BENCHMARK(BM_OpenAndType)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenAndType)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_KeystrokeAtEnd(benchmark::State& state) {
   Fixture& f = fixture();
@@ -104,12 +131,13 @@ void BM_KeystrokeAtEnd(benchmark::State& state) {
   bench::settle(&f.window());
   bench::PaintCounter painted(f.editor().viewport());
   for (auto _ : state) {
+    const auto t0 = bench::Clock::now();
     bench::typeKey(Qt::Key_X, QStringLiteral("x"));
-    bench::settle(&f.window());
+    state.SetIterationTime(bench::secondsBetween(t0, bench::settle()));
   }
   state.counters["paints_per_key"] = double(painted.paints) / double(state.iterations());
 }
-BENCHMARK(BM_KeystrokeAtEnd)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_KeystrokeAtEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 void BM_ReplaceAll(benchmark::State& state) {
   Fixture& f = fixture();
@@ -129,8 +157,9 @@ void BM_ReplaceAll(benchmark::State& state) {
     f.user.messages.clear();
     state.ResumeTiming();
 
+    const auto t0 = bench::Clock::now();
     dialog.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
-    bench::settle(&f.window());
+    state.SetIterationTime(bench::secondsBetween(t0, bench::settle()));
 
     state.PauseTiming();
     const char* error = nullptr;
@@ -150,11 +179,14 @@ void BM_ReplaceAll(benchmark::State& state) {
   }
   state.counters["hits"] = double(hits);
 }
-BENCHMARK(BM_ReplaceAll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReplaceAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A 20 MB page that is one line (minified): opened until painted, a key typed at its end until painted,
 // saved. Aims: < 3 s, < 100 ms, < 1 s, the saved file the same bytes as the file plus the key.
 
+// Opened with File, Open and a key posted as soon as its first screen shows: the figure is from the open
+// to the first screen (waitTextPainted), with the key after it and the time the program stays busy after
+// the first screen (waitIdle) as counters.
 void BM_LongLineOpen(benchmark::State& state) {
   Fixture& f = fixture();
   const QString path = bench::longLinePage(f.dir);
@@ -163,11 +195,12 @@ void BM_LongLineOpen(benchmark::State& state) {
     f.clear();
     f.user.paths = {path};
     state.ResumeTiming();
-    f.command("mnuopen");
-    bench::settle(&f.window());
+    const bench::FirstScreen r = bench::measureFirstScreen([&] { f.command("mnuopen"); });
+    state.SetIterationTime(r.firstScreen);
+    bench::addFirstScreenCounters(state, r);
   }
 }
-BENCHMARK(BM_LongLineOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LongLineOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LongLineKeystroke(benchmark::State& state) {
   Fixture& f = fixture();
@@ -177,11 +210,12 @@ void BM_LongLineKeystroke(benchmark::State& state) {
   bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
   bench::settle(&f.window());
   for (auto _ : state) {
+    const auto t0 = bench::Clock::now();
     bench::typeKey(Qt::Key_X, QStringLiteral("x"));
-    bench::settle(&f.window());
+    state.SetIterationTime(bench::secondsBetween(t0, bench::settle()));
   }
 }
-BENCHMARK(BM_LongLineKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LongLineKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_LongLineSave(benchmark::State& state) {
   Fixture& f = fixture();

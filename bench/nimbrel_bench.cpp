@@ -1,10 +1,11 @@
-// nimbrel with large texts: Clean of a 10 MB form post (the time until the window shows the result, the
-// memory it takes on top of the text, one Undo back), and a text that is one 20 MB line pasted, a key
-// typed at its end and the text saved.
+// nimbrel with large texts: Clean of a 10 MB form post (the time until the window shows the result and a
+// key typed at once is drawn, the memory it takes on top of the text, one Undo back), and a text that is
+// one 20 MB line pasted, a key typed at its end and the text saved. Each benchmark says which wait of
+// benchutil.h ends its figure.
 //
 //   build/bench/nimbrel_bench [--benchmark_filter=...]
 //
-// Aims: Clean < 0.5 s with its peak memory < 5 x the text, the result as the steps give it one after the
+// Aims: Clean to a key drawn < 1 s, Clean < 0.5 s with its peak memory < 5 x the text, the result as the steps give it one after the
 // other, one Undo back; the long line shown < 3 s, a key < 100 ms, saved byte for byte < 1 s.
 
 #include <benchmark/benchmark.h>
@@ -46,6 +47,9 @@ QString stepByStep(QString text) {
   return text;
 }
 
+// The figure: from Clean chosen to a key, posted as soon as the result's first screen is painted, drawn
+// (waitTextPainted, then waitKeyDrawn); counters: the result's first screen, the key after it, the time
+// the window stays busy after the first screen (waitIdle). The key is Right: the text stays Clean's.
 void BM_Clean(benchmark::State& state) {
   const QString post = QString::fromLatin1(bench::formPost(kFormSize));
   const QString expected = stepByStep(post);
@@ -62,8 +66,10 @@ void BM_Clean(benchmark::State& state) {
     bench::resetPeak();
     state.ResumeTiming();
 
-    choose(*w, "mnuEditItem_11");  // Clea&n
-    bench::settle(w.get());
+    const bench::FirstScreen r = bench::measureFirstScreen([&] { choose(*w, "mnuEditItem_11"); },  // Clea&n
+                                                           Qt::Key_Right, QString());
+    state.SetIterationTime(r.commandToKey);
+    bench::addFirstScreenCounters(state, r);
 
     state.PauseTiming();
     peak = double(bench::peakBytes() - before);
@@ -84,10 +90,11 @@ void BM_Clean(benchmark::State& state) {
   state.counters["peak_x_text"] = peak / (2.0 * double(post.size()));
   state.counters["peak_x_file"] = peak / double(post.size());
 }
-BENCHMARK(BM_Clean)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Clean)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A 20 MB line (a minified page) pasted with Ctrl+V (nimbrel opens no file of more than 65 000 bytes),
-// until painted; a key typed at its end until painted; the text saved.
+// until its first screen is painted (waitTextPainted; counters as BM_Clean's, the key Left); a key typed
+// at its end until the window is idle; the text saved.
 const QString& longLine() {
   static const QString line = QString::fromLatin1(bench::htmlPage(kLineSize, false));
   return line;
@@ -99,8 +106,10 @@ void BM_LongLinePaste(benchmark::State& state) {
     auto w = newWindow();
     platform::setClipboardText(longLine());
     state.ResumeTiming();
-    bench::typeKey(Qt::Key_V, QString(), Qt::ControlModifier);
-    bench::settle(w.get());
+    const bench::FirstScreen r = bench::measureFirstScreen([] { bench::typeKey(Qt::Key_V, QString(), Qt::ControlModifier); },
+                                                           Qt::Key_Left, QString());
+    state.SetIterationTime(r.firstScreen);
+    bench::addFirstScreenCounters(state, r);
     state.PauseTiming();
     const bool whole = textBox(*w)->Text() == longLine();
     w.reset();
@@ -111,7 +120,7 @@ void BM_LongLinePaste(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_LongLinePaste)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LongLinePaste)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LongLineKeystroke(benchmark::State& state) {
   auto w = newWindow();
@@ -119,11 +128,12 @@ void BM_LongLineKeystroke(benchmark::State& state) {
   bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
   bench::settle(w.get());
   for (auto _ : state) {
+    const auto t0 = bench::Clock::now();
     bench::typeKey(Qt::Key_X, QStringLiteral("x"));
-    bench::settle(w.get());
+    state.SetIterationTime(bench::secondsBetween(t0, bench::settle()));
   }
 }
-BENCHMARK(BM_LongLineKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LongLineKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_LongLineSave(benchmark::State& state) {
   QTemporaryDir dir;

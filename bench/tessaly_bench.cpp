@@ -1,11 +1,14 @@
-// tessaly with a large document: a 10 MB HTML page opened through File, Open (until its first screen is
-// painted and a typed key shows), Color Tags Now over it, a key typed at its end, and Replace All of the
-// word "item" (76 000 times) through the Find and Replace window.
+// tessaly with a large document: a page of 1, 10 or 40 MB opened through File, Open and a key typed as
+// soon as its first screen shows; a 10 MB HTML page opened through File, Open (until the window is idle
+// and a typed key shows), Color Tags Now over it, a key typed at its end, and Replace All of the word
+// "item" (76 000 times) through the Find and Replace window. Each benchmark says which wait of
+// benchutil.h ends its figure.
 //
 //   build/bench/tessaly_bench [--benchmark_filter=...]
 //
-// Aims: open < 1 s, Color Tags Now < 1 s, a key < 5 ms, Replace All < 0.5 s in one undo step with the
-// text as replacing one occurrence after another leaves it.
+// Aims: from File, Open to a key drawn < 0.5 s at 10 MB and < 1.5 s at 40 MB, the key drawn < 50 ms after
+// the first screen; open < 1 s, Color Tags Now < 1 s, a key < 5 ms, Replace All < 0.5 s in one undo step
+// with the text as replacing one occurrence after another leaves it.
 
 #include <benchmark/benchmark.h>
 
@@ -66,6 +69,30 @@ Fixture& fixture() {
   return *sharedFixture;
 }
 
+// A page of 1, 10 or 40 MB (arg) opened through File, Open and a key posted to the editor as soon as
+// its first screen is painted. The figure: from File, Open to the key drawn (waitTextPainted, then
+// waitKeyDrawn); counters: the first screen, the key after it, and how long the program stays busy after
+// the first screen (waitIdle).
+void BM_OpenAndTypeAtOnce(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString path = bench::pageFile(int(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.closeAll();
+    f.user.paths = {path};
+    state.ResumeTiming();
+    const bench::FirstScreen r = bench::measureFirstScreen([] { tessaly::OpenDocumentDialog(); });
+    state.SetIterationTime(r.commandToKey);
+    bench::addFirstScreenCounters(state, r);
+    tessaly::frmNotePad* form = f.frame->ActiveForm();
+    if (!form || form->editor()->document()->characterAt(0) != QLatin1Char('x')) {
+      state.SkipWithError("the key did not reach the page's start");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_OpenAndTypeAtOnce)->ArgName("MB")->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_OpenAndType(benchmark::State& state) {
   Fixture& f = fixture();
   double added = 0, peak = 0;
@@ -76,16 +103,17 @@ void BM_OpenAndType(benchmark::State& state) {
     bench::resetPeak();
     state.ResumeTiming();
 
+    const auto t0 = bench::Clock::now();
     tessaly::frmNotePad* form = f.open();
     bench::typeKey(Qt::Key_X, QStringLiteral("x"));
-    bench::settle(f.frame.get());
+    state.SetIterationTime(bench::secondsBetween(t0, bench::settle()));
 
     state.PauseTiming();
     // The most an open took: later opens find room the one before freed (a file's document leaves the
     // heap in pieces), so they look cheaper than a first open is.
     added = std::max(added, double(bench::residentBytes() - before));
     peak = std::max(peak, double(bench::peakBytes() - before));
-    if (!form || form->RichTextBox1->TextLength() != f.text.size() + 1) {
+    if (!form || form->editor()->TextLength() != f.text.size() + 1) {
       state.SkipWithError("the file did not open");
       break;
     }
@@ -94,7 +122,7 @@ void BM_OpenAndType(benchmark::State& state) {
   state.counters["memory_x_file"] = added / kFileSize;
   state.counters["peak_x_file"] = peak / kFileSize;
 }
-BENCHMARK(BM_OpenAndType)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenAndType)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ColorTagsNow(benchmark::State& state) {
   Fixture& f = fixture();
@@ -105,20 +133,21 @@ void BM_ColorTagsNow(benchmark::State& state) {
     tessaly::frmNotePad* form = f.open();
     state.ResumeTiming();
 
-    form->action("mnuOptionsColorTagBrackets")->trigger();
-    bench::settle(f.frame.get());
+    const auto t0 = bench::Clock::now();
+    form->findChild<QAction*>(QStringLiteral("mnuOptionsColorTagBrackets"))->trigger();
+    state.SetIterationTime(bench::secondsBetween(t0, bench::settle()));
 
     state.PauseTiming();
-    form->RichTextBox1->setSelStart(int(f.text.indexOf(QLatin1String("<TR>"))));
-    form->RichTextBox1->setSelLength(1);
-    if (form->RichTextBox1->SelColor() != QColor(255, 0, 0)) {
+    form->editor()->setSelStart(int(f.text.indexOf(QLatin1String("<TR>"))));
+    form->editor()->setSelLength(1);
+    if (form->editor()->SelColor() != QColor(255, 0, 0)) {
       state.SkipWithError("the tags were not coloured");
       break;
     }
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ColorTagsNow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ColorTagsNow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_KeystrokeAtEnd(benchmark::State& state) {
   Fixture& f = fixture();
@@ -126,14 +155,15 @@ void BM_KeystrokeAtEnd(benchmark::State& state) {
   f.open();
   bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
   bench::settle(f.frame.get());
-  bench::PaintCounter painted(f.frame->ActiveForm()->RichTextBox1->viewport());
+  bench::PaintCounter painted(f.frame->ActiveForm()->editor()->viewport());
   for (auto _ : state) {
+    const auto t0 = bench::Clock::now();
     bench::typeKey(Qt::Key_X, QStringLiteral("x"));
-    bench::settle(f.frame.get());
+    state.SetIterationTime(bench::secondsBetween(t0, bench::settle()));
   }
   state.counters["paints_per_key"] = double(painted.paints) / double(state.iterations());
 }
-BENCHMARK(BM_KeystrokeAtEnd)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_KeystrokeAtEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 void BM_ReplaceAll(benchmark::State& state) {
   Fixture& f = fixture();
@@ -147,17 +177,18 @@ void BM_ReplaceAll(benchmark::State& state) {
     tessaly::frmNotePad* form = f.open();
     tessaly::ShowReplaceForm();
     auto* dialog = static_cast<tessaly::frmReplace*>(tessaly::FindToolForm(QStringLiteral("frmReplace")));
-    dialog->Text1->setText(find);
-    dialog->Text2->setText(with);
+    dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(find);
+    dialog->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(with);
     bench::settle(dialog);
     f.user.messages.clear();
     state.ResumeTiming();
 
-    dialog->cmdReplaceAll->click();
-    bench::settle(f.frame.get());
+    const auto t0 = bench::Clock::now();
+    dialog->findChild<QPushButton*>(QStringLiteral("cmdReplaceAll"))->click();
+    state.SetIterationTime(bench::secondsBetween(t0, bench::settle()));
 
     state.PauseTiming();
-    platform::RichTextBox* editor = form->RichTextBox1;
+    platform::RichTextBox* editor = form->editor();
     const char* error = nullptr;
     if (f.user.messages != QStringList{QString::number(hits) + QStringLiteral(" replacements made")}) error = "another count";
     else if (editor->Text() != expected) error = "another text";
@@ -175,7 +206,7 @@ void BM_ReplaceAll(benchmark::State& state) {
   }
   state.counters["hits"] = double(hits);
 }
-BENCHMARK(BM_ReplaceAll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReplaceAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A 20 MB page that is one line (minified): opened until painted, a key typed at its end until painted,
 // saved. Aims: < 3 s, < 100 ms, < 1 s, the saved file the same bytes as the file plus the key.
@@ -187,17 +218,23 @@ tessaly::frmNotePad* openFile(Fixture& f, const QString& path) {
   return f.frame->ActiveForm();
 }
 
+// Opened with File, Open and a key posted as soon as its first screen shows: the figure is from the open
+// to the first screen (waitTextPainted), with the key after it and the time the program stays busy after
+// the first screen (waitIdle) as counters.
 void BM_LongLineOpen(benchmark::State& state) {
   Fixture& f = fixture();
   const QString path = bench::longLinePage(f.dir);
   for (auto _ : state) {
     state.PauseTiming();
     f.closeAll();
+    f.user.paths = {path};
     state.ResumeTiming();
-    openFile(f, path);
+    const bench::FirstScreen r = bench::measureFirstScreen([] { tessaly::OpenDocumentDialog(); });
+    state.SetIterationTime(r.firstScreen);
+    bench::addFirstScreenCounters(state, r);
   }
 }
-BENCHMARK(BM_LongLineOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LongLineOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LongLineKeystroke(benchmark::State& state) {
   Fixture& f = fixture();
@@ -206,11 +243,12 @@ void BM_LongLineKeystroke(benchmark::State& state) {
   bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
   bench::settle(f.frame.get());
   for (auto _ : state) {
+    const auto t0 = bench::Clock::now();
     bench::typeKey(Qt::Key_X, QStringLiteral("x"));
-    bench::settle(f.frame.get());
+    state.SetIterationTime(bench::secondsBetween(t0, bench::settle()));
   }
 }
-BENCHMARK(BM_LongLineKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LongLineKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_LongLineSave(benchmark::State& state) {
   Fixture& f = fixture();

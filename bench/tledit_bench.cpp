@@ -14,27 +14,14 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextBlock>
-#include <fstream>
 #include <memory>
-#include <string>
 
+#include "benchutil.h"
 #include "platform/tledit.h"
 
 namespace {
 
 constexpr qint64 kFileSize = 10 * 1024 * 1024;
-
-long statusKb(const char* key) {
-  std::ifstream f("/proc/self/status");
-  std::string line;
-  const size_t n = std::strlen(key);
-  while (std::getline(f, line))
-    if (line.compare(0, n, key) == 0) return std::stol(line.substr(n));
-  return 0;
-}
-long rssKb() { return statusKb("VmRSS:"); }
-long peakKb() { return statusKb("VmHWM:"); }
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // Hand-written HTML, 10 MB of it. Markup (arg 0): indented tables and lists, comments over two lines,
 // entities, about 40 characters a line (256 000 lines). Prose (arg 1): paragraphs of running text with a
@@ -118,8 +105,8 @@ void BM_OpenColoured(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto edit = newWindow();
-    const long before = rssKb();
-    resetPeak();
+    const long before = bench::residentBytes();
+    bench::resetPeak();
     state.ResumeTiming();
 
     if (!edit->LoadFromFile(file.path)) state.SkipWithError("cannot load");
@@ -127,8 +114,8 @@ void BM_OpenColoured(benchmark::State& state) {
     QApplication::processEvents();
 
     state.PauseTiming();
-    addedMb = (rssKb() - before) / 1024.0;  // what the open document keeps
-    peakMb = (peakKb() - before) / 1024.0;
+    addedMb = double(bench::residentBytes() - before) / bench::kMB;  // what the open document keeps
+    peakMb = double(bench::peakBytes() - before) / bench::kMB;
     edit.reset();
     state.ResumeTiming();
   }
@@ -177,12 +164,4 @@ BENCHMARK(BM_KeystrokeAtEnd)->ArgName("prose")->Arg(0)->Arg(1)->Unit(benchmark::
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv, QStringLiteral("tledit")); }

@@ -125,3 +125,13 @@ function(suite_looks_tests target filter)
     endforeach()
   endforeach()
 endfunction()
+
+# suite_benchmark(NAME SOURCES... [LIBS libs...]): a Google Benchmark program, built to <build>/bench/NAME
+# with the shared fixture base (bench/benchutil.h) and Qt Test; never run by ctest.
+function(suite_benchmark name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS} ${CMAKE_SOURCE_DIR}/bench/benchutil.h)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench AUTOUIC OFF)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/bench)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark Qt6::Test)
+endfunction()

@@ -351,10 +351,6 @@ void TLEdit::onContentsChange(int from, int removed, int added) {
     return;
   }
   if (removed == 0 && added == 0) return;
-  if (statesFromLoad_) {
-    statesFromLoad_ = false;
-    loadedStates_ = std::vector<std::pair<int, int>>();
-  }
   QTextBlock first = doc->findBlock(from);
   if (!first.isValid()) first = doc->lastBlock();
   QTextBlock last = doc->findBlock(from + added);
@@ -365,6 +361,11 @@ void TLEdit::onContentsChange(int from, int removed, int added) {
   }
   const int k = first.blockNumber();
   const int kEnd = last.blockNumber();
+  if (statesFromLoad_) {
+    if (keepLoadedStates(k, kEnd, delta)) return;
+    statesFromLoad_ = false;
+    loadedStates_ = std::vector<std::pair<int, int>>();
+  }
   if (statesValidTo_ <= k) return;
   // The blocks behind the change moved by delta; they stay right when the changed lines end in the same
   // comment state as before.
@@ -373,9 +374,10 @@ void TLEdit::onContentsChange(int from, int removed, int added) {
   ensureStates(kEnd);
   const QTextBlock next = last.next();
   if (validBehind > kEnd + 1 && next.isValid()) {
-    const int nextState = next.userState();
+    // A line with no state among the known ones is one the load found no comment mark on.
+    const int nextState = std::max(next.userState(), 0);
     const bool endsIn = last.userState() & kEndsInComment;
-    if (nextState >= 0 && bool(nextState & kStartsInComment) == endsIn) statesValidTo_ = validBehind;
+    if (bool(nextState & kStartsInComment) == endsIn) statesValidTo_ = validBehind;
   }
 }
 
@@ -446,6 +448,51 @@ void TLEdit::ensureStatesFromLoad(int last) {
       b.setUserState(state);
   }
   statesValidTo_ = std::max(statesValidTo_, last + 1);
+}
+
+// An edit of the lines from `first` to `last` (`delta` lines more than before) while the states are the
+// ones noted while loading: the edited lines' states are found and noted in their place, those behind
+// the edit move with their lines. False, with nothing noted, when the edited lines end otherwise in or
+// out of a comment than the line behind them starts: the lines behind have other states now.
+bool TLEdit::keepLoadedStates(int first, int last, int delta) {
+  const int oldLast = last - delta;  // the last edited line as it was numbered before the edit
+  const auto byLine = [](const std::pair<int, int>& e, int line) { return e.first < line; };
+  const auto notedState = [&](int line) {  // of a line outside the edited ones, numbered as before
+    const auto it = std::lower_bound(loadedStates_.begin(), loadedStates_.end(), line, byLine);
+    return it != loadedStates_.end() && it->first == line ? it->second : 0;
+  };
+  bool inComment = first > 0 && (notedState(first - 1) & kEndsInComment);
+  std::vector<std::pair<int, int>> edited;
+  QTextBlock b = document()->findBlockByNumber(first);
+  for (int n = first; n <= last && b.isValid(); ++n, b = b.next()) {
+    const int start = inComment ? kStartsInComment : 0;
+    const QString text = b.text();
+    tokenize(text.constData(), int(text.size()), inComment, nullptr);
+    const int state = start | (inComment ? kEndsInComment : 0);
+    if (state) edited.emplace_back(n, state);
+  }
+  const bool nextStartsInComment = b.isValid() && (notedState(oldLast + 1) & kStartsInComment);
+  if (b.isValid() && inComment != nextStartsInComment) return false;
+  std::vector<std::pair<int, int>> states;
+  states.reserve(loadedStates_.size() + edited.size());
+  const auto behind = std::lower_bound(loadedStates_.begin(), loadedStates_.end(), oldLast + 1, byLine);
+  states.insert(states.end(), loadedStates_.begin(), std::lower_bound(loadedStates_.begin(), behind, first, byLine));
+  states.insert(states.end(), edited.begin(), edited.end());
+  for (auto it = behind; it != loadedStates_.end(); ++it) states.emplace_back(it->first + delta, it->second);
+  loadedStates_ = std::move(states);
+  // The lines whose states were set from the notes keep them (they moved with their lines); the edited
+  // ones among them get theirs.
+  if (statesValidTo_ > first) {
+    statesValidTo_ = std::max(last + 1, statesValidTo_ + delta);
+    QTextBlock line = document()->findBlockByNumber(first);
+    for (const auto& [number, state] : edited) {
+      for (int n = line.blockNumber(); n < number; ++n) line = line.next();
+      line.setUserState(state);
+    }
+  }
+  loadedStatesUsed_ = std::size_t(std::lower_bound(loadedStates_.begin(), loadedStates_.end(), statesValidTo_, byLine) -
+                                  loadedStates_.begin());
+  return true;
 }
 
 void TLEdit::colourBlock(const QTextBlock& block) {

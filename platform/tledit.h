@@ -178,6 +178,7 @@ class TLEdit : public PlainTextControl {
   void recolourAll();
   void ensureStates(int blockNumber);
   void ensureStatesFromLoad(int last);
+  bool keepLoadedStates(int first, int last, int delta);
   void colourBlock(const QTextBlock& block);
   void dropColouring(bool clearFormats);
   void onContentsChange(int from, int removed, int added);
@@ -195,10 +196,13 @@ class TLEdit : public PlainTextControl {
   TLEditHighlighter* highlighter_ = nullptr;
   bool highlight_ = true;
   int tabStopSize_ = 8;
-  int statesValidTo_ = 0;  // the comment states of the blocks before this one are known
+  // The comment states of the blocks before this one are known; a block among them with no state has no
+  // comment mark (the load found none on it).
+  int statesValidTo_ = 0;
   // The lines that start or end inside a comment (block number, state), found while the text was
-  // loaded, in order; kept while the text is as loaded (and no line is split for the screen). The states
-  // of lines up to statesValidTo_ are set from them: the others have none, which means no comment.
+  // loaded, in order; kept while no line is split for the screen and no edit changes the comments of the
+  // lines behind it (an edit notes the states of the lines it changed, and moves those behind). The
+  // states of lines up to statesValidTo_ are set from them: the others have none, which means no comment.
   std::vector<std::pair<int, int>> loadedStates_;
   std::size_t loadedStatesUsed_ = 0;
   bool statesFromLoad_ = false;

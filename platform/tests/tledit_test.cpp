@@ -568,10 +568,25 @@ TEST(TLEditColouring, FarLinesGetTheCommentStatesOfTheLinesAbove) {
       {"a comment closed lines further", "<!-- opened\r\n<b>inside\r\n--> <b>after</b>\r\n", kTag},
       {"one-line comments", "<!-- one --> <!-- two -->\r\n<!-- three --> x\r\n", kTag},
   };
-  // Right after loading, and after an edit at the top (the states below it found again).
-  for (const bool edited : {false, true}) {
+  // Right after loading, and after an edit that leaves the comments as they are: the states of the lines
+  // below it are kept (moved with the lines when the edit added or took out a line) or found again.
+  struct Edit {
+    const char* what;
+    int line;  // the caret goes to the start of this line, then the keys are typed
+    std::vector<Qt::Key> keys;
+    int lines;  // how many lines the edit adds
+  };
+  const Edit edits[] = {
+      {"no edit", 1, {}, 0},
+      {"a key at the top", 1, {Qt::Key_X}, 0},
+      {"a line break at the top", 1, {Qt::Key_Return}, 1},
+      {"a line break above the middle", 1000, {Qt::Key_Return}, 1},
+      {"two lines joined at the top", 2, {Qt::Key_Backspace}, -1},
+      {"the middle joined to the line above", 1001, {Qt::Key_Backspace}, -1},
+  };
+  for (const Edit& e : edits) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.what) + (edited ? ", edited" : ""));
+      SCOPED_TRACE(std::string(c.what) + ", " + e.what);
       QByteArray text;
       for (int i = 0; i < 1000; ++i) text += "<b>line</b> &amp; text\r\n";
       text += c.middle;
@@ -582,11 +597,17 @@ TEST(TLEditColouring, FarLinesGetTheCommentStatesOfTheLinesAbove) {
       colourLikeTheEditorWindow(edit);
       showAndPaint(edit);
       edit.setFocus();
-      if (edited) QTest::keyClick(&edit, Qt::Key_X);
+      edit.setTextCursor(QTextCursor(edit.document()->findBlockByNumber(e.line - 1)));
+      for (const Qt::Key key : e.keys) QTest::keyClick(&edit, key);
       QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
       paint(edit);
       EXPECT_EQ(colourAt(edit, edit.LineCount(), 0), c.end);
       EXPECT_EQ(colourAt(edit, edit.LineCount() - 1, 0), c.end);
+      // The first line below the middle.
+      const int below = 1000 + int(c.middle.count('\n')) + 1 + e.lines;
+      edit.setTextCursor(QTextCursor(edit.document()->findBlockByNumber(below - 1)));
+      paint(edit);
+      EXPECT_EQ(colourAt(edit, below, 0), c.end);
     }
   }
 }
