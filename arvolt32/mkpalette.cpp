@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     QString error;
     if (!platform::readTextFile(args[1], table, nullptr, &error)) throw platform::Exception(error);
     arvolt32::TObjectlist list;
-    arvolt32::ReadPaletteTable(table, list);
+    arvolt32::readPaletteTable(table, list);
     list.SaveToFile(args[2]);
     std::printf("%d items written to %s\n", list.Count(), qPrintable(args[2]));
     return 0;

@@ -30,8 +30,8 @@ QString fileInformationText(const QString& path, int lineCount) {
     const bool readOnly = !(info.permissions() & QFileDevice::WriteOwner);
     lines << QStringLiteral("File name: ") + path
           << QStringLiteral("File size: %1 bytes (%2K)").arg(size).arg(size / 1024)
-          << QStringLiteral("Last modified: ") + platform::FormatDate(modified, QStringLiteral("mmm dd, yyyy")) +
-                 QStringLiteral(" at ") + platform::FormatDate(modified, QStringLiteral("h:mm AM/PM"))
+          << QStringLiteral("Last modified: ") + platform::formatDate(modified, QStringLiteral("mmm dd, yyyy")) +
+                 QStringLiteral(" at ") + platform::formatDate(modified, QStringLiteral("h:mm AM/PM"))
           << QStringLiteral("Attributes: ") + attributeText(readOnly, info.isHidden(), false);
   }
   lines << QStringLiteral("Line count: %1").arg(lineCount);

@@ -708,7 +708,7 @@ void frmEditor::showBalloonFor(QWidget* under) {
 }
 
 void frmEditor::Timer2_Timer() {
-  ui->Label3->setText(platform::FormatDate(QDateTime::currentDateTime(), QStringLiteral("mmmm d, yyyy")));
+  ui->Label3->setText(platform::formatDate(QDateTime::currentDateTime(), QStringLiteral("mmmm d, yyyy")));
   updatePasteState();
 }
 

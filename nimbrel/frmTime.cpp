@@ -38,7 +38,7 @@ QStringList frmTime::dateTimeLines(const QDateTime& moment) {
       "h:mm:s",                  "Short Time",
   };
   QStringList lines;
-  for (const char* f : formats) lines << platform::FormatDate(moment, QString::fromLatin1(f));
+  for (const char* f : formats) lines << platform::formatDate(moment, QString::fromLatin1(f));
   // The list shows "h:mm:s" on the twelve-hour clock, as its neighbours do (14:07:09 reads 2:07:9).
   const QTime t = moment.time();
   const int hour12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;

@@ -11,7 +11,7 @@ namespace nimbrel {
 
 QString headerText(const QString& header, const QString& fileTitle, const QDateTime& now) {
   if (header == QLatin1String("&f")) return fileTitle;
-  if (header == QLatin1String("&d")) return platform::FormatDate(now, QStringLiteral("dddd, mmmm dd, yyyy"));
+  if (header == QLatin1String("&d")) return platform::formatDate(now, QStringLiteral("dddd, mmmm dd, yyyy"));
   return header;
 }
 

@@ -44,7 +44,7 @@ class TFormPlacement : public QObject {
   // without an INI file name.
   bool SaveFormPlacement();
   void RestoreFormPlacement();
-  QString LastError() const { return error_; }
+  QString lastError() const { return error_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -347,7 +347,7 @@ void VBPrinter::Print(const QString& text) {
   }
 }
 
-void VBPrinter::PrintInline(const QString& text) {
+void VBPrinter::printInline(const QString& text) {
   const QStringList lines = printLines(text);
   if (lines.size() > 1) Print(QStringList(lines.mid(0, lines.size() - 1)).join(QLatin1Char('\n')));
   const QString& last = lines.last();
@@ -368,7 +368,7 @@ void VBPrinter::Line(double x1, double y1, double x2, double y2) {
   CurrentY = y2;
 }
 
-bool VBPrinter::PrintDocument(QTextDocument& text) {
+bool VBPrinter::printDocument(QTextDocument& text) {
   QPainter* p = painter();
   if (!p) return false;
   const double ppt = pixelsPerTwip();

@@ -49,12 +49,12 @@ class VBPrinter {
   // Print text at CurrentX/CurrentY; afterwards CurrentX = 0 and CurrentY moves down one line.
   void Print(const QString& text = QString());
   // Print text and stay on the line (Print text;): CurrentX moves right by its width.
-  void PrintInline(const QString& text);
+  void printInline(const QString& text);
   void Line(double x1, double y1, double x2, double y2);
   // Prints a text document (with its own fonts) from CurrentY down the printable width, starting new
   // pages as needed; CurrentY ends below its last line, CurrentX at 0. False when the document cannot
   // be opened.
-  bool PrintDocument(QTextDocument& text);
+  bool printDocument(QTextDocument& text);
 
   // A document starts with the first output (Print, PrintInline, Line, NewPage, painter()) or with
   // BeginDoc. Its pages are kept until EndDoc sends them all: to the output file, which is replaced in

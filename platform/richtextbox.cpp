@@ -395,12 +395,12 @@ std::unique_ptr<QTextDocument> printedCopy(const QTextDocument& doc, const QText
 
 bool RichTextBox::SelPrint(VBPrinter& printer) const {
   std::unique_ptr<QTextDocument> copy = printedCopy(*document(), textCursor());
-  return printer.PrintDocument(*copy);
+  return printer.printDocument(*copy);
 }
 
 bool RichTextBox::printAll(VBPrinter& printer) const {
   std::unique_ptr<QTextDocument> copy = printedCopy(*document(), QTextCursor());
-  return printer.PrintDocument(*copy);
+  return printer.printDocument(*copy);
 }
 
 // --- control properties ---

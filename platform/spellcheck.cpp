@@ -189,20 +189,20 @@ int entityEnd(const QString& data, int pos, int end) {
 
 }  // namespace
 
-void TSpellBuffer::SetupBuffer() {
-  data_.reserve(BufferSize() + 4096);
+void TSpellBuffer::setupBuffer() {
+  data_.reserve(bufferSize() + 4096);
   readPos_ = 0;
-  FillBuffer();
+  fillBuffer();
 }
 
-QString TSpellBuffer::GetNextWord() { return ScanWord(); }
+QString TSpellBuffer::getNextWord() { return scanWord(); }
 
 void TSpellBuffer::setData(const QString& data, int length) {
   data_ = data;
   length_ = length;
 }
 
-QString TSpellBuffer::ScanWord() {
+QString TSpellBuffer::scanWord() {
   const int end = std::min(length_, int(data_.size()));
   int pos = readPos_;
   while (pos < end) {
@@ -254,7 +254,7 @@ QString TSpellBuffer::ScanWord() {
   return {};
 }
 
-void TSpellBuffer::ReplaceWord(const QString& replacement) {
+void TSpellBuffer::replaceWord(const QString& replacement) {
   const int start = wordStart_ - 1;
   const int length = wordEnd_ - wordStart_;
   data_.replace(start, length, replacement);
@@ -263,13 +263,13 @@ void TSpellBuffer::ReplaceWord(const QString& replacement) {
   wordEnd_ = wordStart_ + int(replacement.size());
 }
 
-QString TSpellBuffer::Context() const {
+QString TSpellBuffer::context() const {
   QString text = data_.left(length_);
   if (text.endsWith(QChar(0))) text.chop(1);
   return text;
 }
 
-void TLineSpellBuffer::FillBuffer() {
+void TLineSpellBuffer::fillBuffer() {
   QString line = LineText(currentLine_);
   if (line.isEmpty()) {
     setData(line, 0);
@@ -279,13 +279,13 @@ void TLineSpellBuffer::FillBuffer() {
   setData(line, int(line.size()));
 }
 
-QString TLineSpellBuffer::GetNextWord() {
-  QString word = ScanWord();
+QString TLineSpellBuffer::getNextWord() {
+  QString word = scanWord();
   while (word.isEmpty() && currentLine_ < LineCount()) {
     ++currentLine_;
     setReadPos(0);
-    FillBuffer();
-    word = ScanWord();
+    fillBuffer();
+    word = scanWord();
   }
   return word;
 }
@@ -294,14 +294,14 @@ TTextSpellBuffer::TTextSpellBuffer(const QString& text) {
   QString t = text;
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   lines_ = t.split(QLatin1Char('\n'));
-  SetupBuffer();
+  setupBuffer();
 }
 
-void TTextSpellBuffer::ReplaceWord(const QString& replacement) {
-  if (CurrentLine() >= 1 && CurrentLine() <= lines_.size())
-    lines_[CurrentLine() - 1].replace(WordStart() - 1, WordEnd() - WordStart(), replacement);
+void TTextSpellBuffer::replaceWord(const QString& replacement) {
+  if (currentLine() >= 1 && currentLine() <= lines_.size())
+    lines_[currentLine() - 1].replace(wordStart() - 1, wordEnd() - wordStart(), replacement);
   modified_ = true;
-  TSpellBuffer::ReplaceWord(replacement);
+  TSpellBuffer::replaceWord(replacement);
 }
 
 // ---------------------------------------------------------------- dialog
@@ -366,21 +366,21 @@ TSpellDlg::TSpellDlg(QWidget* parent) : QDialog(parent) {
 
 TSpellDlg::~TSpellDlg() = default;
 
-QString TSpellDlg::DictionaryFolder() const {
+QString TSpellDlg::dictionaryFolder() const {
   if (dictionaryPath_.compare(QLatin1String("APPLICATIONPATH"), Qt::CaseInsensitive) == 0) return programFolder();
   return dictionaryPath_;
 }
 
-QString TSpellDlg::UserDictionaryFile() const {
+QString TSpellDlg::userDictionaryFile() const {
   if (userDictionary_.isEmpty() || QDir::isAbsolutePath(userDictionary_)) return userDictionary_;
-  const QString folder = DictionaryFolder();
+  const QString folder = dictionaryFolder();
   return QDir(folder.isEmpty() ? programFolder() : folder).filePath(userDictionary_);
 }
 
-bool TSpellDlg::OpenDictionary() {
+bool TSpellDlg::openDictionary() {
   if (checker_.isOpen()) return true;
   QStringList folders;
-  if (!DictionaryFolder().isEmpty()) folders << DictionaryFolder();
+  if (!dictionaryFolder().isEmpty()) folders << dictionaryFolder();
   folders << spellDictionaryFolders();
   if (checker_.open(language_, folders)) return true;
   MessageDlg(QStringLiteral("The spelling dictionary \"%1\" cannot be found. Spell checking is not available.")
@@ -395,9 +395,9 @@ void TSpellDlg::Close() {
   if (isVisible()) hide();
 }
 
-int TSpellDlg::Check(TSpellBuffer& buffer) {
-  if (!OpenDictionary()) return srCancelled;
-  checker_.setUserDictionary(UserDictionaryFile());
+int TSpellDlg::check(TSpellBuffer& buffer) {
+  if (!openDictionary()) return srCancelled;
+  checker_.setUserDictionary(userDictionaryFile());
   buffer.setHTMLSupport(htmlSupport_);
   buffer_ = &buffer;
   changed_ = false;
@@ -406,11 +406,11 @@ int TSpellDlg::Check(TSpellBuffer& buffer) {
   else if (changed_) result = srChecked;
   buffer_ = nullptr;
   word_.clear();
-  if (!series_) ReportResult(result);
+  if (!series_) reportResult(result);
   return result;
 }
 
-void TSpellDlg::ReportResult(int result) {
+void TSpellDlg::reportResult(int result) {
   if (result == srCancelled) return;
   MessageDlg(result == srNothingFound ? QStringLiteral("No errors found. Spell checking complete...")
                                       : QStringLiteral("Spell checking complete."),
@@ -419,28 +419,28 @@ void TSpellDlg::ReportResult(int result) {
 
 bool TSpellDlg::advance() {
   for (;;) {
-    const QString word = buffer_->GetNextWord();
+    const QString word = buffer_->getNextWord();
     if (word.isEmpty()) return false;
     if (checker_.check(word)) continue;
     const auto change = changeAll_.constFind(word);
     if (change != changeAll_.constEnd()) {
-      buffer_->SelectWord();
-      buffer_->ReplaceWord(*change);
+      buffer_->selectWord();
+      buffer_->replaceWord(*change);
       changed_ = true;
       continue;
     }
     word_ = word;
-    buffer_->SelectWord();
+    buffer_->selectWord();
     showWord();
     return true;
   }
 }
 
 void TSpellDlg::showWord() {
-  contextView_->setPlainText(buffer_->Context());
+  contextView_->setPlainText(buffer_->context());
   QTextCursor mark(contextView_->document());
-  mark.setPosition(buffer_->WordStart() - 1);
-  mark.setPosition(buffer_->WordEnd() - 1, QTextCursor::KeepAnchor);
+  mark.setPosition(buffer_->wordStart() - 1);
+  mark.setPosition(buffer_->wordEnd() - 1, QTextCursor::KeepAnchor);
   QTextCharFormat f;
   f.setForeground(Qt::red);
   f.setFontWeight(QFont::Bold);
@@ -478,7 +478,7 @@ void TSpellDlg::ignoreAllClick() {
 
 void TSpellDlg::changeClick() {
   if (!buffer_) return;
-  buffer_->ReplaceWord(changeToEdit_->text());
+  buffer_->replaceWord(changeToEdit_->text());
   changed_ = true;
   next();
 }
@@ -507,7 +507,7 @@ void TSpellDlg::WordCount(TSpellBuffer& buffer, int& Words, int& Distinct) {
   buffer.setHTMLSupport(htmlSupport_);
   QSet<QString> distinct;
   Words = 0;
-  for (QString w = buffer.GetNextWord(); !w.isEmpty(); w = buffer.GetNextWord()) {
+  for (QString w = buffer.getNextWord(); !w.isEmpty(); w = buffer.getNextWord()) {
     ++Words;
     distinct.insert(w.toLower());
   }

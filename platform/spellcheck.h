@@ -88,34 +88,34 @@ class TSpellBuffer {
 
   // The set-up: a data buffer of BufferSize() + 4096 characters, filled by FillBuffer. A derived class
   // calls it at the end of its constructor.
-  void SetupBuffer();
-  virtual int BufferSize() const { return DefaultBufferSize; }
+  void setupBuffer();
+  virtual int bufferSize() const { return DefaultBufferSize; }
   // Puts the next piece of text into the data buffer with setData (a terminating zero, when added, is
   // counted in its length).
-  virtual void FillBuffer() = 0;
+  virtual void fillBuffer() = 0;
   // The next word from the read position; "" at the end of the text. The base scans the data buffer.
-  virtual QString GetNextWord();
+  virtual QString getNextWord();
   // Shows the last word found (selects it in the document).
-  virtual void SelectWord() = 0;
+  virtual void selectWord() = 0;
   // Replaces the last word found by the text; the base keeps the data buffer and the read position in
   // step, so the scan goes on behind the replacement.
-  virtual void ReplaceWord(const QString& replacement);
+  virtual void replaceWord(const QString& replacement);
   virtual bool Modified() const = 0;
-  virtual void SetModified(bool modified) = 0;
+  virtual void setModified(bool modified) = 0;
 
   // The piece of text the last word stands in (the data buffer without its terminating zero).
-  QString Context() const;
+  QString context() const;
 
   // Text between "<" and ">" (over several pieces when a tag runs on) and character entities ("&amp;",
   // "&#160;") are passed over.
-  bool HTMLSupport() const { return htmlSupport_; }
+  bool htmlSupport() const { return htmlSupport_; }
   void setHTMLSupport(bool on) { htmlSupport_ = on; }
 
   // The data buffer and the count of its characters in use.
-  const QString& Data() const { return data_; }
-  int Length() const { return length_; }
-  int WordStart() const { return wordStart_; }  // from 1
-  int WordEnd() const { return wordEnd_; }      // from 1, behind the word
+  const QString& data() const { return data_; }
+  int length() const { return length_; }
+  int wordStart() const { return wordStart_; }  // from 1
+  int wordEnd() const { return wordEnd_; }      // from 1, behind the word
 
  protected:
   // What FillBuffer puts into the data buffer: the text and the count of its characters in use.
@@ -124,7 +124,7 @@ class TSpellBuffer {
   void setReadPos(int pos) { readPos_ = pos; }
   // The pack's word scan over Data[ReadPos .. Length): letters with apostrophes inside them; a run of
   // letters and digits that holds a digit is no word. Stops at a zero character.
-  QString ScanWord();
+  QString scanWord();
 
  private:
   bool htmlSupport_ = true;
@@ -143,11 +143,11 @@ class TLineSpellBuffer : public TSpellBuffer {
  public:
   virtual int LineCount() const = 0;
   virtual QString LineText(int line) const = 0;  // from 1
-  void FillBuffer() override;
-  QString GetNextWord() override;
+  void fillBuffer() override;
+  QString getNextWord() override;
 
   // The line in the data buffer, from 1.
-  int CurrentLine() const { return currentLine_; }
+  int currentLine() const { return currentLine_; }
 
  protected:
   void setCurrentLine(int line) { currentLine_ = line; }
@@ -162,10 +162,10 @@ class TTextSpellBuffer : public TLineSpellBuffer {
   explicit TTextSpellBuffer(const QString& text);
   int LineCount() const override { return int(lines_.size()); }
   QString LineText(int line) const override { return lines_.value(line - 1); }
-  void SelectWord() override {}
-  void ReplaceWord(const QString& replacement) override;
+  void selectWord() override {}
+  void replaceWord(const QString& replacement) override;
   bool Modified() const override { return modified_; }
-  void SetModified(bool modified) override { modified_ = modified; }
+  void setModified(bool modified) override { modified_ = modified; }
   // The text with the replacements made (lines joined by LF).
   QString Text() const { return lines_.join(QLatin1Char('\n')); }
 
@@ -184,27 +184,27 @@ class TSpellDlg : public QDialog {
 
   // --- settings ---
   // Otherwise the Suggest button asks for them.
-  bool SuggestAutomatically() const { return suggestAutomatically_; }
+  bool suggestAutomatically() const { return suggestAutomatically_; }
   void setSuggestAutomatically(bool on) { suggestAutomatically_ = on; }
-  int MaxSuggestions() const { return maxSuggestions_; }
+  int maxSuggestions() const { return maxSuggestions_; }
   void setMaxSuggestions(int count) { maxSuggestions_ = count; }
   // Add asks before the word goes to the user word list.
-  bool ConfirmAdd() const { return confirmAdd_; }
+  bool confirmAdd() const { return confirmAdd_; }
   void setConfirmAdd(bool on) { confirmAdd_ = on; }
   // A folder; "APPLICATIONPATH" is the program folder.
   QString DictionaryPath() const { return dictionaryPath_; }
   void setDictionaryPath(const QString& path) { dictionaryPath_ = path; }
-  QString Language() const { return language_; }
+  QString language() const { return language_; }
   void setLanguage(const QString& language) { language_ = language; }
-  QString UserDictionary() const { return userDictionary_; }
+  QString userDictionary() const { return userDictionary_; }
   void setUserDictionary(const QString& name) { userDictionary_ = name; }
-  bool HTMLSupport() const { return htmlSupport_; }
+  bool htmlSupport() const { return htmlSupport_; }
   void setHTMLSupport(bool on) { htmlSupport_ = on; }
 
   // Loads the dictionary when it is not loaded yet; when it cannot be found, says so and returns false.
-  bool OpenDictionary();
+  bool openDictionary();
   // Checks the buffer (see above): 0, 1 or 2.
-  int Check(TSpellBuffer& buffer);
+  int check(TSpellBuffer& buffer);
   // Around a series of checks: no completion message after each of them.
   void Open();
   void Close();
@@ -212,16 +212,16 @@ class TSpellDlg : public QDialog {
   void WordCount(TSpellBuffer& buffer, int& Words, int& Distinct);
   // How a check ended, in an information box: "No errors found. Spell checking complete..." for 0,
   // "Spell checking complete." for 1, nothing for 2.
-  static void ReportResult(int result);
+  static void reportResult(int result);
 
-  SpellChecker& Checker() { return checker_; }
+  SpellChecker& checker() { return checker_; }
   // The resolved places of the dictionary folder and of the user word list.
-  QString DictionaryFolder() const;
-  QString UserDictionaryFile() const;
+  QString dictionaryFolder() const;
+  QString userDictionaryFile() const;
 
   // The word shown; the dialog's controls show its line (ContextView, the word marked), the replacement
   // (ChangeToEdit: the first suggestion, or the word itself) and the suggestions (SuggestionList).
-  QString CurrentWord() const { return word_; }
+  QString currentWord() const { return word_; }
 
  public Q_SLOTS:
   // The close box and Cancel end the check as cancelled.

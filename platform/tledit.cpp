@@ -257,7 +257,7 @@ class TLEditHighlighter final : public QSyntaxHighlighter {
     tokens_.clear();
     tokenize(text.constData(), int(text.size()), inComment, &tokens_);
     const QColor fontColor = edit_->FontColor();
-    const QColor backColor = edit_->BackgroundColor();
+    const QColor backColor = edit_->backgroundColor();
     for (const Token& t : tokens_) {
       QColor fg = fontColor;
       QColor bg = backColor;
@@ -723,7 +723,7 @@ void TLEdit::CopyToClipboard() {
 void TLEdit::CutToClipboard() {
   if (isReadOnly() || !textCursor().hasSelection()) return;
   CopyToClipboard();
-  ClearSelection();
+  clearSelection();
 }
 
 void TLEdit::PasteFromClipboard() {
@@ -731,7 +731,7 @@ void TLEdit::PasteFromClipboard() {
   replaceSelectionByUser(withDocumentLineEnds(*document(), clipboardText()));
 }
 
-void TLEdit::ClearSelection() {
+void TLEdit::clearSelection() {
   if (isReadOnly()) return;
   QTextCursor c = textCursor();
   if (!c.hasSelection()) return;
@@ -870,7 +870,7 @@ QColor TLEdit::FontColor() const { return palette().color(QPalette::Text); }
 
 void TLEdit::setFontColor(const QColor& c) { setPaletteColor(QPalette::Text, c); }
 
-QColor TLEdit::BackgroundColor() const { return palette().color(QPalette::Base); }
+QColor TLEdit::backgroundColor() const { return palette().color(QPalette::Base); }
 
 void TLEdit::setBackgroundColor(const QColor& c) { setPaletteColor(QPalette::Base, c); }
 

@@ -88,7 +88,7 @@ class TLEdit : public PlainTextControl {
   // when it holds characters Windows-1252 lacks). Returns false, with LastError(), when the file could not
   // be written; the old file is then untouched. Modified is not changed: the caller clears it.
   bool SaveToFile(const QString& name);
-  QString LastError() const { return lastError_; }
+  QString lastError() const { return lastError_; }
 
   bool Modified() const;
   void setModified(bool modified);
@@ -100,7 +100,7 @@ class TLEdit : public PlainTextControl {
   void CutToClipboard();
   void CopyToClipboard();
   void PasteFromClipboard();
-  void ClearSelection();  // deletes the selection
+  void clearSelection();  // deletes the selection
   void SelectAll();
   void Undo();
   void Redo();
@@ -112,7 +112,7 @@ class TLEdit : public PlainTextControl {
   // The print dialog on the Printer object's printer (printer.h), then the text or the selection. False
   // when cancelled (LastError() empty) or when it could not be printed (LastError() says why).
   bool Print();
-  bool ChooseFont();// the font dialog (with colour), started on the control's font and colour
+  bool chooseFont();  // the font dialog (with colour), started on the control's font and colour
 
   // --- properties ---
   bool WordWrap() const;
@@ -133,7 +133,7 @@ class TLEdit : public PlainTextControl {
   void setInsertMode(int mode);
   QColor FontColor() const;
   void setFontColor(const QColor& c);
-  QColor BackgroundColor() const;
+  QColor backgroundColor() const;
   void setBackgroundColor(const QColor& c);
   // The colouring rule text; kept as given. The rule the control applies is HTML's: markup words, tag
   // ends, entities and comments as in TokenKind.

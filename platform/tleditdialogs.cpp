@@ -277,7 +277,7 @@ bool TLEdit::Print() {
   // The text as the control holds it, in a copy that keeps the characters a line cannot hold as
   // themselves as this control does, so that the page shows them as the screen does.
   setTextKeepingLineEnds(copy, d.selectionOnly ? selectedTextWithLineEnds(textCursor()) : Text());
-  if (!out.PrintDocument(copy)) {
+  if (!out.printDocument(copy)) {
     out.EndDoc();
     lastError_ = out.lastError().isEmpty() ? QStringLiteral("Cannot start printing.") : out.lastError();
     return false;
@@ -289,7 +289,7 @@ bool TLEdit::Print() {
   return true;
 }
 
-bool TLEdit::ChooseFont() {
+bool TLEdit::chooseFont() {
   const QFont f = font();
   FontDialog d;
   d.name = f.family();
@@ -300,7 +300,7 @@ bool TLEdit::ChooseFont() {
   d.strikeout = f.strikeOut();
   d.color = FontColor();
   d.effects = true;
-  if (!chooseFont(d)) return false;
+  if (!platform::chooseFont(d)) return false;
   QFont chosen(d.name);
   chosen.setPointSizeF(d.size);
   chosen.setBold(d.bold);

@@ -533,7 +533,7 @@ QString namedNumberFormat(const QString& name) {
 
 }  // namespace
 
-QString FormatDate(const QDateTime& value, const QString& format) {
+QString formatDate(const QDateTime& value, const QString& format) {
   if (!value.isValid()) return QString();
   const QString name = format.trimmed();
   auto is = [&](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };

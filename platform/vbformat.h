@@ -15,7 +15,7 @@ namespace platform {
 // "Long Time", "Medium Time", "Short Time") or a user format of d, dd, ddd, dddd, ddddd, dddddd,
 // w, ww, m, mm, mmm, mmmm, q, y, yy, yyyy, h, hh, n, nn, s, ss, ttttt, AM/PM, am/pm, A/P, a/p, AMPM,
 // c, ":" and "/", quoted literals and "\" escapes; "m"/"mm" right after h/hh means minutes.
-QString FormatDate(const QDateTime& value, const QString& format);
+QString formatDate(const QDateTime& value, const QString& format);
 
 // Format with no format or "General Date": the short date and the long time, leaving out the date of a
 // value on the forms run time's day zero (30 December 1899) and the time at midnight. "h"/"hh" count

@@ -27,7 +27,7 @@ QRect sized(int left, int top, int width, int height) { return QRect(left, top, 
 
 }  // namespace
 
-QList<QRect> AlignControls(const QList<TAlignItem>& items, const QRect& client,
+QList<QRect> alignControls(const QList<TAlignItem>& items, const QRect& client,
                            const std::function<QRect(int, const QRect&)>& place) {
   QList<QRect> out;
   for (const TAlignItem& item : items) out << item.Bounds;
@@ -108,7 +108,7 @@ void TAlignLayout::setAlign(QWidget* widget, TAlign align) {
   for (Entry& e : entries_) {
     if (e.item->widget() == widget) {
       e.align = align;
-      Realign();
+      realign();
       return;
     }
   }
@@ -180,16 +180,16 @@ QRect TAlignLayout::clientRect() const {
 
 void TAlignLayout::setGeometry(const QRect& rect) {
   QLayout::setGeometry(rect);
-  Realign();
+  realign();
 }
 
-void TAlignLayout::DisableAlign() { ++disabled_; }
+void TAlignLayout::disableAlign() { ++disabled_; }
 
-void TAlignLayout::EnableAlign() {
-  if (disabled_ > 0 && --disabled_ == 0) Realign();
+void TAlignLayout::enableAlign() {
+  if (disabled_ > 0 && --disabled_ == 0) realign();
 }
 
-void TAlignLayout::Realign() {
+void TAlignLayout::realign() {
   if (disabled_ > 0 || aligning_) return;
   aligning_ = true;
   QList<TAlignItem> items;
@@ -205,7 +205,7 @@ void TAlignLayout::Realign() {
     const bool visible = !w->isHidden() || !w->testAttribute(Qt::WA_WState_ExplicitShowHide);
     items << TAlignItem{e.align, w->geometry(), visible};
   }
-  AlignControls(items, clientRect(), [&](int i, const QRect& r) {
+  alignControls(items, clientRect(), [&](int i, const QRect& r) {
     widgets[i]->setGeometry(r);
     return widgets[i]->geometry();
   });

@@ -27,7 +27,7 @@ struct TAlignItem {
 // The new bounds of every item (unchanged for hidden items and those aligned to nothing). `place` may
 // constrain a rectangle (a control with a fixed size) and return what the control really took; the
 // remaining room shrinks by that.
-QList<QRect> AlignControls(const QList<TAlignItem>& items, const QRect& client,
+QList<QRect> alignControls(const QList<TAlignItem>& items, const QRect& client,
                            const std::function<QRect(int, const QRect&)>& place = {});
 
 class TAlignLayout : public QLayout {
@@ -46,9 +46,9 @@ class TAlignLayout : public QLayout {
   QList<QWidget*> controls() const;
 
   // Aligns the controls now (nothing while suspended; done when the last suspension ends).
-  void Realign();
-  void DisableAlign();
-  void EnableAlign();
+  void realign();
+  void disableAlign();
+  void enableAlign();
   // The rectangle the controls are aligned in.
   QRect clientRect() const;
 

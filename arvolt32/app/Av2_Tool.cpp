@@ -36,7 +36,7 @@ TToolEd::TToolEd(TObjectlist* TagList, QWidget* parent)
     : QDialog(parent), TagList(TagList), ui(std::make_unique<Ui::TToolEd>()) {
   ui->setupUi(this);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  ui->TabSet1->SetTabs(kTabs);
+  ui->TabSet1->setTabs(kTabs);
 
   using platform::guarded;
   const auto on = [this](QPushButton* b, auto handler) { connect(b, &QPushButton::clicked, this, guarded(handler)); };
@@ -66,8 +66,8 @@ TToolEd::~TToolEd() = default;
 
 void TToolEd::FormCreate() {
   EditBtns(false);
-  ui->TabSet1->SetTabIndex(kAllTab);  // lists every item
-  FillToolList(ui->TabSet1->TabIndex());
+  ui->TabSet1->setTabIndex(kAllTab);  // lists every item
+  FillToolList(ui->TabSet1->tabIndex());
   ui->DeleteBtn->setEnabled(false);
   ui->EditBtn->setEnabled(false);
 }
@@ -134,7 +134,7 @@ void TToolEd::AddbtnClick() {
   TagList->Add(std::move(item));
   ShowTagItem(added);
   Adding = true;
-  const int tab = ui->TabSet1->TabIndex();
+  const int tab = ui->TabSet1->tabIndex();
   ui->GroupLB->setCurrentIndex(tab >= 0 && tab < ui->GroupLB->count() ? tab : -1);
   EditBtns(true);
   ui->TagNameE->setFocus();
@@ -142,7 +142,7 @@ void TToolEd::AddbtnClick() {
 
 void TToolEd::OkBtnClick() {
   EditBtns(false);
-  ui->TabSet1->SetTabIndex(-1);
+  ui->TabSet1->setTabIndex(-1);
   THTag* item = CurrentItem;
   if (!item) return;
   const QString name = ui->TagNameE->text().left(THTag::MaxText);
@@ -158,7 +158,7 @@ void TToolEd::OkBtnClick() {
   // The list shows the item's group; it is filled again even when that tab was already chosen, so that
   // it shows the item as it now is.
   const int tab = item->Group >= 0 && item->Group <= 4 ? item->Group : -1;
-  if (ui->TabSet1->TabIndex() != tab) ui->TabSet1->SetTabIndex(tab);
+  if (ui->TabSet1->tabIndex() != tab) ui->TabSet1->setTabIndex(tab);
   else TabSet1Change(tab);
   const QList<QListWidgetItem*> lines = ui->ToolLB->findItems(item->Name, Qt::MatchExactly);
   if (!lines.isEmpty()) ui->ToolLB->setCurrentItem(lines.first());
@@ -185,7 +185,7 @@ void TToolEd::DeleteBtnClick() {
   CurrentItem = nullptr;
   ui->DeleteBtn->setEnabled(false);
   ui->EditBtn->setEnabled(false);
-  FillToolList(ui->TabSet1->TabIndex());
+  FillToolList(ui->TabSet1->tabIndex());
 }
 
 QString TToolEd::testText() const {

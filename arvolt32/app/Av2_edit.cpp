@@ -37,7 +37,7 @@ constexpr int kCaretPanelWidth = 57;
 // The colouring rule text of the editor control, handed over unchanged.
 const QString kSyntaxRule = QStringLiteral("2\"\"2\"\"0001&1;2</1>");
 
-const TSettings& settings() { return FrameSettings(); }
+const TSettings& settings() { return frameSettings(); }
 
 // The file name with its extension replaced by ".BAK" (appended when the name has none).
 QString backupName(const QString& name) {
@@ -144,9 +144,9 @@ void TEditForm::FormCreate() {
   ui->ScrollBar1->setEnabled(!settings().WordWrap);
   LEditChange();
   LEditChangeMode();
-  SetTag(ui->Bold1, PlainB);
-  SetTag(ui->Italic1, PlainI);
-  SetTag(ui->Underline1, PlainU);
+  setTag(ui->Bold1, PlainB);
+  setTag(ui->Italic1, PlainI);
+  setTag(ui->Underline1, PlainU);
 }
 
 void TEditForm::showEvent(QShowEvent* event) {
@@ -161,10 +161,10 @@ void TEditForm::FormShow() {
   CommentColor = s.Comment;
   TextColor = s.Font.Color;
   platform::TLEdit* e = LEdit();
-  e->setFont(ToQFont(s.Font));
-  e->setFontColor(ColorToQColor(clMaroon));
+  e->setFont(toQFont(s.Font));
+  e->setFontColor(colorToQColor(clMaroon));
   e->setAutoIndent(s.AutoIndent);
-  e->setBackgroundColor(ColorToQColor(s.BG));
+  e->setBackgroundColor(colorToQColor(s.BG));
   e->setTabStopSize(s.HTab);
   e->MacStyleSave = s.Mac;
   e->UnixStyleSave = s.Unix;
@@ -230,7 +230,7 @@ void TEditForm::New() {
   }
   if (QFileInfo(templ).isFile()) {
     if (!LEdit()->LoadFromFile(templ))
-      throw platform::Exception(QStringLiteral("Cannot open file %1. %2").arg(templ, LEdit()->LastError()));
+      throw platform::Exception(QStringLiteral("Cannot open file %1. %2").arg(templ, LEdit()->lastError()));
     return;
   }
   platform::TLEdit* e = LEdit();
@@ -261,7 +261,7 @@ bool TEditForm::Open(const QString& Name) {
   if (!LEdit()->LoadFromFile(Name)) {
     if (FileName.isEmpty())
       if (QWidget* child = qobject_cast<QMdiSubWindow*>(parentWidget())) child->hide();
-    platform::MessageDlg(QStringLiteral("Cannot open file %1.\n%2").arg(Name, LEdit()->LastError()), platform::mtError,
+    platform::MessageDlg(QStringLiteral("Cannot open file %1.\n%2").arg(Name, LEdit()->lastError()), platform::mtError,
                          platform::mbOK);
     return false;
   }
@@ -300,7 +300,7 @@ bool TEditForm::Save1Click() {
   if (settings().CreateBAK) MakeBackup(FileName);
   // The text goes to a temporary file that replaces the document only when it was written whole.
   if (!LEdit()->SaveToFile(FileName)) {
-    platform::MessageDlg(QStringLiteral("Cannot save file %1.\n%2").arg(FileName, LEdit()->LastError()),
+    platform::MessageDlg(QStringLiteral("Cannot save file %1.\n%2").arg(FileName, LEdit()->lastError()),
                          platform::mtError, platform::mbOK);
     return false;
   }
@@ -316,7 +316,7 @@ bool TEditForm::saveAs() { return SaveAs1Click(); }
 
 bool TEditForm::writeCopy(const QString& Name, QString& error) {
   if (LEdit()->SaveToFile(Name)) return true;
-  error = LEdit()->LastError();
+  error = LEdit()->lastError();
   return false;
 }
 
@@ -343,7 +343,7 @@ bool TEditForm::SaveAs1Click() {
 void TEditForm::CutToClipboard() { LEdit()->CutToClipboard(); }
 void TEditForm::CopyToClipboard() { LEdit()->CopyToClipboard(); }
 void TEditForm::PasteFromClipboard() { LEdit()->PasteFromClipboard(); }
-void TEditForm::Delete() { LEdit()->ClearSelection(); }
+void TEditForm::Delete() { LEdit()->clearSelection(); }
 void TEditForm::SelectAll() { LEdit()->SelectAll(); }
 void TEditForm::Undo1Click() { LEdit()->Undo(); }
 void TEditForm::Redo1Click() { LEdit()->Redo(); }
@@ -365,13 +365,13 @@ void TEditForm::highlight(int StartLine, int StartPos, int EndLine, int EndPos) 
 void TEditForm::Print1Click() {
   // The document's name titles the print job and names the PDF file the dialog proposes.
   platform::Printer().qprinter().setDocName(QFileInfo(Caption()).completeBaseName());
-  if (LEdit()->Print() || LEdit()->LastError().isEmpty()) return;
-  platform::MessageDlg(QStringLiteral("Cannot print %1.\n%2").arg(Caption(), LEdit()->LastError()), platform::mtError,
+  if (LEdit()->Print() || LEdit()->lastError().isEmpty()) return;
+  platform::MessageDlg(QStringLiteral("Cannot print %1.\n%2").arg(Caption(), LEdit()->lastError()), platform::mtError,
                        platform::mbOK);
 }
-void TEditForm::ChangeFont1Click() { LEdit()->ChooseFont(); }
+void TEditForm::ChangeFont1Click() { LEdit()->chooseFont(); }
 
-void TEditForm::InsertText(const QString& Text) { InsertLines(*LEdit(), Text); }
+void TEditForm::InsertText(const QString& Text) { insertLines(*LEdit(), Text); }
 
 void TEditForm::ChDirToDocument() {
   const QFileInfo info(FileName);
@@ -405,10 +405,10 @@ void TEditForm::syntaxHLClick() {
   platform::TLEdit* e = LEdit();
   if (ui->syntaxHL->isChecked()) {
     e->OnControlHighlight = [this](int kind, const QString& token, QColor& text, QColor& back) {
-      TColor t = QColorToColor(text), b = QColorToColor(back);
+      TColor t = qColorToColor(text), b = qColorToColor(back);
       LEditControlHighlight32(kind, token, t, b);
-      text = ColorToQColor(t);
-      back = ColorToQColor(b);
+      text = colorToQColor(t);
+      back = colorToQColor(b);
     };
   } else {
     e->OnControlHighlight = nullptr;
@@ -421,7 +421,7 @@ void TEditForm::LEditControlHighlight32(int Kind, const QString& Token, TColor& 
   TextCol = TextColor;
   if (Kind == platform::TLEdit::tkMarkup && Token.startsWith(QLatin1Char('<'))) {
     const QString name = Token.mid(1, 19);
-    TextCol = FindTagName(name) >= 0 || FindPlainTagName(name) >= 0 ? SyntaxColor : clMaroon;
+    TextCol = findTagName(name) >= 0 || findPlainTagName(name) >= 0 ? SyntaxColor : clMaroon;
   } else if (Kind == platform::TLEdit::tkTagEnd) {
     TextCol = SyntaxColor;
   } else if (Kind == platform::TLEdit::tkComment) {

@@ -41,7 +41,7 @@ constexpr int kHelpContext = 95;
 constexpr int kHistoryCount = 6;
 const QString kTempName = QStringLiteral("arvotmp.htm");
 
-const TSettings& settings() { return FrameSettings(); }
+const TSettings& settings() { return frameSettings(); }
 
 // A text shown as a menu item's caption as it stands ("&" is no mnemonic).
 QString menuCaption(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
@@ -131,10 +131,10 @@ void TForm_HTMLView::FormCreate() {
   const TSettings& s = settings();
   platform::PreviewView* v = ui->Viewer;
   v->setDefaultFont(QFont(s.BrowserFont, s.BrowserFontSize));
-  v->setDefaultTextColor(ColorToQColor(s.BrowserFontColor));
-  v->setLinkColor(ColorToQColor(s.HotSpot));
+  v->setDefaultTextColor(colorToQColor(s.BrowserFontColor));
+  v->setLinkColor(colorToQColor(s.HotSpot));
   v->setPreformattedFontFamily(s.PreFont);
-  v->setBackgroundColor(ColorToQColor(s.BrowserBGColor));
+  v->setBackgroundColor(colorToQColor(s.BrowserBGColor));
   v->setHistoryMaxCount(kHistoryCount);
   v->setViewImages(true);
   v->setTakesFormSubmissions(true);
@@ -144,7 +144,7 @@ void TForm_HTMLView::FormCreate() {
     item->setObjectName(QStringLiteral("HistoryItem%1").arg(k));
     item->setCheckable(true);
     item->setVisible(false);
-    SetTag(item, k);
+    setTag(item, k);
     connect(item, &QAction::triggered, this, platform::guarded([this, item] { HistoryClick(item); }));
     HistoryItems << item;
   }
@@ -229,12 +229,12 @@ void TForm_HTMLView::HistoryChange() {
 
 void TForm_HTMLView::FwdBackClick(QObject* Sender) {
   const int index = ui->Viewer->historyIndex();
-  ui->Viewer->setHistoryIndex(TagOf(Sender) == 1 ? index + 1 : index - 1);
+  ui->Viewer->setHistoryIndex(tagOf(Sender) == 1 ? index + 1 : index - 1);
   LinkedEditor = nullptr;
 }
 
 void TForm_HTMLView::HistoryClick(QObject* Sender) {
-  ui->Viewer->setHistoryIndex(TagOf(Sender));
+  ui->Viewer->setHistoryIndex(tagOf(Sender));
   // The clicked item's check follows the entry shown, not the click.
   HistoryChange();
 }

@@ -11,7 +11,7 @@ namespace {
 const QString kLineEnd = QStringLiteral("\r\n");
 
 // The number the program manager's ShowGroup command takes for each way of showing the group.
-int ShowCommand(TActivateType type) {
+int showCommand(TActivateType type) {
   switch (type) {
     case activateNormalSize: return 1;
     case activateAndIconize: return 2;
@@ -37,7 +37,7 @@ void TProgMan::ProgManCreateGroup(const QString& Name) {
   if (!execute(QStringLiteral("[CreateGroup(") + Name + QStringLiteral(")]") + kLineEnd) && OnGroupError)
     OnGroupError(this);
   // How the group shows is the program manager's affair: the outcome is not looked at.
-  execute(QStringLiteral("[ShowGroup(") + Name + QLatin1Char(',') + QString::number(ShowCommand(ShowGroup)) +
+  execute(QStringLiteral("[ShowGroup(") + Name + QLatin1Char(',') + QString::number(showCommand(ShowGroup)) +
           QStringLiteral(")]") + kLineEnd);
 }
 

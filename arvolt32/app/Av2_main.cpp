@@ -71,7 +71,7 @@ QIcon letterGlyph(const QString& text, const QColor& color = Qt::black) {
 
 }  // namespace
 
-const TSettings& FrameSettings() { return FrameForm ? FrameForm->settings() : defaultSettings(); }
+const TSettings& frameSettings() { return FrameForm ? FrameForm->settings() : defaultSettings(); }
 
 const TSettings& TFrameForm::settings() const { return FSettings ? *FSettings : defaultSettings(); }
 
@@ -413,7 +413,7 @@ bool TFrameForm::FormCreate() {
       {[] {
          const QString last =
              platform::IniFile(SettingsIniPath()).readString(QStringLiteral("Dialog"), QStringLiteral("LastFolder"));
-         return last.isEmpty() ? FrameSettings().DefaultDir : last;
+         return last.isEmpty() ? frameSettings().DefaultDir : last;
        },
        [](const QString& folder) {
          platform::IniFile(SettingsIniPath()).writeString(QStringLiteral("Dialog"), QStringLiteral("LastFolder"), folder);
@@ -550,7 +550,7 @@ void TFrameForm::AssignButtonTags() {
       {ui->strikesb, 25},   {ui->StrongSB, 26},   {ui->subsb, 27},     {ui->supsb, 28},      {ui->TTSB, 30},
       {ui->USB, 31},
   };
-  for (const auto& t : tags) SetTag(t.control, t.tag);
+  for (const auto& t : tags) setTag(t.control, t.tag);
 }
 
 void TFrameForm::popUpUnder(QAction* button, QMenu* menu) {

@@ -272,7 +272,7 @@ QString programServiceName(const QString& ProgramFile);
 void NextField(QString& Text, const QString& Separator, QString& Field);
 
 // The frame's settings; their defaults while there is no frame (a window or dialog used alone).
-const TSettings& FrameSettings();
+const TSettings& frameSettings();
 
 // The program's start after the application object exists: the title, the frame and its FormCreate,
 // the first command-line argument ("/ai" installs the program group, an existing file opens). Returns

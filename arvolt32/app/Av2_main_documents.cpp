@@ -318,7 +318,7 @@ void TFrameForm::fillWindowMenu() {
 
 // ---------------------------------------------------------------- arranging the children
 
-void TFrameForm::Tile1Click(QObject* Sender) { tileChildren(TagOf(Sender) == 1); }
+void TFrameForm::Tile1Click(QObject* Sender) { tileChildren(tagOf(Sender) == 1); }
 
 void TFrameForm::tileChildren(bool vertical) {
   QList<QMdiSubWindow*> shown;
@@ -379,7 +379,7 @@ void TFrameForm::FileListBox1DblClick() {
 void TFrameForm::ExploreResize() {
   // The folder list takes half the pane's height; the splitter and the file list follow it.
   ui->DirectoryListBox1->resize(ui->DirectoryListBox1->width(), ui->Explore->height() / 2);
-  if (TAlignLayout* pane = TAlignLayout::of(ui->Explore)) pane->Realign();
+  if (TAlignLayout* pane = TAlignLayout::of(ui->Explore)) pane->realign();
 }
 
 bool TFrameForm::eventFilter(QObject* watched, QEvent* event) {

@@ -67,7 +67,7 @@ QString TFrameForm::BrowserPath(int Number) {
   QString* setting = Number == 1 ? &FSettings->Browser : Number == 2 ? &FSettings->Browser2 : nullptr;
   if (!setting) return QString();
   if (setting->isEmpty())
-    *setting = ChooseBrowserProgram(QStringLiteral("Select Internet Browser"), QStringLiteral("Executable (*.exe)"));
+    *setting = chooseBrowserProgram(QStringLiteral("Select Internet Browser"), QStringLiteral("Executable (*.exe)"));
   return *setting;
 }
 
@@ -126,7 +126,7 @@ void TFrameForm::RunBrowser(int Number) {
 }
 
 void TFrameForm::BrowserBtnClick(QObject* Sender) {
-  if (ActiveEditor()) UpdateBrowser(TagOf(Sender));
+  if (ActiveEditor()) UpdateBrowser(tagOf(Sender));
 }
 
 // ---------------------------------------------------------------- internal preview

@@ -19,14 +19,14 @@ const QString kTrue = QStringLiteral("TRUE");
 const QString kFalse = QStringLiteral("FALSE");
 
 // The command word in upper case; only the letters a to z change.
-QString UpperCaseWord(QString word) {
+QString upperCaseWord(QString word) {
   for (QChar& c : word)
     if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
   return word;
 }
 
 // A field of HIGHLIGHT as a whole number in decimal; false when it is none.
-bool DecimalField(const QString& field, int& value) {
+bool decimalField(const QString& field, int& value) {
   bool ok = false;
   value = field.trimmed().toInt(&ok, 10);
   return ok;
@@ -82,7 +82,7 @@ void TFrameForm::av_commandPokeData() {
   QString Line = first;
   QString Word;
   NextField(Line, QStringLiteral(","), Word);
-  Word = UpperCaseWord(Word);
+  Word = upperCaseWord(Word);
   QString Name;
 
   if (Word == QLatin1String("OPEN")) {
@@ -119,7 +119,7 @@ void TFrameForm::av_commandPokeData() {
     for (int& value : v) {
       QString F;
       NextField(Line, QStringLiteral(","), F);
-      if (!DecimalField(F, value)) return;  // a missing or bad field ends the command
+      if (!decimalField(F, value)) return;  // a missing or bad field ends the command
     }
     if (TEditForm* e = ActiveEditor()) {
       e->highlight(v[0], v[1], v[2], v[3]);

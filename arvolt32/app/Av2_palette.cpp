@@ -43,7 +43,7 @@ const QStringList kPages = {QStringLiteral("DOC"), QStringLiteral("TEXT"), QStri
 }  // namespace
 
 void TFrameForm::bindPalette() {
-  ui->VTab1->SetItems(kPages);
+  ui->VTab1->setItems(kPages);
   connect(ui->VTab1, &TVTab::OnDownClick, this, [this](QObject*) { platform::runHandler([this] { VTab1DownClick(); }); });
   TPaintBox* box = ui->PaintBox1;
   connect(box, &TPaintBox::OnPaint, this, [this](QPainter& canvas) {

@@ -31,7 +31,7 @@ void wrap(platform::TLEdit* e, const QString& Open, const QString& Closing) {
   }
   // The closing tag first, so that the start position stays valid; a line break before it is the
   // document's own.
-  e->InsertAt(el, ep, WithLineEnds(Closing, DocumentLineEnd(*e)));
+  e->InsertAt(el, ep, withLineEnds(Closing, documentLineEnd(*e)));
   e->FetchSelection();
   int endLine = e->EndLine, endPos = e->EndPos;
   const QString opening = QLatin1Char('<') + Open + QLatin1Char('>');
@@ -45,7 +45,7 @@ void wrap(platform::TLEdit* e, const QString& Open, const QString& Closing) {
   e->ApplySelection();
 }
 
-bool lowerCase() { return FrameSettings().LowerCase; }
+bool lowerCase() { return frameSettings().LowerCase; }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void TEditForm::WrapSelectionPlain(const QString& Name, bool Break) {
 }
 
 bool TEditForm::editNewTag(QObject* Sender, QString& name, int& index) {
-  index = TagOf(Sender) & 0xFF;
+  index = tagOf(Sender) & 0xFF;
   if (index >= TagCount) return false;
   const bool lc = lowerCase();
   name = ApplyTagCase(TagNames[size_t(index)], lc);
@@ -83,7 +83,7 @@ void TEditForm::InsSymSingle(QObject* Sender) {
 }
 
 void TEditForm::InsSym(QObject* Sender) {
-  const int i = TagOf(Sender) & 0xFF;
+  const int i = tagOf(Sender) & 0xFF;
   if (i >= PlainTagCount) return;
   const QString name = ApplyTagCase(PlainTagNames[size_t(i)], lowerCase());
   if (i == PlainBR || i == PlainDBELSE || i == PlainDBSET) InsertText(QLatin1Char('<') + name + QLatin1Char('>') + kCrLf);
@@ -107,9 +107,9 @@ std::optional<TextPos> tagEnd(const platform::TLEdit& e, int Line, int Pos) {
     const QString text = e.LineText(line);
     for (int p = line == Line ? Pos : 0; p < int(text.size()); ++p) {
       const QChar c = text[p];
-      if (c == QLatin1Char('<') && (!quotes.Quoted() || line > Line)) return std::nullopt;
-      if (c == QLatin1Char('>') && !quotes.Quoted()) return TextPos{line, p};
-      quotes.Step(c, p > 0 ? text[p - 1] : QChar());
+      if (c == QLatin1Char('<') && (!quotes.quoted() || line > Line)) return std::nullopt;
+      if (c == QLatin1Char('>') && !quotes.quoted()) return TextPos{line, p};
+      quotes.step(c, p > 0 ? text[p - 1] : QChar());
     }
   }
   return std::nullopt;
@@ -118,7 +118,7 @@ std::optional<TextPos> tagEnd(const platform::TLEdit& e, int Line, int Pos) {
 
 void TEditForm::LEditWordClick32(int Kind, const QString& Word, int Position) {
   if (Kind != platform::TLEdit::tkMarkup || !Word.startsWith(QLatin1Char('<'))) return;
-  const int i = FindTagName(Word.mid(1));
+  const int i = findTagName(Word.mid(1));
   if (i < 0) return;
   platform::TLEdit* e = LEdit();
   // The attribute text from right behind the tag name up to the tag's ">", over as many lines as the tag

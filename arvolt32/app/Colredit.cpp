@@ -42,11 +42,11 @@ TClrButton::TClrButton(TColorEdit* owner) : QToolButton(owner), owner_(owner) {
 
 void TClrButton::Click() {
   platform::ColorDialog d;
-  d.color = ColorToQColor(TColorEdit::HexToColor(owner_->text()));
+  d.color = colorToQColor(TColorEdit::HexToColor(owner_->text()));
   if (!platform::chooseColor(d)) return;
   // The colour chosen always goes into the box, also when it equals the value the box kept while the
   // user has typed another colour since.
-  owner_->applyColor(QColorToColor(d.color));
+  owner_->applyColor(qColorToColor(d.color));
 }
 
 TColorEdit::TColorEdit(QWidget* parent) : QLineEdit(parent) {
@@ -63,7 +63,7 @@ TColor TColorEdit::HexToColor(const QString& Text) {
   return TColor(platform::StrToInt(swapped));
 }
 
-QString TColorEdit::ColorToHex(TColor Value) {
+QString TColorEdit::colorToHex(TColor Value) {
   if (Value == 0) return QStringLiteral("000000");
   const quint32 v = quint32(Value);
   return QStringLiteral("%1%2%3")
@@ -81,7 +81,7 @@ void TColorEdit::SetColorValue(TColor Value) {
 void TColorEdit::applyColor(TColor Value) {
   value_ = Value;
   setModified(true);
-  setText(ColorToHex(Value));
+  setText(colorToHex(Value));
   Q_EMIT OnColorChange(this);
 }
 

@@ -34,12 +34,12 @@ class TColorEdit : public QLineEdit {
   // integer value"). Characters after the sixth are ignored.
   static TColor HexToColor(const QString& Text);
   // The text of a colour value: RRGGBB in upper case ("000000" for 0).
-  static QString ColorToHex(TColor Value);
+  static QString colorToHex(TColor Value);
 
-  TColor ColorValue() const { return value_; }
+  TColor colorValue() const { return value_; }
   // Stores the value and shows it as RRGGBB; nothing happens when it equals the stored value.
   void SetColorValue(TColor Value);
-  TClrButton* Button() const { return button_; }
+  TClrButton* button() const { return button_; }
 
  Q_SIGNALS:
   // Raised after the value was changed.

@@ -45,12 +45,12 @@ class TFormHook : public QObject {
     const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
     const bool minimized = form_->windowState() & Qt::WindowMinimized;
     if (!wasMinimized && minimized) {
-      for (TDToolBar* bar : floatingToolBars(owner_->Host())) {
+      for (TDToolBar* bar : floatingToolBars(owner_->host())) {
         bar->setVisible(false);
         bar->captionActive_ = false;
       }
     } else if (wasMinimized && !minimized) {
-      for (TDToolBar* bar : floatingToolBars(owner_->Host())) bar->setVisible(true);
+      for (TDToolBar* bar : floatingToolBars(owner_->host())) bar->setVisible(true);
       form_->activateWindow();
     }
     return false;
@@ -68,8 +68,8 @@ void removeHook() {
   proc().hookOwner = nullptr;
 }
 void installHook(TDToolBar* owner) {
-  if (proc().hook || !owner->Host()) return;
-  proc().hook = new TFormHook(owner, owner->Host()->window());
+  if (proc().hook || !owner->host()) return;
+  proc().hook = new TFormHook(owner, owner->host()->window());
   proc().hookOwner = owner;
 }
 }  // namespace
@@ -105,15 +105,15 @@ void TFloatOptions::setParentFont(bool value) {
   parentFont_ = value;
   if (value) {
     if (captionType_ == ctDefault) setCaptionType(ctSmall);
-    QWidget* form = bar_->Host() ? bar_->Host()->window() : bar_->window();
+    QWidget* form = bar_->host() ? bar_->host()->window() : bar_->window();
     font_ = form->font();
     bar_->update();
   }
 }
 
-void TFloatOptions::ParentFontChanged() {
+void TFloatOptions::parentFontChanged() {
   if (!parentFont_) return;
-  QWidget* form = bar_->Host() ? bar_->Host()->window() : bar_->window();
+  QWidget* form = bar_->host() ? bar_->host()->window() : bar_->window();
   font_ = form->font();
   bar_->update();
 }
@@ -122,8 +122,8 @@ void TFloatOptions::setCaptionType(TCaptionType value) {
   if (captionType_ == value) return;
   captionType_ = value;
   bar_->captionHeight_ = bar_->computeCaptionHeight();
-  if (bar_->DockStatus() == dsFloat && bar_->Initialized()) {
-    bar_->Realign();
+  if (bar_->DockStatus() == dsFloat && bar_->initialized()) {
+    bar_->realign();
     bar_->update();
   }
 }
@@ -134,7 +134,7 @@ void TOptions::setSaveFile(const QString& value) {
   if (saveFile_ == value) return;
   saveFile_ = value;
   if (!bar_->loading_)
-    for (TDToolBar* other : bar_->FormToolBars())
+    for (TDToolBar* other : bar_->formToolBars())
       if (other != bar_) other->options_.saveFile_ = value;
   proc().iniPath = value;
 }
@@ -146,7 +146,7 @@ TDToolBar::TDToolBar(QWidget* parent, bool fromDescription) : QWidget(parent), o
   resize(0, 2 * metrics_.TBSpace + metrics_.ControlHeight);
   captionHeight_ = computeCaptionHeight();
   if (!fromDescription && parent) {
-    const QList<TDToolBar*> others = FormToolBars();
+    const QList<TDToolBar*> others = formToolBars();
     for (TDToolBar* other : others) {
       if (other == this) continue;
       copySharedFrom(other);
@@ -178,10 +178,10 @@ void TDToolBar::copySharedFrom(const TDToolBar* other) {
   resize(width(), other->height());
   style_ = other->style_;
   options_.setSaveFile(other->options_.saveFile_);
-  Realign();
+  realign();
 }
 
-QList<TDToolBar*> TDToolBar::FormToolBars() const {
+QList<TDToolBar*> TDToolBar::formToolBars() const {
   QList<TDToolBar*> out;
   QWidget* form = host_ ? host_.data() : parentWidget();
   if (form && qobject_cast<TMDocklist*>(form) && form->parentWidget()) form = form->parentWidget();
@@ -205,7 +205,7 @@ bool TDToolBar::NewLook() { return proc().newLook; }
 bool TDToolBar::Win31Look() { return proc().win31Look; }
 int TDToolBar::FrameWidth() { return kCxFrame; }
 QString TDToolBar::IniPath() { return proc().iniPath; }
-const TDToolBar::TDragState& TDToolBar::DragState() { return proc().drag; }
+const TDToolBar::TDragState& TDToolBar::dragState() { return proc().drag; }
 
 bool TDToolBar::BorderedShape() const {
   return Win31Look() || (style_ == tsCustom && borderStyle_ == bsSingle);
@@ -219,7 +219,7 @@ int TDToolBar::BarBorder() const {
   return 0;
 }
 
-int TDToolBar::BarRowStep() const { return metrics_.ControlHeight + 2 * metrics_.TBSpace - BarBorder(); }
+int TDToolBar::barRowStep() const { return metrics_.ControlHeight + 2 * metrics_.TBSpace - BarBorder(); }
 
 int TDToolBar::computeCaptionHeight() const {
   switch (options_.FloatOptions()->CaptionType()) {
@@ -236,9 +236,9 @@ int TDToolBar::computeCaptionHeight() const {
   return 0;
 }
 
-QString TDToolBar::Section() const { return sectionPrefix_ + QLatin1Char('.') + objectName(); }
+QString TDToolBar::section() const { return sectionPrefix_ + QLatin1Char('.') + objectName(); }
 
-TMDocklist* TDToolBar::Area(TDockStatus edge) const { return areas_[edgeIndex(edge)]; }
+TMDocklist* TDToolBar::area(TDockStatus edge) const { return areas_[edgeIndex(edge)]; }
 
 void TDToolBar::determineIniPath() {
   if (!options_.SavePos()) return;
@@ -250,7 +250,7 @@ void TDToolBar::initialize() {
   if (initialized_ || !parentWidget()) return;
   host_ = parentWidget();
   recomputeLook(style_, borderStyle_);
-  DisableAlign();
+  disableAlign();
   determineIniPath();
   captionActive_ = true;
   QString prefix = QString::fromLatin1(host_->window()->metaObject()->className());
@@ -271,15 +271,15 @@ void TDToolBar::initialize() {
     itemControls_ << w;
     rects << w->geometry().translated(-clientOffset());
   }
-  items_ = BuildItems(rects, metrics_);
-  floatSizes_ = BuildFloatSizes(items_, metrics_);
-  floatRect_ = BuildFloatRect(floatRect_, floatIndex_, floatSizes_, kCxFrame, captionHeight_,
+  items_ = buildItems(rects, metrics_);
+  floatSizes_ = buildFloatSizes(items_, metrics_);
+  floatRect_ = buildFloatRect(floatRect_, floatIndex_, floatSizes_, kCxFrame, captionHeight_,
                               QGuiApplication::primaryScreen()->geometry().size());
   // A floating place read from the file (of another screen once, or damaged) comes back on the screen,
   // where the user can reach the toolbar.
   floatRect_ = platform::fitOnScreen(floatRect_);
-  horzShape_.setSize(HorzShapeSize(items_, metrics_, BorderedShape()));
-  vertShape_.setSize(VertShapeSize(items_, metrics_, BorderedShape()));
+  horzShape_.setSize(horzShapeSize(items_, metrics_, BorderedShape()));
+  vertShape_.setSize(vertShapeSize(items_, metrics_, BorderedShape()));
 
   for (TDockStatus edge : {dsTop, dsBottom, dsLeft, dsRight})
     areas_[edgeIndex(edge)] = TMDocklist::FindOrCreateArea(this, edge);
@@ -287,14 +287,14 @@ void TDToolBar::initialize() {
   MoveToArea(area);
   setWindowKind();
   ApplyShape();
-  if (IsDocked(dockStatus_) && visibleFlag() && area->rows_.IndexOf(this) < 0) {
+  if (isDocked(dockStatus_) && visibleFlag() && area->rows_.IndexOf(this) < 0) {
     if (savedRowCol_ && savedRow_ > 0 && savedCol_ > 0) area->rows_.InsertByRowCol(this, savedRow_, savedCol_);
     else area->rows_.InsertByPosition(this);
   }
   if (visibleFlag()) showBase(true);
-  area->EnableAlign();
+  area->enableAlign();
   prevStatus_ = dockStatus_;
-  EnableAlign();
+  enableAlign();
   if (!proc().hook) installHook(this);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     captionActive_ = state == Qt::ApplicationActive;
@@ -313,21 +313,21 @@ void TDToolBar::readState() {
   const QString path = resolvedIniPath(IniPath());
   if (path.isEmpty()) return;
   const platform::IniFile ini(path);
-  const QString section = Section();
-  floatIndex_ = ini.readInteger(section, QStringLiteral("FloatIndex"), -1);
+  const QString iniSection = section();
+  floatIndex_ = ini.readInteger(iniSection, QStringLiteral("FloatIndex"), -1);
   if (floatIndex_ == -1) return;
-  floatRect_.moveLeft(ini.readInteger(section, QStringLiteral("FloatLeft"), 0));
-  floatRect_.moveTop(ini.readInteger(section, QStringLiteral("FloatTop"), 0));
+  floatRect_.moveLeft(ini.readInteger(iniSection, QStringLiteral("FloatLeft"), 0));
+  floatRect_.moveTop(ini.readInteger(iniSection, QStringLiteral("FloatTop"), 0));
   // A side outside the known ones (a damaged file) keeps what the toolbar had.
-  const int last = ini.readInteger(section, QStringLiteral("LastDockedStatus"), 0);
+  const int last = ini.readInteger(iniSection, QStringLiteral("LastDockedStatus"), 0);
   if (last >= dsTop && last <= dsRight) lastDockedStatus_ = TDockStatus(last);
-  const int status = ini.readInteger(section, QStringLiteral("Status"), dockStatus_);
+  const int status = ini.readInteger(iniSection, QStringLiteral("Status"), dockStatus_);
   if (status >= dsTop && status <= dsFloat) dockStatus_ = TDockStatus(status);
-  QRect& shape = IsHorizontal(lastDockedStatus_) ? horzShape_ : vertShape_;
-  shape.moveTop(ini.readInteger(section, QStringLiteral("DockTop"), 0));
-  shape.moveLeft(ini.readInteger(section, QStringLiteral("DockLeft"), 0));
-  savedRow_ = ini.readInteger(section, QStringLiteral("DockRow"), 0);
-  savedCol_ = ini.readInteger(section, QStringLiteral("DockCol"), 0);
+  QRect& shape = isHorizontal(lastDockedStatus_) ? horzShape_ : vertShape_;
+  shape.moveTop(ini.readInteger(iniSection, QStringLiteral("DockTop"), 0));
+  shape.moveLeft(ini.readInteger(iniSection, QStringLiteral("DockLeft"), 0));
+  savedRow_ = ini.readInteger(iniSection, QStringLiteral("DockRow"), 0);
+  savedCol_ = ini.readInteger(iniSection, QStringLiteral("DockCol"), 0);
   savedRowCol_ = true;
 }
 
@@ -335,9 +335,9 @@ void TDToolBar::writeState() {
   if (!options_.SavePos()) return;
   const QString path = resolvedIniPath(IniPath());
   if (path.isEmpty()) return;
-  const QRect& shape = IsHorizontal(lastDockedStatus_) ? horzShape_ : vertShape_;
+  const QRect& shape = isHorizontal(lastDockedStatus_) ? horzShape_ : vertShape_;
   platform::IniFile ini(path);
-  ini.writeStrings(Section(), {
+  ini.writeStrings(section(), {
                                   {QStringLiteral("FloatIndex"), QString::number(floatIndex_)},
                                   {QStringLiteral("FloatLeft"), QString::number(floatRect_.left())},
                                   {QStringLiteral("FloatTop"), QString::number(floatRect_.top())},
@@ -356,13 +356,13 @@ void TDToolBar::setHeightMetric(int TBarMetrics::*field, int value) {
   resize(width(), 2 * metrics_.TBSpace + metrics_.ControlHeight + (BorderedShape() ? 2 : 0));
   if (loading_) return;
   // The others take the value and this toolbar's height.
-  for (TDToolBar* other : FormToolBars()) {
+  for (TDToolBar* other : formToolBars()) {
     if (other == this) continue;
     other->metrics_.*field = value;
     other->resize(other->width(), height());
-    other->Realign();
+    other->realign();
   }
-  Realign();
+  realign();
 }
 
 void TDToolBar::setTBSpace(int value) { setHeightMetric(&TBarMetrics::TBSpace, value); }
@@ -373,26 +373,26 @@ void TDToolBar::setLRSpace(int value) {
   if (metrics_.LRSpace == value) return;
   metrics_.LRSpace = value;
   if (!loading_) {
-    for (TDToolBar* other : FormToolBars()) {
+    for (TDToolBar* other : formToolBars()) {
       if (other == this) continue;
       other->metrics_.LRSpace = value;
-      other->Realign();
+      other->realign();
     }
   }
-  Realign();
+  realign();
 }
 
 void TDToolBar::setControlPlaceMent(int value) {
   if (metrics_.ControlPlaceMent == value) return;
   metrics_.ControlPlaceMent = value;
-  Realign();
+  realign();
 }
 
 void TDToolBar::setColorDockArea(TColor value) {
   if (colorDockArea_ == value) return;
   colorDockArea_ = value;
   if (loading_) return;
-  for (TDToolBar* other : FormToolBars())
+  for (TDToolBar* other : formToolBars())
     if (other != this) other->colorDockArea_ = value;
   if (initialized_)
     for (const auto& area : areas_)
@@ -403,7 +403,7 @@ void TDToolBar::setCtl3DLines(bool value) {
   if (ctl3DLines_ == value) return;
   ctl3DLines_ = value;
   if (loading_) return;
-  for (TDToolBar* other : FormToolBars())
+  for (TDToolBar* other : formToolBars())
     if (other != this) other->ctl3DLines_ = value;
   if (initialized_)
     for (const auto& area : areas_)
@@ -415,7 +415,7 @@ void TDToolBar::setStyle(TToolbarStyle value) {
   style_ = value;
   recomputeLook(style_, borderStyle_);
   if (loading_) return;
-  for (TDToolBar* other : FormToolBars()) {
+  for (TDToolBar* other : formToolBars()) {
     if (other == this) continue;
     other->style_ = value;
     if (other->initialized_) other->RecreateToolbarWindow();
@@ -424,13 +424,13 @@ void TDToolBar::setStyle(TToolbarStyle value) {
   RecreateToolbarWindow();
   for (const auto& area : areas_)
     if (area) area->setBorderStyle(NewLook() ? bsNone : bsSingle);
-  Realign();
+  realign();
 }
 
 void TDToolBar::setBorderStyle(TBorderStyle value) {
   if (borderStyle_ == value) return;
   borderStyle_ = value;
-  Realign();
+  realign();
   update();
 }
 
@@ -449,28 +449,28 @@ void TDToolBar::setDockStatus(TDockStatus value) {
 // ---------------------------------------------------------------- shapes and places
 
 QPoint TDToolBar::clientOffset() const {
-  return IsDocked(dockStatus_) && BorderedShape() ? QPoint(1, 1) : QPoint(0, 0);
+  return isDocked(dockStatus_) && BorderedShape() ? QPoint(1, 1) : QPoint(0, 0);
 }
 
 void TDToolBar::ApplyShape() {
-  if (IsVertical(dockStatus_)) setGeometry(vertShape_);
+  if (isVertical(dockStatus_)) setGeometry(vertShape_);
   else if (dockStatus_ == dsFloat) setGeometry(floatRect_);
   else setGeometry(horzShape_);
 }
 
 void TDToolBar::StoreDockedBounds() {
-  if (IsVertical(dockStatus_)) vertShape_ = geometry();
-  else if (IsHorizontal(dockStatus_)) horzShape_ = geometry();
+  if (isVertical(dockStatus_)) vertShape_ = geometry();
+  else if (isHorizontal(dockStatus_)) horzShape_ = geometry();
 }
 
-void TDToolBar::MoveBarTo(const QPoint& topLeft) {
+void TDToolBar::moveBarTo(const QPoint& topLeft) {
   move(topLeft);
   StoreDockedBounds();
 }
 
 TMDocklist* TDToolBar::AreaForStatus(TDockStatus status) {
   TMDocklist* area = areas_[edgeIndex(status == dsFloat ? dsTop : status)];
-  if (area) area->DisableAlign();
+  if (area) area->disableAlign();
   return area;
 }
 
@@ -485,7 +485,7 @@ void TDToolBar::showBase(bool visible) {
 void TDToolBar::MoveToArea(TMDocklist* area) {
   if (!area) return;
   if (area == currentArea_) {
-    area->Realign();
+    area->realign();
     return;
   }
   const bool visible = visibleFlag();
@@ -520,15 +520,15 @@ void TDToolBar::RecreateToolbarWindow() {
   if (!proc().hook && initialized_) installHook(this);
 }
 
-void TDToolBar::DisableAlign() { ++alignDisabled_; }
+void TDToolBar::disableAlign() { ++alignDisabled_; }
 
-void TDToolBar::EnableAlign() {
-  if (alignDisabled_ > 0 && --alignDisabled_ == 0) Realign();
+void TDToolBar::enableAlign() {
+  if (alignDisabled_ > 0 && --alignDisabled_ == 0) realign();
 }
 
-QList<QWidget*> TDToolBar::ItemControls() const { return itemControls_; }
+QList<QWidget*> TDToolBar::itemControls() const { return itemControls_; }
 
-void TDToolBar::Realign() {
+void TDToolBar::realign() {
   if (!initialized_ || alignDisabled_ > 0 || arranging_ || destroying_) return;
   arranging_ = true;
   QList<QRect> rects;
@@ -539,22 +539,22 @@ void TDToolBar::Realign() {
     controls << w;
     rects << w->geometry().translated(-clientOffset());
   }
-  items_ = BuildItems(rects, metrics_);
+  items_ = buildItems(rects, metrics_);
   itemControls_.clear();
   for (const TBarItem& item : items_) itemControls_ << controls[item.Control];
-  floatSizes_ = BuildFloatSizes(items_, metrics_);
-  floatRect_ = BuildFloatRect(floatRect_, floatIndex_, floatSizes_, kCxFrame, captionHeight_,
+  floatSizes_ = buildFloatSizes(items_, metrics_);
+  floatRect_ = buildFloatRect(floatRect_, floatIndex_, floatSizes_, kCxFrame, captionHeight_,
                               QGuiApplication::primaryScreen()->geometry().size());
-  horzShape_.setSize(HorzShapeSize(items_, metrics_, BorderedShape()));
-  vertShape_.setSize(VertShapeSize(items_, metrics_, BorderedShape()));
+  horzShape_.setSize(horzShapeSize(items_, metrics_, BorderedShape()));
+  vertShape_.setSize(vertShapeSize(items_, metrics_, BorderedShape()));
   ApplyShape();
   if (!items_.isEmpty()) {
-    const QList<QPoint> at = ArrangeItems(items_, metrics_, width(), dockStatus_, kCxFrame, captionHeight_);
+    const QList<QPoint> at = arrangeItems(items_, metrics_, width(), dockStatus_, kCxFrame, captionHeight_);
     for (int i = 0; i < items_.size(); ++i) itemControls_[i]->move(at[i] + clientOffset());
   }
   arranging_ = false;
   // The area fits its rows to the toolbar's shape.
-  if (IsDocked(dockStatus_) && currentArea_) currentArea_->Realign();
+  if (isDocked(dockStatus_) && currentArea_) currentArea_->realign();
   update();
 }
 
@@ -570,13 +570,13 @@ void TDToolBar::placeIntoArea(const QRect& screenRect) {
   if (!area) return;
   MoveToArea(area);
   QRect r(area->mapFromGlobal(screenRect.topLeft()), screenRect.size());
-  const bool horizontal = IsHorizontal(dockStatus_);
+  const bool horizontal = isHorizontal(dockStatus_);
   const int th = horizontal ? r.height() : r.width();
   const int p = horizontal ? r.top() : r.left();
   const bool etched =
       lastDockedStatus_ == dsTop || ((lastDockedStatus_ == dsBottom || lastDockedStatus_ == dsRight) && ctl3DLines_);
   const TRowSnap snap =
-      SnapToRow(p, th, int(area->rows_.Items.size()), BarBorder(), NewLook(), etched, PlainCustom());
+      snapToRow(p, th, int(area->rows_.Items.size()), BarBorder(), NewLook(), etched, PlainCustom());
   if (snap.OpenRow > 0) area->OpenRow(snap.OpenRow);
   if (horizontal) r.moveTop(snap.Across);
   else r.moveLeft(snap.Across);
@@ -586,15 +586,15 @@ void TDToolBar::placeIntoArea(const QRect& screenRect) {
 void TDToolBar::applyStatus() {
   resizeEdge_ = 0;
   TMDocklist* remembered = currentArea_;
-  const bool docked = IsDocked(dockStatus_);
-  if (docked && remembered) remembered->DisableAlign();
+  const bool docked = isDocked(dockStatus_);
+  if (docked && remembered) remembered->disableAlign();
   const bool visible = visibleFlag();
   if (visible) setVisible(false);
-  DisableAlign();
-  if (docked != IsDocked(prevStatus_)) RecreateToolbarWindow();
+  disableAlign();
+  if (docked != isDocked(prevStatus_)) RecreateToolbarWindow();
   if (docked) {
-    const QRect shape = IsHorizontal(dockStatus_) ? horzShape_ : vertShape_;
-    TMDocklist* target = Area(dockStatus_);
+    const QRect shape = isHorizontal(dockStatus_) ? horzShape_ : vertShape_;
+    TMDocklist* target = area(dockStatus_);
     const QPoint screen = target ? target->mapToGlobal(shape.topLeft()) : shape.topLeft();
     lastDockedStatus_ = dockStatus_;
     placeIntoArea(QRect(screen, shape.size()));
@@ -602,11 +602,11 @@ void TDToolBar::applyStatus() {
   } else {
     ApplyShape();
   }
-  EnableAlign();
+  enableAlign();
   if (visible) setVisible(true);
   if (docked) {
-    if (currentArea_) currentArea_->EnableAlign();
-    if (remembered) remembered->EnableAlign();
+    if (currentArea_) currentArea_->enableAlign();
+    if (remembered) remembered->enableAlign();
   }
   announceChange();
 }
@@ -626,11 +626,11 @@ void TDToolBar::setVisible(bool visible) {
     QWidget* focus = QApplication::focusWidget();
     if (focus && (focus == this || isAncestorOf(focus))) focus->clearFocus();
     QWidget::setVisible(false);
-    if (IsDocked(prevStatus_) && currentArea_ && currentArea_->rows_.IndexOf(this) >= 0)
+    if (isDocked(prevStatus_) && currentArea_ && currentArea_->rows_.IndexOf(this) >= 0)
       currentArea_->RemoveToolBar(this);
   } else {
     QWidget::setVisible(true);
-    if (IsDocked(dockStatus_) && currentArea_ && currentArea_->rows_.IndexOf(this) < 0)
+    if (isDocked(dockStatus_) && currentArea_ && currentArea_->rows_.IndexOf(this) < 0)
       currentArea_->InsertByPosition(this);
   }
 }
@@ -645,13 +645,13 @@ bool TDToolBar::event(QEvent* e) {
       if (e->type() == QEvent::ChildAdded && child->isWidgetType()) child->installEventFilter(this);
       if (initialized_ && child->isWidgetType()) {
         // The control's bounds are set after it is added: the toolbar arranges itself afterwards.
-        QTimer::singleShot(0, this, [this] { Realign(); });
+        QTimer::singleShot(0, this, [this] { realign(); });
       }
       break;
     }
     case QEvent::ParentChange:
       if (!loading_ && !initialized_ && !reparenting_ && parentWidget()) {
-        for (TDToolBar* other : FormToolBars()) {
+        for (TDToolBar* other : formToolBars()) {
           if (other == this) continue;
           copySharedFrom(other);
           break;
@@ -660,7 +660,7 @@ bool TDToolBar::event(QEvent* e) {
       }
       break;
     case QEvent::FontChange:
-      options_.FloatOptions()->ParentFontChanged();
+      options_.FloatOptions()->parentFontChanged();
       break;
     case QEvent::WindowActivate:
       // A floating toolbar never keeps the activation: the form goes on looking active.
@@ -675,7 +675,7 @@ bool TDToolBar::event(QEvent* e) {
 bool TDToolBar::eventFilter(QObject* watched, QEvent* e) {
   if (watched->parent() == this && initialized_) {
     if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) {
-      QTimer::singleShot(0, this, [this] { Realign(); });
+      QTimer::singleShot(0, this, [this] { realign(); });
     } else if (e->type() == QEvent::MouseButtonPress && dockStatus_ == dsFloat &&
                QGuiApplication::applicationState() != Qt::ApplicationActive) {
       // A click on a floating toolbar of an inactive program activates the program's form and goes no
@@ -689,14 +689,14 @@ bool TDToolBar::eventFilter(QObject* watched, QEvent* e) {
   return QWidget::eventFilter(watched, e);
 }
 
-QRect TDToolBar::LeftBox() const {
+QRect TDToolBar::leftBox() const {
   const TFloatOptions* f = options_.FloatOptions();
   if (!f->CloseBox() || f->CaptionType() == ctNone) return QRect();
   const int F = kCxFrame, hc = captionHeight_;
   return QRect(F, F, hc, hc);
 }
 
-QRect TDToolBar::RightBox() const {
+QRect TDToolBar::rightBox() const {
   const TFloatOptions* f = options_.FloatOptions();
   if (!f->CloseBox() || f->CaptionType() == ctNone) return QRect();
   const int F = kCxFrame, hc = captionHeight_, W = width();

@@ -50,7 +50,7 @@ class TFloatOptions {
   void setCaptionType(TCaptionType value);
 
   // The owning form's font changed.
-  void ParentFontChanged();
+  void parentFontChanged();
 
  private:
   TDToolBar* bar_;
@@ -126,7 +126,7 @@ class TDToolBar : public QWidget, public TDockedBar {
 
   // End of the form description: initializes the toolbar.
   void Loaded();
-  bool Initialized() const { return initialized_; }
+  bool initialized() const { return initialized_; }
 
   // ----- state
   QRect HorzShape() const { return horzShape_; }
@@ -141,17 +141,17 @@ class TDToolBar : public QWidget, public TDockedBar {
   bool CaptionActive() const { return captionActive_; }
   QString SectionPrefix() const { return sectionPrefix_; }
   // "<SectionPrefix>.<name>": the toolbar's section of the INI file.
-  QString Section() const;
+  QString section() const;
   TMDocklist* CurrentArea() const { return currentArea_; }
-  TMDocklist* Area(TDockStatus edge) const;
+  TMDocklist* area(TDockStatus edge) const;
   // The widget holding the dock areas.
-  QWidget* Host() const { return host_; }
+  QWidget* host() const { return host_; }
   int ResizeEdge() const { return resizeEdge_; }
   // The caption boxes of the floating window (client coordinates; empty without them).
-  QRect LeftBox() const;
-  QRect RightBox() const;
+  QRect leftBox() const;
+  QRect rightBox() const;
   // The visible child controls, in the order of Items.
-  QList<QWidget*> ItemControls() const;
+  QList<QWidget*> itemControls() const;
 
   // ----- operations the areas and the drag use
   void ApplyShape();
@@ -161,9 +161,9 @@ class TDToolBar : public QWidget, public TDockedBar {
   void MoveToArea(TMDocklist* area);
   void RecreateToolbarWindow();
   // The toolbar's own arrangement: items, shapes, bounds, the controls' places.
-  void Realign();
-  void DisableAlign();
-  void EnableAlign();
+  void realign();
+  void disableAlign();
+  void enableAlign();
 
   // The look and its sizes.
   static bool NewLook();
@@ -173,7 +173,7 @@ class TDToolBar : public QWidget, public TDockedBar {
   int BarBorder() const override;
   static int FrameWidth();
   // The toolbars of this toolbar's form: on it, or in one of its dock areas.
-  QList<TDToolBar*> FormToolBars() const;
+  QList<TDToolBar*> formToolBars() const;
   // The INI file every toolbar uses.
   static QString IniPath();
 
@@ -190,7 +190,7 @@ class TDToolBar : public QWidget, public TDockedBar {
     bool OutlineShown = false;
     TDockStatus TargetStatus = dsTop;
   };
-  static const TDragState& DragState();
+  static const TDragState& dragState();
 
   void setVisible(bool visible) override;
 
@@ -214,11 +214,11 @@ class TDToolBar : public QWidget, public TDockedBar {
   friend class TFormHook;
 
   // TDockedBar
-  QRect BarBounds() const override { return geometry(); }
-  void MoveBarTo(const QPoint& topLeft) override;
-  bool BarLines() const override { return ctl3DLines_; }
-  bool BarPlainCustom() const override { return PlainCustom(); }
-  int BarRowStep() const override;
+  QRect barBounds() const override { return geometry(); }
+  void moveBarTo(const QPoint& topLeft) override;
+  bool barLines() const override { return ctl3DLines_; }
+  bool barPlainCustom() const override { return PlainCustom(); }
+  int barRowStep() const override;
 
   void initialize();
   void setHeightMetric(int TBarMetrics::*field, int value);
@@ -292,12 +292,12 @@ class TMDocklist : public QWidget {
   // already aligned to that edge.
   static TMDocklist* FindOrCreateArea(TDToolBar* bar, TDockStatus edge);
 
-  TDockStatus Edge() const { return rows_.Edge; }
-  bool Horizontal() const { return rows_.Horizontal(); }
-  const TDockRows& Rows() const { return rows_; }
-  QList<TDToolBar*> DockedToolBars() const;
+  TDockStatus edge() const { return rows_.Edge; }
+  bool horizontal() const { return rows_.horizontal(); }
+  const TDockRows& rows() const { return rows_; }
+  QList<TDToolBar*> dockedToolBars() const;
   // The record of a toolbar: its row and column (0, 0 when it has none).
-  QPair<int, int> RowColOf(const TDToolBar* bar) const;
+  QPair<int, int> rowColOf(const TDToolBar* bar) const;
 
   void InsertByPosition(TDToolBar* bar);
   void InsertByRowCol(TDToolBar* bar, int row, int col);
@@ -305,9 +305,9 @@ class TMDocklist : public QWidget {
   void OpenRow(int row);
 
   // Arranges the rows, fits the area to them and repaints (nothing while suspended).
-  void Realign();
-  void DisableAlign() { ++disabled_; }
-  void EnableAlign();
+  void realign();
+  void disableAlign() { ++disabled_; }
+  void enableAlign();
 
   TBorderStyle BorderStyle() const { return borderStyle_; }
   void setBorderStyle(TBorderStyle value);

@@ -23,9 +23,9 @@ TMDocklist::~TMDocklist() {
   const QString path = resolvedIniPath(TDToolBar::IniPath());
   for (const TDockRecord& r : rows_.Items) {
     auto* bar = static_cast<TDToolBar*>(r.ToolBar);
-    if (path.isEmpty() || bar->DockStatus() == dsFloat || !bar->Options()->SavePos() || !bar->Initialized()) continue;
+    if (path.isEmpty() || bar->DockStatus() == dsFloat || !bar->Options()->SavePos() || !bar->initialized()) continue;
     platform::IniFile(path).writeStrings(
-        bar->Section(), {{QStringLiteral("DockRow"), QString::number(r.Row)}, {QStringLiteral("DockCol"), QString::number(r.Col)}});
+        bar->section(), {{QStringLiteral("DockRow"), QString::number(r.Row)}, {QStringLiteral("DockCol"), QString::number(r.Col)}});
   }
   rows_.Items.clear();
   // The toolbars go while this is still an area.
@@ -33,11 +33,11 @@ TMDocklist::~TMDocklist() {
 }
 
 TMDocklist* TMDocklist::FindOrCreateArea(TDToolBar* bar, TDockStatus edge) {
-  QWidget* form = bar->Host();
+  QWidget* form = bar->host();
   if (!form) return nullptr;
   for (QObject* o : form->children()) {
     auto* area = qobject_cast<TMDocklist*>(o);
-    if (area && area->Edge() == edge && !(area->isHidden() && area->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+    if (area && area->edge() == edge && !(area->isHidden() && area->testAttribute(Qt::WA_WState_ExplicitShowHide)))
       return area;
   }
   TAlignLayout* layout = TAlignLayout::of(form);
@@ -89,17 +89,17 @@ TMDocklist* TMDocklist::FindOrCreateArea(TDToolBar* bar, TDockStatus edge) {
   area->color_ = bar->ColorDockArea();
   if (layout) layout->addControl(area, align);
   area->show();
-  if (layout) layout->Realign();
+  if (layout) layout->realign();
   return area;
 }
 
-QList<TDToolBar*> TMDocklist::DockedToolBars() const {
+QList<TDToolBar*> TMDocklist::dockedToolBars() const {
   QList<TDToolBar*> out;
   for (const TDockRecord& r : rows_.Items) out << static_cast<TDToolBar*>(r.ToolBar);
   return out;
 }
 
-QPair<int, int> TMDocklist::RowColOf(const TDToolBar* bar) const {
+QPair<int, int> TMDocklist::rowColOf(const TDToolBar* bar) const {
   const int i = rows_.IndexOf(bar);
   return i < 0 ? qMakePair(0, 0) : qMakePair(rows_.Items[i].Row, rows_.Items[i].Col);
 }
@@ -107,31 +107,31 @@ QPair<int, int> TMDocklist::RowColOf(const TDToolBar* bar) const {
 void TMDocklist::InsertByPosition(TDToolBar* bar) {
   if (rows_.IndexOf(bar) >= 0) return;
   rows_.InsertByPosition(bar);
-  Realign();
+  realign();
 }
 
 void TMDocklist::InsertByRowCol(TDToolBar* bar, int row, int col) {
   if (rows_.IndexOf(bar) >= 0) return;
   rows_.InsertByRowCol(bar, row, col);
-  Realign();
+  realign();
 }
 
 void TMDocklist::RemoveToolBar(TDToolBar* bar) {
   rows_.Remove(bar);
-  Realign();
+  realign();
 }
 
 void TMDocklist::OpenRow(int row) { rows_.OpenRow(row); }
 
-void TMDocklist::EnableAlign() {
+void TMDocklist::enableAlign() {
   if (disabled_ > 0) --disabled_;
-  if (disabled_ == 0) Realign();
+  if (disabled_ == 0) realign();
 }
 
 TMDocklist* TMDocklist::sibling(TDockStatus edge) const {
   if (!parentWidget()) return nullptr;
   for (TMDocklist* a : parentWidget()->findChildren<TMDocklist*>(Qt::FindDirectChildrenOnly))
-    if (a->Edge() == edge) return a;
+    if (a->edge() == edge) return a;
   return nullptr;
 }
 
@@ -140,37 +140,37 @@ bool TMDocklist::topAreaFilled() const {
   return top && top->height() > 0;
 }
 
-void TMDocklist::Realign() {
+void TMDocklist::realign() {
   if (disabled_ > 0 || aligning_ || destroying_) return;
   aligning_ = true;
   for (int pass = 0; pass < 3; ++pass) {
-    const int length = Horizontal() ? width() : height();
+    const int length = horizontal() ? width() : height();
     rows_.Arrange(length, TDToolBar::NewLook(), topAreaFilled());
     fitArea();
-    if ((Horizontal() ? width() : height()) == length) break;
+    if ((horizontal() ? width() : height()) == length) break;
   }
   aligning_ = false;
   update();
 }
 
 void TMDocklist::fitArea() {
-  const int thickness = rows_.Thickness(TDToolBar::NewLook());
+  const int thickness = rows_.thickness(TDToolBar::NewLook());
   QRect g = geometry();
-  if (Horizontal()) {
+  if (horizontal()) {
     if (g.height() == thickness) return;
-    if (Edge() == dsBottom) g.setTop(g.top() + g.height() - thickness);
+    if (edge() == dsBottom) g.setTop(g.top() + g.height() - thickness);
     g.setHeight(thickness);
   } else {
     if (g.width() == thickness) return;
-    if (Edge() == dsRight) g.setLeft(g.left() + g.width() - thickness);
+    if (edge() == dsRight) g.setLeft(g.left() + g.width() - thickness);
     g.setWidth(thickness);
   }
   setGeometry(g);
-  if (TAlignLayout* layout = TAlignLayout::of(parentWidget())) layout->Realign();
+  if (TAlignLayout* layout = TAlignLayout::of(parentWidget())) layout->realign();
   update();
 }
 
-void TMDocklist::resizeEvent(QResizeEvent*) { Realign(); }
+void TMDocklist::resizeEvent(QResizeEvent*) { realign(); }
 
 void TMDocklist::setBorderStyle(TBorderStyle value) {
   borderStyle_ = value;
@@ -185,7 +185,7 @@ void TMDocklist::setColor(TColor value) {
 void TMDocklist::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const int W = width(), H = height();
-  p.fillRect(rect(), ColorToQColor(color_));
+  p.fillRect(rect(), colorToQColor(color_));
   if (!TDToolBar::NewLook()) {
     if (borderStyle_ == bsSingle) ring(p, rect(), Qt::black, Qt::black);
     return;
@@ -200,7 +200,7 @@ void TMDocklist::paintEvent(QPaintEvent*) {
     hline(p, btnShadow(), 0, W, H - 2);
     hline(p, btnHighlight(), 0, W, H - 1);
   };
-  switch (Edge()) {
+  switch (edge()) {
     case dsTop:
       topEdge();
       if (lines) bottomEdge();
@@ -216,7 +216,7 @@ void TMDocklist::paintEvent(QPaintEvent*) {
         if (!top || top->height() == 0) topEdge();
         if (!bottom || bottom->height() == 0) bottomEdge();
       }
-      if (Edge() == dsLeft) {
+      if (edge() == dsLeft) {
         vline(p, btnShadow(), W - 2, 0, H);
         vline(p, btnHighlight(), W - 1, 0, H);
       } else {

@@ -46,11 +46,11 @@ void TDToolBar::mousePressEvent(QMouseEvent* e) {
     if (host_) host_->window()->activateWindow();
     return;
   }
-  if (!(options_.DockOptions() & DockOptionBit(doAllowMove))) return;
+  if (!(options_.DockOptions() & dockOptionBit(doAllowMove))) return;
   const QPoint pos = e->position().toPoint();
   if (dockStatus_ == dsFloat) {
     raise();
-    if (LeftBox().contains(pos)) {
+    if (leftBox().contains(pos)) {
       if (Win31Look()) {
         leftBoxPressed_ = true;
         update();
@@ -58,7 +58,7 @@ void TDToolBar::mousePressEvent(QMouseEvent* e) {
       trackLeftBox_ = true;
       return;
     }
-    if (NewLook() && RightBox().contains(pos)) {
+    if (NewLook() && rightBox().contains(pos)) {
       rightBoxPressed_ = true;
       update();
       trackRightBox_ = true;
@@ -78,7 +78,7 @@ void TDToolBar::mousePressEvent(QMouseEvent* e) {
                              int(std::lround(double(pos.y()) * shapes[k].height() / std::max(1, height()))));
   }
   QRect outline(mapToGlobal(QPoint(0, 0)), size());
-  if (IsDocked(dockStatus_) && BorderedShape()) outline.adjust(-1, -1, 1, 1);
+  if (isDocked(dockStatus_) && BorderedShape()) outline.adjust(-1, -1, 1, 1);
   d.DragOutline = outline;
   d.ThickOutline = dockStatus_ == dsFloat;
   d.TargetStatus = dockStatus_;
@@ -91,7 +91,7 @@ void TDToolBar::mousePressEvent(QMouseEvent* e) {
       continue;
     }
     const QRect onScreen(area->mapToGlobal(QPoint(0, 0)), area->size());
-    d.DockZones[i] = DockZone(onScreen, BarBorder(), sides[i], horzShape_.size(), d.GrabPoints[0], vertShape_.size(),
+    d.DockZones[i] = dockZone(onScreen, BarBorder(), sides[i], horzShape_.size(), d.GrabPoints[0], vertShape_.size(),
                               d.GrabPoints[1]);
   }
 }
@@ -101,7 +101,7 @@ void TDToolBar::mouseMoveEvent(QMouseEvent* e) {
   const QPoint pos = e->position().toPoint();
   if (trackLeftBox_) {
     if (Win31Look()) {
-      const bool inside = LeftBox().contains(pos);
+      const bool inside = leftBox().contains(pos);
       if (inside != leftBoxPressed_) {
         leftBoxPressed_ = inside;
         update();
@@ -110,7 +110,7 @@ void TDToolBar::mouseMoveEvent(QMouseEvent* e) {
     return;
   }
   if (trackRightBox_) {
-    const bool inside = RightBox().contains(pos);
+    const bool inside = rightBox().contains(pos);
     if (inside != rightBoxPressed_) {
       rightBoxPressed_ = inside;
       update();
@@ -125,25 +125,25 @@ void TDToolBar::mouseMoveEvent(QMouseEvent* e) {
     d.TargetStatus = dockStatus_;
     if (resizeEdge_ == 0) {
       const QPoint P = e->globalPosition().toPoint();
-      const TDockStatus side = ZoneAt(d.DockZones, P, options_.DockOptions());
-      if (IsHorizontal(side)) {
+      const TDockStatus side = zoneAt(d.DockZones, P, options_.DockOptions());
+      if (isHorizontal(side)) {
         d.DragOutline = QRect(P - d.GrabPoints[0], horzShape_.size());
         d.TargetStatus = side;
         d.ThickOutline = false;
-      } else if (IsVertical(side)) {
+      } else if (isVertical(side)) {
         d.DragOutline = QRect(P - d.GrabPoints[1], vertShape_.size());
         d.TargetStatus = side;
         d.ThickOutline = false;
-      } else if (options_.DockOptions() & DockOptionBit(doAllowFloat)) {
+      } else if (options_.DockOptions() & dockOptionBit(doAllowFloat)) {
         d.DragOutline = QRect(P - d.GrabPoints[2], floatRect_.size());
         d.TargetStatus = dsFloat;
         d.ThickOutline = true;
       }
     } else if (resizeEdge_ == 1 || resizeEdge_ == 3) {
-      d.DragOutline = ResizeFloating(geometry(), resizeEdge_, pos.y() - d.DownPoint.y(), floatSizes_, kCxFrame,
+      d.DragOutline = resizeFloating(geometry(), resizeEdge_, pos.y() - d.DownPoint.y(), floatSizes_, kCxFrame,
                                      captionHeight_, floatIndex_);
     } else {
-      d.DragOutline = ResizeFloating(geometry(), resizeEdge_, pos.x() - d.DownPoint.x(), floatSizes_, kCxFrame,
+      d.DragOutline = resizeFloating(geometry(), resizeEdge_, pos.x() - d.DownPoint.x(), floatSizes_, kCxFrame,
                                      captionHeight_, floatIndex_);
     }
     drawOutline();
@@ -176,7 +176,7 @@ void TDToolBar::mouseReleaseEvent(QMouseEvent* e) {
       leftBoxPressed_ = false;
       update();
     }
-    if (LeftBox().contains(pos)) setVisible(false);
+    if (leftBox().contains(pos)) setVisible(false);
   }
   if (trackRightBox_) {
     trackRightBox_ = false;
@@ -184,7 +184,7 @@ void TDToolBar::mouseReleaseEvent(QMouseEvent* e) {
       rightBoxPressed_ = false;
       update();
     }
-    if (RightBox().contains(pos)) setVisible(false);
+    if (rightBox().contains(pos)) setVisible(false);
   }
   TDragState& d = proc().drag;
   if (d.Bar != this) return;
@@ -192,12 +192,12 @@ void TDToolBar::mouseReleaseEvent(QMouseEvent* e) {
   if (d.Dragged) {
     d.DragArmed = false;
     TMDocklist* old = currentArea_;
-    const bool wasDocked = IsDocked(prevStatus_);
-    if (wasDocked && old) old->DisableAlign();
-    DisableAlign();
+    const bool wasDocked = isDocked(prevStatus_);
+    if (wasDocked && old) old->disableAlign();
+    disableAlign();
     setVisible(false);
     const TDockStatus target = d.TargetStatus;
-    if (IsDocked(target) != IsDocked(dockStatus_)) {
+    if (isDocked(target) != isDocked(dockStatus_)) {
       dockStatus_ = target;
       RecreateToolbarWindow();
     }
@@ -210,10 +210,10 @@ void TDToolBar::mouseReleaseEvent(QMouseEvent* e) {
       placeIntoArea(d.DragOutline);
       StoreDockedBounds();
     }
-    EnableAlign();
+    enableAlign();
     setVisible(true);
-    if (IsDocked(dockStatus_) && currentArea_) currentArea_->EnableAlign();
-    if (wasDocked && old) old->EnableAlign();
+    if (isDocked(dockStatus_) && currentArea_) currentArea_->enableAlign();
+    if (wasDocked && old) old->enableAlign();
     if (prevStatus_ != dockStatus_) announceChange();
   }
   if (cursor().shape() != savedCursor_) setCursor(savedCursor_);
@@ -226,18 +226,18 @@ void TDToolBar::mouseDoubleClickEvent(QMouseEvent* e) {
   endDrag();
   resizeEdge_ = 0;
   TMDocklist* remembered = currentArea_;
-  const bool wasDocked = IsDocked(dockStatus_);
-  if (wasDocked && remembered) remembered->DisableAlign();
+  const bool wasDocked = isDocked(dockStatus_);
+  if (wasDocked && remembered) remembered->disableAlign();
   setVisible(false);
-  DisableAlign();
+  disableAlign();
   dockStatus_ = wasDocked ? dsFloat : lastDockedStatus_;
   RecreateToolbarWindow();
   ApplyShape();
-  if (IsDocked(dockStatus_)) MoveToArea(AreaForStatus(dockStatus_));
-  EnableAlign();
+  if (isDocked(dockStatus_)) MoveToArea(AreaForStatus(dockStatus_));
+  enableAlign();
   setVisible(true);
-  if (IsDocked(dockStatus_) && currentArea_) currentArea_->EnableAlign();
-  if (IsDocked(prevStatus_) && remembered) remembered->EnableAlign();
+  if (isDocked(dockStatus_) && currentArea_) currentArea_->enableAlign();
+  if (isDocked(prevStatus_) && remembered) remembered->enableAlign();
   announceChange();
 }
 

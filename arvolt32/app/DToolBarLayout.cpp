@@ -12,7 +12,7 @@ int bottomOf(const QRect& r) { return r.top() + r.height(); }
 
 // ---------------------------------------------------------------- items and shapes
 
-QList<TBarItem> BuildItems(const QList<QRect>& controls, const TBarMetrics& m) {
+QList<TBarItem> buildItems(const QList<QRect>& controls, const TBarMetrics& m) {
   const int cp = m.ControlPlaceMent;
   QList<int> order;
   for (int c = 0; c < controls.size(); ++c) {
@@ -65,17 +65,17 @@ int dockedLength(const QList<TBarItem>& items, const TBarMetrics& m, bool horizo
 }
 }  // namespace
 
-QSize HorzShapeSize(const QList<TBarItem>& items, const TBarMetrics& m, bool bordered) {
+QSize horzShapeSize(const QList<TBarItem>& items, const TBarMetrics& m, bool bordered) {
   const int grow = bordered ? 2 : 0;
   return QSize(dockedLength(items, m, true) + grow, m.ControlHeight + 2 * m.TBSpace + grow);
 }
 
-QSize VertShapeSize(const QList<TBarItem>& items, const TBarMetrics& m, bool bordered) {
+QSize vertShapeSize(const QList<TBarItem>& items, const TBarMetrics& m, bool bordered) {
   const int grow = bordered ? 2 : 0;
   return QSize(m.ControlHeight + 2 * m.TBSpace + grow, dockedLength(items, m, false) + grow);
 }
 
-QList<TFloatSize> BuildFloatSizes(const QList<TBarItem>& items, const TBarMetrics& m) {
+QList<TFloatSize> buildFloatSizes(const QList<TBarItem>& items, const TBarMetrics& m) {
   const int n_items = int(items.size());
   if (n_items == 0) return {TFloatSize{m.ControlHeight, m.ControlHeight}};
   const int cp = m.ControlPlaceMent;
@@ -144,7 +144,7 @@ QList<TFloatSize> BuildFloatSizes(const QList<TBarItem>& items, const TBarMetric
   return sizes;
 }
 
-QRect BuildFloatRect(const QRect& current, int& floatIndex, const QList<TFloatSize>& sizes, int F, int hc,
+QRect buildFloatRect(const QRect& current, int& floatIndex, const QList<TFloatSize>& sizes, int F, int hc,
                      const QSize& screen) {
   QRect r = current;
   if (sizes.isEmpty()) return r;
@@ -163,13 +163,13 @@ QRect BuildFloatRect(const QRect& current, int& floatIndex, const QList<TFloatSi
   return r;
 }
 
-QList<QPoint> ArrangeItems(const QList<TBarItem>& items, const TBarMetrics& m, int width, TDockStatus status, int F,
+QList<QPoint> arrangeItems(const QList<TBarItem>& items, const TBarMetrics& m, int width, TDockStatus status, int F,
                            int hc) {
   const int n = int(items.size());
   QList<QPoint> at(n);
   const int cp = m.ControlPlaceMent;
   int G = m.LRSpace, V = m.TBSpace;
-  if (IsVertical(status)) {
+  if (isVertical(status)) {
     G = m.TBSpace;
     V = m.LRSpace;
   }
@@ -213,7 +213,7 @@ QList<QPoint> ArrangeItems(const QList<TBarItem>& items, const TBarMetrics& m, i
 
 // ---------------------------------------------------------------- rows of a dock area
 
-int RowAcross(int rowNo, int th, int border, bool newLook, bool etched, bool plainCustom) {
+int rowAcross(int rowNo, int th, int border, bool newLook, bool etched, bool plainCustom) {
   int c = (rowNo - 1) * th;
   if (newLook) c -= etched ? 2 * rowNo - border : 2 * rowNo;
   else if (!plainCustom) c -= border + rowNo - 1;
@@ -227,21 +227,21 @@ int TDockRows::IndexOf(const TDockedBar* bar) const {
 }
 
 bool TDockRows::onLine(const QRect& u, const QRect& t) const {
-  return Horizontal() ? u.top() == t.top() : u.left() == t.left();
+  return horizontal() ? u.top() == t.top() : u.left() == t.left();
 }
 
 bool TDockRows::lineBefore(const QRect& u, const QRect& t) const {
-  return Horizontal() ? u.top() < t.top() : u.left() < t.left();
+  return horizontal() ? u.top() < t.top() : u.left() < t.left();
 }
 
 void TDockRows::InsertByPosition(TDockedBar* bar) {
-  const QRect t = bar->BarBounds();
+  const QRect t = bar->barBounds();
   TDockRecord n{bar, 1, 1, along(t), along(t) + extent(t)};
   bool found = false;
   int index = 0;
   for (int k = 0; k < Items.size(); ++k) {
     TDockRecord& r = Items[k];
-    const QRect u = r.ToolBar->BarBounds();
+    const QRect u = r.ToolBar->barBounds();
     if (onLine(u, t)) {
       found = true;
       n.Row = r.Row;
@@ -268,7 +268,7 @@ void TDockRows::InsertByPosition(TDockedBar* bar) {
 }
 
 void TDockRows::InsertByRowCol(TDockedBar* bar, int row, int col) {
-  const QRect t = bar->BarBounds();
+  const QRect t = bar->barBounds();
   const TDockRecord n{bar, row, col, along(t), along(t) + extent(t)};
   int index = 0;
   while (index < Items.size() &&
@@ -280,9 +280,9 @@ void TDockRows::InsertByRowCol(TDockedBar* bar, int row, int col) {
 void TDockRows::Remove(TDockedBar* bar) {
   const int i = IndexOf(bar);
   if (i < 0) return;
-  const QRect t = bar->BarBounds();
+  const QRect t = bar->barBounds();
   Items.removeAt(i);
-  for (int k = i; k < Items.size() && onLine(Items[k].ToolBar->BarBounds(), t); ++k) Items[k].Col -= 1;
+  for (int k = i; k < Items.size() && onLine(Items[k].ToolBar->barBounds(), t); ++k) Items[k].Col -= 1;
 }
 
 void TDockRows::OpenRow(int k) {
@@ -291,21 +291,21 @@ void TDockRows::OpenRow(int k) {
   for (; i < Items.size(); ++i) {
     TDockRecord& r = Items[i];
     r.Row += 1;
-    const QRect b = r.ToolBar->BarBounds();
-    const int step = r.ToolBar->BarRowStep();
-    r.ToolBar->MoveBarTo(Horizontal() ? QPoint(b.left(), b.top() + step) : QPoint(b.left() + step, b.top()));
+    const QRect b = r.ToolBar->barBounds();
+    const int step = r.ToolBar->barRowStep();
+    r.ToolBar->moveBarTo(horizontal() ? QPoint(b.left(), b.top() + step) : QPoint(b.left() + step, b.top()));
   }
 }
 
 int TDockRows::minPos(const TDockedBar* bar, bool newLook, bool topAreaFilled) const {
   const int b = bar->BarBorder();
-  if (newLook && !Horizontal()) return bar->BarLines() && topAreaFilled ? -b : 0;
+  if (newLook && !horizontal()) return bar->barLines() && topAreaFilled ? -b : 0;
   return -b;
 }
 
 void TDockRows::placeAt(TDockRecord& r, int p) {
-  const QRect b = r.ToolBar->BarBounds();
-  r.ToolBar->MoveBarTo(Horizontal() ? QPoint(p, b.top()) : QPoint(b.left(), p));
+  const QRect b = r.ToolBar->barBounds();
+  r.ToolBar->moveBarTo(horizontal() ? QPoint(p, b.top()) : QPoint(b.left(), p));
   r.Stop = p + extent(b);
   r.Start = p;
 }
@@ -314,15 +314,15 @@ void TDockRows::compactRow(int i, int length, int rowNo, bool newLook, bool topA
   // The overflowing toolbar goes to the area's end; those before it in the row move back only as far
   // as it takes to keep them from overlapping it by more than their border.
   TDockRecord& r = Items[i];
-  const QRect b = r.ToolBar->BarBounds();
+  const QRect b = r.ToolBar->barBounds();
   const int border = r.ToolBar->BarBorder();
   const int mp = minPos(r.ToolBar, newLook, topAreaFilled);
-  const int need = Horizontal() ? extent(b) - border : extent(b);
+  const int need = horizontal() ? extent(b) - border : extent(b);
   placeAt(r, std::max(length - need, mp));
   int first = i;
   for (int j = i - 1; j >= 0 && Items[j].Row == rowNo; --j) {
     TDockRecord& p = Items[j];
-    const QRect pb = p.ToolBar->BarBounds();
+    const QRect pb = p.ToolBar->barBounds();
     const int limit = Items[j + 1].Start - (extent(pb) - p.ToolBar->BarBorder());
     if (p.Start <= limit) break;
     placeAt(p, std::max(limit, minPos(p.ToolBar, newLook, topAreaFilled)));
@@ -331,7 +331,7 @@ void TDockRows::compactRow(int i, int length, int rowNo, bool newLook, bool topA
   // A toolbar held at the area's start pushes the ones after it on again: the row then overflows.
   for (int k = first + 1; k <= i; ++k) {
     const TDockRecord& p = Items[k - 1];
-    const int minStart = p.Start + extent(p.ToolBar->BarBounds()) - p.ToolBar->BarBorder();
+    const int minStart = p.Start + extent(p.ToolBar->barBounds()) - p.ToolBar->BarBorder();
     if (Items[k].Start < minStart) placeAt(Items[k], minStart);
   }
 }
@@ -345,9 +345,9 @@ void TDockRows::Arrange(int length, bool newLook, bool topAreaFilled) {
   for (int i = 0; i < Items.size(); ++i) {
     TDockRecord& r = Items[i];
     TDockedBar* t = r.ToolBar;
-    const QRect b = t->BarBounds();
+    const QRect b = t->barBounds();
     const int ext = extent(b);
-    const int th = Horizontal() ? b.height() : b.width();
+    const int th = horizontal() ? b.height() : b.width();
     const int border = t->BarBorder();
     int pos = std::max(r.Start, minPos(t, newLook, topAreaFilled));
     if (r.Row == rowKey && prevEnd > pos) {
@@ -359,7 +359,7 @@ void TDockRows::Arrange(int length, bool newLook, bool topAreaFilled) {
       ++rowNo;
       rowKey = r.Row;
     }
-    const bool overflow = Horizontal() ? prevEnd > length : prevEnd + border > length;
+    const bool overflow = horizontal() ? prevEnd > length : prevEnd + border > length;
     if (overflow) {
       placeAt(r, pos);
       compactRow(i, length, rowNo, newLook, topAreaFilled);
@@ -367,27 +367,27 @@ void TDockRows::Arrange(int length, bool newLook, bool topAreaFilled) {
     }
     prevEnd = pos + ext - border;
     r.Row = rowNo;
-    const bool etched = Edge == dsTop || ((Edge == dsBottom || Edge == dsRight) && t->BarLines());
-    const int c = RowAcross(rowNo, th, border, newLook, etched, t->BarPlainCustom());
-    const QRect now = t->BarBounds();
-    t->MoveBarTo(Horizontal() ? QPoint(now.left(), c) : QPoint(c, now.top()));
+    const bool etched = Edge == dsTop || ((Edge == dsBottom || Edge == dsRight) && t->barLines());
+    const int c = rowAcross(rowNo, th, border, newLook, etched, t->barPlainCustom());
+    const QRect now = t->barBounds();
+    t->moveBarTo(horizontal() ? QPoint(now.left(), c) : QPoint(c, now.top()));
     placeAt(r, pos);
   }
 }
 
-int TDockRows::Thickness(bool newLook) const {
+int TDockRows::thickness(bool newLook) const {
   if (Items.isEmpty()) return 0;
   int t = 0;
   for (const TDockRecord& r : Items) {
-    const QRect b = r.ToolBar->BarBounds();
-    const int v = Horizontal() ? bottomOf(b) : rightOf(b);
+    const QRect b = r.ToolBar->barBounds();
+    const int v = horizontal() ? bottomOf(b) : rightOf(b);
     if (v >= t) t = v;
   }
   const TDockedBar* first = Items.first().ToolBar;
   const int border = first->BarBorder();
-  const bool lines = first->BarLines();
-  const int plain = first->BarPlainCustom() ? 2 : 0;
-  if (Horizontal()) {
+  const bool lines = first->barLines();
+  const int plain = first->barPlainCustom() ? 2 : 0;
+  if (horizontal()) {
     if (newLook) {
       if (Edge == dsTop && !lines) t -= border;
     } else {
@@ -403,8 +403,8 @@ int TDockRows::Thickness(bool newLook) const {
   return std::max(0, t);
 }
 
-TRowSnap SnapToRow(int p, int th, int rows, int border, bool newLook, bool etched, bool plainCustom) {
-  const auto e = [&](int a, int thick) { return RowAcross(a + 1, thick, border, newLook, etched, plainCustom); };
+TRowSnap snapToRow(int p, int th, int rows, int border, bool newLook, bool etched, bool plainCustom) {
+  const auto e = [&](int a, int thick) { return rowAcross(a + 1, thick, border, newLook, etched, plainCustom); };
   if (rows == 0) return TRowSnap{e(0, 0), 0};
   int a = 0;
   while (a <= rows) {
@@ -422,11 +422,11 @@ TRowSnap SnapToRow(int p, int th, int rows, int border, bool newLook, bool etche
 
 // ---------------------------------------------------------------- dragging
 
-QRect DockZone(const QRect& areaOnScreen, int border, TDockStatus side, const QSize& horzShape, const QPoint& horzGrab,
+QRect dockZone(const QRect& areaOnScreen, int border, TDockStatus side, const QSize& horzShape, const QPoint& horzGrab,
                const QSize& vertShape, const QPoint& vertGrab) {
   QRect z(areaOnScreen.left() - border, areaOnScreen.top() - border, areaOnScreen.width() + 2 * border,
           areaOnScreen.height() + 2 * border);
-  if (IsHorizontal(side)) {
+  if (isHorizontal(side)) {
     z.setTop(z.top() - (horzShape.height() - horzGrab.y()));
     z.setHeight(z.height() + horzGrab.y());
   } else {
@@ -436,17 +436,17 @@ QRect DockZone(const QRect& areaOnScreen, int border, TDockStatus side, const QS
   return z;
 }
 
-TDockStatus ZoneAt(const std::array<QRect, 4>& zones, const QPoint& p, TDockOptions options) {
+TDockStatus zoneAt(const std::array<QRect, 4>& zones, const QPoint& p, TDockOptions options) {
   static const struct {
     TDockStatus side;
     TDockOption allow;
   } order[] = {{dsTop, doAllowTop}, {dsBottom, doAllowBottom}, {dsLeft, doAllowLeft}, {dsRight, doAllowRight}};
   for (int i = 0; i < 4; ++i)
-    if ((options & DockOptionBit(order[i].allow)) && zones[i].contains(p)) return order[i].side;
+    if ((options & dockOptionBit(order[i].allow)) && zones[i].contains(p)) return order[i].side;
   return dsFloat;
 }
 
-QRect ResizeFloating(const QRect& window, int edge, int delta, const QList<TFloatSize>& sizes, int F, int hc,
+QRect resizeFloating(const QRect& window, int edge, int delta, const QList<TFloatSize>& sizes, int F, int hc,
                      int& floatIndex) {
   int l = window.left(), t = window.top(), r = rightOf(window), b = bottomOf(window);
   const int count = int(sizes.size());

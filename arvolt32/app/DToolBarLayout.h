@@ -19,12 +19,12 @@ enum TDockStatus { dsTop, dsLeft, dsBottom, dsRight, dsFloat };
 enum TDockOption { doAllowTop, doAllowBottom, doAllowLeft, doAllowRight, doAllowFloat, doAllowMove };
 // A set of TDockOption, bit n for the option numbered n.
 using TDockOptions = int;
-constexpr TDockOptions DockOptionBit(TDockOption option) { return 1 << int(option); }
+constexpr TDockOptions dockOptionBit(TDockOption option) { return 1 << int(option); }
 constexpr TDockOptions AllDockOptions = 63;
 
-inline bool IsDocked(TDockStatus s) { return s != dsFloat; }
-inline bool IsHorizontal(TDockStatus s) { return s == dsTop || s == dsBottom; }
-inline bool IsVertical(TDockStatus s) { return s == dsLeft || s == dsRight; }
+inline bool isDocked(TDockStatus s) { return s != dsFloat; }
+inline bool isHorizontal(TDockStatus s) { return s == dsTop || s == dsBottom; }
+inline bool isVertical(TDockStatus s) { return s == dsLeft || s == dsRight; }
 
 // The spacing of a toolbar.
 struct TBarMetrics {
@@ -45,13 +45,13 @@ struct TBarItem {
 
 // The items from the bounds of the visible child controls, given in control order: sorted into reading
 // order (rows from top to bottom, left to right within a row) and joined into groups.
-QList<TBarItem> BuildItems(const QList<QRect>& controls, const TBarMetrics& m);
+QList<TBarItem> buildItems(const QList<QRect>& controls, const TBarMetrics& m);
 // The largest Width + ControlPlaceMent.
 int MaxItemWidth(const QList<TBarItem>& items, const TBarMetrics& m);
 
 // The docked shapes' sizes; a bordered toolbar is 2 pixels larger both ways.
-QSize HorzShapeSize(const QList<TBarItem>& items, const TBarMetrics& m, bool bordered);
-QSize VertShapeSize(const QList<TBarItem>& items, const TBarMetrics& m, bool bordered);
+QSize horzShapeSize(const QList<TBarItem>& items, const TBarMetrics& m, bool bordered);
+QSize vertShapeSize(const QList<TBarItem>& items, const TBarMetrics& m, bool bordered);
 
 // One floating shape: the layout's size without the window's frame and caption.
 struct TFloatSize {
@@ -60,38 +60,38 @@ struct TFloatSize {
   bool operator==(const TFloatSize& o) const { return Height == o.Height && Width == o.Width; }
 };
 // The floating shapes, from the widest (one row) to the narrowest; never empty.
-QList<TFloatSize> BuildFloatSizes(const QList<TBarItem>& items, const TBarMetrics& m);
+QList<TFloatSize> buildFloatSizes(const QList<TBarItem>& items, const TBarMetrics& m);
 
 // The floating window's rectangle (screen), sized for FloatSizes[floatIndex] with the frame width F and
 // the caption height hc, keeping the top-left corner of `current`. A floatIndex of -1 becomes the middle
 // shape and the rectangle is moved by half the screen's room (centred when `current` is at 0,0); an
 // index beyond the list is lowered to the last shape.
-QRect BuildFloatRect(const QRect& current, int& floatIndex, const QList<TFloatSize>& sizes, int F, int hc,
+QRect buildFloatRect(const QRect& current, int& floatIndex, const QList<TFloatSize>& sizes, int F, int hc,
                      const QSize& screen);
 
 // The top-left corner of every item (in the order of `items`) of a toolbar `width` wide.
-QList<QPoint> ArrangeItems(const QList<TBarItem>& items, const TBarMetrics& m, int width, TDockStatus status, int F,
+QList<QPoint> arrangeItems(const QList<TBarItem>& items, const TBarMetrics& m, int width, TDockStatus status, int F,
                            int hc);
 
 // ----- rows of a dock area
 
 // The across position of row `rowNo` (counted from 1) of toolbars `th` thick. `etched`: the area draws
 // lines beside its toolbars (the top area, or the bottom and right areas when the lines are on).
-int RowAcross(int rowNo, int th, int border, bool newLook, bool etched, bool plainCustom);
+int rowAcross(int rowNo, int th, int border, bool newLook, bool etched, bool plainCustom);
 
 // What the rows of a dock area need of a docked toolbar.
 class TDockedBar {
  public:
   virtual ~TDockedBar() = default;
   // Bounds in the area's coordinates.
-  virtual QRect BarBounds() const = 0;
+  virtual QRect barBounds() const = 0;
   // Moves the toolbar and remembers the place as its docked shape.
-  virtual void MoveBarTo(const QPoint& topLeft) = 0;
+  virtual void moveBarTo(const QPoint& topLeft) = 0;
   virtual int BarBorder() const = 0;
-  virtual bool BarLines() const = 0;  // Ctl3DLines
-  virtual bool BarPlainCustom() const = 0;
+  virtual bool barLines() const = 0;  // Ctl3DLines
+  virtual bool barPlainCustom() const = 0;
   // How far a row moves when a row is opened before it: ControlHeight + 2 x TBSpace - BarBorder.
-  virtual int BarRowStep() const = 0;
+  virtual int barRowStep() const = 0;
 };
 
 struct TDockRecord {
@@ -110,7 +110,7 @@ class TDockRows {
   TDockStatus Edge;
   QList<TDockRecord> Items;
 
-  bool Horizontal() const { return IsHorizontal(Edge); }
+  bool horizontal() const { return isHorizontal(Edge); }
   int IndexOf(const TDockedBar* bar) const;
 
   void InsertByPosition(TDockedBar* bar);
@@ -124,7 +124,7 @@ class TDockRows {
   // toolbars (the left and right areas then start under its lines).
   void Arrange(int length, bool newLook, bool topAreaFilled);
   // The area's thickness for its toolbars: 0 when it has none.
-  int Thickness(bool newLook) const;
+  int thickness(bool newLook) const;
 
  private:
   int minPos(const TDockedBar* bar, bool newLook, bool topAreaFilled) const;
@@ -132,8 +132,8 @@ class TDockRows {
   void compactRow(int i, int length, int rowNo, bool newLook, bool topAreaFilled);
   bool onLine(const QRect& u, const QRect& t) const;
   bool lineBefore(const QRect& u, const QRect& t) const;
-  int along(const QRect& r) const { return Horizontal() ? r.left() : r.top(); }
-  int extent(const QRect& r) const { return Horizontal() ? r.width() : r.height(); }
+  int along(const QRect& r) const { return horizontal() ? r.left() : r.top(); }
+  int extent(const QRect& r) const { return horizontal() ? r.width() : r.height(); }
 };
 
 // The across position a drop snaps to in an area of `rows` rows (Part of placing a dropped toolbar):
@@ -143,20 +143,20 @@ struct TRowSnap {
   int Across = 0;
   int OpenRow = 0;
 };
-TRowSnap SnapToRow(int p, int th, int rows, int border, bool newLook, bool etched, bool plainCustom);
+TRowSnap snapToRow(int p, int th, int rows, int border, bool newLook, bool etched, bool plainCustom);
 
 // ----- dragging
 
 // The dock zone of an area (screen rectangle of the area, enlarged by the border), reaching across by
 // the docked shape held at its grab point.
-QRect DockZone(const QRect& areaOnScreen, int border, TDockStatus side, const QSize& horzShape, const QPoint& horzGrab,
+QRect dockZone(const QRect& areaOnScreen, int border, TDockStatus side, const QSize& horzShape, const QPoint& horzGrab,
                const QSize& vertShape, const QPoint& vertGrab);
 // The side whose zone (top, bottom, left, right, in that order) holds p and is allowed; dsFloat when none.
-TDockStatus ZoneAt(const std::array<QRect, 4>& zones, const QPoint& p, TDockOptions options);
+TDockStatus zoneAt(const std::array<QRect, 4>& zones, const QPoint& p, TDockOptions options);
 
 // A floating window `window` (screen) resized by its edge (1 top, 2 left, 3 bottom, 4 right) by `delta`:
 // snapped to the next larger floating shape; floatIndex is set to that shape.
-QRect ResizeFloating(const QRect& window, int edge, int delta, const QList<TFloatSize>& sizes, int F, int hc,
+QRect resizeFloating(const QRect& window, int edge, int delta, const QList<TFloatSize>& sizes, int F, int hc,
                      int& floatIndex);
 
 }  // namespace arvolt32

@@ -21,7 +21,7 @@ void TDToolBar::paintEvent(QPaintEvent*) {
 
 void TDToolBar::paintDocked(QPainter& p) {
   const int W = width(), H = height();
-  p.fillRect(rect(), ColorToQColor(color_));
+  p.fillRect(rect(), colorToQColor(color_));
   if (NewLook()) {
     hline(p, btnShadow(), 0, W, 0);
     hline(p, btnHighlight(), 0, W, 1);
@@ -96,7 +96,7 @@ void TDToolBar::paintFloating(QPainter& p) {
   const QRect inner = rect().adjusted(F - 1, F - 1, -(F - 1), -(F - 1));
   ring(p, inner, newLook ? btnFace() : QColor(Qt::black), newLook ? btnFace() : QColor(Qt::black));
   const QRect inside = inner.adjusted(1, 1, -1, -1);
-  p.fillRect(inside, ColorToQColor(color_));
+  p.fillRect(inside, colorToQColor(color_));
   const TFloatOptions* f = options_.FloatOptions();
   if (f->CaptionType() == ctNone) return;
   const QRect strip(inside.left(), inside.top(), inside.width(), hc);
@@ -166,7 +166,7 @@ void TDToolBar::paintFloating(QPainter& p) {
     p.fillRect(bar.translated(-1, -1).adjusted(1, 1, -1, -1), Qt::white);
     if (Win31Look() && leftBoxPressed_) {
       p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-      p.fillRect(LeftBox(), Qt::white);
+      p.fillRect(leftBox(), Qt::white);
       p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
   }

@@ -12,26 +12,26 @@ namespace arvolt32 {
 
 TLEditBuffer::TLEditBuffer(platform::TLEdit* Edit) : Edit(Edit) {
   setCurrentLine(1);
-  SetupBuffer();
+  setupBuffer();
 }
 
 int TLEditBuffer::LineCount() const { return Edit->LineCount(); }
 QString TLEditBuffer::LineText(int Line) const { return Edit->LineText(Line); }
 
-void TLEditBuffer::SelectWord() {
-  Edit->StartLine = Edit->EndLine = CurrentLine();
-  Edit->StartPos = WordStart() - 1;
-  Edit->EndPos = WordEnd() - 1;
+void TLEditBuffer::selectWord() {
+  Edit->StartLine = Edit->EndLine = currentLine();
+  Edit->StartPos = wordStart() - 1;
+  Edit->EndPos = wordEnd() - 1;
   Edit->ApplySelection();
 }
 
-void TLEditBuffer::ReplaceWord(const QString& Replacement) {
+void TLEditBuffer::replaceWord(const QString& Replacement) {
   Edit->SetSelText(Replacement);
-  platform::TLineSpellBuffer::ReplaceWord(Replacement);
+  platform::TLineSpellBuffer::replaceWord(Replacement);
 }
 
 bool TLEditBuffer::Modified() const { return Edit->Modified(); }
-void TLEditBuffer::SetModified(bool Value) { Edit->setModified(Value); }
+void TLEditBuffer::setModified(bool Value) { Edit->setModified(Value); }
 
 // ---------------------------------------------------------------- dialog
 
@@ -39,7 +39,7 @@ int TLEditSpellDlg::SpellCheck(QWidget* Edit) {
   auto* e = qobject_cast<platform::TLEdit*>(Edit);
   if (!e) return 0;
   // Without a dictionary nothing is touched.
-  if (!OpenDictionary()) return srCancelled;
+  if (!openDictionary()) return srCancelled;
   e->FetchSelection();
   const int startLine = e->StartLine, startPos = e->StartPos, endLine = e->EndLine, endPos = e->EndPos;
   e->StartLine = e->StartPos = e->EndLine = e->EndPos = 0;
@@ -47,7 +47,7 @@ int TLEditSpellDlg::SpellCheck(QWidget* Edit) {
   int result = 0;
   {
     TLEditBuffer buffer(e);
-    result = Check(buffer);
+    result = check(buffer);
   }
   e->StartLine = startLine;
   e->StartPos = startPos;
@@ -70,7 +70,7 @@ int TLEditSpellDlg::CheckAllFields(QWidget* Form, bool ShowResult) {
   }
   Close();
   if (result == 0 && found) result = 1;
-  if (ShowResult) ReportResult(result);
+  if (ShowResult) reportResult(result);
   return result;
 }
 

@@ -19,11 +19,11 @@ class TLEditBuffer : public platform::TLineSpellBuffer {
   int LineCount() const override;
   QString LineText(int Line) const override;
   // Selects the last word found in the control (the dialog counts positions from 1, the control from 0).
-  void SelectWord() override;
+  void selectWord() override;
   // Replaces the selected word in the control.
-  void ReplaceWord(const QString& Replacement) override;
+  void replaceWord(const QString& Replacement) override;
   bool Modified() const override;
-  void SetModified(bool Value) override;
+  void setModified(bool Value) override;
 
   platform::TLEdit* const Edit;
 };

@@ -8,11 +8,11 @@ namespace arvolt32 {
 
 // The class library's colour values are the forms run time's colour numbers (red in the lowest byte,
 // system colours with the high bit set).
-QColor ColorToQColor(TColor color) { return platform::fromVBColor(quint32(color)); }
+QColor colorToQColor(TColor color) { return platform::fromVBColor(quint32(color)); }
 
-TColor QColorToColor(const QColor& color) { return TColor(platform::vbColor(color)); }
+TColor qColorToColor(const QColor& color) { return TColor(platform::vbColor(color)); }
 
-QFont ToQFont(const TFont& font) {
+QFont toQFont(const TFont& font) {
   QFont f;
   if (QFontDatabase::hasFamily(font.Name)) {
     f = QFont(font.Name);

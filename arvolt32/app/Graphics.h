@@ -23,8 +23,8 @@ constexpr TColor clWindow = TColor(0x80000005);
 constexpr TColor clWindowText = TColor(0x80000008);
 
 // The colour a TColor stands for; system colours come from the application's palette.
-QColor ColorToQColor(TColor color);
-TColor QColorToColor(const QColor& color);
+QColor colorToQColor(TColor color);
+TColor qColorToColor(const QColor& color);
 
 struct TFont {
   QString Name = QStringLiteral("System");
@@ -38,6 +38,6 @@ struct TFont {
 
 // The Qt font for a stored font. Names this system does not have (the Windows "System" font among them)
 // fall back to the system's fixed-width font at the stored size.
-QFont ToQFont(const TFont& font);
+QFont toQFont(const TFont& font);
 
 }  // namespace arvolt32

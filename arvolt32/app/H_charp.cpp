@@ -122,7 +122,7 @@ void TForm_Charp::FormMouseUp() {
   SelectedCell = n;
   TEditForm* editor = FrameForm ? FrameForm->ActiveEditor() : nullptr;
   if (!editor) return;
-  const QString text = cellText(SelectedCell, FrameSettings().Raw);
+  const QString text = cellText(SelectedCell, frameSettings().Raw);
   // A cell without an entity (the multiplication and division signs) inserts nothing and leaves the
   // selection alone.
   if (!text.isEmpty()) editor->InsertText(text);

@@ -64,7 +64,7 @@ platform::FontDialog fontDialogFor(const TFont& font, bool withColor) {
   d.italic = font.Italic;
   d.underline = font.Underline;
   d.strikeout = font.StrikeOut;
-  d.color = ColorToQColor(font.Color);
+  d.color = colorToQColor(font.Color);
   d.styles = false;
   d.effects = withColor;
   d.colorOnly = true;
@@ -76,7 +76,7 @@ TFont fontFrom(const platform::FontDialog& d) {
   TFont f;
   f.Name = d.name;
   f.Size = qRound(d.size);
-  f.Color = QColorToColor(d.color);
+  f.Color = qColorToColor(d.color);
   f.Bold = d.bold;
   f.Italic = d.italic;
   f.Underline = d.underline;
@@ -87,28 +87,28 @@ TFont fontFrom(const platform::FontDialog& d) {
 // The colour dialog on a colour; true with the choice in `color` when confirmed.
 bool pickColor(TColor& color) {
   platform::ColorDialog d;
-  d.color = ColorToQColor(color);
+  d.color = colorToQColor(color);
   if (!platform::chooseColor(d)) return false;
-  color = QColorToColor(d.color);
+  color = qColorToColor(d.color);
   return true;
 }
 
 void paintLabel(QLabel* label, const TFont& font) {
-  label->setFont(ToQFont(font));
+  label->setFont(toQFont(font));
   QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, ColorToQColor(font.Color));
+  p.setColor(QPalette::WindowText, colorToQColor(font.Color));
   label->setPalette(p);
 }
 
 void paintPanel(QWidget* panel, TColor color) {
   QPalette p = panel->palette();
-  p.setColor(QPalette::Window, ColorToQColor(color));
+  p.setColor(QPalette::Window, colorToQColor(color));
   panel->setPalette(p);
 }
 
 }  // namespace
 
-const QStringList& ColorNames() {
+const QStringList& colorNames() {
   static const QStringList names = [] {
     QStringList n;
     for (const auto& [name, value] : colorTable()) n << name;
@@ -117,7 +117,7 @@ const QStringList& ColorNames() {
   return names;
 }
 
-bool IdentToColor(const QString& Name, TColor& Color) {
+bool identToColor(const QString& Name, TColor& Color) {
   for (const auto& [name, value] : colorTable()) {
     if (name.compare(Name, Qt::CaseInsensitive) == 0) {
       Color = value;
@@ -169,14 +169,14 @@ void TFormOptions::FormCreate() {
   p.setColor(QPalette::Window, p.color(QPalette::Active, QPalette::Highlight));
   p.setColor(QPalette::WindowText, p.color(QPalette::Active, QPalette::HighlightedText));
   ui->TitleLabel->setPalette(p);
-  for (const QString& name : ColorNames()) AddColorItem(name);
+  for (const QString& name : colorNames()) AddColorItem(name);
   ui->OKButton->setFocus();
   showSamples();
 }
 
 void TFormOptions::AddColorItem(const QString& ColorName) {
   TColor color = 0;
-  if (!IdentToColor(ColorName, color) || color >= 0) return;
+  if (!identToColor(ColorName, color) || color >= 0) return;
   QAction* item = ColorPopUp->addAction(ColorName);
   connect(item, &QAction::triggered, this, platform::guarded([this, item] { PopColorClick(item); }));
 }
@@ -262,7 +262,7 @@ void TFormOptions::BrowserPreClick() {
 
 void TFormOptions::FindBrowserBTNClick(QObject* Sender) {
   QLineEdit* box = Sender->property("Tag").toInt() != 0 ? ui->BrowserE2 : ui->BrowserE;
-  const QString program = ChooseBrowserProgram(QStringLiteral("Select Alternative Browser"),
+  const QString program = chooseBrowserProgram(QStringLiteral("Select Alternative Browser"),
                                                QStringLiteral("Executable Files (*.exe)"), box->text());
   if (program.isEmpty()) return;
   box->setText(program);
@@ -270,7 +270,7 @@ void TFormOptions::FindBrowserBTNClick(QObject* Sender) {
 
 void TFormOptions::PopColorClick(QAction* Sender) {
   TColor color = 0;
-  if (!IdentToColor(Sender->text(), color)) return;
+  if (!identToColor(Sender->text(), color)) return;
   browserBGColor_ = color;
   showSamples();
 }

@@ -67,8 +67,8 @@ class TFormOptions : public QDialog {
 };
 
 // The colour of one of the class library's colour names ("clRed", "clBtnFace"); false when unknown.
-bool IdentToColor(const QString& Name, TColor& Color);
+bool identToColor(const QString& Name, TColor& Color);
 // The colour names in the class library's order: the 16 basic colours, the 25 system colours, "clNone".
-const QStringList& ColorNames();
+const QStringList& colorNames();
 
 }  // namespace arvolt32

@@ -32,7 +32,7 @@ bool isMarkupSpace(QChar c) {
 
 }  // namespace
 
-void TQuoteState::Step(QChar c, QChar Prev) {
+void TQuoteState::step(QChar c, QChar Prev) {
   if (!quote_.isNull()) {
     if (c == quote_) quote_ = QChar();
   } else if (c == QLatin1Char('"') || (c == QLatin1Char('\'') && Prev == QLatin1Char('='))) {
@@ -40,11 +40,11 @@ void TQuoteState::Step(QChar c, QChar Prev) {
   }
 }
 
-qsizetype TagCloseIn(const QString& Text, qsizetype From) {
+qsizetype tagCloseIn(const QString& Text, qsizetype From) {
   TQuoteState quotes;
   for (qsizetype i = From; i < Text.size(); ++i) {
-    if (Text[i] == QLatin1Char('>') && !quotes.Quoted()) return i;
-    quotes.Step(Text[i], i > From ? Text[i - 1] : QChar());
+    if (Text[i] == QLatin1Char('>') && !quotes.quoted()) return i;
+    quotes.step(Text[i], i > From ? Text[i - 1] : QChar());
   }
   return -1;
 }
@@ -72,7 +72,7 @@ void TMAwkParser::split(const QString& line, bool honourQuotes) {
     const QChar c = line[i];
     const int p = i + 1;
     const bool separates = honourQuotes ? isMarkupSpace(c) : c == sep;
-    if (separates && !quotes.Quoted()) {
+    if (separates && !quotes.quoted()) {
       if (open) {
         open = false;
         nextSlot();
@@ -90,7 +90,7 @@ void TMAwkParser::split(const QString& line, bool honourQuotes) {
     } else {
       ++Lengths[j];
     }
-    if (honourQuotes) quotes.Step(c, i > 0 ? line[i - 1] : QChar());
+    if (honourQuotes) quotes.step(c, i > 0 ? line[i - 1] : QChar());
   }
   if (blankMode && !open) {
     --j;
@@ -116,7 +116,7 @@ QString ExtractValue(const QString& FieldText, const QString& StripChars, int& T
   return DeleteChars(result, StripChars);
 }
 
-QString Unquote(const QString& Value) {
+QString unquote(const QString& Value) {
   if (Value.size() >= 2 && (Value.front() == QLatin1Char('"') || Value.front() == QLatin1Char('\'')) &&
       Value.back() == Value.front())
     return Value.mid(1, Value.size() - 2);
@@ -206,7 +206,7 @@ QString FileToURL(const QString& Path) {
   return QStringLiteral("file:///") + p;
 }
 
-QString ChooseBrowserProgram(const QString& Title, const QString& ExeFilterText, const QString& Current) {
+QString chooseBrowserProgram(const QString& Title, const QString& ExeFilterText, const QString& Current) {
   platform::FileDialog d;
   d.mode = platform::FileDialog::Mode::Open;
   d.title = Title;

@@ -35,9 +35,9 @@ class TMAwkParser {
 class TQuoteState {
  public:
   // Takes the next character; Prev is the one before it (null at the start).
-  void Step(QChar c, QChar Prev);
+  void step(QChar c, QChar Prev);
   // Inside a quoted stretch (after its opening quote, up to and with its closing one not yet taken).
-  bool Quoted() const { return !quote_.isNull(); }
+  bool quoted() const { return !quote_.isNull(); }
 
  private:
   QChar quote_;
@@ -45,7 +45,7 @@ class TQuoteState {
 
 // The position of the ">" that closes a tag's text, from From on: the first one outside quotes; -1 when
 // there is none.
-qsizetype TagCloseIn(const QString& Text, qsizetype From = 0);
+qsizetype tagCloseIn(const QString& Text, qsizetype From = 0);
 
 // The splitter of the tag dialogs: runs of white space (blanks, tabs, line breaks: a tag may run over
 // several lines) separate, except inside quotes. A double quote opens or closes a quoted stretch wherever
@@ -69,7 +69,7 @@ class TAwkParser : private TMAwkParser {
 QString ExtractValue(const QString& FieldText, const QString& StripChars, int& Taken, int FieldNo,
                      QChar Sep = QLatin1Char('='));
 // A value without the one pair of quotes (double or single) that encloses it, if it has one.
-QString Unquote(const QString& Value);
+QString unquote(const QString& Value);
 // Text without every character that occurs in Chars.
 QString DeleteChars(const QString& Text, const QString& Chars);
 // Trimmed of blanks and control characters; then one blank in front, or the empty text.
@@ -95,6 +95,6 @@ QString FileToURL(const QString& Path);
 // Asks for a browser program in the open dialog with this title: its first filter, under the given
 // ".exe" text, lists the programs (files with the execute bit), its second every file. It opens in the
 // folder of the current program, or in /usr/bin. Empty when cancelled.
-QString ChooseBrowserProgram(const QString& Title, const QString& ExeFilterText, const QString& Current = QString());
+QString chooseBrowserProgram(const QString& Title, const QString& ExeFilterText, const QString& Current = QString());
 
 }  // namespace arvolt32

@@ -90,7 +90,7 @@ void TStretchHandle::Attach(QWidget* Control) {
       other->update();
     }
   }
-  ShowOutline(QRect());
+  showOutline(QRect());
   setEnabled(true);
   show();
   raise();
@@ -102,7 +102,7 @@ void TStretchHandle::Detach() {
   Locked = false;
   setEnabled(false);
   hide();
-  ShowOutline(QRect());
+  showOutline(QRect());
   setParent(nullptr);
 }
 
@@ -132,7 +132,7 @@ void TStretchHandle::MoveOtherHandles(int DX, int DY) {
 
 // ---------------------------------------------------------------- drag arithmetic
 
-void TStretchHandle::Clamp(int& X, int& Y) const {
+void TStretchHandle::clamp(int& X, int& Y) const {
   const QWidget* p = parentWidget();
   const int pw = p ? p->width() : 0;
   const int ph = p ? p->height() : 0;
@@ -142,7 +142,7 @@ void TStretchHandle::Clamp(int& X, int& Y) const {
   if (y() + Y > ph) Y = ph - y();
 }
 
-QRect TStretchHandle::NewBounds(int X, int Y) const {
+QRect TStretchHandle::newBounds(int X, int Y) const {
   const int dx = X - origin_.x();
   const int dy = Y - origin_.y();
   int l = x(), t = y(), w = width(), h = height();
@@ -161,7 +161,7 @@ QRect TStretchHandle::NewBounds(int X, int Y) const {
   return QRect(l, t, std::max(w, 5), std::max(h, 5));
 }
 
-int TStretchHandle::AreaAt(int X, int Y, Qt::CursorShape* cursor) const {
+int TStretchHandle::areaAt(int X, int Y, Qt::CursorShape* cursor) const {
   int area = Move;
   Qt::CursorShape shape = DragCursor;
   const int w = width(), h = height();
@@ -182,7 +182,7 @@ int TStretchHandle::AreaAt(int X, int Y, Qt::CursorShape* cursor) const {
   return area;
 }
 
-void TStretchHandle::ShowOutline(const QRect& Bounds) {
+void TStretchHandle::showOutline(const QRect& Bounds) {
   // The old outline goes, then the new one shows.
   if (outlineFrame_) outlineFrame_->hide();
   outline_ = Bounds;
@@ -201,7 +201,7 @@ void TStretchHandle::ShowOutline(const QRect& Bounds) {
 
 void TStretchHandle::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const QColor c = ColorToQColor(paintColor_);
+  const QColor c = colorToQColor(paintColor_);
   const int left = 0, top = 0, right = width() - 1, bottom = height() - 1;
   const int mx = (right - left) / 2;
   const int my = (bottom - top) / 2;
@@ -225,12 +225,12 @@ void TStretchHandle::mousePressEvent(QMouseEvent* event) {
   const Qt::MouseButton button = event->button();
   if (button == Qt::LeftButton && !Locked) {
     // The grab area under the press (the mouse reached this point by a move over the handle).
-    if (!dragging_) area_ = HasOtherHandles() ? int(Move) : AreaAt(X, Y);
-    X = SnapX(X);
-    Y = SnapY(Y);
+    if (!dragging_) area_ = HasOtherHandles() ? int(Move) : areaAt(X, Y);
+    X = snapX(X);
+    Y = snapY(Y);
     origin_ = QPoint(X, Y);
     dragging_ = true;
-    ShowOutline(NewBounds(X, Y));
+    showOutline(newBounds(X, Y));
   }
   event->accept();
   if (OnMouseDown) OnMouseDown(button, event->modifiers(), X, Y);
@@ -241,12 +241,12 @@ void TStretchHandle::mouseMoveEvent(QMouseEvent* event) {
   int Y = event->position().toPoint().y();
   Qt::CursorShape shape = DragCursor;
   int area = Move;
-  if (!HasOtherHandles()) area = AreaAt(X, Y, &shape);
+  if (!HasOtherHandles()) area = areaAt(X, Y, &shape);
   if (dragging_) {
-    X = SnapX(X);
-    Y = SnapY(Y);
-    Clamp(X, Y);
-    ShowOutline(NewBounds(X, Y));
+    X = snapX(X);
+    Y = snapY(Y);
+    clamp(X, Y);
+    showOutline(newBounds(X, Y));
   } else {
     area_ = area;
   }
@@ -261,12 +261,12 @@ void TStretchHandle::mouseReleaseEvent(QMouseEvent* event) {
   int Y = event->position().toPoint().y();
   const Qt::MouseButton button = event->button();
   if (button == Qt::LeftButton) {
-    X = SnapX(X);
-    Y = SnapY(Y);
-    Clamp(X, Y);
+    X = snapX(X);
+    Y = snapY(Y);
+    clamp(X, Y);
     if (dragging_) {
-      const QRect r = NewBounds(X, Y);
-      ShowOutline(QRect());
+      const QRect r = newBounds(X, Y);
+      showOutline(QRect());
       if (r.left() != x() || r.top() != y()) update();
       if (area_ == Move) MoveOtherHandles(r.left() - x(), r.top() - y());
       SetBounds(r.left(), r.top(), r.width(), r.height());

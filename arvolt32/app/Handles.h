@@ -75,21 +75,21 @@ class TStretchHandle : public QWidget {
   void MoveOtherHandles(int DX, int DY);
 
   // ----- state, for the owner and the tests
-  TColor PaintColor() const { return paintColor_; }
-  int GrabArea() const { return area_; }
-  bool Dragging() const { return dragging_; }
+  TColor paintColor() const { return paintColor_; }
+  int grabArea() const { return area_; }
+  bool dragging() const { return dragging_; }
   // The outline shown during a drag, as the handle bounds it stands for (parent coordinates); empty
   // when none is shown.
-  QRect Outline() const { return outline_; }
+  QRect outline() const { return outline_; }
 
   // The drag arithmetic, in the handle's coordinates.
-  int SnapX(int X) const { return snap(X, gridX_); }
-  int SnapY(int Y) const { return snap(Y, gridY_); }
-  void Clamp(int& X, int& Y) const;
+  int snapX(int X) const { return snap(X, gridX_); }
+  int snapY(int Y) const { return snap(Y, gridY_); }
+  void clamp(int& X, int& Y) const;
   // The handle bounds a drag to (X, Y) gives for the current grab area and drag origin.
-  QRect NewBounds(int X, int Y) const;
+  QRect newBounds(int X, int Y) const;
   // The grab area under a point of the handle, and the cursor that goes with it.
-  int AreaAt(int X, int Y, Qt::CursorShape* cursor = nullptr) const;
+  int areaAt(int X, int Y, Qt::CursorShape* cursor = nullptr) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -101,7 +101,7 @@ class TStretchHandle : public QWidget {
 
  private:
   static int snap(int v, int step) { return step > 1 ? (v / step) * step - 2 : v; }
-  void ShowOutline(const QRect& Bounds);
+  void showOutline(const QRect& Bounds);
   void ownerGone();
 
   QPointer<QWidget> control_;

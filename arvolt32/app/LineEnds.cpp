@@ -5,14 +5,14 @@
 
 namespace arvolt32 {
 
-QString WithLineEnds(const QString& Text, const QString& LineEnd) { return platform::withLineEnds(Text, LineEnd); }
+QString withLineEnds(const QString& Text, const QString& LineEnd) { return platform::withLineEnds(Text, LineEnd); }
 
-QString DocumentLineEnd(const platform::TLEdit& Editor) {
+QString documentLineEnd(const platform::TLEdit& Editor) {
   return platform::lineEndText(platform::documentLineEnd(*Editor.document()));
 }
 
-void InsertLines(platform::TLEdit& Editor, const QString& Text) {
-  Editor.SetSelText(WithLineEnds(Text, DocumentLineEnd(Editor)));
+void insertLines(platform::TLEdit& Editor, const QString& Text) {
+  Editor.SetSelText(withLineEnds(Text, documentLineEnd(Editor)));
 }
 
 TUndoStep::TUndoStep(platform::TLEdit& Editor) : cursor_(Editor.document()) { cursor_.beginEditBlock(); }

@@ -14,13 +14,13 @@ class TLEdit;
 namespace arvolt32 {
 
 // The text with every line break (CR LF, LF or CR) written as LineEnd.
-QString WithLineEnds(const QString& Text, const QString& LineEnd);
+QString withLineEnds(const QString& Text, const QString& LineEnd);
 // The line end of the editor's document: "\r\n", "\n" or "\r" (in a document of mixed line ends, the
 // one most of its lines have).
-QString DocumentLineEnd(const platform::TLEdit& Editor);
+QString documentLineEnd(const platform::TLEdit& Editor);
 // Replaces the selection by the text, or inserts it at the caret (SetSelText), its line breaks in the
 // document's own line end.
-void InsertLines(platform::TLEdit& Editor, const QString& Text);
+void insertLines(platform::TLEdit& Editor, const QString& Text);
 
 // While it lives, the changes made to the editor's text are one step of its undo history, so that a
 // command that writes its markup piece by piece (a tag pair around the selection, a table) is taken back

@@ -26,7 +26,7 @@ QString unescape(const QString& s, int line) {
 
 }  // namespace
 
-void ReadPaletteTable(const QString& table, TObjectlist& list) {
+void readPaletteTable(const QString& table, TObjectlist& list) {
   static const QStringList pages = {QStringLiteral("DOC"), QStringLiteral("TEXT"), QStringLiteral("FORM"),
                                     QStringLiteral("LIST"), QStringLiteral("CUSTOM")};
   const QStringList lines = table.split(QLatin1Char('\n'));

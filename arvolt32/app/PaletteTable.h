@@ -17,6 +17,6 @@
 namespace arvolt32 {
 
 // Appends the items of the table to the list; raises platform::Exception naming the line of an error.
-void ReadPaletteTable(const QString& table, TObjectlist& list);
+void readPaletteTable(const QString& table, TObjectlist& list);
 
 }  // namespace arvolt32

@@ -77,7 +77,7 @@ Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
-int SettingsNumber(const QString& text, int fallback) {
+int settingsNumber(const QString& text, int fallback) {
   if (text.size() > 2 && (text.startsWith(QLatin1String("0x")) || text.startsWith(QLatin1String("0X")))) {
     bool ok = false;
     const quint32 v = text.mid(2).toUInt(&ok, 16);
@@ -113,16 +113,16 @@ void TSettings::Load() {
     if (found == values.constEnd()) continue;  // the default stays
     const QString text = found->left(kStringBuffer);
     std::visit(Overloaded{
-                   [&](bool& (*f)(TSettingsValues&)) { f(*this) = SettingsNumber(text, f(*this) ? 1 : 0) != 0; },
-                   [&](int& (*f)(TSettingsValues&)) { f(*this) = SettingsNumber(text, f(*this)); },
+                   [&](bool& (*f)(TSettingsValues&)) { f(*this) = settingsNumber(text, f(*this) ? 1 : 0) != 0; },
+                   [&](int& (*f)(TSettingsValues&)) { f(*this) = settingsNumber(text, f(*this)); },
                    [&](QString& (*f)(TSettingsValues&)) { f(*this) = text.left(k.maxLength); },
                },
                k.field);
   }
-  loaded_ = Texts();
+  loaded_ = texts();
 }
 
-QStringList TSettings::Texts() const {
+QStringList TSettings::texts() const {
   QStringList texts;
   auto& values = const_cast<TSettings&>(*this);
   for (const Key& k : kKeys)
@@ -137,7 +137,7 @@ QStringList TSettings::Texts() const {
 
 void TSettings::Save() {
   platform::IniFile ini(iniPath_);
-  const QStringList texts = Texts();
+  const QStringList current = texts();
   // One replacement of the file per section, in the table's order.
   QString section;
   QSet<QString> present;  // the keys the section holds now, in lower case
@@ -157,11 +157,11 @@ void TSettings::Save() {
       present.clear();
       for (const auto& [key, value] : ini.readSectionValues(section)) present.insert(key.toLower());
     }
-    if (texts[i] == loaded_.value(i) && present.contains(QString::fromLatin1(k.key).toLower())) continue;
-    values << qMakePair(QLatin1String(k.key), texts[i]);
+    if (current[i] == loaded_.value(i) && present.contains(QString::fromLatin1(k.key).toLower())) continue;
+    values << qMakePair(QLatin1String(k.key), current[i]);
   }
   flush();
-  loaded_ = texts;
+  loaded_ = current;
 }
 
 }  // namespace arvolt32

@@ -83,7 +83,7 @@ class TSettings : public TSettingsValues {
 
  private:
   // The text of every key as Save would write it, in the table's order.
-  QStringList Texts() const;
+  QStringList texts() const;
 
   QString iniPath_;
   QStringList loaded_;  // Texts() right after Load
@@ -91,6 +91,6 @@ class TSettings : public TSettingsValues {
 
 // The number reading of the settings file: "0x" followed by hexadecimal digits, or the class library's
 // whole-number text (decimal, "$" hexadecimal); anything else gives the fallback.
-int SettingsNumber(const QString& text, int fallback);
+int settingsNumber(const QString& text, int fallback);
 
 }  // namespace arvolt32

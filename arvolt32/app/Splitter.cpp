@@ -7,7 +7,7 @@
 
 namespace arvolt32 {
 
-int SplitNewSize(TAlign align, int size, int& splitDelta, int minSize, int maxSize) {
+int splitNewSize(TAlign align, int size, int& splitDelta, int minSize, int maxSize) {
   int raw = size;
   switch (align) {
     case TAlign::alLeft:
@@ -83,7 +83,7 @@ void TSplitter::setParentColor(bool value) {
   update();
 }
 
-QWidget* TSplitter::FindControl() const {
+QWidget* TSplitter::findControl() const {
   QWidget* parent = parentWidget();
   if (!parent) return nullptr;
   QPoint probe;
@@ -118,7 +118,7 @@ void TSplitter::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton || resizeControl_) return;
   QWidget* parent = parentWidget();
   if (!parent) return;
-  resizeControl_ = FindControl();
+  resizeControl_ = findControl();
   downPos_ = e->position().toPoint();
   if (!resizeControl_) return;
   // The room: the parent's aligning rectangle less MinSize and less every control aligned across the
@@ -149,10 +149,10 @@ void TSplitter::mousePressEvent(QMouseEvent* e) {
 void TSplitter::calcSplitSize(const QPoint& at) {
   splitDelta_ = horizontal() ? at.x() - downPos_.x() : at.y() - downPos_.y();
   const int size = horizontal() ? resizeControl_->width() : resizeControl_->height();
-  newSize_ = SplitNewSize(align_, size, splitDelta_, minSize_, maxSize_);
+  newSize_ = splitNewSize(align_, size, splitDelta_, minSize_, maxSize_);
 }
 
-QRect TSplitter::LineRect() const {
+QRect TSplitter::lineRect() const {
   return geometry().translated(horizontal() ? QPoint(splitDelta_, 0) : QPoint(0, splitDelta_));
 }
 
@@ -162,7 +162,7 @@ void TSplitter::drawLine() {
   if (!parentWidget()) return;
   if (!line_) line_ = new TSplitLine(parentWidget());
   if (lineVisible_) {
-    line_->setGeometry(LineRect());
+    line_->setGeometry(lineRect());
     line_->raise();
     line_->show();
   } else {
@@ -184,7 +184,7 @@ void TSplitter::mouseReleaseEvent(QMouseEvent* e) {
   drawLine();
   QWidget* c = resizeControl_;
   TAlignLayout* layout = TAlignLayout::of(parentWidget());
-  if (layout) layout->DisableAlign();
+  if (layout) layout->disableAlign();
   const QRect g = c->geometry();
   switch (align_) {
     case TAlign::alTop:
@@ -202,7 +202,7 @@ void TSplitter::mouseReleaseEvent(QMouseEvent* e) {
     default:
       break;
   }
-  if (layout) layout->EnableAlign();
+  if (layout) layout->enableAlign();
   stopSizing();
 }
 
@@ -230,7 +230,7 @@ bool TSplitter::eventFilter(QObject* watched, QEvent* e) {
 void TSplitter::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QColor fill = parentColor_ && parentWidget() ? parentWidget()->palette().color(parentWidget()->backgroundRole())
-                                                     : ColorToQColor(color_);
+                                                     : colorToQColor(color_);
   p.fillRect(rect(), fill);
   if (!beveled_) return;
   QRect r = rect();

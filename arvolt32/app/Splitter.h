@@ -15,7 +15,7 @@ namespace arvolt32 {
 // The size a split gives the control: `size` changed by the line's offset `splitDelta` (its growth for
 // a control at the top or left, its shrinking for one at the bottom or right), limited to MinSize and
 // then MaxSize (MinSize wins). `splitDelta` is corrected so that the line shows the limited size.
-int SplitNewSize(TAlign align, int size, int& splitDelta, int minSize, int maxSize);
+int splitNewSize(TAlign align, int size, int& splitDelta, int minSize, int maxSize);
 
 class TSplitter : public QWidget {
   Q_OBJECT
@@ -46,11 +46,11 @@ class TSplitter : public QWidget {
   int MaxSize() const { return maxSize_; }
   bool LineVisible() const { return lineVisible_; }
   // Where the line is drawn (parent coordinates).
-  QRect LineRect() const;
+  QRect lineRect() const;
 
   // The control a press would resize: the first of the parent's controls holding the point just
   // beyond the splitter on its side.
-  QWidget* FindControl() const;
+  QWidget* findControl() const;
 
  Q_SIGNALS:
   // Follows every split, a cancelled one too.

@@ -12,7 +12,7 @@ TTabSet::TTabSet(QWidget* parent) : QWidget(parent) {
   row->addStretch();
 }
 
-void TTabSet::SetTabs(const QStringList& Tabs) {
+void TTabSet::setTabs(const QStringList& Tabs) {
   qDeleteAll(buttons_);
   buttons_.clear();
   auto* row = static_cast<QHBoxLayout*>(layout());
@@ -26,7 +26,7 @@ void TTabSet::SetTabs(const QStringList& Tabs) {
     // A click selects the tab; the button's own toggling is overruled by the index.
     connect(b, &QToolButton::clicked, this, [this, index] {
       const int before = index_;
-      SetTabIndex(index);
+      setTabIndex(index);
       if (before == index_) buttons_[index]->setChecked(true);
     });
     row->insertWidget(index, b);
@@ -35,13 +35,13 @@ void TTabSet::SetTabs(const QStringList& Tabs) {
   index_ = -1;
 }
 
-QStringList TTabSet::Tabs() const {
+QStringList TTabSet::tabs() const {
   QStringList t;
   for (const QToolButton* b : buttons_) t << b->text();
   return t;
 }
 
-void TTabSet::SetTabIndex(int Index) {
+void TTabSet::setTabIndex(int Index) {
   if (Index < 0 || Index >= buttons_.size()) Index = -1;
   for (int i = 0; i < buttons_.size(); ++i) buttons_[i]->setChecked(i == Index);
   if (Index == index_) return;

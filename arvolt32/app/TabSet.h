@@ -15,12 +15,12 @@ class TTabSet : public QWidget {
  public:
   explicit TTabSet(QWidget* parent = nullptr);
 
-  void SetTabs(const QStringList& Tabs);
-  QStringList Tabs() const;
-  int TabIndex() const { return index_; }
+  void setTabs(const QStringList& Tabs);
+  QStringList tabs() const;
+  int tabIndex() const { return index_; }
   // Selects a tab (-1: none; an index out of range counts as none); OnChange runs when it changed.
-  void SetTabIndex(int Index);
-  QToolButton* Tab(int Index) const { return buttons_.value(Index); }
+  void setTabIndex(int Index);
+  QToolButton* tab(int Index) const { return buttons_.value(Index); }
 
 
  Q_SIGNALS:

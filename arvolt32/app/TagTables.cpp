@@ -55,7 +55,7 @@ bool documentTagEdit = false;
 
 TDocumentTagEdit::TDocumentTagEdit() : outer_(documentTagEdit) { documentTagEdit = true; }
 TDocumentTagEdit::~TDocumentTagEdit() { documentTagEdit = outer_; }
-bool TDocumentTagEdit::Active() { return documentTagEdit; }
+bool TDocumentTagEdit::active() { return documentTagEdit; }
 
 namespace {
 bool sameName(const QString& a, const QString& b) {
@@ -76,10 +76,10 @@ int find(const std::array<QString, N>& table, const QString& name) {
 }
 }  // namespace
 
-int FindTagName(const QString& Name) { return find(TagNames, Name); }
-int FindPlainTagName(const QString& Name) { return find(PlainTagNames, Name); }
+int findTagName(const QString& Name) { return find(TagNames, Name); }
+int findPlainTagName(const QString& Name) { return find(PlainTagNames, Name); }
 
-void SetTag(QObject* control, int tag) { control->setProperty("Tag", tag); }
-int TagOf(const QObject* control) { return control ? control->property("Tag").toInt() : 0; }
+void setTag(QObject* control, int tag) { control->setProperty("Tag", tag); }
+int tagOf(const QObject* control) { return control ? control->property("Tag").toInt() : 0; }
 
 }  // namespace arvolt32

@@ -36,7 +36,7 @@ class TDocumentTagEdit {
   ~TDocumentTagEdit();
   TDocumentTagEdit(const TDocumentTagEdit&) = delete;
   TDocumentTagEdit& operator=(const TDocumentTagEdit&) = delete;
-  static bool Active();
+  static bool active();
 
  private:
   bool outer_;
@@ -55,11 +55,11 @@ constexpr int PlainDBSET = 36;
 
 // The index of the first TagNames / PlainTagNames entry equal to Name without regard to the case of
 // A to Z, or -1.
-int FindTagName(const QString& Name);
-int FindPlainTagName(const QString& Name);
+int findTagName(const QString& Name);
+int findPlainTagName(const QString& Name);
 
 // The Tag property of a control (a button's action or a menu item): the table index it stands for.
-void SetTag(QObject* control, int tag);
-int TagOf(const QObject* control);
+void setTag(QObject* control, int tag);
+int tagOf(const QObject* control);
 
 }  // namespace arvolt32

@@ -17,7 +17,7 @@ class TXStrGrid::Delegate : public QStyledItemDelegate {
     int state = 0;
     if (option.state & QStyle::State_Selected) state |= gdSelected;
     if ((option.state & QStyle::State_HasFocus) && grid_->hasFocus()) state |= gdFocused;
-    grid_->PaintCell(*painter, index.column() + grid_->FixedCols(), index.row() + grid_->FixedRows(), option.rect,
+    grid_->paintCell(*painter, index.column() + grid_->FixedCols(), index.row() + grid_->FixedRows(), option.rect,
                      state);
   }
 
@@ -36,8 +36,8 @@ class TXStrGrid::Header : public QHeaderView {
  protected:
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
     if (!rect.isValid()) return;
-    if (orientation() == Qt::Horizontal) grid_->PaintCell(*painter, logicalIndex + grid_->FixedCols(), 0, rect, gdFixed);
-    else grid_->PaintCell(*painter, 0, logicalIndex + grid_->FixedRows(), rect, gdFixed);
+    if (orientation() == Qt::Horizontal) grid_->paintCell(*painter, logicalIndex + grid_->FixedCols(), 0, rect, gdFixed);
+    else grid_->paintCell(*painter, 0, logicalIndex + grid_->FixedRows(), rect, gdFixed);
   }
 
  private:
@@ -153,7 +153,7 @@ void TXStrGrid::setDefaultRowHeight(int height) {
   horizontalHeader()->setFixedHeight(height);
 }
 
-void TXStrGrid::EndEdit() {
+void TXStrGrid::endEdit() {
   if (state() != QAbstractItemView::EditingState) return;
   for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (!editor->isVisible()) continue;
@@ -256,7 +256,7 @@ void TXStrGrid::setGrid3D(bool on) {
 
 // ---------------------------------------------------------------- drawing
 
-void TXStrGrid::PaintCell(QPainter& painter, int ACol, int ARow, const QRect& section, int AState) {
+void TXStrGrid::paintCell(QPainter& painter, int ACol, int ARow, const QRect& section, int AState) {
   painter.save();
   const bool fixed = AState & gdFixed;
   const QPalette& pal = palette();

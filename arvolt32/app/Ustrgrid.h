@@ -83,7 +83,7 @@ class TXStrGrid : public QTableWidget {
   void setRowHeights(int ARow, int height);
   void setDefaultRowHeight(int height);
   // Ends the editing of a cell, keeping what was typed.
-  void EndEdit();
+  void endEdit();
   int Options() const { return options_; }
   void setOptions(int options);
   bool DefaultDrawing = true;
@@ -111,7 +111,7 @@ class TXStrGrid : public QTableWidget {
   void DrawCellText(int ACol, int ARow, const QRect& ARect, TGridCanvas& Canvas);
 
   // Paints one cell as the view does (grid lines, state colours, DrawCell).
-  void PaintCell(QPainter& painter, int ACol, int ARow, const QRect& section, int AState);
+  void paintCell(QPainter& painter, int ACol, int ARow, const QRect& section, int AState);
 
  private:
   class Delegate;

@@ -8,21 +8,21 @@ namespace arvolt32 {
 
 TVTab::TVTab(QWidget* parent) : QWidget(parent) { resize(30, 200); }
 
-void TVTab::SetItems(const QStringList& items) {
+void TVTab::setItems(const QStringList& items) {
   items_ = items;
   itemIndex_ = items_.isEmpty() ? 0 : 1;
   update();
 }
 
-void TVTab::SetItemIndex(int index) { itemIndex_ = index > items_.size() ? -1 : index; }
+void TVTab::setItemIndex(int index) { itemIndex_ = index > items_.size() ? -1 : index; }
 
-void TVTab::SetRadius(int radius) {
+void TVTab::setRadius(int radius) {
   if (radius < 0 || radius > 8 || radius == radius_) return;
   radius_ = radius;
   update();
 }
 
-int TVTab::TabHeight() const {
+int TVTab::tabHeight() const {
   if (items_.isEmpty()) return 0;
   int h = height() / int(items_.size());
   if (maxTabHeight_ > 0 && maxTabHeight_ < h) h = maxTabHeight_;
@@ -32,7 +32,7 @@ int TVTab::TabHeight() const {
 void TVTab::mousePressEvent(QMouseEvent* event) {
   pressed_ = event->button() == Qt::LeftButton;
   if (!pressed_ || items_.isEmpty()) return;
-  const int h = TabHeight();
+  const int h = tabHeight();
   if (h <= 0) return;
   itemIndex_ = int(event->position().y()) / h + 1;
   repaint();
@@ -51,7 +51,7 @@ void TVTab::paintEvent(QPaintEvent*) {
   bitmap.fill(palette().color(QPalette::Button));
   {
     QPainter p(&bitmap);
-    const int h = TabHeight();
+    const int h = tabHeight();
     for (int i = 1; i <= items_.size(); ++i)
       drawTab(p, QRect(QPoint(2, (i - 1) * h + 1), QPoint(width() - 4, i * h - 1)), items_[i - 1], i == itemIndex_);
   }

@@ -17,18 +17,18 @@ class TVTab : public QWidget {
 
   QStringList Items() const { return items_; }
   // Copies the captions; ItemIndex becomes 1 (0 without items); the strip is repainted.
-  void SetItems(const QStringList& items);
+  void setItems(const QStringList& items);
   int ItemIndex() const { return itemIndex_; }
   // -1 when above the number of items; no repaint.
-  void SetItemIndex(int index);
+  void setItemIndex(int index);
   int Radius() const { return radius_; }
   // Taken only from 0 to 8 when it differs; then the strip is repainted.
-  void SetRadius(int radius);
+  void setRadius(int radius);
   int MaxTabHeight() const { return maxTabHeight_; }
-  void SetMaxTabHeight(int height) { maxTabHeight_ = height; }
+  void setMaxTabHeight(int height) { maxTabHeight_ = height; }
 
   // The height of one tab in pixels.
-  int TabHeight() const;
+  int tabHeight() const;
 
 
  Q_SIGNALS:

@@ -237,7 +237,7 @@ bool TForm_Imgm::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------- handlers
 
 void TForm_Imgm::OPenMIClick() {
-  imgDlg_->setFilter(FrameSettings().ImgFilter);
+  imgDlg_->setFilter(frameSettings().ImgFilter);
   // A cancelled choice keeps the name of the picture shown, which the IMG tag is written with.
   const QString shown = imgDlg_->filename();
   imgDlg_->setFilename(QString());

@@ -46,13 +46,13 @@ QStringList imageMapMarkup(const QString& Name, const QList<TMapArea>& Areas, bo
 
 void WriteImageMap(const TForm_Imgm& Form, platform::TLEdit& Editor, int Mode) {
   if (Mode == 0 && Form.mapRead()) {
-    Editor.SetSelText(Form.mapBlock(DocumentLineEnd(Editor)));
+    Editor.SetSelText(Form.mapBlock(documentLineEnd(Editor)));
     return;
   }
   // The picture's name relative to the folder that is current now; none when no picture was opened.
   const QString file = Mode == 1 ? Form.pictureFile() : QString();
   const QString src = file.isEmpty() ? QString() : RelativeFileName(file);
-  for (const QString& piece : imageMapMarkup(Form.mapName(), Form.areas(), Mode == 1, src)) InsertLines(Editor, piece);
+  for (const QString& piece : imageMapMarkup(Form.mapName(), Form.areas(), Mode == 1, src)) insertLines(Editor, piece);
 }
 
 // ---------------------------------------------------------------- reading a map back
@@ -60,7 +60,7 @@ void WriteImageMap(const TForm_Imgm& Form, platform::TLEdit& Editor, int Mode) {
 namespace {
 
 // The value of a NAME=value field without the quotes around it.
-QString valueOf(const QString& field) { return Unquote(field.mid(field.indexOf(QLatin1Char('=')) + 1)); }
+QString valueOf(const QString& field) { return unquote(field.mid(field.indexOf(QLatin1Char('=')) + 1)); }
 
 // A field that replaces the value of another: its name as it was typed, "=" and the value in double quotes.
 QString withValue(const QString& field, const QString& value) {
@@ -158,7 +158,7 @@ void TForm_Imgm::readMap(const QString& Block) {
   block_ = Block;
   const QString lower = lowerAZ(Block);
   // A ">" inside a quoted value (an address, an ALT text) does not end its tag.
-  const qsizetype gt = TagCloseIn(Block, 4);
+  const qsizetype gt = tagCloseIn(Block, 4);
   if (gt >= 0) {
     mapAttrStart_ = 4;
     mapAttrEnd_ = gt;
@@ -168,7 +168,7 @@ void TForm_Imgm::readMap(const QString& Block) {
     const qsizetype area = nextArea(lower, from);
     if (area < 0) break;
     const qsizetype start = area + 5;
-    const qsizetype stop = TagCloseIn(Block, start);
+    const qsizetype stop = tagCloseIn(Block, start);
     if (stop < 0) break;
     ParseAreaTag(*this, Block.mid(start, stop - start + 1));
     TReadArea& read = readAreas_.last();

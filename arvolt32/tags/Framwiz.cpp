@@ -226,7 +226,7 @@ void TForm_FrameWiz::SpeedButton1Click(QObject* Sender) {
 }
 
 void TForm_FrameWiz::OPenFile1Click(QObject* Sender) {
-  const TSettings& settings = FrameSettings();
+  const TSettings& settings = frameSettings();
   platform::FileDialog d;
   d.mode = platform::FileDialog::Mode::Open;
   d.title = QStringLiteral("Select HTML File");
@@ -273,7 +273,7 @@ TFramesetValues TForm_FrameWiz::values() const {
 }
 
 void WriteFrameset(const TForm_FrameWiz& Form, platform::TLEdit& Editor) {
-  for (const QString& line : framesetMarkup(Form.values())) InsertLines(Editor, line);
+  for (const QString& line : framesetMarkup(Form.values())) insertLines(Editor, line);
 }
 
 }  // namespace arvolt32

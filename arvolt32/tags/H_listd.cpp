@@ -38,7 +38,7 @@ void TListDialog::Button3Click() { done(platform::mrOk); }
 void TListDialog::Button4Click() { done(platform::mrCancel); }
 
 void WriteListMarkup(const TListDialog& Dialog, platform::TLEdit& Editor, const QString& TagWord) {
-  for (const QString& piece : listMarkup(Dialog.items(), TagWord)) InsertLines(Editor, piece);
+  for (const QString& piece : listMarkup(Dialog.items(), TagWord)) insertLines(Editor, piece);
 }
 
 }  // namespace arvolt32

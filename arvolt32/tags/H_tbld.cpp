@@ -121,14 +121,14 @@ void TTableDialog::HeadingColClick() { ui->StringGrid1->viewport()->update(); }
 
 void TTableDialog::OKButtonClick() {
   // A cell still being edited keeps what was typed.
-  ui->StringGrid1->EndEdit();
+  ui->StringGrid1->endEdit();
   done(platform::mrOk);
 }
 
 void TTableDialog::CancelButtonClick() { done(platform::mrCancel); }
 
 void WriteTableMarkup(const TTableDialog& Dialog, platform::TLEdit& Editor) {
-  for (const QString& piece : tableMarkup(Dialog.values(), FrameSettings().LowerCase)) InsertLines(Editor, piece);
+  for (const QString& piece : tableMarkup(Dialog.values(), frameSettings().LowerCase)) insertLines(Editor, piece);
 }
 
 }  // namespace arvolt32

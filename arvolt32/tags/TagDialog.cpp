@@ -189,7 +189,7 @@ void TTagDialog::CancelButtonClick() { done(platform::mrCancel); }
 
 void TTagDialog::ParseAttributes(const QString& Text) {
   read_ = Text;
-  inDocument_ = TDocumentTagEdit::Active();
+  inDocument_ = TDocumentTagEdit::active();
   if (!spec_.WholeText.isEmpty()) {
     setText(control(spec_.WholeText), Text);
     wholeLoaded_ = textOf(control(spec_.WholeText));
@@ -213,7 +213,7 @@ void TTagDialog::ParseAttributes(const QString& Text) {
       // The control shows the value without the quotes around it and the row's strip characters.
       QString value = ExtractValue(field, row->Strip, taken, i);
       const QString raw = field.mid(eq + 1);
-      if (raw.startsWith(QLatin1Char('\''))) value = DeleteChars(Unquote(raw), row->Strip);
+      if (raw.startsWith(QLatin1Char('\''))) value = DeleteChars(unquote(raw), row->Strip);
       fill(*row, field, value);
     }
     if (row->AfterRead) row->AfterRead(*this);
@@ -374,7 +374,7 @@ QString TTagDialog::pieceOf(const TAttr& a, const QString& name, const QString& 
 
 void TTagDialog::runButton(const TButton& b) {
   QWidget* target = control(b.Target);
-  const TSettings& settings = FrameSettings();
+  const TSettings& settings = frameSettings();
   switch (b.Action) {
     case TButtonAction::FileButton:
     case TButtonAction::SoundFile: {

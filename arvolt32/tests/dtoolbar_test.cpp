@@ -64,7 +64,7 @@ class ToolbarForm {
     form->show();
     processEvents();
   }
-  TMDocklist* area(TDockStatus edge) const { return bars.first()->Area(edge); }
+  TMDocklist* area(TDockStatus edge) const { return bars.first()->area(edge); }
   // Destroys the form: its areas and toolbars write their saved state.
   void close() {
     form.reset();
@@ -115,7 +115,7 @@ TEST(ArvoltToolbar, WithoutSavedStateItDocksAtTheSideOfItsDescription) {
   EXPECT_EQ(f.area(dsLeft)->width(), 0);
   EXPECT_EQ(f.client->geometry(), QRect(0, 33, 600, 400 - 66));
   // The buttons stand in their groups.
-  const QList<QWidget*> items = top->ItemControls();
+  const QList<QWidget*> items = top->itemControls();
   ASSERT_EQ(items.size(), 5);
   EXPECT_EQ(items[0]->pos(), QPoint(6, 4));
   EXPECT_EQ(items[1]->pos(), QPoint(30, 4));
@@ -142,7 +142,7 @@ TEST(ArvoltToolbar, DoubleClickFloatsItAndDocksItAtTheSideLastDocked) {
   EXPECT_EQ(bar->DockStatus(), dsTop);
   EXPECT_FALSE(bar->isWindow());
   EXPECT_EQ(bar->parentWidget(), f.area(dsTop));
-  EXPECT_EQ(f.area(dsTop)->Rows().Items.size(), 2);
+  EXPECT_EQ(f.area(dsTop)->rows().Items.size(), 2);
   EXPECT_EQ(changes, (QList<QPair<TDockStatus, TDockStatus>>{{dsBottom, dsFloat}, {dsFloat, dsTop}}));
 }
 
@@ -159,7 +159,7 @@ TEST(ArvoltToolbar, SpacingIsSharedByTheFormsToolbarsButNotThePlacement) {
   EXPECT_EQ(f.area(dsBottom)->height(), 37);
   b->setLRSpace(10);
   EXPECT_EQ(a->LRSpace(), 10);
-  EXPECT_EQ(a->ItemControls()[0]->x(), 10);
+  EXPECT_EQ(a->itemControls()[0]->x(), 10);
   const int widthB = b->width();
   a->setControlPlaceMent(0);
   EXPECT_EQ(b->ControlPlaceMent(), -1);
@@ -228,7 +228,7 @@ TEST(ArvoltToolbar, SavedRowsAndColumnsOrderTheToolbarsWhateverTheirStartOrder) 
   TDToolBar* a = f.add("A", dsTop);
   TDToolBar* b = f.add("B", dsTop);
   f.load();
-  EXPECT_EQ(f.area(dsTop)->DockedToolBars(), (QList<TDToolBar*>{b, a}));
+  EXPECT_EQ(f.area(dsTop)->dockedToolBars(), (QList<TDToolBar*>{b, a}));
   EXPECT_EQ(b->x(), 300);
   EXPECT_GE(a->x(), 300 + b->width() - 2);  // column 2 follows column 1
   EXPECT_EQ(a->y(), b->y());
@@ -273,11 +273,11 @@ TEST(ArvoltToolbar, DraggingToAnotherAreaDocksItThere) {
   EXPECT_EQ(prev, dsTop);
   EXPECT_EQ(f.area(dsTop)->height(), 0);
   // It joined b's row, at the place it was dropped.
-  EXPECT_EQ(f.area(dsBottom)->DockedToolBars(), (QList<TDToolBar*>{b, a}));
+  EXPECT_EQ(f.area(dsBottom)->dockedToolBars(), (QList<TDToolBar*>{b, a}));
   EXPECT_EQ(a->y(), b->y());
   EXPECT_EQ(a->x(), 400 - 2);
   EXPECT_EQ(f.area(dsBottom)->height(), 33);
-  EXPECT_FALSE(TDToolBar::DragState().DragArmed);
+  EXPECT_FALSE(TDToolBar::dragState().DragArmed);
   // Dropped on the left area: standing up.
   const QRect left = onScreen(f.area(dsLeft));
   drag(a, QPoint(2, 15), QPoint(left.left(), left.top() + 100));
@@ -309,16 +309,16 @@ TEST(ArvoltToolbar, WithoutFloatingADropOutsideTheZonesDocksAtTheOutlinesLastPla
   ToolbarForm f;
   TDToolBar* a = f.add("A", dsTop);
   f.load();
-  a->Options()->setDockOptions(AllDockOptions & ~DockOptionBit(doAllowFloat));
+  a->Options()->setDockOptions(AllDockOptions & ~dockOptionBit(doAllowFloat));
   const QPoint grab(2, 15);
   const QPoint start = a->mapToGlobal(grab);
   QTest::mousePress(a, Qt::LeftButton, {}, grab);
   QTest::mouseMove(a, a->mapFromGlobal(start + QPoint(150, 0)));  // along the top area
-  EXPECT_EQ(TDToolBar::DragState().TargetStatus, dsTop);
+  EXPECT_EQ(TDToolBar::dragState().TargetStatus, dsTop);
   const QPoint out = centre(onScreen(f.client));
   QTest::mouseMove(a, a->mapFromGlobal(out));  // out of every zone: the outline stays
-  EXPECT_EQ(TDToolBar::DragState().TargetStatus, dsTop);
-  EXPECT_EQ(TDToolBar::DragState().DragOutline.topLeft(), start + QPoint(150, 0) - grab);
+  EXPECT_EQ(TDToolBar::dragState().TargetStatus, dsTop);
+  EXPECT_EQ(TDToolBar::dragState().DragOutline.topLeft(), start + QPoint(150, 0) - grab);
   QTest::mouseRelease(a, Qt::LeftButton, {}, a->mapFromGlobal(out));
   processEvents();
   EXPECT_EQ(a->DockStatus(), dsTop);
@@ -329,12 +329,12 @@ TEST(ArvoltToolbar, WithoutMoveNeitherDragsNorBoxesWorkButDoubleClickToggles) {
   ToolbarForm f;
   TDToolBar* a = f.add("A", dsTop);
   f.load();
-  a->Options()->setDockOptions(AllDockOptions & ~DockOptionBit(doAllowMove));
+  a->Options()->setDockOptions(AllDockOptions & ~dockOptionBit(doAllowMove));
   drag(a, QPoint(2, 15), centre(onScreen(f.client)));
   EXPECT_EQ(a->DockStatus(), dsTop);
   doubleClick(a);
   EXPECT_EQ(a->DockStatus(), dsFloat);
-  const QPoint box = centre(a->RightBox());
+  const QPoint box = centre(a->rightBox());
   QTest::mouseClick(a, Qt::LeftButton, {}, box);
   EXPECT_TRUE(a->isVisible());
 }
@@ -371,8 +371,8 @@ TEST(ArvoltToolbar, ADropWellAboveTheFirstRowOpensANewRowAndANearOneJoinsIt) {
   drag(b, grab, b->mapToGlobal(grab) + QPoint(0, -12));
   EXPECT_EQ(b->y(), 0);
   EXPECT_EQ(a->y(), 31);
-  EXPECT_EQ(f.area(dsTop)->RowColOf(b).first, 1);
-  EXPECT_EQ(f.area(dsTop)->RowColOf(a).first, 2);
+  EXPECT_EQ(f.area(dsTop)->rowColOf(b).first, 1);
+  EXPECT_EQ(f.area(dsTop)->rowColOf(a).first, 2);
   EXPECT_EQ(f.area(dsTop)->height(), 64);
 }
 
@@ -400,7 +400,7 @@ TEST(ArvoltToolbar, AFloatingToolbarDraggedAtItsEdgeSnapsToAShape) {
   EXPECT_EQ(a->height(), a->FloatSizes()[0].Height + 2 * F + a->CaptionHeight() + 1);
   EXPECT_EQ(a->cursor().shape(), Qt::ArrowCursor);
   // The buttons are in one row now.
-  const QList<QWidget*> items = a->ItemControls();
+  const QList<QWidget*> items = a->itemControls();
   EXPECT_EQ(items[0]->y(), items[2]->y());
 }
 
@@ -434,14 +434,14 @@ TEST(ArvoltToolbar, TheStyleIsSharedAndTheOldLookHasBordersAndABoxAtTheLeft) {
   EXPECT_FALSE(TDToolBar::NewLook());
   EXPECT_EQ(a->BarBorder(), 1);
   EXPECT_EQ(f.area(dsTop)->BorderStyle(), bsSingle);
-  a->Realign();
+  a->realign();
   EXPECT_EQ(a->size(), newLook + QSize(2, 2));  // the window border
-  EXPECT_EQ(a->ItemControls()[0]->pos(), QPoint(6 + 1, 4 + 1));
+  EXPECT_EQ(a->itemControls()[0]->pos(), QPoint(6 + 1, 4 + 1));
   // The left caption box closes the floating window; pressed, it shows so.
   doubleClick(a);
-  QTest::mousePress(a, Qt::LeftButton, {}, centre(a->LeftBox()));
+  QTest::mousePress(a, Qt::LeftButton, {}, centre(a->leftBox()));
   EXPECT_TRUE(a->isVisible());
-  QTest::mouseRelease(a, Qt::LeftButton, {}, centre(a->LeftBox()));
+  QTest::mouseRelease(a, Qt::LeftButton, {}, centre(a->leftBox()));
   EXPECT_TRUE(a->isHidden());
   b->setStyle(tsAutoDetect);
   EXPECT_TRUE(TDToolBar::NewLook());
@@ -454,11 +454,11 @@ TEST(ArvoltToolbar, TheCloseBoxHidesAFloatingToolbarAndRestoringTheFormShowsIt) 
   f.load();
   doubleClick(a);
   // Pressed on the close box and released elsewhere: nothing.
-  QTest::mousePress(a, Qt::LeftButton, {}, centre(a->RightBox()));
+  QTest::mousePress(a, Qt::LeftButton, {}, centre(a->rightBox()));
   QTest::mouseMove(a, QPoint(40, 40));
   QTest::mouseRelease(a, Qt::LeftButton, {}, QPoint(40, 40));
   EXPECT_TRUE(a->isVisible());
-  QTest::mouseClick(a, Qt::LeftButton, {}, centre(a->RightBox()));
+  QTest::mouseClick(a, Qt::LeftButton, {}, centre(a->rightBox()));
   EXPECT_TRUE(a->isHidden());
   EXPECT_EQ(a->DockStatus(), dsFloat);
   f.form->showMinimized();
@@ -467,7 +467,7 @@ TEST(ArvoltToolbar, TheCloseBoxHidesAFloatingToolbarAndRestoringTheFormShowsIt) 
   processEvents();
   EXPECT_TRUE(a->isVisible());
   // The icon at the caption's other end hides it as well; minimising hides it too.
-  QTest::mouseClick(a, Qt::LeftButton, {}, centre(a->LeftBox()));
+  QTest::mouseClick(a, Qt::LeftButton, {}, centre(a->leftBox()));
   EXPECT_TRUE(a->isHidden());
   a->show();
   f.form->showMinimized();
@@ -486,14 +486,14 @@ TEST(ArvoltToolbar, HidingADockedToolbarTakesItOutOfItsRowAndShowingPutsItBack) 
   f.load();
   TMDocklist* top = f.area(dsTop);
   // Each started at the row's start, before the ones already there.
-  ASSERT_EQ(top->DockedToolBars(), (QList<TDToolBar*>{c, b, a}));
+  ASSERT_EQ(top->dockedToolBars(), (QList<TDToolBar*>{c, b, a}));
   const int cx = c->x();
   c->hide();
-  EXPECT_EQ(top->DockedToolBars(), (QList<TDToolBar*>{b, a}));
-  EXPECT_EQ(top->RowColOf(b), qMakePair(1, 1));
-  EXPECT_EQ(top->RowColOf(a), qMakePair(1, 2));
+  EXPECT_EQ(top->dockedToolBars(), (QList<TDToolBar*>{b, a}));
+  EXPECT_EQ(top->rowColOf(b), qMakePair(1, 1));
+  EXPECT_EQ(top->rowColOf(a), qMakePair(1, 2));
   c->show();
-  EXPECT_EQ(top->DockedToolBars(), (QList<TDToolBar*>{c, b, a}));  // by its Left
+  EXPECT_EQ(top->dockedToolBars(), (QList<TDToolBar*>{c, b, a}));  // by its Left
   EXPECT_EQ(c->x(), cx);
   // All hidden: the area has no thickness and the client takes the room.
   for (TDToolBar* bar : {a, b, c}) bar->hide();
@@ -527,7 +527,7 @@ TEST(ArvoltToolbar, AToolbarMadeAtRunTimeTakesTheFormsSharedSettings) {
   a->setTBSpace(5);
   auto* b = new TDToolBar(f.form.get(), false);
   b->setObjectName("B");
-  EXPECT_TRUE(b->Initialized());
+  EXPECT_TRUE(b->initialized());
   EXPECT_EQ(b->TBSpace(), 5);
   EXPECT_EQ(b->LRSpace(), 4);
   EXPECT_EQ(b->Options()->SaveFile(), ToolbarForm::ini());
@@ -546,8 +546,8 @@ TEST(ArvoltToolbar, TheCaptionTypeSetsTheFloatingCaptionsHeight) {
   caption->setCaptionType(ctNone);
   EXPECT_EQ(a->CaptionHeight(), 0);
   EXPECT_EQ(a->height(), height - 11);
-  EXPECT_TRUE(a->LeftBox().isEmpty());
-  EXPECT_TRUE(a->RightBox().isEmpty());
+  EXPECT_TRUE(a->leftBox().isEmpty());
+  EXPECT_TRUE(a->rightBox().isEmpty());
   caption->setCaptionType(ctStandard);
   EXPECT_EQ(a->CaptionHeight(), 17);
   QFont font("Arial");

@@ -97,7 +97,7 @@ TEST(ArvoltFrame, StartsAndWritesSettingsAndPaletteAtExit) {
 // written at exit.
 void addPaletteItem(TFrameForm& frame) {
   script().modal("ToolEd", [&](QDialog& d) {
-    control<TTabSet>(&d, "TabSet1")->Tab(0)->click();
+    control<TTabSet>(&d, "TabSet1")->tab(0)->click();
     control<QPushButton>(&d, "Addbtn")->click();
     control<QLineEdit>(&d, "TagNameE")->setText("MYTAG");
     control<QPushButton>(&d, "OkBtn")->click();
@@ -383,7 +383,7 @@ TEST(ArvoltFrame, ButtonTagsComeFromTheTagTables) {
     int tag;
   } cases[] = {{"H3SB", 17}, {"H4SB", 18}, {"H5SB", 19}, {"H6SB", 20}, {"ASB", 0},  {"TableSB", 36},
                {"THSB", 40}, {"BSB", 1},   {"BrSB", 5},   {"USB", 31},   {"NoFramesSB", 21}};
-  for (const auto& c : cases) EXPECT_EQ(TagOf(control<QAction>(frame.get(), c.control)), c.tag) << c.control;
+  for (const auto& c : cases) EXPECT_EQ(tagOf(control<QAction>(frame.get(), c.control)), c.tag) << c.control;
 }
 
 TEST(ArvoltFrame, TagButtonsFollowTheActiveWindow) {

@@ -102,7 +102,7 @@ TEST(ArvoltXStrGrid, TypingEditsTheCurrentCell) {
   EXPECT_EQ(platform::testing::focused(), editor);
   platform::testing::type("ello");
   // Still editing: the cell takes the text when the editing ends.
-  grid.EndEdit();
+  grid.endEdit();
   EXPECT_EQ(grid.Cells(1, 1), "Hello");
   // Without goEditing typing changes nothing.
   grid.setOptions(grid.Options() & ~goEditing);
@@ -110,7 +110,7 @@ TEST(ArvoltXStrGrid, TypingEditsTheCurrentCell) {
   ASSERT_EQ(grid.currentRow(), 1);
   ASSERT_EQ(platform::testing::focused(), &grid);
   platform::testing::type("x");
-  grid.EndEdit();
+  grid.endEdit();
   EXPECT_EQ(grid.Cells(2, 2), "");
 }
 

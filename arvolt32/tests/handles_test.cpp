@@ -61,7 +61,7 @@ TEST_F(ArvoltStretchHandle, AttachSurroundsTheControlAndDetachLetsItGo) {
   EXPECT_EQ(h->geometry(), QRect(48, 38, 65, 35));
   EXPECT_TRUE(h->isVisible());
   EXPECT_TRUE(h->isEnabled());
-  EXPECT_EQ(h->PaintColor(), h->Color());
+  EXPECT_EQ(h->paintColor(), h->Color());
   h->Locked = true;
   h->Detach();
   EXPECT_FALSE(h->IsAttached());
@@ -109,9 +109,9 @@ TEST_F(ArvoltStretchHandle, SnapToGridSetsAndReadsBothSteps) {
   EXPECT_TRUE(h.SnapToGrid());
   // A step of 8 snaps to the step less the 2-pixel margin; step 1 leaves the point as it is.
   h.setGridX(8);
-  EXPECT_EQ(h.SnapX(13), 6);
-  EXPECT_EQ(h.SnapX(21), 14);
-  EXPECT_EQ(h.SnapY(13), 13);
+  EXPECT_EQ(h.snapX(13), 6);
+  EXPECT_EQ(h.snapX(21), 14);
+  EXPECT_EQ(h.snapY(13), 13);
   h.setGridY(500);
   EXPECT_EQ(h.GridY(), 100);
 }
@@ -140,13 +140,13 @@ TEST_F(ArvoltStretchHandle, GrabAreasOfA24By24Handle) {
   };
   for (const Case& c : cases) {
     Qt::CursorShape cursor = Qt::ArrowCursor;
-    EXPECT_EQ(h.AreaAt(c.at.x(), c.at.y(), &cursor), c.area) << c.at.x() << "," << c.at.y();
+    EXPECT_EQ(h.areaAt(c.at.x(), c.at.y(), &cursor), c.area) << c.at.x() << "," << c.at.y();
     EXPECT_EQ(cursor, c.cursor) << c.at.x() << "," << c.at.y();
   }
   // The mouse over the handle shows the cursor of the area.
   QTest::mouseMove(&h, QPoint(2, 22));
   EXPECT_EQ(h.cursor().shape(), Qt::SizeBDiagCursor);
-  EXPECT_EQ(h.GrabArea(), TStretchHandle::BottomLeft);
+  EXPECT_EQ(h.grabArea(), TStretchHandle::BottomLeft);
 }
 
 TEST_F(ArvoltStretchHandle, DragsMoveOrResizeByTheGrabbedArea) {
@@ -171,15 +171,15 @@ TEST_F(ArvoltStretchHandle, DragsMoveOrResizeByTheGrabbedArea) {
     h.Attach(control);
     QTest::mouseMove(&h, c.press);
     QTest::mousePress(&h, Qt::LeftButton, {}, c.press);
-    EXPECT_TRUE(h.Dragging());
-    EXPECT_EQ(h.Outline(), QRect(48, 38, 65, 35));  // the outline starts on the handle
+    EXPECT_TRUE(h.dragging());
+    EXPECT_EQ(h.outline(), QRect(48, 38, 65, 35));  // the outline starts on the handle
     QTest::mouseMove(&h, c.press + QPoint(10, 5));
     // Only the outline follows the mouse; the control waits for the release.
-    EXPECT_EQ(h.Outline(), QRect(c.control.x() - 2, c.control.y() - 2, c.control.width() + 5, c.control.height() + 5));
+    EXPECT_EQ(h.outline(), QRect(c.control.x() - 2, c.control.y() - 2, c.control.width() + 5, c.control.height() + 5));
     EXPECT_EQ(control->geometry(), QRect(50, 40, 60, 30));
     QTest::mouseRelease(&h, Qt::LeftButton, {}, c.press + QPoint(10, 5));
-    EXPECT_FALSE(h.Dragging());
-    EXPECT_TRUE(h.Outline().isNull());
+    EXPECT_FALSE(h.dragging());
+    EXPECT_TRUE(h.outline().isNull());
     EXPECT_EQ(control->geometry(), c.control) << c.press.x() << "," << c.press.y();
     EXPECT_EQ(h.geometry(), c.control.adjusted(-2, -2, 3, 3));
   }
@@ -236,10 +236,10 @@ TEST_F(ArvoltStretchHandle, SeveralHandlesAreOneSelectionThatMovesTogether) {
   a.setColor(clOlive);
   a.setSecondaryColor(clMaroon);
   a.Attach(control);
-  EXPECT_EQ(a.PaintColor(), clOlive);  // alone: its colour
+  EXPECT_EQ(a.paintColor(), clOlive);  // alone: its colour
   b.Attach(other);
-  EXPECT_EQ(a.PaintColor(), clMaroon);
-  EXPECT_EQ(b.PaintColor(), b.SecondaryColor());
+  EXPECT_EQ(a.paintColor(), clMaroon);
+  EXPECT_EQ(b.paintColor(), b.SecondaryColor());
   EXPECT_TRUE(a.HasOtherHandles());
   // With other handles a corner only moves.
   drag(a, QPoint(2, 2), QPoint(12, 7));

@@ -170,7 +170,7 @@ TEST(ArvoltPalette, ShippedPaletteIsWrittenFromItsTable) {
   QString table;
   ASSERT_TRUE(platform::readTextFile(testing::dataFile("palette.txt"), table));
   TObjectlist list;
-  ReadPaletteTable(table, list);
+  readPaletteTable(table, list);
   EXPECT_EQ(list.WriteToStream(), readFile(testing::dataFile("arvolt.dat")))
       << "data/arvolt.dat is out of date: arvolt32_mkpalette data/palette.txt data/arvolt.dat";
   int perPage[5] = {};
@@ -184,7 +184,7 @@ TEST(ArvoltPalette, ShippedPaletteIsWrittenFromItsTable) {
 
 TEST(ArvoltPalette, TableLines) {
   TObjectlist list;
-  ReadPaletteTable("# note\n\nTEXT | B | E |\nCUSTOM | Date | S | dd/mm/yy\nDOC | Sig | C | a|b\\r\\n\\\\\n", list);
+  readPaletteTable("# note\n\nTEXT | B | E |\nCUSTOM | Date | S | dd/mm/yy\nDOC | Sig | C | a|b\\r\\n\\\\\n", list);
   ASSERT_EQ(list.Count(), 3);
   EXPECT_EQ(list[0]->Group, 1);
   EXPECT_TRUE(list[0]->EndTag);
@@ -195,7 +195,7 @@ TEST(ArvoltPalette, TableLines) {
   EXPECT_EQ(list[2]->Code, "a|b\r\n\\");
   for (const char* bad : {"PAGE | x | - |", "DOC | x | Q |", "DOC | x", "DOC |  | - |", "DOC | x | C | \\q"}) {
     TObjectlist l;
-    EXPECT_THROW(ReadPaletteTable(bad, l), platform::Exception) << bad;
+    EXPECT_THROW(readPaletteTable(bad, l), platform::Exception) << bad;
   }
 }
 

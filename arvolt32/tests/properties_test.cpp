@@ -74,10 +74,10 @@ QString textValue(const TextBinding& t, const QString& word, int n) {
 
 // The colour a sample shows: its text's (a label) or its face's (a panel).
 TColor textColour(QDialog& d, const char* sample) {
-  return QColorToColor(control<QWidget>(&d, sample)->palette().color(QPalette::WindowText));
+  return qColorToColor(control<QWidget>(&d, sample)->palette().color(QPalette::WindowText));
 }
 TColor faceColour(QDialog& d, const char* sample) {
-  return QColorToColor(control<QWidget>(&d, sample)->palette().color(QPalette::Window));
+  return qColorToColor(control<QWidget>(&d, sample)->palette().color(QPalette::Window));
 }
 QFont sampleFont(QDialog& d, const char* sample) { return control<QWidget>(&d, sample)->font(); }
 // A click on a sample, where it shows.
@@ -91,7 +91,7 @@ void changeFont(QDialog& d, const char* opener, std::function<void(platform::Fon
 }
 // The colour dialog of a sample's button or of the sample itself, answered with `colour`.
 void changeColour(QDialog& d, const char* opener, TColor colour) {
-  script().chooseColor(ColorToQColor(colour));
+  script().chooseColor(colorToQColor(colour));
   clickSample(d, opener);
 }
 // A system colour chosen from the pop-up menu of the preview's background.
@@ -124,7 +124,7 @@ const Binding kOthers[] = {
     {"FontColor", "Edit", "FontColor", [](auto& s) { return s.Font.Color; },
      [](QDialog& d) { return textColour(d, "StdTextL"); },
      [](QDialog& d, int v) {
-       changeFont(d, "Button1", [v](platform::FontDialog& f) { f.color = ColorToQColor(v); });
+       changeFont(d, "Button1", [v](platform::FontDialog& f) { f.color = colorToQColor(v); });
        return v;
      }},
     {"Syntax", "Edit", "Syntax", [](auto& s) { return s.Syntax; }, [](QDialog& d) { return textColour(d, "SyntaxL"); },
@@ -163,7 +163,7 @@ const Binding kOthers[] = {
     {"BrowserFontColor", "Browser", "FontColor", [](auto& s) { return s.BrowserFontColor; },
      [](QDialog& d) { return textColour(d, "BrowserStd"); },
      [](QDialog& d, int v) {
-       changeFont(d, "BrowserStd", [v](platform::FontDialog& f) { f.color = ColorToQColor(v); });
+       changeFont(d, "BrowserStd", [v](platform::FontDialog& f) { f.color = colorToQColor(v); });
        return v;
      }},
     {"HotSpot", "Browser", "HotSpot", [](auto& s) { return s.HotSpot; }, [](QDialog& d) { return textColour(d, "BrowserLink"); },
@@ -486,7 +486,7 @@ TEST_F(ArvoltProperties, PreviewFontsAndColours) {
     EXPECT_EQ(items.first()->text(), "clScrollBar");
     EXPECT_EQ(items.last()->text(), "clInfoBk");
     chooseSystemColour(d, items[5]->text());
-    EXPECT_EQ(control<QWidget>(&d, "BrowserBG")->palette().color(QPalette::Window), ColorToQColor(clWindow));
+    EXPECT_EQ(control<QWidget>(&d, "BrowserBG")->palette().color(QPalette::Window), colorToQColor(clWindow));
     ok(d);
   });
   const std::unique_ptr<TSettings> s = settings();
@@ -529,20 +529,20 @@ TEST_F(ArvoltProperties, BrowserButtonsFillTheirOwnBox) {
 }
 
 TEST_F(ArvoltProperties, ColourNames) {
-  EXPECT_EQ(ColorNames().size(), 42);
-  EXPECT_EQ(ColorNames().first(), "clBlack");
-  EXPECT_EQ(ColorNames().last(), "clNone");
+  EXPECT_EQ(colorNames().size(), 42);
+  EXPECT_EQ(colorNames().first(), "clBlack");
+  EXPECT_EQ(colorNames().last(), "clNone");
   const struct {
     const char* name;
     TColor value;
   } cases[] = {{"clRed", 0x0000FF}, {"clTeal", 0x808000}, {"clBtnFace", clBtnFace}, {"clInfoBk", TColor(0x80000018)}, {"clNone", 0x1FFFFFFF}};
   for (const auto& c : cases) {
     TColor v = 0;
-    EXPECT_TRUE(IdentToColor(c.name, v)) << c.name;
+    EXPECT_TRUE(identToColor(c.name, v)) << c.name;
     EXPECT_EQ(v, c.value) << c.name;
   }
   TColor v = 7;
-  EXPECT_FALSE(IdentToColor("clPlaid", v));
+  EXPECT_FALSE(identToColor("clPlaid", v));
   EXPECT_EQ(v, 7);
 }
 

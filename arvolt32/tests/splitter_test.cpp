@@ -50,7 +50,7 @@ TEST_F(ArvoltExploreSplitter, StandsUnderTheFolderListWhichTakesHalfThePane) {
   EXPECT_EQ(folders->height(), platform::testing::control<QWidget>(frame, "Explore")->height() / 2);
   EXPECT_EQ(splitter->y(), folders->y() + folders->height());
   EXPECT_EQ(files->y(), splitter->y() + 3);
-  EXPECT_EQ(splitter->FindControl(), folders);
+  EXPECT_EQ(splitter->findControl(), folders);
   frame->resize(frame->width(), frame->height() + 40);
   processEvents();
   EXPECT_EQ(folders->height(), platform::testing::control<QWidget>(frame, "Explore")->height() / 2);
@@ -62,7 +62,7 @@ TEST_F(ArvoltExploreSplitter, DraggingMovesTheLineAndTheReleaseSizesTheFolderLis
   EXPECT_EQ(splitter->ResizeControl(), folders);
   EXPECT_TRUE(splitter->LineVisible());
   moveBy(-20);
-  EXPECT_EQ(splitter->LineRect(), splitter->geometry().translated(0, -20));
+  EXPECT_EQ(splitter->lineRect(), splitter->geometry().translated(0, -20));
   EXPECT_EQ(splitter->NewSize(), before - 20);
   release(-20);
   EXPECT_EQ(folders->height(), before - 20);
@@ -77,7 +77,7 @@ TEST_F(ArvoltExploreSplitter, TheFolderListKeepsMinSizeAndTheFileListTheRest) {
   press();
   moveBy(-1000);
   // The line stops where the folder list is 30 high.
-  EXPECT_EQ(splitter->LineRect().top(), folders->y() + 30);
+  EXPECT_EQ(splitter->lineRect().top(), folders->y() + 30);
   release(-1000);
   EXPECT_EQ(folders->height(), 30);
   press();
@@ -112,7 +112,7 @@ TEST_F(ArvoltExploreSplitter, EscapeCancelsTheSplitAndTheReleaseThenDoesNothing)
 
 TEST_F(ArvoltExploreSplitter, APressAndReleaseWithoutMovingClampsThePresentSize) {
   folders->resize(folders->width(), 10);
-  TAlignLayout::of(platform::testing::control<QWidget>(frame, "Explore"))->Realign();
+  TAlignLayout::of(platform::testing::control<QWidget>(frame, "Explore"))->realign();
   press();
   release(0);
   EXPECT_EQ(folders->height(), 30);
@@ -154,7 +154,7 @@ TEST(ArvoltSplitterForm, ABottomControlKeepsItsBottomEdge) {
   SideForm f(TAlign::alBottom);
   ASSERT_EQ(f.control->geometry(), QRect(0, 140, 300, 60));
   ASSERT_EQ(f.splitter->geometry(), QRect(0, 137, 300, 3));
-  EXPECT_EQ(f.splitter->FindControl(), f.control);
+  EXPECT_EQ(f.splitter->findControl(), f.control);
   QTest::mousePress(f.splitter, Qt::LeftButton, {}, QPoint(5, 1));
   QTest::mouseMove(f.splitter, QPoint(5, -19));
   QTest::mouseRelease(f.splitter, Qt::LeftButton, {}, QPoint(5, -19));
@@ -165,7 +165,7 @@ TEST(ArvoltSplitterForm, ABottomControlKeepsItsBottomEdge) {
   QTest::mousePress(f.splitter, Qt::LeftButton, {}, QPoint(5, 1));
   QTest::mouseMove(f.splitter, QPoint(5, 200));
   EXPECT_EQ(f.splitter->NewSize(), 30);
-  EXPECT_EQ(f.splitter->LineRect().top(), 200 - 30 - 3);
+  EXPECT_EQ(f.splitter->lineRect().top(), 200 - 30 - 3);
   QTest::mouseRelease(f.splitter, Qt::LeftButton, {}, QPoint(5, 200));
   EXPECT_EQ(f.control->geometry(), QRect(0, 170, 300, 30));
 }

@@ -401,7 +401,7 @@ class ArvoltPaletteRows : public ArvoltTagCommands {
   // A click on the tab of a page (1 to 5).
   void showPage(int page) {
     TVTab* tabs = pages();
-    clickOn(tabs, QPoint(10, (page - 1) * tabs->TabHeight() + tabs->TabHeight() / 2));
+    clickOn(tabs, QPoint(10, (page - 1) * tabs->tabHeight() + tabs->tabHeight() / 2));
     processEvents();
   }
   // The middle of the left end of a row of the page shown, which has `count` rows.
@@ -557,7 +557,7 @@ TEST_F(ArvoltPaletteRows, AfterAClickOnThePaletteTypedLettersLandInTheDocument) 
   platform::testing::type("a");
   // A click on a page tab and on a row of the palette leaves the keyboard with the document.
   TVTab* tabs = pages();
-  clickOn(tabs, QPoint(10, 4 * tabs->TabHeight() + tabs->TabHeight() / 2));
+  clickOn(tabs, QPoint(10, 4 * tabs->tabHeight() + tabs->tabHeight() / 2));
   ASSERT_EQ(tabs->ItemIndex(), 5);
   const int row = int(custom_.lastIndexOf("Custom"));
   ASSERT_GE(row, 0);

@@ -77,7 +77,7 @@ QString edited(int tag, const QString& in, bool lowerCase = false, DialogEdit ed
   return buffer;
 }
 
-int tagOf(const char* name) { return FindTagName(QLatin1String(name)); }
+int tagOf(const char* name) { return findTagName(QLatin1String(name)); }
 
 // In each dialog, a change beside the attributes a case is about, so that OK rebuilds the tag: the edit,
 // and the attribute it writes as a browser reads it (the name in lower case, "=" and the value).

@@ -20,17 +20,17 @@ TEST(ArvoltTagTables, FixedIndexes) {
   EXPECT_EQ(PlainTagNames[PlainU], "U");
   EXPECT_EQ(PlainTagNames[PlainDBELSE], "DBELSE");
   EXPECT_EQ(PlainTagNames[PlainDBSET], "DBSET");
-  for (const QString& n : TagNames) EXPECT_EQ(FindPlainTagName(n), -1) << n.toStdString();
+  for (const QString& n : TagNames) EXPECT_EQ(findPlainTagName(n), -1) << n.toStdString();
 }
 
 TEST(ArvoltTagTables, LookupIgnoresCaseOfLetters) {
-  EXPECT_EQ(FindTagName("img"), 22);
-  EXPECT_EQ(FindTagName("!doctype"), 9);
-  EXPECT_EQ(FindTagName("Th"), 40);
-  EXPECT_EQ(FindTagName("HR "), -1);
-  EXPECT_EQ(FindTagName("B"), -1);
-  EXPECT_EQ(FindPlainTagName("blockquote"), 4);
-  EXPECT_EQ(FindPlainTagName("/B"), -1);
+  EXPECT_EQ(findTagName("img"), 22);
+  EXPECT_EQ(findTagName("!doctype"), 9);
+  EXPECT_EQ(findTagName("Th"), 40);
+  EXPECT_EQ(findTagName("HR "), -1);
+  EXPECT_EQ(findTagName("B"), -1);
+  EXPECT_EQ(findPlainTagName("blockquote"), 4);
+  EXPECT_EQ(findPlainTagName("/B"), -1);
 }
 
 }  // namespace

@@ -316,7 +316,7 @@ TEST_F(ArvoltSpelling, ChecksFromTheFirstLineAndPutsTheCaretBack) {
     auto* changeTo = platform::testing::control<QLineEdit>(&dlg, "ChangeToEdit");
     auto* suggestions = platform::testing::control<QListWidget>(&dlg, "SuggestionList");
     ASSERT_TRUE(context && changeTo && suggestions);
-    EXPECT_EQ(dlg.CurrentWord(), "Thiss");
+    EXPECT_EQ(dlg.currentWord(), "Thiss");
     EXPECT_EQ(l->GetSelText(), "Thiss");  // the word is shown selected in the document
     l->FetchSelection();
     EXPECT_EQ(l->StartLine, 2);
@@ -325,14 +325,14 @@ TEST_F(ArvoltSpelling, ChecksFromTheFirstLineAndPutsTheCaretBack) {
     EXPECT_EQ(context->toPlainText(), "<p>Thiss is teh text &amp; teh rest.</p>");
     changeTo->setText("This");
     platform::testing::clickButton(&dlg, "Change");
-    EXPECT_EQ(dlg.CurrentWord(), "teh");
+    EXPECT_EQ(dlg.currentWord(), "teh");
     EXPECT_TRUE(suggestions->findItems("the", Qt::MatchExactly).size() == 1);
     changeTo->setText("the");
     platform::testing::clickButton(&dlg, "Change All");
-    EXPECT_EQ(dlg.CurrentWord(), "Anothr");
+    EXPECT_EQ(dlg.currentWord(), "Anothr");
     changeTo->setText("Another");
     platform::testing::clickButton(&dlg, "Change");
-    EXPECT_EQ(dlg.CurrentWord(), "Arvolt");
+    EXPECT_EQ(dlg.currentWord(), "Arvolt");
     platform::testing::clickButton(&dlg, "Add");
     EXPECT_FALSE(dlg.isVisible());
   });
@@ -367,7 +367,7 @@ TEST_F(ArvoltSpelling, CancelKeepsTheRestAndTheCaret) {
     ASSERT_TRUE(changeTo);
     changeTo->setText("wrong");
     platform::testing::clickButton(&dlg, "Change");
-    EXPECT_EQ(dlg.CurrentWord(), "anothr");
+    EXPECT_EQ(dlg.currentWord(), "anothr");
     dlg.reject();  // the close box
   });
   choose({"Text", "Check Spelling"});
@@ -402,7 +402,7 @@ TEST_F(ArvoltSpelling, LinkClassesOnOtherControlsAndForms) {
   auto* second = new platform::TLEdit(&form);
   second->setPlainText("all right");
   script().modal("SpellDlg", [&](QDialog&) {
-    EXPECT_EQ(dlg.CurrentWord(), "wrnog");
+    EXPECT_EQ(dlg.currentWord(), "wrnog");
     platform::testing::clickButton(&dlg, "Ignore");
   });
   script().answer("Spell checking complete.");

@@ -26,7 +26,7 @@ TEST(ArvoltAlign, EdgesTakeTheirThicknessInTheLibrarysOrder) {
       {TAlign::alTop, QRect(5, 5, 50, 50), false},      // 8: hidden, untouched
       {TAlign::alNone, QRect(1, 2, 3, 4), true},        // 9: aligned to nothing, untouched
   };
-  const QList<QRect> r = AlignControls(items, client);
+  const QList<QRect> r = alignControls(items, client);
   EXPECT_EQ(r[2], QRect(0, 0, 200, 10));
   EXPECT_EQ(r[1], QRect(0, 10, 200, 20));
   EXPECT_EQ(r[4], QRect(0, 85, 200, 15));
@@ -50,28 +50,28 @@ QList<QRect> buttons(std::initializer_list<int> lefts, int top = 4) {
 }
 
 TEST(ArvoltToolbarLayout, TouchingButtonsFormOneGroupAndAGapStartsAnother) {
-  const auto joined = BuildItems(buttons({4, 28}), frameMetrics());
+  const auto joined = buildItems(buttons({4, 28}), frameMetrics());
   ASSERT_EQ(joined.size(), 2);
   EXPECT_FALSE(joined[0].JoinedPrev);
   EXPECT_TRUE(joined[0].JoinedNext);
   EXPECT_TRUE(joined[1].JoinedPrev);
-  const auto apart = BuildItems(buttons({4, 33}), frameMetrics());
+  const auto apart = buildItems(buttons({4, 33}), frameMetrics());
   EXPECT_FALSE(apart[0].JoinedNext);
   EXPECT_FALSE(apart[1].JoinedPrev);
   // Separated by LRSpace in every layout: docked along, docked across, floating.
   const TBarMetrics m = frameMetrics();
-  EXPECT_EQ(ArrangeItems(apart, m, HorzShapeSize(apart, m, false).width(), dsTop, 4, 11),
+  EXPECT_EQ(arrangeItems(apart, m, horzShapeSize(apart, m, false).width(), dsTop, 4, 11),
             (QList<QPoint>{{4, 4}, {32, 4}}));
-  EXPECT_EQ(ArrangeItems(joined, m, HorzShapeSize(joined, m, false).width(), dsTop, 4, 11),
+  EXPECT_EQ(arrangeItems(joined, m, horzShapeSize(joined, m, false).width(), dsTop, 4, 11),
             (QList<QPoint>{{4, 4}, {28, 4}}));
-  EXPECT_EQ(ArrangeItems(apart, m, 33, dsLeft, 4, 11), (QList<QPoint>{{4, 4}, {4, 32}}));
-  EXPECT_EQ(ArrangeItems(joined, m, 33, dsLeft, 4, 11), (QList<QPoint>{{4, 4}, {4, 28}}));
+  EXPECT_EQ(arrangeItems(apart, m, 33, dsLeft, 4, 11), (QList<QPoint>{{4, 4}, {4, 32}}));
+  EXPECT_EQ(arrangeItems(joined, m, 33, dsLeft, 4, 11), (QList<QPoint>{{4, 4}, {4, 28}}));
 }
 
 TEST(ArvoltToolbarLayout, ItemsAreInReadingOrderWhateverTheControlOrder) {
   // Given: second row's button first, then the first row's right and left buttons.
   const QList<QRect> controls = {QRect(4, 40, 25, 25), QRect(40, 4, 25, 25), QRect(4, 4, 25, 25)};
-  const auto items = BuildItems(controls, frameMetrics());
+  const auto items = buildItems(controls, frameMetrics());
   ASSERT_EQ(items.size(), 3);
   EXPECT_EQ(items[0].Control, 2);
   EXPECT_EQ(items[1].Control, 1);
@@ -80,45 +80,45 @@ TEST(ArvoltToolbarLayout, ItemsAreInReadingOrderWhateverTheControlOrder) {
 
 TEST(ArvoltToolbarLayout, ASmallerControlCentredInItsRowJoinsItsNeighbour) {
   // A 15 high box centred in the 25 high row, touching the button before it.
-  const auto items = BuildItems({QRect(4, 4, 25, 25), QRect(28, 9, 40, 15)}, frameMetrics());
+  const auto items = buildItems({QRect(4, 4, 25, 25), QRect(28, 9, 40, 15)}, frameMetrics());
   EXPECT_TRUE(items[1].JoinedPrev);
-  const auto at = ArrangeItems(items, frameMetrics(), HorzShapeSize(items, frameMetrics(), false).width(), dsTop, 4, 11);
+  const auto at = arrangeItems(items, frameMetrics(), horzShapeSize(items, frameMetrics(), false).width(), dsTop, 4, 11);
   EXPECT_EQ(at[1], QPoint(28, 9));
 }
 
 TEST(ArvoltToolbarLayout, ShapesOfAToolbarWithoutItems) {
   const TBarMetrics m{4, 6, 25, -1};
-  EXPECT_EQ(HorzShapeSize({}, m, false), QSize(6 + 25 + 1, 33));
-  EXPECT_EQ(VertShapeSize({}, m, false), QSize(33, 6 + 25 + 1));
-  EXPECT_EQ(BuildFloatSizes({}, m), (QList<TFloatSize>{{25, 25}}));
-  EXPECT_EQ(HorzShapeSize({}, m, true), QSize(34, 35));  // a bordered toolbar is 2 larger both ways
+  EXPECT_EQ(horzShapeSize({}, m, false), QSize(6 + 25 + 1, 33));
+  EXPECT_EQ(vertShapeSize({}, m, false), QSize(33, 6 + 25 + 1));
+  EXPECT_EQ(buildFloatSizes({}, m), (QList<TFloatSize>{{25, 25}}));
+  EXPECT_EQ(horzShapeSize({}, m, true), QSize(34, 35));  // a bordered toolbar is 2 larger both ways
 }
 
 TEST(ArvoltToolbarLayout, DockedShapesCountGroups) {
   const TBarMetrics m = frameMetrics();
   // Two groups: three touching buttons, then one apart.
-  const auto items = BuildItems(buttons({4, 28, 52, 90}), m);
+  const auto items = buildItems(buttons({4, 28, 52, 90}), m);
   // 4 + (24 + 4) + 24 + 24 + (24 + 4) + 1
-  EXPECT_EQ(HorzShapeSize(items, m, false), QSize(109, 33));
-  EXPECT_EQ(VertShapeSize(items, m, false), QSize(33, 109));
+  EXPECT_EQ(horzShapeSize(items, m, false), QSize(109, 33));
+  EXPECT_EQ(vertShapeSize(items, m, false), QSize(33, 109));
   EXPECT_EQ(MaxItemWidth(items, m), 24);
 }
 
 TEST(ArvoltToolbarLayout, FloatingShapesGoFromOneRowToTheNarrowest) {
   const TBarMetrics m = frameMetrics();
-  const auto items = BuildItems(buttons({4, 40, 80, 120}), m);  // four single buttons
-  EXPECT_EQ(BuildFloatSizes(items, m), (QList<TFloatSize>{{32, 117}, {60, 89}, {60, 61}, {116, 33}}));
+  const auto items = buildItems(buttons({4, 40, 80, 120}), m);  // four single buttons
+  EXPECT_EQ(buildFloatSizes(items, m), (QList<TFloatSize>{{32, 117}, {60, 89}, {60, 61}, {116, 33}}));
   // A floating toolbar of the middle shape, 61 wide with the frame of 4: two rows of two.
   const int width = 61 + 2 * 4;
-  EXPECT_EQ(ArrangeItems(items, m, width, dsFloat, 4, 11),
+  EXPECT_EQ(arrangeItems(items, m, width, dsFloat, 4, 11),
             (QList<QPoint>{{8, 21}, {36, 21}, {8, 49}, {36, 49}}));
 }
 
 TEST(ArvoltToolbarLayout, AGroupThatDoesNotFitMovesToTheNextRowWhole) {
   const TBarMetrics m = frameMetrics();
   // One button, then a group of two: 60 pixels inside the frame hold the button and not the group.
-  const auto items = BuildItems(buttons({4, 40, 64}), m);
-  const auto at = ArrangeItems(items, m, 60 + 8, dsFloat, 4, 11);
+  const auto items = buildItems(buttons({4, 40, 64}), m);
+  const auto at = arrangeItems(items, m, 60 + 8, dsFloat, 4, 11);
   EXPECT_EQ(at[0], QPoint(8, 21));
   EXPECT_EQ(at[1], QPoint(8, 49));  // the group starts the second row
   EXPECT_EQ(at[2], QPoint(32, 49));
@@ -128,18 +128,18 @@ TEST(ArvoltToolbarLayout, FloatRectIsCentredWithTheMiddleShapeOrKeepsItsCorner) 
   const QList<TFloatSize> sizes = {{32, 117}, {60, 89}, {116, 33}};
   int index = -1;
   // 89 + 8 wide, 60 + 8 + 11 + 1 high, centred on an 800 x 600 screen.
-  EXPECT_EQ(BuildFloatRect(QRect(0, 0, 1, 1), index, sizes, 4, 11, QSize(800, 600)), QRect(351, 260, 97, 80));
+  EXPECT_EQ(buildFloatRect(QRect(0, 0, 1, 1), index, sizes, 4, 11, QSize(800, 600)), QRect(351, 260, 97, 80));
   EXPECT_EQ(index, 1);
   index = 7;  // saved for a toolbar that had more shapes
-  EXPECT_EQ(BuildFloatRect(QRect(10, 20, 1, 1), index, sizes, 4, 11, QSize(800, 600)), QRect(10, 20, 41, 136));
+  EXPECT_EQ(buildFloatRect(QRect(10, 20, 1, 1), index, sizes, 4, 11, QSize(800, 600)), QRect(10, 20, 41, 136));
   EXPECT_EQ(index, 2);
   index = -1;  // larger than the screen: the corner stays on it
-  EXPECT_EQ(BuildFloatRect(QRect(0, 0, 1, 1), index, {{32, 900}}, 4, 11, QSize(800, 600)).topLeft(), QPoint(0, 274));
+  EXPECT_EQ(buildFloatRect(QRect(0, 0, 1, 1), index, {{32, 900}}, 4, 11, QSize(800, 600)).topLeft(), QPoint(0, 274));
 }
 
 TEST(ArvoltToolbarLayout, ADamagedNegativeFloatIndexTakesTheFirstShape) {
   int index = -5;
-  const QRect r = BuildFloatRect(QRect(10, 20, 1, 1), index, {{32, 117}, {60, 89}}, 4, 11, QSize(800, 600));
+  const QRect r = buildFloatRect(QRect(10, 20, 1, 1), index, {{32, 117}, {60, 89}}, 4, 11, QSize(800, 600));
   EXPECT_EQ(index, 0);
   EXPECT_EQ(r, QRect(10, 20, 125, 52));
 }
@@ -150,27 +150,27 @@ TEST(ArvoltToolbarLayout, ResizingSnapsToTheNextLargerShape) {
   const QRect narrow(100, 100, 33 + 2 * F, 116 + 2 * F + hc + 1);
   int index = 2;
   // The right edge dragged to a width between the second (89) and the first (117) shape: the wider.
-  QRect r = ResizeFloating(narrow, 4, 100 - 33, sizes, F, hc, index);
+  QRect r = resizeFloating(narrow, 4, 100 - 33, sizes, F, hc, index);
   EXPECT_EQ(index, 0);
   EXPECT_EQ(r, QRect(100, 100, 117 + 8, 32 + 8 + 12));
   // Between the narrowest and the second: the second.
   index = 2;
-  r = ResizeFloating(narrow, 4, 20, sizes, F, hc, index);
+  r = resizeFloating(narrow, 4, 20, sizes, F, hc, index);
   EXPECT_EQ(index, 1);
   EXPECT_EQ(r.width(), 89 + 8);
   // The left edge keeps the right one.
   index = 2;
-  r = ResizeFloating(narrow, 2, -20, sizes, F, hc, index);
+  r = resizeFloating(narrow, 2, -20, sizes, F, hc, index);
   EXPECT_EQ(r.left() + r.width(), narrow.left() + narrow.width());
   // The bottom edge pulled beyond the tallest shape: the tallest.
   index = 0;
   const QRect wide(100, 100, 117 + 8, 32 + 20);
-  r = ResizeFloating(wide, 3, 500, sizes, F, hc, index);
+  r = resizeFloating(wide, 3, 500, sizes, F, hc, index);
   EXPECT_EQ(index, 2);
   EXPECT_EQ(r, QRect(100, 100, 33 + 8, 116 + 20));
   // The top edge pulled down a little: the next taller shape than what is left, bottom kept.
   index = 2;
-  r = ResizeFloating(narrow, 1, 70, sizes, F, hc, index);
+  r = resizeFloating(narrow, 1, 70, sizes, F, hc, index);
   EXPECT_EQ(index, 1);
   EXPECT_EQ(r.top() + r.height(), narrow.top() + narrow.height());
   EXPECT_EQ(r.height(), 60 + 20);
@@ -181,12 +181,12 @@ TEST(ArvoltToolbarLayout, ResizingSnapsToTheNextLargerShape) {
 class FakeBar : public TDockedBar {
  public:
   explicit FakeBar(QRect r, bool lines = true) : r_(r), lines_(lines) {}
-  QRect BarBounds() const override { return r_; }
-  void MoveBarTo(const QPoint& p) override { r_.moveTopLeft(p); }
+  QRect barBounds() const override { return r_; }
+  void moveBarTo(const QPoint& p) override { r_.moveTopLeft(p); }
   int BarBorder() const override { return 2; }
-  bool BarLines() const override { return lines_; }
-  bool BarPlainCustom() const override { return false; }
-  int BarRowStep() const override { return 31; }
+  bool barLines() const override { return lines_; }
+  bool barPlainCustom() const override { return false; }
+  int barRowStep() const override { return 31; }
   QRect r_;
   bool lines_;
 };
@@ -250,16 +250,16 @@ TEST(ArvoltDockRows, ArrangingRowsOverlapsNeighboursByTheirBorder) {
   EXPECT_EQ(b.r_.topLeft(), QPoint(96, 0));  // pushed behind a, less the border
   EXPECT_EQ(c.r_.topLeft(), QPoint(0, 31));  // the second row overlaps the first by 2
   EXPECT_EQ(rows.Items[2].Row, 2);
-  EXPECT_EQ(rows.Thickness(true), 64);
+  EXPECT_EQ(rows.thickness(true), 64);
   // The bottom area without lines, and the other looks.
   TDockRows bottom(dsBottom);
   FakeBar d(QRect(0, 0, 100, 33), false);
   bottom.InsertByPosition(&d);
   bottom.Arrange(600, true, false);
   EXPECT_EQ(d.r_.top(), -2);
-  EXPECT_EQ(bottom.Thickness(true), 31);
+  EXPECT_EQ(bottom.thickness(true), 31);
   TDockRows none(dsLeft);
-  EXPECT_EQ(none.Thickness(true), 0);
+  EXPECT_EQ(none.thickness(true), 0);
 }
 
 TEST(ArvoltDockRows, AnOverflowingToolbarMovesBackIntoTheArea) {
@@ -320,7 +320,7 @@ TEST(ArvoltDockRows, OpeningARowMovesTheRowsFromItOn) {
 
 TEST(ArvoltDockRows, ADropWithin30PercentOfARowJoinsItAndFurtherBeforeOpensOne) {
   // Top area, new look, border 2, rows 33 thick: row 1 at 0, row 2 at 31.
-  const auto snap = [](int p, int rows) { return SnapToRow(p, 33, rows, 2, true, true, false); };
+  const auto snap = [](int p, int rows) { return snapToRow(p, 33, rows, 2, true, true, false); };
   EXPECT_EQ(snap(-10, 1).OpenRow, 1);  // 10 above: more than 9.9
   EXPECT_EQ(snap(-10, 1).Across, 0);
   EXPECT_EQ(snap(-9, 1).OpenRow, 0);   // joins row 1
@@ -330,18 +330,18 @@ TEST(ArvoltDockRows, ADropWithin30PercentOfARowJoinsItAndFurtherBeforeOpensOne) 
   EXPECT_EQ(snap(20, 2).OpenRow, 2);   // well before row 2: a row opens there
   EXPECT_EQ(snap(25, 2).OpenRow, 0);
   EXPECT_EQ(snap(25, 2).Across, 31);
-  EXPECT_EQ(SnapToRow(300, 33, 0, 2, true, true, false).Across, 0);  // an empty area
-  EXPECT_EQ(SnapToRow(300, 33, 0, 2, true, false, false).Across, -2);
+  EXPECT_EQ(snapToRow(300, 33, 0, 2, true, true, false).Across, 0);  // an empty area
+  EXPECT_EQ(snapToRow(300, 33, 0, 2, true, false, false).Across, -2);
 }
 
 // ---------------------------------------------------------------- dragging
 
 TEST(ArvoltDockZones, ZonesReachAcrossByTheShapeHeldAtItsGrabPoint) {
-  const QRect top = DockZone(QRect(0, 50, 700, 33), 2, dsTop, QSize(300, 33), QPoint(10, 12), QSize(33, 300),
+  const QRect top = dockZone(QRect(0, 50, 700, 33), 2, dsTop, QSize(300, 33), QPoint(10, 12), QSize(33, 300),
                              QPoint(12, 10));
   // 2 around, up by 33 - 12, down by 12.
   EXPECT_EQ(top, QRect(-2, 50 - 2 - 21, 704, 37 + 21 + 12));
-  const QRect left = DockZone(QRect(0, 83, 0, 300), 2, dsLeft, QSize(300, 33), QPoint(10, 12), QSize(33, 300),
+  const QRect left = dockZone(QRect(0, 83, 0, 300), 2, dsLeft, QSize(300, 33), QPoint(10, 12), QSize(33, 300),
                               QPoint(12, 10));
   EXPECT_EQ(left, QRect(-2 - 21, 81, 4 + 21 + 12, 304));
 }
@@ -349,14 +349,14 @@ TEST(ArvoltDockZones, ZonesReachAcrossByTheShapeHeldAtItsGrabPoint) {
 TEST(ArvoltDockZones, TopWinsOverLeftAndBottomAndLeftOverRight) {
   const std::array<QRect, 4> zones = {QRect(0, 0, 100, 20), QRect(0, 10, 100, 20), QRect(0, 0, 20, 100),
                                       QRect(10, 0, 20, 100)};
-  EXPECT_EQ(ZoneAt(zones, QPoint(5, 5), AllDockOptions), dsTop);
-  EXPECT_EQ(ZoneAt(zones, QPoint(50, 15), AllDockOptions), dsTop);
-  EXPECT_EQ(ZoneAt(zones, QPoint(15, 50), AllDockOptions), dsLeft);
-  EXPECT_EQ(ZoneAt(zones, QPoint(50, 25), AllDockOptions), dsBottom);
-  EXPECT_EQ(ZoneAt(zones, QPoint(25, 50), AllDockOptions), dsRight);
-  EXPECT_EQ(ZoneAt(zones, QPoint(60, 60), AllDockOptions), dsFloat);
+  EXPECT_EQ(zoneAt(zones, QPoint(5, 5), AllDockOptions), dsTop);
+  EXPECT_EQ(zoneAt(zones, QPoint(50, 15), AllDockOptions), dsTop);
+  EXPECT_EQ(zoneAt(zones, QPoint(15, 50), AllDockOptions), dsLeft);
+  EXPECT_EQ(zoneAt(zones, QPoint(50, 25), AllDockOptions), dsBottom);
+  EXPECT_EQ(zoneAt(zones, QPoint(25, 50), AllDockOptions), dsRight);
+  EXPECT_EQ(zoneAt(zones, QPoint(60, 60), AllDockOptions), dsFloat);
   // A side not allowed gives way to the next.
-  EXPECT_EQ(ZoneAt(zones, QPoint(5, 5), AllDockOptions & ~DockOptionBit(doAllowTop)), dsLeft);
+  EXPECT_EQ(zoneAt(zones, QPoint(5, 5), AllDockOptions & ~dockOptionBit(doAllowTop)), dsLeft);
 }
 
 // ---------------------------------------------------------------- splitter
@@ -378,7 +378,7 @@ TEST(ArvoltSplitter, NewSizeIsLimitedAndTheLineShowsTheLimit) {
   };
   for (const auto& c : cases) {
     int delta = c.delta;
-    EXPECT_EQ(SplitNewSize(c.align, c.size, delta, c.min, c.max), c.newSize) << int(c.align) << " " << c.delta;
+    EXPECT_EQ(splitNewSize(c.align, c.size, delta, c.min, c.max), c.newSize) << int(c.align) << " " << c.delta;
     EXPECT_EQ(delta, c.lineDelta) << int(c.align) << " " << c.delta;
   }
 }

@@ -62,7 +62,7 @@ class ArvoltPaletteEditor : public ::testing::Test {
     QListWidget* items = at<QListWidget>("ToolLB");
     QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualItemRect(found.first()).center());
   }
-  void clickTab(int index) { at<arvolt32::TTabSet>("TabSet1")->Tab(index)->click(); }
+  void clickTab(int index) { at<arvolt32::TTabSet>("TabSet1")->tab(index)->click(); }
   // A control of the editor.
   template <class T>
   T* at(const char* name) {
@@ -74,8 +74,8 @@ class ArvoltPaletteEditor : public ::testing::Test {
 
 TEST_F(ArvoltPaletteEditor, ListsEachPageWithTheItemsOfNoGroup) {
   EXPECT_EQ(ed->windowTitle(), "ToolBar Editor");
-  EXPECT_EQ(at<arvolt32::TTabSet>("TabSet1")->Tabs(), QStringList({"Doc", "Text", "Form", "List", "Custom", "All"}));
-  EXPECT_EQ(at<arvolt32::TTabSet>("TabSet1")->TabIndex(), 5);
+  EXPECT_EQ(at<arvolt32::TTabSet>("TabSet1")->tabs(), QStringList({"Doc", "Text", "Form", "List", "Custom", "All"}));
+  EXPECT_EQ(at<arvolt32::TTabSet>("TabSet1")->tabIndex(), 5);
   EXPECT_EQ(lines(*ed), QStringList({"HTML", "B", "I", "UL", "Sig", "Odd"}));
   EXPECT_FALSE(at<QPushButton>("DeleteBtn")->isEnabled());
   EXPECT_FALSE(at<QPushButton>("EditBtn")->isEnabled());
@@ -88,7 +88,7 @@ TEST_F(ArvoltPaletteEditor, ListsEachPageWithTheItemsOfNoGroup) {
   for (const auto& c : cases) {
     clickTab(c.tab);
     EXPECT_EQ(lines(*ed), c.shown) << c.tab;
-    EXPECT_TRUE(at<arvolt32::TTabSet>("TabSet1")->Tab(c.tab)->isChecked());
+    EXPECT_TRUE(at<arvolt32::TTabSet>("TabSet1")->tab(c.tab)->isChecked());
   }
   clickTab(1);
   clickLine("B");
@@ -117,7 +117,7 @@ TEST_F(ArvoltPaletteEditor, AddUnderAllWithoutAGroupListsTheItemEverywhere) {
   EXPECT_EQ(added->Group, -1);
   EXPECT_TRUE(added->Break);
   EXPECT_FALSE(at<QFrame>("Panel1")->isEnabled());
-  EXPECT_EQ(at<arvolt32::TTabSet>("TabSet1")->TabIndex(), -1);
+  EXPECT_EQ(at<arvolt32::TTabSet>("TabSet1")->tabIndex(), -1);
   EXPECT_EQ(lines(*ed), QStringList({"Sig", "HR"}));
   EXPECT_EQ(at<QListWidget>("ToolLB")->currentItem()->text(), "HR");
   for (int t = 0; t < 6; ++t) {
@@ -132,7 +132,7 @@ TEST_F(ArvoltPaletteEditor, SecondAdditionWithoutAGroupIsListedToo) {
     at<QLineEdit>("TagNameE")->setText(name);
     at<QPushButton>("OkBtn")->click();
   }
-  EXPECT_EQ(at<arvolt32::TTabSet>("TabSet1")->TabIndex(), -1);
+  EXPECT_EQ(at<arvolt32::TTabSet>("TabSet1")->tabIndex(), -1);
   EXPECT_EQ(lines(*ed), QStringList({"Sig", "ONE", "TWO"}));
   EXPECT_EQ(at<QListWidget>("ToolLB")->currentItem()->text(), "TWO");
 }
@@ -144,7 +144,7 @@ TEST_F(ArvoltPaletteEditor, AddOnAPageAndRenameMovesToTheGroupTab) {
   at<QLineEdit>("TagNameE")->setText("INPUT");
   at<QPushButton>("OkBtn")->click();
   EXPECT_EQ(list[6]->Group, 2);
-  EXPECT_EQ(at<arvolt32::TTabSet>("TabSet1")->TabIndex(), 2);
+  EXPECT_EQ(at<arvolt32::TTabSet>("TabSet1")->tabIndex(), 2);
   EXPECT_EQ(lines(*ed), QStringList({"Sig", "INPUT"}));
 
   // Rename an item and move it to another page.
@@ -166,7 +166,7 @@ TEST_F(ArvoltPaletteEditor, AddOnAPageAndRenameMovesToTheGroupTab) {
   EXPECT_TRUE(item->EndTag);
   EXPECT_TRUE(item->Custom);
   EXPECT_TRUE(item->Spare);
-  EXPECT_EQ(at<arvolt32::TTabSet>("TabSet1")->TabIndex(), 4);
+  EXPECT_EQ(at<arvolt32::TTabSet>("TabSet1")->tabIndex(), 4);
   EXPECT_EQ(lines(*ed), QStringList({"EM", "Sig"}));
   EXPECT_EQ(at<QListWidget>("ToolLB")->currentItem()->text(), "EM");
 
@@ -300,7 +300,7 @@ TEST_F(ArvoltPaletteEditorInFrame, ChangesReachThePaletteAndItsFile) {
   TPaintBox* rows = platform::testing::control<TPaintBox>(frame, "PaintBox1");
   const int rowHeight = rows->height() / onDoc;
   script().modal("ToolEd", [&](QDialog& d) {
-    platform::testing::control<arvolt32::TTabSet>(&d, "TabSet1")->Tab(0)->click();
+    platform::testing::control<arvolt32::TTabSet>(&d, "TabSet1")->tab(0)->click();
     platform::testing::control<QPushButton>(&d, "Addbtn")->click();
     platform::testing::control<QLineEdit>(&d, "TagNameE")->setText("MYTAG");
     platform::testing::control<QCheckBox>(&d, "EndTagCB")->setChecked(true);

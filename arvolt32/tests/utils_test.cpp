@@ -79,17 +79,17 @@ TEST(ArvoltUtils, SplittersHaveNoFieldLimit) {
 }
 
 TEST(ArvoltUtils, TheCloseOfATagIsTheFirstGreaterThanOutsideQuotes) {
-  EXPECT_EQ(TagCloseIn(" href=x>t"), 7);
-  EXPECT_EQ(TagCloseIn(" title=\"a > b\" href=x>t"), 21);
-  EXPECT_EQ(TagCloseIn(" alt='a > b'>"), 12);
-  EXPECT_EQ(TagCloseIn(" alt=Bob's>"), 10);
-  EXPECT_EQ(TagCloseIn("<a b>c>", 3), 4);
-  EXPECT_EQ(TagCloseIn(" alt=\"open >"), -1);
-  EXPECT_EQ(TagCloseIn(""), -1);
-  EXPECT_EQ(Unquote("\"a b\""), "a b");
-  EXPECT_EQ(Unquote("'a'"), "a");
-  EXPECT_EQ(Unquote("'a\""), "'a\"");
-  EXPECT_EQ(Unquote("\""), "\"");
+  EXPECT_EQ(tagCloseIn(" href=x>t"), 7);
+  EXPECT_EQ(tagCloseIn(" title=\"a > b\" href=x>t"), 21);
+  EXPECT_EQ(tagCloseIn(" alt='a > b'>"), 12);
+  EXPECT_EQ(tagCloseIn(" alt=Bob's>"), 10);
+  EXPECT_EQ(tagCloseIn("<a b>c>", 3), 4);
+  EXPECT_EQ(tagCloseIn(" alt=\"open >"), -1);
+  EXPECT_EQ(tagCloseIn(""), -1);
+  EXPECT_EQ(unquote("\"a b\""), "a b");
+  EXPECT_EQ(unquote("'a'"), "a");
+  EXPECT_EQ(unquote("'a\""), "'a\"");
+  EXPECT_EQ(unquote("\""), "\"");
 }
 
 TEST(ArvoltUtils, ExtractValueAndDeleteChars) {

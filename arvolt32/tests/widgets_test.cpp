@@ -62,8 +62,8 @@ TEST(ArvoltColorEdit, TextAndValueAreByteSwapsOfEachOther) {
   EXPECT_EQ(TColorEdit::HexToColor("FF8000"), 0x0080FF);
   EXPECT_EQ(TColorEdit::HexToColor("0000FFxyz"), 0xFF0000);
   EXPECT_EQ(TColorEdit::HexToColor(""), 0);
-  EXPECT_EQ(TColorEdit::ColorToHex(0x0080FF), "FF8000");
-  EXPECT_EQ(TColorEdit::ColorToHex(0), "000000");
+  EXPECT_EQ(TColorEdit::colorToHex(0x0080FF), "FF8000");
+  EXPECT_EQ(TColorEdit::colorToHex(0), "000000");
   for (const char* bad : {"FF", "GG0000"}) {
     try {
       TColorEdit::HexToColor(bad);
@@ -79,7 +79,7 @@ TEST(ArvoltColorEdit, TheButtonSitsInsideTheRightEnd) {
   TColorEdit box;
   box.resize(73, 21);
   box.show();
-  EXPECT_EQ(box.Button()->geometry(), QRect(52, 0, 19, 19));
+  EXPECT_EQ(box.button()->geometry(), QRect(52, 0, 19, 19));
 }
 
 TEST(ArvoltColorEdit, TheColourDialogStartsOnTheTextAndItsChoiceIsTaken) {
@@ -88,27 +88,27 @@ TEST(ArvoltColorEdit, TheColourDialogStartsOnTheTextAndItsChoiceIsTaken) {
   QObject::connect(&box, &TColorEdit::OnColorChange, [&changes](TColorEdit*) { ++changes; });
   box.setText("0000FF");
   script().chooseColor(QColor(255, 0, 0));
-  box.Button()->click();
+  box.button()->click();
   ASSERT_EQ(script().colorDialogs.size(), 1);
   EXPECT_EQ(script().colorDialogs[0].color, QColor(0, 0, 255));
   EXPECT_EQ(box.text(), "FF0000");
-  EXPECT_EQ(box.ColorValue(), 0x0000FF);
+  EXPECT_EQ(box.colorValue(), 0x0000FF);
   EXPECT_EQ(changes, 1);
   // The user types another colour; choosing the one the box kept still puts it in the box.
   box.setText("00FF00");
   script().chooseColor(QColor(255, 0, 0));
-  box.Button()->click();
+  box.button()->click();
   EXPECT_EQ(box.text(), "FF0000");
   // Black on a new box (its value is 0 from the start) is taken too.
   TColorEdit fresh;
   fresh.setText("123456");
   script().chooseColor(QColor(0, 0, 0));
-  fresh.Button()->click();
+  fresh.button()->click();
   EXPECT_EQ(fresh.text(), "000000");
   // Cancel changes nothing; an empty box opens the dialog on black.
   TColorEdit empty;
   script().cancelColorDialog();
-  empty.Button()->click();
+  empty.button()->click();
   EXPECT_EQ(script().colorDialogs.last().color, QColor(0, 0, 0));
   EXPECT_EQ(empty.text(), "");
   // SetColorValue with the value the box has changes nothing.
@@ -121,7 +121,7 @@ TEST(ArvoltColorEdit, ATextThatIsNoColourIsReportedAndTheDialogStaysShut) {
   TColorEdit box;
   box.setText("12");
   script().answer("'$12' is not a valid integer value.");
-  box.Button()->click();
+  box.button()->click();
   EXPECT_TRUE(script().colorDialogs.isEmpty());
   EXPECT_EQ(box.text(), "12");
 }
@@ -136,10 +136,10 @@ TEST(ArvoltVTab, TabsAndPresses) {
   EXPECT_EQ(strip.ItemIndex(), -1);
   QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(10, 10));  // no items: ignored, but a click
   EXPECT_EQ(strip.ItemIndex(), -1);
-  strip.SetItems({"DOC", "TEXT", "FORM", "LIST", "CUSTOM"});
+  strip.setItems({"DOC", "TEXT", "FORM", "LIST", "CUSTOM"});
   EXPECT_EQ(strip.ItemIndex(), 1);
-  strip.SetMaxTabHeight(60);
-  EXPECT_EQ(strip.TabHeight(), 60);
+  strip.setMaxTabHeight(60);
+  EXPECT_EQ(strip.tabHeight(), 60);
   QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(10, 130));
   EXPECT_EQ(strip.ItemIndex(), 3);
   QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(10, 330));
@@ -148,17 +148,17 @@ TEST(ArvoltVTab, TabsAndPresses) {
   QTest::mouseClick(&strip, Qt::RightButton, {}, QPoint(10, 10));
   EXPECT_EQ(strip.ItemIndex(), 6);
   EXPECT_EQ(clicks, 3);
-  strip.SetItemIndex(7);
+  strip.setItemIndex(7);
   EXPECT_EQ(strip.ItemIndex(), -1);
-  strip.SetMaxTabHeight(0);
-  EXPECT_EQ(strip.TabHeight(), 72);
+  strip.setMaxTabHeight(0);
+  EXPECT_EQ(strip.tabHeight(), 72);
   for (int r : {9, -1}) {
-    strip.SetRadius(r);
+    strip.setRadius(r);
     EXPECT_EQ(strip.Radius(), 4);
   }
-  strip.SetRadius(8);
+  strip.setRadius(8);
   EXPECT_EQ(strip.Radius(), 8);
-  strip.SetItems({});
+  strip.setItems({});
   EXPECT_EQ(strip.ItemIndex(), 0);
 }
 

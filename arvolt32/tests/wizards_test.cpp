@@ -260,7 +260,7 @@ TEST(ArvoltListMarkup, OneItemPerLineOfTheMemo) {
 
 TEST_F(ArvoltWizards, ListsAreWrittenInUpperCaseWhateverTheSetting) {
   TEditForm* e = open("x\r\n", 2, 0);
-  ASSERT_TRUE(FrameSettings().LowerCase);
+  ASSERT_TRUE(frameSettings().LowerCase);
   script().modal("ListDialog", [](QDialog& d) {
     auto& l = static_cast<TListDialog&>(d);
     EXPECT_EQ(l.windowTitle(), "List Item Editor");
@@ -594,7 +594,7 @@ TEST_F(ArvoltWizards, TheHandleSelectsMovesAndDeletesHotSpots) {
   QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(2, 2));
   TStretchHandle* handle = handleOf(f);
   EXPECT_TRUE(handle->isVisible());
-  EXPECT_EQ(handle->PaintColor(), clOlive);
+  EXPECT_EQ(handle->paintColor(), clOlive);
   EXPECT_EQ(handle->geometry(), first->geometry().adjusted(-2, -2, 3, 3));
   EXPECT_TRUE(platform::testing::menuItem(&f, {"Edit", "Delete"})->isEnabled());
   // The arrow keys and a drag of a corner move and size the selected spot.

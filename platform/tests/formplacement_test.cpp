@@ -161,7 +161,7 @@ TEST(TFormPlacement, FailedWriteIsReported) {
   testing::runInChild([&] {
     ASSERT_TRUE(testing::makeFolderReadOnly(testing::folders().scratch));
     EXPECT_FALSE(placement.SaveFormPlacement());
-    EXPECT_EQ(placement.LastError(), "Permission denied");
+    EXPECT_EQ(placement.lastError(), "Permission denied");
   });
   EXPECT_EQ(readFile(ini), "[main]\nWidth=1\n");
 }

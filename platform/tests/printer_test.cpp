@@ -78,10 +78,10 @@ TEST_F(PrinterTest, TextLandsWhereCurrentXAndCurrentYSay) {
   EXPECT_EQ(p.CurrentX, 0);
   EXPECT_EQ(p.CurrentY, 2880 + line);
 
-  p.PrintInline("Left");
+  p.printInline("Left");
   EXPECT_EQ(p.CurrentX, p.TextWidth("Left"));
   EXPECT_EQ(p.CurrentY, 2880 + line);
-  p.PrintInline("Right");
+  p.printInline("Right");
   p.Print();
   p.Print("Third");
   EXPECT_EQ(p.CurrentY, 2880 + 3 * line);

@@ -33,7 +33,7 @@ struct NoSystemDictionaries {
 
 QStringList wordsOf(TSpellBuffer& buffer) {
   QStringList words;
-  for (QString w = buffer.GetNextWord(); !w.isEmpty(); w = buffer.GetNextWord()) words << w;
+  for (QString w = buffer.getNextWord(); !w.isEmpty(); w = buffer.getNextWord()) words << w;
   return words;
 }
 
@@ -129,24 +129,24 @@ TEST(SpellBuffer, ScansWordsOutsideTagsAndEntities) {
 
 TEST(SpellBuffer, LinesGoIntoTheDataBufferWithATerminatingZero) {
   TTextSpellBuffer b("one\r\n\r\ntwo three");
-  EXPECT_EQ(b.CurrentLine(), 1);
-  EXPECT_EQ(b.Data(), QString("one") + QChar(0));
-  EXPECT_EQ(b.Length(), 4);
-  EXPECT_EQ(b.GetNextWord(), "one");
-  EXPECT_EQ(b.WordStart(), 1);
-  EXPECT_EQ(b.WordEnd(), 4);
-  EXPECT_EQ(b.GetNextWord(), "two");  // the empty line 2 is passed
-  EXPECT_EQ(b.CurrentLine(), 3);
-  EXPECT_EQ(b.GetNextWord(), "three");
-  EXPECT_EQ(b.WordStart(), 5);
-  EXPECT_EQ(b.WordEnd(), 10);
-  EXPECT_EQ(b.Context(), "two three");
-  b.ReplaceWord("3");
-  EXPECT_EQ(b.Context(), "two 3");
+  EXPECT_EQ(b.currentLine(), 1);
+  EXPECT_EQ(b.data(), QString("one") + QChar(0));
+  EXPECT_EQ(b.length(), 4);
+  EXPECT_EQ(b.getNextWord(), "one");
+  EXPECT_EQ(b.wordStart(), 1);
+  EXPECT_EQ(b.wordEnd(), 4);
+  EXPECT_EQ(b.getNextWord(), "two");  // the empty line 2 is passed
+  EXPECT_EQ(b.currentLine(), 3);
+  EXPECT_EQ(b.getNextWord(), "three");
+  EXPECT_EQ(b.wordStart(), 5);
+  EXPECT_EQ(b.wordEnd(), 10);
+  EXPECT_EQ(b.context(), "two three");
+  b.replaceWord("3");
+  EXPECT_EQ(b.context(), "two 3");
   EXPECT_EQ(b.Text(), "one\n\ntwo 3");
   EXPECT_TRUE(b.Modified());
-  EXPECT_EQ(b.GetNextWord(), "");
-  EXPECT_EQ(b.GetNextWord(), "");
+  EXPECT_EQ(b.getNextWord(), "");
+  EXPECT_EQ(b.getNextWord(), "");
 }
 
 class SpellDialog : public ::testing::Test {
@@ -161,26 +161,26 @@ TEST_F(SpellDialog, ChangeChangeAllIgnoreAllAndIgnore) {
   ASSERT_TRUE(context && changeTo && suggestions);
   TTextSpellBuffer b("Thiss is a tesst of teh tesst.\nMore teh and Zorg, Zorg <b>zorg</b> wrods.");
   script().modal("SpellDlg", [&](QDialog&) {
-    EXPECT_EQ(dlg.CurrentWord(), "Thiss");
+    EXPECT_EQ(dlg.currentWord(), "Thiss");
     EXPECT_EQ(context->toPlainText(), "Thiss is a tesst of teh tesst.");
     ASSERT_GT(suggestions->count(), 0);
     EXPECT_LE(suggestions->count(), 10);
     EXPECT_EQ(changeTo->text(), suggestions->item(0)->text());
     changeTo->setText("This");
     clickButton(&dlg, "Change");
-    EXPECT_EQ(dlg.CurrentWord(), "tesst");
+    EXPECT_EQ(dlg.currentWord(), "tesst");
     changeTo->setText("test");
     clickButton(&dlg, "Change All");  // the second "tesst" is changed without asking
-    EXPECT_EQ(dlg.CurrentWord(), "teh");
+    EXPECT_EQ(dlg.currentWord(), "teh");
     clickButton(&dlg, "Ignore All");  // and the "teh" of line 2 is passed over
-    EXPECT_EQ(dlg.CurrentWord(), "Zorg");
+    EXPECT_EQ(dlg.currentWord(), "Zorg");
     EXPECT_EQ(context->toPlainText(), "More teh and Zorg, Zorg <b>zorg</b> wrods.");
     clickButton(&dlg, "Ignore");
-    EXPECT_EQ(dlg.CurrentWord(), "Zorg");  // Ignore passes this one only
+    EXPECT_EQ(dlg.currentWord(), "Zorg");  // Ignore passes this one only
     clickButton(&dlg, "Ignore");
-    EXPECT_EQ(dlg.CurrentWord(), "zorg");
+    EXPECT_EQ(dlg.currentWord(), "zorg");
     clickButton(&dlg, "Ignore");
-    EXPECT_EQ(dlg.CurrentWord(), "wrods");
+    EXPECT_EQ(dlg.currentWord(), "wrods");
     suggestions->setCurrentRow(suggestions->count() - 1);
     const QString chosen = suggestions->currentItem()->text();
     EXPECT_EQ(changeTo->text(), chosen);
@@ -189,59 +189,59 @@ TEST_F(SpellDialog, ChangeChangeAllIgnoreAllAndIgnore) {
     EXPECT_FALSE(dlg.isVisible());  // the end of the text closes it
   });
   script().answer("Spell checking complete.");
-  EXPECT_EQ(dlg.Check(b), TSpellDlg::srChecked);
+  EXPECT_EQ(dlg.check(b), TSpellDlg::srChecked);
   EXPECT_EQ(b.Text(), "This is a test of teh test.\nMore teh and Zorg, Zorg <b>zorg</b> words.");
 
   // Change All and Ignore All last for the dialog's life: a second check asks only about "Zorg".
   TTextSpellBuffer again("tesst teh Zorg");
   script().modal("SpellDlg", [&](QDialog&) {
-    EXPECT_EQ(dlg.CurrentWord(), "Zorg");
+    EXPECT_EQ(dlg.currentWord(), "Zorg");
     clickButton(&dlg, "Ignore");
   });
   script().answer("Spell checking complete.");
-  EXPECT_EQ(dlg.Check(again), TSpellDlg::srChecked);
+  EXPECT_EQ(dlg.check(again), TSpellDlg::srChecked);
   EXPECT_EQ(again.Text(), "test teh Zorg");
 }
 
 TEST_F(SpellDialog, NothingFoundAndCancel) {
   TTextSpellBuffer right("All these words are <i>right</i>.");
   script().answer("No errors found. Spell checking complete...");
-  EXPECT_EQ(dlg.Check(right), TSpellDlg::srNothingFound);
+  EXPECT_EQ(dlg.check(right), TSpellDlg::srNothingFound);
   EXPECT_TRUE(script().modals.isEmpty());
 
   TTextSpellBuffer wrong("one wrnog and anothr");
   script().modal("SpellDlg", [&](QDialog&) {
-    EXPECT_EQ(dlg.CurrentWord(), "wrnog");
+    EXPECT_EQ(dlg.currentWord(), "wrnog");
     clickButton(&dlg, "Cancel");
   });
-  EXPECT_EQ(dlg.Check(wrong), TSpellDlg::srCancelled);  // no message after a cancel
+  EXPECT_EQ(dlg.check(wrong), TSpellDlg::srCancelled);  // no message after a cancel
   EXPECT_EQ(wrong.Text(), "one wrnog and anothr");
 
   // In a series of checks no message follows each of them.
   dlg.Open();
   TTextSpellBuffer third("fine");
-  EXPECT_EQ(dlg.Check(third), TSpellDlg::srNothingFound);
+  EXPECT_EQ(dlg.check(third), TSpellDlg::srNothingFound);
   dlg.Close();
 }
 
 TEST_F(SpellDialog, AddAsksAndWritesTheUserWordList) {
   dlg.setDictionaryPath("APPLICATIONPATH");
-  EXPECT_EQ(dlg.UserDictionaryFile(), QDir(programFolder()).filePath("CUSTOM.DIC"));
+  EXPECT_EQ(dlg.userDictionaryFile(), QDir(programFolder()).filePath("CUSTOM.DIC"));
   TTextSpellBuffer b("Frobnitz and frobnitz and Quuxle");
   script().modal("SpellDlg", [&](QDialog&) {
-    EXPECT_EQ(dlg.CurrentWord(), "Frobnitz");
+    EXPECT_EQ(dlg.currentWord(), "Frobnitz");
     clickButton(&dlg, "Add");  // answered No: the word stays
-    EXPECT_EQ(dlg.CurrentWord(), "Frobnitz");
+    EXPECT_EQ(dlg.currentWord(), "Frobnitz");
     clickButton(&dlg, "Add");  // Yes
-    EXPECT_EQ(dlg.CurrentWord(), "frobnitz");  // the capitalised word was added, not this one
+    EXPECT_EQ(dlg.currentWord(), "frobnitz");  // the capitalised word was added, not this one
     clickButton(&dlg, "Ignore");
-    EXPECT_EQ(dlg.CurrentWord(), "Quuxle");
+    EXPECT_EQ(dlg.currentWord(), "Quuxle");
     clickButton(&dlg, "Cancel");
   });
   script()
       .answer("Add \"Frobnitz\" to the user dictionary?", mrNo)
       .answer("Add \"Frobnitz\" to the user dictionary?", mrYes);
-  EXPECT_EQ(dlg.Check(b), TSpellDlg::srCancelled);
+  EXPECT_EQ(dlg.check(b), TSpellDlg::srCancelled);
   EXPECT_EQ(readFile(besideProgram("CUSTOM.DIC")), "Frobnitz\n");
   EXPECT_EQ(script().prompts.at(0).buttons, mbYes | mbNo);
 }
@@ -251,7 +251,7 @@ TEST_F(SpellDialog, WithoutADictionaryNothingHappens) {
   dlg.setDictionaryPath("APPLICATIONPATH");
   TTextSpellBuffer b("wrnog");
   script().answer("The spelling dictionary \"en_US.dic\" cannot be found. Spell checking is not available.");
-  EXPECT_EQ(dlg.Check(b), TSpellDlg::srCancelled);
+  EXPECT_EQ(dlg.check(b), TSpellDlg::srCancelled);
   EXPECT_TRUE(script().modals.isEmpty());
   EXPECT_EQ(b.Text(), "wrnog");
   EXPECT_EQ(script().prompts.at(0).icon, PromptIcon::Critical);
@@ -261,8 +261,8 @@ TEST_F(SpellDialog, WithoutADictionaryNothingHappens) {
     QFile::copy(QString("/usr/share/hunspell/en_US") + ext, besideProgram(QString("en_US") + ext));
   TSpellDlg own;
   own.setDictionaryPath("APPLICATIONPATH");
-  ASSERT_TRUE(own.OpenDictionary());
-  EXPECT_EQ(own.Checker().dictionaryFile(), besideProgram("en_US.dic"));
+  ASSERT_TRUE(own.openDictionary());
+  EXPECT_EQ(own.checker().dictionaryFile(), besideProgram("en_US.dic"));
 }
 
 TEST_F(SpellDialog, WordCount) {

@@ -211,7 +211,7 @@ TEST_P(TLEditLineEnds, ClipboardKeepsTheLineEnds) {
   EXPECT_EQ(edit.Text(), "ad" + nl + "efb" + nl + "c");
   edit.SelectAll();
   EXPECT_EQ(edit.SelLength(), 6 + 2 * eol.size());
-  edit.ClearSelection();
+  edit.clearSelection();
   EXPECT_EQ(edit.Text(), "");
 }
 
@@ -234,7 +234,7 @@ TEST(TLEditFiles, OpenThenSaveGivesTheSameBytes) {
     ++n;
     TLEdit edit;
     ASSERT_TRUE(edit.LoadFromFile(in));
-    ASSERT_TRUE(edit.SaveToFile(out)) << edit.LastError().toStdString();
+    ASSERT_TRUE(edit.SaveToFile(out)) << edit.lastError().toStdString();
     EXPECT_EQ(readFile(out), bytes);
   }
 }
@@ -274,7 +274,7 @@ TEST(TLEditFiles, FailedSaveLosesNothing) {
   testing::runInChild([&] {
     testing::limitFileSize(4);
     EXPECT_FALSE(edit.SaveToFile(path));
-    EXPECT_EQ(edit.LastError(), "File too large");
+    EXPECT_EQ(edit.lastError(), "File too large");
     EXPECT_EQ(readFile(path), "old text\r\n");
     EXPECT_TRUE(edit.Modified());
     EXPECT_EQ(edit.Text(), "new old text\r\n");
@@ -303,7 +303,7 @@ TEST(TLEditFiles, UnreadableFileOrNoNameChangesNothing) {
   TLEdit edit;
   edit.SetSelText("kept");
   EXPECT_FALSE(edit.LoadFromFile(testing::folders().scratch + "/missing.htm"));
-  EXPECT_FALSE(edit.LastError().isEmpty());
+  EXPECT_FALSE(edit.lastError().isEmpty());
   EXPECT_FALSE(edit.LoadFromFile(""));
   EXPECT_FALSE(edit.LoadFromFile("<<untitled>>"));
   EXPECT_FALSE(edit.SaveToFile("<<untitled>>"));
@@ -397,7 +397,7 @@ TEST(TLEditEvents, ReadOnlyStopsTheUserButNotTheProgram) {
   edit.SelectAll();
   edit.PasteFromClipboard();
   edit.CutToClipboard();
-  edit.ClearSelection();
+  edit.clearSelection();
   EXPECT_EQ(edit.Text(), "abc");
   edit.SetSelText("set");
   EXPECT_EQ(edit.Text(), "set");
@@ -676,7 +676,7 @@ TEST(TLEditDialogs, PrintAndFont) {
     d.size = 14;
     d.color = QColor(10, 20, 30);
   });
-  EXPECT_TRUE(edit.ChooseFont());
+  EXPECT_TRUE(edit.chooseFont());
   EXPECT_EQ(edit.font().pointSizeF(), 14);
   EXPECT_EQ(edit.FontColor(), QColor(10, 20, 30));
 }
@@ -691,7 +691,7 @@ TEST(TLEditProperties, WrapTabsScrollAndColours) {
   EXPECT_EQ(edit.TabStopSize(), 3);
   EXPECT_DOUBLE_EQ(edit.tabStopDistance(), 3 * QFontMetricsF(edit.font()).horizontalAdvance(' '));
   edit.setBackgroundColor(Qt::yellow);
-  EXPECT_EQ(edit.BackgroundColor(), QColor(Qt::yellow));
+  EXPECT_EQ(edit.backgroundColor(), QColor(Qt::yellow));
 
   int scrolls = 0;
   edit.OnHorzScroll = [&] { ++scrolls; };

@@ -68,11 +68,11 @@ TEST(FormatDate, NamedAndUserFormats) {
       {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), "c", "12:00:00 AM"},
   };
   for (const DateCase& c : cases)
-    EXPECT_EQ(FormatDate(c.value, QString::fromUtf8(c.format)), QString::fromUtf8(c.expected))
+    EXPECT_EQ(formatDate(c.value, QString::fromUtf8(c.format)), QString::fromUtf8(c.expected))
         << "format " << c.format << " of " << c.value.toString(Qt::ISODate).toStdString();
 }
 
-TEST(FormatDate, InvalidValueGivesNothing) { EXPECT_EQ(FormatDate(QDateTime(), "Long Date"), ""); }
+TEST(FormatDate, InvalidValueGivesNothing) { EXPECT_EQ(formatDate(QDateTime(), "Long Date"), ""); }
 
 TEST(FormatDateTime, ClassLibraryLetters) {
   const DateCase cases[] = {

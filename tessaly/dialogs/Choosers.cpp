@@ -22,7 +22,7 @@ void ClearChooserResults() {
     result->clear();
 }
 
-void RunChooser(void (*setUp)(CommonDialog&), bool (CommonDialog::*show)(), void (*collect)(const CommonDialog&)) {
+void runChooser(void (*setUp)(CommonDialog&), bool (CommonDialog::*show)(), void (*collect)(const CommonDialog&)) {
   frmMDI* frame = frmMDI::instance();
   ClearChooserResults();
   if (!frame) return;
@@ -43,12 +43,12 @@ void RunChooser(void (*setUp)(CommonDialog&), bool (CommonDialog::*show)(), void
 }
 
 void ChooseTagColor() {
-  RunChooser(nullptr, &CommonDialog::ShowColor, [](const CommonDialog& d) {
+  runChooser(nullptr, &CommonDialog::ShowColor, [](const CommonDialog& d) {
     ChosenColorNumber = QString::number(platform::vbColor(d.Color()));
   });
 }
 
-QString ColorHexDigits(qint32 number) {
+QString colorHexDigits(qint32 number) {
   static const char kDigits[] = "0123456789ABCDEF";
   // Digit k is bits 4k..4k+3; each byte is written high digit first, red, green, blue.
   auto digit = [number](int k) { return QLatin1Char(kDigits[(quint32(number) >> (4 * k)) & 15]); };
@@ -57,23 +57,23 @@ QString ColorHexDigits(qint32 number) {
   return hex;
 }
 
-QColor ChosenColor() { return platform::fromVBColor(qint32(ChosenColorNumber.toLongLong())); }
+QColor chosenColor() { return platform::fromVBColor(qint32(ChosenColorNumber.toLongLong())); }
 
 void ChooseColorHex() {
-  RunChooser([](CommonDialog& d) { d.setFlags(platform::cdlCCRGBInit); }, &CommonDialog::ShowColor,
+  runChooser([](CommonDialog& d) { d.setFlags(platform::cdlCCRGBInit); }, &CommonDialog::ShowColor,
              [](const CommonDialog& d) {
                ChosenColorNumber = QString::number(platform::vbColor(d.Color()));
-               ChosenColorHex = ColorHexDigits(ChosenColorNumber.toInt());
+               ChosenColorHex = colorHexDigits(ChosenColorNumber.toInt());
              });
 }
 
 void ChooseFontName() {
-  RunChooser([](CommonDialog& d) { d.setFlags(platform::cdlCFBoth); }, &CommonDialog::ShowFont,
+  runChooser([](CommonDialog& d) { d.setFlags(platform::cdlCFBoth); }, &CommonDialog::ShowFont,
              [](const CommonDialog& d) { ChosenFontName = d.FontName(); });
 }
 
 void ChooseImageFile() {
-  RunChooser(
+  runChooser(
       [](CommonDialog& d) {
         d.setFilter(kImageFilter);
         d.setFileName(QString());
@@ -86,7 +86,7 @@ void ChooseImageFile() {
 }
 
 void ChoosePageFile() {
-  RunChooser(
+  runChooser(
       [](CommonDialog& d) {
         d.setFilter(kPageFilter);
         d.setFlags(0x1804);
@@ -96,7 +96,7 @@ void ChoosePageFile() {
 }
 
 void ChooseSoundFile() {
-  RunChooser(
+  runChooser(
       [](CommonDialog& d) {
         d.setFilter(kSoundFilter);
         d.setFlags(0x83A04);
@@ -110,7 +110,7 @@ void ChooseSoundFile() {
 }
 
 void ChooseBrowserFile() {
-  RunChooser(
+  runChooser(
       [](CommonDialog& d) {
         d.setFilter(kProgramFilter);
         d.setFlags(0x83A06);

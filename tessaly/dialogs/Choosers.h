@@ -42,11 +42,11 @@ void ChooseBrowserFile();
 void ChooseSoundFile();
 
 // The colour whose number ChosenColorNumber holds (read as a 32-bit integer colour value).
-QColor ChosenColor();
+QColor chosenColor();
 
 // The six upper-case hex digits RRGGBB of a colour number (red + 256 * green + 65536 * blue), leading
 // zeros kept, no "#".
-QString ColorHexDigits(qint32 number);
+QString colorHexDigits(qint32 number);
 
 // The filters of the file choosers, exactly as the dialog gets them.
 inline const QString kImageFilter = QStringLiteral("Image files (*.gif; *.jpg)|*.gif; *.jpg");
@@ -59,6 +59,6 @@ inline const QString kSoundFilter = QStringLiteral("Sound files (*.mid; *.wav)|*
 // emptied, then `setUp` (the dialog's properties), `show` (one of the Show methods) and `collect` (the
 // results from the control). Cancel ends the chooser with every result empty; any other failing step
 // is passed over and the next one runs.
-void RunChooser(void (*setUp)(CommonDialog&), bool (CommonDialog::*show)(), void (*collect)(const CommonDialog&));
+void runChooser(void (*setUp)(CommonDialog&), bool (CommonDialog::*show)(), void (*collect)(const CommonDialog&));
 
 }  // namespace tessaly

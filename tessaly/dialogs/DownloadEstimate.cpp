@@ -21,7 +21,7 @@ constexpr ModemSpeed kModemSpeeds[] = {
 
 }  // namespace
 
-std::optional<QString> DownloadTime(qint64 fileSize, const QString& speed) {
+std::optional<QString> downloadTime(qint64 fileSize, const QString& speed) {
   for (const ModemSpeed& m : kModemSpeeds) {
     if (speed == QLatin1String(m.entry))
       return platform::FormatNumber(double(fileSize) / m.bytesPerSecond, QStringLiteral("0.00"));
@@ -30,7 +30,7 @@ std::optional<QString> DownloadTime(qint64 fileSize, const QString& speed) {
 }
 
 void UpdateDownloadEstimate(const QComboBox* speedList, QLabel* timeLabel, qint64 DownloadFileSize) {
-  if (const std::optional<QString> time = DownloadTime(DownloadFileSize, speedList->currentText()))
+  if (const std::optional<QString> time = downloadTime(DownloadFileSize, speedList->currentText()))
     timeLabel->setText(*time);
 }
 

@@ -13,7 +13,7 @@ namespace tessaly {
 
 // The time in seconds as the label shows it ("0.00" pattern, always with a full stop), or nullopt when
 // `speed` is none of the list's entries ("9.6", "14.4", "28.8", "33.6", "56").
-std::optional<QString> DownloadTime(qint64 fileSize, const QString& speed);
+std::optional<QString> downloadTime(qint64 fileSize, const QString& speed);
 
 // Sets `timeLabel` to the estimate for DownloadFileSize at the speed shown in `speedList`; a speed text
 // that is none of the entries leaves the label as it is.

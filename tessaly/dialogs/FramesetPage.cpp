@@ -11,38 +11,38 @@ QString tabs(int n) { return QString(n, QLatin1Char('\t')); }
 
 // The attributes of the outermost FRAMESET tag.
 QString framesetAttributes(const FramesetSettings& s) {
-  QString a = AttributeIfAny(QStringLiteral(" FRAMESPACING="), s.spacing);
+  QString a = attributeIfAny(QStringLiteral(" FRAMESPACING="), s.spacing);
   if (s.border != QLatin1String("YES"))
-    a += QStringLiteral(" BORDER=") + Quoted(QStringLiteral("NONE")) + QStringLiteral(" FRAMEBORDER=") +
-         Quoted(QStringLiteral("0"));
-  a += ColorAttributeIfAny(QStringLiteral(" BORDERCOLOR="), s.color);
+    a += QStringLiteral(" BORDER=") + quoted(QStringLiteral("NONE")) + QStringLiteral(" FRAMEBORDER=") +
+         quoted(QStringLiteral("0"));
+  a += colorAttributeIfAny(QStringLiteral(" BORDERCOLOR="), s.color);
   return a;
 }
 
 // The attributes every FRAME tag carries.
 QString frameAttributes(const FramesetSettings& s) {
-  QString a = AttributeIfAny(QStringLiteral(" MARGINWIDTH="), s.marginWidth);
-  a += AttributeIfAny(QStringLiteral(" MARGINHEIGHT="), s.marginHeight);
+  QString a = attributeIfAny(QStringLiteral(" MARGINWIDTH="), s.marginWidth);
+  a += attributeIfAny(QStringLiteral(" MARGINHEIGHT="), s.marginHeight);
   if (s.scrolling == QLatin1String("YES") || s.scrolling == QLatin1String("NO"))
-    a += QStringLiteral(" SCROLLING=") + Quoted(s.scrolling);
+    a += QStringLiteral(" SCROLLING=") + quoted(s.scrolling);
   if (s.resize == QLatin1String("NO")) a += QStringLiteral(" NORESIZE");
   return a;
 }
 
 QString split(const QString& first, const QString& second) {
-  return Quoted(first + QStringLiteral("%,") + second + QLatin1Char('%'));
+  return quoted(first + QStringLiteral("%,") + second + QLatin1Char('%'));
 }
 
 }  // namespace
 
-QString FramesetPage(const FramesetSettings& s) {
+QString framesetPage(const FramesetSettings& s) {
   const QString lr = split(s.left, s.right);
   const QString tb = split(s.top, s.bottom);
   const QString outer = framesetAttributes(s);
   const QString attributes = frameAttributes(s);
   auto frame = [&](int k, int indent) {
-    return tabs(indent) + QStringLiteral("<FRAME NAME=") + Quoted(s.names[size_t(k - 1)]) + QStringLiteral(" SRC=") +
-           Quoted(s.sources[size_t(k - 1)]) + attributes + QLatin1Char('>') + kCrLf;
+    return tabs(indent) + QStringLiteral("<FRAME NAME=") + quoted(s.names[size_t(k - 1)]) + QStringLiteral(" SRC=") +
+           quoted(s.sources[size_t(k - 1)]) + attributes + QLatin1Char('>') + kCrLf;
   };
   auto open = [&](int indent, const QString& kind, const QString& sizes, const QString& more) {
     return tabs(indent) + QStringLiteral("<FRAMESET ") + kind + QLatin1Char('=') + sizes + more + QLatin1Char('>') + kCrLf;

@@ -22,6 +22,6 @@ struct FramesetSettings {
 };
 
 // The whole page, CR LF line ends, no line break after its last line "</HTML>".
-QString FramesetPage(const FramesetSettings& s);
+QString framesetPage(const FramesetSettings& s);
 
 }  // namespace tessaly

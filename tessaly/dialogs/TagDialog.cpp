@@ -16,15 +16,15 @@
 
 namespace tessaly {
 
-void WriteToSelection(Placement placement, const TagText& text) {
+void writeToSelection(Placement placement, const TagText& text) {
   switch (placement) {
     case Placement::Around: WrapSelection(text.open, text.close); break;
-    case Placement::After: AppendToSelection(text.open + text.close); break;
-    case Placement::Instead: ReplaceSelection(text.open + text.close); break;
+    case Placement::After: appendToSelection(text.open + text.close); break;
+    case Placement::Instead: replaceSelection(text.open + text.close); break;
   }
 }
 
-QString Repeated(const QString& piece, double count) {
+QString repeated(const QString& piece, double count) {
   if (!(count >= 1)) return {};
   // Far below what a QString can hold, and more than any page needs: a count that large is a typing slip
   // that would otherwise take all the memory there is.
@@ -34,24 +34,24 @@ QString Repeated(const QString& piece, double count) {
   return piece.repeated(qsizetype(times));
 }
 
-void FillList(QComboBox* list, const QStringList& entries, const QString& choice) {
+void fillList(QComboBox* list, const QStringList& entries, const QString& choice) {
   list->addItems(entries);
   list->setCurrentIndex(choice.isEmpty() ? -1 : int(list->findText(choice)));
 }
 
-QStringList FontSizes() {
+QStringList fontSizes() {
   return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
           QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")};
 }
 
-void ShowFace(QLabel* label, const QString& face) {
+void showFace(QLabel* label, const QString& face) {
   label->setText(face);
   QFont font = label->font();
   font.setFamily(face);
   label->setFont(font);
 }
 
-void ShowPicture(QLabel* preview, const QPixmap& picture) {
+void showPicture(QLabel* preview, const QPixmap& picture) {
   const QSize room = preview->contentsRect().size();
   if (picture.isNull() || (picture.width() <= room.width() && picture.height() <= room.height()))
     preview->setPixmap(picture);
@@ -59,7 +59,7 @@ void ShowPicture(QLabel* preview, const QPixmap& picture) {
     preview->setPixmap(picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void FocusActiveEditor() {
+void focusActiveEditor() {
   if (RichTextBox* editor = ActiveEditor()) {
     editor->window()->activateWindow();
     editor->setFocus();
@@ -83,7 +83,7 @@ void TagDialog::bindCancel(QPushButton* cancel) {
 }
 
 void TagDialog::cmdCancel_Click() {
-  FocusActiveEditor();
+  focusActiveEditor();
   close();
 }
 
@@ -93,11 +93,11 @@ void TagDialog::writeAndUnload(Placement placement, Casing casing,
   platform::resumeNext([&] { text = build(); });
   if (!text) return;
   if (casing == Casing::Whole) {
-    text->open = InTagCase(text->open);
-    text->close = InTagCase(text->close);
+    text->open = inTagCase(text->open);
+    text->close = inTagCase(text->close);
   }
-  platform::resumeNext([&] { WriteToSelection(placement, *text); });
-  platform::resumeNext([] { FocusActiveEditor(); });
+  platform::resumeNext([&] { writeToSelection(placement, *text); });
+  platform::resumeNext([] { focusActiveEditor(); });
   close();
 }
 
@@ -124,20 +124,20 @@ void TagDialog::showEvent(QShowEvent* event) {
 
 void TagDialog::reject() { platform::runHandler([this] { cmdCancel_Click(); }); }
 
-void MakeValueBox(QLabel* label) {
+void makeValueBox(QLabel* label) {
   label->setAutoFillBackground(true);
   label->setBackgroundRole(QPalette::Base);
   label->setForegroundRole(QPalette::Text);
 }
 
-void SetBackColor(QWidget* widget, const QColor& color) {
+void setBackColor(QWidget* widget, const QColor& color) {
   QPalette palette = widget->palette();
   palette.setColor(widget->backgroundRole(), color);
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
 }
 
-void SetForeColor(QWidget* widget, const QColor& color) {
+void setForeColor(QWidget* widget, const QColor& color) {
   QPalette palette = widget->palette();
   palette.setColor(widget->foregroundRole(), color);
   widget->setPalette(palette);

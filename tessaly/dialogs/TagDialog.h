@@ -40,26 +40,26 @@ struct TagText {
 };
 
 // The text between two double-quote characters, as attribute values are written.
-inline QString Quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+inline QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 // ` WORD="value"` (word given with its blank and "="), or nothing when the value is empty.
-inline QString AttributeIfAny(const QString& word, const QString& value) {
-  return value.isEmpty() ? QString() : word + Quoted(value);
+inline QString attributeIfAny(const QString& word, const QString& value) {
+  return value.isEmpty() ? QString() : word + quoted(value);
 }
 
 // ` WORD="#RRGGBB"` for a colour's six hex digits, or nothing when there are none.
-inline QString ColorAttributeIfAny(const QString& word, const QString& digits) {
-  return digits.isEmpty() ? QString() : word + Quoted(QLatin1Char('#') + digits);
+inline QString colorAttributeIfAny(const QString& word, const QString& digits) {
+  return digits.isEmpty() ? QString() : word + quoted(QLatin1Char('#') + digits);
 }
 
 // Puts `text` into the selection of the active child's editor as `placement` says; nothing happens when
 // no child window is open.
-void WriteToSelection(Placement placement, const TagText& text);
+void writeToSelection(Placement placement, const TagText& text);
 
 // `piece` repeated `count` times (none when count is below 1; a fraction counts as the whole number below
 // it). More than 64 million characters, which no page needs and which could take all the memory there
 // is, is a failing step: it throws std::length_error.
-QString Repeated(const QString& piece, double count);
+QString repeated(const QString& piece, double count);
 
 class TagDialog : public ToolForm {
   Q_OBJECT
@@ -101,24 +101,24 @@ class TagDialog : public ToolForm {
 };
 
 // The absolute font sizes of the font lists, "1" to "7".
-QStringList FontSizes();
+QStringList fontSizes();
 // A chosen font face in its value box: the name as caption, drawn in that face.
-void ShowFace(QLabel* label, const QString& face);
+void showFace(QLabel* label, const QString& face);
 
 // Shows a picture in a preview box: at its own size, or scaled down to fit the box when larger; a null
 // picture empties the box.
-void ShowPicture(QLabel* preview, const QPixmap& picture);
+void showPicture(QLabel* preview, const QPixmap& picture);
 
 // Adds the entries to a list in this order and chooses `choice` (nothing chosen when it is empty).
-void FillList(QComboBox* list, const QStringList& entries, const QString& choice);
+void fillList(QComboBox* list, const QStringList& entries, const QString& choice);
 
 // Gives the active child's editor the focus (its window comes forward); nothing when none is open.
-void FocusActiveEditor();
+void focusActiveEditor();
 
 // Value boxes (labels that show a chosen value): drawn in the window colours; their colours change with
 // what is chosen.
-void MakeValueBox(QLabel* label);
-void SetBackColor(QWidget* widget, const QColor& color);
-void SetForeColor(QWidget* widget, const QColor& color);
+void makeValueBox(QLabel* label);
+void setBackColor(QWidget* widget, const QColor& color);
+void setForeColor(QWidget* widget, const QColor& color);
 
 }  // namespace tessaly

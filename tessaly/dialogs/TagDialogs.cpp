@@ -22,12 +22,12 @@ namespace {
 
 template <class Form>
 std::pair<const char*, std::function<QWidget*()>> entry(const char* name) {
-  return {name, [name] { return LoadToolForm<Form>(QLatin1String(name)); }};
+  return {name, [name] { return loadToolForm<Form>(QLatin1String(name)); }};
 }
 
 }  // namespace
 
-void ShowTagDialog(const QString& name) {
+void showTagDialog(const QString& name) {
   static const std::pair<const char*, std::function<QWidget*()>> kDialogs[] = {
       entry<frmBody>("frmBody"),         entry<frmCharacterSet>("frmCharacterSet"),
       entry<frmFont>("frmFont"),         entry<frmFrames>("frmFrames"),
@@ -38,7 +38,7 @@ void ShowTagDialog(const QString& name) {
   };
   for (const auto& [formName, load] : kDialogs) {
     if (name == QLatin1String(formName)) {
-      ShowToolForm(load());
+      showToolForm(load());
       return;
     }
   }

@@ -9,6 +9,6 @@
 namespace tessaly {
 
 // Shows the tag dialog of that name (its form's name, e.g. "frmLinks"); an unknown name shows nothing.
-void ShowTagDialog(const QString& name);
+void showTagDialog(const QString& name);
 
 }  // namespace tessaly

@@ -11,7 +11,7 @@ frmBody::frmBody(QWidget* parent) : TagDialog(true, parent), ui(std::make_unique
   ui->setupUi(this);
   for (QLabel* box : {ui->lblBackgroundHex, ui->lblTextHex, ui->lblLinkHex, ui->lblVisitedLinkHex,
                       ui->lblClickedLinkHex, ui->lblImage, ui->lblDownloadTime})
-    MakeValueBox(box);
+    makeValueBox(box);
   onClick(ui->cmdBackcolor, [this] { cmdBackcolor_Click(); });
   onClick(ui->cmdTextColor, [this] { cmdTextColor_Click(); });
   onClick(ui->cmdLinkColor, [this] { cmdLinkColor_Click(); });
@@ -30,7 +30,7 @@ void frmBody::Form_Load() { estimate_.load(this, ui->cboModemSpeed, ui->lblDownl
 void frmBody::chooseColor(QLabel* hexLabel, const std::function<void(const QColor&)>& preview) {
   useChooser(ChooseColorHex, ChosenColorNumber, [&] {
     hexLabel->setText(ChosenColorHex);
-    preview(ChosenColor());
+    preview(chosenColor());
   });
 }
 
@@ -38,38 +38,38 @@ void frmBody::cmdBackcolor_Click() {
   chooseColor(ui->lblBackgroundHex, [this](const QColor& c) {
     for (QLabel* box : {ui->lblBackgroundHex, ui->lblTextHex, ui->lblLinkHex, ui->lblVisitedLinkHex,
                         ui->lblClickedLinkHex})
-      SetBackColor(box, c);
+      setBackColor(box, c);
   });
 }
 
 void frmBody::cmdTextColor_Click() {
   chooseColor(ui->lblTextHex, [this](const QColor& c) {
-    for (QLabel* text : {ui->lblTextHex, ui->Label1, ui->lblImage, ui->lblBackgroundHex}) SetForeColor(text, c);
+    for (QLabel* text : {ui->lblTextHex, ui->Label1, ui->lblImage, ui->lblBackgroundHex}) setForeColor(text, c);
   });
 }
 
 void frmBody::cmdLinkColor_Click() {
   chooseColor(ui->lblLinkHex, [this](const QColor& c) {
-    for (QLabel* text : {ui->lblLinkHex, ui->Label2}) SetForeColor(text, c);
+    for (QLabel* text : {ui->lblLinkHex, ui->Label2}) setForeColor(text, c);
   });
 }
 
 void frmBody::cmdVLink_Click() {
   chooseColor(ui->lblVisitedLinkHex, [this](const QColor& c) {
-    for (QLabel* text : {ui->lblVisitedLinkHex, ui->Label3}) SetForeColor(text, c);
+    for (QLabel* text : {ui->lblVisitedLinkHex, ui->Label3}) setForeColor(text, c);
   });
 }
 
 void frmBody::cmdCLink_Click() {
   chooseColor(ui->lblClickedLinkHex, [this](const QColor& c) {
-    for (QLabel* text : {ui->lblClickedLinkHex, ui->Label4}) SetForeColor(text, c);
+    for (QLabel* text : {ui->lblClickedLinkHex, ui->Label4}) setForeColor(text, c);
   });
 }
 
 void frmBody::cmdBackgroundImage_Click() {
   useChooser(ChooseImageFile, ChosenImagePath, [this] {
     // A file that is no picture (or is missing) is still the chosen image; the preview stays empty.
-    ShowPicture(ui->Image1, QPixmap(ChosenImagePath));
+    showPicture(ui->Image1, QPixmap(ChosenImagePath));
     ui->lblImage->setText(ChosenImageName);
     estimate_.fileChosen(ChosenImagePath);
   });
@@ -77,8 +77,8 @@ void frmBody::cmdBackgroundImage_Click() {
 
 void frmBody::cmdOK_Click() {
   writeAndUnload(Placement::Around, Casing::Whole, [this]() -> std::optional<TagText> {
-    auto color = [](const char* word, const QLabel* hex) { return ColorAttributeIfAny(QLatin1String(word), hex->text()); };
-    const QString open = QStringLiteral("<BODY") + AttributeIfAny(QStringLiteral(" BACKGROUND="), ui->lblImage->text()) +
+    auto color = [](const char* word, const QLabel* hex) { return colorAttributeIfAny(QLatin1String(word), hex->text()); };
+    const QString open = QStringLiteral("<BODY") + attributeIfAny(QStringLiteral(" BACKGROUND="), ui->lblImage->text()) +
                          color(" BGCOLOR=", ui->lblBackgroundHex) + color(" TEXT=", ui->lblTextHex) +
                          color(" LINK=", ui->lblLinkHex) + color(" VLINK=", ui->lblVisitedLinkHex) +
                          color(" ALINK=", ui->lblClickedLinkHex) + QLatin1Char('>');

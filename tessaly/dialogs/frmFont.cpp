@@ -6,8 +6,8 @@
 namespace tessaly {
 frmFont::frmFont(QWidget* parent) : TagDialog(true, parent), ui(std::make_unique<Ui::frmFont>()) {
   ui->setupUi(this);
-  MakeValueBox(ui->lblFontFace);
-  MakeValueBox(ui->lblFontColor);
+  makeValueBox(ui->lblFontFace);
+  makeValueBox(ui->lblFontColor);
   onClick(ui->cmdFont, [this] { cmdFont_Click(); });
   onClick(ui->cmdFontColor, [this] { cmdFontColor_Click(); });
   const std::pair<QPushButton*, const char*> sizes[] = {
@@ -26,25 +26,25 @@ frmFont::frmFont(QWidget* parent) : TagDialog(true, parent), ui(std::make_unique
 frmFont::~frmFont() = default;
 
 void frmFont::Form_Load() {
-  FillList(ui->cboFontSize, FontSizes(), QString());
+  fillList(ui->cboFontSize, fontSizes(), QString());
 }
 
 void frmFont::cmdFont_Click() {
-  useChooser(ChooseFontName, ChosenFontName, [this] { ShowFace(ui->lblFontFace, ChosenFontName); });
+  useChooser(ChooseFontName, ChosenFontName, [this] { showFace(ui->lblFontFace, ChosenFontName); });
 }
 
 void frmFont::cmdFontColor_Click() {
   useChooser(ChooseColorHex, ChosenColorNumber, [this] {
     ui->lblFontColor->setText(ChosenColorHex);
-    const QColor color = ChosenColor();
-    SetForeColor(ui->lblFontColor, color);
-    SetForeColor(ui->lblFontFace, color);
+    const QColor color = chosenColor();
+    setForeColor(ui->lblFontColor, color);
+    setForeColor(ui->lblFontFace, color);
   });
 }
 
 void frmFont::relativeSize_Click(const QString& n) {
   writeAndUnload(Placement::Around, Casing::Whole, [&n] {
-    return std::optional<TagText>(TagText{QStringLiteral("<FONT SIZE=") + Quoted(n) + QLatin1Char('>'),
+    return std::optional<TagText>(TagText{QStringLiteral("<FONT SIZE=") + quoted(n) + QLatin1Char('>'),
                                           QStringLiteral("</FONT>")});
   });
 }
@@ -52,9 +52,9 @@ void frmFont::relativeSize_Click(const QString& n) {
 void frmFont::cmdOK_Click() {
   writeAndUnload(Placement::Around, Casing::Whole, [this]() -> std::optional<TagText> {
     QString open = QStringLiteral("<FONT");
-    open += ColorAttributeIfAny(QStringLiteral(" COLOR="), ui->lblFontColor->text());
-    open += AttributeIfAny(QStringLiteral(" SIZE="), ui->cboFontSize->currentText());
-    open += AttributeIfAny(QStringLiteral(" FACE="), ui->lblFontFace->text());
+    open += colorAttributeIfAny(QStringLiteral(" COLOR="), ui->lblFontColor->text());
+    open += attributeIfAny(QStringLiteral(" SIZE="), ui->cboFontSize->currentText());
+    open += attributeIfAny(QStringLiteral(" FACE="), ui->lblFontFace->text());
     return TagText{open + QLatin1Char('>'), QStringLiteral("</FONT>")};
   });
 }

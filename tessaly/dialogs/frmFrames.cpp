@@ -17,7 +17,7 @@ void enable(std::initializer_list<QWidget*> controls, bool on) {
 
 frmFrames::frmFrames(QWidget* parent) : TagDialog(true, parent), ui(std::make_unique<Ui::frmFrames>()) {
   ui->setupUi(this);
-  for (QLabel* readOut : {ui->Label1, ui->Label2, ui->Label3, ui->Label4}) MakeValueBox(readOut);
+  for (QLabel* readOut : {ui->Label1, ui->Label2, ui->Label3, ui->Label4}) makeValueBox(readOut);
   onPick(ui->cboBorder, [this] { cboBorder_Click(); });
   Form_Load();
   const std::array<QRadioButton*, 4> options = {ui->Option1, ui->Option2, ui->Option3, ui->Option4};
@@ -51,9 +51,9 @@ void frmFrames::Form_Load() {
   ui->Label3->setText(QStringLiteral("0"));
   ui->Label4->setText(QStringLiteral("100"));
   Option_Click(1);
-  FillList(ui->cboBorder, {QStringLiteral("YES"), QStringLiteral("NO")}, QStringLiteral("YES"));
-  FillList(ui->cboResize, {QStringLiteral("YES"), QStringLiteral("NO")}, QStringLiteral("YES"));
-  FillList(ui->cboScrolling, {QStringLiteral("AUTO"), QStringLiteral("YES"), QStringLiteral("NO")}, QStringLiteral("AUTO"));
+  fillList(ui->cboBorder, {QStringLiteral("YES"), QStringLiteral("NO")}, QStringLiteral("YES"));
+  fillList(ui->cboResize, {QStringLiteral("YES"), QStringLiteral("NO")}, QStringLiteral("YES"));
+  fillList(ui->cboScrolling, {QStringLiteral("AUTO"), QStringLiteral("YES"), QStringLiteral("NO")}, QStringLiteral("AUTO"));
 }
 
 void frmFrames::Option_Click(int style) {
@@ -134,7 +134,7 @@ FramesetSettings frmFrames::settings() const {
 
 void frmFrames::cmdOK_Click() {
   writeAndUnload(Placement::After, Casing::Whole,
-                 [this] { return std::optional<TagText>(TagText{FramesetPage(settings()), {}}); });
+                 [this] { return std::optional<TagText>(TagText{framesetPage(settings()), {}}); });
 }
 
 }  // namespace tessaly

@@ -9,7 +9,7 @@ namespace tessaly {
 
 frmImage::frmImage(QWidget* parent) : TagDialog(true, parent), ui(std::make_unique<Ui::frmImage>()) {
   ui->setupUi(this);
-  MakeValueBox(ui->lblDownloadTime);
+  makeValueBox(ui->lblDownloadTime);
   onClick(ui->cmdImage, [this] { cmdImage_Click(); });
   onPick(ui->cboAlignment, [this] { cboAlignment_Click(); });
   onClick(ui->cmdOK, [this] { cmdOK_Click(); });
@@ -20,7 +20,7 @@ frmImage::frmImage(QWidget* parent) : TagDialog(true, parent), ui(std::make_uniq
 frmImage::~frmImage() = default;
 
 void frmImage::Form_Load() {
-  FillList(ui->cboAlignment,
+  fillList(ui->cboAlignment,
            {QStringLiteral("DEFAULT"), QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("TOP"),
             QStringLiteral("TEXTTOP"), QStringLiteral("MIDDLE"), QStringLiteral("ABSMIDDLE"), QStringLiteral("BASELINE"),
             QStringLiteral("BOTTOM"), QStringLiteral("ABSBOTTOM")},
@@ -31,7 +31,7 @@ void frmImage::Form_Load() {
 void frmImage::cmdImage_Click() {
   useChooser(ChooseImageFile, ChosenImagePath, [this] {
     const QPixmap picture(ChosenImagePath);
-    ShowPicture(ui->Image1, picture);
+    showPicture(ui->Image1, picture);
     ui->Picture1->setPixmap(picture);
     ui->txtAltText->setText(ChosenImageName);
     ui->txtSource->setText(ChosenImageName);
@@ -49,13 +49,13 @@ void frmImage::cmdOK_Click() {
     auto orElse = [](const QString& text, const char* fallback) {
       return text.isEmpty() ? QString::fromLatin1(fallback) : text;
     };
-    const QString tag = QStringLiteral("<IMAGE SRC=") + Quoted(orElse(ui->txtSource->text(), "Insert image here")) +
-                        QStringLiteral(" ALT=") + Quoted(orElse(ui->txtAltText->text(), "Image")) +
-                        QStringLiteral(" HEIGHT=") + Quoted(ui->txtHeight->text()) + QStringLiteral(" WIDTH=") +
-                        Quoted(ui->txtWidth->text()) + AttributeIfAny(QStringLiteral(" HSPACE="), ui->txtHSpace->text()) +
-                        AttributeIfAny(QStringLiteral(" VSPACE="), ui->txtVSpace->text()) +
-                        AttributeIfAny(QStringLiteral(" BORDER="), ui->txtBorder->text()) + QStringLiteral(" ALIGN=") +
-                        Quoted(orElse(ui->lblAlignment->text(), "DEFAULT")) + QLatin1Char('>');
+    const QString tag = QStringLiteral("<IMAGE SRC=") + quoted(orElse(ui->txtSource->text(), "Insert image here")) +
+                        QStringLiteral(" ALT=") + quoted(orElse(ui->txtAltText->text(), "Image")) +
+                        QStringLiteral(" HEIGHT=") + quoted(ui->txtHeight->text()) + QStringLiteral(" WIDTH=") +
+                        quoted(ui->txtWidth->text()) + attributeIfAny(QStringLiteral(" HSPACE="), ui->txtHSpace->text()) +
+                        attributeIfAny(QStringLiteral(" VSPACE="), ui->txtVSpace->text()) +
+                        attributeIfAny(QStringLiteral(" BORDER="), ui->txtBorder->text()) + QStringLiteral(" ALIGN=") +
+                        quoted(orElse(ui->lblAlignment->text(), "DEFAULT")) + QLatin1Char('>');
     return TagText{tag, {}};
   });
 }

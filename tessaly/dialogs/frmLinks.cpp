@@ -18,10 +18,10 @@ frmLinks::~frmLinks() = default;
 
 void frmLinks::Form_Load() {
   // The kinds of link are kept sorted, as the list shows them.
-  FillList(ui->cboHREF,
+  fillList(ui->cboHREF,
            {QStringLiteral("ftp://"), QStringLiteral("http://"), QStringLiteral("mailto:"), QStringLiteral("relative link")},
            QStringLiteral("http://"));
-  FillList(ui->cboTarget,
+  fillList(ui->cboTarget,
            {QStringLiteral("none"), QStringLiteral("main"), QStringLiteral("_blank"), QStringLiteral("_self"),
             QStringLiteral("_parent"), QStringLiteral("_top")},
            QStringLiteral("none"));
@@ -44,9 +44,9 @@ void frmLinks::cmdOK_Click() {
   writeAndUnload(Placement::Around, Casing::Whole, [this]() -> std::optional<TagText> {
     const QString kind = ui->cboHREF->currentText();
     const QString prefix = kind == QLatin1String("relative link") ? QString() : kind;
-    QString open = QStringLiteral("<A HREF=") + Quoted(prefix + ui->txtLink->text());
+    QString open = QStringLiteral("<A HREF=") + quoted(prefix + ui->txtLink->text());
     const QString target = ui->cboTarget->currentText();
-    if (target != QLatin1String("none")) open += QStringLiteral(" TARGET=") + Quoted(target);
+    if (target != QLatin1String("none")) open += QStringLiteral(" TARGET=") + quoted(target);
     open += QLatin1Char('>') + ui->txtLinkName->text();
     return TagText{open, QStringLiteral("</A>")};
   });

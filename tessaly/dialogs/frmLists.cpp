@@ -15,7 +15,7 @@ frmLists::frmLists(QWidget* parent) : TagDialog(false, parent), ui(std::make_uni
 frmLists::~frmLists() = default;
 
 void frmLists::Form_Load() {
-  FillList(ui->cboListType, {QStringLiteral("BULLETED"), QStringLiteral("NUMBERED")}, QStringLiteral("BULLETED"));
+  fillList(ui->cboListType, {QStringLiteral("BULLETED"), QStringLiteral("NUMBERED")}, QStringLiteral("BULLETED"));
 }
 
 void frmLists::cmdOK_Click() {
@@ -24,7 +24,7 @@ void frmLists::cmdOK_Click() {
     const bool bulleted = ui->cboListType->currentText() == QLatin1String("BULLETED");
     const QString kind = bulleted ? QStringLiteral("UL") : QStringLiteral("OL");
     // Letters in the number box count as no number: no items.
-    const QString items = Repeated(item, platform::Val(ui->txtNumber->text()));
+    const QString items = repeated(item, platform::Val(ui->txtNumber->text()));
     return TagText{QLatin1Char('<') + kind + QStringLiteral(">\r\n") + items + QStringLiteral("</") + kind +
                        QStringLiteral(">\r\n"),
                    {}};

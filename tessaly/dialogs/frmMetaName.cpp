@@ -27,9 +27,9 @@ void frmMetaName::cmdOK_Click() {
     for (const auto& [box, name] : boxes) {
       if (box->text().isEmpty()) continue;
       // The dialog's own words follow the tag case; the typed content is written as typed.
-      const auto word = [](const QString& w) { return UseLowercaseTags ? AnsiLowerCase(w) : w; };
-      text += word(QStringLiteral("<META NAME=")) + Quoted(word(QLatin1String(name))) + word(QStringLiteral(" CONTENT=")) +
-              Quoted(box->text()) + QStringLiteral(">\r\n");
+      const auto word = [](const QString& w) { return UseLowercaseTags ? ansiLowerCase(w) : w; };
+      text += word(QStringLiteral("<META NAME=")) + quoted(word(QLatin1String(name))) + word(QStringLiteral(" CONTENT=")) +
+              quoted(box->text()) + QStringLiteral(">\r\n");
     }
     return TagText{text, {}};
   });

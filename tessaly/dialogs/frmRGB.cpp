@@ -7,7 +7,7 @@ namespace tessaly {
 
 frmRGB::frmRGB(QWidget* parent) : TagDialog(true, parent), ui(std::make_unique<Ui::frmRGB>()) {
   ui->setupUi(this);
-  MakeValueBox(ui->lblHexValue);
+  makeValueBox(ui->lblHexValue);
   onClick(ui->cmdSelectColor, [this] { cmdSelectColor_Click(); });
   onClick(ui->cmdOK, [this] { cmdOK_Click(); });
   bindCancel(ui->cmdCancel);
@@ -18,7 +18,7 @@ frmRGB::~frmRGB() = default;
 void frmRGB::cmdSelectColor_Click() {
   useChooser(ChooseColorHex, ChosenColorNumber, [this] {
     ui->lblHexValue->setText(ChosenColorHex);
-    SetBackColor(ui->lblHexValue, ChosenColor());
+    setBackColor(ui->lblHexValue, chosenColor());
   });
 }
 

@@ -17,8 +17,8 @@ frmRules::frmRules(QWidget* parent) : TagDialog(true, parent), ui(std::make_uniq
 frmRules::~frmRules() = default;
 
 void frmRules::Form_Load() {
-  FillList(ui->cboWidth, {QStringLiteral("PERCENT"), QStringLiteral("ABSOLUTE")}, QStringLiteral("PERCENT"));
-  FillList(ui->cboShadow, {QStringLiteral("YES"), QStringLiteral("NO")}, QStringLiteral("YES"));
+  fillList(ui->cboWidth, {QStringLiteral("PERCENT"), QStringLiteral("ABSOLUTE")}, QStringLiteral("PERCENT"));
+  fillList(ui->cboShadow, {QStringLiteral("YES"), QStringLiteral("NO")}, QStringLiteral("YES"));
 }
 
 void frmRules::cmdUseGraphic_Click() {
@@ -32,11 +32,11 @@ void frmRules::cmdUseGraphic_Click() {
 
 void frmRules::cmdOK_Click() {
   writeAndUnload(Placement::After, Casing::Whole, [this]() -> std::optional<TagText> {
-    QString rule = graphicPath_.isEmpty() ? QStringLiteral("<HR") : QStringLiteral("<IMG SRC=") + Quoted(graphicName_);
-    rule += AttributeIfAny(QStringLiteral(" HEIGHT="), ui->txtHeight->text());
+    QString rule = graphicPath_.isEmpty() ? QStringLiteral("<HR") : QStringLiteral("<IMG SRC=") + quoted(graphicName_);
+    rule += attributeIfAny(QStringLiteral(" HEIGHT="), ui->txtHeight->text());
     if (!ui->txtWidth->text().isEmpty()) {
       const bool percent = ui->cboWidth->currentText() == QLatin1String("PERCENT");
-      rule += QStringLiteral(" WIDTH=") + Quoted(ui->txtWidth->text() + (percent ? QStringLiteral("%") : QString()));
+      rule += QStringLiteral(" WIDTH=") + quoted(ui->txtWidth->text() + (percent ? QStringLiteral("%") : QString()));
     }
     if (ui->cboShadow->currentText() != QLatin1String("YES")) rule += QStringLiteral(" NOSHADE");
     return TagText{rule + QStringLiteral(">\r\n"), {}};

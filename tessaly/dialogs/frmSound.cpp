@@ -16,8 +16,8 @@ frmSound::frmSound(QWidget* parent) : TagDialog(true, parent), ui(std::make_uniq
 frmSound::~frmSound() = default;
 
 void frmSound::Form_Load() {
-  FillList(ui->cboBrowser, {QStringLiteral("EXPLORER"), QStringLiteral("NETSCAPE")}, QStringLiteral("NETSCAPE"));
-  FillList(ui->cboLoop, {QStringLiteral("LOOP"), QStringLiteral("PLAY ONCE")}, QStringLiteral("LOOP"));
+  fillList(ui->cboBrowser, {QStringLiteral("EXPLORER"), QStringLiteral("NETSCAPE")}, QStringLiteral("NETSCAPE"));
+  fillList(ui->cboLoop, {QStringLiteral("LOOP"), QStringLiteral("PLAY ONCE")}, QStringLiteral("LOOP"));
   estimate_.load(this, ui->cboModem, ui->lblDownloadTime);
 }
 
@@ -36,9 +36,9 @@ void frmSound::cmdOK_Click() {
                                        : (loop ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
     const QString tag =
         QLatin1Char('<') + (explorer ? QStringLiteral("BGSOUND SRC=") : QStringLiteral("EMBED SRC=")) +
-        Quoted(ui->txtSound->text()) + (explorer ? QString() : QStringLiteral(" AUTOSTART=") + Quoted(QStringLiteral("TRUE"))) +
-        QStringLiteral(" LOOP=") + Quoted(loopValue) +
-        (explorer ? QString() : QStringLiteral(" HIDDEN=") + Quoted(QStringLiteral("TRUE"))) + QLatin1Char('>');
+        quoted(ui->txtSound->text()) + (explorer ? QString() : QStringLiteral(" AUTOSTART=") + quoted(QStringLiteral("TRUE"))) +
+        QStringLiteral(" LOOP=") + quoted(loopValue) +
+        (explorer ? QString() : QStringLiteral(" HIDDEN=") + quoted(QStringLiteral("TRUE"))) + QLatin1Char('>');
     return TagText{tag, {}};
   });
 }

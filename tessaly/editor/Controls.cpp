@@ -4,7 +4,7 @@
 
 namespace tessaly {
 
-bool Shown(CommonDialog& dialog, bool (CommonDialog::*show)()) {
+bool shown(CommonDialog& dialog, bool (CommonDialog::*show)()) {
   try {
     return (dialog.*show)();
   } catch (const platform::VBError& e) {

@@ -12,6 +12,6 @@ using CommonDialog = platform::CommonDialog;
 
 // Runs one of the dialog control's Show methods: true when the user chose, false when they cancelled,
 // whether the control reported the cancel as error 32755 or not.
-bool Shown(CommonDialog& dialog, bool (CommonDialog::*show)());
+bool shown(CommonDialog& dialog, bool (CommonDialog::*show)());
 
 }  // namespace tessaly

@@ -10,7 +10,7 @@ namespace tessaly {
 SlotArray<QPointer<frmNotePad>> Documents;
 SlotArray<DocumentState> DocumentStates;
 
-void CreateDocumentSlots(int slots) {
+void createDocumentSlots(int slots) {
   Documents.clear();
   DocumentStates.clear();
   Documents.resize(slots);
@@ -52,7 +52,7 @@ bool AnyDocumentOpen() {
   return false;
 }
 
-DocumentState* StateOf(const frmNotePad* form) {
+DocumentState* stateOf(const frmNotePad* form) {
   if (!form) return nullptr;
   const int s = form->slot();
   return DocumentStates.contains(s) ? &DocumentStates[s] : nullptr;

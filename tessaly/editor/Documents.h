@@ -39,7 +39,7 @@ extern SlotArray<DocumentState> DocumentStates;
 constexpr int kMaxSlots = 32767;
 
 // Makes both arrays hold `slots` new slots (start-up makes one).
-void CreateDocumentSlots(int slots);
+void createDocumentSlots(int slots);
 
 // The lowest deleted slot (marked open again), or a new slot at the end. Raises the run-time error
 // "Overflow" (6) when every one of the 32767 slots is open.
@@ -52,6 +52,6 @@ frmNotePad* NewUntitledDocument();
 bool AnyDocumentOpen();
 
 // The state of a window's slot (from its Tag); nullptr when the Tag names no slot.
-DocumentState* StateOf(const frmNotePad* form);
+DocumentState* stateOf(const frmNotePad* form);
 
 }  // namespace tessaly

@@ -27,7 +27,7 @@ void EditUndo() {
   if (RichTextBox* editor = ActiveEditor()) editor->undo();
 }
 
-void PrintActiveEditor() {
+void printActiveEditor() {
   frmMDI* frame = frmMDI::instance();
   RichTextBox* editor = ActiveEditor();
   if (!frame || !editor) return;
@@ -39,7 +39,7 @@ void PrintActiveEditor() {
   platform::VBPrinter& printer = platform::Printer();
   // The document's name titles the print job and names the PDF file the dialog proposes.
   if (frmNotePad* form = frame->ActiveForm()) printer.qprinter().setDocName(QFileInfo(form->Caption()).completeBaseName());
-  if (!Shown(dialog, &CommonDialog::ShowPrinter)) return;
+  if (!shown(dialog, &CommonDialog::ShowPrinter)) return;
   const bool selectionChosen = dialog.Flags() & 0x1;
 
   platform::resumeNext([&] { printer.Print(); });  // starts the document

@@ -11,6 +11,6 @@ void EditUndo();
 
 // The printer dialog on the frame's CommonDialog1 (with "Selection" chosen when the editor has a
 // selection), then the selection, or the whole text, printed as one document. Cancel prints nothing.
-void PrintActiveEditor();
+void printActiveEditor();
 
 }  // namespace tessaly

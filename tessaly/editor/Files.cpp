@@ -40,21 +40,21 @@ QString askForFileToOpen(const QString& filter) {
   dialog.setFlags(kOpenFlags);
   dialog.setFileName(QString());
   dialog.setInitDir(activeDocumentFolder());
-  if (!Shown(dialog, &CommonDialog::ShowOpen)) return {};
+  if (!shown(dialog, &CommonDialog::ShowOpen)) return {};
   platform::rememberFolder(dialog.FileName());
   return dialog.FileName();
 }
 
 }  // namespace
 
-bool IsRichTextPath(const QString& path) { return path.endsWith(QLatin1String("rtf"), Qt::CaseSensitive); }
+bool isRichTextPath(const QString& path) { return path.endsWith(QLatin1String("rtf"), Qt::CaseSensitive); }
 
-QString PlainFileText(const QString& text) {
+QString plainFileText(const QString& text) {
   if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) return text;
   return text + QStringLiteral("\r\n");
 }
 
-bool MayWriteOver(frmNotePad* form, const QString& path) {
+bool mayWriteOver(frmNotePad* form, const QString& path) {
   if (!form || form->isUntitled() || path != form->Caption()) return true;
   if (!platform::changedSince(path, form->diskState())) return true;
   return platform::MsgBox(platform::changedByAnotherProgramQuestion(path),
@@ -62,14 +62,14 @@ bool MayWriteOver(frmNotePad* form, const QString& path) {
          platform::vbYes;
 }
 
-void NoteDiskState(frmNotePad* form, const QString& path) {
+void noteDiskState(frmNotePad* form, const QString& path) {
   if (form) form->setDiskState(platform::fileStampOf(path));
 }
 
-bool WritePlainDocument(const frmNotePad* form, const QString& path, QString* error) {
+bool writePlainDocument(const frmNotePad* form, const QString& path, QString* error) {
   WaitCursor wait;
   RichTextBox* box = form->editor();
-  const QString text = form->keepsFileEnding() ? box->Text() : PlainFileText(box->Text());
+  const QString text = form->keepsFileEnding() ? box->Text() : plainFileText(box->Text());
   platform::TextEncoding used = box->encoding();
   const bool written = platform::writeTextFile(path, text, box->encoding(), error, &used);
   if (written) box->setEncoding(used);
@@ -84,7 +84,7 @@ void OpenDocumentDialog() {
   platform::resumeNext([&] { UpdateRecentFiles(path); });
   // A file that did not open leaves the document that is active untouched.
   if (opened) platform::resumeNext([] {
-      if (IsTrue(ReadSetting(QStringLiteral("ColorTags")))) ColorAllTags();
+      if (isTrue(readSetting(QStringLiteral("ColorTags")))) ColorAllTags();
     });
 }
 
@@ -105,7 +105,7 @@ frmNotePad* OpenDocumentFile(const QString& path) {
     form = new frmNotePad;
     form->setTag(QString::number(s));
     bool loaded = true;
-    const bool rich = IsRichTextPath(path);
+    const bool rich = isRichTextPath(path);
     QString text;
     if (rich) {
       loaded = form->editor()->LoadFile(path, RichTextBox::rtfRTF);
@@ -148,7 +148,7 @@ QString SaveAsDialog(const QString& proposedName) {
   dialog.setFilter(kOpenFilter);
   dialog.setFlags(kSaveFlags);
   dialog.setInitDir(activeDocumentFolder());
-  if (!Shown(dialog, &CommonDialog::ShowSave)) return {};
+  if (!shown(dialog, &CommonDialog::ShowSave)) return {};
   platform::rememberFolder(dialog.FileName());
   return dialog.FileName();
 }
@@ -159,12 +159,12 @@ bool SaveDocumentFile(const QString& path, frmNotePad* form) {
     form = frame ? frame->ActiveForm() : nullptr;
   }
   if (!form) return false;
-  if (!MayWriteOver(form, path)) return false;
+  if (!mayWriteOver(form, path)) return false;
   QString error;
   bool saved = false;
   RichTextBox* box = form->editor();
-  if (!IsRichTextPath(path)) {
-    saved = WritePlainDocument(form, path, &error);
+  if (!isRichTextPath(path)) {
+    saved = writePlainDocument(form, path, &error);
   } else {
     saved = box->SaveFile(path, RichTextBox::rtfRTF, &error);
   }
@@ -173,9 +173,9 @@ bool SaveDocumentFile(const QString& path, frmNotePad* form) {
                      platform::vbOKOnly | platform::vbExclamation);
     return false;
   }
-  NoteDiskState(form, path);
+  noteDiskState(form, path);
   form->setCaption(path);
-  if (DocumentState* state = StateOf(form)) state->Changed = false;
+  if (DocumentState* state = stateOf(form)) state->Changed = false;
   return true;
 }
 

@@ -22,22 +22,22 @@ inline const QString kInsertFilter =
 constexpr int kOpenFlags = 0x1804;
 constexpr int kSaveFlags = 0x2806;
 
-bool IsRichTextPath(const QString& path);
+bool isRichTextPath(const QString& path);
 // The bytes-to-be text of a new plain document: its text followed by CR LF unless it already ends in a
 // line break.
-QString PlainFileText(const QString& text);
+QString plainFileText(const QString& text);
 
 // Writes the window's text to the path as a plain document, in the text's own encoding: a text read
 // from a file as it stands, the text of a new document as PlainFileText gives it. False with the reason
 // in *error when it could not be written, the file then staying whole.
-bool WritePlainDocument(const frmNotePad* form, const QString& path, QString* error);
+bool writePlainDocument(const frmNotePad* form, const QString& path, QString* error);
 
 // Whether the window may write its text over the file at `path`: always, unless that is the window's own
 // file and another program has changed it since the window read or wrote it; then the user is asked,
 // and No keeps the other program's file.
-bool MayWriteOver(frmNotePad* form, const QString& path);
+bool mayWriteOver(frmNotePad* form, const QString& path);
 // Notes the file at `path` as the window has just read or written it.
-void NoteDiskState(frmNotePad* form, const QString& path);
+void noteDiskState(frmNotePad* form, const QString& path);
 
 // File, Open: the open dialog, the chosen file in a new window, the recent-file list and, with
 // "ColorTags" on, the new document's tags coloured.

@@ -23,15 +23,15 @@ void say(const QString& message, int icon = 0) { platform::MsgBox(message, platf
 // document is left as it is on disk: writing its plain text there would destroy it, and when it is
 // viewed its file already holds what the editor shows (it was just saved, or it is unchanged).
 bool writePreviewFile(frmNotePad* form, const QString& path, QString* error) {
-  if (IsRichTextPath(path)) return true;
-  if (!WritePlainDocument(form, path, error)) return false;
-  NoteDiskState(form, path);
+  if (isRichTextPath(path)) return true;
+  if (!writePlainDocument(form, path, error)) return false;
+  noteDiskState(form, path);
   return true;
 }
 
 }  // namespace
 
-void ViewInBrowser(frmNotePad* form, bool autosave, const QString& browserSection) {
+void viewInBrowser(frmNotePad* form, bool autosave, const QString& browserSection) {
   if (!form) return;
   if (autosave) {
     const QString path = form->isUntitled() ? SaveAsDialog(QString()) : form->Caption();
@@ -42,7 +42,7 @@ void ViewInBrowser(frmNotePad* form, bool autosave, const QString& browserSectio
       if (!saved) return;
     }
   } else {
-    const DocumentState* state = StateOf(form);
+    const DocumentState* state = stateOf(form);
     if (state && state->Changed) {
       say(QStringLiteral("You must save changes before viewing them"));
       form->editor()->setFocus();
@@ -56,14 +56,14 @@ void ViewInBrowser(frmNotePad* form, bool autosave, const QString& browserSectio
   }
   form->editor()->setFocus();
   // The file another program has changed is written over only when the user says so.
-  if (!MayWriteOver(form, PreviewPath)) return;
+  if (!mayWriteOver(form, PreviewPath)) return;
   QString error;
   if (!writePreviewFile(form, PreviewPath, &error)) {
     // The browser would show something else than the editor: nothing starts.
     say(error.isEmpty() ? QStringLiteral("The file could not be written.") : error, platform::vbExclamation);
     return;
   }
-  const QString browser = ReadSetting(browserSection, QStringLiteral("BrowserName"), ChosenBrowserPath);
+  const QString browser = readSetting(browserSection, QStringLiteral("BrowserName"), ChosenBrowserPath);
   if (browser.isEmpty()) {
     say(QStringLiteral("Please select a browser"));
     return;

@@ -21,6 +21,6 @@ inline const QString kAlternateBrowserSection = QStringLiteral("Browser2");
 // save changes before viewing them". A document never saved is refused with "You must save file before
 // viewing". The document's text is written to its file (a rich-text document, kept as it was saved, is
 // not written over), then the browser starts; with no browser set, "Please select a browser".
-void ViewInBrowser(frmNotePad* form, bool autosave, const QString& browserSection);
+void viewInBrowser(frmNotePad* form, bool autosave, const QString& browserSection);
 
 }  // namespace tessaly

@@ -22,7 +22,7 @@ QString key(int i) { return QStringLiteral("RecentFile") + QString::number(i); }
 
 }  // namespace
 
-void ShowRecentFileEntry(QAction* entry, const QString& path) {
+void showRecentFileEntry(QAction* entry, const QString& path) {
   entry->setText(platform::menuEntryForPath(path, frmMDI::instance()));
   entry->setData(path);
   entry->setVisible(true);
@@ -32,10 +32,10 @@ void SaveRecentFile(const QString& path) {
   // A list the store cannot keep is told of once.
   const platform::SettingsAction settings;
   for (int i = kListed - 1; i >= 1; --i) {
-    const QString value = ReadSetting(kSection, key(i));
-    if (!value.isEmpty()) StoreSetting(kSection, key(i + 1), value);
+    const QString value = readSetting(kSection, key(i));
+    if (!value.isEmpty()) storeSetting(kSection, key(i + 1), value);
   }
-  StoreSetting(kSection, key(1), path);
+  storeSetting(kSection, key(1), path);
 }
 
 bool IsRecentFile(const QString& path) {
@@ -49,9 +49,9 @@ void UpdateRecentFiles(const QString& path) {
 }
 
 void LoadRecentFiles() {
-  if (ReadSetting(kSection, key(1)).isEmpty()) return;
+  if (readSetting(kSection, key(1)).isEmpty()) return;
   QStringList paths;
-  for (const auto& [name, value] : ReadSectionSettings(kSection)) {
+  for (const auto& [name, value] : readSectionSettings(kSection)) {
     Q_UNUSED(name);
     if (!value.isEmpty() && paths.size() < kListed) paths << value;
   }
@@ -66,14 +66,14 @@ void LoadRecentFiles() {
   }
 }
 
-void OpenRecentFile(const QString& path) {
+void openRecentFile(const QString& path) {
   frmNotePad* opened = nullptr;
   platform::resumeNext([&] { opened = OpenDocumentFile(path); });
   platform::resumeNext([] { LoadRecentFiles(); });
   // A file that did not open leaves the document that is active untouched.
   if (opened) platform::resumeNext([] {
       RichTextBox* editor = ActiveEditor();
-      if (editor && !editor->Text().isEmpty() && IsTrue(ReadSetting(QStringLiteral("ColorTags")))) ColorAllTags();
+      if (editor && !editor->Text().isEmpty() && isTrue(readSetting(QStringLiteral("ColorTags")))) ColorAllTags();
     });
 }
 

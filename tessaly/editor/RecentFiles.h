@@ -14,7 +14,7 @@ constexpr int kRecentFilesListed = 4;
 
 // A menu entry shows the path (shortened in its middle where it is too wide for the screen), keeps the
 // path beside its caption and is shown.
-void ShowRecentFileEntry(QAction* entry, const QString& path);
+void showRecentFileEntry(QAction* entry, const QString& path);
 
 // Rebuilds the recent-file entries of the frame and of every open child window from the settings.
 void LoadRecentFiles();
@@ -26,6 +26,6 @@ bool IsRecentFile(const QString& path);
 void SaveRecentFile(const QString& path);
 // A click on a recent-file entry (frame or child): opens the file in a new window and refreshes the
 // menus; with "ColorTags" on, the new document's tags are coloured.
-void OpenRecentFile(const QString& path);
+void openRecentFile(const QString& path);
 
 }  // namespace tessaly

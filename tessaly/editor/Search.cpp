@@ -33,8 +33,8 @@ qsizetype findOccurrence(const QString& wholeText, int selStart) {
   QString needle = SearchText;
   QString text = wholeText;
   if (MatchCase == 0) {
-    needle = AnsiUpperCase(needle);
-    text = AnsiUpperCase(text);
+    needle = ansiUpperCase(needle);
+    text = ansiUpperCase(text);
   }
   if (needle.isEmpty()) return -1;  // an empty text is found nowhere
   if (SearchDirection == 1) return start <= text.size() ? text.indexOf(needle, start) : -1;

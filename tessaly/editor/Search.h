@@ -36,9 +36,9 @@ void UndoReplace();
 
 // Shows the find window (or the find-and-replace window) with `findText` in its "Fi&nd What:" box;
 // ticks its "&Match Case" box when `tickMatchCase` is true (otherwise the box is left as it is).
-void ShowFindForm(const QString& findText, bool tickMatchCase);
-void ShowReplaceForm(const QString& findText, bool tickMatchCase);
+void showFindForm(const QString& findText, bool tickMatchCase);
+void showReplaceForm(const QString& findText, bool tickMatchCase);
 // Shows the find-and-replace window as it is (a new one with empty boxes).
-void ShowReplaceForm();
+void showReplaceForm();
 
 }  // namespace tessaly

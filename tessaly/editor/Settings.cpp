@@ -5,19 +5,19 @@
 
 namespace tessaly {
 
-QString ReadSetting(const QString& section, const QString& key, const QString& fallback) {
+QString readSetting(const QString& section, const QString& key, const QString& fallback) {
   return platform::GetSetting(kAppName, section, key, fallback);
 }
 
-bool StoreSetting(const QString& section, const QString& key, const QString& value) {
+bool storeSetting(const QString& section, const QString& key, const QString& value) {
   return platform::SaveSetting(kAppName, section, key, value);
 }
 
-QList<QPair<QString, QString>> ReadSectionSettings(const QString& section) {
+QList<QPair<QString, QString>> readSectionSettings(const QString& section) {
   return platform::GetAllSettings(kAppName, section);
 }
 
-bool ColorFromNumberText(const QString& text, QColor* color) {
+bool colorFromNumberText(const QString& text, QColor* color) {
   bool ok = false;
   long long n = text.trimmed().toLongLong(&ok);
   if (!ok) return false;

@@ -19,18 +19,18 @@ namespace tessaly {
 
 inline const QString kAppName = QStringLiteral("tessaly");
 
-QString ReadSetting(const QString& section, const QString& key, const QString& fallback = QString());
+QString readSetting(const QString& section, const QString& key, const QString& fallback = QString());
 // A value the store cannot keep is reported to the user (platform::SaveSetting); false then.
-bool StoreSetting(const QString& section, const QString& key, const QString& value);
-QList<QPair<QString, QString>> ReadSectionSettings(const QString& section);
+bool storeSetting(const QString& section, const QString& key, const QString& value);
+QList<QPair<QString, QString>> readSectionSettings(const QString& section);
 
 // The sections that hold one key of their own name ("Autosave", "ColorTags", "TagCase", ...).
-inline QString ReadSetting(const QString& name) { return ReadSetting(name, name); }
-inline bool StoreSetting(const QString& name, const QString& value) { return StoreSetting(name, name, value); }
+inline QString readSetting(const QString& name) { return readSetting(name, name); }
+inline bool storeSetting(const QString& name, const QString& value) { return storeSetting(name, name, value); }
 
 // "True" or "False".
-inline QString BoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
-inline bool IsTrue(const QString& value) { return value == QLatin1String("True"); }
+inline QString boolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+inline bool isTrue(const QString& value) { return value == QLatin1String("True"); }
 
 // The keys of the section "Font", in the order of a window's FontSettings and FontDefaults.
 inline const QString kFontSection = QStringLiteral("Font");
@@ -42,6 +42,6 @@ inline const std::array<QString, 7> kFontKeys = {
 // Colour numbers as the settings keep them: red + 256 * green + 65536 * blue, as decimal text.
 // The colour of a number: a plain colour (0 to 16777215) or a system colour (0x80000000 + its index,
 // also as a negative 32-bit number); false for any other text.
-bool ColorFromNumberText(const QString& text, QColor* color);
+bool colorFromNumberText(const QString& text, QColor* color);
 
 }  // namespace tessaly

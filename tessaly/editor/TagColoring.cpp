@@ -33,7 +33,7 @@ QString designTagColor() {
 }
 
 QString tagColorText() {
-  const QString chosen = ReadSetting(QStringLiteral("ColorOfTags"), QStringLiteral("ColorOfTags"), LastTagColor);
+  const QString chosen = readSetting(QStringLiteral("ColorOfTags"), QStringLiteral("ColorOfTags"), LastTagColor);
   return chosen.isEmpty() ? designTagColor() : chosen;
 }
 
@@ -78,9 +78,9 @@ void convertTagCase(QTextCursor& c, TagPass pass) {
                               : std::lower_bound(splits.begin(), splits.end(), int(at));
     return int(it - splits.begin());
   };
-  for (const TextRange& r : TagNameRanges(t)) {
+  for (const TextRange& r : tagNameRanges(t)) {
     const QString name = t.mid(r.start, r.length);
-    const QString converted = pass == TagPass::Lowercase ? AnsiLowerCase(name) : AnsiUpperCase(name);
+    const QString converted = pass == TagPass::Lowercase ? ansiLowerCase(name) : ansiUpperCase(name);
     if (converted == name) continue;
     // Piece by piece where a split stands inside the name.
     qsizetype from = r.start;
@@ -116,7 +116,7 @@ void scanTags(TagPass pass) {
     if (pass == TagPass::Color) {
       TagColor = tagColorText();
       QColor color;
-      if (ColorFromNumberText(TagColor, &color)) {
+      if (colorFromNumberText(TagColor, &color)) {
         QTextCharFormat colour;
         colour.setForeground(color);
         colourTags(c, t, colour);
@@ -132,7 +132,7 @@ void scanTags(TagPass pass) {
   });
   // The passes over the tags count as no edit of the user's.
   if (anyTag) {
-    if (DocumentState* state = StateOf(form)) state->Changed = false;
+    if (DocumentState* state = stateOf(form)) state->Changed = false;
   }
   ColoringTags = false;
 }

@@ -6,21 +6,21 @@
 
 namespace tessaly {
 
-QString InTagCase(const QString& text) { return UseLowercaseTags ? TagsInLowerCase(text) : text; }
+QString inTagCase(const QString& text) { return UseLowercaseTags ? tagsInLowerCase(text) : text; }
 
 void WrapSelection(const QString& open, const QString& close) {
   if (RichTextBox* editor = ActiveEditor()) editor->setSelText(open + editor->SelText() + close);
 }
 
-void WrapSelectionInTag(const QString& word) {
-  WrapSelection(InTagCase(QLatin1Char('<') + word + QLatin1Char('>')), InTagCase(QStringLiteral("</") + word + QLatin1Char('>')));
+void wrapSelectionInTag(const QString& word) {
+  WrapSelection(inTagCase(QLatin1Char('<') + word + QLatin1Char('>')), inTagCase(QStringLiteral("</") + word + QLatin1Char('>')));
 }
 
-void AppendToSelection(const QString& block) {
+void appendToSelection(const QString& block) {
   if (RichTextBox* editor = ActiveEditor()) editor->setSelText(editor->SelText() + block);
 }
 
-void ReplaceSelection(const QString& text) {
+void replaceSelection(const QString& text) {
   if (RichTextBox* editor = ActiveEditor()) editor->setSelText(text);
 }
 

@@ -9,16 +9,16 @@ namespace tessaly {
 // The text in the tag case: the names of its tags and of their attributes in lower case when
 // UseLowercaseTags is on, else unchanged. Attribute values (file names among them) and the text outside
 // the tags keep their case.
-QString InTagCase(const QString& text);
+QString inTagCase(const QString& text);
 
 // Replaces the selection with `open`, the selected text and `close`; the caret then stands behind
 // `close` (with nothing selected, the bare pair goes in at the caret).
 void WrapSelection(const QString& open, const QString& close);
 // Wraps the selection in the tag pair of a tag word ("B" gives "<B>" and "</B>"), in the tag case.
-void WrapSelectionInTag(const QString& word);
+void wrapSelectionInTag(const QString& word);
 // Replaces the selection with the selected text followed by `block`.
-void AppendToSelection(const QString& block);
+void appendToSelection(const QString& block);
 // Replaces the selection with `text`.
-void ReplaceSelection(const QString& text);
+void replaceSelection(const QString& text);
 
 }  // namespace tessaly

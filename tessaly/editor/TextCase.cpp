@@ -113,7 +113,7 @@ qsizetype endTagOf(QStringView text, qsizetype from, QLatin1StringView element) 
 
 }  // namespace
 
-std::vector<TextRange> TagNameRanges(QStringView text) {
+std::vector<TextRange> tagNameRanges(QStringView text) {
   std::vector<TextRange> out;
   const QLatin1StringView commentStart("<!--"), commentEnd("-->");
   qsizetype lt = nextTagStart(text, 0);
@@ -144,17 +144,17 @@ std::vector<TextRange> TagNameRanges(QStringView text) {
   return out;
 }
 
-QString TagsInLowerCase(const QString& text) {
+QString tagsInLowerCase(const QString& text) {
   QString out = text;
-  for (const TextRange& r : TagNameRanges(text)) out.replace(r.start, r.length, AnsiLowerCase(text.mid(r.start, r.length)));
+  for (const TextRange& r : tagNameRanges(text)) out.replace(r.start, r.length, ansiLowerCase(text.mid(r.start, r.length)));
   return out;
 }
 
-QString AnsiUpperCase(const QString& text) {
+QString ansiUpperCase(const QString& text) {
   return convert(text, [](QChar c) { return c.toUpper(); });
 }
 
-QString AnsiLowerCase(const QString& text) {
+QString ansiLowerCase(const QString& text) {
   return convert(text, [](QChar c) { return c.toLower(); });
 }
 

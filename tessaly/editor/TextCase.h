@@ -10,8 +10,8 @@
 
 namespace tessaly {
 
-QString AnsiUpperCase(const QString& text);
-QString AnsiLowerCase(const QString& text);
+QString ansiUpperCase(const QString& text);
+QString ansiLowerCase(const QString& text);
 
 // Where tag case applies in a text: the names of its tags and of their attributes. A tag starts with a
 // "<" followed by a letter, "/", "!" or "?" (any other "<", as in "a < b", is text) and runs to the next
@@ -23,9 +23,9 @@ struct TextRange {
   qsizetype start;
   qsizetype length;
 };
-std::vector<TextRange> TagNameRanges(QStringView text);
+std::vector<TextRange> tagNameRanges(QStringView text);
 
 // The text with the tag and attribute names (TagNameRanges) in lower case.
-QString TagsInLowerCase(const QString& text);
+QString tagsInLowerCase(const QString& text);
 
 }  // namespace tessaly

@@ -36,19 +36,19 @@ ToolForm::ToolForm(QWidget* parent) : QDialog(parent) { setAttribute(Qt::WA_Dele
 
 void ToolForm::closeEvent(QCloseEvent* event) {
   event->accept();
-  ForgetToolForm(this);
+  forgetToolForm(this);
 }
 
 void ToolForm::reject() { close(); }
 
-void ForgetToolForm(QWidget* form) {
+void forgetToolForm(QWidget* form) {
   for (auto it = loaded().begin(); it != loaded().end();) {
     if (it.value() == form || !it.value()) it = loaded().erase(it);
     else ++it;
   }
 }
 
-QWidget* FindToolForm(const QString& name) {
+QWidget* findToolForm(const QString& name) {
   auto it = loaded().find(name);
   if (it == loaded().end()) return nullptr;
   if (!it.value()) {
@@ -58,9 +58,9 @@ QWidget* FindToolForm(const QString& name) {
   return it.value();
 }
 
-void RegisterToolForm(QWidget* form) { loaded().insert(form->objectName(), form); }
+void registerToolForm(QWidget* form) { loaded().insert(form->objectName(), form); }
 
-void ShowToolForm(QWidget* form) {
+void showToolForm(QWidget* form) {
   form->show();
   form->raise();
   form->activateWindow();

@@ -23,25 +23,25 @@ class ToolForm : public QDialog {
 };
 
 // The loaded window of that name (its objectName), or nullptr.
-QWidget* FindToolForm(const QString& name);
+QWidget* findToolForm(const QString& name);
 // Keeps a newly loaded window under its objectName until it is unloaded.
-void RegisterToolForm(QWidget* form);
+void registerToolForm(QWidget* form);
 
 // The one window of a kind: the loaded one, or a new one loaded with its design defaults.
 template <class Form>
-Form* LoadToolForm(const QString& name) {
-  if (auto* loaded = qobject_cast<Form*>(FindToolForm(name))) return loaded;
+Form* loadToolForm(const QString& name) {
+  if (auto* loaded = qobject_cast<Form*>(findToolForm(name))) return loaded;
   auto* form = new Form;
   form->setObjectName(name);
-  RegisterToolForm(form);
+  registerToolForm(form);
   return form;
 }
 
 // Forgets a window that is unloading: FindToolForm no longer finds it.
-void ForgetToolForm(QWidget* form);
+void forgetToolForm(QWidget* form);
 
 // Shows a tool window without blocking and brings it forward.
-void ShowToolForm(QWidget* form);
+void showToolForm(QWidget* form);
 
 // Unloads (closes and frees) every loaded tool window: frmAbout, frmBody, frmCharacterSet, frmFind,
 // frmFont, frmFrames, frmImage, frmLinks, frmLists, frmMetaName, frmReplace, frmRGB, frmRules, frmSound,
@@ -49,6 +49,6 @@ void ShowToolForm(QWidget* form);
 void UnloadToolForms();
 
 // Shows the about box.
-void ShowAboutForm();
+void showAboutForm();
 
 }  // namespace tessaly

@@ -57,9 +57,9 @@ void toggle(QAction* item, ToolbarKind toolbar) {
 
 }  // namespace
 
-QString ButtonKey(const QAction* button) { return button ? button->property("Key").toString() : QString(); }
+QString buttonKey(const QAction* button) { return button ? button->property("Key").toString() : QString(); }
 
-QIcon ToolbarPicture(int imageList, int picture) {
+QIcon toolbarPicture(int imageList, int picture) {
   if (imageList < 1 || imageList > 3) return {};
   const auto& pictures = kImageLists[imageList - 1];
   if (picture < 1 || picture > int(pictures.size())) return {};

@@ -29,9 +29,9 @@ extern const std::vector<ToolbarButton> kSpecialButtons;
 enum class ToolbarKind { Standard, Form, Special };
 
 // The key of a toolbar button (empty for a separator).
-QString ButtonKey(const QAction* button);
+QString buttonKey(const QAction* button);
 // The pictures of image list 1, 2 or 3 (ImageList1 to ImageList3), numbered from 1.
-QIcon ToolbarPicture(int imageList, int picture);
+QIcon toolbarPicture(int imageList, int picture);
 
 // Enables every button of the three toolbars and shows all three.
 void EnableToolbarButtons();

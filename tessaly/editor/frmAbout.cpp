@@ -90,6 +90,6 @@ void frmAbout::cmdOK_Click() {
   close();
 }
 
-void ShowAboutForm() { ShowToolForm(LoadToolForm<frmAbout>(QStringLiteral("frmAbout"))); }
+void showAboutForm() { showToolForm(loadToolForm<frmAbout>(QStringLiteral("frmAbout"))); }
 
 }  // namespace tessaly

@@ -14,10 +14,10 @@ frmFind::frmFind(QWidget* parent) : SearchForm(parent), ui(std::make_unique<Ui::
 
 frmFind::~frmFind() = default;
 
-void ShowFindForm(const QString& findText, bool tickMatchCase) {
-  auto* form = LoadToolForm<frmFind>(QStringLiteral("frmFind"));
+void showFindForm(const QString& findText, bool tickMatchCase) {
+  auto* form = loadToolForm<frmFind>(QStringLiteral("frmFind"));
   form->fill(findText, tickMatchCase);
-  ShowToolForm(form);
+  showToolForm(form);
 }
 
 }  // namespace tessaly

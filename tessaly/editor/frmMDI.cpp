@@ -35,7 +35,7 @@ frmMDI* gFrame = nullptr;
 
 // A stored size or place: the number, or nothing when the text is empty or not a number.
 std::optional<double> storedTwips(const QString& key) {
-  const QString text = ReadSetting(key).trimmed();
+  const QString text = readSetting(key).trimmed();
   if (text.isEmpty()) return std::nullopt;
   bool ok = false;
   const float value = text.toFloat(&ok);
@@ -76,7 +76,7 @@ void tileHorizontally(QMdiArea* area) {
 
 }  // namespace
 
-QString FrameCaption(int major, int minor, int revision) {
+QString frameCaption(int major, int minor, int revision) {
   return QStringLiteral("TESSALY, v. ") + QString::number(major) + QLatin1Char('.') + QString::number(minor) +
          QString::number(revision);
 }
@@ -133,14 +133,14 @@ void frmMDI::MDIForm_Load() {
   // A place kept from a larger or another screen is brought back onto this one.
   platform::keepOnScreen(this);
 
-  ui->mnuOptionsAutosave->setChecked(IsTrue(ReadSetting(QStringLiteral("Autosave"))));
-  setWindowTitle(FrameCaption(kVersionMajor, kVersionMinor, kVersionRevision));
+  ui->mnuOptionsAutosave->setChecked(isTrue(readSetting(QStringLiteral("Autosave"))));
+  setWindowTitle(frameCaption(kVersionMajor, kVersionMinor, kVersionRevision));
   show();
   QDir::setCurrent(platform::programFolder());
   // The document dialogs remember the folder they last chose in the program's settings.
   platform::setFolderStore(platform::settingsFolderStore(kAppName));
 
-  CreateDocumentSlots(1);
+  createDocumentSlots(1);
   auto* first = new frmNotePad;
   Documents[1] = first;
   first->setTag(QStringLiteral("1"));
@@ -156,10 +156,10 @@ void frmMDI::MDIForm_Unload() {
   {
     // A store that cannot be written stays as it was; the user hears of it once, before the program ends.
     const platform::SettingsAction settings;
-    StoreSetting(QStringLiteral("FormHeight"), singleText(Height()));
-    StoreSetting(QStringLiteral("FormWidth"), singleText(Width()));
-    StoreSetting(QStringLiteral("FormTop"), singleText(Top()));
-    StoreSetting(QStringLiteral("FormLeft"), singleText(Left()));
+    storeSetting(QStringLiteral("FormHeight"), singleText(Height()));
+    storeSetting(QStringLiteral("FormWidth"), singleText(Width()));
+    storeSetting(QStringLiteral("FormTop"), singleText(Top()));
+    storeSetting(QStringLiteral("FormLeft"), singleText(Left()));
   }
   if (!AnyDocumentOpen()) Q_EMIT programEnded();
 }
@@ -198,7 +198,7 @@ void frmMDI::setLeft(double twips) {
 
 void frmMDI::showRecentFile(int position, const QString& path) {
   if (position < 0 || position >= int(mnuRecentFile.size())) return;
-  ShowRecentFileEntry(mnuRecentFile[size_t(position)], path);
+  showRecentFileEntry(mnuRecentFile[size_t(position)], path);
 }
 
 bool frmMDI::showsRecentFile(const QString& path) const {
@@ -327,7 +327,7 @@ bool frmMDI::queryUnloadChildren() {
 bool frmMDI::endSession() {
   const QList<frmNotePad*> children = openChildren();
   const bool changed = std::any_of(children.begin(), children.end(), [](const frmNotePad* child) {
-    const DocumentState* state = StateOf(child);
+    const DocumentState* state = stateOf(child);
     return state && state->Changed;
   });
   return isHidden() || !changed || close();
@@ -369,7 +369,7 @@ void frmMDI::mnuFileOpen_Click() { platform::resumeNext([] { OpenDocumentDialog(
 
 void frmMDI::mnuFileExit_Click() { close(); }
 
-void frmMDI::mnuRecentFile_Click(int index) { OpenRecentFile(mnuRecentFile[size_t(index)]->data().toString()); }
+void frmMDI::mnuRecentFile_Click(int index) { openRecentFile(mnuRecentFile[size_t(index)]->data().toString()); }
 
 void frmMDI::mnuOptions_Click() {
   ui->mnuOptionsStandardButtons->setChecked(ui->Toolbar1->isVisible());
@@ -384,7 +384,7 @@ void frmMDI::mnuOptionsStandardButtons_Click() { ToggleStandardToolbar(ui->mnuOp
 void frmMDI::mnuOptionsAutosave_Click() {
   const bool on = !ui->mnuOptionsAutosave->isChecked();
   ui->mnuOptionsAutosave->setChecked(on);
-  StoreSetting(QStringLiteral("Autosave"), BoolText(on));
+  storeSetting(QStringLiteral("Autosave"), boolText(on));
 }
 
 RichTextBox* ActiveEditor() {

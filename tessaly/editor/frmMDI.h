@@ -25,7 +25,7 @@ namespace tessaly {
 class frmNotePad;
 
 // The frame's caption for a version: "TESSALY, v. " major "." minor revision ("TESSALY, v. 2.92").
-QString FrameCaption(int major, int minor, int revision);
+QString frameCaption(int major, int minor, int revision);
 
 class frmMDI : public QMainWindow {
   Q_OBJECT

@@ -30,7 +30,7 @@ void fill(QToolBar* bar, const std::vector<ToolbarButton>& buttons, int imageLis
       bar->addSeparator();
       continue;
     }
-    QAction* button = bar->addAction(ToolbarPicture(imageList, b.picture), QString::fromLatin1(b.key));
+    QAction* button = bar->addAction(toolbarPicture(imageList, b.picture), QString::fromLatin1(b.key));
     button->setObjectName(QStringLiteral("Toolbar%1_%2").arg(imageList).arg(QLatin1String(b.key)));
     button->setToolTip(QString::fromLatin1(b.toolTip));
     button->setProperty("Key", QString::fromLatin1(b.key));
@@ -76,14 +76,14 @@ void frmMDI::buildToolbars() {
 
 void frmMDI::Toolbar1_ButtonClick(QAction* Button) {
   CommonDialog1.setCancelError(true);
-  const QString key = ButtonKey(Button);
+  const QString key = buttonKey(Button);
   if (key == QLatin1String("New")) {
     EnableToolbarButtons();
     NewUntitledDocument();
   } else if (key == QLatin1String("Open")) {
     platform::resumeNext([] { OpenDocumentDialog(); });
   } else if (key == QLatin1String("Print")) {
-    PrintActiveEditor();
+    printActiveEditor();
   } else if (key == QLatin1String("Save")) {
     frmNotePad* form = ActiveForm();
     if (!form) return;
@@ -96,31 +96,31 @@ void frmMDI::Toolbar1_ButtonClick(QAction* Button) {
   } else if (key == QLatin1String("Paste")) {
     EditPaste();
   } else if (key == QLatin1String("Find")) {
-    ShowReplaceForm();
+    showReplaceForm();
   }
 }
 
 void frmMDI::Toolbar2_ButtonClick(QAction* Button) {
   CommonDialog1.setCancelError(true);
-  const QString key = ButtonKey(Button);
+  const QString key = buttonKey(Button);
   for (const DialogButton& b : kDialogButtons) {
     if (key == QLatin1String(b.key)) {
-      ShowTagDialog(QString::fromLatin1(b.dialog));
+      showTagDialog(QString::fromLatin1(b.dialog));
       return;
     }
   }
-  if (key == QLatin1String("View")) ViewInBrowser(ActiveForm(), ui->mnuOptionsAutosave->isChecked(), kDefaultBrowserSection);
+  if (key == QLatin1String("View")) viewInBrowser(ActiveForm(), ui->mnuOptionsAutosave->isChecked(), kDefaultBrowserSection);
 }
 
 void frmMDI::Toolbar3_ButtonClick(QAction* Button) {
-  const QString key = ButtonKey(Button);
+  const QString key = buttonKey(Button);
   if (key == QLatin1String("Break")) {
-    AppendToSelection(InTagCase(QStringLiteral("<BR>")));
+    appendToSelection(inTagCase(QStringLiteral("<BR>")));
     return;
   }
   for (const TagButton& b : kTagButtons) {
     if (key == QLatin1String(b.key)) {
-      WrapSelectionInTag(QString::fromLatin1(b.tag));
+      wrapSelectionInTag(QString::fromLatin1(b.tag));
       return;
     }
   }

@@ -109,24 +109,24 @@ QList<QMenu*> frmNotePad::menus() const {
 void frmNotePad::showRecentFile(int position, const QString& path) {
   if (position < 0 || position + 1 >= int(mnuRecentFile.size())) return;
   mnuRecentFile[0]->setVisible(true);
-  ShowRecentFileEntry(mnuRecentFile[size_t(position + 1)], path);
+  showRecentFileEntry(mnuRecentFile[size_t(position + 1)], path);
 }
 
 // --- load, resize, close ----------------------------------------------------------------------------
 
 void frmNotePad::Form_Load() {
-  ui->mnuBrowserAutosave->setChecked(IsTrue(ReadSetting(QStringLiteral("Autosave"))));
-  const bool lower = IsTrue(ReadSetting(QStringLiteral("TagCase")));
+  ui->mnuBrowserAutosave->setChecked(isTrue(readSetting(QStringLiteral("Autosave"))));
+  const bool lower = isTrue(readSetting(QStringLiteral("TagCase")));
   ui->mnuOptionsUseLowercaseTags->setChecked(lower);
   UseLowercaseTags = lower;
   Form_Resize();
   ReadFontSettings();
   applyFontSettings();
-  ui->mnuOptionsColorTagBracketsOpening->setChecked(IsTrue(ReadSetting(QStringLiteral("ColorTags"))));
+  ui->mnuOptionsColorTagBracketsOpening->setChecked(isTrue(readSetting(QStringLiteral("ColorTags"))));
 }
 
 void frmNotePad::ReadFontSettings() {
-  for (size_t k = 0; k < kFontKeys.size(); ++k) FontSettings[k] = ReadSetting(kFontSection, kFontKeys[k], FontDefaults[k]);
+  for (size_t k = 0; k < kFontKeys.size(); ++k) FontSettings[k] = readSetting(kFontSection, kFontKeys[k], FontDefaults[k]);
 }
 
 void frmNotePad::applyFontSettings() {
@@ -143,7 +143,7 @@ void frmNotePad::applyFontSettings() {
   if (auto on = fontFlag(FontSettings[4])) box->setSelStrikeThru(*on);
   if (auto on = fontFlag(FontSettings[5])) box->setSelUnderline(*on);
   QColor color;
-  if (!FontSettings[6].isEmpty() && ColorFromNumberText(FontSettings[6], &color)) box->setSelColor(color);
+  if (!FontSettings[6].isEmpty() && colorFromNumberText(FontSettings[6], &color)) box->setSelColor(color);
 }
 
 void frmNotePad::Form_Resize() {
@@ -160,7 +160,7 @@ void frmNotePad::resizeEvent(QResizeEvent* event) {
 
 void frmNotePad::Form_QueryUnload(bool& Cancel, int UnloadMode) {
   Q_UNUSED(UnloadMode);
-  const DocumentState* state = StateOf(this);
+  const DocumentState* state = stateOf(this);
   if (!state || !state->Changed) return;
   const QString caption = Caption();
   const int answer = platform::MsgBox(QStringLiteral("The text in [") + caption +
@@ -180,7 +180,7 @@ void frmNotePad::Form_QueryUnload(bool& Cancel, int UnloadMode) {
 
 void frmNotePad::Form_Unload() {
   platform::resumeNext([this] {
-    if (DocumentState* state = StateOf(this)) state->Deleted = true;
+    if (DocumentState* state = stateOf(this)) state->Deleted = true;
   });
   if (!AnyDocumentOpen()) {
     platform::resumeNext([] { DisableToolbarButtons(); });
@@ -223,7 +223,7 @@ bool frmNotePad::closeWindow(bool asked) {
 // --- editor events ----------------------------------------------------------------------------------
 
 void frmNotePad::RichTextBox1_SelChange() {
-  if (DocumentState* state = StateOf(this)) state->Changed = !ColoringTags;
+  if (DocumentState* state = stateOf(this)) state->Changed = !ColoringTags;
 }
 
 void frmNotePad::editorKeyDown(int& keyCode, int shift) {
@@ -263,13 +263,13 @@ void frmNotePad::mnuFileSaveAs_Click() {
   if (SaveDocumentFile(path, this)) UpdateRecentFiles(path);
 }
 
-void frmNotePad::mnuFilePrint_Click() { PrintActiveEditor(); }
+void frmNotePad::mnuFilePrint_Click() { printActiveEditor(); }
 
 void frmNotePad::mnuFileExit_Click() {
   if (frmMDI* frame = frmMDI::instance()) frame->close();
 }
 
-void frmNotePad::mnuRecentFile_Click(int index) { OpenRecentFile(mnuRecentFile[size_t(index)]->data().toString()); }
+void frmNotePad::mnuRecentFile_Click(int index) { openRecentFile(mnuRecentFile[size_t(index)]->data().toString()); }
 
 // --- Edit -------------------------------------------------------------------------------------------
 
@@ -296,7 +296,7 @@ void frmNotePad::mnuEditSelectAll_Click() {
 void frmNotePad::mnuEditFind_Click() {
   const QString selected = RichTextBox1->SelText();
   NewSearch = true;
-  ShowFindForm(selected.isEmpty() ? SearchText : selected, MatchCase != 0);
+  showFindForm(selected.isEmpty() ? SearchText : selected, MatchCase != 0);
 }
 
 void frmNotePad::mnuEditFindNext_Click() {
@@ -307,7 +307,7 @@ void frmNotePad::mnuEditFindNext_Click() {
 void frmNotePad::mnuEditReplace_Click() {
   const QString selected = RichTextBox1->SelText();
   NewSearch = true;
-  ShowReplaceForm(selected.isEmpty() ? SearchText : selected, MatchCase != 0);
+  showReplaceForm(selected.isEmpty() ? SearchText : selected, MatchCase != 0);
 }
 
 // --- Window and Help --------------------------------------------------------------------------------
@@ -322,7 +322,7 @@ void frmNotePad::mnuWindowArrange_Click() {
   if (frmMDI* frame = frmMDI::instance()) frame->Arrange(3);
 }
 
-void frmNotePad::mnuHelpAbout_Click() { ShowAboutForm(); }
+void frmNotePad::mnuHelpAbout_Click() { showAboutForm(); }
 
 void frmNotePad::fillWindowList() {
   for (QAction* item : ui->mnuWindow->actions())

@@ -26,27 +26,27 @@ void frmNotePad::bindBrowserMenu() {
 void frmNotePad::mnuBrowserSelectBrowser1_Click() {
   ChooseBrowserFile();
   if (ChosenBrowserPath.isEmpty()) return;
-  StoreSetting(kDefaultBrowserSection, kBrowserKey, ChosenBrowserPath);
-  StoreSetting(QStringLiteral("BrowserDefault"), kBrowserKey, ChosenBrowserPath);
+  storeSetting(kDefaultBrowserSection, kBrowserKey, ChosenBrowserPath);
+  storeSetting(QStringLiteral("BrowserDefault"), kBrowserKey, ChosenBrowserPath);
 }
 
 void frmNotePad::mnuBrowserSelectBrowser2_Click() {
   ChooseBrowserFile();
-  if (!ChosenBrowserPath.isEmpty()) StoreSetting(kAlternateBrowserSection, kBrowserKey, ChosenBrowserPath);
+  if (!ChosenBrowserPath.isEmpty()) storeSetting(kAlternateBrowserSection, kBrowserKey, ChosenBrowserPath);
 }
 
 void frmNotePad::mnuBrowserView1_Click() {
-  ViewInBrowser(this, ui->mnuBrowserAutosave->isChecked(), kDefaultBrowserSection);
+  viewInBrowser(this, ui->mnuBrowserAutosave->isChecked(), kDefaultBrowserSection);
 }
 
 void frmNotePad::mnuBrowserView2_Click() {
-  ViewInBrowser(this, ui->mnuBrowserAutosave->isChecked(), kAlternateBrowserSection);
+  viewInBrowser(this, ui->mnuBrowserAutosave->isChecked(), kAlternateBrowserSection);
 }
 
 void frmNotePad::mnuBrowserAutosave_Click() {
   const bool on = !ui->mnuBrowserAutosave->isChecked();
   ui->mnuBrowserAutosave->setChecked(on);
-  StoreSetting(QStringLiteral("Autosave"), BoolText(on));
+  storeSetting(QStringLiteral("Autosave"), boolText(on));
 }
 
 }  // namespace tessaly

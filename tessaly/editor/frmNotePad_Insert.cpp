@@ -20,7 +20,7 @@ QStringList headLines() {
           QStringLiteral("<HEAD>"), QStringLiteral("<TITLE></TITLE>"), QStringLiteral("</HEAD>")};
 }
 
-void appendBlock(const QStringList& lines) { AppendToSelection(InTagCase(lines.join(QStringLiteral("\r\n")))); }
+void appendBlock(const QStringList& lines) { appendToSelection(inTagCase(lines.join(QStringLiteral("\r\n")))); }
 
 }  // namespace
 
@@ -46,16 +46,16 @@ void frmNotePad::bindInsertMenu() {
   bindMenuItem(ui->mnuInsertSound, this, [this] { mnuInsertSound_Click(); });
 }
 
-void frmNotePad::mnuInsertBold_Click() { WrapSelectionInTag(QStringLiteral("B")); }
-void frmNotePad::mnuInsertItalic_Click() { WrapSelectionInTag(QStringLiteral("I")); }
-void frmNotePad::mnuInsertUnderline_Click() { WrapSelectionInTag(QStringLiteral("U")); }
-void frmNotePad::mnuInsertParagraph_Click() { WrapSelectionInTag(QStringLiteral("P")); }
-void frmNotePad::mnuInsertHeadingOne_Click() { WrapSelectionInTag(QStringLiteral("H1")); }
-void frmNotePad::mnuInsertHeadingTwo_Click() { WrapSelectionInTag(QStringLiteral("H2")); }
-void frmNotePad::mnuInsertHeadingThree_Click() { WrapSelectionInTag(QStringLiteral("H3")); }
-void frmNotePad::mnuInsertHeadingFour_Click() { WrapSelectionInTag(QStringLiteral("H4")); }
-void frmNotePad::mnuInsertHeadingFive_Click() { WrapSelectionInTag(QStringLiteral("H5")); }
-void frmNotePad::mnuInsertHeadingSix_Click() { WrapSelectionInTag(QStringLiteral("H6")); }
+void frmNotePad::mnuInsertBold_Click() { wrapSelectionInTag(QStringLiteral("B")); }
+void frmNotePad::mnuInsertItalic_Click() { wrapSelectionInTag(QStringLiteral("I")); }
+void frmNotePad::mnuInsertUnderline_Click() { wrapSelectionInTag(QStringLiteral("U")); }
+void frmNotePad::mnuInsertParagraph_Click() { wrapSelectionInTag(QStringLiteral("P")); }
+void frmNotePad::mnuInsertHeadingOne_Click() { wrapSelectionInTag(QStringLiteral("H1")); }
+void frmNotePad::mnuInsertHeadingTwo_Click() { wrapSelectionInTag(QStringLiteral("H2")); }
+void frmNotePad::mnuInsertHeadingThree_Click() { wrapSelectionInTag(QStringLiteral("H3")); }
+void frmNotePad::mnuInsertHeadingFour_Click() { wrapSelectionInTag(QStringLiteral("H4")); }
+void frmNotePad::mnuInsertHeadingFive_Click() { wrapSelectionInTag(QStringLiteral("H5")); }
+void frmNotePad::mnuInsertHeadingSix_Click() { wrapSelectionInTag(QStringLiteral("H6")); }
 
 void frmNotePad::mnuInsertComment_Click() { WrapSelection(QStringLiteral("<!-- "), QStringLiteral(" -->")); }
 
@@ -68,13 +68,13 @@ void frmNotePad::mnuInsertStandardTemplate_Click() {
 void frmNotePad::mnuInsertRule_Click() { appendBlock({QStringLiteral("<HR WIDTH=\"95%\" ALIGN=\"CENTER\">")}); }
 
 void frmNotePad::mnuInsertTimeDate_Click() {
-  if (RichTextBox* editor = ActiveEditor()) editor->setSelText(platform::FormatDate(QDateTime::currentDateTime(), QString()));
+  if (RichTextBox* editor = ActiveEditor()) editor->setSelText(platform::formatDate(QDateTime::currentDateTime(), QString()));
 }
 
 void frmNotePad::mnuInsertFile_Click() { InsertFileDialog(); }
 
-void frmNotePad::mnuInsertList_Click() { ShowTagDialog(QStringLiteral("frmLists")); }
-void frmNotePad::mnuInsertSiteInformation_Click() { ShowTagDialog(QStringLiteral("frmMetaName")); }
-void frmNotePad::mnuInsertSound_Click() { ShowTagDialog(QStringLiteral("frmSound")); }
+void frmNotePad::mnuInsertList_Click() { showTagDialog(QStringLiteral("frmLists")); }
+void frmNotePad::mnuInsertSiteInformation_Click() { showTagDialog(QStringLiteral("frmMetaName")); }
+void frmNotePad::mnuInsertSound_Click() { showTagDialog(QStringLiteral("frmSound")); }
 
 }  // namespace tessaly

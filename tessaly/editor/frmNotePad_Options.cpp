@@ -34,7 +34,7 @@ bool booleanOf(const QString& text) {
 
 QColor colorOf(const QString& text) {
   QColor color;
-  if (!ColorFromNumberText(text, &color)) typeMismatch();
+  if (!colorFromNumberText(text, &color)) typeMismatch();
   return color;
 }
 
@@ -66,7 +66,7 @@ void frmNotePad::mnuOptionsWindowFont_Click() {
   resumeNext([&] { dialog.setFontUnderline(!f[5].isEmpty() && booleanOf(f[5])); });
   resumeNext([&] { dialog.setColor(f[6].isEmpty() ? box->SelColor() : colorOf(f[6])); });
   dialog.setFlags(0x103);  // screen and printer fonts, effects
-  if (!Shown(dialog, &CommonDialog::ShowFont)) return;
+  if (!shown(dialog, &CommonDialog::ShowFont)) return;
 
   resumeNext([&] { box->setSelFontName(dialog.FontName()); });
   resumeNext([&] { if (dialog.FontSize() > 0) box->setSelFontSize(dialog.FontSize()); });
@@ -78,25 +78,25 @@ void frmNotePad::mnuOptionsWindowFont_Click() {
 
   FontDefaults = {box->SelFontName(),
                   QString::number(float(box->SelFontSize()), 'g', 7),
-                  BoolText(box->SelBold()),
-                  BoolText(box->SelItalic()),
-                  BoolText(box->SelStrikeThru()),
-                  BoolText(box->SelUnderline()),
+                  boolText(box->SelBold()),
+                  boolText(box->SelItalic()),
+                  boolText(box->SelStrikeThru()),
+                  boolText(box->SelUnderline()),
                   QString::number(platform::vbColor(box->SelColor()))};
-  for (size_t k = 0; k < kFontKeys.size(); ++k) StoreSetting(kFontSection, kFontKeys[k], FontDefaults[k]);
+  for (size_t k = 0; k < kFontKeys.size(); ++k) storeSetting(kFontSection, kFontKeys[k], FontDefaults[k]);
 }
 
 void frmNotePad::mnuOptionsChooseTagBracketColor_Click() {
   platform::resumeNext([] { ChooseTagColor(); });
   // Cancelled: the colour of the text at the caret.
   LastTagColor = !ChosenColorNumber.isEmpty() ? ChosenColorNumber : QString::number(platform::vbColor(RichTextBox1->SelColor()));
-  StoreSetting(QStringLiteral("ColorOfTags"), LastTagColor);
+  storeSetting(QStringLiteral("ColorOfTags"), LastTagColor);
 }
 
 void frmNotePad::mnuOptionsColorTagBracketsOpening_Click() {
   const bool on = !ui->mnuOptionsColorTagBracketsOpening->isChecked();
   ui->mnuOptionsColorTagBracketsOpening->setChecked(on);
-  StoreSetting(QStringLiteral("ColorTags"), BoolText(on));
+  storeSetting(QStringLiteral("ColorTags"), boolText(on));
 }
 
 void frmNotePad::mnuOptionsColorTagBrackets_Click() {
@@ -108,7 +108,7 @@ void frmNotePad::mnuOptionsUseLowercaseTags_Click() {
   const bool on = !ui->mnuOptionsUseLowercaseTags->isChecked();
   ui->mnuOptionsUseLowercaseTags->setChecked(on);
   UseLowercaseTags = on;
-  StoreSetting(QStringLiteral("TagCase"), BoolText(on));
+  storeSetting(QStringLiteral("TagCase"), boolText(on));
 }
 
 void frmNotePad::mnuOptionsTagsLowercase_Click() {

@@ -43,16 +43,16 @@ void frmNotePad::mnuOptionsToolbar_Click() { ToggleFormToolbar(ui->mnuOptionsToo
 void frmNotePad::mnuOptionsSpecialButtons_Click() { ToggleSpecialToolbar(ui->mnuOptionsSpecialButtons); }
 void frmNotePad::mnuOptionsStandardButtons_Click() { ToggleStandardToolbar(ui->mnuOptionsStandardButtons); }
 
-void frmNotePad::mnuViewBody_Click() { ShowTagDialog(QStringLiteral("frmBody")); }
-void frmNotePad::mnuViewCharacters_Click() { ShowTagDialog(QStringLiteral("frmCharacterSet")); }
-void frmNotePad::mnuViewFont_Click() { ShowTagDialog(QStringLiteral("frmFont")); }
-void frmNotePad::mnuViewFrames_Click() { ShowTagDialog(QStringLiteral("frmFrames")); }
-void frmNotePad::mnuViewHex_Click() { ShowTagDialog(QStringLiteral("frmRGB")); }
-void frmNotePad::mnuViewImage_Click() { ShowTagDialog(QStringLiteral("frmImage")); }
-void frmNotePad::mnuViewLinks_Click() { ShowTagDialog(QStringLiteral("frmLinks")); }
-void frmNotePad::mnuViewLists_Click() { ShowTagDialog(QStringLiteral("frmLists")); }
-void frmNotePad::mnuViewRules_Click() { ShowTagDialog(QStringLiteral("frmRules")); }
-void frmNotePad::mnuViewSound_Click() { ShowTagDialog(QStringLiteral("frmSound")); }
-void frmNotePad::mnuViewTables_Click() { ShowTagDialog(QStringLiteral("frmTables")); }
+void frmNotePad::mnuViewBody_Click() { showTagDialog(QStringLiteral("frmBody")); }
+void frmNotePad::mnuViewCharacters_Click() { showTagDialog(QStringLiteral("frmCharacterSet")); }
+void frmNotePad::mnuViewFont_Click() { showTagDialog(QStringLiteral("frmFont")); }
+void frmNotePad::mnuViewFrames_Click() { showTagDialog(QStringLiteral("frmFrames")); }
+void frmNotePad::mnuViewHex_Click() { showTagDialog(QStringLiteral("frmRGB")); }
+void frmNotePad::mnuViewImage_Click() { showTagDialog(QStringLiteral("frmImage")); }
+void frmNotePad::mnuViewLinks_Click() { showTagDialog(QStringLiteral("frmLinks")); }
+void frmNotePad::mnuViewLists_Click() { showTagDialog(QStringLiteral("frmLists")); }
+void frmNotePad::mnuViewRules_Click() { showTagDialog(QStringLiteral("frmRules")); }
+void frmNotePad::mnuViewSound_Click() { showTagDialog(QStringLiteral("frmSound")); }
+void frmNotePad::mnuViewTables_Click() { showTagDialog(QStringLiteral("frmTables")); }
 
 }  // namespace tessaly

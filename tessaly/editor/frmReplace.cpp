@@ -64,12 +64,12 @@ void frmReplace::cmdReplaceAll_Click() {
 
 void frmReplace::cmdUndo_Click() { UndoReplace(); }
 
-void ShowReplaceForm(const QString& findText, bool tickMatchCase) {
-  auto* form = LoadToolForm<frmReplace>(QStringLiteral("frmReplace"));
+void showReplaceForm(const QString& findText, bool tickMatchCase) {
+  auto* form = loadToolForm<frmReplace>(QStringLiteral("frmReplace"));
   form->fill(findText, tickMatchCase);
-  ShowToolForm(form);
+  showToolForm(form);
 }
 
-void ShowReplaceForm() { ShowToolForm(LoadToolForm<frmReplace>(QStringLiteral("frmReplace"))); }
+void showReplaceForm() { showToolForm(loadToolForm<frmReplace>(QStringLiteral("frmReplace"))); }
 
 }  // namespace tessaly

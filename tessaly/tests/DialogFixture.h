@@ -28,12 +28,12 @@ class TessalyDialogTest : public TessalyTest {
 
   // Shows the tag dialog of that name; it becomes the dialog the helpers below work on.
   QWidget* show(const char* name) {
-    ShowTagDialog(QLatin1String(name));
-    dialog = FindToolForm(QLatin1String(name));
+    showTagDialog(QLatin1String(name));
+    dialog = findToolForm(QLatin1String(name));
     EXPECT_NE(dialog, nullptr) << name;
     return dialog;
   }
-  static bool isLoaded(const char* name) { return FindToolForm(QLatin1String(name)) != nullptr; }
+  static bool isLoaded(const char* name) { return findToolForm(QLatin1String(name)) != nullptr; }
 
   template <class W>
   W* control(const char* name) const {

@@ -129,7 +129,7 @@ class TessalyTest : public platform::testing::ProgramTest<frmMDI> {
   // The button of a toolbar with that key, or nullptr.
   static QAction* toolbarButton(QToolBar* bar, const QString& key) {
     for (QAction* a : bar->actions())
-      if (ButtonKey(a) == key) return a;
+      if (buttonKey(a) == key) return a;
     return nullptr;
   }
 

@@ -29,7 +29,7 @@ class TessalyAbout : public TessalyTest {
  protected:
   frmAbout& open() {
     choose({"Help", "About"});
-    auto* about = qobject_cast<frmAbout*>(FindToolForm(QStringLiteral("frmAbout")));
+    auto* about = qobject_cast<frmAbout*>(findToolForm(QStringLiteral("frmAbout")));
     EXPECT_NE(about, nullptr);
     return *about;
   }

@@ -125,10 +125,10 @@ TEST_F(TessalyChoosers, TheColourDialogStartsOnTheColourLastChosen) {
 }
 
 TEST_F(TessalyChoosers, TheDigitsOfAColourNumber) {
-  EXPECT_EQ(ColorHexDigits(0), QStringLiteral("000000"));
-  EXPECT_EQ(ColorHexDigits(0xEFCDAB), QStringLiteral("ABCDEF"));
-  EXPECT_EQ(ColorHexDigits(0x0000FF), QStringLiteral("FF0000"));
-  EXPECT_EQ(ColorHexDigits(0xFF8000), QStringLiteral("0080FF"));
+  EXPECT_EQ(colorHexDigits(0), QStringLiteral("000000"));
+  EXPECT_EQ(colorHexDigits(0xEFCDAB), QStringLiteral("ABCDEF"));
+  EXPECT_EQ(colorHexDigits(0x0000FF), QStringLiteral("FF0000"));
+  EXPECT_EQ(colorHexDigits(0xFF8000), QStringLiteral("0080FF"));
 }
 
 }  // namespace

@@ -20,12 +20,12 @@ TEST_F(TessalyDownload, SecondsForEachSpeed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.size) + " at " + c.speed);
-    const std::optional<QString> time = DownloadTime(c.size, QLatin1String(c.speed));
+    const std::optional<QString> time = downloadTime(c.size, QLatin1String(c.speed));
     ASSERT_TRUE(time.has_value());
     EXPECT_EQ(*time, QLatin1String(c.time));
   }
-  EXPECT_FALSE(DownloadTime(14400, QStringLiteral("28,8")).has_value());
-  EXPECT_FALSE(DownloadTime(14400, QString()).has_value());
+  EXPECT_FALSE(downloadTime(14400, QStringLiteral("28,8")).has_value());
+  EXPECT_FALSE(downloadTime(14400, QString()).has_value());
 }
 
 // The file button of each dialog and the chooser answer it needs.

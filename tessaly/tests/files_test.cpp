@@ -99,7 +99,7 @@ TEST_F(TessalyFiles, PlainTextGetsOneLineBreakAtItsEnd) {
       {"abc\r\n", "abc\r\n"},
       {"a\nb\n", "a\nb\n"},
   };
-  for (const auto& c : cases) EXPECT_EQ(PlainFileText(QString::fromLatin1(c.text)), QString::fromLatin1(c.written)) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(plainFileText(QString::fromLatin1(c.text)), QString::fromLatin1(c.written)) << c.text;
 }
 
 TEST_F(TessalyFiles, Utf8DocumentIsWrittenBackByteForByte) {
@@ -126,10 +126,10 @@ TEST_F(TessalyFiles, APipeOrDeviceIsNotOpenedAsADocument) {
 }
 
 TEST_F(TessalyFiles, OnlyALowerCaseRtfEndingMeansRichText) {
-  EXPECT_TRUE(IsRichTextPath("/a/letter.rtf"));
-  EXPECT_TRUE(IsRichTextPath("/a/artf"));
-  EXPECT_FALSE(IsRichTextPath("/a/LETTER.RTF"));
-  EXPECT_FALSE(IsRichTextPath("/a/letter.Rtf"));
+  EXPECT_TRUE(isRichTextPath("/a/letter.rtf"));
+  EXPECT_TRUE(isRichTextPath("/a/artf"));
+  EXPECT_FALSE(isRichTextPath("/a/LETTER.RTF"));
+  EXPECT_FALSE(isRichTextPath("/a/letter.Rtf"));
 
   start();
   const QByteArray source = "{\\rtf1\\ansi hello}";

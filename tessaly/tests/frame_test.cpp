@@ -45,8 +45,8 @@ TEST_F(TessalyFrame, FirstStartShowsTheFrameWithOneUntitledChild) {
 }
 
 TEST_F(TessalyFrame, CaptionJoinsMinorVersionAndRevision) {
-  EXPECT_EQ(FrameCaption(2, 9, 2), QStringLiteral("TESSALY, v. 2.92"));
-  EXPECT_EQ(FrameCaption(1, 0, 12), QStringLiteral("TESSALY, v. 1.012"));
+  EXPECT_EQ(frameCaption(2, 9, 2), QStringLiteral("TESSALY, v. 2.92"));
+  EXPECT_EQ(frameCaption(1, 0, 12), QStringLiteral("TESSALY, v. 1.012"));
 }
 
 TEST_F(TessalyFrame, AutosaveMarkNeedsTheExactWordTrue) {
@@ -193,7 +193,7 @@ TEST_F(TessalyFrame, CancelWhenTheProgramIsToldToQuitKeepsEveryWindow) {
   editor()->setSelStart(2);
   editor()->setSelLength(3);
   choose({"Edit", "Find"});
-  const QPointer<QWidget> find = FindToolForm(QStringLiteral("frmFind"));
+  const QPointer<QWidget> find = findToolForm(QStringLiteral("frmFind"));
   ASSERT_FALSE(find.isNull());
   script().answer(QStringLiteral("The text in [Untitled] has changed.\r\nDo you want to save the changes?"), platform::vbCancel);
   QEvent quit(QEvent::Quit);
@@ -205,7 +205,7 @@ TEST_F(TessalyFrame, CancelWhenTheProgramIsToldToQuitKeepsEveryWindow) {
   EXPECT_EQ(editor()->SelStart(), 2);
   EXPECT_EQ(editor()->SelLength(), 3);
   ASSERT_FALSE(find.isNull());
-  EXPECT_EQ(FindToolForm(QStringLiteral("frmFind")), find.data());
+  EXPECT_EQ(findToolForm(QStringLiteral("frmFind")), find.data());
   EXPECT_TRUE(find->isVisible());
 }
 

@@ -75,9 +75,9 @@ TEST_F(TessalyInsert, WithNothingSelectedTheBarePairGoesInAtTheCaret) {
 TEST_F(TessalyInsert, TimeAndDateReplacesTheSelection) {
   start();
   setTextAndSelect(QStringLiteral("on DATE."), 3, 4);
-  const QString before = platform::FormatDate(QDateTime::currentDateTime(), QString());
+  const QString before = platform::formatDate(QDateTime::currentDateTime(), QString());
   choose({"Insert", "Time and Date"});
-  const QString after = platform::FormatDate(QDateTime::currentDateTime(), QString());
+  const QString after = platform::formatDate(QDateTime::currentDateTime(), QString());
   const QString text = editor()->Text();
   EXPECT_TRUE(text == "on " + before + "." || text == "on " + after + ".") << text.toStdString();
   // The short date, a blank and the long time.

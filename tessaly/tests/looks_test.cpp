@@ -20,13 +20,13 @@ class TessalyLooks : public platform::testing::WindowLooks<TessalyTest> {
   QList<QWidget*> everyWindow() override {
     choose({"File", "New"});
     QList<QWidget*> out{frame.get()};
-    ShowFindForm(QString(), false);
-    ShowReplaceForm(QString(), false);
-    ShowAboutForm();
-    for (const char* name : {"frmFind", "frmReplace", "frmAbout"}) out << FindToolForm(QLatin1String(name));
+    showFindForm(QString(), false);
+    showReplaceForm(QString(), false);
+    showAboutForm();
+    for (const char* name : {"frmFind", "frmReplace", "frmAbout"}) out << findToolForm(QLatin1String(name));
     for (const char* name : kTagDialogs) {
-      ShowTagDialog(QLatin1String(name));
-      out << FindToolForm(QLatin1String(name));
+      showTagDialog(QLatin1String(name));
+      out << findToolForm(QLatin1String(name));
     }
     return platform::testing::shownForLooking(out);
   }

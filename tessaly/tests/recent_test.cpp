@@ -15,7 +15,7 @@ using TessalyRecent = TessalyTest;
 
 QStringList storedList() {
   QStringList out;
-  for (const auto& [key, value] : ReadSectionSettings(QStringLiteral("Recent Files"))) out << key + "=" + value;
+  for (const auto& [key, value] : readSectionSettings(QStringLiteral("Recent Files"))) out << key + "=" + value;
   return out;
 }
 

@@ -33,14 +33,14 @@ class TessalySearch : public TessalyTest {
   // Edit, Find on the active child, then the find text typed into the box.
   frmFind& openFind(const QString& typed = QString()) {
     choose({"Edit", "Find"});
-    auto* form = qobject_cast<frmFind*>(FindToolForm(QStringLiteral("frmFind")));
+    auto* form = qobject_cast<frmFind*>(findToolForm(QStringLiteral("frmFind")));
     EXPECT_NE(form, nullptr);
     if (!typed.isNull()) platform::testing::control<QLineEdit>(form, "Text1")->setText(typed);
     return *form;
   }
   frmReplace& openReplace(const QString& find, const QString& with) {
     choose({"Edit", "Replace"});
-    auto* form = qobject_cast<frmReplace*>(FindToolForm(QStringLiteral("frmReplace")));
+    auto* form = qobject_cast<frmReplace*>(findToolForm(QStringLiteral("frmReplace")));
     EXPECT_NE(form, nullptr);
     platform::testing::control<QLineEdit>(form, "Text1")->setText(find);
     platform::testing::control<QLineEdit>(form, "Text2")->setText(with);
@@ -150,7 +150,7 @@ TEST_F(TessalySearch, CloseKeepsTheFindTextForFindNext) {
   platform::testing::control<QCheckBox>(&find, "chkCase")->setChecked(true);
   platform::testing::control<QPushButton>(&find, "cmdCancel")->click();
   processEvents();
-  EXPECT_EQ(FindToolForm(QStringLiteral("frmFind")), nullptr);
+  EXPECT_EQ(findToolForm(QStringLiteral("frmFind")), nullptr);
   EXPECT_EQ(SearchText, QStringLiteral("two"));
   EXPECT_EQ(MatchCase, 1);
   choose({"Edit", "Find Next"});
@@ -167,7 +167,7 @@ TEST_F(TessalySearch, CloseKeepsTheFindTextForFindNext) {
 TEST_F(TessalySearch, ReplaceWindowAsDesigned) {
   start();
   choose({"Edit", "Replace"});
-  auto* form = qobject_cast<frmReplace*>(FindToolForm(QStringLiteral("frmReplace")));
+  auto* form = qobject_cast<frmReplace*>(findToolForm(QStringLiteral("frmReplace")));
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Find and Replace"));
   EXPECT_FALSE(platform::testing::control<QPushButton>(form, "cmdFind")->isEnabled());
@@ -353,11 +353,11 @@ TEST_F(TessalySearch, TheStandardToolbarsFindOpensFindAndReplaceAsItIs) {
   editor()->setSelStart(0);
   editor()->setSelLength(4);
   findButton->trigger();
-  auto* form = qobject_cast<frmReplace*>(FindToolForm(QStringLiteral("frmReplace")));
+  auto* form = qobject_cast<frmReplace*>(findToolForm(QStringLiteral("frmReplace")));
   ASSERT_NE(form, nullptr);
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(platform::testing::control<QLineEdit>(form, "Text1")->text(), QString());  // nothing filled in
-  EXPECT_EQ(FindToolForm(QStringLiteral("frmFind")), nullptr);
+  EXPECT_EQ(findToolForm(QStringLiteral("frmFind")), nullptr);
   platform::testing::control<QLineEdit>(form, "Text1")->setText(QStringLiteral("kept"));
   findButton->trigger();
   EXPECT_EQ(platform::testing::control<QLineEdit>(form, "Text1")->text(), QStringLiteral("kept"));
@@ -369,8 +369,8 @@ TEST_F(TessalySearch, ClosingTheLastDocumentUnloadsTheSearchWindows) {
   openReplace(QStringLiteral("a"), QStringLiteral("b"));
   EXPECT_TRUE(active()->closeWindow());
   processEvents();
-  EXPECT_EQ(FindToolForm(QStringLiteral("frmFind")), nullptr);
-  EXPECT_EQ(FindToolForm(QStringLiteral("frmReplace")), nullptr);
+  EXPECT_EQ(findToolForm(QStringLiteral("frmFind")), nullptr);
+  EXPECT_EQ(findToolForm(QStringLiteral("frmReplace")), nullptr);
 }
 
 // Undo Last puts the text back on the screen at once, a single line too.

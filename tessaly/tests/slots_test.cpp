@@ -58,14 +58,14 @@ TEST_F(TessalySlots, ClosingEveryWindowKeepsTheSlotsAndLeavesOnlyNewAndOpen) {
     b->setEnabled(true);
   }
   toolbar(2)->addAction(QStringLiteral("Body"));
-  QPointer<QWidget> findForm = LoadToolForm<QWidget>(QStringLiteral("frmFind"));
-  ShowToolForm(findForm);
+  QPointer<QWidget> findForm = loadToolForm<QWidget>(QStringLiteral("frmFind"));
+  showToolForm(findForm);
   choose({"File", "New"});
   slotWindow(2)->closeWindow();
   EXPECT_TRUE(findForm && findForm->isVisible());  // one document is still open
   slotWindow(1)->closeWindow();
   EXPECT_TRUE(!findForm || !findForm->isVisible());
-  EXPECT_EQ(FindToolForm(QStringLiteral("frmFind")), nullptr);
+  EXPECT_EQ(findToolForm(QStringLiteral("frmFind")), nullptr);
   EXPECT_EQ(Documents.count(), 2);
   EXPECT_TRUE(DocumentStates[1].Deleted && DocumentStates[2].Deleted);
   EXPECT_FALSE(AnyDocumentOpen());
@@ -86,7 +86,7 @@ TEST_F(TessalySlots, ClosingEveryWindowKeepsTheSlotsAndLeavesOnlyNewAndOpen) {
 }
 
 TEST_F(TessalySlots, EveryOneOfTheSlotsTakenIsAnOverflow) {
-  CreateDocumentSlots(kMaxSlots);
+  createDocumentSlots(kMaxSlots);
   EXPECT_THROW(FindFreeSlot(), platform::VBError);
   EXPECT_EQ(Documents.count(), kMaxSlots);
   DocumentStates[kMaxSlots - 1].Deleted = true;

@@ -32,7 +32,7 @@ TEST_F(TessalyTagDialogs, AroundAfterOrInsteadOfTheSelection) {
     SCOPED_TRACE(c.result.toStdString());
     setTextAndSelect(QStringLiteral("a word b"), c.selStart, c.selLength);
     DocumentStates[1].Changed = false;
-    WriteToSelection(c.placement, text);
+    writeToSelection(c.placement, text);
     EXPECT_EQ(editor()->Text(), c.result);
     // The caret stands right behind what was written, nothing selected.
     EXPECT_EQ(editor()->SelStart(), c.result.indexOf(QLatin1String("</X>")) + 4);
@@ -180,7 +180,7 @@ TEST_F(TessalyTagDialogs, TheMenusAndTheFormToolbarShowTheirDialogs) {
   for (const auto& [item, name] : items) {
     SCOPED_TRACE(item.join(" > ").toStdString());
     choose(item);
-    QWidget* form = FindToolForm(QLatin1String(name));
+    QWidget* form = findToolForm(QLatin1String(name));
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
     form->close();
@@ -195,7 +195,7 @@ TEST_F(TessalyTagDialogs, TheMenusAndTheFormToolbarShowTheirDialogs) {
     QAction* button = toolbarButton(toolbar(2), QLatin1String(key));
     ASSERT_NE(button, nullptr);
     button->trigger();
-    QWidget* form = FindToolForm(QLatin1String(name));
+    QWidget* form = findToolForm(QLatin1String(name));
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
   }

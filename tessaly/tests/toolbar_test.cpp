@@ -69,19 +69,19 @@ TEST_F(TessalyToolbars, ButtonsKeysTipsAndPictures) {
       EXPECT_TRUE(button->isEnabled());
       if (!row.key) {
         EXPECT_TRUE(button->isSeparator());
-        EXPECT_EQ(ButtonKey(button), QString());
+        EXPECT_EQ(buttonKey(button), QString());
         continue;
       }
-      EXPECT_EQ(ButtonKey(button), QString::fromLatin1(row.key));
+      EXPECT_EQ(buttonKey(button), QString::fromLatin1(row.key));
       EXPECT_EQ(button->toolTip(), QString::fromLatin1(row.tip));
-      EXPECT_EQ(button->icon().pixmap(16, 16).toImage(), ToolbarPicture(list, row.picture).pixmap(16, 16).toImage());
+      EXPECT_EQ(button->icon().pixmap(16, 16).toImage(), toolbarPicture(list, row.picture).pixmap(16, 16).toImage());
       EXPECT_TRUE(drawsSomething(button->icon()));
     }
     // Every button has a picture of its own.
     const int pictures = list == 1 ? 8 : 12;
     for (int a = 0; a < pictures; ++a)
       for (int b = a + 1; b < pictures; ++b)
-        EXPECT_NE(ToolbarPicture(list, a + 1).pixmap(16, 16).toImage(), ToolbarPicture(list, b + 1).pixmap(16, 16).toImage())
+        EXPECT_NE(toolbarPicture(list, a + 1).pixmap(16, 16).toImage(), toolbarPicture(list, b + 1).pixmap(16, 16).toImage())
             << "pictures " << a + 1 << " and " << b + 1 << " of image list " << list;
     EXPECT_TRUE(bar->isVisible());
   }
