@@ -32,8 +32,10 @@ class VBPrinter {
   int ScaleHeight() const;
 
   // The place of the next output, in twips from the top left corner of the printable area.
+  // NOLINTBEGIN(misc-non-private-member-variables-in-classes): the place of the next output, set and read by the printing code
   double CurrentX = 0;
   double CurrentY = 0;
+  // NOLINTEND(misc-non-private-member-variables-in-classes)
 
   // The font used for Print and TextWidth/TextHeight.
   QFont Font() const;

@@ -47,10 +47,12 @@ class TLEdit : public PlainTextControl {
   // --- selection by line (from 1) and position (from 0) ---
   // The two ends: Start is where the selection was begun (the anchor), End where the caret is, so a
   // selection made backwards has its Start after its End. Setting them changes nothing until ApplySelection.
+  // NOLINTBEGIN(misc-non-private-member-variables-in-classes): the selection's ends, set and read between FetchSelection and ApplySelection
   int StartLine = 1;
   int StartPos = 0;
   int EndLine = 1;
   int EndPos = 0;
+  // NOLINTEND(misc-non-private-member-variables-in-classes)
   void FetchSelection();
   // Lines are clamped to 1..LineCount, positions to the line's length.
   void ApplySelection();
@@ -125,8 +127,10 @@ class TLEdit : public PlainTextControl {
   void setHighlight(bool on);
   int TabStopSize() const { return tabStopSize_; }  // in characters
   void setTabStopSize(int characters);
+  // NOLINTBEGIN(misc-non-private-member-variables-in-classes): properties the program sets
   bool MacStyleSave = false;
   bool UnixStyleSave = false;
+  // NOLINTEND(misc-non-private-member-variables-in-classes)
   int FirstVisiblePos() const;  // first visible column
   void setFirstVisiblePos(int column);
   int InsertMode() const;  // 1 insert, 0 overwrite
@@ -137,9 +141,12 @@ class TLEdit : public PlainTextControl {
   void setBackgroundColor(const QColor& c);
   // The colouring rule text; kept as given. The rule the control applies is HTML's: markup words, tag
   // ends, entities and comments as in TokenKind.
+  // NOLINTBEGIN(misc-non-private-member-variables-in-classes): a property the program sets
   QString Syntax;
+  // NOLINTEND(misc-non-private-member-variables-in-classes)
 
   // --- events ---
+  // NOLINTBEGIN(misc-non-private-member-variables-in-classes): the control's events, set by the program
   std::function<void()> OnChange;      // after every change of the text or of the caret
   std::function<void()> OnChangeMode;  // after insert/overwrite mode changed
   std::function<void()> OnHorzScroll;  // after the horizontal scroll position changed
@@ -152,6 +159,7 @@ class TLEdit : public PlainTextControl {
   // Asked for the colours of each token while colouring: the handler sets the text and background colour
   // (they arrive as the font colour and the background colour).
   std::function<void(int kind, const QString& token, QColor& textColor, QColor& backColor)> OnControlHighlight;
+  // NOLINTEND(misc-non-private-member-variables-in-classes)
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -121,8 +121,10 @@ class TDToolBar : public QWidget, public TDockedBar {
   void setBorderStyle(TBorderStyle value);
   TColor Color() const { return color_; }
   void setColor(TColor value);
+  // NOLINTBEGIN(misc-non-private-member-variables-in-classes): the bevels, set by the form that owns the toolbar
   TBevelCut BevelOuter = bvRaised;
   TBevelCut BevelInner = bvNone;
+  // NOLINTEND(misc-non-private-member-variables-in-classes)
 
   // End of the form description: initializes the toolbar.
   void Loaded();

@@ -43,13 +43,16 @@ class TStretchHandle : public QWidget {
   void setColor(TColor c);
   TColor SecondaryColor() const { return secondaryColor_; }  // ... while other handles are attached
   void setSecondaryColor(TColor c);
+  // NOLINTBEGIN(misc-non-private-member-variables-in-classes): a property its owner sets
   bool Locked = false;  // neither moves nor resizes its control; the cursor shows "no drop"
+  // NOLINTEND(misc-non-private-member-variables-in-classes)
   int GridX() const { return gridX_; }  // 1 to 100; 1: no snapping
   int GridY() const { return gridY_; }
   void setGridX(int step);
   void setGridY(int step);
   bool SnapToGrid() const { return gridX_ > 1 || gridY_ > 1; }
   void setSnapToGrid(bool on);  // both steps 8, or both 1
+  // NOLINTBEGIN(misc-non-private-member-variables-in-classes): properties and events its owner sets
   Qt::CursorShape DragCursor = Qt::DragMoveCursor;
   QMenu* PopupMenu = nullptr;  // shown by the right mouse button
 
@@ -58,6 +61,7 @@ class TStretchHandle : public QWidget {
   std::function<void(Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseMove;
   std::function<void(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseUp;
   std::function<void(int& Key, Qt::KeyboardModifiers Shift)> OnKeyDown;
+  // NOLINTEND(misc-non-private-member-variables-in-classes)
 
   // ----- operations
   // Surrounds Control (none: only detaches); the handle joins Control's parent, shows, comes to the

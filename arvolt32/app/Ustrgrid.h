@@ -86,8 +86,10 @@ class TXStrGrid : public QTableWidget {
   void endEdit();
   int Options() const { return options_; }
   void setOptions(int options);
+  // NOLINTBEGIN(misc-non-private-member-variables-in-classes): a property and an event its owner sets
   bool DefaultDrawing = true;
   TDrawCellEvent OnDrawCell;
+  // NOLINTEND(misc-non-private-member-variables-in-classes)
 
   // ----- additions
   QStringList HCol() const { return hCol_; }
@@ -98,8 +100,10 @@ class TXStrGrid : public QTableWidget {
   void setAlignment(TAlignment a);
   bool Grid3D() const { return grid3D_; }
   void setGrid3D(bool on);
+  // NOLINTBEGIN(misc-non-private-member-variables-in-classes): events its owner sets
   TGridColorEvent OnGetCellColor;
   TGridAlignEvent OnGetAlignment;
+  // NOLINTEND(misc-non-private-member-variables-in-classes)
 
   void ApplyHCol();
   void ApplyHRow();

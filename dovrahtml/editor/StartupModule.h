@@ -78,7 +78,9 @@ class StartupModule {
   // Reads "StartingText", "StyleOrHTML" and "METAs" into the state.
   void readStartingTextSettings();
 
+  // NOLINTBEGIN(misc-non-private-member-variables-in-classes): the program-wide state the windows share
   ProgramState state;
+  // NOLINTEND(misc-non-private-member-variables-in-classes)
 
   // The windows, each loaded on its first use and kept.
   Form1& form1();

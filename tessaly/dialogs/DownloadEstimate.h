@@ -31,7 +31,9 @@ class DownloadEstimate {
   // The speed list's Click.
   void update();
 
+  // NOLINTBEGIN(misc-non-private-member-variables-in-classes): set by the dialog that owns it when a file is chosen
   qint64 DownloadFileSize = 0;  // no file chosen counts as 0
+  // NOLINTEND(misc-non-private-member-variables-in-classes)
 
  private:
   QComboBox* speedList_ = nullptr;

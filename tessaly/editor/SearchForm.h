@@ -31,11 +31,13 @@ class SearchForm : public ToolForm {
   void cmdCancel_Click();
 
  protected:
+  // NOLINTBEGIN(misc-non-private-member-variables-in-classes): the controls the two forms share, which each form's own code uses
   QLineEdit* Text1 = nullptr;
   QCheckBox* chkCase = nullptr;
   QPushButton* cmdFind = nullptr;
   QPushButton* cmdCancel = nullptr;
   std::array<QRadioButton*, 2> optDirection{};  // index 0 up, 1 down
+  // NOLINTEND(misc-non-private-member-variables-in-classes)
 
   // Binds the shared controls (from the form's design) to their handlers; then Form_Load runs.
   void bindSearchControls(QLineEdit* text1, QRadioButton* up, QRadioButton* down, QCheckBox* matchCase,
