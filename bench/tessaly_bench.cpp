@@ -175,8 +175,8 @@ void BM_ReplaceAll(benchmark::State& state) {
     state.PauseTiming();
     f.closeAll();
     tessaly::frmNotePad* form = f.open();
-    tessaly::ShowReplaceForm();
-    auto* dialog = static_cast<tessaly::frmReplace*>(tessaly::FindToolForm(QStringLiteral("frmReplace")));
+    tessaly::showReplaceForm();
+    auto* dialog = static_cast<tessaly::frmReplace*>(tessaly::findToolForm(QStringLiteral("frmReplace")));
     dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(find);
     dialog->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(with);
     bench::settle(dialog);
