@@ -69,6 +69,16 @@ Fixture& fixture() {
   return *sharedFixture;
 }
 
+// The page at `path` opened afresh through File, Open (the user's choice answered by the scripted user),
+// timed until its first screen and a key typed at once are drawn; the clearing is not timed.
+bench::FirstScreen openThroughFileOpen(benchmark::State& state, Fixture& f, const QString& path) {
+  state.PauseTiming();
+  f.clear();
+  f.user.paths = {path};
+  state.ResumeTiming();
+  return bench::measureFirstScreen([&] { f.command("mnuopen"); });
+}
+
 // A page of 1, 10 or 40 MB (arg) opened through File, Open and a key posted to the editor as soon as
 // its first screen is painted. The figure: from File, Open to the key drawn (waitTextPainted, then
 // waitKeyDrawn); counters: the first screen, the key after it, and how long the program stays busy after
@@ -77,11 +87,7 @@ void BM_OpenAndTypeAtOnce(benchmark::State& state) {
   Fixture& f = fixture();
   const QString path = bench::pageFile(int(state.range(0)));
   for (auto _ : state) {
-    state.PauseTiming();
-    f.clear();
-    f.user.paths = {path};
-    state.ResumeTiming();
-    const bench::FirstScreen r = bench::measureFirstScreen([&] { f.command("mnuopen"); });
+    const bench::FirstScreen r = openThroughFileOpen(state, f, path);
     state.SetIterationTime(r.commandToKey);
     bench::addFirstScreenCounters(state, r);
     if (f.editor().document()->characterAt(0) != QLatin1Char('x')) {
@@ -191,11 +197,7 @@ void BM_LongLineOpen(benchmark::State& state) {
   Fixture& f = fixture();
   const QString path = bench::longLinePage(f.dir);
   for (auto _ : state) {
-    state.PauseTiming();
-    f.clear();
-    f.user.paths = {path};
-    state.ResumeTiming();
-    const bench::FirstScreen r = bench::measureFirstScreen([&] { f.command("mnuopen"); });
+    const bench::FirstScreen r = openThroughFileOpen(state, f, path);
     state.SetIterationTime(r.firstScreen);
     bench::addFirstScreenCounters(state, r);
   }
