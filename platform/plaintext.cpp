@@ -479,61 +479,136 @@ void setTextKeepingLineEnds(QTextDocument& doc, QString&& text, bool keepUndo, c
   setSplitText(doc, splitText(std::move(text)), keepUndo, format);
 }
 
+// Where a load's text comes from: a file's bytes, decoded a piece at a time, or a text.
+struct TextLoad::Source {
+  QByteArray bytes;
+  std::optional<TextDecoder> decoder;
+  int bytesPerCharacter = 1;
+  QString text;
+  qsizetype at = 0;
+
+  bool atEnd() const { return at >= (decoder ? bytes.size() : text.size()); }
+  // About `characters` characters more; what is given is let go.
+  QString next(qsizetype characters) {
+    if (decoder) {
+      const qsizetype n = std::min(bytes.size() - at, characters * bytesPerCharacter);
+      QString out = decoder->decode(QByteArrayView(bytes).sliced(at, n));
+      at += n;
+      if (atEnd()) bytes = QByteArray();
+      return out;
+    }
+    const qsizetype n = std::min(text.size() - at, characters);
+    QString out = at == 0 && n == text.size() ? std::exchange(text, QString()) : text.mid(at, n);
+    at += n;
+    if (atEnd()) text = QString();
+    return out;
+  }
+};
+
+std::unique_ptr<TextLoad> TextLoad::ofFile(QTextDocument& doc, const QString& path, const QTextCharFormat& format,
+                                           Seen seen, TextEncoding* encoding, QString* error) {
+  auto source = std::make_unique<Source>();
+  if (!readFileBytes(path, source->bytes, error)) return nullptr;
+  const TextEncoding found = detectEncoding(source->bytes);
+  if (encoding) *encoding = found;
+  source->decoder.emplace(found);
+  if (found == TextEncoding::Utf16LE || found == TextEncoding::Utf16BE) source->bytesPerCharacter = 2;
+  return std::unique_ptr<TextLoad>(new TextLoad(doc, std::move(source), format, std::move(seen)));
+}
+
+std::unique_ptr<TextLoad> TextLoad::ofText(QTextDocument& doc, QString&& text, const QTextCharFormat& format,
+                                           Seen seen) {
+  auto source = std::make_unique<Source>();
+  source->text = std::move(text);
+  return std::unique_ptr<TextLoad>(new TextLoad(doc, std::move(source), format, std::move(seen)));
+}
+
+TextLoad::TextLoad(QTextDocument& doc, std::unique_ptr<Source> source, const QTextCharFormat& format, Seen seen)
+    : doc_(doc), source_(std::move(source)), format_(format), formatted_(!format.properties().isEmpty()),
+      seen_(std::move(seen)) {}
+
+TextLoad::~TextLoad() = default;
+
+bool TextLoad::isDone() const { return done_; }
+
+bool TextLoad::changedCommonLineEnd() const { return commonChanged_; }
+
+bool TextLoad::putIn(qsizetype characters) {
+  if (done_) return true;
+  QString text = source_->next(std::max<qsizetype>(characters, 1));
+  if (!held_.isEmpty()) text = std::exchange(held_, QString()) + text;
+  if (source_->atEnd()) {
+    if (!text.isEmpty() || !started_) insert(std::move(text));
+    end();
+    return true;
+  }
+  // The text's last line waits for the rest of it (a CR at its end may be the first half of a CR LF),
+  // unless it is already long: its splits for the screen then go on from where they are.
+  const qsizetype lastBreak = std::max(text.lastIndexOf(QLatin1Char('\n')), text.lastIndexOf(QLatin1Char('\r')));
+  const qsizetype keep = text.endsWith(QLatin1Char('\r')) ? text.size() - 1 : lastBreak + 1;
+  if (lineLength_ + (text.size() - keep) <= kLongLine || text.endsWith(QLatin1Char('\r'))) {
+    held_ = text.mid(keep);
+    text.truncate(keep);
+  }
+  if (!text.isEmpty() || !started_) insert(std::move(text));
+  return false;
+}
+
+void TextLoad::finish() {
+  while (!putIn(1 << 20)) {
+  }
+}
+
+void TextLoad::start(LineEnd common) {
+  started_ = true;
+  doc_.setUndoRedoEnabled(false);
+  doc_.clear();
+  if (formatted_) QTextCursor(&doc_).setBlockCharFormat(format_);
+  applyLineEnds(doc_, LineEndState{common, false, false, false});
+}
+
+void TextLoad::insert(QString&& text) {
+  LineProgress line{lineLength_, sinceSplit_};
+  SplitText piece = splitText(std::move(text), &line);
+  lineLength_ = line.length;
+  sinceSplit_ = line.sinceSplit;
+  if (!started_) start(commonLineEnd(piece));
+  const int at = doc_.characterCount() - 1;
+  QTextCursor c(&doc_);
+  c.movePosition(QTextCursor::End);
+  // The piece's first characters go on the line the document ends with, which may have begun pieces ago.
+  QTextBlock line0 = c.block();
+  while (isContinuation(line0) && line0.previous().isValid()) line0 = line0.previous();
+  const int firstLine = line0.blockNumber();
+  insertSplit(c, piece, formatted_ ? &format_ : nullptr);
+  const LineEnd common = documentLineEnd(doc_);
+  if (std::any_of(piece.ends.begin(), piece.ends.end(), [common](LineEnd e) { return e != common; }))
+    applyInsertedLineEnds(doc_, firstLine, piece.ends, std::nullopt);
+  markStandIns(doc_, at, piece);
+  for (int k = 0; k < 3; ++k) counts_[k] += piece.counts[k];
+  if (seen_) seen_(piece.lines, at);
+}
+
+void TextLoad::end() {
+  done_ = true;
+  SplitText all;
+  std::copy(std::begin(counts_), std::end(counts_), std::begin(all.counts));
+  const LineEnd common = commonLineEnd(all);
+  if (common == documentLineEnd(doc_)) return;
+  // The first pieces' lines ended otherwise than most: the lines keep their ends, the document takes
+  // the common one.
+  setTypedLineEnd(doc_, common);
+  commonChanged_ = true;
+}
+
 bool loadTextKeepingLineEnds(QTextDocument& doc, const QString& path, TextEncoding* encoding, QString* error,
                              const QTextCharFormat& format, const std::function<void(QStringView, int)>& seen) {
   const bool undo = doc.isUndoRedoEnabled();
-  const bool formatted = !format.properties().isEmpty();
-  // What the pieces hold together: their line ends, in order, and their stand-ins at document positions.
-  SplitText whole;
-  bool started = false;
-  QString held;  // a CR at a piece's end, which may be the first half of a CR LF
-  QTextCursor c(&doc);
-  const auto start = [&] {
-    if (started) return;
-    started = true;
-    doc.setUndoRedoEnabled(false);
-    doc.clear();
-    if (formatted) c.setBlockCharFormat(format);
-  };
-  LineProgress line;  // the last line put in, when it goes on in the next piece
-  bool soft = false;  // some line was split for the screen
-  const auto insert = [&](QString text) {
-    start();
-    SplitText piece = splitText(std::move(text), &line);
-    const int at = doc.characterCount() - 1;
-    c.movePosition(QTextCursor::End);
-    insertSplit(c, piece, formatted ? &format : nullptr);
-    if (seen) seen(piece.lines, at);
-    whole.ends.insert(whole.ends.end(), piece.ends.begin(), piece.ends.end());
-    for (int k = 0; k < 3; ++k) whole.counts[k] += piece.counts[k];
-    for (const auto& [offset, original] : piece.standIns) whole.standIns.emplace_back(placeOf(piece, at, offset), original);
-    soft = soft || !piece.softBreaks.empty();
-  };
-  TextEncoding found = TextEncoding::Windows1252;
-  const bool read = readTextFilePieces(path, [&](const QString& piece) {
-    QString text = held + piece;
-    held.clear();
-    // The piece's last line waits for the rest of it (a CR at its end may be the first half of a CR LF),
-    // unless it is already long: its splits for the screen then go on from where they are.
-    const qsizetype lastBreak = std::max(text.lastIndexOf(QLatin1Char('\n')), text.lastIndexOf(QLatin1Char('\r')));
-    const qsizetype keep = text.endsWith(QLatin1Char('\r')) ? text.size() - 1 : lastBreak + 1;
-    if (line.length + (text.size() - keep) <= kLongLine || text.endsWith(QLatin1Char('\r'))) {
-      held = text.mid(keep);
-      text.truncate(keep);
-    }
-    insert(std::move(text));
-  }, &found, error);
-  if (read) {
-    if (!held.isEmpty() || !started) insert(held);
-    markNewText(doc, whole, soft);
-    if (encoding) *encoding = found;
-  } else if (started) {
-    // The file failed part of the way through: none of it stays.
-    doc.clear();
-    applyLineEnds(doc, LineEndState{});
-  }
+  const std::unique_ptr<TextLoad> load = TextLoad::ofFile(doc, path, format, seen, encoding, error);
+  if (!load) return false;
+  load->finish();
   doc.setUndoRedoEnabled(undo);
-  return read;
+  return true;
 }
 
 namespace {

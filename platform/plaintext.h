@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTextCharFormat>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/textfile.h"
@@ -38,16 +39,67 @@ void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUn
 // The same, taking over the text's buffer: a text of megabytes is not copied once more.
 void setTextKeepingLineEnds(QTextDocument& doc, QString&& text, bool keepUndo = false,
                             const QTextCharFormat& format = QTextCharFormat());
-// Replaces the document's text by a text file's (read as readTextFile reads it), piece by piece: beside
-// the document only a piece of the file is held at any time. The undo history is cleared; the new text
-// takes `format` when one is given. False, with the reason in *error, when the file cannot be read: the
-// document is then as it was, or empty when the file failed part of the way through.
-// `seen`, when given, gets each piece as it went in: its lines (joined by U+2029) and the document
-// position they start at (where no line was split for the screen, a place in the lines is that many
-// characters further on in the document).
+// Replaces the document's text by a text file's (read as readTextFile reads it), put in piece by piece
+// (TextLoad, all at once). The undo history is cleared; the new text takes `format` when one is given.
+// False, with the reason in *error, when the file cannot be read: the document is then as it was.
+// `seen` as TextLoad's.
 bool loadTextKeepingLineEnds(QTextDocument& doc, const QString& path, TextEncoding* encoding = nullptr,
                              QString* error = nullptr, const QTextCharFormat& format = QTextCharFormat(),
                              const std::function<void(QStringView lines, int at)>& seen = {});
+// A text put into a document a piece at a time, so that a text of megabytes shows its first lines at once
+// and the rest goes in while the program answers. The document's text and undo history are replaced: the
+// history stays off until the caller turns it on again once the load is done. Between pieces the
+// document holds the text's first lines, each with its line end and stand-ins, and may be edited there;
+// the pieces go in at its end (its last block may take the start of the next line). The lines end as
+// setTextKeepingLineEnds and loadTextKeepingLineEnds end them once the load is done.
+class TextLoad {
+ public:
+  // `seen`, when given, gets each piece as it went in: its lines (joined by U+2029) and the document
+  // position they start at (where no line was split for the screen, a place in the lines is that many
+  // characters further on in the document).
+  using Seen = std::function<void(QStringView lines, int at)>;
+  // A text file's text (read as readTextFile reads it, its bytes held until the load is done). Null, with
+  // the reason in *error, when the file cannot be read: the document is then as it was.
+  static std::unique_ptr<TextLoad> ofFile(QTextDocument& doc, const QString& path, const QTextCharFormat& format,
+                                          Seen seen, TextEncoding* encoding, QString* error);
+  // A text whose lines end with CR LF, LF or CR.
+  static std::unique_ptr<TextLoad> ofText(QTextDocument& doc, QString&& text, const QTextCharFormat& format,
+                                          Seen seen = {});
+  ~TextLoad();
+  TextLoad(const TextLoad&) = delete;
+  TextLoad& operator=(const TextLoad&) = delete;
+
+  // Puts in about `characters` more characters of the text (whole lines where the lines are short; the
+  // first call replaces the document's text). True when the whole text is in.
+  bool putIn(qsizetype characters);
+  // Puts in the rest.
+  void finish();
+  bool isDone() const;
+  // Whether the document's common line end changed when the last piece went in (a text whose first
+  // lines end otherwise than most): every line not typed in the meantime keeps its own end.
+  bool changedCommonLineEnd() const;
+
+ private:
+  struct Source;
+  TextLoad(QTextDocument& doc, std::unique_ptr<Source> source, const QTextCharFormat& format, Seen seen);
+  void start(LineEnd common);
+  void insert(QString&& text);
+  void end();
+
+  QTextDocument& doc_;
+  std::unique_ptr<Source> source_;
+  QTextCharFormat format_;
+  bool formatted_;
+  Seen seen_;
+  bool started_ = false;
+  bool done_ = false;
+  bool commonChanged_ = false;
+  QString held_;  // a line waiting for its rest, or a CR that may be the first half of a CR LF
+  qsizetype lineLength_ = 0;
+  qsizetype sinceSplit_ = 0;
+  int counts_[3] = {0, 0, 0};
+};
+
 // The whole text with each line's own line end.
 QString textWithLineEnds(const QTextDocument& doc);
 // One line's text, without its line end. (Characters the document cannot hold as themselves, such as

@@ -194,6 +194,9 @@ void RichTextBox::reportSelection() {
   Q_EMIT SelChange();
 }
 
+// A later piece of a new text went in: the text held for Text() is no longer the control's.
+void RichTextBox::afterLoadPiece() { textValid_ = false; }
+
 void RichTextBox::runAsOneChange(const std::function<void()>& change) {
   Batch batch(this);
   change();
@@ -202,6 +205,7 @@ void RichTextBox::runAsOneChange(const std::function<void()>& change) {
 // --- text ---
 
 QString RichTextBox::Text() const {
+  finishLoading();
   if (!textValid_ || batch_ > 0) {
     text_ = textWithLineEnds(*document());
     textValid_ = batch_ == 0;
@@ -217,13 +221,17 @@ void RichTextBox::replaceWholeText(const QString& text) {
   replaceText(QString(text), /*keepUndo=*/true, /*keepFormat=*/true);
 }
 
-int RichTextBox::TextLength() const { return batch_ > 0 ? externalLength(*document()) : int(Text().size()); }
+int RichTextBox::TextLength() const {
+  finishLoading();
+  return batch_ > 0 ? externalLength(*document()) : int(Text().size());
+}
 
 // --- selection ---
 
 int RichTextBox::SelStart() const { return externalSelStart(textCursor()); }
 
 void RichTextBox::setSelStart(int start) {
+  finishLoading();
   runAsOneChange([&] {
     QTextCursor c = textCursor();
     setExternalSelStart(c, start);
@@ -234,6 +242,7 @@ void RichTextBox::setSelStart(int start) {
 int RichTextBox::SelLength() const { return externalSelLength(textCursor()); }
 
 void RichTextBox::setSelLength(int length) {
+  finishLoading();
   runAsOneChange([&] {
     QTextCursor c = textCursor();
     setExternalSelLength(c, length);
@@ -369,6 +378,7 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error) {
 }
 
 bool RichTextBox::SaveFile(const QString& path, FileType type, QString* error) const {
+  finishLoading();
   if (type == rtfText) return writeTextFile(path, Text(), encoding_, error);
   return writeFileAtomically(path, writeRtf(*document()), error);
 }
@@ -394,11 +404,13 @@ std::unique_ptr<QTextDocument> printedCopy(const QTextDocument& doc, const QText
 }  // namespace
 
 bool RichTextBox::SelPrint(VBPrinter& printer) const {
+  finishLoading();
   std::unique_ptr<QTextDocument> copy = printedCopy(*document(), textCursor());
   return printer.printDocument(*copy);
 }
 
 bool RichTextBox::printAll(VBPrinter& printer) const {
+  finishLoading();
   std::unique_ptr<QTextDocument> copy = printedCopy(*document(), QTextCursor());
   return printer.printDocument(*copy);
 }
@@ -459,7 +471,7 @@ bool RichTextBox::event(QEvent* e) {
     e->ignore();
     return true;
   }
-  return QPlainTextEdit::event(e);
+  return PlainTextControl::event(e);
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* e) {

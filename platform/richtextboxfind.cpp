@@ -119,6 +119,7 @@ std::pair<TextLine, int> findInTextLines(const QTextDocument& doc, const Needle&
 }  // namespace
 
 int RichTextBox::Find(const QString& text, int start, int end, int options) {
+  finishLoading();
   if (text.isEmpty()) return -1;
   const QTextDocument& doc = *document();
   const int length = externalLength(doc);
@@ -165,6 +166,7 @@ int RichTextBox::Find(const QString& text, int start, int end, int options) {
 
 long long RichTextBox::ReplaceAll(const QString& text, const QString& replacement, int start, int options,
                                   ResumeAt resume, long long backUps) {
+  finishLoading();
   if (text.isEmpty()) return 0;
   QTextDocument& doc = *document();
   const Qt::CaseSensitivity cs = (options & rtfMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;

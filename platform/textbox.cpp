@@ -11,13 +11,17 @@ TextBox::TextBox(QWidget* parent) : PlainTextControl(parent) {
   connect(document(), &QTextDocument::contentsChanged, this, &TextBox::Change);
 }
 
-QString TextBox::Text() const { return textWithLineEnds(*document()); }
+QString TextBox::Text() const {
+  finishLoading();
+  return textWithLineEnds(*document());
+}
 
 void TextBox::setText(const QString& text) { replaceText(QString(text), /*keepUndo=*/false, /*keepFormat=*/false); }
 
 int TextBox::SelStart() const { return externalSelStart(textCursor()); }
 
 void TextBox::setSelStart(int start) {
+  finishLoading();
   QTextCursor c = textCursor();
   setExternalSelStart(c, start);
   setTextCursor(c);
@@ -26,6 +30,7 @@ void TextBox::setSelStart(int start) {
 int TextBox::SelLength() const { return externalSelLength(textCursor()); }
 
 void TextBox::setSelLength(int length) {
+  finishLoading();
   QTextCursor c = textCursor();
   setExternalSelLength(c, length);
   setTextCursor(c);
@@ -35,9 +40,13 @@ QString TextBox::SelText() const { return selectedTextWithLineEnds(textCursor())
 
 void TextBox::setSelText(const QString& text) { replaceSelection(text); }
 
-int TextBox::TextLength() const { return externalLength(*document()); }
+int TextBox::TextLength() const {
+  finishLoading();
+  return externalLength(*document());
+}
 
 int TextBox::LineCount() const {
+  finishLoading();
   if (!WordWrap()) {
     // A long line split for the screen (plaintext.h) is one line.
     int lines = document()->blockCount();

@@ -79,18 +79,18 @@ class ScrollBarFirst {
 
 }  // namespace
 
-PlainTextControl::PlainTextControl(QWidget* parent) : QPlainTextEdit(parent) {
-  mapLargeBlocks();  // plaintext.h
-  setTabChangesFocus(false);
-}
-
 // --- the text ---
 
 void PlainTextControl::replaceText(QString&& text, bool keepUndo, bool keepFormat) {
   const ScrollBarFirst bar(this, text.size());
   runAsOneChange([&] {
     const QTextCharFormat format = keepFormat ? currentCharFormat() : QTextCharFormat();
-    setTextKeepingLineEnds(*document(), std::move(text), keepUndo, format);
+    if (keepUndo) {
+      finishLoading();
+      setTextKeepingLineEnds(*document(), std::move(text), keepUndo, format);
+    } else {
+      startLoad(TextLoad::ofText(*document(), std::move(text), format));
+    }
     setTextCursor(QTextCursor(document()));
     if (keepFormat) setCurrentCharFormat(format);
   });
@@ -101,7 +101,9 @@ bool PlainTextControl::loadText(const QString& path, TextEncoding* encoding, QSt
   // At least a character for every three bytes of the file (UTF-8).
   const ScrollBarFirst bar(this, QFileInfo(path).size() / 3);
   const QTextCharFormat format = keepFormat ? currentCharFormat() : QTextCharFormat();
-  if (!loadTextKeepingLineEnds(*document(), path, encoding, error, format, seen)) return false;
+  std::unique_ptr<TextLoad> load = TextLoad::ofFile(*document(), path, format, seen, encoding, error);
+  if (!load) return false;
+  startLoad(std::move(load));
   setTextCursor(QTextCursor(document()));
   if (keepFormat) setCurrentCharFormat(format);
   return true;

@@ -18,15 +18,36 @@
 #include <QPlainTextEdit>
 #include <QTextCharFormat>
 #include <functional>
+#include <memory>
 
 #include "platform/textfile.h"
 
+class QEvent;
+
 namespace platform {
+
+class TextLoad;
+
+// Marks an object whose timer events and queued calls neither read nor change a text control's text (a
+// clock on a status bar, a list of folders filling itself): they go on while a new text goes in, where
+// those of other objects first wait for all of it.
+void runsBesideTextLoading(QObject& object);
 
 class PlainTextControl : public QPlainTextEdit {
   Q_OBJECT
  public:
   explicit PlainTextControl(QWidget* parent = nullptr);
+  ~PlainTextControl() override;
+
+  // A whole new text of more than a screenful (loadText, replaceText without keepUndo) goes in a piece at
+  // a time: its first lines at once, the rest while the program answers. Meanwhile the control shows the
+  // lines that are in, scrolls, and takes the keys and clicks that type or move there; anything else that
+  // reaches the program (a menu, a shortcut, a dialog, a timer, a drop, Ctrl+End, a key typed in the last
+  // line that is in) first waits for the rest. What is typed meanwhile is one step of the undo history.
+  bool isLoading() const;
+  // The rest of a text that is going in, now: the faces' whole-text operations call it first. It
+  // changes what the control holds, not what its text is, and so is const.
+  void finishLoading() const;
 
  protected:
   // --- options ---
@@ -43,8 +64,9 @@ class PlainTextControl : public QPlainTextEdit {
   // start. The undo history is cleared, or with keepUndo the change is one step of it. With keepFormat
   // the new text takes the format of the insertion point.
   void replaceText(QString&& text, bool keepUndo, bool keepFormat);
-  // Replaces the whole text by a text file's, read piece by piece (loadTextKeepingLineEnds); the caret
-  // goes to the start. False, with the reason in *error, when the file cannot be read.
+  // Replaces the whole text by a text file's (TextLoad); the caret goes to the start. False, with the
+  // reason in *error, when the file cannot be read: the text is then as it was. `seen` gets the pieces
+  // as they go in (TextLoad), also after the call returns.
   bool loadText(const QString& path, TextEncoding* encoding, QString* error, bool keepFormat,
                 const std::function<void(QStringView lines, int at)>& seen = {});
   // Puts the text in the selection's place (at the caret without one), its line breaks as the document's
@@ -57,6 +79,11 @@ class PlainTextControl : public QPlainTextEdit {
   // lines have), and the indent of the line when the control indents new lines.
   void typeLineBreak();
 
+  // Told when a new text is in whole (at once, or its last piece): the faces settle their own state.
+  // Pieces after the first go in without the document's signals; afterLoadPiece() follows each.
+  virtual void textLoaded() {}
+  virtual void afterLoadPiece() {}
+
   // --- what the faces add ---
   // Runs a change of several steps (the program's insertion, a paste, a line break and its indent) so
   // that the face reports it once.
@@ -64,6 +91,7 @@ class PlainTextControl : public QPlainTextEdit {
   // The Insert key's switch between inserting and typing over the text.
   virtual void switchInsertMode();
 
+  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -71,8 +99,16 @@ class PlainTextControl : public QPlainTextEdit {
   QMimeData* createMimeDataFromSelection() const override;
 
  private:
+  class Loading;
+  friend class Loading;
+  // Starts putting a new text in: its first lines now, the rest from the event loop.
+  void startLoad(std::unique_ptr<TextLoad> load);
+  void putInLoadPiece();
+  void endLoad();
+
   bool insertKeySwitchesMode_ = false;
   bool indentsNewLines_ = false;
+  std::unique_ptr<Loading> loading_;
 };
 
 }  // namespace platform

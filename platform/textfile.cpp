@@ -33,7 +33,7 @@ int encodeChar(char16_t c) {
 
 }  // namespace
 
-QString decodeWindows1252(const QByteArray& bytes) {
+QString decodeWindows1252(QByteArrayView bytes) {
   QString out(bytes.size(), Qt::Uninitialized);
   QChar* d = out.data();
   for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -130,6 +130,16 @@ QString decodeText(const QByteArray& bytes, TextEncoding* encoding) {
   return decoder.decode(bytes);
 }
 
+TextDecoder::TextDecoder(TextEncoding encoding)
+    : encoding_(encoding), decoder_(encoding == TextEncoding::Windows1252 ? QStringDecoder() : decoderFor(encoding)) {}
+
+QString TextDecoder::decode(QByteArrayView bytes) {
+  if (encoding_ == TextEncoding::Windows1252) return decodeWindows1252(bytes);
+  return decoder_.decode(bytes);
+}
+
+bool TextDecoder::hasError() const { return encoding_ != TextEncoding::Windows1252 && decoder_.hasError(); }
+
 QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* used) {
   if (isUtf16(encoding)) {
     if (used) *used = encoding;
@@ -215,82 +225,6 @@ bool readTextFile(const QString& path, QString& text, TextEncoding* encoding, QS
   QByteArray bytes;
   if (!readFileBytes(path, bytes, error)) return false;
   text = decodeText(bytes, encoding);
-  return true;
-}
-
-namespace {
-
-// Whether the bytes of a file, given piece by piece, are valid UTF-8 and whether they are all ASCII.
-class Utf8Check {
- public:
-  void add(QByteArrayView piece) {
-    if (!valid_) return;
-    QByteArray bytes = carry_ + piece.toByteArray();
-    if (ascii_)
-      for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-          ascii_ = false;
-          break;
-        }
-    // A character cut at the piece's end waits for the next piece.
-    qsizetype cut = bytes.size();
-    for (qsizetype k = 1; k <= 3 && k <= bytes.size(); ++k) {
-      const auto c = static_cast<unsigned char>(bytes[bytes.size() - k]);
-      if ((c & 0xC0) == 0x80) continue;
-      const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-      if (length > k) cut = bytes.size() - k;
-      break;
-    }
-    carry_ = bytes.mid(cut);
-    bytes.truncate(cut);
-    valid_ = isValidUtf8(bytes);
-  }
-  TextEncoding encoding() const { return !ascii_ && valid_ && carry_.isEmpty() ? TextEncoding::Utf8 : TextEncoding::Windows1252; }
-
- private:
-  QByteArray carry_;
-  bool valid_ = true;
-  bool ascii_ = true;
-};
-
-}  // namespace
-
-bool readTextFilePieces(const QString& path, const std::function<void(const QString&)>& piece, TextEncoding* encoding,
-                        QString* error) {
-  // First the encoding, from the whole file, as readTextFile finds it; then the text, a piece at a time.
-  Utf8Check check;
-  qint64 checked = 0;
-  QByteArray head;  // the file's first two bytes, for a UTF-16 mark
-  if (!readFilePieces(path, [&](QByteArrayView bytes) {
-        if (head.size() < 2) head += bytes.first(std::min<qsizetype>(2 - head.size(), bytes.size())).toByteArray();
-        check.add(bytes);
-        checked += bytes.size();
-        return true;
-      }, error))
-    return false;
-  const TextEncoding marked = utf16MarkOf(head);
-  const TextEncoding found = isUtf16(marked) && isValidUtf16(checked) ? marked : check.encoding();
-  if (encoding) *encoding = found;
-  constexpr qsizetype kPiece = 1 << 20;
-  QByteArray bytes;
-  qint64 read = 0;
-  QStringDecoder decoder = decoderFor(found);
-  const auto give = [&] {
-    piece(found == TextEncoding::Windows1252 ? decodeWindows1252(bytes) : QString(decoder.decode(bytes)));
-    bytes.clear();
-  };
-  if (!readFilePieces(path, [&](QByteArrayView b) {
-        bytes.append(b);
-        read += b.size();
-        if (bytes.size() >= kPiece) give();
-        return true;
-      }, error))
-    return false;
-  if (!bytes.isEmpty()) give();
-  if (read != checked || (found != TextEncoding::Windows1252 && decoder.hasError())) {
-    if (error) *error = QStringLiteral("The file changed while it was read");
-    return false;
-  }
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 #include <functional>
 
 namespace platform {
@@ -16,7 +17,7 @@ enum class TextEncoding { Windows1252, Utf8, Utf16LE, Utf16BE };
 
 // Windows-1252, every byte to one character and back (the five unassigned bytes map to U+0081, U+008D,
 // U+008F, U+0090 and U+009D).
-QString decodeWindows1252(const QByteArray& bytes);
+QString decodeWindows1252(QByteArrayView bytes);
 // false in *ok when a character has no Windows-1252 byte (it is written as "?").
 QByteArray encodeWindows1252(const QString& text, bool* ok = nullptr);
 bool isValidUtf8(const QByteArray& bytes);
@@ -25,6 +26,19 @@ bool isValidUtf8(const QByteArray& bytes);
 // UTF-8 and not all ASCII; Windows-1252 otherwise.
 TextEncoding detectEncoding(const QByteArray& bytes);
 QString decodeText(const QByteArray& bytes, TextEncoding* encoding = nullptr);
+// A text in a known encoding decoded a piece of its bytes at a time, as decodeText decodes it whole: a
+// character cut at a piece's end comes with the next piece. hasError(): some bytes were no text of the
+// encoding (for UTF-8 and UTF-16; every byte is a Windows-1252 character).
+class TextDecoder {
+ public:
+  explicit TextDecoder(TextEncoding encoding);
+  QString decode(QByteArrayView bytes);
+  bool hasError() const;
+
+ private:
+  TextEncoding encoding_;
+  QStringDecoder decoder_;
+};
 // Encodes in the given encoding; a text that Windows-1252 cannot hold whole, or whose Windows-1252 bytes
 // would be read back as UTF-8, is written as UTF-8; *used says which encoding was written. What is
 // written is always read back as the same text; only UTF-16 text that lost its U+FEFF at the start gets
@@ -39,12 +53,6 @@ bool readTextFile(const QString& path, QString& text, TextEncoding* encoding = n
 // returning false); *size, when asked, the file's size before the first piece.
 bool readFilePieces(const QString& path, const std::function<bool(QByteArrayView)>& piece, QString* error = nullptr,
                     qint64* size = nullptr);
-// A text file as readTextFile reads it, given piece by piece (of about a megabyte), so that a file of
-// megabytes is never held whole: a first reading finds the encoding, a second gives the text. A UTF-8
-// file that is no longer valid UTF-8 at the second reading fails with "The file changed while it was
-// read" (the pieces given until then were wrong).
-bool readTextFilePieces(const QString& path, const std::function<void(const QString&)>& piece,
-                        TextEncoding* encoding = nullptr, QString* error = nullptr);
 // Reads a file that is changed by reading it and writing it back whole (a settings file, a word list):
 // a file that is not there reads as empty; false, with the reason in *error, only when it is there and
 // cannot be read, so that it is never written over as if it were empty.

@@ -568,6 +568,7 @@ void TLEdit::relayoutForWidth() {
 // --- selection ---
 
 QTextCursor TLEdit::cursorAt(int line, int pos) const {
+  finishLoading();  // the place may lie in lines still to go in
   QTextBlock b = blockOfLine(*document(), line);
   pos = std::max(0, pos);
   while (pos > b.length() - 1 && continuesInNextBlock(b)) {
@@ -629,7 +630,10 @@ void TLEdit::InsertAt(int line, int pos, const QString& text) {
 
 // --- lines and text ---
 
-int TLEdit::LineCount() const { return lineCount(*document()); }
+int TLEdit::LineCount() const {
+  finishLoading();
+  return lineCount(*document());
+}
 
 int TLEdit::LineLength(int line) const {
   if (line < 1 || line > LineCount()) return 0;
@@ -642,7 +646,10 @@ QString TLEdit::LineText(int line) const {
   return lineText(blockOfLine(*document(), line));
 }
 
-QString TLEdit::Text() const { return textWithLineEnds(*document()); }
+QString TLEdit::Text() const {
+  finishLoading();
+  return textWithLineEnds(*document());
+}
 
 // --- files ---
 
@@ -656,21 +663,20 @@ bool TLEdit::LoadFromFile(const QString& name) {
   TextEncoding encoding = TextEncoding::Windows1252;
   beginQuiet();
   loading_ = true;
-  // Read and put in piece by piece: a file of megabytes is never held whole beside the document. The
-  // lines in comments are noted on the way, for the first colouring far down.
-  loadedStates_.clear();
-  loadedStatesUsed_ = 0;
-  bool inComment = false;
-  const bool loaded = loadText(name, &encoding, &lastError_, /*keepFormat=*/false, [&](QStringView lines, int at) {
+  // The lines in comments are noted as the pieces go in, for the first colouring far down.
+  std::vector<std::pair<int, int>> states = std::exchange(loadedStates_, {});
+  const bool endsInComment = std::exchange(loadEndsInComment_, false);
+  const bool loaded = loadText(name, &encoding, &lastError_, /*keepFormat=*/false, [this](QStringView lines, int at) {
     const int first = document()->findBlock(at).blockNumber();
-    followComments(lines, inComment, [&](int line, int state) { loadedStates_.emplace_back(first + line, state); });
+    followComments(lines, loadEndsInComment_,
+                   [&](int line, int state) { loadedStates_.emplace_back(first + line, state); });
   });
   loading_ = false;
-  statesFromLoad_ = loaded && !hasSplitLines(*document());
-  if (!statesFromLoad_) loadedStates_ = std::vector<std::pair<int, int>>();
-  statesValidTo_ = 0;
-  blockCount_ = document()->blockCount();
   if (loaded) {
+    loadedStatesUsed_ = 0;
+    statesFromLoad_ = true;
+    statesValidTo_ = 0;
+    afterLoadPiece();
     encoding_ = encoding;
     // The mark stays out of the text, where the caret could go before it and typing push it off the
     // file's start.
@@ -683,12 +689,27 @@ bool TLEdit::LoadFromFile(const QString& name) {
     }
     setTextCursor(QTextCursor(document()));
     document()->setModified(false);
+  } else {
+    // The text stays as it was, and what was noted of it.
+    loadedStates_ = std::move(states);
+    loadEndsInComment_ = endsInComment;
   }
   endQuiet(loaded);
   return loaded;
 }
 
+void TLEdit::afterLoadPiece() {
+  blockCount_ = document()->blockCount();
+  // Where a line is split for the screen, block numbers are no longer line numbers: the noted states go.
+  if (statesFromLoad_ && hasSplitLines(*document())) {
+    statesFromLoad_ = false;
+    loadedStates_ = std::vector<std::pair<int, int>>();
+    statesValidTo_ = 0;
+  }
+}
+
 bool TLEdit::SaveToFile(const QString& name) {
+  finishLoading();
   lastError_.clear();
   if (isNoFileName(name)) return false;
   QString text;

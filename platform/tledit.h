@@ -169,6 +169,7 @@ class TLEdit : public PlainTextControl {
   void changeEvent(QEvent* e) override;
   void runAsOneChange(const std::function<void()>& change) override;
   void switchInsertMode() override;
+  void afterLoadPiece() override;
 
  private:
   friend class TLEditHighlighter;
@@ -214,6 +215,7 @@ class TLEdit : public PlainTextControl {
   std::vector<std::pair<int, int>> loadedStates_;
   std::size_t loadedStatesUsed_ = 0;
   bool statesFromLoad_ = false;
+  bool loadEndsInComment_ = false;  // the text loaded so far ends inside a comment
   int blockCount_ = 1;
   int colouring_ = 0;      // document changes made by colouring, not by editing
   bool loading_ = false;

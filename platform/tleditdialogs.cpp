@@ -177,6 +177,7 @@ void reportNotFound(const QString& text) {
 }  // namespace
 
 bool TLEdit::findNext(const Search& s, bool quiet) {
+  finishLoading();
   if (s.text.isEmpty()) return false;
   const SearchText text(*document());
   const QTextCursor c = textCursor();
@@ -195,6 +196,7 @@ bool TLEdit::findNext(const Search& s, bool quiet) {
 }
 
 int TLEdit::replaceAll(const Search& s) {
+  finishLoading();
   if (s.text.isEmpty()) return 0;
   const Qt::CaseSensitivity cs = s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
   // Every occurrence in the text as it was, left to right; replaced from the last on, so that the places
@@ -260,6 +262,7 @@ void TLEdit::FindNext() {
 // --- printing and font ---
 
 bool TLEdit::Print() {
+  finishLoading();
   lastError_.clear();
   // The program's Printer object, so that what the printer set-up chose applies here too.
   VBPrinter& out = Printer();

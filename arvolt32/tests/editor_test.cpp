@@ -106,6 +106,22 @@ TEST_F(ArvoltEditor, TheCaretsPlaceShowsWholeFarAlongALongLine) {
     EXPECT_FALSE(f.where.endsWith("/CursPosP")) << f.what.toStdString();
 }
 
+// A page of megabytes takes the keys typed as soon as it shows; the toolbar's Save, clicked while the rest
+// still goes in, writes the whole page with them, and Ctrl+Z takes them back.
+TEST_F(ArvoltEditor, KeysTypedAsABigPageShowsAreSavedWithTheWholePage) {
+  QByteArray page;
+  for (int i = 0; i < 80000; ++i) page += "<p>line " + QByteArray::number(i) + "</p>\r\n";
+  const QString path = scratchFile("big.htm", page);
+  TEditForm* e = open(path);
+  ASSERT_TRUE(edit(e)->isLoading());
+  QTest::keyClick(platform::testing::focused(), Qt::Key_X);
+  EXPECT_TRUE(edit(e)->isLoading());
+  save();
+  EXPECT_EQ(readFile(path), "x" + page);
+  platform::testing::press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(text(e), QString::fromLatin1(page));
+}
+
 TEST_F(ArvoltEditor, NewDocumentFromTemplateAsksForANameOnFirstSave) {
   writeFile(platform::besideProgram("template.htm"), "<html>mine</html>\r\n");
   TEditForm* e = newDocument();

@@ -303,6 +303,7 @@ void Form1::buildStatusBar() {
   bar->setFixedHeight(std::max(platform::twipsToPixels(330), bar->sizeHint().height()));
   clock_ = new QTimer(this);
   clock_->setInterval(1000);
+  platform::runsBesideTextLoading(*clock_);  // it reads the keys' state, never the page
   connect(clock_, &QTimer::timeout, this, [this] { updateStatusBar(); });
   clock_->start();
   updateStatusBar();

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/plaintext.h"
+#include "platform/testing/script.h"
 #include "platform/tests/longtext.h"
+#include "platform/textfile.h"
 
 namespace platform {
 namespace {
@@ -244,6 +246,60 @@ TEST(PlainText, TheTextAndItsPositionsPassOverTheSplitsOfLongLines) {
     EXPECT_EQ(textBetween(doc, toDocumentPosition(doc, across - 5), toDocumentPosition(doc, across + 5)),
               text.mid(across - 5, 10));
   }
+}
+
+// A file put into a document a piece at a time gives the document the text a whole reading gives it,
+// wherever the pieces' seams fall: in a CR LF, in a UTF-8 or UTF-16 character, in a long line split for
+// the screen, before a stand-in; and lines whose end is not the first piece's keep theirs.
+TEST(PlainText, AFilePutInPieceByPieceIsTheFileWhole) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+  };
+  const QByteArray crlf = QByteArray("<p>a</p>\r\n").repeated(300);
+  const Case cases[] = {
+      {"CR LF", crlf},
+      {"LF", QByteArray("<li>b\n").repeated(300)},
+      {"CR", QByteArray("c\r").repeated(300)},
+      {"first lines LF, most CR LF", QByteArray("x\n").repeated(20) + crlf},
+      {"mixed throughout", QByteArray("a\r\nb\nc\rd\n").repeated(100)},
+      {"a long line", "<p>\r\n" + testing::minified(40000).toLatin1() + "\r\n<b>end"},
+      {"stand-ins", QByteArray("a\xE2\x80\xA9" "b\r\n").repeated(100)},
+      {"UTF-8", QByteArray("caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\r\n").repeated(100)},
+      {"UTF-16", QByteArray("\xFF\xFE") + QByteArray("a\0\xE9\0\r\0\n\0\x3D\xD8\x00\xDE", 12).repeated(100)},
+      {"no line end at all", "only"},
+      {"empty", ""},
+  };
+  for (const Case& c : cases) {
+    const QString path = testing::scratchFile(QStringLiteral("pieces.htm"), c.bytes);
+    TextEncoding whole{};
+    QString expected;
+    ASSERT_TRUE(readTextFile(path, expected, &whole)) << c.name;
+    for (const qsizetype piece : {3, 1000}) {
+      QTextDocument doc;
+      setTextKeepingLineEnds(doc, QStringLiteral("old\r\ntext"));
+      TextEncoding found{};
+      const std::unique_ptr<TextLoad> load = TextLoad::ofFile(doc, path, {}, {}, &found, nullptr);
+      ASSERT_TRUE(load) << c.name;
+      EXPECT_EQ(found, whole) << c.name;
+      while (!load->putIn(piece)) {
+      }
+      EXPECT_TRUE(testing::sameText(textWithLineEnds(doc), expected)) << c.name << ", pieces of " << piece;
+      EXPECT_EQ(externalLength(doc), expected.size()) << c.name;
+      EXPECT_EQ(toExternalPosition(doc, doc.characterCount() - 1), expected.size()) << c.name;
+    }
+  }
+}
+
+// A file that cannot be read leaves the document as it was.
+TEST(PlainText, AFileThatCannotBeReadLeavesTheText) {
+  QTextDocument doc;
+  setTextKeepingLineEnds(doc, QStringLiteral("kept\nas it was"));
+  QString error;
+  EXPECT_FALSE(TextLoad::ofFile(doc, testing::scratchFile(QStringLiteral("gone"), "") + QStringLiteral(".none"), {}, {},
+                                nullptr, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(textWithLineEnds(doc), QStringLiteral("kept\nas it was"));
 }
 
 }  // namespace

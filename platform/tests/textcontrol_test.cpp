@@ -527,5 +527,90 @@ TYPED_TEST(TextControls, TypingOverTheTextReplacesTheCharactersBeyondASplit) {
   }
 }
 
+// --- a page of megabytes ---
+
+// A page of `lines` lines ending as `end` has them, numbered.
+QByteArray bigPage(int lines, const QByteArray& end = "\r\n") {
+  QByteArray page;
+  for (int i = 0; i < lines; ++i) page += "<p>line " + QByteArray::number(i) + " of the page</p>" + end;
+  return page;
+}
+
+// A key typed to the widget with the focus before the event loop has run again: while the rest of a
+// page would go in.
+void typeAtOnce(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(testing::focused(), key, modifiers);
+}
+
+// Runs the event loop as the user waits, until the rest of the page is in.
+template <class Control>
+void waitForTheWholePage(const Control& control) {
+  for (int turns = 0; control.isLoading() && turns < 100000; ++turns) QApplication::processEvents();
+  ASSERT_FALSE(control.isLoading());
+}
+
+// A page of megabytes shows its first lines at once and takes the keys typed there while the rest goes
+// in; a save meanwhile writes the whole page with them, and once it is all in, one Undo takes back all
+// that was typed meanwhile, to the page as it was loaded, byte for byte.
+TYPED_TEST(TextControls, ABigPageTakesKeysAtOnceAndKeepsThemWhole) {
+  const QByteArray page = bigPage(60000);
+  auto& c = this->shown(page);
+  ASSERT_TRUE(c.isLoading());
+  EXPECT_LT(this->doc().blockCount(), 60000);
+  // Typed at the top, on the next line, and a line joined; none of it waits for the rest.
+  for (const Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_Down, Qt::Key_End, Qt::Key_Delete,
+                            Qt::Key_Backspace})
+    typeAtOnce(key);
+  EXPECT_TRUE(c.isLoading());
+  QByteArray expected = page;
+  expected.insert(0, "ab\r\n");
+  const qsizetype joined = expected.indexOf("\r\n", expected.indexOf("\r\n", 4) + 2);  // line 2's end
+  expected.remove(joined - 1, 3);  // its last character (Backspace) and its line end (Delete)
+  EXPECT_TRUE(this->saved() == expected);
+  waitForTheWholePage(c);
+  EXPECT_TRUE(sameText(this->text(), QString::fromLatin1(expected)));
+  press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(this->saved() == page);
+}
+
+// What reads the whole text waits for the rest of the page: the program's timers and queued calls, its
+// shortcuts, Ctrl+End, and a key typed in the last line that is in.
+TYPED_TEST(TextControls, WhatNeedsTheWholePageWaitsForIt) {
+  const QByteArray page = bigPage(60000, "\n");
+  auto& c = this->shown(page);
+  ASSERT_TRUE(c.isLoading());
+  QObject program;
+  int blocksSeen = 0;
+  bool queued = false;
+  QMetaObject::invokeMethod(&program, [&] {
+        queued = true;
+        blocksSeen = this->doc().blockCount();
+      }, Qt::QueuedConnection);
+  while (!queued) QApplication::processEvents();
+  EXPECT_FALSE(c.isLoading());
+  EXPECT_EQ(blocksSeen, 60001);
+
+  this->shown(page);
+  ASSERT_TRUE(this->control().isLoading());
+  typeAtOnce(Qt::Key_End, Qt::ControlModifier);
+  EXPECT_FALSE(this->control().isLoading());
+  EXPECT_EQ(this->control().textCursor().position(), this->doc().characterCount() - 1);
+
+  // The last line in is where the next piece goes on: a key there first lets the rest in.
+  this->shown(page);
+  auto& again = this->control();
+  ASSERT_TRUE(again.isLoading());
+  this->caretAtDocumentPosition(this->doc().lastBlock().previous().position());
+  const int line = this->doc().lastBlock().previous().blockNumber();
+  typeAtOnce(Qt::Key_X);
+  EXPECT_FALSE(again.isLoading());
+  EXPECT_EQ(this->doc().findBlockByNumber(line).text().left(1), QStringLiteral("x"));
+  QByteArray expected = page;
+  qsizetype at = 0;
+  for (int i = 0; i < line; ++i) at = expected.indexOf('\n', at) + 1;
+  expected.insert(at, 'x');
+  EXPECT_TRUE(this->saved() == expected);
+}
+
 }  // namespace
 }  // namespace platform

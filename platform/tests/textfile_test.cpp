@@ -59,11 +59,11 @@ TEST(TextFile, EncodingIsDetectedAndKeptByteForByte) {
     TextEncoding enc{};
     ASSERT_TRUE(readTextFile(path, text, &enc)) << c.name;
     EXPECT_EQ(enc, c.encoding) << c.name;
-    // Read piece by piece, the file gives the same text.
+    // Decoded a byte at a time, the bytes give the same text: a character cut between pieces comes whole.
     QString pieces;
-    enc = {};
-    ASSERT_TRUE(readTextFilePieces(path, [&](const QString& piece) { pieces += piece; }, &enc)) << c.name;
-    EXPECT_EQ(enc, c.encoding) << c.name;
+    TextDecoder decoder(enc);
+    for (const char b : c.bytes) pieces += decoder.decode(QByteArrayView(&b, 1));
+    EXPECT_FALSE(decoder.hasError()) << c.name;
     EXPECT_TRUE(pieces == text) << c.name;
     const QString out = QDir(testing::folders().scratch).filePath(QString(c.name) + ".out");
     ASSERT_TRUE(writeTextFile(out, text, enc)) << c.name;

@@ -528,6 +528,8 @@ TEST(TLEditColouring, OnlyThePaintedLinesAreColouredAndCommentsReachFarLines) {
   ASSERT_TRUE(edit.LoadFromFile(scratchFile("big.htm", text)));
   colourLikeTheEditorWindow(edit);
   showAndPaint(edit);
+  // The rest of the page goes in, a piece at a time, while the first screen shows.
+  while (edit.isLoading()) QApplication::processEvents();
   EXPECT_EQ(colourAt(edit, 1, 0), kTag);
   EXPECT_EQ(colourAt(edit, 3, 0), kComment);
   EXPECT_FALSE(hasFormats(edit, 10000));
