@@ -100,6 +100,7 @@ struct Fixture {
     arvolt32::TEditForm* e = frame->OpenFile(path);
     editorOf(e)->viewport()->repaint();
     QCoreApplication::processEvents();
+    bench::waitWholePages();
     return e;
   }
   void closeAll() {

@@ -26,6 +26,7 @@
 #include "peak_memory.h"
 #include "platform/dialogs.h"
 #include "platform/prompts.h"
+#include "platform/textcontrol.h"
 
 namespace bench {
 
@@ -222,6 +223,26 @@ inline Clock::time_point waitIdle() {
   }
 }
 
+// Runs the event loop until every text control has its whole text: a page of megabytes goes in a piece at
+// a time after its first screen shows (platform::PlainTextControl). Gives the longest pass of the loop
+// meanwhile, the longest a key typed then would have waited.
+inline std::chrono::duration<double> waitWholePages() {
+  const auto loading = [] {
+    const QList<QWidget*> widgets = QApplication::allWidgets();
+    return std::any_of(widgets.begin(), widgets.end(), [](QWidget* w) {
+      const auto* text = qobject_cast<const platform::PlainTextControl*>(w);
+      return text && text->isLoading();
+    });
+  };
+  std::chrono::duration<double> longest{0};
+  while (loading()) {
+    const Clock::time_point start = Clock::now();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    longest = std::max<std::chrono::duration<double>>(longest, Clock::now() - start);
+  }
+  return longest;
+}
+
 // Runs the event loop until a text view has painted since `watch` started counting, `paints` more times
 // than when called (the first screen of a page, a key drawn). Gives the time that paint ended; stops the
 // run after `limit` with nothing painted.
@@ -268,6 +289,8 @@ struct FirstScreen {
   double firstScreen = 0;  // seconds from the command
   double keyDrawn = 0;     // seconds from the first screen
   double commandToKey = 0; // seconds from the command to the key drawn
+  double wholePage = 0;    // seconds from the first screen until the whole page is in
+  double longestWait = 0;  // the longest pass of the event loop meanwhile, in seconds
   double busyAfter = 0;    // seconds from the first screen to idle
 };
 
@@ -281,11 +304,15 @@ inline FirstScreen measureFirstScreen(const std::function<void()>& command, Qt::
   const Clock::time_point shown = waitTextPainted(watch, 0);
   postKey(key, text);
   const Clock::time_point drawn = waitKeyDrawn(watch);
+  const std::chrono::duration<double> longest = waitWholePages();
+  const Clock::time_point whole = Clock::now();
   const Clock::time_point idle = waitIdle();
   FirstScreen r;
   r.firstScreen = secondsBetween(t0, shown);
   r.keyDrawn = secondsBetween(shown, drawn);
   r.commandToKey = secondsBetween(t0, drawn);
+  r.wholePage = secondsBetween(shown, std::max(whole, drawn));
+  r.longestWait = longest.count();
   r.busyAfter = secondsBetween(shown, std::max(idle, drawn));
   return r;
 }
@@ -299,6 +326,8 @@ inline void addFirstScreenCounters(benchmark::State& state, const FirstScreen& r
   };
   ms("first_screen_ms", r.firstScreen);
   ms("key_after_first_screen_ms", r.keyDrawn);
+  ms("whole_page_in_ms", r.wholePage);
+  ms("longest_wait_meanwhile_ms", r.longestWait);
   ms("busy_after_first_screen_ms", r.busyAfter);
 }
 

@@ -55,6 +55,7 @@ struct Fixture : bench::BigPage {
   void open() {
     user.paths = {path};
     command("mnuopen");
+    bench::waitWholePages();
     bench::settle(&window());
   }
   void clear() {
@@ -231,6 +232,7 @@ void BM_LongLineSave(benchmark::State& state) {
     f.user.paths = {path};
     f.command("mnuopen");
     bench::typeKey(Qt::Key_X, QStringLiteral("x"));  // a change to save, at the start
+    bench::waitWholePages();
     state.ResumeTiming();
     f.command("mnusave");
     const bool saved = f.program->state.ChangeState == 0;

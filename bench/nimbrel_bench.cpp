@@ -58,6 +58,7 @@ void BM_Clean(benchmark::State& state) {
     state.PauseTiming();
     auto w = newWindow();
     textBox(*w)->setText(post);
+    bench::waitWholePages();
     bench::settle(w.get());
 #ifdef __GLIBC__
     malloc_trim(0);  // what setting the text freed is not counted as room for Clean
@@ -125,6 +126,7 @@ BENCHMARK(BM_LongLinePaste)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 void BM_LongLineKeystroke(benchmark::State& state) {
   auto w = newWindow();
   textBox(*w)->setText(longLine());
+  bench::waitWholePages();
   bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
   bench::settle(w.get());
   for (auto _ : state) {
@@ -142,6 +144,7 @@ void BM_LongLineSave(benchmark::State& state) {
     state.PauseTiming();
     auto w = newWindow();
     textBox(*w)->setText(longLine());
+    bench::waitWholePages();
     bench::typeKey(Qt::Key_X, QStringLiteral("x"));  // typed at the start
     bench::User user;
     user.paths = {path};

@@ -50,6 +50,7 @@ struct Fixture : bench::BigPage {
   tessaly::frmNotePad* open() {
     user.paths = {path};
     tessaly::OpenDocumentDialog();
+    bench::waitWholePages();
     bench::settle(frame.get());
     return frame->ActiveForm();
   }
@@ -220,6 +221,7 @@ BENCHMARK(BM_ReplaceAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterat
 tessaly::frmNotePad* openFile(Fixture& f, const QString& path) {
   f.user.paths = {path};
   tessaly::OpenDocumentDialog();
+  bench::waitWholePages();
   bench::settle(f.frame.get());
   return f.frame->ActiveForm();
 }

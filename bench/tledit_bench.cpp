@@ -1,4 +1,5 @@
-// The editor control on a 10 MB HTML file: opening it with colouring (load and first paint), and one
+// The editor control on a 10 MB HTML file: opening it with colouring (to its first screen painted; the
+// rest of the page goes in afterwards, a piece at a time), and one
 // keystroke at its end (the key, the change event as the editor window handles it, and the repaint).
 // Counters: the resident memory the open document adds, and the peak while opening, in MB and as a
 // multiple of the file size. BM_QtDocumentFloor puts the same lines into a bare QTextDocument: the part
@@ -114,6 +115,7 @@ void BM_OpenColoured(benchmark::State& state) {
     QApplication::processEvents();
 
     state.PauseTiming();
+    bench::waitWholePages();  // the rest of the page goes in after the first screen
     addedMb = double(bench::residentBytes() - before) / bench::kMB;  // what the open document keeps
     peakMb = double(bench::peakBytes() - before) / bench::kMB;
     edit.reset();
@@ -148,6 +150,7 @@ void BM_KeystrokeAtEnd(benchmark::State& state) {
   const Fixture file(int(state.range(0)));
   auto edit = newWindow();
   edit->LoadFromFile(file.path);
+  bench::waitWholePages();
   edit->moveCursor(QTextCursor::End);
   edit->viewport()->repaint();
   QApplication::processEvents();
