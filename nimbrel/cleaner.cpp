@@ -71,6 +71,9 @@ bool fitsPass(std::span<const CleanStep> earlier, const CleanStep& later) {
   return true;
 }
 
+// Whether a step makes the text longer (1), shorter (-1) or neither (0).
+int lengthChange(const CleanStep& s) { return (s.replace.size() > s.find.size()) - (s.replace.size() < s.find.size()); }
+
 // One pass over `text` for a run of steps that fit together: at each place the first step whose search
 // text stands there replaces it, and the scan goes on behind it. Returns how many were replaced.
 int runPass(QString& text, std::span<const CleanStep> steps) {
@@ -149,23 +152,33 @@ int runPass(QString& text, std::span<const CleanStep> steps) {
     text.truncate(out);
     return count;
   }
-  QString result;
-  result.reserve(n + n / 8);
-  result.append(in, i);
+  // Some get longer (and, in such a run, none gets shorter): the places of the replacements are found
+  // first, then the text is made longer in its own buffer and filled from its end, where every character
+  // goes to its own place or beyond it, so that nothing is written over what is still to be read.
+  std::vector<std::pair<qsizetype, const CleanStep*>> places;
+  qsizetype growth = 0;
   while (i < n) {
     if (const CleanStep* s = matchAt(in, i)) {
-      result += s->replace;
+      places.emplace_back(i, s);
+      growth += s->replace.size() - s->find.size();
       i += s->find.size();
-      ++count;
     } else {
-      result += in[i++];
+      ++i;
     }
-    const qsizetype plain = nextStart(i);
-    result.append(in + i, plain - i);
-    i = plain;
+    i = nextStart(i);
   }
-  text = std::move(result);
-  return count;
+  text.resize(n + growth);
+  QChar* data = text.data();
+  qsizetype end = n;  // the text before this is still to be moved
+  for (auto it = places.rbegin(); it != places.rend(); ++it) {
+    const auto& [at, s] = *it;
+    const qsizetype behind = at + s->find.size();
+    std::copy_backward(data + behind, data + end, data + end + growth);
+    growth -= s->replace.size() - s->find.size();
+    std::copy_n(s->replace.constData(), s->replace.size(), data + at + growth);
+    end = at;
+  }
+  return int(places.size());
 }
 
 }  // namespace
@@ -220,7 +233,13 @@ int cleanText(QString& text) {
   size_t begin = 0;
   while (begin < steps.size()) {
     size_t end = begin + 1;
-    while (end < steps.size() && fitsPass(steps.subspan(begin, end - begin), steps[end])) ++end;
+    // A run of steps where some texts get longer holds none that gets shorter (see runPass).
+    int direction = lengthChange(steps[begin]);
+    while (end < steps.size() && fitsPass(steps.subspan(begin, end - begin), steps[end]) &&
+           lengthChange(steps[end]) * direction >= 0) {
+      if (direction == 0) direction = lengthChange(steps[end]);
+      ++end;
+    }
     count += runPass(text, steps.subspan(begin, end - begin));
     begin = end;
   }
