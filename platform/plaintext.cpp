@@ -612,36 +612,41 @@ bool loadTextKeepingLineEnds(QTextDocument& doc, const QString& path, TextEncodi
 }
 
 namespace {
-// The whole text of a document whose lines all end alike, with no line split for the screen and no
-// stand-in: its characters as it holds them, read at once, each block break written as the line end.
-// Null for a document that holds other marks (a frame's), whose lines are read one by one.
+// The whole text of a document whose lines all end alike and that holds no stand-in: its characters as
+// it holds them, read at once without the splits of long lines for the screen, each line break written
+// as the line end in the same buffer (from its end, where a CR LF makes the text longer). Null for a
+// document that holds other marks (a frame's), whose lines are read one by one.
 QString uniformTextWithLineEnds(const QTextDocument& doc) {
   if (!doc.rootFrame()->childFrames().isEmpty()) return {};
-  const QString raw = doc.toRawText();
+  std::vector<int> splits;
+  QString text = textWithoutSplits(doc, splits);
+  const qsizetype breaks = doc.blockCount() - 1 - qsizetype(splits.size());
+  if (text.count(QChar::ParagraphSeparator) != breaks) return {};
+  if (breaks == 0) return text;
   const QString end = lineEndText(documentLineEnd(doc));
-  const qsizetype breaks = doc.blockCount() - 1;
-  QString out(raw.size() + breaks * (end.size() - 1), Qt::Uninitialized);
-  QChar* to = out.data();
-  const QChar* const last = out.constData() + out.size();
-  qsizetype seen = 0;
-  for (qsizetype from = 0; from < raw.size();) {
-    qsizetype at = raw.indexOf(QChar::ParagraphSeparator, from);
-    if (at < 0) at = raw.size();
-    if (to + (at - from) > last) return {};
-    std::copy(raw.constData() + from, raw.constData() + at, to);
-    to += at - from;
-    if (at == raw.size()) break;
-    if (++seen > breaks) return {};
-    for (const QChar c : end) *to++ = c;
-    from = at + 1;
+  if (end.size() == 1) {
+    std::replace(text.begin(), text.end(), QChar(QChar::ParagraphSeparator), end.at(0));
+    return text;
   }
-  if (seen != breaks || to != last) return {};
-  return out;
+  const qsizetype n = text.size();
+  text.resize(n + breaks * (end.size() - 1));
+  QChar* const data = text.data();
+  qsizetype to = text.size();
+  for (qsizetype from = n; from > 0;) {
+    const qsizetype at = QStringView(data, from).lastIndexOf(QChar::ParagraphSeparator);
+    to -= from - (at + 1);
+    std::copy_backward(data + at + 1, data + from, data + to + (from - (at + 1)));
+    if (at < 0) break;
+    to -= end.size();
+    std::copy(end.begin(), end.end(), data + to);
+    from = at;
+  }
+  return text;
 }
 }  // namespace
 
 QString textWithLineEnds(const QTextDocument& doc) {
-  const bool uniform = !isMixed(doc) && !hasSoftBreaks(doc) && !hasStandIns(doc);
+  const bool uniform = !isMixed(doc) && !hasStandIns(doc);
   if (uniform) {
     QString text = uniformTextWithLineEnds(doc);
     if (!text.isNull()) return text;
