@@ -2,11 +2,13 @@
 #include "fixture.h"
 
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTextDocument>
 #include <algorithm>
 #include <iterator>
 
 #include "cleaner.h"
+#include "platform/tests/longtext.h"
 
 namespace nimbrel::testing {
 namespace {
@@ -203,6 +205,78 @@ TEST_F(NimbrelClean, ALongPostIsDecodedWholeAndUndoGivesItsBytesBack) {
   EXPECT_TRUE(text() == QString::fromLatin1(post));
   choose({"File", "Save"});
   EXPECT_TRUE(readFile(path) == post);
+}
+
+// Clean is one step of the history, whatever the file: Undo gives back the text as it was read (its
+// line ends, its long line in the pieces it was held in, characters kept as stand-ins) and saves it byte
+// for byte; Redo makes the cleaned text again. The text counts as changed after each, the window hears
+// of each change once, and the caret stands at the start after Clean, behind the text after Undo and
+// Redo.
+TEST_F(NimbrelClean, UndoAndRedoGiveBackEachKindOfTextExactly) {
+  QByteArray longPost;
+  for (int n = 0; longPost.size() < 40000; ++n) longPost += "f" + QByteArray::number(n) + "=a+b%2C%E9&";
+  const struct {
+    const char* name;
+    QByteArray file;
+  } cases[] = {
+      {"CR LF page", "a=1&b=%2C\r\nc=x+y&d=%7E\r\n"},
+      {"LF page", "a=1&b=%2C\nc=x+y&d=%7E\n"},
+      {"mixed line ends", "a=1\r\nb=%2C\nc=x+y\rd=%7E\r\n"},
+      {"a post longer than the pieces", longPost},
+      {"a stand-in", "a=\xE2\x80\xA9&b=%E9+\xE2\x80\xA9\r\n"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    const QString path = scratchFile("post.dat", k.file);
+    restart({path});
+    const QString before = QString::fromUtf8(k.file);
+    ASSERT_TRUE(platform::testing::sameText(text(), before));
+    const std::vector<int> pieces = platform::testing::splitsOf(*box()->document());
+    QString joined = before;
+    joined.remove("\r\n").remove('\n').remove('\r');
+    const QString cleaned = decodeFormPost(joined);
+    QSignalSpy changes(box(), &platform::TextBox::Change);
+
+    focusText();
+    press(Qt::Key_F6);  // Clea&n
+    EXPECT_TRUE(platform::testing::sameText(text(), cleaned));
+    EXPECT_EQ(box()->SelStart(), 0);
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_TRUE(changedIs(true));
+
+    choose({"Edit", "Undo"});
+    EXPECT_TRUE(platform::testing::sameText(text(), before));
+    EXPECT_EQ(platform::testing::splitsOf(*box()->document()), pieces);
+    EXPECT_EQ(box()->SelStart(), before.size());  // the caret behind the text
+    EXPECT_EQ(changes.size(), 2);
+    EXPECT_TRUE(changedIs(true));
+    EXPECT_FALSE(control<QAction>(&window(), "mnuEditItem_0")->isEnabled());  // &Undo: nothing before Clean
+    choose({"File", "Save"});
+    EXPECT_EQ(readFile(path), k.file);
+
+    focusText();
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // Redo, the text box's own key
+    EXPECT_TRUE(platform::testing::sameText(text(), cleaned));
+    EXPECT_EQ(changes.size(), 3);
+    EXPECT_EQ(box()->SelStart(), cleaned.size());
+    EXPECT_TRUE(changedIs(true));
+  }
+}
+
+// The steps before Clean stay in the history behind it.
+TEST_F(NimbrelClean, TheEditsBeforeCleanStayUndoable) {
+  restart({scratchFile("post.dat", "a=1&b=%2C\r\n")});
+  focusText();
+  press(Qt::Key_End);
+  typeText("&c=3");
+  press(Qt::Key_F6);  // Clea&n
+  ASSERT_EQ(text(), "a=1\r\nb=,\r\nc=3");
+  choose({"Edit", "Undo"});
+  EXPECT_EQ(text(), "a=1&b=%2C&c=3\r\n");
+  EXPECT_TRUE(control<QAction>(&window(), "mnuEditItem_0")->isEnabled());
+  choose({"Edit", "Undo"});
+  EXPECT_EQ(text(), "a=1&b=%2C\r\n");
+  EXPECT_FALSE(control<QAction>(&window(), "mnuEditItem_0")->isEnabled());
 }
 
 }  // namespace

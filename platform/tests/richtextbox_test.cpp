@@ -16,6 +16,7 @@
 #include "platform/rtf.h"
 #include "platform/testing/pdf.h"
 #include "platform/testing/faults.h"
+#include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "platform/testing/windowcheck.h"
 #include "platform/tests/longtext.h"
@@ -567,6 +568,71 @@ TEST(RichTextBox, FindReplaceAllAndRichTextOverTheSplitsOfALongLine) {
   RichTextBox shortLine;
   shortLine.setText("<p>");
   EXPECT_EQ(writeRtf(*box.document()).count("\\par"), writeRtf(*shortLine.document()).count("\\par"));
+}
+
+// The whole text replaced as one step of the history, over texts of each kind of line end, a long line
+// held in pieces and characters the document keeps as stand-ins, plain and with some characters
+// coloured: Undo (Ctrl+Z)
+// gives back the text as it was, its pieces where they were and its colours, and the modified flag it
+// had; Redo (Ctrl+Shift+Z) the new text as it went in; the step typed before stays in the history.
+TEST(RichTextBox, AWholeTextReplacementIsOneStepThatUndoAndRedoGiveBackExactly) {
+  const QString odd = QString(QChar(0x2029)) + QChar(0xFDD0) + QChar(0xFDD2);
+  const struct {
+    const char* name;
+    QString before;
+  } cases[] = {
+      {"CR LF page", "<p>one</p>\r\n<p>two</p>\r\n"},
+      {"LF page", "<p>one</p>\n<p>two</p>\n"},
+      {"mixed line ends", "a\r\nb\nc\rd\r\n\n"},
+      {"a long line of mixed ends", "a\nb\r\n" + minified(30000) + "\rc\r\n"},
+      {"a line longer than the pieces", "<html>\r\n" + minified(40000) + "\r\n</html>\r\n"},
+      {"stand-ins", "a" + odd + "b\r\nc" + odd},
+  };
+  const QString after = "x\ny\r\n" + minified(30000) + "\rz" + odd + "\r\n";
+  for (const auto& k : cases) for (const bool coloured : {false, true}) {
+    SCOPED_TRACE(std::string(k.name) + (coloured ? ", coloured" : ""));
+    RichTextBox box;
+    box.setText(k.before);
+    box.resize(400, 300);
+    testing::activate(&box);
+    ASSERT_EQ(testing::focused(), &box);
+    if (coloured) {
+      box.setSelStart(1);
+      box.setSelLength(2);
+      box.setSelColor(Qt::red);
+      box.setSelStart(0);
+    }
+    testing::press(Qt::Key_Y);
+    const QString typed = box.Text();
+    ASSERT_EQ(typed, "y" + k.before);
+    const QByteArray richBefore = writeRtf(*box.document());
+    const std::vector<int> piecesBefore = splitsOf(*box.document());
+    box.document()->setModified(false);
+
+    box.replaceWholeText(after);
+    EXPECT_TRUE(box.Text() == after);
+    EXPECT_EQ(box.SelStart(), 0);
+    EXPECT_TRUE(box.document()->isModified());
+    const QByteArray richAfter = writeRtf(*box.document());
+    const std::vector<int> piecesAfter = splitsOf(*box.document());
+    EXPECT_GT(piecesAfter.size(), 4u);
+
+    testing::press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(box.Text() == typed);
+    EXPECT_EQ(splitsOf(*box.document()), piecesBefore);
+    EXPECT_TRUE(writeRtf(*box.document()) == richBefore);
+    EXPECT_FALSE(box.document()->isModified());
+
+    testing::press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(box.Text() == after);
+    EXPECT_EQ(splitsOf(*box.document()), piecesAfter);
+    EXPECT_TRUE(writeRtf(*box.document()) == richAfter);
+    EXPECT_TRUE(box.document()->isModified());
+
+    testing::press(Qt::Key_Z, Qt::ControlModifier);
+    testing::press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(box.Text() == k.before);
+  }
 }
 
 // On paper a long line is wrapped by the page alone: the pieces it is held in for the screen make no line
