@@ -666,11 +666,8 @@ bool TLEdit::LoadFromFile(const QString& name) {
   // The lines in comments are noted as the pieces go in, for the first colouring far down.
   std::vector<std::pair<int, int>> states = std::exchange(loadedStates_, {});
   const bool endsInComment = std::exchange(loadEndsInComment_, false);
-  const bool loaded = loadText(name, &encoding, &lastError_, /*keepFormat=*/false, [this](QStringView lines, int at) {
-    const int first = document()->findBlock(at).blockNumber();
-    followComments(lines, loadEndsInComment_,
-                   [&](int line, int state) { loadedStates_.emplace_back(first + line, state); });
-  });
+  const bool loaded = loadText(name, &encoding, &lastError_, /*keepFormat=*/false,
+                               [this](QStringView lines, int at) { noteLoadedComments(lines, at); });
   loading_ = false;
   if (loaded) {
     loadedStatesUsed_ = 0;
@@ -698,13 +695,29 @@ bool TLEdit::LoadFromFile(const QString& name) {
   return loaded;
 }
 
-void TLEdit::afterLoadPiece() {
-  blockCount_ = document()->blockCount();
-  // Where a line is split for the screen, block numbers are no longer line numbers: the noted states go.
-  if (statesFromLoad_ && hasSplitLines(*document())) {
-    statesFromLoad_ = false;
-    loadedStates_ = std::vector<std::pair<int, int>>();
-    statesValidTo_ = 0;
+void TLEdit::afterLoadPiece() { blockCount_ = document()->blockCount(); }
+
+// A piece of the page went in at document position `at`: the comment states of its blocks are noted.
+// The piece's first characters went on the block the page ended with (its states are found again from
+// its start); where no line is split for the screen, blocks are the piece's lines, read from `lines` at
+// once, else block by block.
+void TLEdit::noteLoadedComments(QStringView lines, int at) {
+  QTextBlock b = document()->findBlock(at);
+  const int first = b.blockNumber();
+  while (!loadedStates_.empty() && loadedStates_.back().first >= first) loadedStates_.pop_back();
+  bool inComment = loadEndsInComment_;
+  if (!hasSplitLines(*document())) {
+    followComments(lines, inComment, [&](int line, int state) { loadedStates_.emplace_back(first + line, state); });
+    loadEndsInComment_ = inComment;
+    return;
+  }
+  for (; b.isValid(); b = b.next()) {
+    const bool startsIn = inComment;
+    const QString text = b.text();
+    tokenize(text.constData(), int(text.size()), inComment, nullptr);
+    const int state = (startsIn ? kStartsInComment : 0) | (inComment ? kEndsInComment : 0);
+    if (state) loadedStates_.emplace_back(b.blockNumber(), state);
+    if (!b.next().isValid()) loadEndsInComment_ = startsIn;
   }
 }
 

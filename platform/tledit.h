@@ -188,6 +188,7 @@ class TLEdit : public PlainTextControl {
   void ensureStates(int blockNumber);
   void ensureStatesFromLoad(int last);
   bool keepLoadedStates(int first, int last, int delta);
+  void noteLoadedComments(QStringView lines, int at);
   void colourBlock(const QTextBlock& block);
   void dropColouring(bool clearFormats);
   void onContentsChange(int from, int removed, int added);
@@ -215,7 +216,7 @@ class TLEdit : public PlainTextControl {
   std::vector<std::pair<int, int>> loadedStates_;
   std::size_t loadedStatesUsed_ = 0;
   bool statesFromLoad_ = false;
-  bool loadEndsInComment_ = false;  // the text loaded so far ends inside a comment
+  bool loadEndsInComment_ = false;  // the last block loaded so far starts inside a comment
   int blockCount_ = 1;
   int colouring_ = 0;      // document changes made by colouring, not by editing
   bool loading_ = false;

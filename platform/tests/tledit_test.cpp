@@ -614,6 +614,37 @@ TEST(TLEditColouring, FarLinesGetTheCommentStatesOfTheLinesAbove) {
   }
 }
 
+// A page on one long line, held split for the screen in many blocks: the comment states noted block by
+// block as it went in give the colour of its far end, also after an edit near its start.
+TEST(TLEditColouring, AOneLinePagesFarEndHasTheCommentStateOfWhatCameBefore) {
+  struct Case {
+    const char* what;
+    QByteArray middle;
+    QColor end;
+  };
+  const QByteArray filler = testing::minified(50000).toLatin1();
+  const Case cases[] = {
+      {"a comment closed far along", "<!-- opened " + filler + " closed -->", kTag},
+      {"a comment left open", "<!-- opened " + filler, kComment},
+      {"a mark in a quoted value", "<a title=\"<!--\">" + filler, kTag},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray page = testing::minified(100000).toLatin1() + c.middle + filler + "<b>";
+    TLEdit edit;
+    ASSERT_TRUE(edit.LoadFromFile(scratchFile("oneline.htm", page)));
+    colourLikeTheEditorWindow(edit);
+    showAndPaint(edit);
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_X);
+    QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
+    paint(edit);
+    const QTextBlock last = edit.document()->lastBlock();
+    EXPECT_GT(last.blockNumber(), 20);
+    EXPECT_EQ(colourAt(edit, last.blockNumber() + 1, last.length() - 4), c.end);  // the "<" of "<b>"
+  }
+}
+
 TEST(TLEditColouring, TypingAtTheEndColoursTheNewTag) {
   TLEdit edit;
   ASSERT_TRUE(edit.LoadFromFile(scratchFile("a.htm", "<p>a\r\n")));
