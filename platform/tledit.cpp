@@ -705,6 +705,12 @@ void TLEdit::noteLoadedComments(QStringView lines, int at) {
   QTextBlock b = document()->findBlock(at);
   const int first = b.blockNumber();
   while (!loadedStates_.empty() && loadedStates_.back().first >= first) loadedStates_.pop_back();
+  // A state already set on the continued block from its old note is set again from the new one.
+  loadedStatesUsed_ = std::min(loadedStatesUsed_, loadedStates_.size());
+  if (statesValidTo_ > first) {
+    b.setUserState(-1);
+    statesValidTo_ = first;
+  }
   bool inComment = loadEndsInComment_;
   if (!hasSplitLines(*document())) {
     followComments(lines, inComment, [&](int line, int state) { loadedStates_.emplace_back(first + line, state); });
