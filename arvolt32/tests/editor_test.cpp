@@ -110,7 +110,7 @@ TEST_F(ArvoltEditor, TheCaretsPlaceShowsWholeFarAlongALongLine) {
 // still goes in, writes the whole page with them, and Ctrl+Z takes them back.
 TEST_F(ArvoltEditor, KeysTypedAsABigPageShowsAreSavedWithTheWholePage) {
   QByteArray page;
-  for (int i = 0; i < 80000; ++i) page += "<p>line " + QByteArray::number(i) + "</p>\r\n";
+  for (int i = 0; i < 200000; ++i) page += "<p>line " + QByteArray::number(i) + "</p>\r\n";
   const QString path = scratchFile("big.htm", page);
   TEditForm* e = open(path);
   ASSERT_TRUE(edit(e)->isLoading());

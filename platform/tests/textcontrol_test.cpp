@@ -90,6 +90,13 @@ class TextControls : public ::testing::Test {
     return *control_;
   }
   Control& shown(const QByteArray& bytes) { return shown(&bytes); }
+  // A control shown with the keyboard focus, then given the file's bytes: no event is handled between
+  // the load and what the test does next.
+  Control& loadedWhenShown(const QByteArray& bytes) {
+    Control& c = shown();
+    EXPECT_TRUE(F::load(c, scratchFile("control.htm", bytes)));
+    return c;
+  }
   Control& shown(const QString& text) { return shown(text.toUtf8()); }
   Control& control() { return *control_; }
   QTextDocument& doc() { return *control_->document(); }
@@ -554,7 +561,7 @@ void waitForTheWholePage(const Control& control) {
 // that was typed meanwhile, to the page as it was loaded, byte for byte.
 TYPED_TEST(TextControls, ABigPageTakesKeysAtOnceAndKeepsThemWhole) {
   const QByteArray page = bigPage(60000);
-  auto& c = this->shown(page);
+  auto& c = this->loadedWhenShown(page);
   ASSERT_TRUE(c.isLoading());
   EXPECT_LT(this->doc().blockCount(), 60000);
   // Typed at the top, on the next line, and a line joined; none of it waits for the rest.
@@ -577,7 +584,7 @@ TYPED_TEST(TextControls, ABigPageTakesKeysAtOnceAndKeepsThemWhole) {
 // shortcuts, Ctrl+End, and a key typed in the last line that is in.
 TYPED_TEST(TextControls, WhatNeedsTheWholePageWaitsForIt) {
   const QByteArray page = bigPage(60000, "\n");
-  auto& c = this->shown(page);
+  auto& c = this->loadedWhenShown(page);
   ASSERT_TRUE(c.isLoading());
   QObject program;
   int blocksSeen = 0;
@@ -590,14 +597,14 @@ TYPED_TEST(TextControls, WhatNeedsTheWholePageWaitsForIt) {
   EXPECT_FALSE(c.isLoading());
   EXPECT_EQ(blocksSeen, 60001);
 
-  this->shown(page);
+  this->loadedWhenShown(page);
   ASSERT_TRUE(this->control().isLoading());
   typeAtOnce(Qt::Key_End, Qt::ControlModifier);
   EXPECT_FALSE(this->control().isLoading());
   EXPECT_EQ(this->control().textCursor().position(), this->doc().characterCount() - 1);
 
   // The last line in is where the next piece goes on: a key there first lets the rest in.
-  this->shown(page);
+  this->loadedWhenShown(page);
   auto& again = this->control();
   ASSERT_TRUE(again.isLoading());
   this->caretAtDocumentPosition(this->doc().lastBlock().previous().position());
