@@ -398,8 +398,7 @@ void setTypedLineEnd(QTextDocument& doc, LineEnd e) {
 namespace {
 
 // The line end most lines of a split text have: the document's own for them.
-LineEnd commonLineEnd(const SplitText& split) {
-  const int* counts = split.counts;
+LineEnd commonLineEnd(const int* counts) {
   if (counts[1] > counts[0] && counts[1] >= counts[2]) return LineEnd::LF;
   if (counts[2] > counts[0] && counts[2] > counts[1]) return LineEnd::CR;
   return LineEnd::CRLF;
@@ -408,7 +407,7 @@ LineEnd commonLineEnd(const SplitText& split) {
 // After a whole new text went in: the document's line end is the common one, the lines whose end is
 // another get their own, and the stand-ins are marked.
 void markNewText(QTextDocument& doc, const SplitText& split, bool soft) {
-  const LineEnd common = commonLineEnd(split);
+  const LineEnd common = commonLineEnd(split.counts);
   applyLineEnds(doc, LineEndState{common, false, false, soft});
   const int* counts = split.counts;
   if ((counts[0] > 0) + (counts[1] > 0) + (counts[2] > 0) > 1) {
@@ -529,8 +528,6 @@ TextLoad::TextLoad(QTextDocument& doc, std::unique_ptr<Source> source, const QTe
 
 TextLoad::~TextLoad() = default;
 
-bool TextLoad::isDone() const { return done_; }
-
 bool TextLoad::changedCommonLineEnd() const { return commonChanged_; }
 
 bool TextLoad::putIn(qsizetype characters) {
@@ -572,7 +569,7 @@ void TextLoad::insert(QString&& text) {
   SplitText piece = splitText(std::move(text), &line);
   lineLength_ = line.length;
   sinceSplit_ = line.sinceSplit;
-  if (!started_) start(commonLineEnd(piece));
+  if (!started_) start(commonLineEnd(piece.counts));
   const int at = doc_.characterCount() - 1;
   QTextCursor c(&doc_);
   c.movePosition(QTextCursor::End);
@@ -591,9 +588,7 @@ void TextLoad::insert(QString&& text) {
 
 void TextLoad::end() {
   done_ = true;
-  SplitText all;
-  std::copy(std::begin(counts_), std::end(counts_), std::begin(all.counts));
-  const LineEnd common = commonLineEnd(all);
+  const LineEnd common = commonLineEnd(counts_);
   if (common == documentLineEnd(doc_)) return;
   // The first pieces' lines ended otherwise than most: the lines keep their ends, the document takes
   // the common one.
@@ -908,7 +903,7 @@ void insertTextKeepingLineEnds(QTextCursor& cursor, const QString& text) {
   const bool mixed = isMixed(*doc);
   const LineEndState before = captureLineEnds(*doc);
   const bool takesTextsEnds = !mixed && !split.ends.empty() && !holdsLineEnd(*doc);
-  const LineEnd common = takesTextsEnds ? commonLineEnd(split) : before.common;
+  const LineEnd common = takesTextsEnds ? commonLineEnd(split.counts) : before.common;
   bool keepOwn = false;
   if (mixed || takesTextsEnds)
     for (LineEnd e : split.ends) keepOwn |= e != common;

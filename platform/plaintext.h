@@ -74,7 +74,6 @@ class TextLoad {
   bool putIn(qsizetype characters);
   // Puts in the rest.
   void finish();
-  bool isDone() const;
   // Whether the document's common line end changed when the last piece went in (a text whose first
   // lines end otherwise than most): every line not typed in the meantime keeps its own end.
   bool changedCommonLineEnd() const;

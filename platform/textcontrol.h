@@ -79,9 +79,8 @@ class PlainTextControl : public QPlainTextEdit {
   // lines have), and the indent of the line when the control indents new lines.
   void typeLineBreak();
 
-  // Told when a new text is in whole (at once, or its last piece): the faces settle their own state.
-  // Pieces after the first go in without the document's signals; afterLoadPiece() follows each.
-  virtual void textLoaded() {}
+  // Pieces of a new text after the first go in without the document's signals: the faces settle their
+  // own state here after each.
   virtual void afterLoadPiece() {}
 
   // --- what the faces add ---
@@ -100,10 +99,10 @@ class PlainTextControl : public QPlainTextEdit {
 
  private:
   class Loading;
-  friend class Loading;
   // Starts putting a new text in: its first lines now, the rest from the event loop.
   void startLoad(std::unique_ptr<TextLoad> load);
-  void putInLoadPiece();
+  // Pieces for one turn of the event loop, or all the rest.
+  void putInLoadPieces(bool all);
   void endLoad();
 
   bool insertKeySwitchesMode_ = false;

@@ -155,7 +155,7 @@ class PlainTextControl::Loading final : public QObject {
       : control_(control), doc_(*control.document()), load_(std::move(load)), undoAfter_(undoAfter) {
     connect(&doc_, &QTextDocument::contentsChange, this, &Loading::noteChange);
     turn_.setInterval(0);
-    connect(&turn_, &QTimer::timeout, &control_, &PlainTextControl::putInLoadPiece);
+    connect(&turn_, &QTimer::timeout, &control_, [&control] { control.putInLoadPieces(/*all=*/false); });
   }
   ~Loading() override { qApp->removeEventFilter(this); }
   Loading(const Loading&) = delete;
@@ -415,20 +415,14 @@ void PlainTextControl::startLoad(std::unique_ptr<TextLoad> load) {
   if (loading_->putInFirst()) endLoad();
 }
 
-void PlainTextControl::putInLoadPiece() {
+void PlainTextControl::putInLoadPieces(bool all) {
   if (!loading_) return;
-  const bool done = loading_->putInMore(/*all=*/false);
+  const bool done = loading_->putInMore(all);
   afterLoadPiece();
   if (done) endLoad();
 }
 
-void PlainTextControl::finishLoading() const {
-  if (!loading_) return;
-  auto* self = const_cast<PlainTextControl*>(this);
-  loading_->putInMore(/*all=*/true);
-  self->afterLoadPiece();
-  self->endLoad();
-}
+void PlainTextControl::finishLoading() const { const_cast<PlainTextControl*>(this)->putInLoadPieces(/*all=*/true); }
 
 void PlainTextControl::endLoad() {
   // The loading may be at work further up (its timer, its event filter, a key it delivers): it goes once
@@ -436,7 +430,6 @@ void PlainTextControl::endLoad() {
   Loading* ended = loading_.release();
   ended->settle();
   ended->deleteLater();
-  textLoaded();
 }
 
 bool PlainTextControl::event(QEvent* e) {

@@ -125,9 +125,7 @@ TextEncoding detectEncoding(const QByteArray& bytes) {
 QString decodeText(const QByteArray& bytes, TextEncoding* encoding) {
   const TextEncoding e = detectEncoding(bytes);
   if (encoding) *encoding = e;
-  if (e == TextEncoding::Windows1252) return decodeWindows1252(bytes);
-  QStringDecoder decoder = decoderFor(e);
-  return decoder.decode(bytes);
+  return TextDecoder(e).decode(bytes);
 }
 
 TextDecoder::TextDecoder(TextEncoding encoding)
@@ -137,8 +135,6 @@ QString TextDecoder::decode(QByteArrayView bytes) {
   if (encoding_ == TextEncoding::Windows1252) return decodeWindows1252(bytes);
   return decoder_.decode(bytes);
 }
-
-bool TextDecoder::hasError() const { return encoding_ != TextEncoding::Windows1252 && decoder_.hasError(); }
 
 QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* used) {
   if (isUtf16(encoding)) {

@@ -27,13 +27,11 @@ bool isValidUtf8(const QByteArray& bytes);
 TextEncoding detectEncoding(const QByteArray& bytes);
 QString decodeText(const QByteArray& bytes, TextEncoding* encoding = nullptr);
 // A text in a known encoding decoded a piece of its bytes at a time, as decodeText decodes it whole: a
-// character cut at a piece's end comes with the next piece. hasError(): some bytes were no text of the
-// encoding (for UTF-8 and UTF-16; every byte is a Windows-1252 character).
+// character cut at a piece's end comes with the next piece.
 class TextDecoder {
  public:
   explicit TextDecoder(TextEncoding encoding);
   QString decode(QByteArrayView bytes);
-  bool hasError() const;
 
  private:
   TextEncoding encoding_;

@@ -63,7 +63,6 @@ TEST(TextFile, EncodingIsDetectedAndKeptByteForByte) {
     QString pieces;
     TextDecoder decoder(enc);
     for (const char b : c.bytes) pieces += decoder.decode(QByteArrayView(&b, 1));
-    EXPECT_FALSE(decoder.hasError()) << c.name;
     EXPECT_TRUE(pieces == text) << c.name;
     const QString out = QDir(testing::folders().scratch).filePath(QString(c.name) + ".out");
     ASSERT_TRUE(writeTextFile(out, text, enc)) << c.name;
