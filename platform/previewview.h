@@ -24,9 +24,10 @@
 // for the answer; queue the question). Otherwise a link to a web or mail address (http, https, ftp,
 // mailto) opens in the user's default browser or mail program through the launcher (navigationFailed
 // says why when it cannot), and a link to a local document is followed in the view; one that cannot be
-// read is not (navigationFailed says why). Only the user's clicks and keys count: where a page's script
-// follows a link, sends a form or opens a window by itself, a local document is shown, and nothing else
-// happens and nothing is said.
+// read is not (navigationFailed says why). Only the user's own click on a link counts (or Enter on a
+// link that has the focus), with the address the link had when the user pressed it, and the user's own
+// sending of a form: where a page's script follows a link, sends a form or opens a window, in the user's
+// click or at any other time, a local document is shown, and nothing else happens and nothing is said.
 //
 // History
 // Listed with the most recent entry first (index 0): Back moves to a higher index, Forward to a lower

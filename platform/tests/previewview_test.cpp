@@ -303,6 +303,90 @@ TEST_F(PreviewViewTest, OnlyTheUsersClicksHandAnAddressToTheBrowser) {
   EXPECT_EQ(view->currentFile(), b);
 }
 
+// The user's click lends a page's script nothing: after a click on plain text, what the script then
+// does in a timer or in its handlers of the press, the release or the click sends no address to the
+// browser and reports nothing; nor does a click on a link whose address the page changes as it is
+// pressed, or whose click the page turns to another address. The user's click on a link still opens
+// it, in the page and in a frame, and so does Enter on a link that has the focus.
+TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
+  const QString web = "http://127.0.0.1:8765/";
+  scratchFile("site/red.png", redPng());
+  const QString done = scratchFile(
+      "site/done.htm",
+      page("Done", "<a id=other href=\"" + web + "other\">other</a>"
+                   "<p><iframe id=frame src=\"framed.htm\" style=\"width: 200px; height: 60px\"></iframe>"
+                   "<p><img id=map src=\"red.png\" width=100 height=50 usemap=\"#m\"><map name=m>"
+                   "<area shape=rect coords=\"0,0,100,50\" href=\"" + web + "area\"></map>"));
+  scratchFile("site/framed.htm",
+              page("Framed", "<a href=\"" + web + "framed\" style=\"display: block; height: 100vh\">framed</a>"));
+  const struct {
+    const char* what;
+    const char* clicked;  // what the user clicks
+    QString script;
+  } cases[] = {
+      {"a timer that leaves after the click", "#plain",
+       "let clicked = false; addEventListener('click', () => clicked = true);"
+       "setInterval(() => { if (clicked) location.href = '" + web + "timer?' + document.title; }, 50);"},
+      {"a window opened as the mouse is pressed", "#plain",
+       "addEventListener('mousedown', () => window.open('" + web + "pressed'));"},
+      {"a window opened in the click", "#plain", "addEventListener('click', () => window.open('" + web + "clicked'));"},
+      {"a page left as the mouse is released", "#plain",
+       "addEventListener('mouseup', () => location.href = '" + web + "released');"},
+      {"a link that the script clicks in the user's click", "#plain",
+       "addEventListener('click', e => { if (e.target.id === 'plain') document.getElementById('link').click(); });"},
+      {"a link whose address changes as it is pressed", "#link",
+       "addEventListener('pointerdown', () => document.getElementById('link').href = '" + web + "changed');"},
+      {"a link whose click goes elsewhere", "#link",
+       "document.getElementById('link').addEventListener('click', e => { e.preventDefault(); location.href = '" + web +
+           "elsewhere'; });"},
+      {"a form that the script sends in the click", "#plain",
+       "addEventListener('click', () => document.forms[0].submit());"},
+  };
+  QSignalSpy failed(view, &PreviewView::navigationFailed);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    script().launches.clear();
+    failed.clear();
+    // The page goes on to a local document a moment after the click, when its tries have been made.
+    const QString doc = scratchFile(
+        "site/hostile.htm",
+        page("Hostile", "<p id=plain>Plain text to click on.</p><p><a id=link href=\"" + web + "link\">a link</a></p>"
+                        "<form action=\"" + web + "form\"><input name=q value=secret></form><script>" + c.script +
+                        "addEventListener('click', () => setTimeout(() => location.href = 'done.htm', 300));</script>"));
+    ASSERT_TRUE(show(doc));
+    ASSERT_TRUE(waitForPage(*view, [&] { click(*view, c.clicked); }));
+    EXPECT_EQ(view->currentFile(), done);
+    testing::processEvents();
+    EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
+    EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
+  }
+
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    QString opened;
+  } opens[] = {
+      {"a click on a link", [&] { click(*view, "#other"); }, "url:" + web + "other"},
+      {"a click on a link in a frame", [&] { click(*view, "#frame"); }, "url:" + web + "framed"},
+      {"a click on an area of an image map", [&] { click(*view, "#map"); }, "url:" + web + "area"},
+      {"Enter on a link", [&] {
+         ASSERT_TRUE(waitInPage(*view, "document.getElementById('other').focus() ||"
+                                       " document.activeElement.id === 'other'"));
+         QTest::keyClick(testing::inputWidget(*view), Qt::Key_Return);
+       }, "url:" + web + "other"},
+  };
+  for (const auto& o : opens) {
+    SCOPED_TRACE(o.what);
+    script().launches.clear();
+    o.act();
+    ASSERT_TRUE(testing::waitUntil([&] { return !script().launches.isEmpty(); }, 10000));
+    testing::processEvents();
+    ASSERT_EQ(script().launches.size(), 1);
+    EXPECT_EQ(script().launches[0].program, o.opened);
+    EXPECT_EQ(view->currentFile(), done);
+  }
+}
+
 TEST_F(PreviewViewTest, TheAddressUnderTheMouseIsReported) {
   const QString a = scratchFile("site/a.htm", page("A", "<p><a id=link href=\"b.htm\">to b</a></p>"
                                                         "<p id=plain>plain text</p>"));
@@ -670,7 +754,9 @@ TEST_F(PreviewForms, OtherwiseFormsGoToLocalDocumentsOnly) {
                                   page("Forms", "<form action=\"result.htm\"><input name=q value=\"a b\">"
                                                 "<input type=submit id=local></form>"
                                                 "<form action=\"http://example.com/search\"><input name=q value=\"x\">"
-                                                "<input type=submit id=web></form>"));
+                                                "<input type=submit id=web></form>"
+                                                "<form action=\"result.htm\" target=\"_blank\"><input name=q value=\"c d\">"
+                                                "<input type=submit id=blank></form>"));
   ASSERT_TRUE(show(doc));
   QSignalSpy submitted(view, &PreviewView::formSubmitted);
   QSignalSpy failed(view, &PreviewView::navigationFailed);
@@ -685,7 +771,13 @@ TEST_F(PreviewForms, OtherwiseFormsGoToLocalDocumentsOnly) {
   ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#local"); })) << (failed.isEmpty() ? QString() : failed[0][1].toString()).toStdString();
   EXPECT_EQ(view->currentFile(), result);
   EXPECT_EQ(view->url().query(), "q=a+b");
+  // A form sent to a window of its own shows its results in the view.
+  ASSERT_TRUE(show(doc));
+  ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#blank"); }));
+  EXPECT_EQ(view->currentFile(), result);
+  EXPECT_EQ(view->url().query(), "q=c+d");
   EXPECT_TRUE(submitted.isEmpty());
+  EXPECT_TRUE(failed.isEmpty());
 }
 
 // A link or a form that leads to a local document that cannot be read (a missing page, a folder) is not

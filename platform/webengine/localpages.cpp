@@ -49,14 +49,6 @@ bool servedAsOwn(int type, const QMimeType& mime) {
          ((type == Info::ResourceTypeScript || isWorker(type)) && isJavaScript(mime));
 }
 
-QString randomHex() {
-  quint32 words[4];
-  QRandomGenerator::system()->fillRange(words);
-  QString hex;
-  for (const quint32 w : words) hex += QStringLiteral("%1").arg(w, 8, 16, QLatin1Char('0'));
-  return hex;
-}
-
 // The scheme's address of a local path with the given host, keeping the query and fragment of from.
 QUrl schemeUrl(const QString& host, const QString& path, const QUrl& from) {
   QUrl url;
@@ -76,6 +68,14 @@ bool hasHeader(const QMap<QByteArray, QByteArray>& headers, const QByteArray& na
 }
 
 }  // namespace
+
+QString randomHex() {
+  quint32 words[4];
+  QRandomGenerator::system()->fillRange(words);
+  QString hex;
+  for (const quint32 w : words) hex += QStringLiteral("%1").arg(w, 8, 16, QLatin1Char('0'));
+  return hex;
+}
 
 const QByteArray LocalPages::scheme = "localpage";
 

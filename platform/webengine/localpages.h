@@ -26,6 +26,9 @@ class QWebEngineUrlRequestJob;
 
 namespace platform {
 
+// 32 hexadecimal digits from the system's random source: a word that no page can guess.
+QString randomHex();
+
 class LocalPages final : public QWebEngineUrlSchemeHandler {
  public:
   // The scheme's name, to be registered before the engine starts (registerScheme) and installed on the
