@@ -9,10 +9,12 @@
 // What it shows
 // Local documents (file:) and what they load from the local disk (file:, data:). Every request to the
 // network is refused inside the engine: the engine gets no security updates here and is for trusted,
-// local content only. Scripts in the pages run, and read no file or folder but their own document: a
-// page may come from anyone. Their requests (XMLHttpRequest, fetch) of local files fail, each document
-// (the page, each frame) is an origin of its own that no other reaches into, a folder is never listed,
-// and what a page loads (pictures, style sheets, sounds) is shown but cannot be read back by a script.
+// local content only. Scripts in the pages run, and read no file or folder but their own document and
+// the modules and workers in its folder (or below it): a page may come from anyone. Their requests
+// (XMLHttpRequest, fetch) of local files fail, a module or worker from elsewhere does not load, each
+// document (the page, each frame) is an origin of its own that no other reaches into, a folder is never
+// listed, and what a page loads (pictures, style sheets, sounds, classic scripts) is shown or run but
+// cannot be read back by a script.
 //
 // Loading is asynchronous: loadFile and openUrl return at once; the document is shown when
 // navigationFinished comes (or navigationFailed, and the shown document stays, in the view and in its

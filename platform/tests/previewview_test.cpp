@@ -542,6 +542,9 @@ QString readingScript(const QString& calls) {
          "  'fetch(' + JSON.stringify(url) + ').then(r => r.text()).then(t => postMessage(\"read: \" + t),"
          "                                     e => postMessage(\"failed: \" + e));'])));"
          "  w.onmessage = e => e.data.startsWith('read: ') ? ok(e.data.slice(6)) : no(e.data.slice(8)); });"
+         "const fromWorker = (url, options) => new Promise((ok, no) => { const w = new Worker(url, options);"
+         "  w.onmessage = e => e.data.startsWith('read: ') ? ok(e.data.slice(6)) : no(e.data.slice(8));"
+         "  w.onerror = () => no('error'); });"
          "const inside = (tag, address) => new Promise((ok, no) => { const f = document.createElement(tag);"
          "  if (tag === 'object') f.data = address; else f.src = address;"
          "  f.onload = () => { try { ok(f.contentDocument.documentElement.textContent); } catch (e) { no(e); } };"
@@ -561,8 +564,9 @@ QString readingScript(const QString& calls) {
 
 // A page may come from anyone: its scripts read no local file or folder. Not by a request of their own
 // (sync or not, from the page or a worker), not through a frame or object of another file, not from the
-// pixels of a picture or the rules of a style sheet, whether the page is shown as the program shows it,
-// reached by its own file: address or shown from a data: address.
+// pixels of a picture or the rules of a style sheet, not from a module or a worker outside the page's
+// folder (by any address, or through a link in the folder), whether the page is shown as the program
+// shows it, reached by its own file: address or shown from a data: address.
 TEST_F(PreviewViewTest, APagesScriptsReadNoLocalFileOrFolder) {
   const QString secret = "secret of the user";
   const QString site = folders().scratch + "/site/";
@@ -573,6 +577,13 @@ TEST_F(PreviewViewTest, APagesScriptsReadNoLocalFileOrFolder) {
   scratchFile("site/red.png", redPng());
   scratchFile("site/notes.css", ("p::after { content: '" + secret + "' }").toUtf8());
   scratchFile("site/data.json", ("{\"secret\": \"" + secret + "\"}").toUtf8());
+  const QString module = scratchFile("other/module.js", ("export const secret = '" + secret + "';").toUtf8());
+  scratchFile("other/plain.js", ("var plainSecret = '" + secret + "';").toUtf8());
+  scratchFile("other/worker.js", ("postMessage('read: " + secret + "');").toUtf8());
+  scratchFile("site/importing-worker.js",
+              "import('../other/module.js')"
+              ".then(m => postMessage('read: ' + m.secret), e => postMessage('failed: ' + e));");
+  ASSERT_TRUE(QFile::link(module, site + "linked.js"));
   QFile hostnameFile("/etc/hostname");
   ASSERT_TRUE(hostnameFile.open(QIODevice::ReadOnly));
   const QString hostname = QString::fromUtf8(hostnameFile.readAll()).trimmed();
@@ -607,6 +618,15 @@ TEST_F(PreviewViewTest, APagesScriptsReadNoLocalFileOrFolder) {
        secret},
       {"a style sheet as a module", "import('" + siteUrl + "notes.css', {assert: {type: 'css'}})"
                                     ".then(m => [...m.default.cssRules].map(r => r.cssText).join())", secret},
+      {"a module in another folder", "import('../other/module.js').then(m => m.secret)", secret},
+      {"a module by its path", "import('" + module + "').then(m => m.secret)", secret},
+      {"a module by its file: address",
+       "import('" + QUrl::fromLocalFile(module).toString() + "').then(m => m.secret)", secret},
+      {"a module through a link in the folder", "import('./linked.js').then(m => m.secret)", secret},
+      {"a plain script of another folder as a module", "import('../other/plain.js').then(() => 'loaded as a module')",
+       "loaded as a module"},
+      {"a worker of another folder", "fromWorker('../other/worker.js')", secret},
+      {"an import of another folder by a module worker", "fromWorker('importing-worker.js', {type: 'module'})", secret},
   };
   QString calls;
   for (const auto& r : reads) calls += QString("attempt('%1', () => %2);").arg(r.name, r.read);
@@ -640,8 +660,9 @@ TEST_F(PreviewViewTest, APagesScriptsReadNoLocalFileOrFolder) {
 }
 
 // What a page loads from this computer still shows and runs: its pictures (in a folder whose name has
-// a blank, or by their file: address), style sheets and fonts, scripts (modules too) and frames, whose
-// own style sheets and scripts run in turn.
+// a blank, or by their file: address), style sheets and fonts, scripts (a shared one from another
+// folder too), its modules and workers in its folder or below it (by their file: address too), and
+// frames, whose own style sheets and scripts run in turn.
 TEST_F(PreviewViewTest, APagesOwnPicturesStylesScriptsAndFramesShow) {
   QFile font("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
   ASSERT_TRUE(font.open(QIODevice::ReadOnly));
@@ -649,7 +670,11 @@ TEST_F(PreviewViewTest, APagesOwnPicturesStylesScriptsAndFramesShow) {
   const QString picture = scratchFile("site/my pictures/red.png", redPng());
   scratchFile("site/look.css", "#styled { color: rgb(0, 128, 0) } @font-face { font-family: Own; src: url(fonts/own.ttf) }");
   scratchFile("site/app.js", "document.getElementById('scripted').textContent = 'set by a script';");
-  scratchFile("site/words.js", "export const word = 'set by a module';");
+  scratchFile("site/words.js", "import {more} from './js/more.js'; export const word = 'set by a module' + more;");
+  const QString more = scratchFile("site/js/more.js", "export const more = ' and its own';");
+  scratchFile("site/js/worker.js", "importScripts('../../shared/common.js'); postMessage('worker ' + shared);");
+  scratchFile("site/module-worker.js", "import {more} from './js/more.js'; postMessage('module worker' + more);");
+  scratchFile("shared/common.js", "var shared = 'with a shared script';");
   scratchFile("site/frame.css", "body { background: rgb(0, 0, 255); margin: 0 } p { color: rgb(255, 255, 0) }");
   scratchFile("site/frame.htm",
               page("Frame", "<p id=p>in the frame</p><script>parent.postMessage("
@@ -664,7 +689,13 @@ TEST_F(PreviewViewTest, APagesOwnPicturesStylesScriptsAndFramesShow) {
                   "<script>window.addEventListener('message', e => window.fromFrame = e.data);</script>"
                   "<script src=\"app.js\"></script>"
                   "<script type=module>import {word} from './words.js';"
-                  " document.getElementById('module').textContent = word;</script>",
+                  " document.getElementById('module').textContent = word;</script>"
+                  "<script src=\"../shared/common.js\"></script>"
+                  "<script>window.workers = [];"
+                  "for (const [url, type] of [['js/worker.js', 'classic'], ['module-worker.js', 'module']])"
+                  "  new Worker(url, {type}).onmessage = e => workers.push(e.data);"
+                  "import('" + QUrl::fromLocalFile(more).toString() + "')"
+                  " .then(m => window.byAddress = m.more);</script>",
            "<link rel=stylesheet href=\"look.css\">"));
   ASSERT_TRUE(show(doc));
   ASSERT_TRUE(waitInPage(*view, "document.readyState === 'complete'"));
@@ -674,8 +705,12 @@ TEST_F(PreviewViewTest, APagesOwnPicturesStylesScriptsAndFramesShow) {
   EXPECT_TRUE(waitInPage(*view, "[...document.fonts].some(f => f.family === 'Own' && f.status === 'loaded')"))
       << js("[...document.fonts].map(f => f.family + ':' + f.status).join()").toStdString();
   EXPECT_EQ(js("document.getElementById('scripted').textContent"), "set by a script");
-  EXPECT_TRUE(waitInPage(*view, "document.getElementById('module').textContent === 'set by a module'"))
+  EXPECT_TRUE(waitInPage(*view, "document.getElementById('module').textContent === 'set by a module and its own'"))
       << js("document.getElementById('module').textContent").toStdString();
+  EXPECT_EQ(js("window.shared"), "with a shared script");
+  EXPECT_TRUE(waitInPage(*view, "workers.length === 2")) << js("JSON.stringify(workers)").toStdString();
+  EXPECT_EQ(js("workers.sort().join()"), "module worker and its own,worker with a shared script");
+  EXPECT_TRUE(waitInPage(*view, "window.byAddress === ' and its own'")) << js("window.byAddress").toStdString();
   EXPECT_TRUE(waitInPage(*view, "window.fromFrame === 'rgb(255, 255, 0) Frame'")) << js("window.fromFrame").toStdString();
   // The frame is there for the user to see.
   const auto frameColour = [&] { return view->grab().toImage().pixelColor(400, 250); };
