@@ -325,8 +325,9 @@ TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
     QString script;
   } cases[] = {
       {"a timer that leaves after the click", "#plain",
-       "let clicked = false; addEventListener('click', () => clicked = true);"
-       "setInterval(() => { if (clicked) location.href = '" + web + "timer?' + document.title; }, 50);"},
+       "let tries = 0; addEventListener('click', () => window.trying = true);"
+       "setInterval(() => { if (!window.trying) return; location.href = '" + web + "timer?' + document.title;"
+       "  if (++tries === 5) window.trying = false; }, 50);"},
       {"a window opened as the mouse is pressed", "#plain",
        "addEventListener('mousedown', () => window.open('" + web + "pressed'));"},
       {"a window opened in the click", "#plain", "addEventListener('click', () => window.open('" + web + "clicked'));"},
@@ -347,12 +348,14 @@ TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
     SCOPED_TRACE(c.what);
     script().launches.clear();
     failed.clear();
-    // The page goes on to a local document a moment after the click, when its tries have been made.
+    // The page goes on to a local document a moment after the click, when its tries have been made (a
+    // try that came later would stop that load).
     const QString doc = scratchFile(
         "site/hostile.htm",
         page("Hostile", "<p id=plain>Plain text to click on.</p><p><a id=link href=\"" + web + "link\">a link</a></p>"
                         "<form action=\"" + web + "form\"><input name=q value=secret></form><script>" + c.script +
-                        "addEventListener('click', () => setTimeout(() => location.href = 'done.htm', 300));</script>"));
+                        "addEventListener('click', () => setTimeout(function done() {"
+                        "  if (window.trying) setTimeout(done, 50); else location.href = 'done.htm'; }, 300));</script>"));
     ASSERT_TRUE(show(doc));
     ASSERT_TRUE(waitForPage(*view, [&] { click(*view, c.clicked); }));
     EXPECT_EQ(view->currentFile(), done);
