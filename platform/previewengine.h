@@ -37,10 +37,11 @@ class PreviewEngineClient {
   virtual void engineLoadFinished(const QUrl& url, LoadEnd end, const QString& title) = 0;
   // The mouse moved onto a link (its resolved address) or off every link ("").
   virtual void engineLinkHovered(const QString& address) = 0;
-  // The user clicked a link (in any frame), or a page asked for a new window with this address on the
-  // user's click. True when the view takes the link (the engine then leaves it); false lets the engine
-  // follow it. Called while the engine waits: it must not ask the user anything. A link that a page's
-  // script follows by itself never comes here.
+  // The user clicked a link to url (in any frame, one that opens a window of its own too); url is the
+  // address the link had when the user pressed it. True when the view takes the link (the engine then
+  // leaves it); false lets the engine follow it. Called while the engine waits: it must not ask the user
+  // anything. A link that a page's script follows or a window it opens, in the user's click too, never
+  // comes here.
   virtual bool engineLinkClicked(const QUrl& url) = 0;
   // Why the local document at url (a file: address) cannot be shown; "" when it can. Asked before the
   // engine goes to a document that a page leads to.
@@ -111,5 +112,5 @@ class PreviewEngineFactory {
 
 }  // namespace platform
 
-#define PreviewEngineFactory_iid "htmlsuite.platform.PreviewEngineFactory/2"
+#define PreviewEngineFactory_iid "htmlsuite.platform.PreviewEngineFactory/3"
 Q_DECLARE_INTERFACE(platform::PreviewEngineFactory, PreviewEngineFactory_iid)

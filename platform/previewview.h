@@ -9,10 +9,12 @@
 // What it shows
 // Local documents (file:) and what they load from the local disk (file:, data:). Every request to the
 // network is refused inside the engine: the engine gets no security updates here and is for trusted,
-// local content only. Scripts in the pages run, and read no file or folder but their own document: a
-// page may come from anyone. Their requests (XMLHttpRequest, fetch) of local files fail, each document
-// (the page, each frame) is an origin of its own that no other reaches into, a folder is never listed,
-// and what a page loads (pictures, style sheets, sounds) is shown but cannot be read back by a script.
+// local content only. Scripts in the pages run, and read no file or folder but their own document and
+// the modules and workers in its folder (or below it): a page may come from anyone. Their requests
+// (XMLHttpRequest, fetch) of local files fail, a module or worker from elsewhere does not load, each
+// document (the page, each frame) is an origin of its own that no other reaches into, a folder is never
+// listed, and what a page loads (pictures, style sheets, sounds, classic scripts) is shown or run but
+// cannot be read back by a script.
 //
 // Loading is asynchronous: loadFile and openUrl return at once; the document is shown when
 // navigationFinished comes (or navigationFailed, and the shown document stays, in the view and in its
@@ -24,9 +26,10 @@
 // for the answer; queue the question). Otherwise a link to a web or mail address (http, https, ftp,
 // mailto) opens in the user's default browser or mail program through the launcher (navigationFailed
 // says why when it cannot), and a link to a local document is followed in the view; one that cannot be
-// read is not (navigationFailed says why). Only the user's clicks and keys count: where a page's script
-// follows a link, sends a form or opens a window by itself, a local document is shown, and nothing else
-// happens and nothing is said.
+// read is not (navigationFailed says why). Only the user's own click on a link counts (or Enter on a
+// link that has the focus), with the address the link had when the user pressed it, and the user's own
+// sending of a form: where a page's script follows a link, sends a form or opens a window, in the user's
+// click or at any other time, a local document is shown, and nothing else happens and nothing is said.
 //
 // History
 // Listed with the most recent entry first (index 0): Back moves to a higher index, Forward to a lower

@@ -303,6 +303,93 @@ TEST_F(PreviewViewTest, OnlyTheUsersClicksHandAnAddressToTheBrowser) {
   EXPECT_EQ(view->currentFile(), b);
 }
 
+// The user's click lends a page's script nothing: after a click on plain text, what the script then
+// does in a timer or in its handlers of the press, the release or the click sends no address to the
+// browser and reports nothing; nor does a click on a link whose address the page changes as it is
+// pressed, or whose click the page turns to another address. The user's click on a link still opens
+// it, in the page and in a frame, and so does Enter on a link that has the focus.
+TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
+  const QString web = "http://127.0.0.1:8765/";
+  scratchFile("site/red.png", redPng());
+  const QString done = scratchFile(
+      "site/done.htm",
+      page("Done", "<a id=other href=\"" + web + "other\">other</a>"
+                   "<p><iframe id=frame src=\"framed.htm\" style=\"width: 200px; height: 60px\"></iframe>"
+                   "<p><img id=map src=\"red.png\" width=100 height=50 usemap=\"#m\"><map name=m>"
+                   "<area shape=rect coords=\"0,0,100,50\" href=\"" + web + "area\"></map>"));
+  scratchFile("site/framed.htm",
+              page("Framed", "<a href=\"" + web + "framed\" style=\"display: block; height: 100vh\">framed</a>"));
+  const struct {
+    const char* what;
+    const char* clicked;  // what the user clicks
+    QString script;
+  } cases[] = {
+      {"a timer that leaves after the click", "#plain",
+       "let tries = 0; addEventListener('click', () => window.trying = true);"
+       "setInterval(() => { if (!window.trying) return; location.href = '" + web + "timer?' + document.title;"
+       "  if (++tries === 5) window.trying = false; }, 50);"},
+      {"a window opened as the mouse is pressed", "#plain",
+       "addEventListener('mousedown', () => window.open('" + web + "pressed'));"},
+      {"a window opened in the click", "#plain", "addEventListener('click', () => window.open('" + web + "clicked'));"},
+      {"a page left as the mouse is released", "#plain",
+       "addEventListener('mouseup', () => location.href = '" + web + "released');"},
+      {"a link that the script clicks in the user's click", "#plain",
+       "addEventListener('click', e => { if (e.target.id === 'plain') document.getElementById('link').click(); });"},
+      {"a link whose address changes as it is pressed", "#link",
+       "addEventListener('pointerdown', () => document.getElementById('link').href = '" + web + "changed');"},
+      {"a link whose click goes elsewhere", "#link",
+       "document.getElementById('link').addEventListener('click', e => { e.preventDefault(); location.href = '" + web +
+           "elsewhere'; });"},
+      {"a form that the script sends in the click", "#plain",
+       "addEventListener('click', () => document.forms[0].submit());"},
+  };
+  QSignalSpy failed(view, &PreviewView::navigationFailed);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    script().launches.clear();
+    failed.clear();
+    // The page goes on to a local document a moment after the click, when its tries have been made (a
+    // try that came later would stop that load).
+    const QString doc = scratchFile(
+        "site/hostile.htm",
+        page("Hostile", "<p id=plain>Plain text to click on.</p><p><a id=link href=\"" + web + "link\">a link</a></p>"
+                        "<form action=\"" + web + "form\"><input name=q value=secret></form><script>" + c.script +
+                        "addEventListener('click', () => setTimeout(function done() {"
+                        "  if (window.trying) setTimeout(done, 50); else location.href = 'done.htm'; }, 300));</script>"));
+    ASSERT_TRUE(show(doc));
+    ASSERT_TRUE(waitForPage(*view, [&] { click(*view, c.clicked); }));
+    EXPECT_EQ(view->currentFile(), done);
+    testing::processEvents();
+    EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
+    EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
+  }
+
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    QString opened;
+  } opens[] = {
+      {"a click on a link", [&] { click(*view, "#other"); }, "url:" + web + "other"},
+      {"a click on a link in a frame", [&] { click(*view, "#frame"); }, "url:" + web + "framed"},
+      {"a click on an area of an image map", [&] { click(*view, "#map"); }, "url:" + web + "area"},
+      {"Enter on a link", [&] {
+         ASSERT_TRUE(waitInPage(*view, "document.getElementById('other').focus() ||"
+                                       " document.activeElement.id === 'other'"));
+         QTest::keyClick(testing::inputWidget(*view), Qt::Key_Return);
+       }, "url:" + web + "other"},
+  };
+  for (const auto& o : opens) {
+    SCOPED_TRACE(o.what);
+    script().launches.clear();
+    o.act();
+    ASSERT_TRUE(testing::waitUntil([&] { return !script().launches.isEmpty(); }, 10000));
+    testing::processEvents();
+    ASSERT_EQ(script().launches.size(), 1);
+    EXPECT_EQ(script().launches[0].program, o.opened);
+    EXPECT_EQ(view->currentFile(), done);
+  }
+}
+
 TEST_F(PreviewViewTest, TheAddressUnderTheMouseIsReported) {
   const QString a = scratchFile("site/a.htm", page("A", "<p><a id=link href=\"b.htm\">to b</a></p>"
                                                         "<p id=plain>plain text</p>"));
@@ -458,6 +545,9 @@ QString readingScript(const QString& calls) {
          "  'fetch(' + JSON.stringify(url) + ').then(r => r.text()).then(t => postMessage(\"read: \" + t),"
          "                                     e => postMessage(\"failed: \" + e));'])));"
          "  w.onmessage = e => e.data.startsWith('read: ') ? ok(e.data.slice(6)) : no(e.data.slice(8)); });"
+         "const fromWorker = (url, options) => new Promise((ok, no) => { const w = new Worker(url, options);"
+         "  w.onmessage = e => e.data.startsWith('read: ') ? ok(e.data.slice(6)) : no(e.data.slice(8));"
+         "  w.onerror = () => no('error'); });"
          "const inside = (tag, address) => new Promise((ok, no) => { const f = document.createElement(tag);"
          "  if (tag === 'object') f.data = address; else f.src = address;"
          "  f.onload = () => { try { ok(f.contentDocument.documentElement.textContent); } catch (e) { no(e); } };"
@@ -477,8 +567,9 @@ QString readingScript(const QString& calls) {
 
 // A page may come from anyone: its scripts read no local file or folder. Not by a request of their own
 // (sync or not, from the page or a worker), not through a frame or object of another file, not from the
-// pixels of a picture or the rules of a style sheet, whether the page is shown as the program shows it,
-// reached by its own file: address or shown from a data: address.
+// pixels of a picture or the rules of a style sheet, not from a module or a worker outside the page's
+// folder (by any address, or through a link in the folder), whether the page is shown as the program
+// shows it, reached by its own file: address or shown from a data: address.
 TEST_F(PreviewViewTest, APagesScriptsReadNoLocalFileOrFolder) {
   const QString secret = "secret of the user";
   const QString site = folders().scratch + "/site/";
@@ -489,6 +580,13 @@ TEST_F(PreviewViewTest, APagesScriptsReadNoLocalFileOrFolder) {
   scratchFile("site/red.png", redPng());
   scratchFile("site/notes.css", ("p::after { content: '" + secret + "' }").toUtf8());
   scratchFile("site/data.json", ("{\"secret\": \"" + secret + "\"}").toUtf8());
+  const QString module = scratchFile("other/module.js", ("export const secret = '" + secret + "';").toUtf8());
+  scratchFile("other/plain.js", ("var plainSecret = '" + secret + "';").toUtf8());
+  scratchFile("other/worker.js", ("postMessage('read: " + secret + "');").toUtf8());
+  scratchFile("site/importing-worker.js",
+              "import('../other/module.js')"
+              ".then(m => postMessage('read: ' + m.secret), e => postMessage('failed: ' + e));");
+  ASSERT_TRUE(QFile::link(module, site + "linked.js"));
   QFile hostnameFile("/etc/hostname");
   ASSERT_TRUE(hostnameFile.open(QIODevice::ReadOnly));
   const QString hostname = QString::fromUtf8(hostnameFile.readAll()).trimmed();
@@ -523,6 +621,15 @@ TEST_F(PreviewViewTest, APagesScriptsReadNoLocalFileOrFolder) {
        secret},
       {"a style sheet as a module", "import('" + siteUrl + "notes.css', {assert: {type: 'css'}})"
                                     ".then(m => [...m.default.cssRules].map(r => r.cssText).join())", secret},
+      {"a module in another folder", "import('../other/module.js').then(m => m.secret)", secret},
+      {"a module by its path", "import('" + module + "').then(m => m.secret)", secret},
+      {"a module by its file: address",
+       "import('" + QUrl::fromLocalFile(module).toString() + "').then(m => m.secret)", secret},
+      {"a module through a link in the folder", "import('./linked.js').then(m => m.secret)", secret},
+      {"a plain script of another folder as a module", "import('../other/plain.js').then(() => 'loaded as a module')",
+       "loaded as a module"},
+      {"a worker of another folder", "fromWorker('../other/worker.js')", secret},
+      {"an import of another folder by a module worker", "fromWorker('importing-worker.js', {type: 'module'})", secret},
   };
   QString calls;
   for (const auto& r : reads) calls += QString("attempt('%1', () => %2);").arg(r.name, r.read);
@@ -556,8 +663,9 @@ TEST_F(PreviewViewTest, APagesScriptsReadNoLocalFileOrFolder) {
 }
 
 // What a page loads from this computer still shows and runs: its pictures (in a folder whose name has
-// a blank, or by their file: address), style sheets and fonts, scripts (modules too) and frames, whose
-// own style sheets and scripts run in turn.
+// a blank, or by their file: address), style sheets and fonts, scripts (a shared one from another
+// folder too), its modules and workers in its folder or below it (by their file: address too), and
+// frames, whose own style sheets and scripts run in turn.
 TEST_F(PreviewViewTest, APagesOwnPicturesStylesScriptsAndFramesShow) {
   QFile font("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
   ASSERT_TRUE(font.open(QIODevice::ReadOnly));
@@ -565,7 +673,11 @@ TEST_F(PreviewViewTest, APagesOwnPicturesStylesScriptsAndFramesShow) {
   const QString picture = scratchFile("site/my pictures/red.png", redPng());
   scratchFile("site/look.css", "#styled { color: rgb(0, 128, 0) } @font-face { font-family: Own; src: url(fonts/own.ttf) }");
   scratchFile("site/app.js", "document.getElementById('scripted').textContent = 'set by a script';");
-  scratchFile("site/words.js", "export const word = 'set by a module';");
+  scratchFile("site/words.js", "import {more} from './js/more.js'; export const word = 'set by a module' + more;");
+  const QString more = scratchFile("site/js/more.js", "export const more = ' and its own';");
+  scratchFile("site/js/worker.js", "importScripts('../../shared/common.js'); postMessage('worker ' + shared);");
+  scratchFile("site/module-worker.js", "import {more} from './js/more.js'; postMessage('module worker' + more);");
+  scratchFile("shared/common.js", "var shared = 'with a shared script';");
   scratchFile("site/frame.css", "body { background: rgb(0, 0, 255); margin: 0 } p { color: rgb(255, 255, 0) }");
   scratchFile("site/frame.htm",
               page("Frame", "<p id=p>in the frame</p><script>parent.postMessage("
@@ -580,7 +692,13 @@ TEST_F(PreviewViewTest, APagesOwnPicturesStylesScriptsAndFramesShow) {
                   "<script>window.addEventListener('message', e => window.fromFrame = e.data);</script>"
                   "<script src=\"app.js\"></script>"
                   "<script type=module>import {word} from './words.js';"
-                  " document.getElementById('module').textContent = word;</script>",
+                  " document.getElementById('module').textContent = word;</script>"
+                  "<script src=\"../shared/common.js\"></script>"
+                  "<script>window.workers = [];"
+                  "for (const [url, type] of [['js/worker.js', 'classic'], ['module-worker.js', 'module']])"
+                  "  new Worker(url, {type}).onmessage = e => workers.push(e.data);"
+                  "import('" + QUrl::fromLocalFile(more).toString() + "')"
+                  " .then(m => window.byAddress = m.more);</script>",
            "<link rel=stylesheet href=\"look.css\">"));
   ASSERT_TRUE(show(doc));
   ASSERT_TRUE(waitInPage(*view, "document.readyState === 'complete'"));
@@ -590,8 +708,12 @@ TEST_F(PreviewViewTest, APagesOwnPicturesStylesScriptsAndFramesShow) {
   EXPECT_TRUE(waitInPage(*view, "[...document.fonts].some(f => f.family === 'Own' && f.status === 'loaded')"))
       << js("[...document.fonts].map(f => f.family + ':' + f.status).join()").toStdString();
   EXPECT_EQ(js("document.getElementById('scripted').textContent"), "set by a script");
-  EXPECT_TRUE(waitInPage(*view, "document.getElementById('module').textContent === 'set by a module'"))
+  EXPECT_TRUE(waitInPage(*view, "document.getElementById('module').textContent === 'set by a module and its own'"))
       << js("document.getElementById('module').textContent").toStdString();
+  EXPECT_EQ(js("window.shared"), "with a shared script");
+  EXPECT_TRUE(waitInPage(*view, "workers.length === 2")) << js("JSON.stringify(workers)").toStdString();
+  EXPECT_EQ(js("workers.sort().join()"), "module worker and its own,worker with a shared script");
+  EXPECT_TRUE(waitInPage(*view, "window.byAddress === ' and its own'")) << js("window.byAddress").toStdString();
   EXPECT_TRUE(waitInPage(*view, "window.fromFrame === 'rgb(255, 255, 0) Frame'")) << js("window.fromFrame").toStdString();
   // The frame is there for the user to see.
   const auto frameColour = [&] { return view->grab().toImage().pixelColor(400, 250); };
@@ -670,7 +792,9 @@ TEST_F(PreviewForms, OtherwiseFormsGoToLocalDocumentsOnly) {
                                   page("Forms", "<form action=\"result.htm\"><input name=q value=\"a b\">"
                                                 "<input type=submit id=local></form>"
                                                 "<form action=\"http://example.com/search\"><input name=q value=\"x\">"
-                                                "<input type=submit id=web></form>"));
+                                                "<input type=submit id=web></form>"
+                                                "<form action=\"result.htm\" target=\"_blank\"><input name=q value=\"c d\">"
+                                                "<input type=submit id=blank></form>"));
   ASSERT_TRUE(show(doc));
   QSignalSpy submitted(view, &PreviewView::formSubmitted);
   QSignalSpy failed(view, &PreviewView::navigationFailed);
@@ -685,7 +809,13 @@ TEST_F(PreviewForms, OtherwiseFormsGoToLocalDocumentsOnly) {
   ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#local"); })) << (failed.isEmpty() ? QString() : failed[0][1].toString()).toStdString();
   EXPECT_EQ(view->currentFile(), result);
   EXPECT_EQ(view->url().query(), "q=a+b");
+  // A form sent to a window of its own shows its results in the view.
+  ASSERT_TRUE(show(doc));
+  ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#blank"); }));
+  EXPECT_EQ(view->currentFile(), result);
+  EXPECT_EQ(view->url().query(), "q=c+d");
   EXPECT_TRUE(submitted.isEmpty());
+  EXPECT_TRUE(failed.isEmpty());
 }
 
 // A link or a form that leads to a local document that cannot be read (a missing page, a folder) is not

@@ -40,21 +40,11 @@ bool isJavaScript(const QMimeType& type) {
   return type.name() == javaScript;
 }
 
-// What is served to a document as its own, even where the page could read it openly (CORS): a font
-// (always asked for so; its bytes go to the engine only), a module script and a worker, when the file is
-// JavaScript (which runs, as any script does). A JSON or CSS file asked for as a module would be handed
-// to the page's script whole.
-bool servedAsOwn(int type, const QMimeType& mime) {
-  return type == Info::ResourceTypeFontResource ||
-         ((type == Info::ResourceTypeScript || isWorker(type)) && isJavaScript(mime));
-}
-
-QString randomHex() {
-  quint32 words[4];
-  QRandomGenerator::system()->fillRange(words);
-  QString hex;
-  for (const quint32 w : words) hex += QStringLiteral("%1").arg(w, 8, 16, QLatin1Char('0'));
-  return hex;
+// A module script or a worker, when the file is JavaScript: served to the document as its own, which
+// can read what it exports. A JSON or CSS file asked for as a module would be handed to the page's
+// script whole, and is not.
+bool isOwnScript(int type, const QMimeType& mime) {
+  return (type == Info::ResourceTypeScript || isWorker(type)) && isJavaScript(mime);
 }
 
 // The scheme's address of a local path with the given host, keeping the query and fragment of from.
@@ -76,6 +66,14 @@ bool hasHeader(const QMap<QByteArray, QByteArray>& headers, const QByteArray& na
 }
 
 }  // namespace
+
+QString randomHex() {
+  quint32 words[4];
+  QRandomGenerator::system()->fillRange(words);
+  QString hex;
+  for (const quint32 w : words) hex += QStringLiteral("%1").arg(w, 8, 16, QLatin1Char('0'));
+  return hex;
+}
 
 const QByteArray LocalPages::scheme = "localpage";
 
@@ -101,6 +99,26 @@ QUrl LocalPages::fileUrl(const QUrl& url) {
 }
 
 QUrl LocalPages::pageUrl(const QUrl& file) { return schemeUrl(newHost(), fileUrl(file).toLocalFile(), fileUrl(file)); }
+
+void LocalPages::addDocument(const QString& host, const QString& path) {
+  if (documentHosts_.size() >= kMaxIssued) {
+    documents_.remove(documentHosts_.front());
+    documentHosts_.pop_front();
+  }
+  documents_.insert(host, path);
+  documentHosts_.push_back(host);
+}
+
+bool LocalPages::inDocumentsFolder(const QUrl& origin, const QString& path) const {
+  if (!isPageUrl(origin)) return false;
+  const auto document = documents_.constFind(origin.host());
+  if (document == documents_.cend()) return false;
+  // Where the names lead: a link in the folder to a file elsewhere leads out of it.
+  const QString folder = QFileInfo(QFileInfo(*document).absolutePath()).canonicalFilePath();
+  const QString file = QFileInfo(path).canonicalFilePath();
+  if (folder.isEmpty() || file.isEmpty()) return false;
+  return file.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
 
 QString LocalPages::newHost() {
   if (freshHosts_.size() >= kMaxIssued) freshHosts_.clear();
@@ -131,8 +149,12 @@ bool LocalPages::intercept(QWebEngineUrlRequestInfo& info) {
   if (isDocument(type)) {
     // A document is shown under a host issued for it, never as a file: document (whose origin would
     // reach every other file: document): the page, a link, a frame and a reload each get a new one.
-    if (ours && freshHosts_.remove(url.host())) info.setHttpHeader(kTypeHeader, QByteArray::number(type));
-    else info.redirect(pageUrl(url));
+    if (ours && freshHosts_.remove(url.host())) {
+      addDocument(url.host(), fileUrl(url).toLocalFile());
+      info.setHttpHeader(kTypeHeader, QByteArray::number(type));
+    } else {
+      info.redirect(pageUrl(url));
+    }
     return true;
   }
   if (!ours) {
@@ -157,13 +179,17 @@ void LocalPages::requestStarted(QWebEngineUrlRequestJob* job) {
   if (!info.isFile()) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
   const QMimeType mime = QMimeDatabase().mimeTypeForFile(info);
   const bool openly = hasHeader(headers, "Origin");
-  if (isDocument(type) || ((openly || isWorker(type)) && servedAsOwn(type, mime))) {
+  // A font is always asked for openly; its bytes go to the engine only. A module or a worker is the
+  // document's own only from its own folder.
+  const bool own = isDocument(type) || (openly && type == Info::ResourceTypeFontResource) ||
+                   ((openly || isWorker(type)) && isOwnScript(type, mime) && inDocumentsFolder(job->initiator(), path));
+  if (own) {
     auto* file = new QFile(path, job);
     if (!file->open(QIODevice::ReadOnly)) return job->fail(QWebEngineUrlRequestJob::RequestDenied);
     return job->reply(mime.name().toUtf8(), file);
   }
-  // A picture, style sheet, sound or other file asked for so that the page could read it.
-  if (openly) return job->fail(QWebEngineUrlRequestJob::RequestDenied);
+  // Anything else asked for so that the page could read it, a worker from elsewhere.
+  if (openly || isWorker(type)) return job->fail(QWebEngineUrlRequestJob::RequestDenied);
   // Everything else the engine's file loader loads, as another origin's.
   job->redirect(fileUrlWithPass(path));
 }

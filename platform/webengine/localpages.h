@@ -8,23 +8,33 @@
 // frame; that host is issued here and used once, so a page cannot choose the origin of a document it
 // opens. What a document loads goes to the engine's own file loader, which marks a file loaded for
 // another origin as unreadable to scripts (a picture drawn on a canvas cannot be read back, a style
-// sheet's rules are closed). A load that asks to read openly (CORS) is served for fonts and module
-// scripts only; a script's own requests (XMLHttpRequest, fetch) of local files are refused; a folder
-// is never listed.
+// sheet's rules are closed). A load that asks to read openly (CORS) is served for fonts, and for module
+// scripts and workers that are JavaScript in the folder of the document that loads them or below it:
+// the document reads those as its own, as a browser lets a page opened from disk use its own folder's
+// modules; from anywhere else (a link in the folder that leads out of it too) they fail, as a module of
+// another origin that allows no reading does. A classic script runs from anywhere, as a browser runs
+// one for a page from disk, and a worker's importScripts loads one the same way (the engine asks for
+// both alike). A script's own requests (XMLHttpRequest, fetch) of local files are refused; a folder is
+// never listed.
 //
 // The engine's file loader is there only while the engine's local file access is on; no document is
 // ever a file: document, so that switch lets no page read anything (see LocalPages::intercept).
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QUrl>
 #include <QWebEngineUrlSchemeHandler>
+#include <deque>
 
 class QWebEngineUrlRequestInfo;
 class QWebEngineUrlRequestJob;
 
 namespace platform {
+
+// 32 hexadecimal digits from the system's random source: a word that no page can guess.
+QString randomHex();
 
 class LocalPages final : public QWebEngineUrlSchemeHandler {
  public:
@@ -52,9 +62,17 @@ class LocalPages final : public QWebEngineUrlSchemeHandler {
  private:
   QString newHost();
   QUrl fileUrlWithPass(const QString& path);
+  // Notes that the document at path is shown under host.
+  void addDocument(const QString& host, const QString& path);
+  // Whether the file at path is in the folder (or below it) of the document whose origin is origin.
+  bool inDocumentsFolder(const QUrl& origin, const QString& path) const;
 
   // Hosts issued for documents on their way and not yet used.
   QSet<QString> freshHosts_;
+  // The documents shown under the hosts used so far (their paths), and those hosts in the order they
+  // were used: the oldest are forgotten beyond a limit.
+  QHash<QString, QString> documents_;
+  std::deque<QString> documentHosts_;
   // The file: addresses (their query) that a load was sent to here, each let through once.
   QSet<QString> passes_;
 };

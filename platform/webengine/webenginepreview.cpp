@@ -5,16 +5,14 @@
 // that leaves the computer is refused (a request interceptor on the one profile, no remote access from
 // local pages, no DNS prefetch, no unknown schemes handed to the desktop), what goes round the
 // interceptor is switched off (peer-to-peer connections, WebTransport), downloads are cancelled, and
-// links to web addresses go back to the view, which hands them to the user's browser: only those the
-// user clicked, never those a page's script follows or opens by itself. A page may come from anyone: it
-// loads what a page loads from this computer and reads no other file or folder (localpages.h). The
-// documents are shown under addresses of their own; the view sees only their file: addresses.
+// links to web addresses go back to the view, which hands them to the user's browser: only a link that
+// the user clicked, with the address it had, never one that a page's script follows or opens, in the
+// user's click or at any other time. A page may come from anyone: it loads what a page loads from this
+// computer and reads no other file or folder (localpages.h). The documents are shown under addresses of
+// their own; the view sees only their file: addresses.
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -55,7 +53,9 @@ const QString kDefaultsScript = QStringLiteral("htmlsuite-preview-defaults");
 const QString kFormsScript = QStringLiteral("htmlsuite-preview-forms");
 const QString kSubmitScript = QStringLiteral("htmlsuite-preview-submit");
 const QString kNoPeersScript = QStringLiteral("htmlsuite-preview-no-peers");
+const QString kClicksScript = QStringLiteral("htmlsuite-preview-clicks");
 const QString kFormsSource = QStringLiteral("userscript:") + kFormsScript;
+const QString kClicksSource = QStringLiteral("userscript:") + kClicksScript;
 
 bool isLocalScheme(const QUrl& url) {
   const QString s = url.scheme().toLower();
@@ -227,75 +227,116 @@ const char kSubmitSourceCode[] = R"JS((() => {
   };
 })();)JS";
 
-// What the user did last in the view: a click, or a key that follows a link or sends a form. A page's
-// scripts can follow links and send forms on their own; what would go out of the view (an address for
-// the user's browser, a link the program handles, a report of an address that is refused) goes only on
-// the user's action, once for each, as a browser's popup blocker opens a window only on a click. The
-// navigation that a click starts comes a moment after it, when the engine has handled the click; the
-// action counts for as long as that takes. Each action counts once: two quick clicks on two links are
-// two, even when the second comes before the first one's navigation.
-class UserActions final : public QObject {
- public:
-  // Watches the widget and those that come into it (the engine's input widget comes with the page).
-  void watch(QWidget* widget) {
-    widget->installEventFilter(this);
-    for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(this);
-  }
-
-  // Whether the user acted just now; the oldest such action is used up.
-  bool take() {
-    const qint64 now = clock_.elapsed();
-    while (!acted_.empty() && now - acted_.front() > kLifespanMs) acted_.pop_front();
-    if (acted_.empty()) return false;
-    acted_.pop_front();
-    return true;
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::ChildAdded:
-        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) watch(child);
-        break;
-      case QEvent::MouseButtonRelease: {
-        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
-        if (button == Qt::LeftButton || button == Qt::MiddleButton) act();
-        break;
-      }
-      case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) act();
-        break;
-      }
-      default: break;
+// Tells which link the user clicked and which form the user sent, in the page and in each of its frames,
+// for the engine does not: it reports a link that a script follows (location.href, a script's click()
+// on a link) as a clicked link, and a window that a script opens in the user's click as the user's.
+//
+// The script sees the user's own input events (trusted events, which no page can make) before any of
+// the page's handlers: it is put into every document before the page's own scripts, and listens on the
+// window, where events start. When the user presses on a link (or on a form's submit button, or presses
+// Enter or Space in a form or on a link), it notes the link's address as it is then; when the click that
+// follows reaches the same link, or the press sends the form, it reports that address. A handler of the
+// page that changes the address afterwards does not change the report. The script runs in a world of its
+// own, out of the page's reach; its reports carry a word that the page cannot know, so a page that
+// writes to the console under the script's name reports nothing.
+const char kClicksSourceCode[] = R"JS((() => {
+  const word = '%1';
+  const report = what => console.debug(JSON.stringify(Object.assign({word}, what)));
+  const linkIn = e => {
+    for (const n of e.composedPath()) {
+      if ((n instanceof HTMLAnchorElement || n instanceof HTMLAreaElement) && n.hasAttribute('href'))
+        return {el: n, address: n.href};
+      if (n instanceof SVGAElement && n.href.baseVal) return {el: n, address: new URL(n.href.baseVal, n.baseURI).href};
     }
-    return QObject::eventFilter(watched, event);
+    return null;
+  };
+  const submitterIn = e => {
+    for (const n of e.composedPath())
+      if ((n instanceof HTMLButtonElement || n instanceof HTMLInputElement) && ['submit', 'image'].includes(n.type))
+        return n;
+    return null;
+  };
+  let pressed = null;
+  const press = (e, field) => {
+    if (e.isTrusted) pressed = {link: linkIn(e), submitter: submitterIn(e), field};
+  };
+  addEventListener('pointerdown', e => press(e, null), true);
+  addEventListener('keydown', e => {
+    if (e.key === 'Enter' || e.key === ' ') press(e, e.target);
+  }, true);
+  const clicked = e => {
+    if (!e.isTrusted || !pressed || !pressed.link) return;
+    const link = linkIn(e);
+    if (link && link.el === pressed.link.el) report({link: pressed.link.address});
+    pressed.link = null;
+  };
+  addEventListener('click', clicked, true);
+  addEventListener('auxclick', clicked, true);
+  addEventListener('submit', e => {
+    if (!e.isTrusted || !pressed) return;
+    const form = e.target, by = e.submitter;
+    if ((by && by === pressed.submitter) || (pressed.field && pressed.field.form === form))
+      report({form: by && by.hasAttribute('formaction') ? by.formAction : form.action});
+    pressed = null;
+  }, true);
+})();)JS";
+
+// The links the user clicked and the forms the user sent, each until the engine goes there (once).
+class UserClicks {
+ public:
+  enum class Kind { Link, Form };
+
+  void add(Kind kind, const QUrl& url) {
+    if (clicks_.size() >= kKept) clicks_.pop_front();
+    clicks_.push_back({kind, key(kind, url)});
+  }
+
+  // Whether the user clicked a link to url (or sent a form to it); the click is used up.
+  bool take(Kind kind, const QUrl& url) {
+    const QUrl k = key(kind, url);
+    for (auto it = clicks_.begin(); it != clicks_.end(); ++it) {
+      if (it->kind == kind && it->url == k) {
+        clicks_.erase(it);
+        return true;
+      }
+    }
+    return false;
   }
 
  private:
-  void act() {
-    if (!clock_.isValid()) clock_.start();
-    acted_.push_back(clock_.elapsed());
+  // A document is the same under any host of its own; a form goes to its action with the fields as
+  // the query.
+  static QUrl key(Kind kind, const QUrl& url) {
+    const QUrl file = LocalPages::fileUrl(url);
+    return kind == Kind::Form ? file.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment) : file;
   }
 
-  static constexpr qint64 kLifespanMs = 2000;
-  QElapsedTimer clock_;
-  std::deque<qint64> acted_;  // when each action not yet used up was made
+  // Clicks whose navigation a page's handler cancelled are never used: the oldest go.
+  static constexpr std::size_t kKept = 16;
+  struct Click {
+    Kind kind;
+    QUrl url;
+  };
+  std::deque<Click> clicks_;
 };
 
 class Page final : public QWebEnginePage {
  public:
-  Page(QWebEngineProfile* profile, PreviewEngineClient* client, UserActions* actions, QObject* parent)
-      : QWebEnginePage(profile, parent), client_(client), actions_(actions) {
-    // A window that the page asks for (a link with a target of "_blank", window.open on a click) is not
-    // made: its address goes to the view like a clicked link. What a script opens by itself goes nowhere.
+  Page(QWebEngineProfile* profile, PreviewEngineClient* client, QObject* parent)
+      : QWebEnginePage(profile, parent), client_(client), word_(randomHex()) {
+    // A window that a link the user clicked asks for (a target of "_blank", a middle click) is not made:
+    // its address goes to the view like a clicked link. So does a form that the user sent to a window of
+    // its own, as a form. Any other window goes nowhere.
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
-      const bool acted = actions_->take();
-      if (!acted || !request.isUserInitiated()) return;
       const QUrl url = LocalPages::fileUrl(request.requestedUrl());
-      QTimer::singleShot(0, this, [this, url] { openFromNewWindow(url); });
+      const bool link = clicks_.take(UserClicks::Kind::Link, url);
+      if (!link && !clicks_.take(UserClicks::Kind::Form, url)) return;
+      QTimer::singleShot(0, this, [this, url, link] { openFromNewWindow(url, link); });
     });
   }
+
+  // The script that reports the user's clicks to this page.
+  QString clicksScript() const { return QString::fromUtf8(kClicksSourceCode).arg(word_); }
 
   void setTakesForms(bool on) { takesForms_ = on; }
 
@@ -305,8 +346,9 @@ class Page final : public QWebEnginePage {
     // The view's own loads, reloads and history; everything else comes from the page, by the user's
     // click or by a script.
     const bool viewAsked = type == NavigationTypeTyped || type == NavigationTypeReload || type == NavigationTypeBackForward;
-    const bool userAsked = (type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted) && actions_->take();
-    if (type == NavigationTypeLinkClicked && userAsked && client_->engineLinkClicked(url)) return false;
+    const bool form = type == NavigationTypeFormSubmitted;
+    const bool userAsked = !viewAsked && clicks_.take(form ? UserClicks::Kind::Form : UserClicks::Kind::Link, url);
+    if (userAsked && !form && client_->engineLinkClicked(url)) return false;
     // Reported by the form script; a submission that got past it goes nowhere.
     if (type == NavigationTypeFormSubmitted && takesForms_) return false;
     if (!isLocalScheme(url)) {
@@ -327,6 +369,7 @@ class Page final : public QWebEnginePage {
 
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
                                 const QString& sourceID) override {
+    if (sourceID == kClicksSource) return userClicked(message);
     if (sourceID != kFormsSource) return;
     const QJsonObject form = QJsonDocument::fromJson(message.toUtf8()).object().value(QLatin1String("formSubmitted")).toObject();
     if (form.isEmpty()) return;
@@ -351,13 +394,24 @@ class Page final : public QWebEnginePage {
   }
 
  private:
+  // A report of the clicks script: the address of a link the user clicked, or the action of a form the
+  // user sent.
+  void userClicked(const QString& message) {
+    const QJsonObject report = QJsonDocument::fromJson(message.toUtf8()).object();
+    if (report.value(QLatin1String("word")).toString() != word_) return;
+    if (report.contains(QLatin1String("link")))
+      clicks_.add(UserClicks::Kind::Link, QUrl(report.value(QLatin1String("link")).toString()));
+    else if (report.contains(QLatin1String("form")))
+      clicks_.add(UserClicks::Kind::Form, QUrl(report.value(QLatin1String("form")).toString()));
+  }
+
   static QString notLocal(const QUrl& url) {
     return QStringLiteral("%1 is not shown: the preview shows only documents on this computer.").arg(url.toDisplayString());
   }
 
-  // A link in a window of its own: followed here, or taken by the view.
-  void openFromNewWindow(const QUrl& url) {
-    if (client_->engineLinkClicked(url)) return;
+  // A link or a form's results in a window of its own: followed here, or a link taken by the view.
+  void openFromNewWindow(const QUrl& url, bool link) {
+    if (link ? client_->engineLinkClicked(url) : takesForms_) return;
     if (!isLocalScheme(url)) return refuse(url, notLocal(url));
     if (url.isLocalFile()) {
       const QString why = client_->engineCannotShow(url);
@@ -371,16 +425,17 @@ class Page final : public QWebEnginePage {
   }
 
   PreviewEngineClient* client_;
-  UserActions* actions_;
+  // The word that tells the clicks script's reports from anything a page writes to the console.
+  const QString word_;
+  UserClicks clicks_;
   bool takesForms_ = false;
 };
 
 class WebEnginePreview final : public PreviewEngine {
  public:
   WebEnginePreview(PreviewEngineClient* client, QWidget* parent)
-      : client_(client), view_(new QWebEngineView(parent)), page_(new Page(engine().profile, client, &actions_, view_)) {
+      : client_(client), view_(new QWebEngineView(parent)), page_(new Page(engine().profile, client, view_)) {
     view_->setPage(page_);
-    actions_.watch(view_);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     QWebEngineSettings* s = page_->settings();
     s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
@@ -400,6 +455,7 @@ class WebEnginePreview final : public PreviewEngine {
     // engine never hands them to the desktop itself.
     s->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
     putScript(kNoPeersScript, QString::fromUtf8(kNoPeersSource), QWebEngineScript::MainWorld);
+    putScript(kClicksScript, page_->clicksScript(), QWebEngineScript::ApplicationWorld);
 
     QObject::connect(page_, &QWebEnginePage::loadingChanged, view_, [this](const QWebEngineLoadingInfo& info) {
       switch (info.status()) {
@@ -507,7 +563,6 @@ class WebEnginePreview final : public PreviewEngine {
   }
 
   PreviewEngineClient* client_;
-  UserActions actions_;
   QWebEngineView* view_;
   Page* page_;
   int loads_ = 0;
