@@ -23,23 +23,46 @@ namespace {
 
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+// Whether the system follows the symbolic link `link` (whose status is st) for this user where it guards
+// shared folders (fs.protected_symlinks, on by default): not a link in a sticky folder that every user
+// may write to (such as /tmp) when the link belongs neither to this user nor to the folder's owner, for
+// anyone may plant a link there that leads to this user's files. The rule holds here whatever the
+// system's setting, since the writer reads the link itself.
+bool mayFollow(const QByteArray& link, const struct stat& st) {
+  if (st.st_uid == ::geteuid()) return true;
+  const qsizetype slash = link.lastIndexOf('/');
+  struct stat folder {};
+  if (::stat(slash > 0 ? link.left(slash).constData() : "/", &folder) != 0) return true;
+  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+  return (folder.st_mode & kShared) != kShared || folder.st_uid == st.st_uid;
+}
+
 // The file a write to path replaces: the file at the end of a chain of symbolic links, else path itself
 // (made absolute). Each link is read as the system reads it: a relative one from the folder the link is
 // in, with its ".." taken by the system, never by shortening the text (after a linked folder ".." leads
-// out of the folder linked to). False, with ELOOP in *error, for a chain that does not end.
-bool writeTarget(const QString& path, QByteArray& target, int* error) {
+// out of the folder linked to). False, with the reason in *error, for a chain that does not end (the
+// system's ELOOP) and for a link the system would not follow for this user (mayFollow): nothing is
+// written through it, nor in its place.
+bool writeTarget(const QString& path, QByteArray& target, QString* error) {
   target = QFile::encodeName(path);
   if (!target.startsWith('/')) target = QFile::encodeName(QDir::currentPath()) + '/' + target;
   for (int links = 0; links <= 40; ++links) {
     struct stat st {};
     if (::lstat(target.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    if (!mayFollow(target, st)) {
+      const QString reason = QStringLiteral(
+          "\"%1\" is a symbolic link that another user made in a folder all users "
+          "may write to: it is not followed");
+      *error = reason.arg(QFile::decodeName(target));
+      return false;
+    }
     QByteArray link(PATH_MAX, Qt::Uninitialized);
     const ssize_t n = ::readlink(target.constData(), link.data(), size_t(link.size()));
     if (n <= 0) return true;
     link.truncate(n);
     target = link.startsWith('/') ? link : target.left(target.lastIndexOf('/') + 1) + link;
   }
-  *error = ELOOP;
+  *error = systemError(ELOOP);
   return false;
 }
 
@@ -260,7 +283,8 @@ bool moveToFreeCopyName(const Place& place, const QByteArray& made, QByteArray& 
 // the reason in *error, when the file is then as it was.
 bool writeInPlace(const Place& place, const QByteArray& bytes, QString* error) {
   const QByteArray name = place.path();
-  const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+  // The name was found to be no link: one put there since is not followed.
+  const int fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     *error = systemError(errno);
     return false;
@@ -338,7 +362,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     return false;
   };
   QByteArray targetName;
-  if (int loop = 0; !writeTarget(path, targetName, &loop)) return fail(systemError(loop));
+  if (!writeTarget(path, targetName, &why)) return fail(why);
   const Place place = placeOf(targetName);
 
   struct stat old {};

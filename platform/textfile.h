@@ -75,7 +75,10 @@ bool mayOverwrite(const QString& path, QString* error = nullptr);
 // A file the user may not write (a read-only file) is never replaced, whatever its folder allows. Once
 // the new bytes have taken the file's place the result is true, also when the folder cannot be synced. A
 // symbolic link is followed as the system follows it, through a chain of links: the file at its end is
-// written and every link stays. Only a regular file is written, never a folder, device or pipe.
+// written and every link stays; but a link that another user made in a sticky folder every user may
+// write to (such as /tmp), where anyone may plant one, is not followed unless the folder is that user's:
+// the write is refused, with the reason, and nothing is written, the link stays as it is. Only a regular
+// file is written, never a folder, device or pipe.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // As writeFileAtomically, but a file that holds these very bytes already is left as it is (not written,
 // so not even touched): a file that is rewritten whole as a program goes (settings, lists) is written

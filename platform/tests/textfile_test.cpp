@@ -208,6 +208,72 @@ TEST(TextFile, ALinkIsFollowedAsTheSystemFollowsIt) {
   EXPECT_TRUE(QFileInfo(loop).isSymLink());
 }
 
+// A link in a sticky folder that every user may write to (such as /tmp) may have been planted there by
+// anyone, to lead a save to the user's own files: it is followed only where the system follows it for this
+// user (its guard for shared folders), when it is the user's own or the folder's owner's, or the folder is
+// not shared that way. Otherwise the save is refused and says why; the file it leads to and the link stay
+// as they were, and nothing new is in the folder. Root is held to the same rule, as by the system.
+TEST(TextFile, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give links to other users";
+  constexpr uid_t kRoot = 0, kOther = 4321, kNobody = 65534;
+  struct Case {
+    const char* name;
+    mode_t folderMode;
+    uid_t folderOwner, linkOwner;
+    bool byNobody;  // saved by "nobody", else by root
+    bool chain;     // the user saves through a link of the user's own that leads to the planted one
+    bool followed;
+  };
+  const Case cases[] = {
+      {"another user's link in a sticky folder all may write to", 01777, kRoot, kOther, true, false, false},
+      {"the same, saved through a link of the user's own", 01777, kRoot, kOther, true, true, false},
+      {"the same, saved by root", 01777, kRoot, kOther, false, false, false},
+      {"the user's own link there", 01777, kRoot, kNobody, true, false, true},
+      {"a link of the folder's owner", 01777, kOther, kOther, true, false, true},
+      {"another user's link in a folder all may write to, not sticky", 0777, kRoot, kOther, true, false, true},
+      {"another user's link in a sticky folder only its owner may write to", 01755, kRoot, kOther, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QDir root(QDir(testing::folders().scratch).filePath(c.name));
+    ASSERT_TRUE(root.mkpath("shared") && root.mkpath("home"));
+    const QString doc = testing::writeFile(root.filePath("home/doc.htm"), "old");
+    const QByteArray home = QFile::encodeName(root.filePath("home")),
+                     shared = QFile::encodeName(root.filePath("shared"));
+    ASSERT_EQ(::chown(home.constData(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(doc).constData(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(shared.constData(), c.folderOwner, c.folderOwner), 0);
+    ASSERT_EQ(::chmod(shared.constData(), c.folderMode), 0);
+    const QByteArray planted = shared + "/page.htm";
+    ASSERT_EQ(::symlink(QFile::encodeName(doc).constData(), planted.constData()), 0);
+    ASSERT_EQ(::lchown(planted.constData(), c.linkOwner, c.linkOwner), 0);
+    const QByteArray mine = home + "/mine.htm";
+    ASSERT_EQ(::symlink(planted.constData(), mine.constData()), 0);
+    ASSERT_EQ(::lchown(mine.constData(), kNobody, kNobody), 0);
+    const QString saved = QFile::decodeName(c.chain ? mine : planted);
+    testing::runInChild([&] {
+      if (c.byNobody) {
+        ASSERT_TRUE(testing::becomeNobody());
+      }
+      QString error;
+      EXPECT_EQ(writeFileAtomically(saved, "new", &error), c.followed) << error.toStdString();
+      if (!c.followed) {
+        EXPECT_EQ(error, QStringLiteral("\"%1\" is a symbolic link that another user made in a folder all users may "
+                                        "write to: it is not followed")
+                             .arg(QFile::decodeName(planted)));
+      }
+    });
+    EXPECT_EQ(readFile(doc), c.followed ? "new" : "old");
+    EXPECT_EQ(QFileInfo(QFile::decodeName(planted)).symLinkTarget(), doc);
+    EXPECT_EQ(QDir(QFile::decodeName(shared))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"page.htm"});
+    EXPECT_EQ(
+        QDir(QFile::decodeName(home)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        (QStringList{"doc.htm", "mine.htm"}));
+  }
+}
+
 struct stat statOf(const QString& path) {
   struct stat st {};
   EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
