@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <utility>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -244,13 +245,34 @@ Made writeNewFile(const Place& place, const QByteArray& bytes, const std::functi
 
 // The name of the copy of a file that is kept while the file is written in place: beside it, where its
 // user sees it, saying what it is and keeping the file's type: "index (copy before saving).htm", then
-// "index (copy before saving 2).htm" and so on when that is taken.
-QByteArray safetyCopyName(const QByteArray& name, int number) {
+// "index (copy before saving 2).htm" and so on when that is taken. These are the names' parts before the
+// number and after it.
+std::pair<QByteArray, QByteArray> safetyCopyParts(const QByteArray& name) {
   const qsizetype dot = name.lastIndexOf('.');
   const QByteArray base = dot > 0 ? name.left(dot) : name;
   const QByteArray type = dot > 0 ? name.mid(dot).left(60) : QByteArray();
-  return base.left(150) + " (copy before saving" + (number > 1 ? ' ' + QByteArray::number(number) : QByteArray()) +
-         ')' + type;
+  return {base.left(150) + " (copy before saving", ')' + type};
+}
+
+// The copy name with this number (1 for the first, which has none).
+QByteArray safetyCopyName(const QByteArray& name, int number) {
+  const auto [head, tail] = safetyCopyParts(name);
+  return head + (number > 1 ? ' ' + QByteArray::number(number) : QByteArray()) + tail;
+}
+
+// The number of the copy name `entry` of the file `name` (safetyCopyName), or 0 when it is no such name.
+int safetyCopyNumber(const QByteArray& name, const QByteArray& entry) {
+  const auto [head, tail] = safetyCopyParts(name);
+  if (entry.size() < head.size() + tail.size() || !entry.startsWith(head) || !entry.endsWith(tail)) return 0;
+  const QByteArray middle = entry.mid(head.size(), entry.size() - head.size() - tail.size());
+  if (middle.isEmpty()) return 1;
+  // " 2", " 3" and so on.
+  const QByteArray digits = middle.mid(1);
+  if (middle[0] != ' ' || digits.isEmpty() || digits.size() > 4 || digits[0] == '0' ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return 0;
+  const int number = digits.toInt();
+  return number >= 2 ? number : 0;
 }
 
 // Puts the finished file `made` at the first free copy name of the file: never over a file that is there
@@ -408,6 +430,36 @@ bool writeFileIfChanged(const QString& path, const QByteArray& bytes, QString* e
   QByteArray present;
   if (QFileInfo(path).isFile() && readFileBytes(path, present) && present == bytes) return true;
   return writeFileAtomically(path, bytes, error);
+}
+
+QStringList copiesBeforeSaving(const QString& path) {
+  // Beside the file that a write of path writes (at the end of its links).
+  QByteArray target;
+  QString ignored;
+  if (!writeTarget(path, target, &ignored)) {
+    target = QFile::encodeName(path);
+    if (!target.startsWith('/')) target = QFile::encodeName(QDir::currentPath()) + '/' + target;
+  }
+  const Place place = placeOf(target);
+  QList<std::pair<int, QByteArray>> found;
+  DIR* dir = ::opendir(place.folder.constData());
+  if (!dir) return {};
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray name(entry->d_name);
+    const int number = safetyCopyNumber(place.name, name);
+    struct stat st {};
+    if (number > 0 && ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+      found.append({number, name});
+  }
+  ::closedir(dir);
+  std::sort(found.begin(), found.end());
+  // Named from the folder's own path (without the links and ".." that led to it), as the user finds it.
+  char real[PATH_MAX];
+  const QByteArray folder = ::realpath(place.folder.constData(), real) ? QByteArray(real) : place.folder;
+  QStringList copies;
+  for (const auto& [number, name] : found)
+    copies << QFile::decodeName((folder == "/" ? QByteArray() : folder) + '/' + name);
+  return copies;
 }
 
 bool writeCopyOfFile(const QString& original, const QString& copy, QString* error) {

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringDecoder>
+#include <QStringList>
 #include <functional>
 
 namespace platform {
@@ -92,6 +93,14 @@ bool writeFileIfChanged(const QString& path, const QByteArray& bytes, QString* e
 // user's. False, with the system's reason in *error, when the original cannot be read or the copy not
 // written; what had the name is then as it was.
 bool writeCopyOfFile(const QString& original, const QString& copy, QString* error = nullptr);
+// The copies of the file's old text that writes in place left beside it because they did not end (the
+// program killed, the machine down): "NAME (copy before saving).EXT" and its numbered names, in order, as
+// full paths; none when there are none.
+QStringList copiesBeforeSaving(const QString& path);
+// Tells the user, when a document is opened, of the copies copiesBeforeSaving finds beside it: that a
+// save did not end, so the file may be incomplete, and that the copy holds the text from before that
+// save. One message (OK, information) for all of them; nothing when there is none. The copies stay.
+void tellOfCopiesBeforeSaving(const QString& path);
 bool writeTextFile(const QString& path, const QString& text, TextEncoding encoding = TextEncoding::Windows1252,
                    QString* error = nullptr, TextEncoding* used = nullptr);
 

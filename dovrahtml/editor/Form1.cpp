@@ -490,6 +490,7 @@ bool Form1::loadDocument(const QString& path) {
     return false;
   }
   fileStamp_ = read;
+  platform::tellOfCopiesBeforeSaving(path);
   return true;
 }
 

@@ -160,6 +160,25 @@ TEST_F(DovrahDocuments, AFileThatCannotBeOpenedLeavesTheDocumentAsItWas) {
   EXPECT_EQ(history(QStringLiteral("0Exists")), QStringLiteral("<none>"));
 }
 
+// A save that did not end (the program killed half way) left a copy of the file's old text beside it:
+// opening the file shows its text and then says so, once; the copy stays.
+TEST_F(DovrahDocuments, OpeningAFileTellsOfTheCopyAnUnfinishedSaveLeftBesideIt) {
+  const QString path = scratchFile(QStringLiteral("page.htm"), "new part");
+  const QString copy = scratchFile(QStringLiteral("page (copy before saving).htm"), "old text");
+  script().chooseFile(path).answer(
+      QStringLiteral("A save of \"%1\" did not end, and the file may be incomplete. Its text from before that save is "
+                     "kept beside it:\n\"%2\"\nCompare the two, and delete the copy once you no longer need it.")
+          .arg(path, QStringLiteral("page (copy before saving).htm")),
+      platform::vbOK, [this] { EXPECT_EQ(editor().Text(), QStringLiteral("new part")); });
+  menu({"File...", "Open..."});
+  ASSERT_EQ(script().prompts.size(), 1);
+  EXPECT_EQ(script().prompts[0].title, kTitle);
+  EXPECT_EQ(script().prompts[0].icon, platform::PromptIcon::Information);
+  EXPECT_EQ(state().CurrentFile, path);
+  EXPECT_EQ(state().ChangeState, 0);
+  EXPECT_EQ(readFile(copy), "old text");
+}
+
 TEST_F(DovrahDocuments, OnlyARegularFileOpensAsADocument) {
   const QString fifo = scratch(QStringLiteral("pipe.htm"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
