@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <utility>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -84,14 +85,16 @@ Lines splitLines(const QString& text) {
 
 // The line end most of the lines have (of two as common, the one that comes first); LF where none has one.
 QString usualLineEnd(const Lines& lines) {
-  const auto count = [&lines](const QString& end) {
-    return std::count_if(lines.begin(), lines.end(), [&end](const IniFileLine& l) { return l.end == end; });
-  };
-  qsizetype most = 0;
-  for (const IniFileLine& l : lines) most = std::max(most, qsizetype(count(l.end)));
-  for (const IniFileLine& l : lines)
-    if (!l.end.isEmpty() && count(l.end) == most) return l.end;
-  return QStringLiteral("\n");
+  QList<std::pair<QString, int>> counts;  // each end, in the order it first comes, and how many lines have it
+  for (const IniFileLine& l : lines) {
+    if (l.end.isEmpty()) continue;
+    auto it = std::find_if(counts.begin(), counts.end(), [&l](const auto& c) { return c.first == l.end; });
+    if (it == counts.end()) counts.append({l.end, 1});
+    else ++it->second;
+  }
+  if (counts.isEmpty()) return QStringLiteral("\n");
+  const auto fewer = [](const auto& a, const auto& b) { return a.second < b.second; };
+  return std::max_element(counts.begin(), counts.end(), fewer)->first;
 }
 
 // The index of the section's header line, or -1.
