@@ -233,6 +233,7 @@ bool frmEditor::OpenNow(const QString& path) {
   changed_ = false;
   fileStamp_ = read;
   belongTo(info.absoluteFilePath());
+  platform::tellOfCopiesBeforeSaving(path);
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <utility>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,23 +24,46 @@ namespace {
 
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+// Whether the system follows the symbolic link `link` (whose status is st) for this user where it guards
+// shared folders (fs.protected_symlinks, on by default): not a link in a sticky folder that every user
+// may write to (such as /tmp) when the link belongs neither to this user nor to the folder's owner, for
+// anyone may plant a link there that leads to this user's files. The rule holds here whatever the
+// system's setting, since the writer reads the link itself.
+bool mayFollow(const QByteArray& link, const struct stat& st) {
+  if (st.st_uid == ::geteuid()) return true;
+  const qsizetype slash = link.lastIndexOf('/');
+  struct stat folder {};
+  if (::stat(slash > 0 ? link.left(slash).constData() : "/", &folder) != 0) return true;
+  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+  return (folder.st_mode & kShared) != kShared || folder.st_uid == st.st_uid;
+}
+
 // The file a write to path replaces: the file at the end of a chain of symbolic links, else path itself
 // (made absolute). Each link is read as the system reads it: a relative one from the folder the link is
 // in, with its ".." taken by the system, never by shortening the text (after a linked folder ".." leads
-// out of the folder linked to). False, with ELOOP in *error, for a chain that does not end.
-bool writeTarget(const QString& path, QByteArray& target, int* error) {
+// out of the folder linked to). False, with the reason in *error, for a chain that does not end (the
+// system's ELOOP) and for a link the system would not follow for this user (mayFollow): nothing is
+// written through it, nor in its place.
+bool writeTarget(const QString& path, QByteArray& target, QString* error) {
   target = QFile::encodeName(path);
   if (!target.startsWith('/')) target = QFile::encodeName(QDir::currentPath()) + '/' + target;
   for (int links = 0; links <= 40; ++links) {
     struct stat st {};
     if (::lstat(target.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    if (!mayFollow(target, st)) {
+      const QString reason = QStringLiteral(
+          "\"%1\" is a symbolic link that another user made in a folder all users "
+          "may write to: it is not followed");
+      *error = reason.arg(QFile::decodeName(target));
+      return false;
+    }
     QByteArray link(PATH_MAX, Qt::Uninitialized);
     const ssize_t n = ::readlink(target.constData(), link.data(), size_t(link.size()));
     if (n <= 0) return true;
     link.truncate(n);
     target = link.startsWith('/') ? link : target.left(target.lastIndexOf('/') + 1) + link;
   }
-  *error = ELOOP;
+  *error = systemError(ELOOP);
   return false;
 }
 
@@ -221,13 +245,34 @@ Made writeNewFile(const Place& place, const QByteArray& bytes, const std::functi
 
 // The name of the copy of a file that is kept while the file is written in place: beside it, where its
 // user sees it, saying what it is and keeping the file's type: "index (copy before saving).htm", then
-// "index (copy before saving 2).htm" and so on when that is taken.
-QByteArray safetyCopyName(const QByteArray& name, int number) {
+// "index (copy before saving 2).htm" and so on when that is taken. These are the names' parts before the
+// number and after it.
+std::pair<QByteArray, QByteArray> safetyCopyParts(const QByteArray& name) {
   const qsizetype dot = name.lastIndexOf('.');
   const QByteArray base = dot > 0 ? name.left(dot) : name;
   const QByteArray type = dot > 0 ? name.mid(dot).left(60) : QByteArray();
-  return base.left(150) + " (copy before saving" + (number > 1 ? ' ' + QByteArray::number(number) : QByteArray()) +
-         ')' + type;
+  return {base.left(150) + " (copy before saving", ')' + type};
+}
+
+// The copy name with this number (1 for the first, which has none).
+QByteArray safetyCopyName(const QByteArray& name, int number) {
+  const auto [head, tail] = safetyCopyParts(name);
+  return head + (number > 1 ? ' ' + QByteArray::number(number) : QByteArray()) + tail;
+}
+
+// The number of the copy name `entry` of the file `name` (safetyCopyName), or 0 when it is no such name.
+int safetyCopyNumber(const QByteArray& name, const QByteArray& entry) {
+  const auto [head, tail] = safetyCopyParts(name);
+  if (entry.size() < head.size() + tail.size() || !entry.startsWith(head) || !entry.endsWith(tail)) return 0;
+  const QByteArray middle = entry.mid(head.size(), entry.size() - head.size() - tail.size());
+  if (middle.isEmpty()) return 1;
+  // " 2", " 3" and so on.
+  const QByteArray digits = middle.mid(1);
+  if (middle[0] != ' ' || digits.isEmpty() || digits.size() > 4 || digits[0] == '0' ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return 0;
+  const int number = digits.toInt();
+  return number >= 2 ? number : 0;
 }
 
 // Puts the finished file `made` at the first free copy name of the file: never over a file that is there
@@ -260,7 +305,8 @@ bool moveToFreeCopyName(const Place& place, const QByteArray& made, QByteArray& 
 // the reason in *error, when the file is then as it was.
 bool writeInPlace(const Place& place, const QByteArray& bytes, QString* error) {
   const QByteArray name = place.path();
-  const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+  // The name was found to be no link: one put there since is not followed.
+  const int fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     *error = systemError(errno);
     return false;
@@ -338,7 +384,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     return false;
   };
   QByteArray targetName;
-  if (int loop = 0; !writeTarget(path, targetName, &loop)) return fail(systemError(loop));
+  if (!writeTarget(path, targetName, &why)) return fail(why);
   const Place place = placeOf(targetName);
 
   struct stat old {};
@@ -384,6 +430,36 @@ bool writeFileIfChanged(const QString& path, const QByteArray& bytes, QString* e
   QByteArray present;
   if (QFileInfo(path).isFile() && readFileBytes(path, present) && present == bytes) return true;
   return writeFileAtomically(path, bytes, error);
+}
+
+QStringList copiesBeforeSaving(const QString& path) {
+  // Beside the file that a write of path writes (at the end of its links).
+  QByteArray target;
+  QString ignored;
+  if (!writeTarget(path, target, &ignored)) {
+    target = QFile::encodeName(path);
+    if (!target.startsWith('/')) target = QFile::encodeName(QDir::currentPath()) + '/' + target;
+  }
+  const Place place = placeOf(target);
+  QList<std::pair<int, QByteArray>> found;
+  DIR* dir = ::opendir(place.folder.constData());
+  if (!dir) return {};
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray name(entry->d_name);
+    const int number = safetyCopyNumber(place.name, name);
+    struct stat st {};
+    if (number > 0 && ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+      found.append({number, name});
+  }
+  ::closedir(dir);
+  std::sort(found.begin(), found.end());
+  // Named from the folder's own path (without the links and ".." that led to it), as the user finds it.
+  char real[PATH_MAX];
+  const QByteArray folder = ::realpath(place.folder.constData(), real) ? QByteArray(real) : place.folder;
+  QStringList copies;
+  for (const auto& [number, name] : found)
+    copies << QFile::decodeName((folder == "/" ? QByteArray() : folder) + '/' + name);
+  return copies;
 }
 
 bool writeCopyOfFile(const QString& original, const QString& copy, QString* error) {

@@ -6,13 +6,24 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <utility>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include "platform/textfile.h"
 
 namespace platform {
+
+struct IniFileLine {
+  QString text;
+  // The line end it had ("\r\n", "\n" or "\r"); empty for the last line of a file that does not end in
+  // one, and for a new line, which takes the file's usual end.
+  QString end;
+};
+
 namespace {
+
+using Lines = QList<IniFileLine>;
 
 struct Line {
   enum Kind { Other, Section, Entry };
@@ -56,77 +67,96 @@ QString quoteIfNeeded(QString v) {
 
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// The text's lines, each with its own end: CR LF, LF or CR alone.
+Lines splitLines(const QString& text) {
+  Lines lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
+    const bool pair = c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n');
+    lines.append(IniFileLine{text.mid(start, i - start), pair ? QStringLiteral("\r\n") : QString(c)});
+    if (pair) ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.append(IniFileLine{text.mid(start), QString()});
+  return lines;
+}
+
+// The line end most of the lines have (of two as common, the one that comes first); LF where none has one.
+QString usualLineEnd(const Lines& lines) {
+  QList<std::pair<QString, int>> counts;  // each end, in the order it first comes, and how many lines have it
+  for (const IniFileLine& l : lines) {
+    if (l.end.isEmpty()) continue;
+    auto it = std::find_if(counts.begin(), counts.end(), [&l](const auto& c) { return c.first == l.end; });
+    if (it == counts.end()) counts.append({l.end, 1});
+    else ++it->second;
+  }
+  if (counts.isEmpty()) return QStringLiteral("\n");
+  const auto fewer = [](const auto& a, const auto& b) { return a.second < b.second; };
+  return std::max_element(counts.begin(), counts.end(), fewer)->first;
+}
+
 // The index of the section's header line, or -1.
-int findSection(const QStringList& lines, const QString& section) {
+int findSection(const Lines& lines, const QString& section) {
   for (int i = 0; i < lines.size(); ++i) {
-    const Line l = parse(lines[i]);
+    const Line l = parse(lines[i].text);
     if (l.kind == Line::Section && same(l.name, section)) return i;
   }
   return -1;
 }
 
 // The end of the section that starts at header: the next header, or the end of the file.
-int sectionEnd(const QStringList& lines, int header) {
+int sectionEnd(const Lines& lines, int header) {
   for (int i = header + 1; i < lines.size(); ++i)
-    if (parse(lines[i]).kind == Line::Section) return i;
+    if (parse(lines[i].text).kind == Line::Section) return i;
   return lines.size();
 }
 
-int findKey(const QStringList& lines, int header, const QString& key) {
+int findKey(const Lines& lines, int header, const QString& key) {
   const int end = sectionEnd(lines, header);
   for (int i = header + 1; i < end; ++i) {
-    const Line l = parse(lines[i]);
+    const Line l = parse(lines[i].text);
     if (l.kind == Line::Entry && same(l.name, key)) return i;
   }
   return -1;
 }
 
-// A line that is new to the file, ended as the file's lines are (lineEnd: "\r\n" or "\n"). Lines are held
-// without their line feed and with any carriage return before it, so that a line that is not changed is
-// written back as it was read.
-QString newLine(const QString& text, const QString& lineEnd) { return lineEnd.size() > 1 ? text + QLatin1Char('\r') : text; }
-
-// The line that takes the place of `line` with another text: it keeps the carriage returns that ended it.
-QString replacedLine(const QString& line, const QString& text) {
-  qsizetype returns = 0;
-  while (returns < line.size() && line.at(line.size() - 1 - returns) == QLatin1Char('\r')) ++returns;
-  return text + QString(returns, QLatin1Char('\r'));
-}
-
-void setKey(QStringList& lines, const QString& section, const QString& key, const QString& value, const QString& lineEnd) {
+void setKey(Lines& lines, const QString& section, const QString& key, const QString& value) {
   const QString entry = key + QLatin1Char('=') + quoteIfNeeded(value);
   int header = findSection(lines, section);
   if (header < 0) {
-    if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines << newLine(QString(), lineEnd);
-    lines << newLine(QLatin1Char('[') + section + QLatin1Char(']'), lineEnd) << newLine(entry, lineEnd);
+    if (!lines.isEmpty() && !lines.last().text.trimmed().isEmpty()) lines.append(IniFileLine());
+    lines.append(IniFileLine{QLatin1Char('[') + section + QLatin1Char(']'), QString()});
+    lines.append(IniFileLine{entry, QString()});
     return;
   }
   const int at = findKey(lines, header, key);
   if (at >= 0) {
-    const Line present = parse(lines[at]);
+    const Line present = parse(lines[at].text);
     // A value written again as it is leaves its line as it is.
     if (unquote(present.value) == unquote(parse(entry).value)) return;
-    // The key keeps the case it was first written with.
-    lines[at] = replacedLine(lines[at], present.name + QLatin1Char('=') + quoteIfNeeded(value));
+    // The key keeps the case it was first written with, and the line its end.
+    lines[at].text = present.name + QLatin1Char('=') + quoteIfNeeded(value);
     return;
   }
   // After the section's last non-blank line.
   int insert = sectionEnd(lines, header);
-  while (insert > header + 1 && lines[insert - 1].trimmed().isEmpty()) --insert;
-  lines.insert(insert, newLine(entry, lineEnd));
+  while (insert > header + 1 && lines[insert - 1].text.trimmed().isEmpty()) --insert;
+  lines.insert(insert, IniFileLine{entry, QString()});
 }
 
 }  // namespace
 
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
 
-QStringList IniFile::load() const {
-  QStringList lines;
+IniFile::Lines IniFile::load() const {
+  Lines lines;
   read(lines, nullptr);
   return lines;
 }
 
-bool IniFile::read(QStringList& lines, QString* error) const {
+bool IniFile::read(Lines& lines, QString* error) const {
   lines.clear();
   QByteArray bytes;
   if (!readFileToRewrite(path_, bytes, error)) return false;
@@ -142,19 +172,19 @@ bool IniFile::read(QStringList& lines, QString* error) const {
   // Windows-1252 only for a file that has characters in it; plain ASCII goes on as UTF-8.
   const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   encoding_ = ascii ? TextEncoding::Utf8 : encoding;
-  // The line end of new lines: that of the file's first line (a file without one takes LF).
-  const qsizetype lf = text.indexOf(QLatin1Char('\n'));
-  lineEnd_ = lf > 0 && text.at(lf - 1) == QLatin1Char('\r') ? QStringLiteral("\r\n") : QStringLiteral("\n");
-  finalLineEnd_ = text.isEmpty() || text.endsWith(QLatin1Char('\n'));
-  // Each line keeps the carriage returns before its line feed.
-  lines = text.split(QLatin1Char('\n'));
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  lines = splitLines(text);
+  lineEnd_ = usualLineEnd(lines);
+  finalLineEnd_ = lines.isEmpty() || !lines.last().end.isEmpty();
   return true;
 }
 
-bool IniFile::store(const QStringList& lines) {
-  QString text = lines.join(QLatin1Char('\n'));
-  if (finalLineEnd_ && !lines.isEmpty()) text += QLatin1Char('\n');
+bool IniFile::store(const Lines& lines) {
+  QString text;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    text += lines[i].text;
+    // The last line ends as the file's last line ended: a file without a final line end gets none.
+    if (i + 1 < lines.size() || finalLineEnd_) text += lines[i].end.isEmpty() ? lineEnd_ : lines[i].end;
+  }
   const QFileInfo info(path_);
   if (!QDir().mkpath(info.absolutePath())) {
     error_ = QStringLiteral("Cannot create the folder %1").arg(info.absolutePath());
@@ -166,7 +196,7 @@ bool IniFile::store(const QStringList& lines) {
   return true;
 }
 
-bool IniFile::change(const std::function<bool(QStringList&)>& edit) {
+bool IniFile::change(const std::function<bool(Lines&)>& edit) {
   // Writers of one file, in this process or another, take turns from reading to replacing it, so that
   // none writes back a file without another's change.
   error_.clear();
@@ -183,18 +213,18 @@ bool IniFile::change(const std::function<bool(QStringList&)>& edit) {
   lineEnd_ = QStringLiteral("\n");
   finalLineEnd_ = true;
   utf8Mark_ = false;
-  QStringList lines;
+  Lines lines;
   const bool ok = read(lines, &error_) && (!edit(lines) || store(lines));
   if (lock >= 0) ::close(lock);
   return ok;
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& fallback) const {
-  const QStringList lines = load();
+  const Lines lines = load();
   const int header = findSection(lines, section);
   if (header < 0) return fallback;
   const int at = findKey(lines, header, key);
-  return at < 0 ? fallback : unquote(parse(lines[at]).value);
+  return at < 0 ? fallback : unquote(parse(lines[at].text).value);
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int fallback) const {
@@ -220,16 +250,16 @@ bool IniFile::writeInteger(const QString& section, const QString& key, int value
 }
 
 bool IniFile::writeStrings(const QString& section, const QList<QPair<QString, QString>>& values) {
-  return change([&](QStringList& lines) {
-    for (const auto& [key, value] : values) setKey(lines, section, key, value, lineEnd_);
+  return change([&](Lines& lines) {
+    for (const auto& [key, value] : values) setKey(lines, section, key, value);
     return true;
   });
 }
 
 QStringList IniFile::readSections() const {
   QStringList out;
-  for (const QString& raw : load()) {
-    const Line l = parse(raw);
+  for (const IniFileLine& raw : load()) {
+    const Line l = parse(raw.text);
     if (l.kind == Line::Section) out << l.name;
   }
   return out;
@@ -242,13 +272,13 @@ QStringList IniFile::readSection(const QString& section) const {
 }
 
 QList<QPair<QString, QString>> IniFile::readSectionValues(const QString& section) const {
-  const QStringList lines = load();
+  const Lines lines = load();
   QList<QPair<QString, QString>> out;
   const int header = findSection(lines, section);
   if (header < 0) return out;
   const int end = sectionEnd(lines, header);
   for (int i = header + 1; i < end; ++i) {
-    const Line l = parse(lines[i]);
+    const Line l = parse(lines[i].text);
     if (l.kind == Line::Entry) out << qMakePair(l.name, unquote(l.value));
   }
   return out;
@@ -257,13 +287,13 @@ QList<QPair<QString, QString>> IniFile::readSectionValues(const QString& section
 bool IniFile::sectionExists(const QString& section) const { return findSection(load(), section) >= 0; }
 
 bool IniFile::valueExists(const QString& section, const QString& key) const {
-  const QStringList lines = load();
+  const Lines lines = load();
   const int header = findSection(lines, section);
   return header >= 0 && findKey(lines, header, key) >= 0;
 }
 
 bool IniFile::eraseSection(const QString& section) {
-  return change([&](QStringList& lines) {
+  return change([&](Lines& lines) {
     const int header = findSection(lines, section);
     if (header < 0) return false;
     lines.erase(lines.begin() + header, lines.begin() + sectionEnd(lines, header));
@@ -272,7 +302,7 @@ bool IniFile::eraseSection(const QString& section) {
 }
 
 bool IniFile::deleteKey(const QString& section, const QString& key) {
-  return change([&](QStringList& lines) {
+  return change([&](Lines& lines) {
     const int header = findSection(lines, section);
     const int at = header < 0 ? -1 : findKey(lines, header, key);
     if (at < 0) return false;

@@ -12,9 +12,9 @@
 // Values are trimmed of surrounding blanks on reading, and one pair of surrounding double quotes is
 // removed; a value that needs them to keep its blanks or quotes is written inside double quotes.
 // A file is read and written in its own encoding (Windows-1252 when it has bytes that are not valid UTF-8,
-// else UTF-8; a byte-order mark at its start stays), and every line keeps its own line end: a write that
-// changes no value changes no byte, and a new line takes the line end of the file's first line (a new
-// file: LF and UTF-8). A writer holds a lock on
+// else UTF-8; a byte-order mark at its start stays). A line ends in CR LF, LF or CR alone, all read
+// alike, and every line keeps its own end: a write that changes no value changes no byte, and a new line
+// takes the end most of the file's lines have (LF in a file that has none). A writer holds a lock on
 // the file's folder from reading the file to replacing it, so writers in several programs at once keep
 // each other's changes.
 
@@ -27,6 +27,8 @@
 #include "platform/textfile.h"
 
 namespace platform {
+
+struct IniFileLine;  // one line of the file, with its line end
 
 class IniFile {
  public:
@@ -60,20 +62,22 @@ class IniFile {
   QString lastError() const { return error_; }
 
  private:
+  using Lines = QList<IniFileLine>;
+
   // The file's lines, none when there is no file; readers take a file that cannot be read as empty.
-  QStringList load() const;
+  Lines load() const;
   // The same, but false, with the system's reason in *error, when the file is there and cannot be read.
-  bool read(QStringList& lines, QString* error) const;
-  bool store(const QStringList& lines);
+  bool read(Lines& lines, QString* error) const;
+  bool store(const Lines& lines);
   // Reads the file, lets edit change its lines and writes them back (unless edit returns false), all
   // under the folder's lock.
-  bool change(const std::function<bool(QStringList&)>& edit);
+  bool change(const std::function<bool(Lines&)>& edit);
 
   QString path_;
   QString error_;
   // As the file was last read: written back the same way.
   mutable TextEncoding encoding_ = TextEncoding::Utf8;
-  mutable QString lineEnd_ = QStringLiteral("\n");
+  mutable QString lineEnd_ = QStringLiteral("\n");  // the end of a new line
   mutable bool finalLineEnd_ = true;
   mutable bool utf8Mark_ = false;  // the file begins with UTF-8's byte-order mark
 };

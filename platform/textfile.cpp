@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/prompts.h"
+
 namespace platform {
 namespace {
 
@@ -226,6 +228,29 @@ bool readTextFile(const QString& path, QString& text, TextEncoding* encoding, QS
 
 bool writeTextFile(const QString& path, const QString& text, TextEncoding encoding, QString* error, TextEncoding* used) {
   return writeFileAtomically(path, encodeText(text, encoding, used), error);
+}
+
+void tellOfCopiesBeforeSaving(const QString& path) {
+  const QStringList copies = copiesBeforeSaving(path);
+  if (copies.isEmpty()) return;
+  // Named as they stand beside the document; by their whole path where the document is a link to a file
+  // in another folder.
+  const QString folder = QFileInfo(path).absoluteDir().canonicalPath();
+  QString names;
+  for (const QString& copy : copies) {
+    const QFileInfo info(copy);
+    names += QLatin1String("\n\"") + (info.absolutePath() == folder ? info.fileName() : copy) + QLatin1Char('"');
+  }
+  const bool one = copies.size() == 1;
+  const QString text =
+      one ? QStringLiteral(
+                "A save of \"%1\" did not end, and the file may be incomplete. Its text from before that save "
+                "is kept beside it:%2\nCompare the two, and delete the copy once you no longer need it.")
+          : QStringLiteral(
+                "Saves of \"%1\" did not end, and the file may be incomplete. Its text from before each of "
+                "those saves is kept beside it:%2\nCompare them, and delete the copies once you no longer "
+                "need them.");
+  MsgBox(text.arg(path, names), vbOKOnly | vbInformation);
 }
 
 FileStamp fileStampOf(const QString& path) {

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringDecoder>
+#include <QStringList>
 #include <functional>
 
 namespace platform {
@@ -75,7 +76,10 @@ bool mayOverwrite(const QString& path, QString* error = nullptr);
 // A file the user may not write (a read-only file) is never replaced, whatever its folder allows. Once
 // the new bytes have taken the file's place the result is true, also when the folder cannot be synced. A
 // symbolic link is followed as the system follows it, through a chain of links: the file at its end is
-// written and every link stays. Only a regular file is written, never a folder, device or pipe.
+// written and every link stays; but a link that another user made in a sticky folder every user may
+// write to (such as /tmp), where anyone may plant one, is not followed unless the folder is that user's:
+// the write is refused, with the reason, and nothing is written, the link stays as it is. Only a regular
+// file is written, never a folder, device or pipe.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // As writeFileAtomically, but a file that holds these very bytes already is left as it is (not written,
 // so not even touched): a file that is rewritten whole as a program goes (settings, lists) is written
@@ -89,6 +93,14 @@ bool writeFileIfChanged(const QString& path, const QByteArray& bytes, QString* e
 // user's. False, with the system's reason in *error, when the original cannot be read or the copy not
 // written; what had the name is then as it was.
 bool writeCopyOfFile(const QString& original, const QString& copy, QString* error = nullptr);
+// The copies of the file's old text that writes in place left beside it because they did not end (the
+// program killed, the machine down): "NAME (copy before saving).EXT" and its numbered names, in order, as
+// full paths; none when there are none.
+QStringList copiesBeforeSaving(const QString& path);
+// Tells the user, when a document is opened, of the copies copiesBeforeSaving finds beside it: that a
+// save did not end, so the file may be incomplete, and that the copy holds the text from before that
+// save. One message (OK, information) for all of them; nothing when there is none. The copies stay.
+void tellOfCopiesBeforeSaving(const QString& path);
 bool writeTextFile(const QString& path, const QString& text, TextEncoding encoding = TextEncoding::Windows1252,
                    QString* error = nullptr, TextEncoding* used = nullptr);
 

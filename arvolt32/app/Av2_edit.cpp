@@ -269,6 +269,7 @@ bool TEditForm::Open(const QString& Name) {
   SetFileName(Name);
   LEdit()->setModified(false);
   ui->StateP->clear();
+  platform::tellOfCopiesBeforeSaving(Name);
   return true;
 }
 

@@ -25,6 +25,7 @@
 #include "dialogs.h"
 #include "fixture.h"
 #include "app/H_utils.h"
+#include "platform/app.h"
 #include "platform/filelists.h"
 #include "platform/inifile.h"
 #include "platform/testing/faults.h"
@@ -109,6 +110,31 @@ TEST_F(ArvoltDocuments, RelativeNamesAreKeptAsFullPaths) {
   EXPECT_EQ(e->Caption(), path);
   EXPECT_EQ(open(path), e);
   EXPECT_EQ(editors().size(), 1);
+}
+
+// A save that did not end (the program killed half way) left a copy of the file's old text beside it:
+// opening the file shows it in its window and then says so, once; the copy stays.
+TEST_F(ArvoltDocuments, OpeningAFileTellsOfTheCopyAnUnfinishedSaveLeftBesideIt) {
+  const QString path = scratchFile("page.htm", "new part");
+  const QString copy = scratchFile("page (copy before saving).htm", "old text");
+  TEditForm* e = open(path, [&] {
+    script().answer(
+        QStringLiteral(
+            "A save of \"%1\" did not end, and the file may be incomplete. Its text from before that save is "
+            "kept beside it:\n\"%2\"\nCompare the two, and delete the copy once you no longer need it.")
+            .arg(path, "page (copy before saving).htm"),
+        platform::mrOk, [this, &path] {
+          ASSERT_NE(active(), nullptr);
+          EXPECT_EQ(text(active()), "new part");
+          EXPECT_EQ(active()->Caption(), path);
+        });
+  });
+  ASSERT_NE(e, nullptr);
+  ASSERT_EQ(script().prompts.size(), 1);
+  EXPECT_EQ(script().prompts[0].title, platform::appTitle());
+  EXPECT_EQ(script().prompts[0].icon, platform::PromptIcon::Information);
+  EXPECT_FALSE(e->IsModified());
+  EXPECT_EQ(readFile(copy), "old text");
 }
 
 // A recent file that is gone since: Re Open says so and opens nothing.

@@ -490,6 +490,7 @@ bool Form1::loadDocument(const QString& path) {
     return false;
   }
   fileStamp_ = read;
+  platform::tellOfCopiesBeforeSaving(path);
   return true;
 }
 
@@ -737,24 +738,29 @@ void Form1::mnupref_Click() {
 }
 
 void Form1::mnurichfont_Click() {
+  // The whole text is selected while the font is chosen, and takes it; after a cancelled dialog the
+  // selection the user had comes back, as nothing was done.
+  const int start = ui->RichText1->SelStart();
+  const int length = ui->RichText1->SelLength();
+  mnuselALL_Click();
   platform::FontDialog d;
   d.name = fontName_.isEmpty() ? ui->RichText1->font().family() : fontName_;
   d.size = fontSize_ > 0 ? fontSize_ : ui->RichText1->font().pointSizeF();
   // The command gives the text the face and the size alone: the dialog offers no style and no effects.
   d.styles = false;
   d.effects = false;
-  if (!platform::chooseFont(d)) return;
+  if (!platform::chooseFont(d)) {
+    ui->RichText1->setSelStart(start);
+    ui->RichText1->setSelLength(length);
+    return;
+  }
   fontName_ = d.name;
   fontSize_ = d.size;
-  // The whole text takes the font; the selection the user had is given back.
-  const int start = ui->RichText1->SelStart();
-  const int length = ui->RichText1->SelLength();
+  // The whole text takes the font and stays selected.
   formatting_ = true;
   mnuselALL_Click();
   ui->RichText1->setSelFontName(d.name);
   ui->RichText1->setSelFontSize(d.size);
-  ui->RichText1->setSelStart(start);
-  ui->RichText1->setSelLength(length);
   formatting_ = false;
 }
 

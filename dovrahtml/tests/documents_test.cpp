@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QScreen>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
@@ -159,6 +160,25 @@ TEST_F(DovrahDocuments, AFileThatCannotBeOpenedLeavesTheDocumentAsItWas) {
   EXPECT_EQ(history(QStringLiteral("0Exists")), QStringLiteral("<none>"));
 }
 
+// A save that did not end (the program killed half way) left a copy of the file's old text beside it:
+// opening the file shows its text and then says so, once; the copy stays.
+TEST_F(DovrahDocuments, OpeningAFileTellsOfTheCopyAnUnfinishedSaveLeftBesideIt) {
+  const QString path = scratchFile(QStringLiteral("page.htm"), "new part");
+  const QString copy = scratchFile(QStringLiteral("page (copy before saving).htm"), "old text");
+  script().chooseFile(path).answer(
+      QStringLiteral("A save of \"%1\" did not end, and the file may be incomplete. Its text from before that save is "
+                     "kept beside it:\n\"%2\"\nCompare the two, and delete the copy once you no longer need it.")
+          .arg(path, QStringLiteral("page (copy before saving).htm")),
+      platform::vbOK, [this] { EXPECT_EQ(editor().Text(), QStringLiteral("new part")); });
+  menu({"File...", "Open..."});
+  ASSERT_EQ(script().prompts.size(), 1);
+  EXPECT_EQ(script().prompts[0].title, kTitle);
+  EXPECT_EQ(script().prompts[0].icon, platform::PromptIcon::Information);
+  EXPECT_EQ(state().CurrentFile, path);
+  EXPECT_EQ(state().ChangeState, 0);
+  EXPECT_EQ(readFile(copy), "old text");
+}
+
 TEST_F(DovrahDocuments, OnlyARegularFileOpensAsADocument) {
   const QString fifo = scratch(QStringLiteral("pipe.htm"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -306,6 +326,42 @@ TEST_F(DovrahDocuments, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
     });
     EXPECT_EQ(readFile(path), QByteArray("<P>old</P>\r\n"));
   }
+}
+
+// A document opened through a link that another user planted in a folder all users share (as in /tmp):
+// Ctrl+S does not write the file the link leads to, which is the user's own; the message says why, the
+// link stays and the document stays changed.
+TEST_F(DovrahDocuments, ASaveThroughALinkAnotherUserPlantedInASharedFolderIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+  const QString shared = scratch(QStringLiteral("shared"));
+  const QString own = scratchFile(QStringLiteral("home/own.htm"), "<P>mine</P>\r\n");
+  ASSERT_TRUE(QDir().mkpath(shared));
+  ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+  for (const QString& nobodys : {scratch(QStringLiteral("home")), own})
+    ASSERT_EQ(::chown(QFile::encodeName(nobodys).constData(), 65534, 65534), 0);
+  const QString link = shared + QStringLiteral("/page.htm");
+  ASSERT_EQ(::symlink(QFile::encodeName(own).constData(), QFile::encodeName(link).constData()), 0);
+  ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 4321, 4321), 0);
+  open(link);
+  ASSERT_EQ(editor().Text(), QStringLiteral("<P>mine</P>\r\n"));
+  platform::testing::runInChild([&] {
+    ASSERT_TRUE(platform::testing::becomeNobody());
+    activate();
+    editor().setFocus();
+    platform::testing::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &editor());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("new "));
+    script().answer(QStringLiteral("Unable to save the file \"%1\".\n\"%1\" is a symbolic link that another user made "
+                                   "in a folder all users may write to: it is not followed")
+                        .arg(link));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(state().ChangeState, 2);
+    EXPECT_EQ(state().CurrentFile, link);
+  });
+  EXPECT_EQ(readFile(own), QByteArray("<P>mine</P>\r\n"));
+  EXPECT_EQ(QFileInfo(link).symLinkTarget(), own);
+  EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("page.htm")});
 }
 
 // A file another program wrote since the document was opened is written over only when the user says

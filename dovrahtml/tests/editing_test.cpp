@@ -281,16 +281,22 @@ TEST_F(DovrahEditing, TheKeyPanelsFollowInsertNumLockAndCapsLock) {
   }
 }
 
-TEST_F(DovrahEditing, FontAppliesToTheWholeTextAndGivesTheSelectionBack) {
-  setText(QStringLiteral("first line\r\nsecond line"), 3, 4);
-  script().chooseFont([](platform::FontDialog& d) {
+// Options > Font selects the whole text, which is chosen for and takes the font, and stays selected; a
+// cancelled dialog changes nothing and gives the selection back.
+TEST_F(DovrahEditing, FontAppliesToTheWholeTextWhichStaysSelected) {
+  const QString text = QStringLiteral("first line\r\nsecond line");
+  setText(text, 3, 4);
+  script().chooseFont([this](platform::FontDialog& d) {
+    EXPECT_EQ(editor().SelStart(), 0);
+    EXPECT_EQ(editor().SelLength(), editor().TextLength());
     EXPECT_FALSE(d.effects);
     d.name = QStringLiteral("DejaVu Serif");
     d.size = 15;
   });
   menu({"Options...", "Font..."});
-  EXPECT_EQ(editor().SelStart(), 3);
-  EXPECT_EQ(editor().SelLength(), 4);
+  EXPECT_EQ(editor().SelStart(), 0);
+  EXPECT_EQ(editor().SelLength(), editor().TextLength());
+  EXPECT_EQ(editor().SelText(), editor().Text());
   for (int pos : {1, 15}) {
     QTextCursor c(editor().document());
     c.setPosition(pos);
@@ -299,8 +305,10 @@ TEST_F(DovrahEditing, FontAppliesToTheWholeTextAndGivesTheSelectionBack) {
   }
   EXPECT_EQ(state().ChangeState, 0);
   // A cancelled dialog changes nothing.
+  setText(text, 3, 4);
   script().cancelFontDialog();
   menu({"Options...", "Font..."});
+  EXPECT_EQ(editor().SelStart(), 3);
   EXPECT_EQ(editor().SelLength(), 4);
 }
 

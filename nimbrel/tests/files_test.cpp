@@ -11,6 +11,7 @@
 #include <QTest>
 #include <sys/stat.h>
 
+#include "nimbrel.h"
 #include "platform/clipboard.h"
 #include "platform/prompts.h"
 #include "platform/settings.h"
@@ -68,6 +69,24 @@ TEST_F(NimbrelFiles, APastedLineOfAMegabyteIsSavedWhole) {
   script().chooseFile(path);
   choose({"File", "Save"});
   EXPECT_TRUE(readFile(path) == ("a\r\n" + line).toUtf8());
+}
+
+// A save that did not end (the program killed half way) left a copy of the file's old text beside it:
+// opening the file shows its text and then says so, once; the copy stays.
+TEST_F(NimbrelFiles, OpeningAFileTellsOfTheCopyAnUnfinishedSaveLeftBesideIt) {
+  const QString path = scratchFile("page.txt", "new part");
+  const QString copy = scratchFile("page (copy before saving).txt", "old text");
+  script().chooseFile(path).answer(
+      QStringLiteral("A save of \"%1\" did not end, and the file may be incomplete. Its text from before that save is "
+                     "kept beside it:\n\"%2\"\nCompare the two, and delete the copy once you no longer need it.")
+          .arg(path, "page (copy before saving).txt"),
+      platform::vbOK, [this] { EXPECT_EQ(text(), "new part"); });
+  choose({"File", "Open"});
+  ASSERT_EQ(script().prompts.size(), 1);
+  EXPECT_EQ(script().prompts[0].title, kAppTitle);
+  EXPECT_EQ(script().prompts[0].icon, platform::PromptIcon::Information);
+  EXPECT_EQ(caption(), "Nimbrel Edit: page.txt");
+  EXPECT_EQ(readFile(copy), "old text");
 }
 
 TEST_F(NimbrelFiles, SaveQuestionBeforeNew) {

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "platform/clipboard.h"
 #include "platform/settings.h"
@@ -107,6 +108,42 @@ TEST_F(NimbrelWindow, SettingsWrittenAtExitAreRestoredAtStart) {
   EXPECT_EQ(setting("WordWrap", "Wrap"), "True");
   EXPECT_EQ(setting("Toolbar", "Balloons"), "Yes");
   EXPECT_EQ(setting("Font", "Bold"), "False");
+}
+
+// A settings file whose lines end in CR alone, LF, CR LF or a mix (edited on another system) is read as
+// any other: word wrap stays off; and quitting, which writes every setting again as it is, leaves the file
+// byte for byte as it was.
+TEST_F(NimbrelWindow, SettingsKeptWithAnyLineEndAreReadAndLeftAsTheyAre) {
+  const QString file = platform::settingsFilePath("Nimbrel Edit");
+  choose({"Options", "Word Wrap"});  // off
+  choose({"File", "Exit"});
+  const QByteArray written = readFile(file);
+  ASSERT_TRUE(written.contains("Wrap=False\n"));
+  const QList<QByteArray> lines = written.split('\n');
+  struct Case {
+    const char* name;
+    std::function<QByteArray(qsizetype line)> end;
+  };
+  const Case cases[] = {
+      {"CR", [](qsizetype) { return QByteArray("\r"); }},
+      {"LF", [](qsizetype) { return QByteArray("\n"); }},
+      {"CR LF", [](qsizetype) { return QByteArray("\r\n"); }},
+      {"mixed",
+       [](qsizetype line) {
+         return QList<QByteArray>{"\r", "\n", "\r\n"}.at(line % 3);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QByteArray kept;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) kept += lines[i] + c.end(i);
+    platform::testing::writeFile(file, kept);
+    restart();
+    EXPECT_FALSE(ticked({"Options", "Word Wrap"}));
+    EXPECT_EQ(box(), control<platform::TextBox>(&window(), "txtEdit1"));
+    choose({"File", "Exit"});
+    EXPECT_EQ(readFile(file), kept);
+  }
 }
 
 TEST_F(NimbrelWindow, ClosingACancelledWindowWritesNothing) {

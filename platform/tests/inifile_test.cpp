@@ -149,6 +149,51 @@ TEST(IniFile, AWriteOfTheSameValueChangesNoByte) {
   }
 }
 
+// A line may end in CR LF, LF or CR alone, as editors of several systems leave it, and all three are read
+// alike. Writing a value that is there already changes no byte; a changed value keeps its line's end, and
+// a new line takes the end most of the file's lines have.
+TEST(IniFile, LinesEndedByCrOrLfOrBothAreReadAlikeAndKeepTheirEnds) {
+  struct Case {
+    const char* name;
+    QByteArray before;
+    QByteArray after;  // with Name=Serif, Size=10 and [New] K=v written
+  };
+  const Case cases[] = {
+      {"LF", "[Wrap]\nWrap=False\n[Font]\nName=Arial\n",
+       "[Wrap]\nWrap=False\n[Font]\nName=Serif\nSize=10\n\n[New]\nK=v\n"},
+      {"CR", "[Wrap]\rWrap=False\r[Font]\rName=Arial\r",
+       "[Wrap]\rWrap=False\r[Font]\rName=Serif\rSize=10\r\r[New]\rK=v\r"},
+      {"CR LF", "[Wrap]\r\nWrap=False\r\n[Font]\r\nName=Arial\r\n",
+       "[Wrap]\r\nWrap=False\r\n[Font]\r\nName=Serif\r\nSize=10\r\n\r\n[New]\r\nK=v\r\n"},
+      {"mixed, most of them CR", "[Wrap]\rWrap=False\r\n[Font]\rName=Arial\n",
+       "[Wrap]\rWrap=False\r\n[Font]\rName=Serif\nSize=10\r\r[New]\rK=v\r"},
+      {"CR, no end after the last line", "[Wrap]\rWrap=False\r[Font]\rName=Arial",
+       "[Wrap]\rWrap=False\r[Font]\rName=Serif\rSize=10\r\r[New]\rK=v"},
+      {"a blank line of each kind", "[Wrap]\r\rWrap=False\n\n[Font]\r\n\r\nName=Arial\r",
+       "[Wrap]\r\rWrap=False\n\n[Font]\r\n\r\nName=Serif\rSize=10\r\r[New]\rK=v\r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = scratchFile("ends.ini", c.before);
+    IniFile ini(path);
+    EXPECT_EQ(ini.readSections(), (QStringList{"Wrap", "Font"}));
+    EXPECT_EQ(ini.readString("Wrap", "Wrap"), "False");
+    EXPECT_EQ(ini.readSectionValues("Font"), (QList<QPair<QString, QString>>{{"Name", "Arial"}}));
+    ASSERT_TRUE(ini.writeStrings("Wrap", {{"Wrap", "False"}}));
+    ASSERT_TRUE(ini.writeStrings("Font", {{"Name", "Arial"}}));
+    EXPECT_EQ(readFile(path), c.before);
+    ASSERT_TRUE(ini.writeStrings("Font", {{"Name", "Serif"}, {"Size", "10"}}));
+    ASSERT_TRUE(ini.writeString("New", "K", "v"));
+    EXPECT_EQ(readFile(path), c.after);
+    EXPECT_EQ(ini.readString("Font", "Size"), "10");
+    // The settings store reads and writes its file the same way.
+    const QString store = testing::writeFile(settingsFilePath("App"), c.before);
+    EXPECT_EQ(GetSetting("App", "Wrap", "Wrap"), "False");
+    ASSERT_TRUE(SaveSetting("App", "Font", "Name", "Arial"));
+    EXPECT_EQ(readFile(store), c.before);
+  }
+}
+
 TEST(IniFile, ProgramsWritingOneFileAtOnceKeepEachOthersSections) {
   const QString path = QDir(folders().scratch).filePath("shared.ini");
   constexpr int kWriters = 3, kKeys = 60;

@@ -208,6 +208,72 @@ TEST(TextFile, ALinkIsFollowedAsTheSystemFollowsIt) {
   EXPECT_TRUE(QFileInfo(loop).isSymLink());
 }
 
+// A link in a sticky folder that every user may write to (such as /tmp) may have been planted there by
+// anyone, to lead a save to the user's own files: it is followed only where the system follows it for this
+// user (its guard for shared folders), when it is the user's own or the folder's owner's, or the folder is
+// not shared that way. Otherwise the save is refused and says why; the file it leads to and the link stay
+// as they were, and nothing new is in the folder. Root is held to the same rule, as by the system.
+TEST(TextFile, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give links to other users";
+  constexpr uid_t kRoot = 0, kOther = 4321, kNobody = 65534;
+  struct Case {
+    const char* name;
+    mode_t folderMode;
+    uid_t folderOwner, linkOwner;
+    bool byNobody;  // saved by "nobody", else by root
+    bool chain;     // the user saves through a link of the user's own that leads to the planted one
+    bool followed;
+  };
+  const Case cases[] = {
+      {"another user's link in a sticky folder all may write to", 01777, kRoot, kOther, true, false, false},
+      {"the same, saved through a link of the user's own", 01777, kRoot, kOther, true, true, false},
+      {"the same, saved by root", 01777, kRoot, kOther, false, false, false},
+      {"the user's own link there", 01777, kRoot, kNobody, true, false, true},
+      {"a link of the folder's owner", 01777, kOther, kOther, true, false, true},
+      {"another user's link in a folder all may write to, not sticky", 0777, kRoot, kOther, true, false, true},
+      {"another user's link in a sticky folder only its owner may write to", 01755, kRoot, kOther, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QDir root(QDir(testing::folders().scratch).filePath(c.name));
+    ASSERT_TRUE(root.mkpath("shared") && root.mkpath("home"));
+    const QString doc = testing::writeFile(root.filePath("home/doc.htm"), "old");
+    const QByteArray home = QFile::encodeName(root.filePath("home")),
+                     shared = QFile::encodeName(root.filePath("shared"));
+    ASSERT_EQ(::chown(home.constData(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(doc).constData(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(shared.constData(), c.folderOwner, c.folderOwner), 0);
+    ASSERT_EQ(::chmod(shared.constData(), c.folderMode), 0);
+    const QByteArray planted = shared + "/page.htm";
+    ASSERT_EQ(::symlink(QFile::encodeName(doc).constData(), planted.constData()), 0);
+    ASSERT_EQ(::lchown(planted.constData(), c.linkOwner, c.linkOwner), 0);
+    const QByteArray mine = home + "/mine.htm";
+    ASSERT_EQ(::symlink(planted.constData(), mine.constData()), 0);
+    ASSERT_EQ(::lchown(mine.constData(), kNobody, kNobody), 0);
+    const QString saved = QFile::decodeName(c.chain ? mine : planted);
+    testing::runInChild([&] {
+      if (c.byNobody) {
+        ASSERT_TRUE(testing::becomeNobody());
+      }
+      QString error;
+      EXPECT_EQ(writeFileAtomically(saved, "new", &error), c.followed) << error.toStdString();
+      if (!c.followed) {
+        EXPECT_EQ(error, QStringLiteral("\"%1\" is a symbolic link that another user made in a folder all users may "
+                                        "write to: it is not followed")
+                             .arg(QFile::decodeName(planted)));
+      }
+    });
+    EXPECT_EQ(readFile(doc), c.followed ? "new" : "old");
+    EXPECT_EQ(QFileInfo(QFile::decodeName(planted)).symLinkTarget(), doc);
+    EXPECT_EQ(QDir(QFile::decodeName(shared))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"page.htm"});
+    EXPECT_EQ(
+        QDir(QFile::decodeName(home)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        (QStringList{"doc.htm", "mine.htm"}));
+  }
+}
+
 struct stat statOf(const QString& path) {
   struct stat st {};
   EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
@@ -315,12 +381,97 @@ TEST(TextFile, AnInPlaceWriteKilledHalfWayLeavesAWholeCopyOfTheOldTextBesideTheF
     for (const QString& name : filesIn(folder))
       if (readFile(folder + "/" + name) == old) whole << name;
     ASSERT_EQ(whole, QStringList{"page (copy before saving).htm"});
+    EXPECT_EQ(copiesBeforeSaving(path), QStringList{folder + "/page (copy before saving).htm"});
     QString error;
     ASSERT_TRUE(writeFileAtomically(path, "saved again", &error)) << error.toStdString();
     EXPECT_EQ(readFile(folder + "/" + whole[0]), old);
     EXPECT_EQ(filesIn(folder), (QStringList{"index.htm", "page (copy before saving).htm", "page.htm"}));
   }
   EXPECT_TRUE(halfWay) << "every write was over before the kill came";
+}
+
+// Opening a document beside which copies of its old text were left by saves that did not end tells the
+// user, in one message, which they are and what they hold; only files of exactly those names count, in
+// the order of their numbers, and nothing is removed.
+TEST(TextFile, OpeningAFileTellsOfTheCopiesThatUnfinishedSavesLeftBesideIt) {
+  const QString one =
+      "A save of \"%1\" did not end, and the file may be incomplete. Its text from before that save is "
+      "kept beside it:%2\nCompare the two, and delete the copy once you no longer need it.";
+  const QString several =
+      "Saves of \"%1\" did not end, and the file may be incomplete. Its text from before each of "
+      "those saves is kept beside it:%2\nCompare them, and delete the copies once you no longer "
+      "need them.";
+  struct Case {
+    const char* name;
+    QString opened;                                  // in the case's folder
+    QStringList files;                               // beside it (a name ending in "/" is a folder)
+    std::vector<std::pair<QString, QString>> links;  // link, what it points to
+    QStringList copies;                              // what copiesBeforeSaving finds, in the case's folder
+    QString message;                                 // with %1 the opened path, <case> the case's folder
+  };
+  const std::vector<Case> cases = {
+      {"no copy", "page.htm", {}, {}, {}, {}},
+      {"one copy",
+       "page.htm",
+       {"page (copy before saving).htm"},
+       {},
+       {"page (copy before saving).htm"},
+       one.arg("%1", "\n\"page (copy before saving).htm\"")},
+      {"copies in the order of their numbers",
+       "page.htm",
+       {"page (copy before saving 10).htm", "page (copy before saving 2).htm", "page (copy before saving).htm"},
+       {},
+       {"page (copy before saving).htm", "page (copy before saving 2).htm", "page (copy before saving 10).htm"},
+       several.arg("%1",
+                   "\n\"page (copy before saving).htm\"\n\"page (copy before saving 2).htm\"\n"
+                   "\"page (copy before saving 10).htm\"")},
+      {"names that are not its copies",
+       "page.htm",
+       {"page (copy before saving).html", "page (copy before saving 1).htm", "page (copy before saving 02).htm",
+        "page (copy before saving x).htm", "other (copy before saving).htm", "page (copy before saving 3).htm/",
+        "page.htm (copy before saving)"},
+       {},
+       {},
+       {}},
+      {"a file without a type",
+       "README",
+       {"README (copy before saving)"},
+       {},
+       {"README (copy before saving)"},
+       one.arg("%1", "\n\"README (copy before saving)\"")},
+      {"a link to a file in another folder",
+       "site/page.htm",
+       {"real/page (copy before saving).htm", "site/page (copy before saving).htm"},
+       {{"site/page.htm", "../real/page.htm"}},
+       {"real/page (copy before saving).htm"},
+       one.arg("%1", "\n\"<case>/real/page (copy before saving).htm\"")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QDir root(QDir(testing::folders().scratch).filePath(c.name));
+    ASSERT_TRUE(root.mkpath("real") && root.mkpath("site"));
+    testing::writeFile(root.filePath(c.links.empty() ? c.opened : "real/page.htm"), "new part");
+    for (const QString& file : c.files) {
+      if (file.endsWith('/')) ASSERT_TRUE(root.mkpath(file));
+      else testing::writeFile(root.filePath(file), "old text");
+    }
+    for (const auto& [link, to] : c.links)
+      ASSERT_EQ(::symlink(QFile::encodeName(to).constData(), QFile::encodeName(root.filePath(link)).constData()), 0);
+    const QString opened = root.filePath(c.opened);
+    QStringList copies;
+    for (const QString& copy : c.copies) copies << root.filePath(copy);
+    EXPECT_EQ(copiesBeforeSaving(opened), copies);
+    // Beside a link, the copies beside the file it leads to, by their whole path.
+    const QString message =
+        c.message.isEmpty() ? QString() : QString(c.message).replace("<case>", root.path()).arg(opened);
+    if (!message.isEmpty()) testing::script().answer(message);
+    tellOfCopiesBeforeSaving(opened);
+    EXPECT_TRUE(testing::script().finished()) << testing::script().pendingText().toStdString();
+    ASSERT_EQ(testing::script().prompts.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) EXPECT_EQ(testing::script().prompts.last().icon, PromptIcon::Information);
+    testing::script().clear();
+    for (const QString& file : c.files) EXPECT_TRUE(QFileInfo::exists(root.filePath(file))) << file.toStdString();
+  }
 }
 
 // A save killed half way leaves its hidden new file behind; the next save of the same file removes it,

@@ -137,6 +137,7 @@ frmNotePad* OpenDocumentFile(const QString& path) {
     return nullptr;
   }
   platform::resumeNext([] { EnableToolbarButtons(); });
+  platform::tellOfCopiesBeforeSaving(path);
   return form;
 }
 

@@ -5,6 +5,7 @@
 
 #include "TessalyFixture.h"
 #include "editor/Files.h"
+#include "editor/Globals.h"
 #include "editor/RecentFiles.h"
 #include "platform/textfile.h"
 #include "platform/testing/faults.h"
@@ -164,6 +165,29 @@ TEST_F(TessalyFiles, AFileThatCannotBeReadOpensNoWindowAndLeavesTheActiveDocumen
   EXPECT_EQ(script().prompts.last().icon, platform::PromptIcon::None);
   // The chosen path still joins the recent-file list.
   EXPECT_EQ(shownEntries(frame.get()), QStringList{missing});
+}
+
+// A save that did not end (the program killed half way) left a copy of the file's old text beside it:
+// opening the file shows it in its window and then says so, once; the copy stays.
+TEST_F(TessalyFiles, OpeningAFileTellsOfTheCopyAnUnfinishedSaveLeftBesideIt) {
+  start();
+  const QString path = scratchFile("page.htm", "new part");
+  const QString copy = scratchFile("page (copy before saving).htm", "old text");
+  script().chooseFile(path).answer(
+      QStringLiteral("A save of \"%1\" did not end, and the file may be incomplete. Its text from before that save is "
+                     "kept beside it:\n\"%2\"\nCompare the two, and delete the copy once you no longer need it.")
+          .arg(path, "page (copy before saving).htm"),
+      platform::vbOK, [this, &path] {
+        ASSERT_NE(active(), nullptr);
+        EXPECT_EQ(active()->Caption(), path);
+        EXPECT_EQ(active()->editor()->Text(), "new part");
+      });
+  choose({"File", "Open"});
+  ASSERT_EQ(script().prompts.size(), 1);
+  EXPECT_EQ(script().prompts[0].title, kProgramTitle);
+  EXPECT_EQ(script().prompts[0].icon, platform::PromptIcon::Information);
+  EXPECT_EQ(active()->Caption(), path);
+  EXPECT_EQ(readFile(copy), "old text");
 }
 
 TEST_F(TessalyFiles, CancelInTheOpenDialogDoesNothing) {
