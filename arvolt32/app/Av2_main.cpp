@@ -475,8 +475,9 @@ void TFrameForm::FormDestroy() {
 
 void TFrameForm::closeEvent(QCloseEvent* event) {
   // The children close first, each asking about unsaved changes; one that stays open keeps the frame open.
-  for (QMdiSubWindow* w : mdiChildren()) {
-    if (!w->close()) {
+  // (While one asks, another may close by itself.)
+  for (const QPointer<QMdiSubWindow>& w : followedChildren()) {
+    if (w && !w->close()) {
       event->ignore();
       return;
     }
@@ -576,9 +577,12 @@ void TFrameForm::InsSymSingle(QObject* Sender) {
 }
 
 void TFrameForm::CommentSBClick() {
+  // The comment goes into the document the user asked from, which waits for it.
+  TEditForm* e = ActiveEditor();
+  const TEditForm::TBusy busy(e);
   const QString text = platform::InputBox(QStringLiteral("Comment"), QStringLiteral("Comments"), QString());
   if (text.isEmpty()) return;
-  if (TEditForm* e = ActiveEditor()) e->InsertText(QStringLiteral("<!-- ") + text + QStringLiteral(" -->"));
+  if (e) e->InsertText(QStringLiteral("<!-- ") + text + QStringLiteral(" -->"));
 }
 
 void TFrameForm::Wizard1Click() {

@@ -130,6 +130,9 @@ class TFrameForm : public QMainWindow {
   QList<QMdiSubWindow*> mdiChildren() const;
   // The editor windows, front one first.
   QList<TEditForm*> editors() const;
+  // The child windows as mdiChildren() lists them, each followed while a step on another waits for the
+  // user: the entry of a window that closes meanwhile becomes empty.
+  QList<QPointer<QMdiSubWindow>> followedChildren() const;
   QMdiSubWindow* childWindowOf(TEditForm* Editor) const;
   // The first editor window (front first) whose file name is Name exactly, or none.
   TEditForm* editorOfFile(const QString& Name) const;

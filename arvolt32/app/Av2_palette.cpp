@@ -120,11 +120,7 @@ void TFrameForm::PaintBox1MouseUp() {
   for (int i = 0; i < TagCount && index < 0; ++i)
     if (TagNames[size_t(i)] == upper) index = i;
   if (index >= 0) {
-    editor->ChDirToDocument();
-    TagBuffer buffer;
-    if (!TagEditors[size_t(index)](buffer, lc)) return;
-    if (item->EndTag) editor->WrapSelection(word + QLatin1Char(' ') + buffer, word, item->Break);
-    else editor->InsertText(QLatin1Char('<') + word + QLatin1Char(' ') + buffer + QLatin1Char('>'));
+    editor->insertPaletteTag(index, word, item->EndTag, item->Break);
     return;
   }
   if (item->EndTag) editor->WrapSelectionPlain(word, item->Break);

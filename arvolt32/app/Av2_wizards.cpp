@@ -17,6 +17,7 @@
 namespace arvolt32 {
 
 void TEditForm::TableWizard() {
+  const TBusy busy(this);
   TTableDialog dialog;
   if (platform::execModal(dialog) == platform::mrOk) {
     const TUndoStep step(*LEdit());
@@ -25,6 +26,7 @@ void TEditForm::TableWizard() {
 }
 
 void TEditForm::ListWizardUL() {
+  const TBusy busy(this);
   TListDialog dialog;
   if (platform::execModal(dialog) == platform::mrOk) {
     const TUndoStep step(*LEdit());
@@ -33,6 +35,7 @@ void TEditForm::ListWizardUL() {
 }
 
 void TEditForm::ListWizardOL() {
+  const TBusy busy(this);
   TListDialog dialog;
   if (platform::execModal(dialog) == platform::mrOk) {
     const TUndoStep step(*LEdit());
@@ -43,6 +46,7 @@ void TEditForm::ListWizardOL() {
 void TEditForm::ImageMapWizard() {
   // The picture's file chooser starts beside the document, and its name is written relative to it.
   ChDirToDocument();
+  const TBusy busy(this);
   TForm_Imgm form;
   if (platform::execModal(form) == platform::mrOk) {
     const TUndoStep step(*LEdit());
