@@ -754,6 +754,25 @@ TEST_F(ArvoltWizards, AreasOnOneLineAndAMapWithoutANameAreChangedInPlace) {
             "<map NAME=\"m1\" id=m><area href=a.htm><AREA COORDS=\"100,100,120,120\" HREF=\"\"></map>");
 }
 
+TEST_F(ArvoltWizards, AreasWrittenXhtmlStyleKeepTheirClosingSlash) {
+  TEditForm* e = open("<map name=m>\r\n<area coords=\"5,5,40,40\" href=\"b.htm\"/>\r\n<area nohref />\r\n</map>");
+  edit(e)->SelectAll();
+  script().modal("Form_Imgm", [](QDialog& d) {
+    const QList<THotSpot*> spots = spotsOf(d);
+    ASSERT_EQ(spots.size(), 2);
+    EXPECT_EQ(shownFor(d, spots[0]), "5, 5, 40, 40 b.htm");
+    platform::testing::activate(&d);
+    QTest::mouseClick(spots[0], Qt::LeftButton, {}, QPoint(3, 3));
+    giveAddress(d, "c.htm");
+    QTest::mouseClick(spots[1], Qt::LeftButton, {}, QPoint(3, 3));
+    giveAddress(d, "d.htm");
+    EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
+  });
+  EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
+  EXPECT_EQ(edit(e)->Text(), "<map name=m>\r\n<area coords=\"5,5,40,40\" href=\"c.htm\"/>\r\n"
+                             "<area HREF=\"d.htm\" />\r\n</map>");
+}
+
 TEST_F(ArvoltWizards, AreasWithCoordinatesNoWindowCanShowAreKeptAsTheyAre) {
   // Coordinates at the ends of the whole numbers are not drawn (nor do they overflow a size); they stay
   // as typed while another area is moved.
