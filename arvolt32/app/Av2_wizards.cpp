@@ -72,8 +72,9 @@ void TEditForm::EditImageMap1Click() {
   // the text as written, so that the map's name and the addresses keep their case.
   const QString text = *block;
   const QString lower = lowerAZ(text);
-  const QString end = QStringLiteral("</map>");
-  const qsizetype close = lower.indexOf(end);
+  const QLatin1String end("</map>");
+  // A "</map>" in a comment ends nothing.
+  const qsizetype close = markupIndexOf(lower, end);
   if (close < 0) {
     platform::ShowMessage(QStringLiteral("Ending </MAP> tag missing"));
     return;

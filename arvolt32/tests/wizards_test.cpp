@@ -931,6 +931,28 @@ TEST_F(ArvoltWizards, TheWritersTakeTheDocumentsLineEnds) {
   }
 }
 
+TEST_F(ArvoltWizards, AMapWithAClosingTagInACommentIsEditedWhole) {
+  const QByteArray map =
+      "<map name=\"nav\">\r\n"
+      "  <!-- note: </map> is here, and <area href=no.htm> too -->\r\n"
+      "  <area coords=\"0,0,50,20\" href=\"a.htm\">\r\n"
+      "</map>";
+  TEditForm* e = open("<p>\r\n" + map + "\r\n");
+  select(e, 2, 0, 5, 6);
+  script().modal("Form_Imgm", [](QDialog& d) {
+    EXPECT_EQ(control<QLineEdit>(d, "NameE")->text(), "nav");
+    ASSERT_EQ(spotsOf(d).size(), 1);
+    EXPECT_EQ(shownFor(d, spotsOf(d)[0]), "0, 0, 50, 20 a.htm");
+    control<QLineEdit>(d, "NameE")->setText("top");
+    EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
+  });
+  EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
+  EXPECT_TRUE(script().finished());
+  QString changed = "<p>\r\n" + QString::fromLatin1(map) + "\r\n";
+  changed.replace("<map name=\"nav\">", "<map name=\"top\">");
+  EXPECT_EQ(edit(e)->Text(), changed);
+}
+
 TEST_F(ArvoltWizards, EditImageMapChecksTheSelection) {
   struct Case {
     const char* text;
@@ -943,6 +965,21 @@ TEST_F(ArvoltWizards, EditImageMapChecksTheSelection) {
   };
   int page = 0;
   for (const Case& c : cases) {
+    TEditForm* e = open(c.text, 1, 0, QStringLiteral("bad%1.htm").arg(++page));
+    edit(e)->SelectAll();
+    script().answer(c.message);
+    EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
+    EXPECT_EQ(edit(e)->Text(), QString::fromLatin1(c.text));
+    EXPECT_TRUE(script().finished()) << c.text;
+  }
+  // A "</map>" in a comment is no markup: it ends no map.
+  const Case commented[] = {
+      {"<map name=x><!-- </map> -->", "Ending </MAP> tag missing"},
+      {"<map name=x><!-- </map>", "Ending </MAP> tag missing"},
+      {"<map name=x><!-- </map> --></map><map name=y></map>",
+       "Highlighted text incorrect - \r\nHighlight text from <MAP> to </MAP>"},
+  };
+  for (const Case& c : commented) {
     TEditForm* e = open(c.text, 1, 0, QStringLiteral("bad%1.htm").arg(++page));
     edit(e)->SelectAll();
     script().answer(c.message);
