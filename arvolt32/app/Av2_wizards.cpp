@@ -87,6 +87,8 @@ void TEditForm::EditImageMap1Click() {
     platform::ShowMessage(QStringLiteral("Selected text does not start with <MAP> tag"));
     return;
   }
+  // The editor's file choosers start beside the document, as for a new map.
+  ChDirToDocument();
   TForm_Imgm form(this);
   readImageMap(form, text);
   // A map left as it was keeps its text in the document.
