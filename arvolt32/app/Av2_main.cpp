@@ -446,6 +446,10 @@ bool TFrameForm::FormCreate() {
   ui->Explore->setVisible(FSettings->Explore);
   FRowHeight = QFontMetrics(ui->PaintBox1->font()).height() + 3;
   SelectPaletteGroup(ui->VTab1->ItemIndex());
+  // The palette grew for its names with this system's fonts: the frame is as much wider, so that its
+  // document area keeps the room the form gives it and a new editor window opens there whole, at its
+  // own size. A place saved at the last exit replaces this first size when the frame shows.
+  if (!ui->HTMLToolBar->isHidden()) resize(width() + ui->HTMLToolBar->maximumWidth() - kPaletteWidth, height());
   ui->FilterComboBox1->setFilter(FSettings->DocFilter);
   AssignButtonTags();
   cmdFileClick();

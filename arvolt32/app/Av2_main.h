@@ -260,6 +260,9 @@ class TFrameForm : public QMainWindow {
   platform::TMRUManager* MRUManager1 = nullptr;
 };
 
+// The width of the palette as the form has it; it grows where its names need more.
+constexpr int kPaletteWidth = 102;
+
 // The program's icon.
 QIcon programIcon();
 

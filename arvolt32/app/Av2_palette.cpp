@@ -60,7 +60,6 @@ void TFrameForm::fitPalette() {
   // The palette is 102 pixels wide, or as wide as the longest name of all its pages needs (each row's
   // text stands 3 pixels in from its sides, and room is kept for the scroll bar), up to a width that
   // leaves the documents their room.
-  constexpr int kPaletteWidth = 102;
   constexpr int kWidest = 240;
   const QFontMetrics fm(ui->PaintBox1->font());
   int text = 0;
