@@ -52,12 +52,11 @@ class TDesktopMenu {
   QString error_;
 };
 
-// A conversation with the program manager that creates a group and adds items to it by execute commands.
-class TProgMan : public platform::DdeClientConv {
- public:
-  TProgMan() = default;
-  ~TProgMan();
+class TProgMan;
 
+// The published properties of the program manager's conversation: what to install, and the events of
+// its refusals.
+struct TProgManProperties {
   // One line per item: command line, name and icon, separated by ",".
   QStringList programItems;
   QString programGroup;
@@ -65,6 +64,13 @@ class TProgMan : public platform::DdeClientConv {
   // Called when the group command, or an item command, is refused (or no conversation is open).
   std::function<void(TProgMan*)> OnGroupError;
   std::function<void(TProgMan*)> OnItemError;
+};
+
+// A conversation with the program manager that creates a group and adds items to it by execute commands.
+class TProgMan : public platform::DdeClientConv, public TProgManProperties {
+ public:
+  TProgMan() = default;
+  ~TProgMan();
 
   // Connect, create the group, add every item, disconnect.
   void ProgManInstall();
