@@ -182,7 +182,7 @@ class TEditForm : public QMainWindow {
   TColor TextColor = clBlack;
   platform::TFormStorage* FormStorage1 = nullptr;  // owned by the window
   bool destroyed_ = false;
-  int busy_ = 0;  // the window's commands running (TBusy)
+  int busy_ = 0;              // the window's commands running (TBusy)
   bool syncBrowser_ = false;  // the checks of SyncBrowser1 and SyncBrowser2
   platform::FileStamp fileStamp_;  // the document's file as this window last read or wrote it
 };

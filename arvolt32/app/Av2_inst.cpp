@@ -24,7 +24,8 @@ const QString kVendor = QStringLiteral("arvolt32");
 QString fileId(const QString& name) {
   QString id;
   for (const QChar c : name.toLower()) {
-    const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    const bool plain =
+        (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
     if (plain) id += c;
     else if (!id.endsWith(QLatin1Char('-'))) id += QLatin1Char('-');
   }
@@ -64,7 +65,9 @@ QString xmlText(QString text) {
 // with the system's reason.
 bool makeFolder(const QString& path, QString& error) {
   const QByteArray name = QFile::encodeName(path);
-  const auto made = [&] { return ::mkdir(name.constData(), 0700) == 0 || (errno == EEXIST && QFileInfo(path).isDir()); };
+  const auto made = [&] {
+    return ::mkdir(name.constData(), 0700) == 0 || (errno == EEXIST && QFileInfo(path).isDir());
+  };
   if (made()) return true;
   if (errno == ENOENT) {
     const QString parent = QFileInfo(path).absolutePath();
@@ -135,7 +138,8 @@ bool TDesktopMenu::createGroup(const QString& Name) {
   group_ = Name;
   items_.clear();
   const QString id = kVendor + QLatin1Char('-') + fileId(Name);
-  const QString directory = QStringLiteral("[Desktop Entry]\nType=Directory\nVersion=1.0\nName=%1\n").arg(entryValue(Name));
+  const QString directory =
+      QStringLiteral("[Desktop Entry]\nType=Directory\nVersion=1.0\nName=%1\n").arg(entryValue(Name));
   return write(dataHome() + QStringLiteral("/desktop-directories/") + id + QStringLiteral(".directory"), directory) &&
          writeMenu();
 }
@@ -146,8 +150,8 @@ bool TDesktopMenu::addItem(const QString& CommandLine, const QString& Name, cons
     error_ = QStringLiteral("No program group to add %1 to.").arg(Name);
     return false;
   }
-  const QString file = kVendor + QLatin1Char('-') + fileId(QFileInfo(CommandLine).completeBaseName()) +
-                       QStringLiteral(".desktop");
+  const QString file =
+      kVendor + QLatin1Char('-') + fileId(QFileInfo(CommandLine).completeBaseName()) + QStringLiteral(".desktop");
   QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\n");
   entry += QStringLiteral("Name=%1\n").arg(entryValue(Name.isEmpty() ? QFileInfo(CommandLine).fileName() : Name));
   entry += QStringLiteral("Exec=%1\n").arg(execLine(CommandLine));

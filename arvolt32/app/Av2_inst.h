@@ -47,8 +47,8 @@ class TDesktopMenu {
   bool writeMenu();
   bool write(const QString& Path, const QString& Text);
 
-  QString group_;       // the group created last
-  QStringList items_;   // its desktop entries (file names), in the order they were added
+  QString group_;      // the group created last
+  QStringList items_;  // its desktop entries (file names), in the order they were added
   QString error_;
 };
 

@@ -52,8 +52,8 @@ struct MenuFolders {
   QString directory() const { return data + "/desktop-directories/arvolt32-arvolt32.directory"; }
   // The desktop entry of this program file.
   QString entry() const {
-    return data + "/applications/arvolt32-" + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().replace('_', '-') +
-           ".desktop";
+    return data + "/applications/arvolt32-" +
+           QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().replace('_', '-') + ".desktop";
   }
 };
 
@@ -98,19 +98,20 @@ TEST(ArvoltInstall, WithoutAProgramManagerTheGroupGoesIntoTheDesktopsMenu) {
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(script().prompts.isEmpty());
     EXPECT_TRUE(testing::editorsOf(frame.get()).isEmpty());
-    EXPECT_EQ(platform::testing::readFile(folders.menu()),
-              "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-              " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
-              "<Menu>\n"
-              "  <Name>Applications</Name>\n"
-              "  <Menu>\n"
-              "    <Name>Arvolt32</Name>\n"
-              "    <Directory>arvolt32-arvolt32.directory</Directory>\n"
-              "    <Include>\n"
-              "      <Filename>" + entryFile.toUtf8() + "</Filename>\n"
-              "    </Include>\n"
-              "  </Menu>\n"
-              "</Menu>\n");
+    const QByteArray menu =
+        "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+        " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
+        "<Menu>\n"
+        "  <Name>Applications</Name>\n"
+        "  <Menu>\n"
+        "    <Name>Arvolt32</Name>\n"
+        "    <Directory>arvolt32-arvolt32.directory</Directory>\n"
+        "    <Include>\n"
+        "      <Filename>ENTRY</Filename>\n"
+        "    </Include>\n"
+        "  </Menu>\n"
+        "</Menu>\n";
+    EXPECT_EQ(platform::testing::readFile(folders.menu()), QByteArray(menu).replace("ENTRY", entryFile.toUtf8()));
     EXPECT_EQ(platform::testing::readFile(folders.directory()),
               "[Desktop Entry]\nType=Directory\nVersion=1.0\nName=Arvolt32\n");
     EXPECT_EQ(platform::testing::readFile(folders.entry()),
@@ -145,7 +146,8 @@ TEST(ArvoltInstall, TheMenuGoesUnderTheHomeFolderWithoutAnAbsoluteFolderSet) {
             "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Run It\nExec=\"/opt/my tools/run it.sh\"\n"
             "Icon=run-it\nTerminal=false\n");
   EXPECT_TRUE(QFileInfo::exists(home + "/.local/share/desktop-directories/arvolt32-my-tools.directory"));
-  EXPECT_TRUE(QFileInfo::exists(platform::testing::folders().config + "/menus/applications-merged/arvolt32-my-tools.menu"));
+  const QString menus = platform::testing::folders().config + "/menus/applications-merged/";
+  EXPECT_TRUE(QFileInfo::exists(menus + "arvolt32-my-tools.menu"));
 }
 
 TEST(ArvoltInstall, TheProgramsPathIsOneQuotedArgumentOfTheEntry) {
@@ -164,7 +166,8 @@ TEST(ArvoltInstall, TheProgramsPathIsOneQuotedArgumentOfTheEntry) {
       {"/opt/semi;colon & <more>|'q'~#*?()", R"x("/opt/semi;colon & <more>|'q'~#*?()")x"},
       {"/opt/line\nbreak", R"("/opt/line\nbreak")"},
   };
-  for (const auto& c : cases) EXPECT_EQ(TDesktopMenu::execLine(QString::fromUtf8(c.path)), QString::fromUtf8(c.exec)) << c.path;
+  for (const auto& c : cases)
+    EXPECT_EQ(TDesktopMenu::execLine(QString::fromUtf8(c.path)), QString::fromUtf8(c.exec)) << c.path;
 }
 
 TEST(ArvoltInstall, AMenuThatCannotBeWrittenIsReportedWithTheReason) {

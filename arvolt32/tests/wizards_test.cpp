@@ -771,8 +771,9 @@ TEST_F(ArvoltWizards, AreasWrittenXhtmlStyleKeepTheirClosingSlash) {
     EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
   });
   EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
-  EXPECT_EQ(edit(e)->Text(), "<map name=m>\r\n<area coords=\"5,5,40,40\" href=\"c.htm\"/>\r\n"
-                             "<area HREF=\"d.htm\" />\r\n</map>");
+  EXPECT_EQ(edit(e)->Text(),
+            "<map name=m>\r\n<area coords=\"5,5,40,40\" href=\"c.htm\"/>\r\n"
+            "<area HREF=\"d.htm\" />\r\n</map>");
 }
 
 TEST_F(ArvoltWizards, AreasWithCoordinatesNoWindowCanShowAreKeptAsTheyAre) {
@@ -1006,7 +1007,8 @@ TEST_F(ArvoltWizards, TheMapEditorsChoosersOpenBesideThePageElseInTheLastFolderE
   EXPECT_EQ(mapChooserFolders([this] { return choose({"Text", "Edit Image Map"}); }), QStringList({web, web}));
   elsewhere();
   focus(page);
-  EXPECT_EQ(mapChooserFolders([this] { return fromToolButton("Insert Image", "Map Wizard..."); }), QStringList({web, web}));
+  EXPECT_EQ(mapChooserFolders([this] { return fromToolButton("Insert Image", "Map Wizard..."); }),
+            QStringList({web, web}));
   // A new page: the folder last chosen for a document, else home.
   for (const QString& lastFolder : {QString(), last}) {
     SCOPED_TRACE(lastFolder.toStdString());
@@ -1020,7 +1022,10 @@ TEST_F(ArvoltWizards, TheMapEditorsChoosersOpenBesideThePageElseInTheLastFolderE
     focus(untitled);
     edit(untitled)->SelectAll();
     const QString expected = lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
-    EXPECT_EQ(mapChooserFolders([this] { return choose({"Text", "Edit Image Map"}); }), QStringList({expected, expected}));
+    EXPECT_EQ(mapChooserFolders([this] {
+                return choose({"Text", "Edit Image Map"});
+              }),
+              QStringList({expected, expected}));
     script().answer("Save Changes to 'Untitled'?", platform::mrNo);
     windowOf(untitled)->close();
     processEvents();
