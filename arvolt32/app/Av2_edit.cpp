@@ -55,8 +55,7 @@ TEditForm::TEditForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   ui->MainMenu1->hide();
   setWindowTitle(QStringLiteral("Untitled"));
 
-  using platform::guarded;
-  const auto on = [this](QAction* a, auto handler) { connect(a, &QAction::triggered, this, guarded(handler)); };
+  const auto on = [this](QAction* a, auto handler) { connect(a, &QAction::triggered, this, command(handler)); };
   on(ui->Undo1, [this] { Undo1Click(); });
   on(ui->Undo2, [this] { Undo1Click(); });
   on(ui->Redo1, [this] { Redo1Click(); });
@@ -79,11 +78,11 @@ TEditForm::TEditForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   on(ui->SelectAll2, [this] { SelectAll(); });
   on(ui->AutoIndent1, [this] { AutoIndent1Click(); });
   on(ui->WordWrap1, [this] { WordWrap1Click(); });
-  connect(ui->SyntaxHighlight1, &QAction::triggered, this, guarded([this] {
-            // Either item flips the pop-up item's check, and the colouring follows it.
-            ui->syntaxHL->setChecked(!ui->syntaxHL->isChecked());
-            syntaxHLClick();
-          }));
+  on(ui->SyntaxHighlight1, [this] {
+    // Either item flips the pop-up item's check, and the colouring follows it.
+    ui->syntaxHL->setChecked(!ui->syntaxHL->isChecked());
+    syntaxHLClick();
+  });
   on(ui->syntaxHL, [this] { syntaxHLClick(); });
   on(ui->StripHTMLTags1, [this] { StripHTMLClick(); });
   on(ui->StripHTML, [this] { StripHTMLClick(); });
@@ -97,13 +96,13 @@ TEditForm::TEditForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   on(ui->Uppercase1, [this] { Uppercase1Click(); });
   on(ui->CheckSpelling1, [this] { CheckSpelling1Click(); });
   for (QAction* a : {ui->Bold1, ui->Italic1, ui->Underline1}) {
-    connect(a, &QAction::triggered, this, guarded([this, a] { InsSym(a); }));
+    on(a, [this, a] { InsSym(a); });
     // Their short cuts work while the editor has the focus.
     a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     ui->LEdit->addAction(a);
   }
-  connect(ui->Edit1, &QMenu::aboutToShow, this, guarded([this] { UpdateEditItems(); }));
-  connect(ui->Text1, &QMenu::aboutToShow, this, guarded([this] { UpdateEditItems(); }));
+  connect(ui->Edit1, &QMenu::aboutToShow, this, command([this] { UpdateEditItems(); }));
+  connect(ui->Text1, &QMenu::aboutToShow, this, command([this] { UpdateEditItems(); }));
   connect(ui->LEdit, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { platform::runHandler([&] { SetPopUpItems(at); }); });
   connect(ui->ScrollBar1, &QScrollBar::valueChanged, this,
@@ -117,7 +116,7 @@ TEditForm::TEditForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   e->OnChangeMode = [this] { platform::runHandler([this] { LEditChangeMode(); }); };
   e->OnHorzScroll = [this] { platform::runHandler([this] { LEditHorzScroll(); }); };
   e->OnWordClick = [this](int kind, const QString& word, int position) {
-    platform::runHandler([&] { LEditWordClick32(kind, word, position); });
+    command([&] { LEditWordClick32(kind, word, position); })();
   };
   // The frame tells the window when it becomes the active child.
   new TChildActivation(this, [this] { platform::runHandler([this] { FormActivate(); }); });
@@ -125,6 +124,14 @@ TEditForm::TEditForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
 }
 
 TEditForm::~TEditForm() { FormDestroy(); }
+
+TEditForm::TBusy::TBusy(TEditForm* Window) : window_(Window) {
+  if (window_) ++window_->busy_;
+}
+
+TEditForm::TBusy::~TBusy() {
+  if (window_) --window_->busy_;
+}
 
 platform::TLEdit* TEditForm::LEdit() const { return ui->LEdit; }
 QMenu* TEditForm::editMenu() const { return ui->Edit1; }
@@ -181,8 +188,13 @@ void TEditForm::FormActivate() {
 }
 
 void TEditForm::closeEvent(QCloseEvent* event) {
+  // A window whose command waits for the user (a dialog of its own, the question below) stays open.
+  if (busy()) {
+    event->ignore();
+    return;
+  }
   bool canClose = true;
-  platform::runHandler([&] { canClose = FormCloseQuery(); });
+  command([&] { canClose = FormCloseQuery(); })();
   if (!canClose) {
     event->ignore();
     return;
@@ -253,6 +265,7 @@ void TEditForm::New() {
 }
 
 bool TEditForm::Open(const QString& Name) {
+  const TBusy busy(this);  // a file that cannot be read is reported while the window waits to go
   // The window takes the file's name only once the file loaded. A new window that was to show the file
   // goes before the message, so that no empty page stands behind it.
   // The stamp is taken before the file is read: a change made while it is read counts as another
@@ -312,8 +325,15 @@ bool TEditForm::Save1Click() {
   return true;
 }
 
-bool TEditForm::save() { return Save1Click(); }
-bool TEditForm::saveAs() { return SaveAs1Click(); }
+// The commands the frame and the command server give run as the window's own (busy while they wait).
+bool TEditForm::save() {
+  const TBusy busy(this);
+  return Save1Click();
+}
+bool TEditForm::saveAs() {
+  const TBusy busy(this);
+  return SaveAs1Click();
+}
 
 bool TEditForm::writeCopy(const QString& Name, QString& error) {
   if (LEdit()->SaveToFile(Name)) return true;
@@ -351,8 +371,14 @@ void TEditForm::Redo1Click() { LEdit()->Redo(); }
 void TEditForm::Find1Click() { LEdit()->Find(); }
 void TEditForm::FindNext1Click() { LEdit()->FindNext(); }
 void TEditForm::Replace1Click() { LEdit()->Replace(); }
-void TEditForm::checkSpelling() { CheckSpelling1Click(); }
-void TEditForm::print() { Print1Click(); }
+void TEditForm::checkSpelling() {
+  const TBusy busy(this);
+  CheckSpelling1Click();
+}
+void TEditForm::print() {
+  const TBusy busy(this);
+  Print1Click();
+}
 
 void TEditForm::highlight(int StartLine, int StartPos, int EndLine, int EndPos) {
   platform::TLEdit* e = LEdit();

@@ -6,11 +6,13 @@
 // a pop-up menu, and applies the editor settings when it is first shown.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
 #include "app/Graphics.h"
 #include "app/TagTables.h"
+#include "platform/errors.h"
 #include "platform/textfile.h"
 
 namespace Ui {
@@ -52,6 +54,24 @@ class TEditForm : public QMainWindow {
 
   bool IsModified() const;
   bool IsReadOnly() const;
+
+  // A window is busy while one of its commands runs (TBusy). A command that waits for the user in a
+  // dialog or a question lets the command server run meanwhile; a busy window then refuses to close, and
+  // the server neither writes into it, selects in it nor loads its file again, so that what the dialog
+  // gives lands in this document, where the user asked for it.
+  bool busy() const { return busy_ > 0; }
+  // Holds a window busy for as long as it lives; nothing happens when the window has gone meanwhile.
+  class TBusy {
+   public:
+    explicit TBusy(TEditForm* Window);
+    ~TBusy();
+    TBusy(const TBusy&) = delete;
+    TBusy& operator=(const TBusy&) = delete;
+
+   private:
+    QPointer<TEditForm> window_;
+  };
+
   QString Caption() const { return windowTitle(); }
 
   void CutToClipboard();
@@ -71,6 +91,10 @@ class TEditForm : public QMainWindow {
   void InsParSym(QObject* Sender);
   void InsSym(QObject* Sender);
   void InsSymSingle(QObject* Sender);
+  // A palette row's tag built in the tag's property dialog: on OK the tag named Word with the dialog's
+  // attributes, wrapped around the selection when EndTag (a bare CR before the closing tag with Break),
+  // else inserted alone.
+  void insertPaletteTag(int Index, const QString& Word, bool EndTag, bool Break);
   void TableWizard();
   void ListWizardUL();
   void ListWizardOL();
@@ -139,6 +163,15 @@ class TEditForm : public QMainWindow {
   // true on OK, with the tag's name (cased by the LowerCase setting) and index.
   bool editNewTag(QObject* Sender, QString& name, int& index);
   platform::TLEdit* LEdit() const;
+  // One of the window's handlers, run as its command: the window is busy while it runs, and an error it
+  // raises is shown.
+  template <class F>
+  auto command(F handler) {
+    return [this, handler](auto&&...) {
+      const TBusy busy(this);
+      platform::runHandler(handler);
+    };
+  }
 
   const std::unique_ptr<Ui::TEditForm> ui;
   QString FileName;
@@ -149,6 +182,7 @@ class TEditForm : public QMainWindow {
   TColor TextColor = clBlack;
   platform::TFormStorage* FormStorage1 = nullptr;  // owned by the window
   bool destroyed_ = false;
+  int busy_ = 0;              // the window's commands running (TBusy)
   bool syncBrowser_ = false;  // the checks of SyncBrowser1 and SyncBrowser2
   platform::FileStamp fileStamp_;  // the document's file as this window last read or wrote it
 };

@@ -446,6 +446,10 @@ bool TFrameForm::FormCreate() {
   ui->Explore->setVisible(FSettings->Explore);
   FRowHeight = QFontMetrics(ui->PaintBox1->font()).height() + 3;
   SelectPaletteGroup(ui->VTab1->ItemIndex());
+  // The palette grew for its names with this system's fonts: the frame is as much wider, so that its
+  // document area keeps the room the form gives it and a new editor window opens there whole, at its
+  // own size. A place saved at the last exit replaces this first size when the frame shows.
+  if (!ui->HTMLToolBar->isHidden()) resize(width() + ui->HTMLToolBar->maximumWidth() - kPaletteWidth, height());
   ui->FilterComboBox1->setFilter(FSettings->DocFilter);
   AssignButtonTags();
   cmdFileClick();
@@ -475,8 +479,9 @@ void TFrameForm::FormDestroy() {
 
 void TFrameForm::closeEvent(QCloseEvent* event) {
   // The children close first, each asking about unsaved changes; one that stays open keeps the frame open.
-  for (QMdiSubWindow* w : mdiChildren()) {
-    if (!w->close()) {
+  // (While one asks, another may close by itself.)
+  for (const QPointer<QMdiSubWindow>& w : followedChildren()) {
+    if (w && !w->close()) {
       event->ignore();
       return;
     }
@@ -576,9 +581,12 @@ void TFrameForm::InsSymSingle(QObject* Sender) {
 }
 
 void TFrameForm::CommentSBClick() {
+  // The comment goes into the document the user asked from, which waits for it.
+  TEditForm* e = ActiveEditor();
+  const TEditForm::TBusy busy(e);
   const QString text = platform::InputBox(QStringLiteral("Comment"), QStringLiteral("Comments"), QString());
   if (text.isEmpty()) return;
-  if (TEditForm* e = ActiveEditor()) e->InsertText(QStringLiteral("<!-- ") + text + QStringLiteral(" -->"));
+  if (e) e->InsertText(QStringLiteral("<!-- ") + text + QStringLiteral(" -->"));
 }
 
 void TFrameForm::Wizard1Click() {

@@ -130,6 +130,9 @@ class TFrameForm : public QMainWindow {
   QList<QMdiSubWindow*> mdiChildren() const;
   // The editor windows, front one first.
   QList<TEditForm*> editors() const;
+  // The child windows as mdiChildren() lists them, each followed while a step on another waits for the
+  // user: the entry of a window that closes meanwhile becomes empty.
+  QList<QPointer<QMdiSubWindow>> followedChildren() const;
   QMdiSubWindow* childWindowOf(TEditForm* Editor) const;
   // The first editor window (front first) whose file name is Name exactly, or none.
   TEditForm* editorOfFile(const QString& Name) const;
@@ -256,6 +259,9 @@ class TFrameForm : public QMainWindow {
   platform::TFormPlacement* FormPlacement1 = nullptr;  // owned by the frame
   platform::TMRUManager* MRUManager1 = nullptr;
 };
+
+// The width of the palette as the form has it; it grows where its names need more.
+constexpr int kPaletteWidth = 102;
 
 // The program's icon.
 QIcon programIcon();

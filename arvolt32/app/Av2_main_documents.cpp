@@ -124,6 +124,10 @@ TEditForm* TFrameForm::OpenFile(const QString& Name) {
   for (int i = 0; i < MDIList->count(); ++i) {
     auto* editor = static_cast<TEditForm*>(MDIList->tabData(i).value<QObject*>());
     if (!editor || editor->fileName() != path) continue;
+    // A window whose dialog is open (the command server runs meanwhile) is neither loaded again nor
+    // brought forward.
+    if (editor->busy()) return nullptr;
+    const TEditForm::TBusy busy(editor);
     if (editor->IsModified() &&
         platform::MessageDlg(QStringLiteral("Selected File is already open do you want to reload from disk ?"),
                              platform::mtConfirmation, platform::mbOKCancel) == platform::mrOk)
@@ -166,16 +170,23 @@ void TFrameForm::sbCheckSpellClick() {
 }
 
 void TFrameForm::SaveAll() {
-  const QList<QMdiSubWindow*> children = mdiChildren();
+  // A save may wait for the user (a name, a question), and a window may close meanwhile.
+  const QList<QPointer<QMdiSubWindow>> children = followedChildren();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
-    if (auto* e = qobject_cast<TEditForm*>((*it)->widget())) e->save();
+    if (auto* e = *it ? qobject_cast<TEditForm*>((*it)->widget()) : nullptr) e->save();
 }
 
 void TFrameForm::CloseAll() {
-  const QList<QMdiSubWindow*> children = mdiChildren();
+  const QList<QPointer<QMdiSubWindow>> children = followedChildren();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
-    if (qobject_cast<TEditForm*>((*it)->widget())) (*it)->close();
+    if (*it && qobject_cast<TEditForm*>((*it)->widget())) (*it)->close();
   EnableTagButtons(false);
+}
+
+QList<QPointer<QMdiSubWindow>> TFrameForm::followedChildren() const {
+  QList<QPointer<QMdiSubWindow>> out;
+  for (QMdiSubWindow* w : mdiChildren()) out << w;
+  return out;
 }
 
 void TFrameForm::cmdCloseClick() {

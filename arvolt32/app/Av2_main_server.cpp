@@ -88,7 +88,8 @@ void TFrameForm::av_commandPokeData() {
   if (Word == QLatin1String("OPEN")) {
     av_command->setText(kFalse);
     NextField(Line, QStringLiteral(","), Name);
-    // TRUE only when the document is in a window: a file that cannot be read opens none.
+    // TRUE only when the document is in a window: a file that cannot be read opens none, and a window
+    // whose dialog is open is left as it is.
     if (QFileInfo(Name).isFile() && OpenFile(Name)) av_command->setText(kTrue);
   } else if (Word == QLatin1String("SAVE")) {
     av_command->setText(kFalse);
@@ -102,8 +103,9 @@ void TFrameForm::av_commandPokeData() {
   } else if (Word == QLatin1String("CLOSE")) {
     av_command->setText(kFalse);
     NextField(Line, QStringLiteral(","), Name);
-    // TRUE only when the window closed (the user may keep a changed document open).
-    if (TEditForm* e = editorOfFile(Name)) {
+    // TRUE only when the window closed (the user may keep a changed document open; a window whose dialog
+    // is open stays).
+    if (TEditForm* e = editorOfFile(Name); e && !e->busy()) {
       QMdiSubWindow* child = childWindowOf(e);
       if (child && child->close()) av_command->setText(kTrue);
     }
@@ -114,6 +116,7 @@ void TFrameForm::av_commandPokeData() {
         lines << e->fileName() + QLatin1Char(',') + QLatin1Char(e->IsModified() ? '1' : '0');
     av_command->setLines(lines);
   } else if (Word == QLatin1String("HIGHLIGHT")) {
+    // The selection and the text of a window whose dialog is open are the dialog's.
     av_command->setText(kFalse);
     int v[4];
     for (int& value : v) {
@@ -121,13 +124,13 @@ void TFrameForm::av_commandPokeData() {
       NextField(Line, QStringLiteral(","), F);
       if (!decimalField(F, value)) return;  // a missing or bad field ends the command
     }
-    if (TEditForm* e = ActiveEditor()) {
+    if (TEditForm* e = ActiveEditor(); e && !e->busy()) {
       e->highlight(v[0], v[1], v[2], v[3]);
       av_command->setText(kTrue);
     }
   } else if (Word == QLatin1String("INSERT")) {
     av_command->setText(kFalse);
-    if (TEditForm* e = ActiveEditor()) {
+    if (TEditForm* e = ActiveEditor(); e && !e->busy()) {
       e->InsertText(Line);  // everything after the first ",", further commas included
       av_command->setText(kTrue);
     }

@@ -60,7 +60,6 @@ void TFrameForm::fitPalette() {
   // The palette is 102 pixels wide, or as wide as the longest name of all its pages needs (each row's
   // text stands 3 pixels in from its sides, and room is kept for the scroll bar), up to a width that
   // leaves the documents their room.
-  constexpr int kPaletteWidth = 102;
   constexpr int kWidest = 240;
   const QFontMetrics fm(ui->PaintBox1->font());
   int text = 0;
@@ -120,11 +119,7 @@ void TFrameForm::PaintBox1MouseUp() {
   for (int i = 0; i < TagCount && index < 0; ++i)
     if (TagNames[size_t(i)] == upper) index = i;
   if (index >= 0) {
-    editor->ChDirToDocument();
-    TagBuffer buffer;
-    if (!TagEditors[size_t(index)](buffer, lc)) return;
-    if (item->EndTag) editor->WrapSelection(word + QLatin1Char(' ') + buffer, word, item->Break);
-    else editor->InsertText(QLatin1Char('<') + word + QLatin1Char(' ') + buffer + QLatin1Char('>'));
+    editor->insertPaletteTag(index, word, item->EndTag, item->Break);
     return;
   }
   if (item->EndTag) editor->WrapSelectionPlain(word, item->Break);

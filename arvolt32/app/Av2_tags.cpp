@@ -65,7 +65,20 @@ bool TEditForm::editNewTag(QObject* Sender, QString& name, int& index) {
   tagBuffer_.clear();
   // The dialog's file choosers start beside the document, and name files relative to it.
   ChDirToDocument();
+  const TBusy busy(this);
   return TagEditors[size_t(index)](tagBuffer_, lc);
+}
+
+void TEditForm::insertPaletteTag(int Index, const QString& Word, bool EndTag, bool Break) {
+  if (Index < 0 || Index >= TagCount) return;
+  ChDirToDocument();
+  TagBuffer buffer;
+  {
+    const TBusy busy(this);
+    if (!TagEditors[size_t(Index)](buffer, lowerCase())) return;
+  }
+  if (EndTag) WrapSelection(Word + QLatin1Char(' ') + buffer, Word, Break);
+  else InsertText(QLatin1Char('<') + Word + QLatin1Char(' ') + buffer + QLatin1Char('>'));
 }
 
 void TEditForm::InsParSym(QObject* Sender) {

@@ -17,6 +17,7 @@
 namespace arvolt32 {
 
 void TEditForm::TableWizard() {
+  const TBusy busy(this);
   TTableDialog dialog;
   if (platform::execModal(dialog) == platform::mrOk) {
     const TUndoStep step(*LEdit());
@@ -25,6 +26,7 @@ void TEditForm::TableWizard() {
 }
 
 void TEditForm::ListWizardUL() {
+  const TBusy busy(this);
   TListDialog dialog;
   if (platform::execModal(dialog) == platform::mrOk) {
     const TUndoStep step(*LEdit());
@@ -33,6 +35,7 @@ void TEditForm::ListWizardUL() {
 }
 
 void TEditForm::ListWizardOL() {
+  const TBusy busy(this);
   TListDialog dialog;
   if (platform::execModal(dialog) == platform::mrOk) {
     const TUndoStep step(*LEdit());
@@ -43,6 +46,7 @@ void TEditForm::ListWizardOL() {
 void TEditForm::ImageMapWizard() {
   // The picture's file chooser starts beside the document, and its name is written relative to it.
   ChDirToDocument();
+  const TBusy busy(this);
   TForm_Imgm form;
   if (platform::execModal(form) == platform::mrOk) {
     const TUndoStep step(*LEdit());
@@ -68,8 +72,9 @@ void TEditForm::EditImageMap1Click() {
   // the text as written, so that the map's name and the addresses keep their case.
   const QString text = *block;
   const QString lower = lowerAZ(text);
-  const QString end = QStringLiteral("</map>");
-  const qsizetype close = lower.indexOf(end);
+  const QLatin1String end("</map>");
+  // A "</map>" in a comment ends nothing.
+  const qsizetype close = markupIndexOf(lower, end);
   if (close < 0) {
     platform::ShowMessage(QStringLiteral("Ending </MAP> tag missing"));
     return;
@@ -82,6 +87,8 @@ void TEditForm::EditImageMap1Click() {
     platform::ShowMessage(QStringLiteral("Selected text does not start with <MAP> tag"));
     return;
   }
+  // The editor's file choosers start beside the document, as for a new map.
+  ChDirToDocument();
   TForm_Imgm form(this);
   readImageMap(form, text);
   // A map left as it was keeps its text in the document.

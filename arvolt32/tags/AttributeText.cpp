@@ -4,13 +4,50 @@
 
 namespace arvolt32 {
 
-TAttributeText::TAttributeText(const QString& Text) {
+namespace {
+
+bool isMarkupBlank(QChar c) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
+         c == QLatin1Char('\f');
+}
+
+}  // namespace
+
+qsizetype TAttributeText::closingSlash(const QString& Text) {
+  qsizetype last = Text.size() - 1;
+  while (last >= 0 && isMarkupBlank(Text[last])) --last;
+  if (last < 0 || Text[last] != QLatin1Char('/')) return -1;
+  // The field the slash ends, split as the dialogs split: a slash inside quotes is a value's.
   TAwkParser parser;
-  parser.Parse(Text);
+  parser.Parse(Text.left(last + 1));
+  if (parser.Count == 0) return -1;
+  const QString field = parser.Field(parser.Count);
+  if (!field.endsWith(QLatin1Char('/'))) return -1;  // inside a quoted stretch left open
+  const qsizetype eq = field.indexOf(QLatin1Char('='));
+  if (eq < 0) return last;  // alone, or after a name
+  // After a value: only one in quotes has ended before the slash.
+  const QString value = field.mid(eq + 1).chopped(1);
+  const bool quoted = value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
+                      value.back() == value.front();
+  return quoted ? last : -1;
+}
+
+QString TAttributeText::closingOf(const QString& Text) {
+  qsizetype start = closingSlash(Text);
+  if (start < 0) return QString();
+  while (start > 0 && isMarkupBlank(Text[start - 1])) --start;
+  return Text.mid(start);
+}
+
+TAttributeText::TAttributeText(const QString& Text) {
+  const qsizetype slash = closingSlash(Text);
+  const QString attributes = slash < 0 ? Text : Text.left(slash);
+  TAwkParser parser;
+  parser.Parse(attributes);
   int end = 0;  // behind the field before, 0-based
   for (int i = 1; i <= parser.Count; ++i) {
     const int start = parser.Starts[size_t(i - 1)] - 1;
-    pieces_.push_back({i, Text.mid(end, start - end), parser.Field(i)});
+    pieces_.push_back({i, attributes.mid(end, start - end), parser.Field(i)});
     end = start + parser.Lengths[size_t(i - 1)];
   }
   tail_ = Text.mid(end);

@@ -7,6 +7,9 @@
 // Fields are split as the tag dialogs split them (TAwkParser: at white space outside quotes) and are
 // known by a number: the fields read are 1 to count() in their order; a field added gets the next free
 // number. A number stays with its field whatever is added or removed around it.
+//
+// A tag written XHTML-style ends with a "/" ("<br/>", "<a />", "<img alt="x"/>"): that slash is no field
+// and stays last, with the white space around it, whatever is added.
 
 #include <QString>
 #include <vector>
@@ -23,6 +26,13 @@ class TAttributeText {
   QString field(int Number) const;
   // The name of a field: what stands before its first "=", or the whole field.
   static QString nameOf(const QString& Field);
+  // Where the slash that closes a tag written XHTML-style stands in its attribute text: the last
+  // character that is not white space, when it is a "/" that belongs to no value (it stands alone, after
+  // a name, or after a quoted value's closing quote; "HREF=/" and "SRC=a/" end in their values); -1 when
+  // there is none.
+  static qsizetype closingSlash(const QString& Text);
+  // The closing slash with the white space before and behind it ("/", " /", " / "); empty without one.
+  static QString closingOf(const QString& Text);
   // The first field read whose name is Name (without regard to case) and that has a value ("=") or not,
   // as asked; 0 when none.
   int find(const QString& Name, bool WithValue) const;
@@ -55,7 +65,7 @@ class TAttributeText {
   static QString spaceOf(const Piece& p) { return p.Space.isEmpty() ? QStringLiteral(" ") : p.Space; }
 
   std::vector<Piece> pieces_;
-  QString tail_;  // the white space behind the last field (all of it when the text has none)
+  QString tail_;  // the white space behind the last field (all of it when the text has none), and a closing slash
   int read_ = 0;
   int next_ = 1;
 };

@@ -203,6 +203,9 @@ class TForm_Imgm : public THelpDialog {
 // Writes the map of the closed editor into the editor control: Mode 1 a new map and the IMG tag that uses
 // it, Mode 0 the map alone (replacing the selected one: the block read, with the user's changes).
 void WriteImageMap(const TForm_Imgm& Form, platform::TLEdit& Editor, int Mode);
+// Where Markup first stands in Text from From on outside comments ("<!--" up to "-->"; a comment left open
+// runs to the end): a comment holds no markup. -1 when nowhere.
+qsizetype markupIndexOf(const QString& Text, QLatin1String Markup, qsizetype From = 0);
 // Reads a selected map block, "<map" up to and with the "</map>" that ends it, into the editor: the map's
 // start tag and each area outside comments.
 void readImageMap(TForm_Imgm& Form, const QString& Block);

@@ -92,15 +92,8 @@ bool isMarkupBlank(QChar c) {
 // when none. An "<area" must end its word there ("<areas" is another tag).
 qsizetype nextArea(const QString& lower, qsizetype from) {
   for (;;) {
-    const qsizetype area = lower.indexOf(QLatin1String("<area"), from);
+    const qsizetype area = markupIndexOf(lower, QLatin1String("<area"), from);
     if (area < 0) return -1;
-    const qsizetype comment = lower.indexOf(QLatin1String("<!--"), from);
-    if (comment >= 0 && comment < area) {
-      const qsizetype end = lower.indexOf(QLatin1String("-->"), comment + 4);
-      if (end < 0) return -1;
-      from = end + 3;
-      continue;
-    }
     const qsizetype after = area + 5;
     if (after >= lower.size() || isMarkupBlank(lower[after]) || lower[after] == QLatin1Char('>') ||
         lower[after] == QLatin1Char('/'))
@@ -117,6 +110,19 @@ QString lowerAZ(QString text) {
 }
 
 }  // namespace
+
+qsizetype markupIndexOf(const QString& Text, QLatin1String Markup, qsizetype From) {
+  for (;;) {
+    const qsizetype found = Text.indexOf(Markup, From);
+    if (found < 0) return -1;
+    const qsizetype comment = Text.indexOf(QLatin1String("<!--"), From);
+    if (comment < 0 || comment > found) return found;
+    // Inside a comment: the search goes on behind it; a comment left open runs to the end.
+    const qsizetype end = Text.indexOf(QLatin1String("-->"), comment + 4);
+    if (end < 0) return -1;
+    From = end + 3;
+  }
+}
 
 void ParseMapTag(TForm_Imgm& Form, const QString& Text) { Form.parseMapTag(Text); }
 void ParseAreaTag(TForm_Imgm& Form, const QString& Text) { Form.parseAreaTag(Text); }

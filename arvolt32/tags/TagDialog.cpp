@@ -195,7 +195,9 @@ void TTagDialog::ParseAttributes(const QString& Text) {
     wholeLoaded_ = textOf(control(spec_.WholeText));
     return;
   }
-  FParser.Parse(Text);
+  // A closing slash (a tag written XHTML-style) is no attribute.
+  const qsizetype slash = TAttributeText::closingSlash(Text);
+  FParser.Parse(slash < 0 ? Text : Text.left(slash));
   std::fill(FTaken.begin(), FTaken.end(), 0);
   for (int i = 1; i <= FParser.Count; ++i) {
     const QString field = FParser.Field(i);
@@ -315,7 +317,9 @@ QString TTagDialog::BuildAttributes() const {
   // Nothing changed: the text goes back exactly as read (a new tag gets the dialog's defaults).
   if (!changed() && (!read_.isEmpty() || inDocument_)) return read_;
   if (!spec_.WholeText.isEmpty()) return textOf(control(spec_.WholeText));
-  if (FParser.Count == 0) return built();
+  // A closing slash stays last, with the white space around it.
+  const QString closing = TAttributeText::closingOf(read_);
+  if (FParser.Count == 0) return built() + closing;
   // The text as read, with only the attributes whose controls the user changed written anew.
   TAttributeText text(read_);
   std::vector<int> written(spec_.Attrs.size(), 0);  // per row: the field that holds its attribute
@@ -347,7 +351,7 @@ QString TTagDialog::BuildAttributes() const {
     written[size_t(index)] = before > 0 ? text.insertBefore(before, pieceOf(a, name, v))
                                         : text.insertAfter(0, pieceOf(a, name, v));
   }
-  if (text.empty()) return QString();
+  if (text.empty()) return closing;
   const QString s = text.text();
   // The text follows the tag's name: it begins with white space.
   return s.isEmpty() || isMarkupBlank(s[0]) ? s : QLatin1Char(' ') + s;

@@ -473,6 +473,29 @@ TEST_F(ArvoltDocuments, AWindowWithoutASavedPlaceOpensAtItsDescribedSize) {
   }
 }
 
+// At the first start (no place saved) the frame leaves its documents the room its form gives them,
+// however wide the palette's names make the palette: a new window opens there whole, at its own size.
+TEST_F(ArvoltDocuments, AtTheFirstStartANewWindowOpensWholeAtItsDescribedSize) {
+  for (const char* how : {"New", "New Frame..."}) {
+    SCOPED_TRACE(how);
+    if (QLatin1String(how) == QLatin1String("New Frame...")) testing::answerOk("Form_FrameWiz");
+    ASSERT_TRUE(choose({"File", how}));
+    processEvents();
+    QMdiSubWindow* child = area()->activeSubWindow();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->size(), QSize(466, 293));
+    EXPECT_TRUE(area()->viewport()->rect().contains(child->geometry()));
+    script().answer("Save Changes to 'Untitled'?", platform::mrNo);
+    child->close();
+    processEvents();
+  }
+  // A size saved at the last exit is the frame's, whatever the palette.
+  frame->resize(700, 500);
+  stop();
+  start();
+  EXPECT_EQ(frame->size(), QSize(700, 500));
+}
+
 TEST_F(ArvoltDocuments, ASavedPlaceOutsideTheClientAreaIsBroughtInside) {
   stop();
   platform::IniFile ini(SettingsIniPath());

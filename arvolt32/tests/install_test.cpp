@@ -1,14 +1,18 @@
-// The program-group install ("/ai"): the commands the program manager's DDE service receives.
+// The program-group install ("/ai"): the commands the program manager's DDE service receives, and the
+// group in the desktop's menu where no program manager answers.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <functional>
 
 #include "app/Av2_inst.h"
 #include "app/Av2_main.h"
 #include "fixture.h"
 #include "platform/dde.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/script.h"
 
 namespace arvolt32 {
@@ -28,6 +32,28 @@ struct FakeProgMan {
       return accepts(command);
     });
     EXPECT_TRUE(server.start()) << server.errorString().toStdString();
+  }
+};
+
+// The user's own menu folders, for the test alone.
+struct MenuFolders {
+  QString data = platform::testing::folders().root + "/data home";
+  QString config = platform::testing::folders().config;
+  QByteArray dataBefore = qgetenv("XDG_DATA_HOME");
+  MenuFolders() {
+    qputenv("XDG_DATA_HOME", data.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+  }
+  ~MenuFolders() {
+    if (dataBefore.isNull()) qunsetenv("XDG_DATA_HOME");
+    else qputenv("XDG_DATA_HOME", dataBefore);
+  }
+  QString menu() const { return config + "/menus/applications-merged/arvolt32-arvolt32.menu"; }
+  QString directory() const { return data + "/desktop-directories/arvolt32-arvolt32.directory"; }
+  // The desktop entry of this program file.
+  QString entry() const {
+    return data + "/applications/arvolt32-" +
+           QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().replace('_', '-') + ".desktop";
   }
 };
 
@@ -53,11 +79,135 @@ TEST(ArvoltInstall, SlashAiInAnyCaseCreatesTheGroupWithTheProgramAndStartsNormal
 }
 
 TEST(ArvoltInstall, WithoutAProgramManagerTheStartGoesOnAndNothingIsReported) {
+  const MenuFolders folders;
   auto frame = testing::startArvolt({"/AI"});
   ASSERT_NE(frame, nullptr);
   EXPECT_TRUE(frame->isVisible());
   EXPECT_TRUE(script().prompts.isEmpty());
   EXPECT_TRUE(script().launches.isEmpty());  // no program is started in its place
+}
+
+TEST(ArvoltInstall, WithoutAProgramManagerTheGroupGoesIntoTheDesktopsMenu) {
+  const MenuFolders folders;
+  const QString program = QCoreApplication::applicationFilePath();
+  const QString entryFile = QFileInfo(folders.entry()).fileName();
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    auto frame = testing::startArvolt({"/ai"});
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(script().prompts.isEmpty());
+    EXPECT_TRUE(testing::editorsOf(frame.get()).isEmpty());
+    const QByteArray menu =
+        "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+        " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
+        "<Menu>\n"
+        "  <Name>Applications</Name>\n"
+        "  <Menu>\n"
+        "    <Name>Arvolt32</Name>\n"
+        "    <Directory>arvolt32-arvolt32.directory</Directory>\n"
+        "    <Include>\n"
+        "      <Filename>ENTRY</Filename>\n"
+        "    </Include>\n"
+        "  </Menu>\n"
+        "</Menu>\n";
+    EXPECT_EQ(platform::testing::readFile(folders.menu()), QByteArray(menu).replace("ENTRY", entryFile.toUtf8()));
+    EXPECT_EQ(platform::testing::readFile(folders.directory()),
+              "[Desktop Entry]\nType=Directory\nVersion=1.0\nName=Arvolt32\n");
+    EXPECT_EQ(platform::testing::readFile(folders.entry()),
+              "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Arvolt32 v2.4a\nExec=\"" + program.toUtf8() +
+                  "\"\nTerminal=false\n");
+    // Nothing else is there: the second run wrote the same files again (nothing at all, as they were).
+    EXPECT_EQ(QDir(folders.data + "/applications").entryList(QDir::Files | QDir::Hidden), QStringList({entryFile}));
+    EXPECT_EQ(QDir(QFileInfo(folders.menu()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"arvolt32-arvolt32.menu"}));
+    EXPECT_TRUE(frame->close());
+  }
+}
+
+TEST(ArvoltInstall, TheMenuGoesUnderTheHomeFolderWithoutAnAbsoluteFolderSet) {
+  const MenuFolders restored;  // afterwards
+  const QString home = platform::testing::folders().home;
+  for (const char* value : {"", "relative/data"}) {
+    SCOPED_TRACE(value);
+    qputenv("XDG_DATA_HOME", value);
+    qputenv("XDG_CONFIG_HOME", value);
+    EXPECT_EQ(TDesktopMenu::dataHome(), home + "/.local/share");
+    EXPECT_EQ(TDesktopMenu::configHome(), home + "/.config");
+  }
+  qunsetenv("XDG_DATA_HOME");
+  qputenv("XDG_CONFIG_HOME", platform::testing::folders().config.toLocal8Bit());
+  TProgMan pm;
+  pm.programGroup = "My Tools";
+  pm.programItems << "/opt/my tools/run it.sh,Run It,run-it";
+  pm.ProgManInstall();
+  EXPECT_EQ(pm.menuError(), "");
+  EXPECT_EQ(platform::testing::readFile(home + "/.local/share/applications/arvolt32-run-it.desktop"),
+            "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Run It\nExec=\"/opt/my tools/run it.sh\"\n"
+            "Icon=run-it\nTerminal=false\n");
+  EXPECT_TRUE(QFileInfo::exists(home + "/.local/share/desktop-directories/arvolt32-my-tools.directory"));
+  const QString menus = platform::testing::folders().config + "/menus/applications-merged/";
+  EXPECT_TRUE(QFileInfo::exists(menus + "arvolt32-my-tools.menu"));
+}
+
+TEST(ArvoltInstall, TheProgramsPathIsOneQuotedArgumentOfTheEntry) {
+  // Inside the quotes a double quote, a backquote, a dollar sign and a backslash take a backslash and a
+  // percent sign is doubled; then the value's own escapes double every backslash.
+  const struct {
+    const char* path;
+    const char* exec;
+  } cases[] = {
+      {"/usr/bin/arvolt32", R"("/usr/bin/arvolt32")"},
+      {"/home/u/my apps/arvolt32", R"("/home/u/my apps/arvolt32")"},
+      {R"(/opt/a"b/x)", R"("/opt/a\\"b/x")"},
+      {"/opt/$HOME/`x`/y", R"("/opt/\\$HOME/\\`x\\`/y")"},
+      {R"(/opt/back\slash)", R"("/opt/back\\\\slash")"},
+      {"/opt/100%/x", R"("/opt/100%%/x")"},
+      {"/opt/semi;colon & <more>|'q'~#*?()", R"x("/opt/semi;colon & <more>|'q'~#*?()")x"},
+      {"/opt/line\nbreak", R"("/opt/line\nbreak")"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TDesktopMenu::execLine(QString::fromUtf8(c.path)), QString::fromUtf8(c.exec)) << c.path;
+}
+
+TEST(ArvoltInstall, AMenuThatCannotBeWrittenIsReportedWithTheReason) {
+  const MenuFolders folders;
+  QDir().mkpath(folders.data);
+  testing::installDataFile("arvolt.dat");
+  // (The settings the program writes as it ends are there already.)
+  {
+    auto first = startProgram({});
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->close());
+  }
+  // The user may not write to the data folder: nothing is made there, and the start goes on after the
+  // message.
+  platform::testing::runInChild([&] {
+    ASSERT_TRUE(platform::testing::makeFolderReadOnly(folders.data));
+    script().answer("Cannot create the folder " + folders.data + "/desktop-directories.\nPermission denied");
+    auto frame = startProgram({"/ai"});
+    platform::testing::processEvents();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(script().finished());
+  });
+  EXPECT_EQ(QDir(folders.data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+
+  // A menu file that was changed since and may not be replaced: it stays as it is, and the message says
+  // which file and why.
+  auto frame = startProgram({"/ai"});
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->close());
+  platform::testing::writeFile(folders.menu(), "<Menu/>\n");
+  platform::testing::runInChild([&] {
+    ASSERT_TRUE(platform::testing::makeFolderReadOnly(QFileInfo(folders.menu()).absolutePath()));
+    script().answer("Cannot create file " + folders.menu() + ".\nPermission denied");
+    auto again = startProgram({"/ai"});
+    platform::testing::processEvents();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(script().finished());
+  });
+  EXPECT_EQ(platform::testing::readFile(folders.menu()), "<Menu/>\n");
 }
 
 TEST(ArvoltInstall, ItemsAndRefusals) {
@@ -86,12 +236,22 @@ TEST(ArvoltInstall, ItemsAndRefusals) {
   EXPECT_EQ(progman.commands.size(), 2);
   EXPECT_EQ(groupErrors, 1);
 
-  // Nobody answers: every command is refused.
+  // Nobody answers: the desktop's menu takes the commands, and refuses them where its files cannot be
+  // written (its folder is a file here).
   progman.server.stop();
+  const MenuFolders folders;
   pm.programItems << "/bin/tool";
+  pm.ProgManInstall();
+  EXPECT_EQ(groupErrors, 1);
+  EXPECT_EQ(itemErrors, 1);
+  EXPECT_TRUE(QFileInfo::exists(folders.data + "/applications/arvolt32-tool.desktop"));
+  platform::testing::writeFile(platform::testing::folders().root + "/a file", "x");
+  qputenv("XDG_DATA_HOME", QString(platform::testing::folders().root + "/a file").toLocal8Bit());
   pm.ProgManInstall();
   EXPECT_EQ(groupErrors, 2);
   EXPECT_EQ(itemErrors, 2);
+  EXPECT_EQ(pm.menuError(), "Cannot create the folder " + platform::testing::folders().root +
+                                "/a file/desktop-directories.\nNot a directory");
 }
 
 TEST(ArvoltInstall, ShowGroupCarriesTheNumberOfTheWayOfShowing) {

@@ -3,15 +3,27 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 #include <sys/stat.h>
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
+#include "app/HTagDef.h"
+#include "app/PaintBox.h"
+#include "dialogs.h"
 #include "fixture.h"
 #include "platform/app.h"
 #include "platform/dde.h"
@@ -207,6 +219,169 @@ TEST_F(ArvoltServer, CloseAnswersTrueOnlyWhenTheWindowClosed) {
   processEvents();
   EXPECT_EQ(editorOf(doc), nullptr);
   EXPECT_EQ(readFile(doc), "<p>a</p>");
+}
+
+// The user's ways to a dialog of a page, and what the user does in it.
+class ArvoltServerDialogs : public ArvoltServer {
+ protected:
+  // A double click with the mouse between two characters of a tag's name.
+  void doubleClick(TEditForm* e, int line, int pos) {
+    testing::select(e, line, pos, line, pos);
+    platform::TLEdit* l = testing::edit(e);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->cursorRect().center());
+    processEvents();
+  }
+  // A tool button of the frame clicked, and an item of the menu it drops down chosen.
+  void fromToolButton(const QString& button, const QString& item) {
+    activate();
+    ASSERT_TRUE(click(button)) << button.toStdString();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << button.toStdString();
+    EXPECT_TRUE(platform::testing::chooseFromMenu(menu, item)) << item.toStdString();
+  }
+  // A click on the row of the palette's first page (DOC, shown at start) named `name`.
+  void clickPaletteRow(const QString& name) {
+    TObjectlist shipped;
+    shipped.LoadFromFile(testing::dataFile("arvolt.dat"));
+    QStringList names;
+    for (int i = 0; i < shipped.Count(); ++i)
+      if (shipped.Items(i)->Group == 0) names << shipped.Items(i)->Name;
+    const int row = int(names.indexOf(name));
+    ASSERT_GE(row, 0) << name.toStdString();
+    auto* rows = platform::testing::control<TPaintBox>(frame, "PaintBox1");
+    const int height = rows->height() / int(names.size());
+    QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(5, row * height + height / 2));
+    processEvents();
+  }
+};
+
+// The command server is served while a dialog waits for the user. A dialog of a page keeps its page: the
+// page is neither closed nor written into from outside meanwhile, and gets exactly what the dialog gives.
+// The frame wizard belongs to no page: its frameset goes into a new one, whatever happened to the others.
+TEST_F(ArvoltServerDialogs, APageWithADialogOpenStaysAndGetsTheDialogsResult) {
+  struct Case {
+    const char* how;
+    QByteArray text;
+    int line, pos;                         // the caret
+    const char* dialog;                    // the dialog's name
+    std::function<void(QDialog&)> answer;  // the user's change in it, and OK
+    std::function<void()> opens;           // the user's way to it
+    QString result;                        // the page afterwards
+  };
+  const auto ok = [](testing::DialogEdit edit) {
+    return [edit](QDialog& d) {
+      edit(d);
+      testing::pressDefault(d);
+    };
+  };
+  TEditForm* page = nullptr;
+  const Case cases[] = {
+      {"double click on a tag", "<a href=x.htm>link</a>\r\n", 1, 0, "Form_AP", ok(testing::type("TargetEdit", "main")),
+       [&] { doubleClick(page, 1, 1); }, "<a href=x.htm target=\"main\">link</a>\r\n"},
+      {"double click, cancelled", "<a href=x.htm>link</a>\r\n", 1, 0, "Form_AP", testing::pressCancel,
+       [&] { doubleClick(page, 1, 1); }, "<a href=x.htm>link</a>\r\n"},
+      {"tag button", "<p>\r\n", 2, 0, "Form_HRP", ok(testing::tick("NoShadeCB", true)),
+       [&] { click("Horizontal Line"); }, "<p>\r\n<hr noshade>\r\n"},
+      {"palette row", "<head>\r\n", 2, 0, "Form_BaseP", ok(testing::type("HRefE", "http://x.org/")),
+       [&] { clickPaletteRow("BASE"); }, "<head>\r\n<base  href=\"http://x.org/\">"},
+      {"table wizard", "<p>\r\n", 2, 0, "TableDialog", ok(testing::tick("BorderCB", false)),
+       [&] { fromToolButton("Insert Table", "Wizard..."); },
+       "<p>\r\n<table>\r\n<tr>\r\n   <td> </td>\r\n</tr>\r\n</TABLE>\r\n"},
+      {"list wizard", "<p>\r\n", 2, 0, "ListDialog",
+       [](QDialog& d) {
+         testing::control<QPlainTextEdit>(d, "ListMemo")->setPlainText("one");
+         testing::control<QPushButton>(d, "Button3")->click();
+       },
+       [&] { click("Insert Unordered List"); }, "<p>\r\n<UL>\r\n   <LI>one</LI>\r\n</UL>\r\n"},
+      {"new image map", "<p>\r\n", 2, 0, "Form_Imgm",
+       [](QDialog& d) {
+         testing::control<QLineEdit>(d, "NameE")->setText("m");
+         EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
+       },
+       [&] { fromToolButton("Insert Image", "Map Wizard..."); },
+       "<p>\r\n<MAP NAME=\"m\">\r\n</MAP>\r\n<IMG BORDER=0 USEMAP=\"#m\" SRC=\"\"> \r\n"},
+      {"image map edited again", "<map name=a>\r\n</map>\r\n", 1, 0, "Form_Imgm",
+       [](QDialog& d) {
+         testing::control<QLineEdit>(d, "NameE")->setText("b");
+         EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
+       },
+       [&] {
+         testing::select(page, 1, 0, 2, 6);
+         activate();
+         EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
+       },
+       "<map name=\"b\">\r\n</map>\r\n"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    const QString doc = scratchFile(QStringLiteral("busy%1.htm").arg(++n), c.text);
+    ASSERT_EQ(command("OPEN," + doc), "TRUE");
+    page = editorOf(doc);
+    ASSERT_NE(page, nullptr);
+    testing::select(page, c.line, c.pos, c.line, c.pos);
+    script().modal(c.dialog, [&](QDialog& d) {
+      // Another program tries to close the page, to write into it, to select in it and to load it again.
+      EXPECT_EQ(command("CLOSE," + doc), "FALSE");
+      EXPECT_EQ(command("INSERT,outside"), "FALSE");
+      EXPECT_EQ(command("HIGHLIGHT,1,0,1,2"), "FALSE");
+      EXPECT_EQ(command("OPEN," + doc), "FALSE");
+      EXPECT_EQ(command("ISMODIFIED," + doc), "FALSE");
+      c.answer(d);
+    });
+    c.opens();
+    processEvents();
+    EXPECT_TRUE(script().finished());
+    ASSERT_EQ(editorOf(doc), page);
+    EXPECT_EQ(testing::text(page), c.result);
+    // Once the dialog closed, the page is the other programs' again.
+    EXPECT_EQ(command("INSERT,!"), "TRUE");
+    testing::edit(page)->setModified(false);
+    EXPECT_EQ(command("CLOSE," + doc), "TRUE");
+    processEvents();
+  }
+
+  // The frame wizard: the page it was started from closes meanwhile; the frameset still gets its page.
+  const QString doc = scratchFile("left.htm", "<p>left</p>");
+  ASSERT_EQ(command("OPEN," + doc), "TRUE");
+  script().modal("Form_FrameWiz", [&](QDialog& d) {
+    EXPECT_EQ(command("CLOSE," + doc), "TRUE");
+    processEvents();
+    testing::pressDefault(d);
+  });
+  activate();
+  EXPECT_TRUE(choose({"File", "New Frame..."}));
+  processEvents();
+  EXPECT_TRUE(script().finished());
+  EXPECT_EQ(editorOf(doc), nullptr);
+  ASSERT_EQ(editors().size(), 1);
+  EXPECT_TRUE(testing::text(editors()[0]).startsWith("<FRAMESET COLS=\"*,*\">\r\n"));
+  EXPECT_EQ(readFile(doc), "<p>left</p>");
+}
+
+// While the user answers the question of a page that is closing, that page stays as it is, but others may
+// close: quitting goes on with the pages that are left.
+TEST_F(ArvoltServer, WhileAPageAsksBeforeClosingOnlyOtherPagesMayClose) {
+  const QString first = scratchFile("first.htm", "<p>1</p>");
+  const QString second = scratchFile("second.htm", "<p>2</p>");
+  EXPECT_EQ(command("OPEN," + first), "TRUE");
+  EXPECT_EQ(command("INSERT,a"), "TRUE");
+  EXPECT_EQ(command("OPEN," + second), "TRUE");
+  EXPECT_EQ(command("INSERT,b"), "TRUE");
+  // File, Exit: the front page (the second) asks first.
+  script().answer("Save Changes to '" + second + "'?", platform::mrNo, [&] {
+    EXPECT_EQ(command("CLOSE," + second), "FALSE");
+    EXPECT_EQ(command("INSERT,c"), "FALSE");
+    EXPECT_EQ(command("CLOSE," + first), "TRUE");
+  });
+  script().answer("Save Changes to '" + first + "'?", platform::mrNo);
+  activate();
+  EXPECT_TRUE(choose({"File", "Exit"}));
+  processEvents();
+  EXPECT_TRUE(script().finished());
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_EQ(readFile(first), "<p>1</p>");
+  EXPECT_EQ(readFile(second), "<p>2</p>");
 }
 
 TEST_F(ArvoltServer, OpenOfAnOpenChangedDocumentAsksBeforeReloading) {

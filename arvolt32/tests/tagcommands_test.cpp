@@ -99,6 +99,16 @@ TEST_F(ArvoltTagCommands, DoubleClickOnATagEditsItsAttributes) {
   EXPECT_TRUE(e->IsModified());
 }
 
+TEST_F(ArvoltTagCommands, ATagWrittenXhtmlStyleGetsItsNewAttributesBeforeTheSlash) {
+  TEditForm* e = open("<p><a />\r\n<IMG SRC=\"w3c.png\" ALT=\"W3C logo\" /></p>\r\n");
+  answerOk("Form_AP", type("LinkEdit", "y.htm"));
+  doubleClick(e, 1, 4);
+  answerOk("ImageDialog", both(spin("WidthSE", 300), spin("HeightSE", 200)));
+  doubleClick(e, 2, 2);
+  EXPECT_EQ(edit(e)->Text(),
+            "<p><a HRef=\"y.htm\" />\r\n<IMG SRC=\"w3c.png\" ALT=\"W3C logo\" width=\"300\" height=\"200\" /></p>\r\n");
+}
+
 TEST_F(ArvoltTagCommands, DoubleClickWithTheMouseOpensTheDialog) {
   TEditForm* e = open("x <img src=a.gif alt=x> text\r\n");
   answerOk("ImageDialog", [](QDialog& d) {

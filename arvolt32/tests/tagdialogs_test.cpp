@@ -584,6 +584,30 @@ TEST(ArvoltTagDialogs, OnlyTheAttributesOfTheChangedControlsAreWrittenAnew) {
   });
 }
 
+TEST(ArvoltTagDialogs, ATagWrittenXhtmlStyleKeepsItsClosingSlashLast) {
+  runCases({
+      // New attributes go before the slash ("<a />", "<img ... />", "<hr/>", "<hr / >"), whatever white
+      // space stands around it.
+      {"A", " /", false, type("LinkEdit", "y.htm"), R"( HRef="y.htm" /)"},
+      {"IMG", R"( SRC="w3c.png" ALT="W3C logo" /)", false, both(spin("WidthSE", 300), spin("HeightSE", 200)),
+       R"( SRC="w3c.png" ALT="W3C logo" WIDTH="300" HEIGHT="200" /)"},
+      {"HR", "/", false, touch("HR"), R"( SIZE="7"/)"},
+      {"HR", " / ", false, touch("HR"), R"( SIZE="7" / )"},
+      {"HR", " noshade/", true, touch("HR"), R"( size="7" noshade/)"},
+      {"IMG", "\r\n  src=a.gif\r\n  /", false, touch("IMG"), "\r\n  src=a.gif\r\n  USEMAP=\"#t\"\r\n  /"},
+      // A slash right behind a quoted value is no part of it: the box shows the value without it, and a
+      // new value keeps it behind.
+      {"IMG", R"( alt="x"/)", false, both(shows("AltE", "x"), type("AltE", "y")), R"( alt="y"/)"},
+      {"IMG", R"( alt='x'/)", false, both(shows("AltE", "x"), touch("IMG")), R"( alt='x' USEMAP="#t"/)"},
+      // Emptied, the tag keeps only its slash.
+      {"A", R"( href="x" /)", false, type("LinkEdit", ""), " /"},
+      // A slash that ends a value written without quotes is the value's.
+      {"A", " href=/", false, both(shows("LinkEdit", "/"), touch("A")), R"( href=/ TARGET="t")"},
+      {"IMG", " src=a/", false, both(shows("SrcE", "a/"), touch("IMG")), R"( src=a/ USEMAP="#t")"},
+      {"IMG", R"( alt="x /)", false, touch("IMG"), R"( alt="x / USEMAP="#t")"},
+  });
+}
+
 TEST(ArvoltTagDialogs, ValuesTheControlsCannotShowAreKept) {
   // What the dialog shows for each, and what OK writes.
   script().modal("Form_TDP", [](QDialog& d) {

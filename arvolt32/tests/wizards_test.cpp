@@ -30,6 +30,8 @@
 #include "app/Ustrgrid.h"
 #include "dialogs.h"
 #include "fixture.h"
+#include "platform/filelists.h"
+#include "platform/inifile.h"
 #include "platform/testing/keys.h"
 #include "platform/testing/script.h"
 #include "platform/testing/user.h"
@@ -754,6 +756,26 @@ TEST_F(ArvoltWizards, AreasOnOneLineAndAMapWithoutANameAreChangedInPlace) {
             "<map NAME=\"m1\" id=m><area href=a.htm><AREA COORDS=\"100,100,120,120\" HREF=\"\"></map>");
 }
 
+TEST_F(ArvoltWizards, AreasWrittenXhtmlStyleKeepTheirClosingSlash) {
+  TEditForm* e = open("<map name=m>\r\n<area coords=\"5,5,40,40\" href=\"b.htm\"/>\r\n<area nohref />\r\n</map>");
+  edit(e)->SelectAll();
+  script().modal("Form_Imgm", [](QDialog& d) {
+    const QList<THotSpot*> spots = spotsOf(d);
+    ASSERT_EQ(spots.size(), 2);
+    EXPECT_EQ(shownFor(d, spots[0]), "5, 5, 40, 40 b.htm");
+    platform::testing::activate(&d);
+    QTest::mouseClick(spots[0], Qt::LeftButton, {}, QPoint(3, 3));
+    giveAddress(d, "c.htm");
+    QTest::mouseClick(spots[1], Qt::LeftButton, {}, QPoint(3, 3));
+    giveAddress(d, "d.htm");
+    EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
+  });
+  EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
+  EXPECT_EQ(edit(e)->Text(),
+            "<map name=m>\r\n<area coords=\"5,5,40,40\" href=\"c.htm\"/>\r\n"
+            "<area HREF=\"d.htm\" />\r\n</map>");
+}
+
 TEST_F(ArvoltWizards, AreasWithCoordinatesNoWindowCanShowAreKeptAsTheyAre) {
   // Coordinates at the ends of the whole numbers are not drawn (nor do they overflow a size); they stay
   // as typed while another area is moved.
@@ -912,6 +934,104 @@ TEST_F(ArvoltWizards, TheWritersTakeTheDocumentsLineEnds) {
   }
 }
 
+TEST_F(ArvoltWizards, AMapWithAClosingTagInACommentIsEditedWhole) {
+  const QByteArray map =
+      "<map name=\"nav\">\r\n"
+      "  <!-- note: </map> is here, and <area href=no.htm> too -->\r\n"
+      "  <area coords=\"0,0,50,20\" href=\"a.htm\">\r\n"
+      "</map>";
+  TEditForm* e = open("<p>\r\n" + map + "\r\n");
+  select(e, 2, 0, 5, 6);
+  script().modal("Form_Imgm", [](QDialog& d) {
+    EXPECT_EQ(control<QLineEdit>(d, "NameE")->text(), "nav");
+    ASSERT_EQ(spotsOf(d).size(), 1);
+    EXPECT_EQ(shownFor(d, spotsOf(d)[0]), "0, 0, 50, 20 a.htm");
+    control<QLineEdit>(d, "NameE")->setText("top");
+    EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
+  });
+  EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
+  EXPECT_TRUE(script().finished());
+  QString changed = "<p>\r\n" + QString::fromLatin1(map) + "\r\n";
+  changed.replace("<map name=\"nav\">", "<map name=\"top\">");
+  EXPECT_EQ(edit(e)->Text(), changed);
+}
+
+// The folders the image-map editor's choosers open in when it edits the map of the selection in `page`:
+// the picture picker of File, Open and the file button of a hot spot's properties.
+QStringList mapChooserFolders(const std::function<bool()>& editMap) {
+  QStringList folders;
+  script().modal("Form_Imgm", [&folders](QDialog& d) {
+    EXPECT_TRUE(platform::testing::chooseMenu(&d, {"File", "Open"}));
+    if (spotsOf(d).isEmpty()) drawSpot(d, QPoint(10, 10), QPoint(50, 50));
+    platform::testing::activate(&d);
+    QTest::mouseClick(spotsOf(d)[0], Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(platform::testing::chooseMenu(&d, {"Edit", "Properties"}));
+    pressCancel(d);
+  });
+  script().modal("ImgDlg_Form", [&folders](QDialog& d) {
+    folders << control<platform::TDirectoryListBox>(d, "DirectoryListBox1")->directory();
+    pressCancel(d);
+  });
+  script().modal("Form_Imgp", [](QDialog& p) {
+    clickOn(control<QToolButton>(p, "SpeedButton1"));
+    pressCancel(p);
+  });
+  script().cancelFileDialog();
+  EXPECT_TRUE(editMap());
+  EXPECT_TRUE(script().finished());
+  folders << (script().fileDialogs.isEmpty() ? QString() : script().fileDialogs.last().initialDir);
+  return folders;
+}
+
+TEST_F(ArvoltWizards, TheMapEditorsChoosersOpenBesideThePageElseInTheLastFolderElseAtHome) {
+  const QString web = folders().scratch + "/web";
+  const QString last = folders().scratch + "/last";
+  QDir().mkpath(web);
+  QDir().mkpath(last);
+  const QByteArray map = "<map name=m><area coords=\"1,1,30,30\" href=a.htm></map>";
+  // A tag edited in a page of another folder leaves that folder the current one.
+  TEditForm* other = open("<a href=x>", 1, 0, "elsewhere/other.htm");
+  const auto elsewhere = [&] {
+    script().modal("Form_AP", pressCancel);
+    select(other, 1, 1, 1, 1);
+    platform::TLEdit* l = edit(other);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->cursorRect().center());
+    processEvents();
+    EXPECT_EQ(QDir::currentPath(), folders().scratch + "/elsewhere");
+  };
+  // A page with a file, its map edited again or a new one made: its folder.
+  TEditForm* page = open(map, 1, 0, "web/page.htm");
+  elsewhere();
+  focus(page);
+  edit(page)->SelectAll();
+  EXPECT_EQ(mapChooserFolders([this] { return choose({"Text", "Edit Image Map"}); }), QStringList({web, web}));
+  elsewhere();
+  focus(page);
+  EXPECT_EQ(mapChooserFolders([this] { return fromToolButton("Insert Image", "Map Wizard..."); }),
+            QStringList({web, web}));
+  // A new page: the folder last chosen for a document, else home.
+  for (const QString& lastFolder : {QString(), last}) {
+    SCOPED_TRACE(lastFolder.toStdString());
+    platform::IniFile(SettingsIniPath()).writeString("Dialog", "LastFolder", lastFolder);
+    ASSERT_TRUE(choose({"File", "New"}));
+    TEditForm* untitled = active();
+    ASSERT_NE(untitled, page);
+    edit(untitled)->SelectAll();
+    edit(untitled)->SetSelText(QString::fromLatin1(map));
+    elsewhere();
+    focus(untitled);
+    edit(untitled)->SelectAll();
+    const QString expected = lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
+    EXPECT_EQ(mapChooserFolders([this] {
+                return choose({"Text", "Edit Image Map"});
+              }),
+              QStringList({expected, expected}));
+    script().answer("Save Changes to 'Untitled'?", platform::mrNo);
+    windowOf(untitled)->close();
+    processEvents();
+  }
+}
+
 TEST_F(ArvoltWizards, EditImageMapChecksTheSelection) {
   struct Case {
     const char* text;
@@ -924,6 +1044,21 @@ TEST_F(ArvoltWizards, EditImageMapChecksTheSelection) {
   };
   int page = 0;
   for (const Case& c : cases) {
+    TEditForm* e = open(c.text, 1, 0, QStringLiteral("bad%1.htm").arg(++page));
+    edit(e)->SelectAll();
+    script().answer(c.message);
+    EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
+    EXPECT_EQ(edit(e)->Text(), QString::fromLatin1(c.text));
+    EXPECT_TRUE(script().finished()) << c.text;
+  }
+  // A "</map>" in a comment is no markup: it ends no map.
+  const Case commented[] = {
+      {"<map name=x><!-- </map> -->", "Ending </MAP> tag missing"},
+      {"<map name=x><!-- </map>", "Ending </MAP> tag missing"},
+      {"<map name=x><!-- </map> --></map><map name=y></map>",
+       "Highlighted text incorrect - \r\nHighlight text from <MAP> to </MAP>"},
+  };
+  for (const Case& c : commented) {
     TEditForm* e = open(c.text, 1, 0, QStringLiteral("bad%1.htm").arg(++page));
     edit(e)->SelectAll();
     script().answer(c.message);
