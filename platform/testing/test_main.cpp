@@ -44,6 +44,9 @@ class PerTestSetup final : public ::testing::EmptyTestEventListener {
     QFile::setPermissions(gFolders.runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("HOME", gFolders.home.toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", gFolders.config.toLocal8Bit());
+    // A program's own data (a desktop menu entry) goes under the test's home too, whatever the
+    // environment that runs the tests names.
+    qunsetenv("XDG_DATA_HOME");
     qputenv("XDG_RUNTIME_DIR", gFolders.runtime.toLocal8Bit());
     setProgramFolder(gFolders.program);
     setAppTitle(QString());
