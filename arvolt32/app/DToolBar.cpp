@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "app/AlignLayout.h"
-#include "app/DToolBarShared.h"
+#include "app/DockSite.h"
 #include "platform/app.h"
 #include "platform/inifile.h"
 #include "platform/screenfit.h"

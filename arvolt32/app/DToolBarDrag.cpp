@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/DToolBarShared.h"
+#include "app/DockSite.h"
 #include "platform/screenfit.h"
 
 namespace arvolt32 {

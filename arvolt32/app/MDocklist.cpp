@@ -5,7 +5,7 @@
 
 #include <QPainter>
 
-#include "app/DToolBarShared.h"
+#include "app/DockSite.h"
 #include "platform/inifile.h"
 
 namespace arvolt32 {

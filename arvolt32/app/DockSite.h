@@ -1,6 +1,6 @@
 #pragma once
 // What the source files of the dockable toolbar share (DToolBar.cpp, DToolBarDrag.cpp, DToolBarPaint.cpp,
-// DToolBarDock.cpp): the window system's measures it was drawn to, the process-wide state of every
+// MDocklist.cpp): the window system's measures it was drawn to, the process-wide state of every
 // toolbar (the look, the INI file, the drag in progress and its outline), the colours and lines it is
 // drawn with. Not for other units.
 
