@@ -1,139 +1,99 @@
 #pragma once
-// What the source files of the dockable toolbar share (DToolBar.cpp, DToolBarDrag.cpp, DToolBarPaint.cpp,
-// MDocklist.cpp): the window system's measures it was drawn to, the process-wide state of every
-// toolbar (the look, the INI file, the drag in progress and its outline), the colours and lines it is
-// drawn with. Not for other units.
+// What the dockable toolbars of one form share: the look they are drawn in, the INI file that keeps their
+// places, the drag in progress with the outline that follows the pointer, and the form hook that hides
+// the floating toolbars while the form is minimised.
+//
+// The form owns its site (a child object, made when its first toolbar asks for it). Whichever of the
+// form's children goes first, the site takes the form's dock areas, and so their toolbars, with it before
+// it is gone, so that they save their places in the INI file it names.
 
-#include <QApplication>
-#include <QPainter>
+#include <QObject>
+#include <QList>
+#include <QPoint>
 #include <QPointer>
-#include <QStandardPaths>
-#include <QWidget>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <memory>
 
-#include "app/AlignLayout.h"
-#include "app/DToolBar.h"
+#include "app/DToolBarLayout.h"
 
-namespace arvolt32::dtoolbar {
+class QWidget;
 
-// The window system's measures the toolbar was drawn to.
-constexpr int kCxFrame = 4;     // width of a sizing frame
-constexpr int kCyCaption = 19;  // height of a caption
-constexpr int kCyBorder = 1;    // height of a thin border
+namespace arvolt32 {
 
-inline int edgeIndex(TDockStatus edge) {
-  switch (edge) {
-    case dsTop:
-      return 0;
-    case dsBottom:
-      return 1;
-    case dsLeft:
-      return 2;
-    case dsRight:
-      return 3;
-    default:
-      return 0;
-  }
-}
+class TDToolBar;
+class TOutlineWindow;
 
-inline TAlign alignOfEdge(TDockStatus edge) {
-  switch (edge) {
-    case dsTop:
-      return TAlign::alTop;
-    case dsBottom:
-      return TAlign::alBottom;
-    case dsLeft:
-      return TAlign::alLeft;
-    default:
-      return TAlign::alRight;
-  }
-}
-
-// The outline that follows the pointer while a toolbar is dragged: one dotted ring, or F - 1 nested
-// rings for the floating shape.
-class TOutlineWindow : public QWidget {
+class TDockSite : public QObject {
+  Q_OBJECT
  public:
-  TOutlineWindow()
-      : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
-                             Qt::WindowDoesNotAcceptFocus) {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setObjectName(QStringLiteral("DragOutline"));
-  }
-  void place(const QRect& r, int rings) {
-    rings_ = std::max(1, rings);
-    setGeometry(r);
-    QRegion ring(rect());
-    if (width() > 2 * rings_ && height() > 2 * rings_) ring -= QRegion(rect().adjusted(rings_, rings_, -rings_, -rings_));
-    setMask(ring);
-  }
+  // The site of `form`, made on the first call.
+  static TDockSite* of(QWidget* form);
+  ~TDockSite() override;
+
+  // The widget holding the dock areas.
+  QWidget* form() const;
+  // A dock area of the form: the site takes it with it when it goes.
+  void addArea(QWidget* area);
+
+  // ----- the look: one for every toolbar of the form, recomputed from a toolbar's style
+  void recomputeLook(TToolbarStyle style);
+  bool NewLook() const { return newLook_; }
+  bool Win31Look() const { return win31Look_; }
+
+  // ----- the INI file every toolbar and dock area of the form uses, as named (IniPath) and as opened: a
+  // name without a folder is taken in the user's settings folder
+  const QString& IniPath() const { return iniPath_; }
+  void setIniPath(const QString& path) { iniPath_ = path; }
+  QString iniFile() const;
+
+  // ----- the drag in progress (one at a time)
+  struct TDragState {
+    TDToolBar* Bar = nullptr;
+    bool DragArmed = false;
+    bool Dragged = false;
+    QPoint DownPoint;
+    std::array<QPoint, 3> GrabPoints;  // HorzShape, VertShape, FloatRect
+    std::array<QRect, 4> DockZones;    // top, bottom, left, right (screen)
+    QRect DragOutline;                 // screen
+    bool ThickOutline = false;
+    bool OutlineShown = false;
+    TDockStatus TargetStatus = dsTop;
+  };
+  TDragState& drag() { return drag_; }
+  const TDragState& drag() const { return drag_; }
+  // Shows the outline at DragOutline (thin, or thick for the floating shape), or hides it when shown.
+  void drawOutline();
+  // Hides the outline and forgets the drag.
+  void endDrag();
+
+  // ----- the form hook, installed for one toolbar at a time
+  bool hookInstalled() const { return hookOwner_ != nullptr; }
+  const TDToolBar* hookOwner() const { return hookOwner_; }
+  void installHook(const TDToolBar* owner);
+  void removeHook();
+
+ Q_SIGNALS:
+  // While the hook is installed: the form was minimised; it was shown again (after which the form is
+  // activated).
+  void formMinimized();
+  void formRestored();
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    for (int i = 0; i < rings_; ++i) p.drawRect(rect().adjusted(i, i, -i - 1, -i - 1));
-  }
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  int rings_ = 1;
+  explicit TDockSite(QWidget* form);
+
+  bool newLook_ = true;
+  bool win31Look_ = false;
+  QString iniPath_;
+  TDragState drag_;
+  std::unique_ptr<TOutlineWindow> outline_;
+  const TDToolBar* hookOwner_ = nullptr;
+  QPointer<QWidget> hooked_;
+  QList<QPointer<QWidget>> areas_;
 };
 
-struct TProcess {
-  bool newLook = true;
-  bool win31Look = false;
-  QString iniPath;
-  TDToolBar::TDragState drag;
-  QPointer<TOutlineWindow> outline;
-  // The form hook: one per process.
-  QPointer<QObject> hook;
-  TDToolBar* hookOwner = nullptr;
-};
-
-// The one state of every toolbar of the process.
-TProcess& proc();
-
-// A name without a folder is resolved in the user's settings folder.
-inline QString resolvedIniPath(const QString& name) {
-  if (name.isEmpty() || name.contains(QLatin1Char('/'))) return name;
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + name;
-}
-
-inline QColor btnFace() { return QApplication::palette().color(QPalette::Button); }
-inline QColor btnShadow() { return QApplication::palette().color(QPalette::Dark); }
-inline QColor btnHighlight() { return QApplication::palette().color(QPalette::Light); }
-inline QColor captionColor(bool active) {
-  return active ? QApplication::palette().color(QPalette::Highlight) : QApplication::palette().color(QPalette::Mid);
-}
-inline QColor captionTextColor(bool active) {
-  return active ? QApplication::palette().color(QPalette::HighlightedText)
-                : QApplication::palette().color(QPalette::Button);
-}
-
-// Horizontal and vertical one-pixel lines, edges inclusive.
-inline void hline(QPainter& p, const QColor& c, int x1, int x2, int y) {
-  if (x2 > x1) p.fillRect(QRect(x1, y, x2 - x1, 1), c);
-}
-inline void vline(QPainter& p, const QColor& c, int x, int y1, int y2) {
-  if (y2 > y1) p.fillRect(QRect(x, y1, 1, y2 - y1), c);
-}
-// A one-pixel ring inside r: top and left in `tl`, bottom and right in `br`.
-inline void ring(QPainter& p, const QRect& r, const QColor& tl, const QColor& br) {
-  const int l = r.left(), t = r.top(), rr = r.left() + r.width(), b = r.top() + r.height();
-  hline(p, tl, l, rr - 1, t);
-  vline(p, tl, l, t, b - 1);
-  hline(p, br, l, rr, b - 1);
-  vline(p, br, rr - 1, t, b);
-}
-
-// The floating toolbars of a form: those of its dock areas that float.
-inline QList<TDToolBar*> floatingToolBars(QWidget* host) {
-  QList<TDToolBar*> out;
-  if (!host) return out;
-  for (TMDocklist* area : host->findChildren<TMDocklist*>(Qt::FindDirectChildrenOnly))
-    for (TDToolBar* bar : area->findChildren<TDToolBar*>(Qt::FindDirectChildrenOnly))
-      if (bar->DockStatus() == dsFloat) out << bar;
-  return out;
-}
-
-}  // namespace arvolt32::dtoolbar
+}  // namespace arvolt32
