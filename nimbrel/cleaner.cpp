@@ -74,98 +74,115 @@ bool fitsPass(std::span<const CleanStep> earlier, const CleanStep& later) {
 // Whether a step makes the text longer (1), shorter (-1) or neither (0).
 int lengthChange(const CleanStep& s) { return (s.replace.size() > s.find.size()) - (s.replace.size() < s.find.size()); }
 
-// One pass over `text` for a run of steps that fit together: at each place the first step whose search
-// text stands there replaces it, and the scan goes on behind it. Returns how many were replaced.
-int runPass(QString& text, std::span<const CleanStep> steps) {
-  // The steps by the character their search text begins with (a run has few such characters).
-  struct Group {
-    QChar first;
-    std::vector<const CleanStep*> steps;
-  };
-  std::vector<Group> groups;
-  bool grows = false;
-  for (const CleanStep& s : steps) {
-    const QChar first = s.find.at(0);
-    auto g = std::find_if(groups.begin(), groups.end(), [first](const Group& g) { return g.first == first; });
-    if (g == groups.end()) g = groups.insert(groups.end(), Group{first, {}});
-    g->steps.push_back(&s);
-    grows |= s.replace.size() > s.find.size();
+// The search of one pass: the place of the next search text in the text as it is read.
+class PassScanner {
+ public:
+  PassScanner(const QString& text, std::span<const CleanStep> steps) : n_(text.size()), in_(text.constData()) {
+    // The steps by the character their search text begins with (a run has few such characters).
+    for (const CleanStep& s : steps) {
+      const QChar first = s.find.at(0);
+      auto g = std::find_if(groups_.begin(), groups_.end(), [first](const Group& g) { return g.first == first; });
+      if (g == groups_.end()) g = groups_.insert(groups_.end(), Group{first, {}});
+      g->steps.push_back(&s);
+      grows_ |= s.replace.size() > s.find.size();
+    }
+    nextOf_.assign(groups_.size(), -1);
   }
-  const qsizetype n = text.size();
-  const auto matchAt = [&](const QChar* in, qsizetype i) -> const CleanStep* {
-    const QChar c = in[i];
-    for (const Group& g : groups) {
+
+  // Some step makes the text longer.
+  bool grows() const { return grows_; }
+  qsizetype size() const { return n_; }
+  // The text is read from `in` from now on (the same characters, where the pass writes its result).
+  void readFrom(const QChar* in) { in_ = in; }
+
+  // The first step whose search text stands at i, or none.
+  const CleanStep* matchAt(qsizetype i) const {
+    const QChar c = in_[i];
+    for (const Group& g : groups_) {
       if (g.first != c) continue;
       for (const CleanStep* s : g.steps) {
         const qsizetype len = s->find.size();
-        if (len > n - i) continue;
+        if (len > n_ - i) continue;
         const QChar* f = s->find.constData();
         qsizetype k = 1;
-        while (k < len && in[i + k] == f[k]) ++k;
+        while (k < len && in_[i + k] == f[k]) ++k;
         if (k == len) return s;
       }
       return nullptr;
     }
     return nullptr;
-  };
-  const QChar* in = text.constData();
-  // The next place where a search text may begin: the nearest next occurrence of any of the first
-  // characters, each found with the fast search for one character and kept until passed.
-  std::vector<qsizetype> nextOf(groups.size(), -1);
-  const auto nextStart = [&](qsizetype from) {
-    qsizetype best = n;
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-      if (nextOf[g] < from) {
-        const qsizetype at = QStringView(in, n).indexOf(groups[g].first, from);
-        nextOf[g] = at < 0 ? n : at;
+  }
+
+  // The next place from `from` on where a search text may begin: the nearest next occurrence of any of
+  // the first characters, each found with the fast search for one character and kept until passed.
+  qsizetype nextStart(qsizetype from) {
+    qsizetype best = n_;
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+      if (nextOf_[g] < from) {
+        const qsizetype at = QStringView(in_, n_).indexOf(groups_[g].first, from);
+        nextOf_[g] = at < 0 ? n_ : at;
       }
-      best = std::min(best, nextOf[g]);
+      best = std::min(best, nextOf_[g]);
     }
     return best;
-  };
-  // The first occurrence: a text without any stays as it is, unshared.
-  qsizetype i = nextStart(0);
-  const CleanStep* found = nullptr;
-  while (i < n && !(found = matchAt(in, i))) i = nextStart(i + 1);
-  if (!found) return 0;
-  int count = 0;
-  if (!grows) {
-    // Nothing gets longer: the result is written over the text itself, never ahead of the reading.
-    QChar* data = text.data();
-    in = data;
-    qsizetype out = i;
-    while (i < n) {
-      if (const CleanStep* s = matchAt(data, i)) {
-        const qsizetype len = s->replace.size();
-        std::copy_n(s->replace.constData(), len, data + out);
-        out += len;
-        i += s->find.size();
-        ++count;
-      } else {
-        data[out++] = data[i++];
-      }
-      const qsizetype plain = nextStart(i);
-      std::copy(data + i, data + plain, data + out);  // overlapping, towards the start
-      out += plain - i;
-      i = plain;
-    }
-    text.truncate(out);
-    return count;
   }
-  // Some get longer (and, in such a run, none gets shorter): the places of the replacements are found
-  // first, then the text is made longer in its own buffer and filled from its end, where every character
-  // goes to its own place or beyond it, so that nothing is written over what is still to be read.
+
+ private:
+  struct Group {
+    QChar first;
+    std::vector<const CleanStep*> steps;
+  };
+  std::vector<Group> groups_;
+  bool grows_ = false;
+  qsizetype n_;
+  const QChar* in_;
+  std::vector<qsizetype> nextOf_;
+};
+
+// Nothing gets longer: the result is written over the text itself, never ahead of the reading, from the
+// first occurrence at i on.
+int replaceInPlace(QString& text, PassScanner& scan, qsizetype i) {
+  const qsizetype n = scan.size();
+  QChar* data = text.data();
+  scan.readFrom(data);
+  int count = 0;
+  qsizetype out = i;
+  while (i < n) {
+    if (const CleanStep* s = scan.matchAt(i)) {
+      const qsizetype len = s->replace.size();
+      std::copy_n(s->replace.constData(), len, data + out);
+      out += len;
+      i += s->find.size();
+      ++count;
+    } else {
+      data[out++] = data[i++];
+    }
+    const qsizetype plain = scan.nextStart(i);
+    std::copy(data + i, data + plain, data + out);  // overlapping, towards the start
+    out += plain - i;
+    i = plain;
+  }
+  text.truncate(out);
+  return count;
+}
+
+// Some get longer (and, in such a run, none gets shorter): the places of the replacements are found
+// first, from the first occurrence at i on, then the text is made longer in its own buffer and filled
+// from its end, where every character goes to its own place or beyond it, so that nothing is written
+// over what is still to be read.
+int replaceGrowing(QString& text, PassScanner& scan, qsizetype i) {
+  const qsizetype n = scan.size();
   std::vector<std::pair<qsizetype, const CleanStep*>> places;
   qsizetype growth = 0;
   while (i < n) {
-    if (const CleanStep* s = matchAt(in, i)) {
+    if (const CleanStep* s = scan.matchAt(i)) {
       places.emplace_back(i, s);
       growth += s->replace.size() - s->find.size();
       i += s->find.size();
     } else {
       ++i;
     }
-    i = nextStart(i);
+    i = scan.nextStart(i);
   }
   text.resize(n + growth);
   QChar* data = text.data();
@@ -179,6 +196,17 @@ int runPass(QString& text, std::span<const CleanStep> steps) {
     end = at;
   }
   return int(places.size());
+}
+
+// One pass over `text` for a run of steps that fit together: at each place the first step whose search
+// text stands there replaces it, and the scan goes on behind it. Returns how many were replaced.
+int runPass(QString& text, std::span<const CleanStep> steps) {
+  PassScanner scan(text, steps);
+  // The first occurrence: a text without any stays as it is, unshared.
+  qsizetype i = scan.nextStart(0);
+  while (i < scan.size() && !scan.matchAt(i)) i = scan.nextStart(i + 1);
+  if (i >= scan.size()) return 0;
+  return scan.grows() ? replaceGrowing(text, scan, i) : replaceInPlace(text, scan, i);
 }
 
 }  // namespace

@@ -98,6 +98,24 @@ FontChooser::FontChooser(const FontDialog& start, QWidget* parent) : QDialog(par
   setObjectName(QStringLiteral("fontDialog"));
   setWindowTitle(start.title.isEmpty() ? QStringLiteral("Font") : start.title);
 
+  auto* left = new QVBoxLayout;
+  left->addLayout(buildLists(), 1);
+  left->addLayout(buildEffectsAndSample());
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &FontChooser::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &FontChooser::reject);
+  auto* all = new QHBoxLayout(this);
+  all->addLayout(left, 1);
+  all->addWidget(buttons, 0, Qt::AlignTop);
+
+  showStartValues();
+  followControls();
+  showSample();
+  name_->setFocus();
+  name_->selectAll();
+}
+
+QGridLayout* FontChooser::buildLists() {
   auto* grid = new QGridLayout;
   auto* nameLabel = new QLabel(QStringLiteral("&Font:"), this);
   name_ = new QLineEdit(this);
@@ -108,7 +126,7 @@ FontChooser::FontChooser(const FontDialog& start, QWidget* parent) : QDialog(par
   names_->setFocusPolicy(Qt::ClickFocus);
   for (const QString& family : QFontDatabase::families()) {
     if (QFontDatabase::isPrivateFamily(family)) continue;
-    if (start.fixedPitchOnly && !QFontDatabase::isFixedPitch(family)) continue;
+    if (start_.fixedPitchOnly && !QFontDatabase::isFixedPitch(family)) continue;
     names_->addItem(family);
   }
   names_->setMinimumWidth(names_->sizeHintForColumn(0) + 2 * names_->frameWidth() +
@@ -125,8 +143,8 @@ FontChooser::FontChooser(const FontDialog& start, QWidget* parent) : QDialog(par
   styleLabel->setBuddy(styles_);
   grid->addWidget(styleLabel, 0, 1);
   grid->addWidget(styles_, 1, 1, 2, 1);
-  styleLabel->setVisible(start.styles);
-  styles_->setVisible(start.styles);
+  styleLabel->setVisible(start_.styles);
+  styles_->setVisible(start_.styles);
 
   auto* sizeLabel = new QLabel(QStringLiteral("&Size:"), this);
   size_ = new QLineEdit(this);
@@ -135,7 +153,7 @@ FontChooser::FontChooser(const FontDialog& start, QWidget* parent) : QDialog(par
   sizes_ = new QListWidget(this);
   sizes_->setObjectName(QStringLiteral("fontSizes"));
   sizes_->setFocusPolicy(Qt::ClickFocus);
-  for (int s : offeredSizes(start.minSize, start.maxSize)) sizes_->addItem(QString::number(s));
+  for (int s : offeredSizes(start_.minSize, start_.maxSize)) sizes_->addItem(QString::number(s));
   sizes_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 2 * sizes_->frameWidth() +
                           style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
   grid->addWidget(sizeLabel, 0, 2);
@@ -146,9 +164,12 @@ FontChooser::FontChooser(const FontDialog& start, QWidget* parent) : QDialog(par
   for (QListWidget* list : {names_, styles_, sizes_}) list->setMinimumHeight(rows);
   grid->setColumnStretch(0, 3);
   // A style column left out takes no room.
-  grid->setColumnStretch(1, start.styles ? 2 : 0);
+  grid->setColumnStretch(1, start_.styles ? 2 : 0);
   grid->setColumnStretch(2, 1);
+  return grid;
+}
 
+QHBoxLayout* FontChooser::buildEffectsAndSample() {
   effects_ = new QGroupBox(QStringLiteral("Effects"), this);
   auto* effectsLayout = new QVBoxLayout(effects_);
   strikeout_ = new QCheckBox(QStringLiteral("Stri&keout"), effects_);
@@ -163,10 +184,10 @@ FontChooser::FontChooser(const FontDialog& start, QWidget* parent) : QDialog(par
   int chosen = -1;
   for (const auto& [rgb, colorName] : kBasicColors) {
     colors_->addItem(swatch(QColor(rgb)), QString::fromLatin1(colorName), QColor(rgb));
-    if (QColor(rgb) == start.color) chosen = colors_->count() - 1;
+    if (QColor(rgb) == start_.color) chosen = colors_->count() - 1;
   }
   if (chosen < 0) {
-    colors_->addItem(swatch(start.color), QStringLiteral("Custom"), start.color);
+    colors_->addItem(swatch(start_.color), QStringLiteral("Custom"), start_.color);
     chosen = colors_->count() - 1;
   }
   colors_->setCurrentIndex(chosen);
@@ -174,9 +195,9 @@ FontChooser::FontChooser(const FontDialog& start, QWidget* parent) : QDialog(par
   colorRow->addWidget(colors_, 1);
   effectsLayout->addLayout(colorRow);
   effectsLayout->addStretch(1);
-  effects_->setVisible(start.effects);
-  strikeout_->setVisible(!start.colorOnly);
-  underline_->setVisible(!start.colorOnly);
+  effects_->setVisible(start_.effects);
+  strikeout_->setVisible(!start_.colorOnly);
+  underline_->setVisible(!start_.colorOnly);
 
   auto* sampleBox = new QGroupBox(QStringLiteral("Sample"), this);
   auto* sampleLayout = new QVBoxLayout(sampleBox);
@@ -187,20 +208,11 @@ FontChooser::FontChooser(const FontDialog& start, QWidget* parent) : QDialog(par
   auto* lower = new QHBoxLayout;
   lower->addWidget(effects_, 1);
   lower->addWidget(sampleBox, 2);
+  return lower;
+}
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &FontChooser::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &FontChooser::reject);
-
-  auto* left = new QVBoxLayout;
-  left->addLayout(grid, 1);
-  left->addLayout(lower);
-  auto* all = new QHBoxLayout(this);
-  all->addLayout(left, 1);
-  all->addWidget(buttons, 0, Qt::AlignTop);
-
-  // The start values.
-  const QString name = start.name.isEmpty() ? QApplication::font().family() : start.name;
+void FontChooser::showStartValues() {
+  const QString name = start_.name.isEmpty() ? QApplication::font().family() : start_.name;
   name_->setText(name);
   nameTyped(name);
   if (!names_->currentItem()) {
@@ -208,15 +220,18 @@ FontChooser::FontChooser(const FontDialog& start, QWidget* parent) : QDialog(par
     const auto drawn = names_->findItems(QFontInfo(QFont(name)).family(), Qt::MatchFixedString);
     if (!drawn.isEmpty()) names_->setCurrentItem(drawn.first());
   }
-  styles_->setCurrentRow(int(start.italic) + 2 * int(start.bold));
+  styles_->setCurrentRow(int(start_.italic) + 2 * int(start_.bold));
   // A start size outside the allowed range shows as the nearest one allowed.
-  const double size = std::clamp(start.size > 0 ? start.size : 10.0, start.minSize > 0 ? double(start.minSize) : 1.0,
-                                 start.maxSize > 0 ? double(start.maxSize) : double(kLargestSize));
+  const double size =
+      std::clamp(start_.size > 0 ? start_.size : 10.0, start_.minSize > 0 ? double(start_.minSize) : 1.0,
+                 start_.maxSize > 0 ? double(start_.maxSize) : double(kLargestSize));
   size_->setText(sizeText(size));
   sizeTyped(size_->text());
-  strikeout_->setChecked(start.strikeout);
-  underline_->setChecked(start.underline);
+  strikeout_->setChecked(start_.strikeout);
+  underline_->setChecked(start_.underline);
+}
 
+void FontChooser::followControls() {
   connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { nameTyped(text); });
   connect(size_, &QLineEdit::textEdited, this, [this](const QString& text) { sizeTyped(text); });
   connect(names_, &QListWidget::currentTextChanged, this, [this](const QString& text) {
@@ -235,9 +250,6 @@ FontChooser::FontChooser(const FontDialog& start, QWidget* parent) : QDialog(par
   connect(colors_, &QComboBox::currentIndexChanged, this, [this] { showSample(); });
   name_->installEventFilter(this);
   size_->installEventFilter(this);
-  showSample();
-  name_->setFocus();
-  name_->selectAll();
 }
 
 void FontChooser::nameTyped(const QString& text) {

@@ -15,7 +15,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QListWidget;
 
@@ -39,6 +41,12 @@ class FontChooser : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The name, style and size boxes and lists; the effects beside the sample.
+  QGridLayout* buildLists();
+  QHBoxLayout* buildEffectsAndSample();
+  void showStartValues();
+  // The lists follow the boxes, the boxes the lists, the sample all of them.
+  void followControls();
   void nameTyped(const QString& text);
   void sizeTyped(const QString& text);
   void showSample();

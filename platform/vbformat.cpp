@@ -47,8 +47,6 @@ class DateFormatter {
     int i = 0;
     while (i < n) {
       const QChar c = f.at(i);
-      const QChar lc = c.toLower();
-      const int run = runLength(f, i);
       if (c == QLatin1Char('"') || (c == QLatin1Char('\'') && dialect_ == Dialect::ClassLibrary)) {
         const int end = int(f.indexOf(c, i + 1));
         out += f.mid(i + 1, end < 0 ? -1 : end - i - 1);
@@ -66,116 +64,8 @@ class DateFormatter {
         lastWasHour_ = false;
         continue;
       }
-      if (lc == QLatin1Char('c')) {
-        out += generalForm();
-        i += 1;
-        lastWasHour_ = false;
-        continue;
-      }
-      if (lc == QLatin1Char('d')) {
-        const int k = std::min(run, 6);
-        out += days(k);
-        i += k;
-        lastWasHour_ = false;
-        continue;
-      }
-      if (lc == QLatin1Char('m')) {
-        const int k = std::min(run, 4);
-        if (k <= 2 && lastWasHour_) {
-          out += k == 1 ? QString::number(v_.time().minute()) : twoDigits(v_.time().minute());
-        } else {
-          const int month = v_.date().month();
-          const QString name = QString::fromLatin1(kMonths[month - 1]);
-          out += k == 1 ? QString::number(month) : k == 2 ? twoDigits(month) : k == 3 ? name.left(3) : name;
-        }
-        i += k;
-        lastWasHour_ = false;
-        continue;
-      }
-      if (lc == QLatin1Char('n')) {
-        const int k = std::min(run, 2);
-        out += k == 1 ? QString::number(v_.time().minute()) : twoDigits(v_.time().minute());
-        i += k;
-        lastWasHour_ = false;
-        continue;
-      }
-      if (lc == QLatin1Char('y')) {
-        const int year = v_.date().year();
-        int k;
-        if (dialect_ == Dialect::ClassLibrary) {
-          k = run;  // up to two letters: two digits; more: four digits
-          out += run <= 2 ? twoDigits(year % 100) : QString::number(year).rightJustified(4, QLatin1Char('0'));
-        } else if (run >= 4) {
-          k = 4;
-          out += QString::number(year).rightJustified(4, QLatin1Char('0'));
-        } else if (run >= 2) {
-          k = 2;
-          out += twoDigits(year % 100);
-        } else {
-          k = 1;
-          out += QString::number(v_.date().dayOfYear());
-        }
-        i += k;
-        lastWasHour_ = false;
-        continue;
-      }
-      if (lc == QLatin1Char('h')) {
-        const int k = std::min(run, 2);
-        int hour = v_.time().hour();
-        if (twelveHours) hour = hour % 12 == 0 ? 12 : hour % 12;
-        out += k == 1 ? QString::number(hour) : twoDigits(hour);
-        i += k;
-        lastWasHour_ = true;
-        continue;
-      }
-      if (lc == QLatin1Char('s')) {
-        const int k = std::min(run, 2);
-        out += k == 1 ? QString::number(v_.time().second()) : twoDigits(v_.time().second());
-        i += k;
-        lastWasHour_ = false;
-        continue;
-      }
-      if (lc == QLatin1Char('t')) {
-        if (dialect_ == Dialect::FormsRunTime && run >= 5) {
-          out += DateFormatter(v_, dialect_).format(kLongTime);
-          i += 5;
-          lastWasHour_ = false;
-          continue;
-        }
-        if (dialect_ == Dialect::ClassLibrary) {
-          const int k = std::min(run, 2);
-          out += DateFormatter(v_, dialect_).format(k == 1 ? kLibraryShortTime : kLongTime);
-          i += k;
-          lastWasHour_ = false;
-          continue;
-        }
-      }
-      if (dialect_ == Dialect::FormsRunTime && lc == QLatin1Char('w')) {
-        const int k = std::min(run, 2);
-        const int weekday = v_.date().dayOfWeek() % 7;  // Sunday 0
-        if (k == 1) {
-          out += QString::number(weekday + 1);
-        } else {
-          // Weeks start on Sunday; the first week holds January 1.
-          const int jan1 = QDate(v_.date().year(), 1, 1).dayOfWeek() % 7;
-          out += QString::number((v_.date().dayOfYear() - 1 + jan1) / 7 + 1);
-        }
-        i += k;
-        lastWasHour_ = false;
-        continue;
-      }
-      if (dialect_ == Dialect::FormsRunTime && lc == QLatin1Char('q')) {
-        out += QString::number((v_.date().month() - 1) / 3 + 1);
-        i += 1;
-        lastWasHour_ = false;
-        continue;
-      }
-      if (dialect_ == Dialect::ClassLibrary && lc == QLatin1Char('z')) {
-        const int k = run >= 3 ? 3 : 1;
-        const int ms = v_.time().msec();
-        out += k == 3 ? QString::number(ms).rightJustified(3, QLatin1Char('0')) : QString::number(ms);
-        i += k;
-        lastWasHour_ = false;
+      if (const int used = writeSpecifier(f, i, twelveHours, out)) {
+        i += used;
         continue;
       }
       // ":" and "/" are the time and date separators, which are the same characters here; anything
@@ -187,6 +77,137 @@ class DateFormatter {
   }
 
  private:
+  // Writes the value of the date or time specifier that starts at i and returns how many letters it
+  // took; 0 when no specifier starts there.
+  int writeSpecifier(const QString& f, int i, bool twelveHours, QString& out) {
+    const int run = runLength(f, i);
+    const bool runTime = dialect_ == Dialect::FormsRunTime;
+    int used = 0;
+    switch (f.at(i).toLower().unicode()) {
+      case 'c':
+        out += generalForm();
+        used = 1;
+        break;
+      case 'd':
+        used = std::min(run, 6);
+        out += days(used);
+        break;
+      case 'm':
+        used = std::min(run, 4);
+        out += monthsOrMinutes(used);
+        break;
+      case 'n':
+        used = std::min(run, 2);
+        out += oneOrTwoDigits(v_.time().minute(), used);
+        break;
+      case 'y':
+        used = years(run, out);
+        break;
+      case 'h':
+        used = std::min(run, 2);
+        out += oneOrTwoDigits(hour(twelveHours), used);
+        break;
+      case 's':
+        used = std::min(run, 2);
+        out += oneOrTwoDigits(v_.time().second(), used);
+        break;
+      case 't':
+        used = times(run, out);
+        break;
+      case 'w':
+        if (runTime) {
+          used = std::min(run, 2);
+          out += weeks(used);
+        }
+        break;
+      case 'q':
+        if (runTime) {
+          used = 1;
+          out += QString::number((v_.date().month() - 1) / 3 + 1);
+        }
+        break;
+      case 'z':
+        if (!runTime) used = milliseconds(run, out);
+        break;
+      default:
+        break;
+    }
+    if (used > 0) lastWasHour_ = f.at(i).toLower() == QLatin1Char('h');
+    return used;
+  }
+
+  static QString oneOrTwoDigits(int value, int letters) {
+    return letters == 1 ? QString::number(value) : twoDigits(value);
+  }
+
+  int hour(bool twelveHours) const {
+    const int h = v_.time().hour();
+    if (!twelveHours) return h;
+    return h % 12 == 0 ? 12 : h % 12;
+  }
+
+  // "m" and "mm" right after an hour are its minutes; otherwise the month: number, two digits, short or
+  // whole name.
+  QString monthsOrMinutes(int k) const {
+    if (k <= 2 && lastWasHour_) return oneOrTwoDigits(v_.time().minute(), k);
+    const int month = v_.date().month();
+    const QString name = QString::fromLatin1(kMonths[month - 1]);
+    return k <= 2 ? oneOrTwoDigits(month, k) : k == 3 ? name.left(3) : name;
+  }
+
+  static QString fourDigits(int year) { return QString::number(year).rightJustified(4, QLatin1Char('0')); }
+
+  int years(int run, QString& out) const {
+    const int year = v_.date().year();
+    if (dialect_ == Dialect::ClassLibrary) {
+      // Up to two letters: two digits; more: four digits.
+      out += run <= 2 ? twoDigits(year % 100) : fourDigits(year);
+      return run;
+    }
+    if (run >= 4) {
+      out += fourDigits(year);
+      return 4;
+    }
+    if (run >= 2) {
+      out += twoDigits(year % 100);
+      return 2;
+    }
+    out += QString::number(v_.date().dayOfYear());
+    return 1;
+  }
+
+  // The forms run time's "ttttt" (the long time), the class library's "t" and "tt" (short and long time);
+  // 0 for the forms run time's shorter runs, which stand for themselves.
+  int times(int run, QString& out) const {
+    if (dialect_ == Dialect::FormsRunTime) {
+      if (run < 5) return 0;
+      out += DateFormatter(v_, dialect_).format(kLongTime);
+      return 5;
+    }
+    const int k = std::min(run, 2);
+    out += DateFormatter(v_, dialect_).format(k == 1 ? kLibraryShortTime : kLongTime);
+    return k;
+  }
+
+  // "w": the day of the week (Sunday 1); "ww": the week of the year, weeks starting on Sunday and the
+  // first one holding January 1.
+  QString weeks(int k) const {
+    const QDate d = v_.date();
+    if (k == 1) return QString::number(d.dayOfWeek() % 7 + 1);
+    const int jan1 = QDate(d.year(), 1, 1).dayOfWeek() % 7;
+    return QString::number((d.dayOfYear() - 1 + jan1) / 7 + 1);
+  }
+
+  int milliseconds(int run, QString& out) const {
+    const int ms = v_.time().msec();
+    if (run >= 3) {
+      out += QString::number(ms).rightJustified(3, QLatin1Char('0'));
+      return 3;
+    }
+    out += QString::number(ms);
+    return 1;
+  }
+
   static int runLength(const QString& f, int i) {
     const QChar lc = f.at(i).toLower();
     int j = i;
@@ -347,147 +368,169 @@ QList<NumToken> tokenizeNumber(const QString& f) {
 
 bool isDigit(const NumToken& t) { return t.kind == NumToken::Zero || t.kind == NumToken::Hash; }
 
-// One section of a number format applied to a value that is not negative.
-QString formatSection(double value, const QString& section) {
-  const QList<NumToken> tokens = tokenizeNumber(section);
-  int point = -1, exponent = -1;
+// Where the parts of a number format section stand among its tokens.
+struct SectionShape {
+  int point = -1;     // the decimal point
+  int exponent = -1;  // the exponent
   bool percent = false;
+  int intEnd = 0;   // the end of the whole part
+  int fracEnd = 0;  // the end of the fraction
+  int firstIntDigit = -1, lastIntDigit = -1, intDigits = 0;
+  bool grouping = false;  // a comma between the whole part's placeholders
+  int scaling = 0;        // commas after them: each divides by 1000
+  int fracDigits = 0;
+};
+
+SectionShape shapeOf(const QList<NumToken>& tokens) {
+  SectionShape s;
   for (int i = 0; i < tokens.size(); ++i) {
-    if (tokens[i].kind == NumToken::Point && point < 0 && exponent < 0) point = i;
-    if (tokens[i].kind == NumToken::Exponent && exponent < 0) exponent = i;
-    if (tokens[i].kind == NumToken::Percent) percent = true;
+    if (tokens[i].kind == NumToken::Point && s.point < 0 && s.exponent < 0) s.point = i;
+    if (tokens[i].kind == NumToken::Exponent && s.exponent < 0) s.exponent = i;
+    if (tokens[i].kind == NumToken::Percent) s.percent = true;
   }
-  const int intEnd = point >= 0 ? point : exponent >= 0 ? exponent : int(tokens.size());
-  const int fracEnd = exponent >= 0 ? exponent : int(tokens.size());
+  s.intEnd = s.point >= 0 ? s.point : s.exponent >= 0 ? s.exponent : int(tokens.size());
+  s.fracEnd = s.exponent >= 0 ? s.exponent : int(tokens.size());
 
   // The whole part: its digit placeholders, its grouping and its scaling commas.
-  int lastIntDigit = -1, firstIntDigit = -1, intDigits = 0;
-  for (int i = 0; i < intEnd; ++i) {
+  for (int i = 0; i < s.intEnd; ++i) {
     if (isDigit(tokens[i])) {
-      if (firstIntDigit < 0) firstIntDigit = i;
-      lastIntDigit = i;
-      ++intDigits;
+      if (s.firstIntDigit < 0) s.firstIntDigit = i;
+      s.lastIntDigit = i;
+      ++s.intDigits;
     }
   }
-  bool grouping = false;
-  int scaling = 0;
-  for (int i = 0; i < intEnd; ++i) {
+  for (int i = 0; i < s.intEnd; ++i) {
     if (tokens[i].kind != NumToken::Comma) continue;
-    if (i > firstIntDigit && i < lastIntDigit && firstIntDigit >= 0)
-      grouping = true;
-    else if (i > lastIntDigit && lastIntDigit >= 0)
-      ++scaling;
+    if (i > s.firstIntDigit && i < s.lastIntDigit && s.firstIntDigit >= 0)
+      s.grouping = true;
+    else if (i > s.lastIntDigit && s.lastIntDigit >= 0)
+      ++s.scaling;
   }
-  int fracDigits = 0;
-  for (int i = point + 1; point >= 0 && i < fracEnd; ++i)
-    if (isDigit(tokens[i])) ++fracDigits;
+  for (int i = s.point + 1; s.point >= 0 && i < s.fracEnd; ++i)
+    if (isDigit(tokens[i])) ++s.fracDigits;
+  return s;
+}
 
-  if (percent) value *= 100;
-  for (int k = 0; k < scaling; ++k) value /= 1000;
-
-  // Scientific: the mantissa gets as many whole digits as there are placeholders for them.
-  int exponentValue = 0;
-  if (exponent >= 0 && value != 0) {
-    const int wholePlaces = std::max(intDigits, 1);
-    exponentValue = int(std::floor(std::log10(value))) - (wholePlaces - 1);
-    double mantissa = value / std::pow(10.0, exponentValue);
-    QString w, fr;
-    decimalDigits(mantissa, fracDigits, w, fr);
-    if (w.size() > wholePlaces) {  // rounding carried into a new digit
-      ++exponentValue;
-      mantissa = value / std::pow(10.0, exponentValue);
-    }
-    value = mantissa;
+// Scientific: the mantissa gets as many whole digits as there are placeholders for them. Returns the
+// exponent and sets `value` to the mantissa.
+int splitScientific(double& value, const SectionShape& s) {
+  if (value == 0) return 0;
+  const int wholePlaces = std::max(s.intDigits, 1);
+  int exponentValue = int(std::floor(std::log10(value))) - (wholePlaces - 1);
+  double mantissa = value / std::pow(10.0, exponentValue);
+  QString w, fr;
+  decimalDigits(mantissa, s.fracDigits, w, fr);
+  if (w.size() > wholePlaces) {  // rounding carried into a new digit
+    ++exponentValue;
+    mantissa = value / std::pow(10.0, exponentValue);
   }
+  value = mantissa;
+  return exponentValue;
+}
 
-  QString whole, fraction;
-  decimalDigits(value, fracDigits, whole, fraction);
-
-  // Leading zeros up to the leftmost "0" placeholder.
-  int minimum = 0;
-  for (int i = 0, k = 0; i < intEnd; ++i) {
+// The number of whole digits always shown: those from the leftmost "0" placeholder on.
+int minimumWholeDigits(const QList<NumToken>& tokens, const SectionShape& s) {
+  for (int i = 0, k = 0; i < s.intEnd; ++i) {
     if (!isDigit(tokens[i])) continue;
-    if (tokens[i].kind == NumToken::Zero) {
-      minimum = intDigits - k;
-      break;
-    }
+    if (tokens[i].kind == NumToken::Zero) return s.intDigits - k;
     ++k;
   }
-  if (whole.size() < minimum) whole = QString(minimum - whole.size(), QLatin1Char('0')) + whole;
+  return 0;
+}
 
-  // The whole part, written from the right: each placeholder takes one digit, the leftmost all
-  // that remain; literals stay where they stand.
+// The whole part, written from the right: each placeholder takes one digit, the leftmost all that
+// remain; literals stay where they stand.
+QString writeWhole(const QList<NumToken>& tokens, const SectionShape& s, const QString& whole) {
   QString wholeOut;  // reversed
   int used = 0;
   auto putDigit = [&](QChar d) {
-    if (grouping && used > 0 && used % 3 == 0) wholeOut += QLatin1Char(',');
+    if (s.grouping && used > 0 && used % 3 == 0) wholeOut += QLatin1Char(',');
     wholeOut += d;
     ++used;
   };
   const int wholeLen = int(whole.size());
-  if (firstIntDigit < 0) {
+  if (s.firstIntDigit < 0) {
     for (int j = wholeLen - 1; j >= 0; --j) putDigit(whole.at(j));
   }
-  for (int i = intEnd - 1; i >= 0; --i) {
+  for (int i = s.intEnd - 1; i >= 0; --i) {
     const NumToken& t = tokens[i];
     if (isDigit(t)) {
-      if (i == firstIntDigit) {
+      if (i == s.firstIntDigit) {
         while (used < wholeLen) putDigit(whole.at(wholeLen - 1 - used));
       } else if (used < wholeLen) {
         putDigit(whole.at(wholeLen - 1 - used));
       }
     } else if (t.kind == NumToken::Literal || t.kind == NumToken::Percent) {
-      const QString s = t.kind == NumToken::Percent ? QStringLiteral("%") : t.text;
-      for (int j = int(s.size()) - 1; j >= 0; --j) wholeOut += s.at(j);
+      const QString text = t.kind == NumToken::Percent ? QStringLiteral("%") : t.text;
+      for (int j = int(text.size()) - 1; j >= 0; --j) wholeOut += text.at(j);
     }
   }
   QString out;
   out.reserve(wholeOut.size() + 8);
   for (int j = int(wholeOut.size()) - 1; j >= 0; --j) out += wholeOut.at(j);
+  return out;
+}
 
-  // The fraction: "#" places show only up to the last digit that is not zero.
-  if (point >= 0) {
-    out += QLatin1Char('.');
-    int lastShown = -1;
-    for (int i = point + 1, k = 0; i < fracEnd; ++i) {
-      if (!isDigit(tokens[i])) continue;
-      if (tokens[i].kind == NumToken::Zero || fraction.at(k) != QLatin1Char('0')) lastShown = k;
-      ++k;
-    }
-    for (int i = point + 1, k = 0; i < fracEnd; ++i) {
-      const NumToken& t = tokens[i];
-      if (isDigit(t)) {
-        if (k <= lastShown) out += fraction.at(k);
-        ++k;
-      } else if (t.kind == NumToken::Literal) {
-        out += t.text;
-      } else if (t.kind == NumToken::Percent) {
-        out += QLatin1Char('%');
-      }
-    }
+// The point and the fraction: "#" places show only up to the last digit that is not zero.
+QString writeFraction(const QList<NumToken>& tokens, const SectionShape& s, const QString& fraction) {
+  if (s.point < 0) return QString();
+  QString out(QLatin1Char('.'));
+  int lastShown = -1;
+  for (int i = s.point + 1, k = 0; i < s.fracEnd; ++i) {
+    if (!isDigit(tokens[i])) continue;
+    if (tokens[i].kind == NumToken::Zero || fraction.at(k) != QLatin1Char('0')) lastShown = k;
+    ++k;
   }
-
-  // The exponent and what follows it.
-  if (exponent >= 0) {
-    const QString& e = tokens[exponent].text;
-    out += e.at(0);
-    if (exponentValue < 0)
-      out += QLatin1Char('-');
-    else if (e.at(1) == QLatin1Char('+'))
-      out += QLatin1Char('+');
-    int places = 0;
-    int i = exponent + 1;
-    QString rest;
-    for (; i < tokens.size(); ++i) {
-      if (tokens[i].kind == NumToken::Zero) ++places;
-      else if (tokens[i].kind == NumToken::Hash) continue;
-      else if (tokens[i].kind == NumToken::Literal) rest += tokens[i].text;
-      else if (tokens[i].kind == NumToken::Percent) rest += QLatin1Char('%');
+  for (int i = s.point + 1, k = 0; i < s.fracEnd; ++i) {
+    const NumToken& t = tokens[i];
+    if (isDigit(t)) {
+      if (k <= lastShown) out += fraction.at(k);
+      ++k;
+    } else if (t.kind == NumToken::Literal) {
+      out += t.text;
+    } else if (t.kind == NumToken::Percent) {
+      out += QLatin1Char('%');
     }
-    out += QString::number(std::abs(exponentValue)).rightJustified(places, QLatin1Char('0'));
-    out += rest;
   }
   return out;
+}
+
+// The exponent and what follows it.
+QString writeExponent(const QList<NumToken>& tokens, const SectionShape& s, int exponentValue) {
+  if (s.exponent < 0) return QString();
+  const QString& e = tokens[s.exponent].text;
+  QString out(e.at(0));
+  if (exponentValue < 0)
+    out += QLatin1Char('-');
+  else if (e.at(1) == QLatin1Char('+'))
+    out += QLatin1Char('+');
+  int places = 0;
+  QString rest;
+  for (int i = s.exponent + 1; i < tokens.size(); ++i) {
+    if (tokens[i].kind == NumToken::Zero) ++places;
+    else if (tokens[i].kind == NumToken::Hash) continue;
+    else if (tokens[i].kind == NumToken::Literal) rest += tokens[i].text;
+    else if (tokens[i].kind == NumToken::Percent) rest += QLatin1Char('%');
+  }
+  out += QString::number(std::abs(exponentValue)).rightJustified(places, QLatin1Char('0'));
+  out += rest;
+  return out;
+}
+
+// One section of a number format applied to a value that is not negative.
+QString formatSection(double value, const QString& section) {
+  const QList<NumToken> tokens = tokenizeNumber(section);
+  const SectionShape shape = shapeOf(tokens);
+  if (shape.percent) value *= 100;
+  for (int k = 0; k < shape.scaling; ++k) value /= 1000;
+  const int exponentValue = shape.exponent >= 0 ? splitScientific(value, shape) : 0;
+
+  QString whole, fraction;
+  decimalDigits(value, shape.fracDigits, whole, fraction);
+  const int minimum = minimumWholeDigits(tokens, shape);
+  if (whole.size() < minimum) whole = QString(minimum - whole.size(), QLatin1Char('0')) + whole;
+  return writeWhole(tokens, shape, whole) + writeFraction(tokens, shape, fraction) +
+         writeExponent(tokens, shape, exponentValue);
 }
 
 // Splits a format at the ";" that separate its sections (not inside quotes or after "\").

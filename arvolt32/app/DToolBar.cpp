@@ -1,146 +1,22 @@
+// The dockable toolbar: making and initializing it, its look and sizes, its properties and their sharing
+// with the form's other toolbars, and the events it follows.
+
 #include "app/DToolBar.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QChildEvent>
 #include <QGuiApplication>
-#include <QPointer>
+#include <QLayout>
 #include <QScreen>
 #include <QTimer>
-#include <QWindowStateChangeEvent>
 #include <algorithm>
 
-#include "app/AlignLayout.h"
-#include "app/DToolBarShared.h"
-#include "platform/app.h"
-#include "platform/inifile.h"
 #include "platform/screenfit.h"
 #include "platform/textcontrol.h"
 
 namespace arvolt32 {
 
-namespace dtoolbar {
-
-TProcess& proc() {
-  static TProcess p;
-  return p;
-}
-
-}  // namespace dtoolbar
-
-using namespace dtoolbar;
-
-// The form hook: hides the floating toolbars when the form is minimised and shows them again (also
-// those hidden by their close box) when it is restored.
-class TFormHook : public QObject {
- public:
-  TFormHook(TDToolBar* owner, QWidget* form) : QObject(owner), owner_(owner), form_(form) {
-    form->installEventFilter(this);
-  }
-  ~TFormHook() override {
-    if (form_) form_->removeEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != form_ || event->type() != QEvent::WindowStateChange) return false;
-    const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
-    const bool minimized = form_->windowState() & Qt::WindowMinimized;
-    if (!wasMinimized && minimized) {
-      for (TDToolBar* bar : floatingToolBars(owner_->host())) {
-        bar->setVisible(false);
-        bar->captionActive_ = false;
-      }
-    } else if (wasMinimized && !minimized) {
-      for (TDToolBar* bar : floatingToolBars(owner_->host())) bar->setVisible(true);
-      form_->activateWindow();
-    }
-    return false;
-  }
-
- private:
-  TDToolBar* owner_;
-  QPointer<QWidget> form_;
-};
-
-namespace {
-void removeHook() {
-  delete proc().hook.data();
-  proc().hook = nullptr;
-  proc().hookOwner = nullptr;
-}
-void installHook(TDToolBar* owner) {
-  if (proc().hook || !owner->host()) return;
-  proc().hook = new TFormHook(owner, owner->host()->window());
-  proc().hookOwner = owner;
-}
-}  // namespace
-
-// ---------------------------------------------------------------- options
-
-TFloatOptions::TFloatOptions(TDToolBar* bar) : bar_(bar) {
-  font_ = QFont(QStringLiteral("Arial"));
-  font_.setBold(true);
-  font_.setPointSize(std::min(kCyCaption / 2, 8));
-}
-
-void TFloatOptions::setCaption(const QString& value) {
-  if (caption_ == value) return;
-  caption_ = value;
-  bar_->update();
-}
-
-void TFloatOptions::setCloseBox(bool value) {
-  if (closeBox_ == value) return;
-  closeBox_ = value;
-  bar_->update();
-}
-
-void TFloatOptions::setFont(const QFont& value) {
-  font_ = value;
-  parentFont_ = false;
-  bar_->update();
-}
-
-void TFloatOptions::setParentFont(bool value) {
-  if (parentFont_ == value) return;
-  parentFont_ = value;
-  if (value) {
-    if (captionType_ == ctDefault) setCaptionType(ctSmall);
-    QWidget* form = bar_->host() ? bar_->host()->window() : bar_->window();
-    font_ = form->font();
-    bar_->update();
-  }
-}
-
-void TFloatOptions::parentFontChanged() {
-  if (!parentFont_) return;
-  QWidget* form = bar_->host() ? bar_->host()->window() : bar_->window();
-  font_ = form->font();
-  bar_->update();
-}
-
-void TFloatOptions::setCaptionType(TCaptionType value) {
-  if (captionType_ == value) return;
-  captionType_ = value;
-  bar_->captionHeight_ = bar_->computeCaptionHeight();
-  if (bar_->DockStatus() == dsFloat && bar_->initialized()) {
-    bar_->realign();
-    bar_->update();
-  }
-}
-
-TOptions::TOptions(TDToolBar* bar) : bar_(bar), floatOptions_(bar) {}
-
-void TOptions::setSaveFile(const QString& value) {
-  if (saveFile_ == value) return;
-  saveFile_ = value;
-  if (!bar_->loading_)
-    for (TDToolBar* other : bar_->formToolBars())
-      if (other != bar_) other->options_.saveFile_ = value;
-  proc().iniPath = value;
-}
-
-// ---------------------------------------------------------------- toolbar: creation
+// ---------------------------------------------------------------- creation
 
 TDToolBar::TDToolBar(QWidget* parent, bool fromDescription) : QWidget(parent), options_(this) {
   // Its queued realigning moves buttons only: it goes on while an editor takes a page in.
@@ -148,6 +24,7 @@ TDToolBar::TDToolBar(QWidget* parent, bool fromDescription) : QWidget(parent), o
   loading_ = fromDescription;
   resize(0, 2 * metrics_.TBSpace + metrics_.ControlHeight);
   captionHeight_ = computeCaptionHeight();
+  site();
   if (!fromDescription && parent) {
     const QList<TDToolBar*> others = formToolBars();
     for (TDToolBar* other : others) {
@@ -161,16 +38,26 @@ TDToolBar::TDToolBar(QWidget* parent, bool fromDescription) : QWidget(parent), o
 
 TDToolBar::~TDToolBar() {
   destroying_ = true;
-  if (proc().drag.Bar == this) endDrag();
+  if (site_ && site_->drag().Bar == this) endDrag();
   if (initialized_) writeState();
-  if (proc().hookOwner == this) removeHook();
-  if (currentArea_ && !currentArea_->destroying_ && currentArea_->rows_.IndexOf(this) >= 0)
-    currentArea_->RemoveToolBar(this);
+  if (site_ && site_->hookOwner() == this) site_->removeHook();
+  if (currentArea_ && currentArea_->holds(this)) currentArea_->RemoveToolBar(this);
 }
 
 void TDToolBar::Loaded() {
   loading_ = false;
   initialize();
+}
+
+QWidget* TDToolBar::form() const {
+  QWidget* form = host_ ? host_.data() : parentWidget();
+  if (form && qobject_cast<TMDocklist*>(form) && form->parentWidget()) form = form->parentWidget();
+  return form;
+}
+
+TDockSite* TDToolBar::site() {
+  if (!site_) site_ = TDockSite::of(form());
+  return site_;
 }
 
 void TDToolBar::copySharedFrom(const TDToolBar* other) {
@@ -186,10 +73,9 @@ void TDToolBar::copySharedFrom(const TDToolBar* other) {
 
 QList<TDToolBar*> TDToolBar::formToolBars() const {
   QList<TDToolBar*> out;
-  QWidget* form = host_ ? host_.data() : parentWidget();
-  if (form && qobject_cast<TMDocklist*>(form) && form->parentWidget()) form = form->parentWidget();
-  if (!form) return out;
-  for (QObject* o : form->children()) {
+  QWidget* f = form();
+  if (!f) return out;
+  for (QObject* o : f->children()) {
     if (auto* bar = qobject_cast<TDToolBar*>(o)) out << bar;
     else if (auto* area = qobject_cast<TMDocklist*>(o))
       for (TDToolBar* bar : area->findChildren<TDToolBar*>(Qt::FindDirectChildrenOnly)) out << bar;
@@ -197,18 +83,78 @@ QList<TDToolBar*> TDToolBar::formToolBars() const {
   return out;
 }
 
-void TDToolBar::recomputeLook(TToolbarStyle style, TBorderStyle) {
-  // This system always has the new-style controls.
-  const bool newStyleControls = true;
-  proc().newLook = (style == tsAutoDetect && newStyleControls) || style == tsNew;
-  proc().win31Look = (style == tsAutoDetect && !newStyleControls) || style == tsWin31;
+void TDToolBar::initialize() {
+  if (initialized_ || !parentWidget()) return;
+  host_ = parentWidget();
+  TDockSite* dock = site();
+  dock->recomputeLook(style_);
+  disableAlign();
+  determineIniPath();
+  captionActive_ = true;
+  QString prefix = QString::fromLatin1(host_->window()->metaObject()->className());
+  sectionPrefix_ = prefix.mid(prefix.lastIndexOf(QLatin1Char(':')) + 1);
+  captionHeight_ = computeCaptionHeight();
+  savedCursor_ = cursor().shape();
+  initialized_ = true;
+
+  // The form's client must have its size before the areas are made.
+  if (QLayout* l = host_->window()->layout(); l && !host_->window()->isVisible()) l->activate();
+
+  readState();
+  buildItemsAndShapes();
+  // A floating place read from the file (of another screen once, or damaged) comes back on the screen,
+  // where the user can reach the toolbar.
+  floatRect_ = platform::fitOnScreen(floatRect_);
+
+  const int depth = 2 * metrics_.TBSpace + metrics_.ControlHeight + 2;
+  for (TDockStatus edge : {dsTop, dsBottom, dsLeft, dsRight})
+    areas_[edgeIndex(edge)] = TMDocklist::FindOrCreateArea(dock, edge, depth, colorDockArea_);
+  TMDocklist* area = AreaForStatus(dockStatus_);
+  MoveToArea(area);
+  setWindowKind();
+  ApplyShape();
+  if (isDocked(dockStatus_) && visibleFlag() && !area->holds(this)) {
+    if (savedRowCol_ && savedRow_ > 0 && savedCol_ > 0) area->InsertByRowCol(this, savedRow_, savedCol_);
+    else area->InsertByPosition(this);
+  }
+  if (visibleFlag()) showBase(true);
+  area->enableAlign();
+  prevStatus_ = dockStatus_;
+  enableAlign();
+  if (!dock->hookInstalled()) dock->installHook(this);
+  connect(dock, &TDockSite::formMinimized, this, &TDToolBar::hideWithForm);
+  connect(dock, &TDockSite::formRestored, this, &TDToolBar::showWithForm);
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    captionActive_ = state == Qt::ApplicationActive;
+    if (dockStatus_ == dsFloat && isVisible()) update();
+  });
 }
 
-bool TDToolBar::NewLook() { return proc().newLook; }
-bool TDToolBar::Win31Look() { return proc().win31Look; }
+void TDToolBar::buildItemsAndShapes() {
+  QList<QRect> rects;
+  QList<QWidget*> controls;
+  for (QObject* o : children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->isWindow() || (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide))) continue;
+    controls << w;
+    rects << w->geometry().translated(-clientOffset());
+  }
+  items_ = buildItems(rects, metrics_);
+  itemControls_.clear();
+  for (const TBarItem& item : items_) itemControls_ << controls[item.Control];
+  floatSizes_ = buildFloatSizes(items_, metrics_);
+  floatRect_ = buildFloatRect(floatRect_, floatIndex_, floatSizes_, kCxFrame, captionHeight_,
+                              QGuiApplication::primaryScreen()->geometry().size());
+  horzShape_.setSize(horzShapeSize(items_, metrics_, BorderedShape()));
+  vertShape_.setSize(vertShapeSize(items_, metrics_, BorderedShape()));
+}
+
+// ---------------------------------------------------------------- the look and its sizes
+
+bool TDToolBar::NewLook() const { return site_ ? site_->NewLook() : style_ == tsAutoDetect || style_ == tsNew; }
+bool TDToolBar::Win31Look() const { return site_ ? site_->Win31Look() : style_ == tsWin31; }
 int TDToolBar::FrameWidth() { return kCxFrame; }
-QString TDToolBar::IniPath() { return proc().iniPath; }
-const TDToolBar::TDragState& TDToolBar::dragState() { return proc().drag; }
+TDockSite::TDragState TDToolBar::dragState() const { return site_ ? site_->drag() : TDockSite::TDragState{}; }
 
 bool TDToolBar::BorderedShape() const {
   return Win31Look() || (style_ == tsCustom && borderStyle_ == bsSingle);
@@ -239,117 +185,7 @@ int TDToolBar::computeCaptionHeight() const {
   return 0;
 }
 
-QString TDToolBar::section() const { return sectionPrefix_ + QLatin1Char('.') + objectName(); }
-
 TMDocklist* TDToolBar::area(TDockStatus edge) const { return areas_[edgeIndex(edge)]; }
-
-void TDToolBar::determineIniPath() {
-  if (!options_.SavePos()) return;
-  if (!options_.SaveFile().isEmpty()) proc().iniPath = options_.SaveFile();
-  else proc().iniPath = platform::programFileName() + QStringLiteral(".INI");
-}
-
-void TDToolBar::initialize() {
-  if (initialized_ || !parentWidget()) return;
-  host_ = parentWidget();
-  recomputeLook(style_, borderStyle_);
-  disableAlign();
-  determineIniPath();
-  captionActive_ = true;
-  QString prefix = QString::fromLatin1(host_->window()->metaObject()->className());
-  sectionPrefix_ = prefix.mid(prefix.lastIndexOf(QLatin1Char(':')) + 1);
-  captionHeight_ = computeCaptionHeight();
-  savedCursor_ = cursor().shape();
-  initialized_ = true;
-
-  // The form's client must have its size before the areas are made.
-  if (QLayout* l = host_->window()->layout(); l && !host_->window()->isVisible()) l->activate();
-
-  readState();
-  QList<QRect> rects;
-  itemControls_.clear();
-  for (QObject* o : children()) {
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->isWindow() || (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide))) continue;
-    itemControls_ << w;
-    rects << w->geometry().translated(-clientOffset());
-  }
-  items_ = buildItems(rects, metrics_);
-  floatSizes_ = buildFloatSizes(items_, metrics_);
-  floatRect_ = buildFloatRect(floatRect_, floatIndex_, floatSizes_, kCxFrame, captionHeight_,
-                              QGuiApplication::primaryScreen()->geometry().size());
-  // A floating place read from the file (of another screen once, or damaged) comes back on the screen,
-  // where the user can reach the toolbar.
-  floatRect_ = platform::fitOnScreen(floatRect_);
-  horzShape_.setSize(horzShapeSize(items_, metrics_, BorderedShape()));
-  vertShape_.setSize(vertShapeSize(items_, metrics_, BorderedShape()));
-
-  for (TDockStatus edge : {dsTop, dsBottom, dsLeft, dsRight})
-    areas_[edgeIndex(edge)] = TMDocklist::FindOrCreateArea(this, edge);
-  TMDocklist* area = AreaForStatus(dockStatus_);
-  MoveToArea(area);
-  setWindowKind();
-  ApplyShape();
-  if (isDocked(dockStatus_) && visibleFlag() && area->rows_.IndexOf(this) < 0) {
-    if (savedRowCol_ && savedRow_ > 0 && savedCol_ > 0) area->rows_.InsertByRowCol(this, savedRow_, savedCol_);
-    else area->rows_.InsertByPosition(this);
-  }
-  if (visibleFlag()) showBase(true);
-  area->enableAlign();
-  prevStatus_ = dockStatus_;
-  enableAlign();
-  if (!proc().hook) installHook(this);
-  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    captionActive_ = state == Qt::ApplicationActive;
-    if (dockStatus_ == dsFloat && isVisible()) update();
-  });
-}
-
-// ---------------------------------------------------------------- saved state
-
-void TDToolBar::readState() {
-  savedRowCol_ = false;
-  if (!options_.SavePos()) {
-    floatIndex_ = -1;
-    return;
-  }
-  const QString path = resolvedIniPath(IniPath());
-  if (path.isEmpty()) return;
-  const platform::IniFile ini(path);
-  const QString iniSection = section();
-  floatIndex_ = ini.readInteger(iniSection, QStringLiteral("FloatIndex"), -1);
-  if (floatIndex_ == -1) return;
-  floatRect_.moveLeft(ini.readInteger(iniSection, QStringLiteral("FloatLeft"), 0));
-  floatRect_.moveTop(ini.readInteger(iniSection, QStringLiteral("FloatTop"), 0));
-  // A side outside the known ones (a damaged file) keeps what the toolbar had.
-  const int last = ini.readInteger(iniSection, QStringLiteral("LastDockedStatus"), 0);
-  if (last >= dsTop && last <= dsRight) lastDockedStatus_ = TDockStatus(last);
-  const int status = ini.readInteger(iniSection, QStringLiteral("Status"), dockStatus_);
-  if (status >= dsTop && status <= dsFloat) dockStatus_ = TDockStatus(status);
-  QRect& shape = isHorizontal(lastDockedStatus_) ? horzShape_ : vertShape_;
-  shape.moveTop(ini.readInteger(iniSection, QStringLiteral("DockTop"), 0));
-  shape.moveLeft(ini.readInteger(iniSection, QStringLiteral("DockLeft"), 0));
-  savedRow_ = ini.readInteger(iniSection, QStringLiteral("DockRow"), 0);
-  savedCol_ = ini.readInteger(iniSection, QStringLiteral("DockCol"), 0);
-  savedRowCol_ = true;
-}
-
-void TDToolBar::writeState() {
-  if (!options_.SavePos()) return;
-  const QString path = resolvedIniPath(IniPath());
-  if (path.isEmpty()) return;
-  const QRect& shape = isHorizontal(lastDockedStatus_) ? horzShape_ : vertShape_;
-  platform::IniFile ini(path);
-  ini.writeStrings(section(), {
-                                  {QStringLiteral("FloatIndex"), QString::number(floatIndex_)},
-                                  {QStringLiteral("FloatLeft"), QString::number(floatRect_.left())},
-                                  {QStringLiteral("FloatTop"), QString::number(floatRect_.top())},
-                                  {QStringLiteral("LastDockedStatus"), QString::number(lastDockedStatus_)},
-                                  {QStringLiteral("Status"), QString::number(dockStatus_)},
-                                  {QStringLiteral("DockLeft"), QString::number(shape.left())},
-                                  {QStringLiteral("DockTop"), QString::number(shape.top())},
-                              });
-}
 
 // ---------------------------------------------------------------- properties
 
@@ -416,7 +252,7 @@ void TDToolBar::setCtl3DLines(bool value) {
 void TDToolBar::setStyle(TToolbarStyle value) {
   if (style_ == value) return;
   style_ = value;
-  recomputeLook(style_, borderStyle_);
+  if (TDockSite* dock = site()) dock->recomputeLook(style_);
   if (loading_) return;
   for (TDToolBar* other : formToolBars()) {
     if (other == this) continue;
@@ -449,195 +285,6 @@ void TDToolBar::setDockStatus(TDockStatus value) {
   applyStatus();
 }
 
-// ---------------------------------------------------------------- shapes and places
-
-QPoint TDToolBar::clientOffset() const {
-  return isDocked(dockStatus_) && BorderedShape() ? QPoint(1, 1) : QPoint(0, 0);
-}
-
-void TDToolBar::ApplyShape() {
-  if (isVertical(dockStatus_)) setGeometry(vertShape_);
-  else if (dockStatus_ == dsFloat) setGeometry(floatRect_);
-  else setGeometry(horzShape_);
-}
-
-void TDToolBar::StoreDockedBounds() {
-  if (isVertical(dockStatus_)) vertShape_ = geometry();
-  else if (isHorizontal(dockStatus_)) horzShape_ = geometry();
-}
-
-void TDToolBar::moveBarTo(const QPoint& topLeft) {
-  move(topLeft);
-  StoreDockedBounds();
-}
-
-TMDocklist* TDToolBar::AreaForStatus(TDockStatus status) {
-  TMDocklist* area = areas_[edgeIndex(status == dsFloat ? dsTop : status)];
-  if (area) area->disableAlign();
-  return area;
-}
-
-bool TDToolBar::visibleFlag() const { return !isHidden() || !testAttribute(Qt::WA_WState_ExplicitShowHide); }
-
-void TDToolBar::showBase(bool visible) {
-  ++reparenting_;
-  QWidget::setVisible(visible);
-  --reparenting_;
-}
-
-void TDToolBar::MoveToArea(TMDocklist* area) {
-  if (!area) return;
-  if (area == currentArea_) {
-    area->realign();
-    return;
-  }
-  const bool visible = visibleFlag();
-  ++reparenting_;
-  setParent(area, windowFlags());
-  --reparenting_;
-  currentArea_ = area;
-  if (visible) showBase(true);
-}
-
-void TDToolBar::setWindowKind() {
-  const bool floating = dockStatus_ == dsFloat;
-  if (floating == isWindow()) return;
-  const bool visible = visibleFlag();
-  ++reparenting_;
-  if (floating) {
-    setParent(parentWidget(),
-              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-  } else {
-    setParent(parentWidget(), Qt::Widget);
-  }
-  --reparenting_;
-  setMouseTracking(floating);
-  if (visible) showBase(true);
-}
-
-void TDToolBar::RecreateToolbarWindow() {
-  if (proc().hookOwner == this) removeHook();
-  setWindowKind();
-  update();
-  if (!proc().hook && initialized_) installHook(this);
-}
-
-void TDToolBar::disableAlign() { ++alignDisabled_; }
-
-void TDToolBar::enableAlign() {
-  if (alignDisabled_ > 0 && --alignDisabled_ == 0) realign();
-}
-
-QList<QWidget*> TDToolBar::itemControls() const { return itemControls_; }
-
-void TDToolBar::realign() {
-  if (!initialized_ || alignDisabled_ > 0 || arranging_ || destroying_) return;
-  arranging_ = true;
-  QList<QRect> rects;
-  QList<QWidget*> controls;
-  for (QObject* o : children()) {
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->isWindow() || (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide))) continue;
-    controls << w;
-    rects << w->geometry().translated(-clientOffset());
-  }
-  items_ = buildItems(rects, metrics_);
-  itemControls_.clear();
-  for (const TBarItem& item : items_) itemControls_ << controls[item.Control];
-  floatSizes_ = buildFloatSizes(items_, metrics_);
-  floatRect_ = buildFloatRect(floatRect_, floatIndex_, floatSizes_, kCxFrame, captionHeight_,
-                              QGuiApplication::primaryScreen()->geometry().size());
-  horzShape_.setSize(horzShapeSize(items_, metrics_, BorderedShape()));
-  vertShape_.setSize(vertShapeSize(items_, metrics_, BorderedShape()));
-  ApplyShape();
-  if (!items_.isEmpty()) {
-    const QList<QPoint> at = arrangeItems(items_, metrics_, width(), dockStatus_, kCxFrame, captionHeight_);
-    for (int i = 0; i < items_.size(); ++i) itemControls_[i]->move(at[i] + clientOffset());
-  }
-  arranging_ = false;
-  // The area fits its rows to the toolbar's shape.
-  if (isDocked(dockStatus_) && currentArea_) currentArea_->realign();
-  update();
-}
-
-// ---------------------------------------------------------------- status changes
-
-void TDToolBar::announceChange() {
-  Q_EMIT OnChangeStatus(this, prevStatus_);
-  prevStatus_ = dockStatus_;
-}
-
-void TDToolBar::placeIntoArea(const QRect& screenRect) {
-  TMDocklist* area = AreaForStatus(dockStatus_);
-  if (!area) return;
-  MoveToArea(area);
-  QRect r(area->mapFromGlobal(screenRect.topLeft()), screenRect.size());
-  const bool horizontal = isHorizontal(dockStatus_);
-  const int th = horizontal ? r.height() : r.width();
-  const int p = horizontal ? r.top() : r.left();
-  const bool etched =
-      lastDockedStatus_ == dsTop || ((lastDockedStatus_ == dsBottom || lastDockedStatus_ == dsRight) && ctl3DLines_);
-  const TRowSnap snap =
-      snapToRow(p, th, int(area->rows_.Items.size()), BarBorder(), NewLook(), etched, PlainCustom());
-  if (snap.OpenRow > 0) area->OpenRow(snap.OpenRow);
-  if (horizontal) r.moveTop(snap.Across);
-  else r.moveLeft(snap.Across);
-  setGeometry(r);
-}
-
-void TDToolBar::applyStatus() {
-  resizeEdge_ = 0;
-  TMDocklist* remembered = currentArea_;
-  const bool docked = isDocked(dockStatus_);
-  if (docked && remembered) remembered->disableAlign();
-  const bool visible = visibleFlag();
-  if (visible) setVisible(false);
-  disableAlign();
-  if (docked != isDocked(prevStatus_)) RecreateToolbarWindow();
-  if (docked) {
-    const QRect shape = isHorizontal(dockStatus_) ? horzShape_ : vertShape_;
-    TMDocklist* target = area(dockStatus_);
-    const QPoint screen = target ? target->mapToGlobal(shape.topLeft()) : shape.topLeft();
-    lastDockedStatus_ = dockStatus_;
-    placeIntoArea(QRect(screen, shape.size()));
-    StoreDockedBounds();
-  } else {
-    ApplyShape();
-  }
-  enableAlign();
-  if (visible) setVisible(true);
-  if (docked) {
-    if (currentArea_) currentArea_->enableAlign();
-    if (remembered) remembered->enableAlign();
-  }
-  announceChange();
-}
-
-void TDToolBar::setVisible(bool visible) {
-  if (reparenting_ || destroying_ || !initialized_) {
-    QWidget::setVisible(visible);
-    return;
-  }
-  const bool was = visibleFlag();
-  if (was == visible) {
-    QWidget::setVisible(visible);
-    return;
-  }
-  if (!visible) {
-    // The form's active control does not stay on a hidden toolbar.
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && (focus == this || isAncestorOf(focus))) focus->clearFocus();
-    QWidget::setVisible(false);
-    if (isDocked(prevStatus_) && currentArea_ && currentArea_->rows_.IndexOf(this) >= 0)
-      currentArea_->RemoveToolBar(this);
-  } else {
-    QWidget::setVisible(true);
-    if (isDocked(dockStatus_) && currentArea_ && currentArea_->rows_.IndexOf(this) < 0)
-      currentArea_->InsertByPosition(this);
-  }
-}
-
 // ---------------------------------------------------------------- events
 
 bool TDToolBar::event(QEvent* e) {
@@ -654,6 +301,7 @@ bool TDToolBar::event(QEvent* e) {
     }
     case QEvent::ParentChange:
       if (!loading_ && !initialized_ && !reparenting_ && parentWidget()) {
+        site();
         for (TDToolBar* other : formToolBars()) {
           if (other == this) continue;
           copySharedFrom(other);
@@ -692,18 +340,16 @@ bool TDToolBar::eventFilter(QObject* watched, QEvent* e) {
   return QWidget::eventFilter(watched, e);
 }
 
-QRect TDToolBar::leftBox() const {
-  const TFloatOptions* f = options_.FloatOptions();
-  if (!f->CloseBox() || f->CaptionType() == ctNone) return QRect();
-  const int F = kCxFrame, hc = captionHeight_;
-  return QRect(F, F, hc, hc);
+// The form hook: a floating toolbar hides while the form is minimised and shows again (also after its
+// close box hid it) when the form is restored.
+void TDToolBar::hideWithForm() {
+  if (dockStatus_ != dsFloat) return;
+  setVisible(false);
+  captionActive_ = false;
 }
 
-QRect TDToolBar::rightBox() const {
-  const TFloatOptions* f = options_.FloatOptions();
-  if (!f->CloseBox() || f->CaptionType() == ctNone) return QRect();
-  const int F = kCxFrame, hc = captionHeight_, W = width();
-  return QRect(W - F - hc - 1, F, hc, hc);
+void TDToolBar::showWithForm() {
+  if (dockStatus_ == dsFloat) setVisible(true);
 }
 
 }  // namespace arvolt32

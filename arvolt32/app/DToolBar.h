@@ -1,5 +1,5 @@
 #pragma once
-// The dockable toolbar TDToolBar and its dock areas TMDocklist.
+// The dockable toolbar TDToolBar, with its option objects TOptions and TFloatOptions.
 //
 // A toolbar is a panel of buttons laid out in rows of touching groups. It lives docked in one of the
 // four dock areas along the edges of its form (the widget it was put on, whose children are aligned by
@@ -10,25 +10,31 @@
 // "<form class>.<toolbar name>", written when it is destroyed and read when it initializes.
 //
 // All toolbars of one form share their spacing, look and save file: setting one sets it on the others.
-// The arithmetic is in DToolBarLayout.h.
+// What they share beyond their own properties (the look, the INI file, the drag, the form hook) is the
+// form's TDockSite (DockSite.h); the areas are TMDocklist (MDocklist.h); the arithmetic is in
+// DToolBarLayout.h and DockRows.h.
+//
+// Its sources, by what they do: DToolBar.cpp (making, initializing, the look, the properties and their
+// sharing, events), DToolBarOptions.cpp, DToolBarState.cpp (the saved state), DToolBarDocking.cpp
+// (shapes, areas, status changes, showing and hiding), DToolBarDrag.cpp (the mouse) and
+// DToolBarPaint.cpp.
 
 #include <QFont>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <array>
-#include <functional>
-#include <memory>
 
 #include "app/DToolBarLayout.h"
+#include "app/DockRows.h"
+#include "app/DockSite.h"
 #include "app/Graphics.h"
+#include "app/MDocklist.h"
 
 namespace arvolt32 {
 
 class TDToolBar;
-class TMDocklist;
 
-enum TBorderStyle { bsNone, bsSingle };
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 
 // The floating window's caption.
@@ -155,7 +161,7 @@ class TDToolBar : public QWidget, public TDockedBar {
   // The visible child controls, in the order of Items.
   QList<QWidget*> itemControls() const;
 
-  // ----- operations the areas and the drag use
+  // ----- docking, for the mouse as well
   void ApplyShape();
   void StoreDockedBounds();
   // The area of a status (the top one for floating), its alignment suspended: the caller resumes it.
@@ -167,32 +173,19 @@ class TDToolBar : public QWidget, public TDockedBar {
   void disableAlign();
   void enableAlign();
 
-  // The look and its sizes.
-  static bool NewLook();
-  static bool Win31Look();
+  // The look of the form's toolbars and its sizes.
+  bool NewLook() const;
+  bool Win31Look() const;
   bool BorderedShape() const;
   bool PlainCustom() const;
   int BarBorder() const override;
   static int FrameWidth();
   // The toolbars of this toolbar's form: on it, or in one of its dock areas.
   QList<TDToolBar*> formToolBars() const;
-  // The INI file every toolbar uses.
-  static QString IniPath();
-
-  // A drag in progress (one at a time in the process).
-  struct TDragState {
-    TDToolBar* Bar = nullptr;
-    bool DragArmed = false;
-    bool Dragged = false;
-    QPoint DownPoint;
-    std::array<QPoint, 3> GrabPoints;  // HorzShape, VertShape, FloatRect
-    std::array<QRect, 4> DockZones;    // top, bottom, left, right (screen)
-    QRect DragOutline;                 // screen
-    bool ThickOutline = false;
-    bool OutlineShown = false;
-    TDockStatus TargetStatus = dsTop;
-  };
-  static const TDragState& dragState();
+  // The INI file every toolbar of the form uses.
+  QString IniPath() const;
+  // The drag in progress on the form (one at a time).
+  TDockSite::TDragState dragState() const;
 
   void setVisible(bool visible) override;
 
@@ -212,8 +205,6 @@ class TDToolBar : public QWidget, public TDockedBar {
  private:
   friend class TOptions;
   friend class TFloatOptions;
-  friend class TMDocklist;
-  friend class TFormHook;
 
   // TDockedBar
   QRect barBounds() const override { return geometry(); }
@@ -221,8 +212,17 @@ class TDToolBar : public QWidget, public TDockedBar {
   bool barLines() const override { return ctl3DLines_; }
   bool barPlainCustom() const override { return PlainCustom(); }
   int barRowStep() const override;
+  QString rowColSection() const override;
 
+  // The form's dock site: made with the toolbar's first parent.
+  TDockSite* site();
+  QWidget* form() const;
   void initialize();
+  // The visible child controls: items, their controls in item order, floating sizes and rectangle and
+  // the docked shapes.
+  void buildItemsAndShapes();
+  void hideWithForm();
+  void showWithForm();
   void setHeightMetric(int TBarMetrics::*field, int value);
   void copySharedFrom(const TDToolBar* other);
   void determineIniPath();
@@ -239,9 +239,7 @@ class TDToolBar : public QWidget, public TDockedBar {
   void paintDocked(class QPainter& p);
   void paintFloating(QPainter& p);
   void paintCloseBox(QPainter& p, bool pressed);
-  void drawOutline();
   void endDrag();
-  static void recomputeLook(TToolbarStyle style, TBorderStyle border);
 
   TBarMetrics metrics_{4, 6, 25, -1};
   TColor colorDockArea_ = clBtnFace;
@@ -252,6 +250,7 @@ class TDToolBar : public QWidget, public TDockedBar {
   TBorderStyle borderStyle_ = bsNone;
   TColor color_ = clBtnFace;
 
+  QPointer<TDockSite> site_;
   bool loading_ = true;
   bool initialized_ = false;
   bool destroying_ = false;
@@ -279,58 +278,6 @@ class TDToolBar : public QWidget, public TDockedBar {
   int resizeEdge_ = 0;
   bool trackLeftBox_ = false, leftBoxPressed_ = false;
   bool trackRightBox_ = false, rightBoxPressed_ = false;
-};
-
-// A dock area: the panel along one edge of a form holding the docked toolbars of that edge in rows.
-class TMDocklist : public QWidget {
-  Q_OBJECT
-  friend class TDToolBar;
-
- public:
-  TMDocklist(QWidget* form, TDockStatus edge);
-  ~TMDocklist() override;
-
-  // The area of the edge among the form's visible children, else a new one placed inside the controls
-  // already aligned to that edge.
-  static TMDocklist* FindOrCreateArea(TDToolBar* bar, TDockStatus edge);
-
-  TDockStatus edge() const { return rows_.Edge; }
-  bool horizontal() const { return rows_.horizontal(); }
-  const TDockRows& rows() const { return rows_; }
-  QList<TDToolBar*> dockedToolBars() const;
-  // The record of a toolbar: its row and column (0, 0 when it has none).
-  QPair<int, int> rowColOf(const TDToolBar* bar) const;
-
-  void InsertByPosition(TDToolBar* bar);
-  void InsertByRowCol(TDToolBar* bar, int row, int col);
-  void RemoveToolBar(TDToolBar* bar);
-  void OpenRow(int row);
-
-  // Arranges the rows, fits the area to them and repaints (nothing while suspended).
-  void realign();
-  void disableAlign() { ++disabled_; }
-  void enableAlign();
-
-  TBorderStyle BorderStyle() const { return borderStyle_; }
-  void setBorderStyle(TBorderStyle value);
-  TColor Color() const { return color_; }
-  void setColor(TColor value);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-
- private:
-  void fitArea();
-  bool topAreaFilled() const;
-  TMDocklist* sibling(TDockStatus edge) const;
-
-  TDockRows rows_;
-  int disabled_ = 0;
-  bool aligning_ = false;
-  bool destroying_ = false;
-  TBorderStyle borderStyle_ = bsNone;
-  TColor color_ = clBtnFace;
 };
 
 }  // namespace arvolt32

@@ -1,5 +1,6 @@
 // The dockable toolbar under the mouse: dragging it to another dock area or out to float (with the outline
-// that follows the pointer), its caption's boxes, and the resizing of a floating toolbar by its edges.
+// that follows the pointer), its caption's boxes, the resizing of a floating toolbar by its edges, and
+// the double click that floats or docks it.
 
 #include "app/DToolBar.h"
 
@@ -9,32 +10,26 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/DToolBarShared.h"
-#include "platform/screenfit.h"
-
 namespace arvolt32 {
 
-using namespace dtoolbar;
+using TDragState = TDockSite::TDragState;
 
-// ---------------------------------------------------------------- mouse: dragging, boxes, resizing
+QRect TDToolBar::leftBox() const {
+  const TFloatOptions* f = options_.FloatOptions();
+  if (!f->CloseBox() || f->CaptionType() == ctNone) return QRect();
+  const int F = kCxFrame, hc = captionHeight_;
+  return QRect(F, F, hc, hc);
+}
 
-void TDToolBar::drawOutline() {
-  TDragState& d = proc().drag;
-  if (d.OutlineShown) {
-    if (proc().outline) proc().outline->hide();
-    d.OutlineShown = false;
-    return;
-  }
-  if (!proc().outline) proc().outline = new TOutlineWindow;
-  proc().outline->place(d.DragOutline, d.ThickOutline ? kCxFrame - 1 : 1);
-  proc().outline->show();
-  d.OutlineShown = true;
+QRect TDToolBar::rightBox() const {
+  const TFloatOptions* f = options_.FloatOptions();
+  if (!f->CloseBox() || f->CaptionType() == ctNone) return QRect();
+  const int F = kCxFrame, hc = captionHeight_, W = width();
+  return QRect(W - F - hc - 1, F, hc, hc);
 }
 
 void TDToolBar::endDrag() {
-  TDragState& d = proc().drag;
-  if (d.OutlineShown) drawOutline();
-  d = TDragState{};
+  if (site_) site_->endDrag();
 }
 
 void TDToolBar::mousePressEvent(QMouseEvent* e) {
@@ -68,7 +63,7 @@ void TDToolBar::mousePressEvent(QMouseEvent* e) {
     resizeEdge_ = 0;
   }
   endDrag();
-  TDragState& d = proc().drag;
+  TDragState& d = site_->drag();
   d.Bar = this;
   d.DragArmed = true;
   d.DownPoint = pos;
@@ -82,7 +77,7 @@ void TDToolBar::mousePressEvent(QMouseEvent* e) {
   d.DragOutline = outline;
   d.ThickOutline = dockStatus_ == dsFloat;
   d.TargetStatus = dockStatus_;
-  drawOutline();
+  site_->drawOutline();
   const TDockStatus sides[4] = {dsTop, dsBottom, dsLeft, dsRight};
   for (int i = 0; i < 4; ++i) {
     TMDocklist* area = areas_[i];
@@ -117,11 +112,11 @@ void TDToolBar::mouseMoveEvent(QMouseEvent* e) {
     }
     return;
   }
-  TDragState& d = proc().drag;
-  if (d.DragArmed && d.Bar == this) {
+  if (site_ && site_->drag().DragArmed && site_->drag().Bar == this) {
+    TDragState& d = site_->drag();
     if (pos == d.DownPoint) return;
     d.Dragged = true;
-    drawOutline();
+    site_->drawOutline();
     d.TargetStatus = dockStatus_;
     if (resizeEdge_ == 0) {
       const QPoint P = e->globalPosition().toPoint();
@@ -146,7 +141,7 @@ void TDToolBar::mouseMoveEvent(QMouseEvent* e) {
       d.DragOutline = resizeFloating(geometry(), resizeEdge_, pos.x() - d.DownPoint.x(), floatSizes_, kCxFrame,
                                      captionHeight_, floatIndex_);
     }
-    drawOutline();
+    site_->drawOutline();
     return;
   }
   if (cursor().shape() != savedCursor_) setCursor(savedCursor_);
@@ -186,9 +181,9 @@ void TDToolBar::mouseReleaseEvent(QMouseEvent* e) {
     }
     if (rightBox().contains(pos)) setVisible(false);
   }
-  TDragState& d = proc().drag;
-  if (d.Bar != this) return;
-  if (d.DragArmed && d.OutlineShown) drawOutline();
+  if (!site_ || site_->drag().Bar != this) return;
+  TDragState& d = site_->drag();
+  if (d.DragArmed && d.OutlineShown) site_->drawOutline();
   if (d.Dragged) {
     d.DragArmed = false;
     TMDocklist* old = currentArea_;

@@ -1,7 +1,7 @@
 #pragma once
-// The arithmetic of the dockable toolbar, apart from its widgets: the items and their groups, the docked
-// and floating shapes, the placing of the items in rows, the rows of a dock area, the snapping of a drop
-// to a row, the dock zones of a drag and the resizing of a floating toolbar by its edges.
+// The arithmetic of the dockable toolbar, apart from its widgets: its kinds and measures, the items and
+// their groups, the docked and floating shapes, the placing of the items in rows, the dock zones of a
+// drag and the resizing of a floating toolbar by its edges. The rows of a dock area are in DockRows.h.
 //
 // Rectangles are QRects; "right" and "bottom" below mean left + width and top + height.
 
@@ -17,6 +17,8 @@ enum TToolbarStyle { tsAutoDetect, tsCustom, tsNew, tsWin31 };
 enum TCaptionType { ctNone, ctDefault, ctFont, ctSmall, ctStandard };
 enum TDockStatus { dsTop, dsLeft, dsBottom, dsRight, dsFloat };
 enum TDockOption { doAllowTop, doAllowBottom, doAllowLeft, doAllowRight, doAllowFloat, doAllowMove };
+// The window border of a toolbar or a dock area.
+enum TBorderStyle { bsNone, bsSingle };
 // A set of TDockOption, bit n for the option numbered n.
 using TDockOptions = int;
 constexpr TDockOptions dockOptionBit(TDockOption option) { return 1 << int(option); }
@@ -25,6 +27,26 @@ constexpr TDockOptions AllDockOptions = 63;
 inline bool isDocked(TDockStatus s) { return s != dsFloat; }
 inline bool isHorizontal(TDockStatus s) { return s == dsTop || s == dsBottom; }
 inline bool isVertical(TDockStatus s) { return s == dsLeft || s == dsRight; }
+
+// The place of a side among a form's four dock areas, in the order top, bottom, left, right (a
+// floating status counts as the top).
+inline int edgeIndex(TDockStatus edge) {
+  switch (edge) {
+    case dsBottom:
+      return 1;
+    case dsLeft:
+      return 2;
+    case dsRight:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+// The window system's measures the toolbar was drawn to.
+constexpr int kCxFrame = 4;     // width of a sizing frame
+constexpr int kCyCaption = 19;  // height of a caption
+constexpr int kCyBorder = 1;    // height of a thin border
 
 // The spacing of a toolbar.
 struct TBarMetrics {
@@ -72,78 +94,6 @@ QRect buildFloatRect(const QRect& current, int& floatIndex, const QList<TFloatSi
 // The top-left corner of every item (in the order of `items`) of a toolbar `width` wide.
 QList<QPoint> arrangeItems(const QList<TBarItem>& items, const TBarMetrics& m, int width, TDockStatus status, int F,
                            int hc);
-
-// ----- rows of a dock area
-
-// The across position of row `rowNo` (counted from 1) of toolbars `th` thick. `etched`: the area draws
-// lines beside its toolbars (the top area, or the bottom and right areas when the lines are on).
-int rowAcross(int rowNo, int th, int border, bool newLook, bool etched, bool plainCustom);
-
-// What the rows of a dock area need of a docked toolbar.
-class TDockedBar {
- public:
-  virtual ~TDockedBar() = default;
-  // Bounds in the area's coordinates.
-  virtual QRect barBounds() const = 0;
-  // Moves the toolbar and remembers the place as its docked shape.
-  virtual void moveBarTo(const QPoint& topLeft) = 0;
-  virtual int BarBorder() const = 0;
-  virtual bool barLines() const = 0;  // Ctl3DLines
-  virtual bool barPlainCustom() const = 0;
-  // How far a row moves when a row is opened before it: ControlHeight + 2 x TBSpace - BarBorder.
-  virtual int barRowStep() const = 0;
-};
-
-struct TDockRecord {
-  TDockedBar* ToolBar = nullptr;
-  int Row = 1;
-  int Col = 1;
-  int Start = 0;
-  int Stop = 0;
-};
-
-// The records of one dock area, in row order and within a row in column order.
-class TDockRows {
- public:
-  explicit TDockRows(TDockStatus edge) : Edge(edge) {}
-
-  TDockStatus Edge;
-  QList<TDockRecord> Items;
-
-  bool horizontal() const { return isHorizontal(Edge); }
-  int IndexOf(const TDockedBar* bar) const;
-
-  void InsertByPosition(TDockedBar* bar);
-  void InsertByRowCol(TDockedBar* bar, int row, int col);
-  void Remove(TDockedBar* bar);
-  // Every record from the first of row k on moves one row on.
-  void OpenRow(int k);
-
-  // Places the toolbars of the area `length` long (width of a horizontal area, height of a vertical
-  // one) in their rows and renumbers the rows 1, 2, 3 ...; `topAreaFilled`: the form's top area has
-  // toolbars (the left and right areas then start under its lines).
-  void Arrange(int length, bool newLook, bool topAreaFilled);
-  // The area's thickness for its toolbars: 0 when it has none.
-  int thickness(bool newLook) const;
-
- private:
-  int minPos(const TDockedBar* bar, bool newLook, bool topAreaFilled) const;
-  void placeAt(TDockRecord& r, int p);
-  void compactRow(int i, int length, int rowNo, bool newLook, bool topAreaFilled);
-  bool onLine(const QRect& u, const QRect& t) const;
-  bool lineBefore(const QRect& u, const QRect& t) const;
-  int along(const QRect& r) const { return horizontal() ? r.left() : r.top(); }
-  int extent(const QRect& r) const { return horizontal() ? r.width() : r.height(); }
-};
-
-// The across position a drop snaps to in an area of `rows` rows (Part of placing a dropped toolbar):
-// `p` is the dropped rectangle's across position, `th` its thickness. `openRow` is set to the row that
-// must be opened first (0: none).
-struct TRowSnap {
-  int Across = 0;
-  int OpenRow = 0;
-};
-TRowSnap snapToRow(int p, int th, int rows, int border, bool newLook, bool etched, bool plainCustom);
 
 // ----- dragging
 

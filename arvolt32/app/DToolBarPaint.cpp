@@ -5,13 +5,9 @@
 
 #include <QPainter>
 
-#include "app/DToolBarShared.h"
+#include "app/PanelLines.h"
 
 namespace arvolt32 {
-
-using namespace dtoolbar;
-
-// ---------------------------------------------------------------- painting
 
 void TDToolBar::paintEvent(QPaintEvent*) {
   QPainter p(this);

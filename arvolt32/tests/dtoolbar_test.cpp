@@ -167,7 +167,36 @@ TEST(ArvoltToolbar, SpacingIsSharedByTheFormsToolbarsButNotThePlacement) {
   EXPECT_NE(a->width(), widthB);
   a->Options()->setSaveFile(folders().scratch + "/other.ini");
   EXPECT_EQ(b->Options()->SaveFile(), folders().scratch + "/other.ini");
-  EXPECT_EQ(TDToolBar::IniPath(), folders().scratch + "/other.ini");
+  EXPECT_EQ(b->IniPath(), folders().scratch + "/other.ini");
+}
+
+TEST(ArvoltToolbar, TheToolbarsOfAnotherFormKeepTheirOwnLookFileAndHook) {
+  ToolbarForm first;
+  TDToolBar* a = first.add("A", dsTop);
+  first.load();
+  ToolbarForm second;
+  TDToolBar* b = second.add("B", dsTop);
+  const QString secondIni = folders().scratch + "/second.ini";
+  b->Options()->setSaveFile(secondIni);
+  second.load();
+  b->setStyle(tsWin31);
+  EXPECT_TRUE(b->Win31Look());
+  EXPECT_TRUE(a->NewLook());
+  EXPECT_EQ(a->BarBorder(), 2);
+  // Minimising the second form hides its floating toolbar, and restoring it shows it again.
+  doubleClick(b);
+  ASSERT_EQ(b->DockStatus(), dsFloat);
+  second.form->showMinimized();
+  processEvents();
+  EXPECT_TRUE(b->isHidden());
+  second.form->showNormal();
+  processEvents();
+  EXPECT_TRUE(b->isVisible());
+  // The first form's toolbar keeps its place in its own file, whatever the second one uses.
+  doubleClick(a);
+  first.close();
+  EXPECT_EQ(platform::IniFile(ToolbarForm::ini()).readString("QWidget.A", "Status"), "4");
+  EXPECT_FALSE(platform::IniFile(secondIni).sectionExists("QWidget.A"));
 }
 
 TEST(ArvoltToolbar, ItsPlaceIsWrittenWhenItGoesAndReadWhenItStarts) {
@@ -228,7 +257,7 @@ TEST(ArvoltToolbar, SavedRowsAndColumnsOrderTheToolbarsWhateverTheirStartOrder) 
   TDToolBar* a = f.add("A", dsTop);
   TDToolBar* b = f.add("B", dsTop);
   f.load();
-  EXPECT_EQ(f.area(dsTop)->dockedToolBars(), (QList<TDToolBar*>{b, a}));
+  EXPECT_EQ(f.area(dsTop)->dockedToolBars(), (QList<TDockedBar*>{b, a}));
   EXPECT_EQ(b->x(), 300);
   EXPECT_GE(a->x(), 300 + b->width() - 2);  // column 2 follows column 1
   EXPECT_EQ(a->y(), b->y());
@@ -273,11 +302,11 @@ TEST(ArvoltToolbar, DraggingToAnotherAreaDocksItThere) {
   EXPECT_EQ(prev, dsTop);
   EXPECT_EQ(f.area(dsTop)->height(), 0);
   // It joined b's row, at the place it was dropped.
-  EXPECT_EQ(f.area(dsBottom)->dockedToolBars(), (QList<TDToolBar*>{b, a}));
+  EXPECT_EQ(f.area(dsBottom)->dockedToolBars(), (QList<TDockedBar*>{b, a}));
   EXPECT_EQ(a->y(), b->y());
   EXPECT_EQ(a->x(), 400 - 2);
   EXPECT_EQ(f.area(dsBottom)->height(), 33);
-  EXPECT_FALSE(TDToolBar::dragState().DragArmed);
+  EXPECT_FALSE(a->dragState().DragArmed);
   // Dropped on the left area: standing up.
   const QRect left = onScreen(f.area(dsLeft));
   drag(a, QPoint(2, 15), QPoint(left.left(), left.top() + 100));
@@ -314,11 +343,11 @@ TEST(ArvoltToolbar, WithoutFloatingADropOutsideTheZonesDocksAtTheOutlinesLastPla
   const QPoint start = a->mapToGlobal(grab);
   QTest::mousePress(a, Qt::LeftButton, {}, grab);
   QTest::mouseMove(a, a->mapFromGlobal(start + QPoint(150, 0)));  // along the top area
-  EXPECT_EQ(TDToolBar::dragState().TargetStatus, dsTop);
+  EXPECT_EQ(a->dragState().TargetStatus, dsTop);
   const QPoint out = centre(onScreen(f.client));
   QTest::mouseMove(a, a->mapFromGlobal(out));  // out of every zone: the outline stays
-  EXPECT_EQ(TDToolBar::dragState().TargetStatus, dsTop);
-  EXPECT_EQ(TDToolBar::dragState().DragOutline.topLeft(), start + QPoint(150, 0) - grab);
+  EXPECT_EQ(a->dragState().TargetStatus, dsTop);
+  EXPECT_EQ(a->dragState().DragOutline.topLeft(), start + QPoint(150, 0) - grab);
   QTest::mouseRelease(a, Qt::LeftButton, {}, a->mapFromGlobal(out));
   processEvents();
   EXPECT_EQ(a->DockStatus(), dsTop);
@@ -430,8 +459,8 @@ TEST(ArvoltToolbar, TheStyleIsSharedAndTheOldLookHasBordersAndABoxAtTheLeft) {
   const QSize newLook = a->size();
   b->setStyle(tsWin31);
   EXPECT_EQ(a->Style(), tsWin31);
-  EXPECT_TRUE(TDToolBar::Win31Look());
-  EXPECT_FALSE(TDToolBar::NewLook());
+  EXPECT_TRUE(a->Win31Look());
+  EXPECT_FALSE(a->NewLook());
   EXPECT_EQ(a->BarBorder(), 1);
   EXPECT_EQ(f.area(dsTop)->BorderStyle(), bsSingle);
   a->realign();
@@ -444,7 +473,7 @@ TEST(ArvoltToolbar, TheStyleIsSharedAndTheOldLookHasBordersAndABoxAtTheLeft) {
   QTest::mouseRelease(a, Qt::LeftButton, {}, centre(a->leftBox()));
   EXPECT_TRUE(a->isHidden());
   b->setStyle(tsAutoDetect);
-  EXPECT_TRUE(TDToolBar::NewLook());
+  EXPECT_TRUE(a->NewLook());
   EXPECT_EQ(f.area(dsBottom)->BorderStyle(), bsNone);
 }
 
@@ -486,14 +515,14 @@ TEST(ArvoltToolbar, HidingADockedToolbarTakesItOutOfItsRowAndShowingPutsItBack) 
   f.load();
   TMDocklist* top = f.area(dsTop);
   // Each started at the row's start, before the ones already there.
-  ASSERT_EQ(top->dockedToolBars(), (QList<TDToolBar*>{c, b, a}));
+  ASSERT_EQ(top->dockedToolBars(), (QList<TDockedBar*>{c, b, a}));
   const int cx = c->x();
   c->hide();
-  EXPECT_EQ(top->dockedToolBars(), (QList<TDToolBar*>{b, a}));
+  EXPECT_EQ(top->dockedToolBars(), (QList<TDockedBar*>{b, a}));
   EXPECT_EQ(top->rowColOf(b), qMakePair(1, 1));
   EXPECT_EQ(top->rowColOf(a), qMakePair(1, 2));
   c->show();
-  EXPECT_EQ(top->dockedToolBars(), (QList<TDToolBar*>{c, b, a}));  // by its Left
+  EXPECT_EQ(top->dockedToolBars(), (QList<TDockedBar*>{c, b, a}));  // by its Left
   EXPECT_EQ(c->x(), cx);
   // All hidden: the area has no thickness and the client takes the room.
   for (TDToolBar* bar : {a, b, c}) bar->hide();

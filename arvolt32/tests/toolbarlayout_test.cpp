@@ -5,6 +5,7 @@
 
 #include "app/AlignLayout.h"
 #include "app/DToolBarLayout.h"
+#include "app/DockRows.h"
 #include "app/Splitter.h"
 
 namespace arvolt32 {
@@ -187,6 +188,7 @@ class FakeBar : public TDockedBar {
   bool barLines() const override { return lines_; }
   bool barPlainCustom() const override { return false; }
   int barRowStep() const override { return 31; }
+  QString rowColSection() const override { return QString(); }
   QRect r_;
   bool lines_;
 };

@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -310,6 +311,14 @@ TEST_F(NimbrelWindow, ButtonsFollowTheText) {
   EXPECT_TRUE(toolButton(5)->isEnabled());
   EXPECT_TRUE(toolButton(6)->isEnabled());
   for (int b = 1; b <= 13; ++b) EXPECT_FALSE(toolButton(b)->icon().isNull()) << b;
+}
+
+TEST_F(NimbrelWindow, EveryToolbarButtonShowsAPictureOfItsOwn) {
+  QList<QImage> pictures;
+  for (int b = 1; b <= 13; ++b) pictures << toolButton(b)->icon().pixmap(16, 16).toImage();
+  for (int a = 0; a < pictures.size(); ++a)
+    for (int b = a + 1; b < pictures.size(); ++b)
+      EXPECT_NE(pictures[a], pictures[b]) << "buttons " << a + 1 << " and " << b + 1;
 }
 
 TEST_F(NimbrelKeys, ShortcutsReachTheirCommandsFromTheTextBox) {

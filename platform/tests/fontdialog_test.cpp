@@ -1,6 +1,7 @@
 // The font dialog as the user meets it: keys to its focus, Escape, a stored font the system does not
 // have, sizes a caller limits and the parts a caller leaves out.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,6 +84,23 @@ TEST(FontDialog, EveryTextShowsWholeAndTheColourLabelMarksItsKey) {
     press(Qt::Key_Escape);
   });
   EXPECT_EQ(found, QString());
+}
+
+TEST(FontDialog, TabGoesThroughTheBoxesTheEffectsAndTheButtonsInReadingOrder) {
+  FontDialog d = start(QStringLiteral("DejaVu Sans"));
+  QStringList order;
+  runFontDialog(d, [&](QWidget&) {
+    for (int i = 0; i < 10; ++i) {
+      QWidget* w = focused();
+      auto* button = qobject_cast<QAbstractButton*>(w);
+      order << (!w ? QStringLiteral("(none)") : button ? button->text() : w->objectName());
+      press(Qt::Key_Tab);
+    }
+    press(Qt::Key_Escape);
+  });
+  // The lists under the boxes take the focus only by a click: the boxes' arrows move through them.
+  EXPECT_EQ(order, (QStringList{"fontName", "fontStyles", "fontSize", "Stri&keout", "&Underline", "colorCombo",
+                                "OK", "Cancel", "fontName", "fontStyles"}));
 }
 
 TEST(FontDialog, AStoredFontTheSystemLacksComesBackUnchangedAndShowsAsItIsDrawn) {

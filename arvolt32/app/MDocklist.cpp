@@ -1,39 +1,56 @@
 // The dock areas of a form: one panel along each edge that holds the docked toolbars of that edge in rows
 // (or columns), realigns them from their records, fits itself to them and draws the separator lines.
 
-#include "app/DToolBar.h"
+#include "app/MDocklist.h"
 
 #include <QPainter>
 
-#include "app/DToolBarShared.h"
+#include "app/AlignLayout.h"
+#include "app/DockSite.h"
+#include "app/PanelLines.h"
 #include "platform/inifile.h"
 
 namespace arvolt32 {
 
-using namespace dtoolbar;
+namespace {
+TAlign alignOfEdge(TDockStatus edge) {
+  switch (edge) {
+    case dsTop:
+      return TAlign::alTop;
+    case dsBottom:
+      return TAlign::alBottom;
+    case dsLeft:
+      return TAlign::alLeft;
+    default:
+      return TAlign::alRight;
+  }
+}
+}  // namespace
 
-// ---------------------------------------------------------------- dock areas
-
-TMDocklist::TMDocklist(QWidget* form, TDockStatus edge) : QWidget(form), rows_(edge) {
+TMDocklist::TMDocklist(TDockSite* site, TDockStatus edge) : QWidget(site->form()), site_(site), rows_(edge) {
   setObjectName(QStringLiteral("DockArea%1").arg(edgeIndex(edge)));
+  site->addArea(this);
 }
 
 TMDocklist::~TMDocklist() {
   destroying_ = true;
-  const QString path = resolvedIniPath(TDToolBar::IniPath());
+  const QString path = site_ ? site_->iniFile() : QString();
   for (const TDockRecord& r : rows_.Items) {
-    auto* bar = static_cast<TDToolBar*>(r.ToolBar);
-    if (path.isEmpty() || bar->DockStatus() == dsFloat || !bar->Options()->SavePos() || !bar->initialized()) continue;
+    const QString section = r.ToolBar->rowColSection();
+    if (path.isEmpty() || section.isEmpty()) continue;
     platform::IniFile(path).writeStrings(
-        bar->section(), {{QStringLiteral("DockRow"), QString::number(r.Row)}, {QStringLiteral("DockCol"), QString::number(r.Col)}});
+        section, {{QStringLiteral("DockRow"), QString::number(r.Row)}, {QStringLiteral("DockCol"), QString::number(r.Col)}});
   }
   rows_.Items.clear();
   // The toolbars go while this is still an area.
-  for (TDToolBar* bar : findChildren<TDToolBar*>(Qt::FindDirectChildrenOnly)) delete bar;
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (dynamic_cast<TDockedBar*>(child)) delete child;
 }
 
-TMDocklist* TMDocklist::FindOrCreateArea(TDToolBar* bar, TDockStatus edge) {
-  QWidget* form = bar->host();
+bool TMDocklist::newLook() const { return !site_ || site_->NewLook(); }
+
+TMDocklist* TMDocklist::FindOrCreateArea(TDockSite* site, TDockStatus edge, int depth, TColor color) {
+  QWidget* form = site ? site->form() : nullptr;
   if (!form) return nullptr;
   for (QObject* o : form->children()) {
     auto* area = qobject_cast<TMDocklist*>(o);
@@ -43,7 +60,7 @@ TMDocklist* TMDocklist::FindOrCreateArea(TDToolBar* bar, TDockStatus edge) {
   TAlignLayout* layout = TAlignLayout::of(form);
   if (!layout && !form->layout()) layout = new TAlignLayout(form);
   const QRect client = layout ? layout->clientRect() : form->contentsRect();
-  const int d = 2 * bar->TBSpace() + bar->ControlHeight() + 2;
+  const int d = depth;
   const int CL = client.left(), CT = client.top(), CR = CL + client.width(), CB = CT + client.height();
   int l = CL, t = CT, r = CR, b = CT;
   switch (edge) {
@@ -64,7 +81,7 @@ TMDocklist* TMDocklist::FindOrCreateArea(TDToolBar* bar, TDockStatus edge) {
   const TAlign align = alignOfEdge(edge);
   if (layout) {
     for (QWidget* c : layout->controls()) {
-      if (qobject_cast<TMDocklist*>(c) || qobject_cast<TDToolBar*>(c)) continue;
+      if (qobject_cast<TMDocklist*>(c) || dynamic_cast<TDockedBar*>(c)) continue;
       if ((c->isHidden() && c->testAttribute(Qt::WA_WState_ExplicitShowHide)) || layout->alignOf(c) != align) continue;
       const QRect g = c->geometry();
       switch (edge) {
@@ -83,40 +100,40 @@ TMDocklist* TMDocklist::FindOrCreateArea(TDToolBar* bar, TDockStatus edge) {
       }
     }
   }
-  auto* area = new TMDocklist(form, edge);
+  auto* area = new TMDocklist(site, edge);
   area->setGeometry(QRect(l, t, std::max(0, r - l), std::max(0, b - t)));
-  area->borderStyle_ = TDToolBar::NewLook() ? bsNone : bsSingle;
-  area->color_ = bar->ColorDockArea();
+  area->borderStyle_ = site->NewLook() ? bsNone : bsSingle;
+  area->color_ = color;
   if (layout) layout->addControl(area, align);
   area->show();
   if (layout) layout->realign();
   return area;
 }
 
-QList<TDToolBar*> TMDocklist::dockedToolBars() const {
-  QList<TDToolBar*> out;
-  for (const TDockRecord& r : rows_.Items) out << static_cast<TDToolBar*>(r.ToolBar);
+QList<TDockedBar*> TMDocklist::dockedToolBars() const {
+  QList<TDockedBar*> out;
+  for (const TDockRecord& r : rows_.Items) out << r.ToolBar;
   return out;
 }
 
-QPair<int, int> TMDocklist::rowColOf(const TDToolBar* bar) const {
+QPair<int, int> TMDocklist::rowColOf(const TDockedBar* bar) const {
   const int i = rows_.IndexOf(bar);
   return i < 0 ? qMakePair(0, 0) : qMakePair(rows_.Items[i].Row, rows_.Items[i].Col);
 }
 
-void TMDocklist::InsertByPosition(TDToolBar* bar) {
+void TMDocklist::InsertByPosition(TDockedBar* bar) {
   if (rows_.IndexOf(bar) >= 0) return;
   rows_.InsertByPosition(bar);
   realign();
 }
 
-void TMDocklist::InsertByRowCol(TDToolBar* bar, int row, int col) {
+void TMDocklist::InsertByRowCol(TDockedBar* bar, int row, int col) {
   if (rows_.IndexOf(bar) >= 0) return;
   rows_.InsertByRowCol(bar, row, col);
   realign();
 }
 
-void TMDocklist::RemoveToolBar(TDToolBar* bar) {
+void TMDocklist::RemoveToolBar(TDockedBar* bar) {
   rows_.Remove(bar);
   realign();
 }
@@ -145,7 +162,7 @@ void TMDocklist::realign() {
   aligning_ = true;
   for (int pass = 0; pass < 3; ++pass) {
     const int length = horizontal() ? width() : height();
-    rows_.Arrange(length, TDToolBar::NewLook(), topAreaFilled());
+    rows_.Arrange(length, newLook(), topAreaFilled());
     fitArea();
     if ((horizontal() ? width() : height()) == length) break;
   }
@@ -154,7 +171,7 @@ void TMDocklist::realign() {
 }
 
 void TMDocklist::fitArea() {
-  const int thickness = rows_.thickness(TDToolBar::NewLook());
+  const int thickness = rows_.thickness(newLook());
   QRect g = geometry();
   if (horizontal()) {
     if (g.height() == thickness) return;
@@ -186,12 +203,12 @@ void TMDocklist::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const int W = width(), H = height();
   p.fillRect(rect(), colorToQColor(color_));
-  if (!TDToolBar::NewLook()) {
+  if (!newLook()) {
     if (borderStyle_ == bsSingle) ring(p, rect(), Qt::black, Qt::black);
     return;
   }
-  const bool holds = !rows_.Items.isEmpty();
-  const bool lines = holds && static_cast<TDToolBar*>(rows_.Items.first().ToolBar)->Ctl3DLines();
+  const bool holdsBars = !rows_.Items.isEmpty();
+  const bool lines = holdsBars && rows_.Items.first().ToolBar->barLines();
   const auto topEdge = [&] {
     hline(p, btnShadow(), 0, W, 0);
     hline(p, btnHighlight(), 0, W, 1);
@@ -210,7 +227,7 @@ void TMDocklist::paintEvent(QPaintEvent*) {
       bottomEdge();
       break;
     default: {
-      if (holds) {
+      if (holdsBars) {
         const TMDocklist* top = sibling(dsTop);
         const TMDocklist* bottom = sibling(dsBottom);
         if (!top || top->height() == 0) topEdge();

@@ -1,0 +1,71 @@
+// The dockable toolbar's saved state: its place (side, position, floating shape) in its section of the
+// form's INI file, read when it initializes and written when it goes; the dock area keeps its row and
+// column there.
+
+#include "app/DToolBar.h"
+
+#include "platform/app.h"
+#include "platform/inifile.h"
+
+namespace arvolt32 {
+
+QString TDToolBar::IniPath() const { return site_ ? site_->IniPath() : QString(); }
+
+QString TDToolBar::section() const { return sectionPrefix_ + QLatin1Char('.') + objectName(); }
+
+QString TDToolBar::rowColSection() const {
+  if (!initialized_ || dockStatus_ == dsFloat || !options_.SavePos()) return QString();
+  return section();
+}
+
+void TDToolBar::determineIniPath() {
+  if (!options_.SavePos() || !site_) return;
+  if (!options_.SaveFile().isEmpty()) site_->setIniPath(options_.SaveFile());
+  else site_->setIniPath(platform::programFileName() + QStringLiteral(".INI"));
+}
+
+void TDToolBar::readState() {
+  savedRowCol_ = false;
+  if (!options_.SavePos()) {
+    floatIndex_ = -1;
+    return;
+  }
+  const QString path = site_ ? site_->iniFile() : QString();
+  if (path.isEmpty()) return;
+  const platform::IniFile ini(path);
+  const QString iniSection = section();
+  floatIndex_ = ini.readInteger(iniSection, QStringLiteral("FloatIndex"), -1);
+  if (floatIndex_ == -1) return;
+  floatRect_.moveLeft(ini.readInteger(iniSection, QStringLiteral("FloatLeft"), 0));
+  floatRect_.moveTop(ini.readInteger(iniSection, QStringLiteral("FloatTop"), 0));
+  // A side outside the known ones (a damaged file) keeps what the toolbar had.
+  const int last = ini.readInteger(iniSection, QStringLiteral("LastDockedStatus"), 0);
+  if (last >= dsTop && last <= dsRight) lastDockedStatus_ = TDockStatus(last);
+  const int status = ini.readInteger(iniSection, QStringLiteral("Status"), dockStatus_);
+  if (status >= dsTop && status <= dsFloat) dockStatus_ = TDockStatus(status);
+  QRect& shape = isHorizontal(lastDockedStatus_) ? horzShape_ : vertShape_;
+  shape.moveTop(ini.readInteger(iniSection, QStringLiteral("DockTop"), 0));
+  shape.moveLeft(ini.readInteger(iniSection, QStringLiteral("DockLeft"), 0));
+  savedRow_ = ini.readInteger(iniSection, QStringLiteral("DockRow"), 0);
+  savedCol_ = ini.readInteger(iniSection, QStringLiteral("DockCol"), 0);
+  savedRowCol_ = true;
+}
+
+void TDToolBar::writeState() {
+  if (!options_.SavePos()) return;
+  const QString path = site_ ? site_->iniFile() : QString();
+  if (path.isEmpty()) return;
+  const QRect& shape = isHorizontal(lastDockedStatus_) ? horzShape_ : vertShape_;
+  platform::IniFile ini(path);
+  ini.writeStrings(section(), {
+                                  {QStringLiteral("FloatIndex"), QString::number(floatIndex_)},
+                                  {QStringLiteral("FloatLeft"), QString::number(floatRect_.left())},
+                                  {QStringLiteral("FloatTop"), QString::number(floatRect_.top())},
+                                  {QStringLiteral("LastDockedStatus"), QString::number(lastDockedStatus_)},
+                                  {QStringLiteral("Status"), QString::number(dockStatus_)},
+                                  {QStringLiteral("DockLeft"), QString::number(shape.left())},
+                                  {QStringLiteral("DockTop"), QString::number(shape.top())},
+                              });
+}
+
+}  // namespace arvolt32
