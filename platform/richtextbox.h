@@ -24,6 +24,8 @@
 #include <QFont>
 #include <QTextCharFormat>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/textcontrol.h"
 #include "platform/textfile.h"
@@ -79,6 +81,21 @@ class RichTextBox : public PlainTextControl {
   void setSelUnderline(bool on);
   bool SelStrikeThru() const;
   void setSelStrikeThru(bool on);
+
+  // --- many stretches at once (a program's pass over the whole text) ---
+  // A stretch of the text: where it starts and how long it is, counted as SelStart and SelLength count.
+  struct Stretch {
+    int start = 0;
+    int length = 0;
+  };
+  // Gives the stretches (ascending, none overlapping) the colour, as setSelColor gives it to a selection,
+  // in one change of the program's: one step of the undo history, Change once; the selection stays.
+  void setColorOf(const std::vector<Stretch>& stretches, const QColor& color);
+  // Puts each text in the place of its stretch (ascending, none overlapping) as setSelText does, in one
+  // change of the program's: one step of the undo history, Change and SelChange once; the selection
+  // keeps its place in the text. A text as long as its stretch, in one line, takes the place of the
+  // stretch's characters one by one: they keep their formats, and a long line its splits for the screen.
+  void replaceStretches(const std::vector<std::pair<Stretch, QString>>& replacements);
 
   // --- search ---
   // Finds `text` and selects it (not with rtfNoHighlight); returns its position, or -1 with the

@@ -190,6 +190,7 @@ class TLEdit : public PlainTextControl {
   bool keepLoadedStates(int first, int last, int delta);
   void noteLoadedComments(QStringView lines, int at);
   void colourBlock(const QTextBlock& block);
+  void rehighlight(const QTextBlock& block);
   void dropColouring(bool clearFormats);
   void onContentsChange(int from, int removed, int added);
   void notifyChange();

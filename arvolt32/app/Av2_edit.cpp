@@ -108,7 +108,7 @@ TEditForm::TEditForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
           [this](const QPoint& at) { platform::runHandler([&] { SetPopUpItems(at); }); });
   connect(ui->ScrollBar1, &QScrollBar::valueChanged, this,
           [this](int v) { platform::runHandler([&] { ScrollBar1Change(v); }); });
-  connect(ui->LEdit->document(), &QTextDocument::modificationChanged, this, &TEditForm::modifiedChanged);
+  connect(ui->LEdit, &QPlainTextEdit::modificationChanged, this, &TEditForm::modifiedChanged);
 
   platform::TLEdit* e = ui->LEdit;
   e->Syntax = kSyntaxRule;

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 #include <memory>
 
 #include "platform/clipboard.h"
@@ -18,6 +19,7 @@
 #include "platform/richtextbox.h"
 #include "platform/testing/keys.h"
 #include "platform/testing/script.h"
+#include "platform/testing/textinside.h"
 #include "platform/tests/longtext.h"
 #include "platform/textbox.h"
 #include "platform/textfile.h"
@@ -99,7 +101,7 @@ class TextControls : public ::testing::Test {
   }
   Control& shown(const QString& text) { return shown(text.toUtf8()); }
   Control& control() { return *control_; }
-  QTextDocument& doc() { return *control_->document(); }
+  const TextDocument& doc() { return testing::documentOf(*control_); }
 
   QString text() const { return F::text(*control_); }
   // The bytes a save writes.
@@ -110,25 +112,21 @@ class TextControls : public ::testing::Test {
   }
   // The caret at a place in the text (a line end counting with its own length).
   void caretAt(int place) {
-    QTextCursor c = control_->textCursor();
-    c.setPosition(toDocumentPosition(doc(), place));
-    control_->setTextCursor(c);
+    testing::setCaretOf(*control_, doc().toDocumentPosition(place));
   }
   void caretAtDocumentPosition(int position) {
-    QTextCursor c = control_->textCursor();
-    c.setPosition(position);
-    control_->setTextCursor(c);
+    testing::setCaretOf(*control_, position);
   }
-  int caret() { return toExternalPosition(doc(), control_->textCursor().position()); }
+  int caret() { return doc().toExternalPosition(testing::caretOf(*control_).position()); }
   // Selects the piece of a split line that starts at document position `start` and deletes it with the
   // Delete key, as the user would; the text it held.
   QString emptyPiece(int start) {
     const QTextBlock piece = doc().findBlock(start);
-    QTextCursor all = control_->textCursor();
+    QTextCursor all = testing::caretOf(*control_);
     all.setPosition(piece.position());
     all.setPosition(piece.position() + piece.length() - 1, QTextCursor::KeepAnchor);
-    control_->setTextCursor(all);
-    const QString removed = textBetween(doc(), all.selectionStart(), all.selectionEnd());
+    testing::setCaretOf(*control_, all);
+    const QString removed = doc().textBetween(all.selectionStart(), all.selectionEnd());
     press(Qt::Key_Delete);
     return removed;
   }
@@ -293,7 +291,7 @@ TYPED_TEST(TextControls, DroppedTextTakesTheDocumentsLineEnds) {
   QMimeData data;
   data.setText("a\r\n" + line);
   // Dropped on the second line, before its first character.
-  QTextCursor at(control.document()->findBlockByNumber(1));
+  QTextCursor at(testing::documentOf(control).findBlockByNumber(1));
   const QPoint point = control.cursorRect(at).center() + QPoint(1, 0);
   QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(control.viewport(), &enter);
@@ -344,7 +342,7 @@ TYPED_TEST(TextControls, WhatAnInputMethodCommitsIsTyped) {
   TypeParam& control = this->shown(QByteArray("caf!"));
   this->caretAt(3);
   this->commit(e);
-  EXPECT_EQ(control.textCursor().block().layout()->preeditAreaText(), "");
+  EXPECT_EQ(testing::caretOf(control).block().layout()->preeditAreaText(), "");
   EXPECT_EQ(this->text(), "caf" + e + "!");
   this->caretAt(0);
   this->commit(smile);
@@ -421,7 +419,7 @@ TYPED_TEST(TextControls, KeysAtASplitActOnTheTextsCharacters) {
   const std::vector<int> splits = splitsOf(this->doc());
   ASSERT_GT(splits.size(), 5u);
   const int split = splits[1];  // the start of the third block
-  const int ext = toExternalPosition(this->doc(), split);
+  const int ext = this->doc().toExternalPosition(split);
 
   // Backspace at the start of a piece takes the character before the split.
   this->caretAtDocumentPosition(split);
@@ -461,7 +459,7 @@ TYPED_TEST(TextControls, TextAndALineBreakTypedInAnEmptiedPieceAreTheTexts) {
   this->shown(text);
   const std::vector<int> splits = splitsOf(this->doc());
   ASSERT_GT(splits.size(), 5u);
-  const int ext = toExternalPosition(this->doc(), splits[1]);
+  const int ext = this->doc().toExternalPosition(splits[1]);
   const QString removed = this->emptyPiece(splits[1]);
   press(Qt::Key_X);
   press(Qt::Key_Return);
@@ -491,7 +489,7 @@ TYPED_TEST(TextControls, CopyCutAndPasteOverASplitKeepTheText) {
   this->shown(text);
   const std::vector<int> splits = splitsOf(this->doc());
   ASSERT_GT(splits.size(), 5u);
-  const int ext = toExternalPosition(this->doc(), splits[1]);
+  const int ext = this->doc().toExternalPosition(splits[1]);
   this->caretAt(ext - 3);
   for (int i = 0; i < 6; ++i) press(Qt::Key_Right, Qt::ShiftModifier);
   press(Qt::Key_C, Qt::ControlModifier);
@@ -515,7 +513,7 @@ TYPED_TEST(TextControls, TypingOverTheTextReplacesTheCharactersBeyondASplit) {
   TypeParam& control = this->shown(text);
   const std::vector<int> splits = splitsOf(this->doc());
   ASSERT_GT(splits.size(), 5u);
-  const int ext = toExternalPosition(this->doc(), splits[1]);
+  const int ext = this->doc().toExternalPosition(splits[1]);
   this->caretAt(ext - 3);
   control.setOverwriteMode(true);
   testing::type("ABCDEF");
@@ -580,28 +578,35 @@ TYPED_TEST(TextControls, ABigPageTakesKeysAtOnceAndKeepsThemWhole) {
   EXPECT_TRUE(this->saved() == page);
 }
 
-// What reads the whole text waits for the rest of the page: the program's timers and queued calls, its
-// shortcuts, Ctrl+End, and a key typed in the last line that is in.
+// The program's own work goes on while the rest of a page goes in (its timers, its queued calls, work
+// that has nothing to do with the text): what it reads through the control is the whole page, which it
+// then waits for. Ctrl+End, and a key typed in the last line that is in, wait for the rest too.
 TYPED_TEST(TextControls, WhatNeedsTheWholePageWaitsForIt) {
   const QByteArray page = bigPage(60000, "\n");
   auto& c = this->loadedWhenShown(page);
   ASSERT_TRUE(c.isLoading());
   QObject program;
-  int blocksSeen = 0;
   bool queued = false;
+  bool loadingMeanwhile = false;
   QMetaObject::invokeMethod(&program, [&] {
         queued = true;
-        blocksSeen = this->doc().blockCount();
+        loadingMeanwhile = c.isLoading();
       }, Qt::QueuedConnection);
-  while (!queued) QApplication::processEvents();
+  int ticks = 0;
+  QTimer clock;
+  QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
+  clock.start(0);
+  while (!queued || ticks < 3) QApplication::processEvents();
+  EXPECT_TRUE(loadingMeanwhile);
+  EXPECT_TRUE(c.isLoading());
+  EXPECT_TRUE(sameText(this->text(), QString::fromLatin1(page)));
   EXPECT_FALSE(c.isLoading());
-  EXPECT_EQ(blocksSeen, 60001);
 
   this->loadedWhenShown(page);
   ASSERT_TRUE(this->control().isLoading());
   typeAtOnce(Qt::Key_End, Qt::ControlModifier);
   EXPECT_FALSE(this->control().isLoading());
-  EXPECT_EQ(this->control().textCursor().position(), this->doc().characterCount() - 1);
+  EXPECT_EQ(testing::caretOf(this->control()).position(), this->doc().characterCount() - 1);
 
   // The last line in is where the next piece goes on: a key there first lets the rest in.
   this->loadedWhenShown(page);

@@ -50,7 +50,8 @@ TEST_F(TessalyTags, ColorAllTagsColoursTheStretchesFromLessThanToGreaterThan) {
   for (const ColourCase& c : kColourCases) {
     SCOPED_TRACE(c.text);
     editor()->setText(QString::fromLatin1(c.text));
-    editor()->selectAll();
+    editor()->setSelStart(0);
+    editor()->setSelLength(editor()->TextLength());
     editor()->setSelColor(Qt::black);  // nothing left from the case before
     editor()->setSelStart(3);
     ColorAllTags();
