@@ -545,7 +545,7 @@ void TextLoad::insert(QString&& text) {
     applyInsertedLineEnds(doc_, firstLine, piece.ends, std::nullopt);
   markStandIns(doc_, at, piece);
   for (int k = 0; k < 3; ++k) counts_[k] += piece.counts[k];
-  if (seen_) seen_(piece.lines, at);
+  if (seen_) seen_(piece.lines, at, piece.softBreaks);
 }
 
 void TextLoad::end() {

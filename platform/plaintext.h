@@ -135,10 +135,11 @@ class TextDocument : public QTextDocument {
 // TextDocument::setText ends them once the load is done.
 class TextLoad {
  public:
-  // `seen`, when given, gets each piece as it went in: its lines (joined by U+2029) and the document
-  // position they start at (where no line was split for the screen, a place in the lines is that many
-  // characters further on in the document).
-  using Seen = std::function<void(QStringView lines, int at)>;
+  // `seen`, when given, gets each piece as it went in: its lines (joined by U+2029), the document
+  // position they start at, and the places in the lines where they were split for the screen (before the
+  // character there, ascending): place i of the lines is at + i + the splits at or before i in the
+  // document.
+  using Seen = std::function<void(QStringView lines, int at, const std::vector<int>& splits)>;
   // A text file's text (read as readTextFile reads it, a piece of its bytes at a time). Null, with the
   // reason in *error, when the file cannot be read: the document is then as it was.
   static std::unique_ptr<TextLoad> ofFile(TextDocument& doc, const QString& path, const QTextCharFormat& format,

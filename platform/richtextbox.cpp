@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QTextBlock>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -231,7 +232,7 @@ int RichTextBox::TextLength() const {
 int RichTextBox::SelStart() const { return textDocument().selStart(textCursor()); }
 
 void RichTextBox::setSelStart(int start) {
-  finishLoading();
+  finishLoadingFor(start);
   runAsOneChange([&] {
     QTextCursor c = textCursor();
     textDocument().setSelStart(c, start);
@@ -242,7 +243,7 @@ void RichTextBox::setSelStart(int start) {
 int RichTextBox::SelLength() const { return textDocument().selLength(textCursor()); }
 
 void RichTextBox::setSelLength(int length) {
-  finishLoading();
+  finishLoadingFor(SelStart() + std::max(0, length));
   runAsOneChange([&] {
     QTextCursor c = textCursor();
     textDocument().setSelLength(c, length);
@@ -423,6 +424,41 @@ void RichTextBox::replaceStretches(const std::vector<std::pair<Stretch, QString>
     }
     c.endEditBlock();
   });
+}
+
+namespace {
+// Colours a stretch of a piece of the text (places in the piece, `to` not included) that begins at
+// document position `at`, with splits for the screen at `splits` (places before which one stands).
+void colourPiece(QTextCursor& c, int at, const std::vector<int>& splits, qsizetype from, qsizetype to,
+                 const QColor& color) {
+  if (to <= from) return;
+  const auto start = std::upper_bound(splits.begin(), splits.end(), int(from)) - splits.begin();
+  const auto end = std::lower_bound(splits.begin(), splits.end(), int(to)) - splits.begin();
+  c.setPosition(at + int(from + start));
+  c.setPosition(at + int(to + end), QTextCursor::KeepAnchor);
+  QTextCharFormat f;
+  f.setForeground(color);
+  c.mergeCharFormat(f);
+}
+}  // namespace
+
+void RichTextBox::colourAsItGoesIn(const std::function<void(QStringView piece, const ColourStretch& colour)>& pass,
+                                   const std::function<void()>& end) {
+  TextDocument& doc = textDocument();
+  const auto passOver = [&doc, pass](QStringView lines, int at, const std::vector<int>& splits) {
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    pass(lines, [&](qsizetype from, qsizetype to, const QColor& color) { colourPiece(c, at, splits, from, to, color); });
+    c.endEditBlock();
+  };
+  {
+    Formatting formatting(this);
+    std::vector<int> splits;
+    const QString in = doc.textWithoutSplits(splits);
+    passOver(in, 0, splits);
+  }
+  if (followLoad(passOver, end)) return;
+  if (end) end();
 }
 
 // --- files ---

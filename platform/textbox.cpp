@@ -2,6 +2,7 @@
 
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "platform/plaintext.h"
 
@@ -23,7 +24,7 @@ void TextBox::replaceWholeText(QString&& text) { replaceText(std::move(text), /*
 int TextBox::SelStart() const { return textDocument().selStart(textCursor()); }
 
 void TextBox::setSelStart(int start) {
-  finishLoading();
+  finishLoadingFor(start);
   QTextCursor c = textCursor();
   textDocument().setSelStart(c, start);
   setTextCursor(c);
@@ -32,7 +33,7 @@ void TextBox::setSelStart(int start) {
 int TextBox::SelLength() const { return textDocument().selLength(textCursor()); }
 
 void TextBox::setSelLength(int length) {
-  finishLoading();
+  finishLoadingFor(SelStart() + std::max(0, length));
   QTextCursor c = textCursor();
   textDocument().setSelLength(c, length);
   setTextCursor(c);

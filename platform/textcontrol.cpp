@@ -90,7 +90,7 @@ void PlainTextControl::replaceText(QString&& text, bool keepUndo, bool keepForma
       finishLoading();
       textDocument().setText(std::move(text), keepUndo, format);
     } else {
-      startLoad(TextLoad::ofText(textDocument(), std::move(text), format));
+      startLoad(TextLoad::ofText(textDocument(), std::move(text), format, pieceWatch()));
     }
     setTextCursor(QTextCursor(document()));
     if (keepFormat) setCurrentCharFormat(format);
@@ -98,13 +98,13 @@ void PlainTextControl::replaceText(QString&& text, bool keepUndo, bool keepForma
 }
 
 bool PlainTextControl::loadText(const QString& path, TextEncoding* encoding, QString* error, bool keepFormat,
-                                const std::function<void(QStringView, int)>& seen) {
+                                const TextLoad::Seen& seen) {
   // At least a character for every three bytes of the file (UTF-8).
   const ScrollBarFirst bar(this, QFileInfo(path).size() / 3);
   const QTextCharFormat format = keepFormat ? currentCharFormat() : QTextCharFormat();
-  std::unique_ptr<TextLoad> load = TextLoad::ofFile(textDocument(), path, format, seen, encoding, error);
+  std::unique_ptr<TextLoad> load = TextLoad::ofFile(textDocument(), path, format, pieceWatch(), encoding, error);
   if (!load) return false;
-  startLoad(std::move(load));
+  startLoad(std::move(load), seen);
   setTextCursor(QTextCursor(document()));
   if (keepFormat) setCurrentCharFormat(format);
   return true;

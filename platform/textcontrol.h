@@ -130,6 +130,9 @@ class PlainTextControl : public QPlainTextEdit {
   // The rest of a text that is going in, now: the faces' whole-text operations call it first. It changes
   // what the control holds, not what its text is, and so is const.
   void finishLoading() const;
+  // The same, unless the place (counted as SelStart counts, a line end with its own length) lies in the
+  // lines that are in, before the last (on which the next piece goes on).
+  void finishLoadingFor(int place) const;
 
   // --- options ---
   // Insert, on the main keys or the keypad, switches between inserting and typing over the text
@@ -149,7 +152,7 @@ class PlainTextControl : public QPlainTextEdit {
   // reason in *error, when the file cannot be read: the text is then as it was. `seen` gets the pieces
   // as they go in (TextLoad), also after the call returns.
   bool loadText(const QString& path, TextEncoding* encoding, QString* error, bool keepFormat,
-                const std::function<void(QStringView lines, int at)>& seen = {});
+                const TextLoad::Seen& seen = {});
   // Puts the text in the selection's place (at the caret without one), its line breaks as the document's
   // line end has them; the caret ends behind it, nothing selected. One change (runAsOneChange).
   void replaceSelection(const QString& text);
@@ -163,6 +166,11 @@ class PlainTextControl : public QPlainTextEdit {
   // Pieces of a new text after the first go in without the document's signals: the faces settle their
   // own state here after each.
   virtual void afterLoadPiece() {}
+  // A face's pass over a new text as it goes in: `piece` gets each piece that goes in from now on, as
+  // TextLoad's `seen` gets it (changes it makes to that piece are part of the text that goes in, in the
+  // undo history too), and `end` runs from the event loop once the whole text is in. False, with nothing
+  // kept, when no text is going in; a text that gives way to another ends the pass without `end`.
+  bool followLoad(TextLoad::Seen piece, std::function<void()> end);
 
   // --- what the faces add ---
   // Runs a change of several steps (the program's insertion, a paste, a line break and its indent) so
@@ -183,8 +191,11 @@ class PlainTextControl : public QPlainTextEdit {
  private:
   friend class testing::TextInside;  // what tests look at (platform/testing/textinside.h)
   class Loading;
-  // Starts putting a new text in: its first lines now, the rest from the control's timer.
-  void startLoad(std::unique_ptr<TextLoad> load);
+  // Starts putting a new text in: its first lines now, the rest from the control's timer. `seen` gets
+  // the pieces as they go in.
+  void startLoad(std::unique_ptr<TextLoad> load, TextLoad::Seen seen = {});
+  // What is told of each piece as it goes in.
+  TextLoad::Seen pieceWatch();
   // Pieces for one turn of the event loop, or all the rest.
   void putInLoadPieces(bool all);
   void endLoad();

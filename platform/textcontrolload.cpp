@@ -186,8 +186,9 @@ EventWhileLoading eventWhileLoading(const QEvent* e, bool readOnly) {
 
 class PlainTextControl::Loading final : public QObject {
  public:
-  Loading(PlainTextControl& control, std::unique_ptr<TextLoad> load, bool undoAfter)
+  Loading(PlainTextControl& control, std::unique_ptr<TextLoad> load, bool undoAfter, TextLoad::Seen seen)
       : control_(control), doc_(control.textDocument()), load_(std::move(load)), undoAfter_(undoAfter) {
+    if (seen) watchers_.push_back({std::move(seen), {}});
     connect(&doc_, &QTextDocument::contentsChange, this, &Loading::noteChange);
     turn_.setInterval(0);
     connect(&turn_, &QTimer::timeout, &control_, [&control] { control.putInLoadPieces(/*all=*/false); });
@@ -196,6 +197,13 @@ class PlainTextControl::Loading final : public QObject {
   Loading& operator=(const Loading&) = delete;
 
   bool undoAfter() const { return undoAfter_; }
+
+  // A piece went in: those who follow the text as it goes in are told.
+  void seen(QStringView lines, int at, const std::vector<int>& splits) {
+    for (std::size_t k = 0; k < watchers_.size(); ++k)
+      if (watchers_[k].piece) watchers_[k].piece(lines, at, splits);
+  }
+  void follow(TextLoad::Seen piece, std::function<void()> end) { watchers_.push_back({std::move(piece), std::move(end)}); }
   // Whether a change noted as one is being made now.
   bool capturing() const { return capturing_; }
 
@@ -262,6 +270,11 @@ class PlainTextControl::Loading final : public QObject {
     doc_.setUndoRedoEnabled(undoAfter_);
     if (undoAfter_ && !edits_.empty() && undoable_ && !capturing_ && !load_->changedCommonLineEnd())
       doc_.appendUndoItem(new EditsWhileLoading(doc_, std::move(edits_)));
+    // Those who followed the text hear that it is all in once control is back in the event loop (they
+    // may change the text, which whatever put the rest in now may be reading).
+    for (Watcher& w : watchers_)
+      if (w.end) QMetaObject::invokeMethod(&control_, std::move(w.end), Qt::QueuedConnection);
+    watchers_.clear();
   }
 
   // No more pieces: another text takes the document's place.
@@ -329,10 +342,16 @@ class PlainTextControl::Loading final : public QObject {
     if (!edits_.empty()) undoable_ = false;
   }
 
+  struct Watcher {
+    TextLoad::Seen piece;
+    std::function<void()> end;
+  };
+
   PlainTextControl& control_;
   TextDocument& doc_;
   std::unique_ptr<TextLoad> load_;
   bool undoAfter_;
+  std::vector<Watcher> watchers_;
   QTimer turn_;
   bool puttingIn_ = false;
   bool settled_ = false;
@@ -360,15 +379,27 @@ PlainTextControl::~PlainTextControl() = default;
 
 bool PlainTextControl::isLoading() const { return loading_ != nullptr; }
 
-void PlainTextControl::startLoad(std::unique_ptr<TextLoad> load) {
+void PlainTextControl::startLoad(std::unique_ptr<TextLoad> load, TextLoad::Seen seen) {
   // A text still going in gives way to the new one.
   const bool undo = loading_ ? loading_->undoAfter() : textDocument().isUndoRedoEnabled();
   if (loading_) {
     loading_->abandon();
     loading_.release()->deleteLater();
   }
-  loading_.reset(new Loading(*this, std::move(load), undo));
+  loading_.reset(new Loading(*this, std::move(load), undo, std::move(seen)));
   if (loading_->putInFirst()) endLoad();
+}
+
+TextLoad::Seen PlainTextControl::pieceWatch() {
+  return [this](QStringView lines, int at, const std::vector<int>& splits) {
+    if (loading_) loading_->seen(lines, at, splits);
+  };
+}
+
+bool PlainTextControl::followLoad(TextLoad::Seen piece, std::function<void()> end) {
+  if (!loading_) return false;
+  loading_->follow(std::move(piece), std::move(end));
+  return true;
 }
 
 void PlainTextControl::putInLoadPieces(bool all) {
@@ -379,6 +410,11 @@ void PlainTextControl::putInLoadPieces(bool all) {
 }
 
 void PlainTextControl::finishLoading() const { const_cast<PlainTextControl*>(this)->putInLoadPieces(/*all=*/true); }
+
+void PlainTextControl::finishLoadingFor(int place) const {
+  if (loading_ && place < textDocument().toExternalPosition(textDocument().lastBlock().position())) return;
+  finishLoading();
+}
 
 void PlainTextControl::endLoad() {
   // The loading may be at work further up (its timer, a change it delivers): it goes once control is

@@ -580,7 +580,7 @@ void TLEdit::relayoutForWidth() {
 // --- selection ---
 
 QTextCursor TLEdit::cursorAt(int line, int pos) const {
-  finishLoading();  // the place may lie in lines still to go in
+  if (!lineIsIn(line)) finishLoading();  // the place may lie in lines still to go in
   QTextBlock b = blockOfLine(textDocument(), line);
   pos = std::max(0, pos);
   while (pos > b.length() - 1 && continuesInNextBlock(b)) {
@@ -647,14 +647,18 @@ int TLEdit::LineCount() const {
   return lineCount(textDocument());
 }
 
+// Whether a line is wholly in while the rest of a text goes in (the last line that is in may go on in
+// the next piece): it is read without waiting for the rest.
+bool TLEdit::lineIsIn(int line) const { return isLoading() && line >= 1 && line < lineCount(textDocument()); }
+
 int TLEdit::LineLength(int line) const {
-  if (line < 1 || line > LineCount()) return 0;
+  if (!lineIsIn(line) && (line < 1 || line > LineCount())) return 0;
   if (!textDocument().hasSplitLines()) return textDocument().findBlockByNumber(line - 1).length() - 1;
   return int(LineText(line).size());
 }
 
 QString TLEdit::LineText(int line) const {
-  if (line < 1 || line > LineCount()) return {};
+  if (!lineIsIn(line) && (line < 1 || line > LineCount())) return {};
   return lineText(blockOfLine(textDocument(), line));
 }
 
@@ -679,7 +683,7 @@ bool TLEdit::LoadFromFile(const QString& name) {
   std::vector<std::pair<int, int>> states = std::exchange(loadedStates_, {});
   const bool endsInComment = std::exchange(loadEndsInComment_, false);
   const bool loaded = loadText(name, &encoding, &lastError_, /*keepFormat=*/false,
-                               [this](QStringView lines, int at) { noteLoadedComments(lines, at); });
+                               [this](QStringView lines, int at, const std::vector<int>&) { noteLoadedComments(lines, at); });
   loading_ = false;
   if (loaded) {
     loadedStatesUsed_ = 0;

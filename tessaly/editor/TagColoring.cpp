@@ -1,5 +1,7 @@
 #include "editor/TagColoring.h"
 
+#include <QPointer>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -97,9 +99,75 @@ void scanTags(TagPass pass) {
   ColoringTags = false;
 }
 
+// The tag colour given to a text as it goes in, a piece at a time: the stretch from the k-th "<" to the
+// k-th ">" as ColorAllTags finds it. A stretch is open while more "<" than ">" have come (the k-th
+// ">" of each "<" that came first is still to come), and the stretches that follow one another while it
+// is open overlap; a "<" that comes after its k-th ">" starts none. Where the text ends with more "<"
+// than ">", the last open stretch was coloured to the end, which ColorAllTags would not have done:
+// the text is then coloured again whole (misses).
+struct TagsAsTheyGoIn {
+  QColor color;
+  qsizetype lessThan = 0;  // "<" seen
+  qsizetype greaterThan = 0;
+  bool anyTag = false;
+
+  void piece(QStringView t, const RichTextBox::ColourStretch& colour) {
+    qsizetype from = lessThan > greaterThan ? 0 : -1;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+      if (t[i] == QLatin1Char('<')) {
+        anyTag = true;
+        if (++lessThan == greaterThan + 1) from = i;
+      } else if (t[i] == QLatin1Char('>')) {
+        if (++greaterThan == lessThan && from >= 0) {
+          colour(from, i + 1, color);
+          from = -1;
+        }
+      }
+    }
+    if (from >= 0) colour(from, t.size(), color);
+  }
+  bool misses() const { return lessThan > greaterThan; }
+};
+
 }  // namespace
 
 void ColorAllTags() { scanTags(TagPass::Color); }
+
+void colorTagsOnOpening() {
+  frmMDI* frame = frmMDI::instance();
+  frmNotePad* form = frame ? frame->ActiveForm() : nullptr;
+  RichTextBox* editor = ActiveEditor();
+  if (!editor) return;
+  ColoringTags = true;
+  bool anyTag = false;
+  TagColor = tagColorText();
+  QColor color;
+  if (colorFromNumberText(TagColor, &color)) {
+    const QColor plain = editor->SelColor();
+    auto scan = std::make_shared<TagsAsTheyGoIn>();
+    scan->color = color;
+    const QPointer<RichTextBox> box(editor);
+    platform::resumeNext([&] {
+      editor->colourAsItGoesIn([scan](QStringView t, const RichTextBox::ColourStretch& colour) { scan->piece(t, colour); },
+                               [scan, box, plain] {
+                                 if (!box || !scan->misses()) return;
+                                 const QString t = box->Text();
+                                 box->setColorOf({{0, int(t.size())}}, plain);
+                                 box->setColorOf(tagStretches(t), scan->color);
+                               });
+    });
+    anyTag = scan->anyTag;
+  }
+  platform::resumeNext([&] {
+    editor->setSelStart(0);
+    editor->setFocus();
+  });
+  // The colouring counts as no edit of the user's.
+  if (anyTag) {
+    if (DocumentState* state = stateOf(form)) state->Changed = false;
+  }
+  ColoringTags = false;
+}
 void MakeTagsLowercase() { scanTags(TagPass::Lowercase); }
 void MakeTagsUppercase() { scanTags(TagPass::Uppercase); }
 
