@@ -488,6 +488,8 @@ TextLoad::~TextLoad() = default;
 
 bool TextLoad::changedCommonLineEnd() const { return commonChanged_; }
 
+qsizetype TextLoad::rest() const { return done_ ? 0 : source_->total - source_->at; }
+
 double TextLoad::doneFraction() const {
   return done_ || source_->total == 0 ? 1.0 : double(source_->at) / double(source_->total);
 }

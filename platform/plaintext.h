@@ -156,8 +156,10 @@ class TextLoad {
   bool putIn(qsizetype characters);
   // Puts in the rest.
   void finish();
-  // How much of the text is in, from 0 to 1.
+  // How much of the text is in, from 0 to 1, and how much is still to go in (bytes of a file, characters
+  // of a text).
   double doneFraction() const;
+  qsizetype rest() const;
   // Whether the document's common line end changed when the last piece went in (a text whose first
   // lines end otherwise than most): every line not typed in the meantime keeps its own end.
   bool changedCommonLineEnd() const;

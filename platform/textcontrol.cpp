@@ -235,6 +235,10 @@ QMimeData* PlainTextControl::createMimeDataFromSelection() const {
 
 // --- what programs ask of every face ---
 
+QString waitProgressText(int percent) {
+  return percent >= 100 ? QString() : QStringLiteral("Reading the page: %1%").arg(percent);
+}
+
 QString PlainTextControl::typedLineEnd() const { return lineEndText(textDocument().lineEnd()); }
 
 void PlainTextControl::pasteText(const QString& text) {

@@ -45,6 +45,10 @@ namespace testing {
 class TextInside;
 }
 
+// What a window's status bar shows while a command waits for the rest of a page (waitProgress): "Reading
+// the page: 45%", and nothing once it is all in.
+QString waitProgressText(int percent);
+
 class PlainTextControl : public QPlainTextEdit {
   Q_OBJECT
  public:

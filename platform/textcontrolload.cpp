@@ -42,6 +42,9 @@ constexpr qint64 kTurnNanoseconds = 4'000'000;
 constexpr qint64 kSizeIntervalMilliseconds = 100;
 // While a command waits for the rest, the window is painted again and the progress told this often.
 constexpr qint64 kWaitPaintMilliseconds = 100;
+// A command that waits for more than this much of a text (bytes of a file, characters of a text) shows
+// the busy pointer and how far the rest has come.
+constexpr qsizetype kBusyRest = 1024 * 1024;
 
 // A block as the document holds it: its formats and its text in runs of one format each.
 struct BlockImage {
@@ -229,16 +232,20 @@ class PlainTextControl::Loading final : public QObject {
     // length is found by laying out the last screenful of lines); lines going in on the screen show.
     const bool endShown = control_.cursorRect(QTextCursor(doc_.lastBlock())).top() < control_.viewport()->height();
     bool done = false;
-    bool busy = false;
-    qint64 painted = 0;
+    // A wait for a long rest: the user sees that the program works, and how far it has come.
+    const bool busy = all && load_->rest() > kBusyRest;
+    if (busy) {
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+      showProgress(load_->doneFraction());
+    }
     while (!done) {
+      const qint64 until = (all ? clock.elapsed() + kWaitPaintMilliseconds : 0) * 1'000'000 + kTurnNanoseconds;
       {
         const bool modified = doc_.isModified();
         const QSignalBlocker quiet(&doc_);
         const QSignalBlocker quietLayout(layout);
         puttingIn_ = true;
-        while (!done && clock.nsecsElapsed() < (all ? painted + kWaitPaintMilliseconds : 0) * 1'000'000 + kTurnNanoseconds)
-          done = load_->putIn(kLaterPiece);
+        while (!done && clock.nsecsElapsed() < until) done = load_->putIn(kLaterPiece);
         puttingIn_ = false;
         doc_.setModified(modified);
       }
@@ -247,13 +254,7 @@ class PlainTextControl::Loading final : public QObject {
         sizeShown_.start();
       }
       if (!all) break;
-      if (!done) {
-        // A wait longer than a turn: the user sees that the program works, and how far it has come.
-        if (!busy) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        busy = true;
-        painted = clock.elapsed();
-        showProgress(int(load_->doneFraction() * 100));
-      }
+      if (busy && !done) showProgress(load_->doneFraction());
     }
     if (busy) {
       Q_EMIT control_.waitProgress(100);
@@ -325,8 +326,8 @@ class PlainTextControl::Loading final : public QObject {
  private:
   // Tells the window how far the rest has come, and paints it again (the events that would paint it wait
   // for the command that waits here). A window that is painting now is not painted again from within.
-  void showProgress(int percent) {
-    Q_EMIT control_.waitProgress(percent);
+  void showProgress(double done) {
+    Q_EMIT control_.waitProgress(std::min(99, int(done * 100)));
     QWidget* window = control_.window();
     if (window->isVisible() && !window->paintingActive() && !control_.viewport()->paintingActive()) window->repaint();
   }

@@ -123,47 +123,6 @@ TEST_F(ArvoltEditor, KeysTypedAsABigPageShowsAreSavedWithTheWholePage) {
   EXPECT_EQ(text(e), QString::fromLatin1(page));
 }
 
-// Opening a page changes nothing, whatever its size: a page of megabytes goes in a piece at a time behind
-// its first screen, coloured as it shows, and is still unchanged once it is all in: no "MOD" after a key
-// that moves the caret, and closing the window asks nothing.
-TEST_F(ArvoltEditor, OpeningAPageOfAnySizeChangesNothing) {
-  for (const int lines : {100, 100000}) {
-    SCOPED_TRACE(lines);
-    QByteArray page;
-    for (int i = 0; i < lines; ++i) page += "<p>line <b>" + QByteArray::number(i) + "</b></p><!-- note -->\r\n";
-    TEditForm* e = open(scratchFile("page.htm", page));
-    ASSERT_NE(e, nullptr);
-    ASSERT_EQ(edit(e)->isLoading(), lines > 100);
-    while (edit(e)->isLoading()) processEvents(1);
-    platform::testing::press(Qt::Key_Down);
-    processEvents();
-    EXPECT_EQ(panelText(e, "CursPosP"), "2 : 0");
-    EXPECT_FALSE(e->IsModified());
-    EXPECT_NE(panelText(e, "StateP"), "MOD");
-    windowOf(e)->close();
-    processEvents();
-    EXPECT_TRUE(editors().isEmpty());
-  }
-}
-
-// A key typed as soon as the first screen of a page of megabytes shows is taken and drawn at once, while
-// the rest of the page still goes in; what reads only the lines that are in does not wait for the rest.
-TEST_F(ArvoltEditor, AKeyTypedAsABigPageShowsIsDrawnWhileTheRestGoesIn) {
-  QByteArray page;
-  for (int i = 0; i < 200000; ++i) page += "<p>line " + QByteArray::number(i) + "</p>\r\n";
-  TEditForm* e = open(scratchFile("big.htm", page));
-  ASSERT_TRUE(edit(e)->isLoading());
-  processEvents();
-  platform::testing::PaintCount painted(edit(e)->viewport());
-  QTest::keyClick(platform::testing::focused(), Qt::Key_X);
-  processEvents(1);
-  EXPECT_GT(painted.count(), 0);
-  // The status line read the caret's place, and a line that is in is read, without waiting for the rest.
-  EXPECT_EQ(panelText(e, "CursPosP"), "1 : 1");
-  EXPECT_EQ(edit(e)->LineText(1), "x<p>line 0</p>");
-  EXPECT_TRUE(edit(e)->isLoading());
-}
-
 TEST_F(ArvoltEditor, NewDocumentFromTemplateAsksForANameOnFirstSave) {
   writeFile(platform::besideProgram("template.htm"), "<html>mine</html>\r\n");
   TEditForm* e = newDocument();

@@ -289,7 +289,12 @@ void Form1::buildStatusBar() {
     bar->addPermanentWidget(l, stretch);
     return l;
   };
-  panel(QStringLiteral("Veskar 4.01"), 1);
+  namePanel_ = panel(QStringLiteral("Veskar 4.01"), 1);
+  namePanel_->setObjectName(QStringLiteral("Bar1_Name"));
+  // A command that waits for the rest of a page of megabytes shows there how far it has come.
+  connect(ui->RichText1, &platform::PlainTextControl::waitProgress, this, [this](int percent) {
+    namePanel_->setText(percent < 100 ? platform::waitProgressText(percent) : QStringLiteral("Veskar 4.01"));
+  });
   insPanel_ = panel(QStringLiteral("INS"), 0);
   numPanel_ = panel(QStringLiteral("NUM"), 0);
   capsPanel_ = panel(QStringLiteral("CAPS"), 0);

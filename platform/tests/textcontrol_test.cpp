@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTest>
@@ -622,6 +623,40 @@ TYPED_TEST(TextControls, WhatNeedsTheWholePageWaitsForIt) {
   for (int i = 0; i < line; ++i) at = expected.indexOf('\n', at) + 1;
   expected.insert(at, 'x');
   EXPECT_TRUE(this->saved() == expected);
+}
+
+// A command that needs the whole of a page that is still going in waits for the rest under the busy
+// pointer, while the window is painted again and told how far the rest has come: a few times a second,
+// from what was in when the wait began, and 100 once it is all in; the pointer is as before then.
+TYPED_TEST(TextControls, AWaitForTheRestOfAPageShowsThatTheProgramWorks) {
+  const QByteArray page = bigPage(120000);
+  auto& c = this->loadedWhenShown(page);
+  ASSERT_TRUE(c.isLoading());
+  struct Told {
+    int percent;
+    bool busy;
+    int paints;
+  };
+  std::vector<Told> told;
+  const testing::PaintCount painted(c.viewport());
+  QObject::connect(&c, &PlainTextControl::waitProgress, [&](int percent) {
+    const QCursor* pointer = QGuiApplication::overrideCursor();
+    told.push_back({percent, pointer && pointer->shape() == Qt::WaitCursor, painted.count()});
+  });
+  EXPECT_TRUE(sameText(this->text(), QString::fromLatin1(page)));
+  ASSERT_GE(told.size(), 2u);
+  EXPECT_LT(told.front().percent, 100);
+  EXPECT_GT(told.front().percent, 0);
+  for (std::size_t k = 0; k + 1 < told.size(); ++k) {
+    EXPECT_TRUE(told[k].busy) << k;
+    EXPECT_LT(told[k].percent, 100) << k;
+    if (k > 0) {
+      EXPECT_GE(told[k].percent, told[k - 1].percent) << k;
+    }
+  }
+  EXPECT_EQ(told.back().percent, 100);
+  EXPECT_GT(told.back().paints, 0);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace
