@@ -432,24 +432,31 @@ void TextDocument::setText(QString&& text, bool keepUndo, const QTextCharFormat&
   setSplitText(*this, splitText(std::move(text)), keepUndo, format);
 }
 
-// Where a load's text comes from: a file's bytes, decoded a piece at a time, or a text.
+// Where a load's text comes from: a file's bytes, in pieces of about a megabyte that are let go once they
+// are decoded, or a text.
 struct TextLoad::Source {
-  QByteArray bytes;
+  ByteChunks chunks;
+  qsizetype chunkAt = 0;  // what of the first chunk was decoded
   std::optional<TextDecoder> decoder;
   int bytesPerCharacter = 1;
   QString text;
-  qsizetype at = 0;
-
+  qsizetype at = 0;  // bytes or characters given so far
   qsizetype total = 0;
 
   bool atEnd() const { return at >= total; }
-  // About `characters` characters more; what is given is let go.
+  // About `characters` characters more (up to the end of a chunk of the file); what is given is let go.
   QString next(qsizetype characters) {
     if (decoder) {
-      const qsizetype n = std::min(bytes.size() - at, characters * bytesPerCharacter);
-      QString out = decoder->decode(QByteArrayView(bytes).sliced(at, n));
+      if (chunks.empty()) return {};
+      const QByteArray& chunk = chunks.front();
+      const qsizetype n = std::min(chunk.size() - chunkAt, characters * bytesPerCharacter);
+      QString out = decoder->decode(QByteArrayView(chunk).sliced(chunkAt, n));
+      chunkAt += n;
       at += n;
-      if (atEnd()) bytes = QByteArray();
+      if (chunkAt >= chunk.size()) {
+        chunks.pop_front();
+        chunkAt = 0;
+      }
       return out;
     }
     const qsizetype n = std::min(text.size() - at, characters);
@@ -463,12 +470,12 @@ struct TextLoad::Source {
 std::unique_ptr<TextLoad> TextLoad::ofFile(TextDocument& doc, const QString& path, const QTextCharFormat& format,
                                            Seen seen, TextEncoding* encoding, QString* error) {
   auto source = std::make_unique<Source>();
-  if (!readFileBytes(path, source->bytes, error)) return nullptr;
-  const TextEncoding found = detectEncoding(source->bytes);
+  if (!readFileChunks(path, source->chunks, error)) return nullptr;
+  const TextEncoding found = detectEncoding(source->chunks);
   if (encoding) *encoding = found;
   source->decoder.emplace(found);
   if (found == TextEncoding::Utf16LE || found == TextEncoding::Utf16BE) source->bytesPerCharacter = 2;
-  source->total = source->bytes.size();
+  for (const QByteArray& c : source->chunks) source->total += c.size();
   return std::unique_ptr<TextLoad>(new TextLoad(doc, std::move(source), format, std::move(seen)));
 }
 
