@@ -522,11 +522,6 @@ bool TextLoad::putIn(qsizetype characters) {
   return false;
 }
 
-void TextLoad::finish() {
-  while (!putIn(1 << 20)) {
-  }
-}
-
 void TextLoad::start(LineEnd common) {
   started_ = true;
   doc_.setUndoRedoEnabled(false);

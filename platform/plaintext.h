@@ -1,10 +1,11 @@
 #pragma once
-// Plain text in a QTextDocument with the line ends of the file kept. The programs see their text as one
-// string with CR LF (or LF, or CR) between lines, and positions that count a CR LF as two characters, as
-// the Windows edit controls do; the document holds one block per line. A text whose lines all end alike
-// keeps that line end for the whole document (and for lines typed later); a text of mixed line ends
-// keeps each line's own, held in the line's block format so that undo and redo bring it back with the
-// line. A new document ends its lines with CR LF until a text with line ends of its own goes into it.
+// Plain text in a document of our own (TextDocument) with the line ends of the file kept. The programs see
+// their text as one string with CR LF (or LF, or CR) between lines, and positions that count a CR LF as
+// two characters, as the Windows edit controls do; the document holds one block per line. A text whose
+// lines all end alike keeps that line end for the whole document (and for lines typed later); a text of
+// mixed line ends keeps each line's own, held in the line's block format so that undo and redo bring it
+// back with the line. A new document ends its lines with CR LF until a text with line ends of its own
+// goes into it.
 
 #include <QString>
 #include <QTextCharFormat>
@@ -154,8 +155,6 @@ class TextLoad {
   // Puts in about `characters` more characters of the text (whole lines where the lines are short; the
   // first call replaces the document's text). True when the whole text is in.
   bool putIn(qsizetype characters);
-  // Puts in the rest.
-  void finish();
   // How much of the text is in, from 0 to 1, and how much is still to go in (bytes of a file, characters
   // of a text).
   double doneFraction() const;

@@ -13,6 +13,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAbstractUndoItem>
 #include <QApplication>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -284,12 +285,15 @@ class PlainTextControl::Loading final : public QObject {
     turn_.stop();
   }
 
-  // A change at the caret (the user's, or the program's insertion there), made by `deliver`: noted, or,
+  // A change at the caret (the user's, or the program's insertion there), and also at document position
+  // `at` where it is given (where a drop or the middle button puts text), made by `deliver`: noted, or,
   // where it would change the last line that is in, made once the rest is in.
-  bool deliverEdit(const std::function<bool()>& deliver) {
+  bool deliverEdit(const std::function<bool()>& deliver, int at = -1) {
     const QTextCursor caret = control_.textCursor();
-    const int first = std::max(0, doc_.findBlock(caret.selectionStart()).blockNumber() - 1);
-    const int last = doc_.findBlock(caret.selectionEnd()).blockNumber() + 1;
+    const int from = at < 0 ? caret.selectionStart() : std::min(at, caret.selectionStart());
+    const int to = std::max(at, caret.selectionEnd());
+    const int first = std::max(0, doc_.findBlock(from).blockNumber() - 1);
+    const int last = doc_.findBlock(to).blockNumber() + 1;
     if (last >= doc_.blockCount() - 1) {
       control_.finishLoading();
       return deliver();
@@ -429,7 +433,14 @@ bool PlainTextControl::deliverUserEdit(QEvent* e, const std::function<bool()>& d
   switch (loading_ ? eventWhileLoading(e, isReadOnly()) : EventWhileLoading::Other) {
     case EventWhileLoading::Other: return deliver();
     case EventWhileLoading::NeedsAll: finishLoading(); return deliver();
-    case EventWhileLoading::UserEdit: return loading_->deliverEdit(deliver);
+    case EventWhileLoading::UserEdit: {
+      // What a drop or the middle button brings goes in where the mouse is.
+      int at = -1;
+      if (e->type() == QEvent::Drop) at = cursorForPosition(static_cast<QDropEvent*>(e)->position().toPoint()).position();
+      if (e->type() == QEvent::MouseButtonRelease)
+        at = cursorForPosition(static_cast<QMouseEvent*>(e)->position().toPoint()).position();
+      return loading_->deliverEdit(deliver, at);
+    }
   }
   return deliver();
 }
