@@ -29,6 +29,7 @@
 #include "app/Av2_main.h"
 #include "benchutil.h"
 #include "platform/app.h"
+#include "platform/testing/textinside.h"
 #include "platform/tledit.h"
 
 namespace {
@@ -139,7 +140,7 @@ void BM_StartAndType(benchmark::State& state) {
     bench::addFirstScreenCounters(state, r);
     state.PauseTiming();
     platform::TLEdit* edit = started->frame->findChild<platform::TLEdit*>(QStringLiteral("LEdit"));
-    const bool typed = edit && edit->document()->characterAt(0) == QLatin1Char('x');
+    const bool typed = edit && platform::testing::documentOf(*edit).characterAt(0) == QLatin1Char('x');
     started.reset();
     if (!typed) {
       state.SkipWithError("the key did not reach the page's start");
@@ -176,12 +177,34 @@ void BM_OpenDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenDocument)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A page of 10 or 40 MB (arg) opened with File, Open: the memory it takes once it is all in, and the
+// most the program held while it went in (measureOpenMemory); the figure is the time until it is in.
+void BM_OpenMemory(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString path = documentOf(int(state.range(0)));
+  bench::User user;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.closeAll();
+    bench::waitIdle();
+    user.paths = {path};
+    state.ResumeTiming();
+    const auto t0 = bench::Clock::now();
+    const bench::OpenMemory m =
+        bench::measureOpenMemory([&] { f.frame->findChild<QAction*>(QStringLiteral("cmdOpen"))->trigger(); });
+    state.SetIterationTime(bench::secondsSince(t0));
+    bench::addOpenMemoryCounters(state, m, QFileInfo(path).size());
+  }
+  f.closeAll();
+}
+BENCHMARK(BM_OpenMemory)->ArgName("MB")->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
 void BM_KeystrokeAtEnd(benchmark::State& state) {
   Fixture& f = fixture();
   arvolt32::TEditForm* e = f.open(f.document);
   platform::TLEdit* edit = editorOf(e);
   edit->setFocus();
-  edit->moveCursor(QTextCursor::End);
+  platform::testing::moveCaretOf(*edit, QTextCursor::End);
   edit->viewport()->repaint();
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -210,7 +233,8 @@ void BM_FirstCtrlEnd(benchmark::State& state) {
     const auto t1 = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     state.PauseTiming();
-    if (edit->textCursor().position() != edit->document()->characterCount() - 1) state.SkipWithError("not at the end");
+    if (platform::testing::caretOf(*edit).position() != platform::testing::documentOf(*edit).characterCount() - 1)
+      state.SkipWithError("not at the end");
     f.closeAll();
     state.ResumeTiming();
   }
@@ -243,8 +267,9 @@ void BM_CtrlEndAfterEdit(benchmark::State& state) {
     bench::postKey(Qt::Key_End, QString(), Qt::ControlModifier);
     state.SetIterationTime(bench::secondsBetween(t0, bench::waitKeyDrawn(watch)));
     state.PauseTiming();
-    const bool atEnd = edit->textCursor().position() == edit->document()->characterCount() - 1;
-    const bool typed = edit->document()->characterAt(0) == QLatin1Char('x');
+    const QTextDocument& doc = platform::testing::documentOf(*edit);
+    const bool atEnd = platform::testing::caretOf(*edit).position() == doc.characterCount() - 1;
+    const bool typed = doc.characterAt(0) == QLatin1Char('x');
     f.closeAll();
     if (!atEnd || !typed) {
       state.SkipWithError(!typed ? "the key did not reach the page's start" : "not at the end");

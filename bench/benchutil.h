@@ -243,6 +243,35 @@ inline std::chrono::duration<double> waitWholePages() {
   return longest;
 }
 
+// The memory a page takes once it is all in (settled) and the most the process held while it went in
+// (peak), over what was resident before `open` opened it; the figure waits until the page is all in and
+// the program is idle.
+struct OpenMemory {
+  double settled = 0;  // bytes
+  double peak = 0;
+};
+
+inline OpenMemory measureOpenMemory(const std::function<void()>& open) {
+  const long before = residentBytes();
+  resetPeak();
+  open();
+  waitWholePages();
+  waitIdle();
+  return {double(residentBytes() - before), double(peakBytes() - before)};
+}
+
+// The figures of measureOpenMemory as counters, the most of the iterations: settled and peak in MB, the
+// peak over what is settled (aim: at most 1.1), and what is settled against the file's size.
+inline void addOpenMemoryCounters(benchmark::State& state, const OpenMemory& m, qint64 fileSize) {
+  const auto most = [&](const char* name, double value) {
+    state.counters[name] = std::max(state.counters[name].value, value);
+  };
+  most("settled_MB", m.settled / kMB);
+  most("peak_MB", m.peak / kMB);
+  most("peak_over_settled", m.peak / std::max(1.0, m.settled));
+  most("settled_x_file", m.settled / double(fileSize));
+}
+
 // Runs the event loop until a text view has painted since `watch` started counting, `paints` more times
 // than when called (the first screen of a page, a key drawn). Gives the time that paint ended; stops the
 // run after `limit` with nothing painted.

@@ -24,6 +24,7 @@
 #include "editor/replace1.h"
 #include "platform/richtextbox.h"
 #include "platform/settings.h"
+#include "platform/testing/textinside.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void BM_OpenAndTypeAtOnce(benchmark::State& state) {
     const bench::FirstScreen r = openThroughFileOpen(state, f, path);
     state.SetIterationTime(r.commandToKey);
     bench::addFirstScreenCounters(state, r);
-    if (f.editor().document()->characterAt(0) != QLatin1Char('x')) {
+    if (platform::testing::documentOf(f.editor()).characterAt(0) != QLatin1Char('x')) {
       state.SkipWithError("the key did not reach the page's start");
       break;
     }
@@ -129,6 +130,26 @@ void BM_OpenAndType(benchmark::State& state) {
   state.counters["peak_x_file"] = peak / kFileSize;
 }
 BENCHMARK(BM_OpenAndType)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A page of 10 or 40 MB (arg) opened with File, Open: the memory it takes once it is all in, and the
+// most the program held while it went in (measureOpenMemory); the figure is the time until it is in.
+void BM_OpenMemory(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString path = bench::pageFile(int(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.clear();
+    bench::waitIdle();
+    f.user.paths = {path};
+    state.ResumeTiming();
+    const auto t0 = bench::Clock::now();
+    const bench::OpenMemory m = bench::measureOpenMemory([&] { f.command("mnuopen"); });
+    state.SetIterationTime(bench::secondsSince(t0));
+    bench::addOpenMemoryCounters(state, m, QFileInfo(path).size());
+  }
+  f.clear();
+}
+BENCHMARK(BM_OpenMemory)->ArgName("MB")->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_KeystrokeAtEnd(benchmark::State& state) {
   Fixture& f = fixture();
@@ -173,7 +194,7 @@ void BM_ReplaceAll(benchmark::State& state) {
     if (f.user.messages.size() != 1) error = "another message";
     else if (f.editor().Text() != expected) error = "another text";
     if (!error) {
-      f.editor().undo();
+      f.editor().undoLastChange();
       if (f.editor().Text() != f.text) error = "one Undo did not give back the text";
     }
     dialog.hide();

@@ -28,6 +28,7 @@
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "editor/frmReplace.h"
+#include "platform/testing/textinside.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void BM_OpenAndTypeAtOnce(benchmark::State& state) {
     state.SetIterationTime(r.commandToKey);
     bench::addFirstScreenCounters(state, r);
     tessaly::frmNotePad* form = f.frame->ActiveForm();
-    if (!form || form->editor()->document()->characterAt(0) != QLatin1Char('x')) {
+    if (!form || platform::testing::documentOf(*form->editor()).characterAt(0) != QLatin1Char('x')) {
       state.SkipWithError("the key did not reach the page's start");
       break;
     }
@@ -130,6 +131,26 @@ void BM_OpenAndType(benchmark::State& state) {
   state.counters["peak_x_file"] = peak / kFileSize;
 }
 BENCHMARK(BM_OpenAndType)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A page of 10 or 40 MB (arg) opened with File, Open: the memory it takes once it is all in, and the
+// most the program held while it went in (measureOpenMemory); the figure is the time until it is in.
+void BM_OpenMemory(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString path = bench::pageFile(int(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.closeAll();
+    bench::waitIdle();
+    f.user.paths = {path};
+    state.ResumeTiming();
+    const auto t0 = bench::Clock::now();
+    const bench::OpenMemory m = bench::measureOpenMemory([] { tessaly::OpenDocumentDialog(); });
+    state.SetIterationTime(bench::secondsSince(t0));
+    bench::addOpenMemoryCounters(state, m, QFileInfo(path).size());
+  }
+  f.closeAll();
+}
+BENCHMARK(BM_OpenMemory)->ArgName("MB")->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_ColorTagsNow(benchmark::State& state) {
   Fixture& f = fixture();
@@ -200,7 +221,7 @@ void BM_ReplaceAll(benchmark::State& state) {
     if (f.user.messages != QStringList{QString::number(hits) + QStringLiteral(" replacements made")}) error = "another count";
     else if (editor->Text() != expected) error = "another text";
     if (!error) {
-      editor->undo();
+      editor->undoLastChange();
       if (editor->Text() != f.text) error = "one Undo did not give back the text";
     }
     dialog->close();

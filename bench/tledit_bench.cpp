@@ -19,6 +19,7 @@
 
 #include "benchutil.h"
 #include "platform/tledit.h"
+#include "platform/testing/textinside.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ void BM_KeystrokeAtEnd(benchmark::State& state) {
   auto edit = newWindow();
   edit->LoadFromFile(file.path);
   bench::waitWholePages();
-  edit->moveCursor(QTextCursor::End);
+  platform::testing::moveCaretOf(*edit, QTextCursor::End);
   edit->viewport()->repaint();
   QApplication::processEvents();
   for (auto _ : state) {

@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QToolButton>
 
 #include "Form6.h"
@@ -33,7 +32,6 @@
 #include "platform/screenfit.h"
 #include "platform/help.h"
 #include "platform/modal.h"
-#include "platform/plaintext.h"
 #include "platform/printer.h"
 #include "platform/settings.h"
 #include "platform/prompts.h"
@@ -397,13 +395,8 @@ void frmEditor::mnuFileItem_Click(int index) {
 void frmEditor::mnuEditItem_Click(int index) {
   platform::TextBox* box = activeBox();
   switch (index) {
-    case 0: box->undo(); break;
-    case 1: {
-      QTextCursor c = box->textCursor();
-      c.removeSelectedText();
-      box->setTextCursor(c);
-      break;
-    }
+    case 0: box->undoLastChange(); break;
+    case 1: box->setSelText(QString()); break;
     case 3:
       if (box->SelLength() > 0) {
         platform::setClipboardText(box->SelText());
@@ -414,16 +407,17 @@ void frmEditor::mnuEditItem_Click(int index) {
       if (box->SelLength() > 0) platform::setClipboardText(box->SelText());
       break;
     case 5:
-      if (platform::clipboardHasText())
-        box->setSelText(platform::withDocumentLineEnds(*box->document(), platform::clipboardText()));
+      if (platform::clipboardHasText()) box->pasteText(platform::clipboardText());
       break;
-    case 7: box->selectAll(); break;
-    case 8: {
-      QTextCursor c(box->document());
-      c.select(QTextCursor::Document);
-      c.removeSelectedText();
+    case 7:
+      box->setSelStart(0);
+      box->setSelLength(box->TextLength());
       break;
-    }
+    case 8:
+      box->setSelStart(0);
+      box->setSelLength(box->TextLength());
+      box->setSelText(QString());
+      break;
     case 10: timeDateCommand(); break;
     case 11: cleanCommand(); break;
     default: break;
@@ -473,12 +467,12 @@ void frmEditor::ToolButton_Click(int button) {
 
 void frmEditor::updateCommandStates() {
   const platform::TextBox* box = activeBox();
-  const bool selection = box->textCursor().hasSelection();
-  const bool hasText = !box->document()->isEmpty();
+  const bool selection = box->SelLength() > 0;
+  const bool hasText = box->hasText();
   for (QAction* a : {mnuEditItem[1], mnuEditItem[3], mnuEditItem[4]}) a->setEnabled(selection);
   toolButton_[5]->setEnabled(selection);
   toolButton_[6]->setEnabled(selection);
-  mnuEditItem[0]->setEnabled(box->document()->isUndoAvailable());
+  mnuEditItem[0]->setEnabled(box->canUndo());
   for (QAction* a : {mnuFileItem[5], ui->mnuFind, ui->mnuFindNext}) a->setEnabled(hasText);
   toolButton_[4]->setEnabled(hasText);
   toolButton_[8]->setEnabled(hasText);
@@ -521,10 +515,7 @@ bool frmEditor::findText(const Search& search) {
   box->setSelLength(int(search.text.size()));
   box->ensureCursorVisible();
   if (findWindow_) {
-    const QTextCursor found = box->textCursor();
-    QTextCursor start(found);
-    start.setPosition(found.selectionStart());
-    const QRect match = box->cursorRect(start).united(box->cursorRect(found));
+    const QRect match = box->selectionRect();
     findWindow_->keepClearOf(QRect(box->viewport()->mapToGlobal(match.topLeft()), match.size()));
   }
   return true;
@@ -534,7 +525,7 @@ int frmEditor::FindAndReplace(const QString& sFind, const QString& sReplace) {
   platform::TextBox* box = activeBox();
   QString text = box->Text();
   const int count = replaceEvery(text, sFind, sReplace);
-  if (count > 0) platform::setTextKeepingLineEnds(*box->document(), std::move(text), /*keepUndo=*/true);
+  if (count > 0) box->replaceWholeText(std::move(text));
   return count;
 }
 
@@ -544,9 +535,8 @@ void frmEditor::cleanCommand() {
   // the text as it was before Clean.
   QString text = box->Text();
   const bool lineBreaksMade = makeLineBreaksCrLf(text);
-  if (cleanText(text) > 0 || lineBreaksMade)
-    platform::setTextKeepingLineEnds(*box->document(), std::move(text), /*keepUndo=*/true);
-  box->moveCursor(QTextCursor::Start);
+  if (cleanText(text) > 0 || lineBreaksMade) box->replaceWholeText(std::move(text));
+  box->setSelStart(0);
 }
 
 // --- page set-up, printing, date and time ---------------------------------------------------------

@@ -6,16 +6,11 @@
 #include <QStorageInfo>
 #include <QStyle>
 
-#include "platform/textcontrol.h"
-
 namespace platform {
 
 // ---------------------------------------------------------------- drives
 
-// The lists' own queued calls and timers (a list view laying out its items) keep away from any text: they
-// go on while an editor takes a new text in.
 TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
-  runsBesideTextLoading(*this);
   fill();
   connect(this, &QComboBox::activated, this, &TDriveComboBox::chosen);
 }
@@ -72,7 +67,6 @@ void TDriveComboBox::chosen(int index) {
 // ---------------------------------------------------------------- folders
 
 TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent) {
-  runsBesideTextLoading(*this);
   connect(this, &QListWidget::itemDoubleClicked, this, &TDirectoryListBox::open);
   connect(this, &QListWidget::itemActivated, this, &TDirectoryListBox::open);
   setDirectory(QDir::currentPath());
@@ -121,7 +115,7 @@ void TDirectoryListBox::open(QListWidgetItem* item) {
 
 // ---------------------------------------------------------------- files
 
-TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent) { runsBesideTextLoading(*this); }
+TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent) {}
 
 bool TFileListBox::setDirectory(const QString& folder) {
   const QFileInfo info(folder);

@@ -2,8 +2,6 @@
 
 #include <QAbstractUndoItem>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
-#include <QMutex>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,7 +10,6 @@
 #include <QVariant>
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 #ifdef __GLIBC__
@@ -20,40 +17,16 @@
 #endif
 
 namespace platform {
-namespace {
 
-// What a document holds of its line ends outside its blocks. Kept beside it, where a look-up takes a
-// moment: every conversion of a position asks for it.
+// The line-end state of a document, for the functions here that keep it as they change the text.
 struct DocumentLines {
-  LineEnd common = LineEnd::CRLF;  // the line end of lines without one of their own
-  bool mixed = false;              // some lines have one of their own
-  bool standIns = false;           // some characters are held as stand-ins
-  bool softBreaks = false;         // some long lines are split for the screen
+  using Lines = TextDocument::Lines;
+  static Lines& of(TextDocument& doc) { return doc.lines_; }
 };
 
-QMutex registryLock;
-std::unordered_map<const QTextDocument*, DocumentLines> registry;
+namespace {
 
-DocumentLines linesOf(const QTextDocument& doc) {
-  QMutexLocker lock(&registryLock);
-  const auto it = registry.find(&doc);
-  return it == registry.end() ? DocumentLines() : it->second;
-}
-
-// Changes what the document holds (made on its first change, dropped with the document).
-template <class Change>
-void changeLines(QTextDocument& doc, Change change) {
-  QMutexLocker lock(&registryLock);
-  auto it = registry.find(&doc);
-  if (it == registry.end()) {
-    it = registry.emplace(&doc, DocumentLines()).first;
-    QObject::connect(&doc, &QObject::destroyed, [key = &doc] {
-      QMutexLocker lock(&registryLock);
-      registry.erase(key);
-    });
-  }
-  change(it->second);
-}
+using Lines = DocumentLines::Lines;
 
 // A line whose end differs from the document's carries it in its block format, so that Qt's own undo
 // and redo, which bring back a block with the format it had, bring back its line end as well.
@@ -77,48 +50,54 @@ bool needsStandIn(QChar c) {
   return u == 0x2029 || u == 0xFDD0 || u == 0xFDD1;
 }
 
-bool isMixed(const QTextDocument& doc) { return linesOf(doc).mixed; }
-bool hasStandIns(const QTextDocument& doc) { return linesOf(doc).standIns; }
-bool hasSoftBreaks(const QTextDocument& doc) { return linesOf(doc).softBreaks; }
+// What a document knows of its stand-ins and splits; a document of another class is read mark by mark.
+bool mayHoldStandIns(const QTextDocument* doc) {
+  const auto* text = qobject_cast<const TextDocument*>(doc);
+  return !text || DocumentLines::of(const_cast<TextDocument&>(*text)).standIns;
+}
+bool mayHoldSplits(const QTextDocument* doc) {
+  const auto* text = qobject_cast<const TextDocument*>(doc);
+  return !text || text->hasSplitLines();
+}
 
 // Whether a block begins where its line was split for the screen.
 bool isContinuation(const QTextBlock& b) { return b.isValid() && b.charFormat().hasProperty(kSoftBreak); }
 
-LineEnd blockLineEnd(const QTextDocument& doc, const QTextBlock& block) {
-  if (isMixed(doc)) {
+LineEnd blockLineEnd(const TextDocument& doc, const QTextBlock& block) {
+  if (doc.hasMixedLineEnds()) {
     const QVariant own = block.blockFormat().property(kOwnLineEnd);
     if (own.isValid()) return static_cast<LineEnd>(own.toInt());
   }
-  return documentLineEnd(doc);
+  return doc.lineEnd();
 }
 
 // Gives the block the line end e (no property of its own when it is the document's).
-void setBlockLineEnd(QTextDocument& doc, const QTextBlock& block, LineEnd e) {
+void setBlockLineEnd(TextDocument& doc, const QTextBlock& block, LineEnd e) {
   const QVariant own = block.blockFormat().property(kOwnLineEnd);
-  const bool common = e == documentLineEnd(doc);
+  const bool common = e == doc.lineEnd();
   if (common ? !own.isValid() : own.isValid() && own.toInt() == static_cast<int>(e)) return;
   QTextBlockFormat f = block.blockFormat();
   if (common) f.clearProperty(kOwnLineEnd);
   else f.setProperty(kOwnLineEnd, static_cast<int>(e));
   QTextCursor(block).setBlockFormat(f);
-  if (!common) changeLines(doc, [](DocumentLines& l) { l.mixed = true; });
+  if (!common) DocumentLines::of(doc).mixed = true;
 }
 
 int lineEndLength(LineEnd e) { return e == LineEnd::CRLF ? 2 : 1; }
 
 // The characters the text holds between a block and the next: its line end, none where the line is only
 // split for the screen. (`soft`: the document has such splits.)
-int breakLength(const QTextDocument& doc, const QTextBlock& b, bool soft) {
+int breakLength(const TextDocument& doc, const QTextBlock& b, bool soft) {
   if (soft && isContinuation(b.next())) return 0;
   return lineEndLength(blockLineEnd(doc, b));
 }
-QString breakText(const QTextDocument& doc, const QTextBlock& b, bool soft) {
+QString breakText(const TextDocument& doc, const QTextBlock& b, bool soft) {
   if (soft && isContinuation(b.next())) return QString();
   return lineEndText(blockLineEnd(doc, b));
 }
 
 // Extra characters a uniform document's line end adds to each block break.
-int extraPerBreak(const QTextDocument& doc) { return lineEndLength(documentLineEnd(doc)) - 1; }
+int extraPerBreak(const TextDocument& doc) { return lineEndLength(doc.lineEnd()) - 1; }
 
 // A text split for the document: its lines joined by paragraph separators, the line end of each break,
 // where a long line is split for the screen, and where characters had to be replaced by the stand-in.
@@ -214,7 +193,7 @@ SplitText splitText(QString&& text, LineProgress* line = nullptr) {
 // Inserts a split text at the cursor (replacing its selection), each piece of a long line in a block of
 // its own after a paragraph separator marked as a split for the screen. The text takes `format`, or,
 // without one, the cursor's format without marks.
-void insertSplit(QTextCursor& c, const SplitText& s, const QTextCharFormat* format) {
+void insertSplit(TextDocument& doc, QTextCursor& c, const SplitText& s, const QTextCharFormat* format) {
   if (s.softBreaks.empty()) {
     if (format) c.insertText(s.lines, *format);
     else c.insertText(s.lines);
@@ -236,7 +215,7 @@ void insertSplit(QTextCursor& c, const SplitText& s, const QTextCharFormat* form
   }
   c.insertText(s.lines.mid(from), text);
   c.endEditBlock();
-  changeLines(*c.document(), [](DocumentLines& l) { l.softBreaks = true; });
+  DocumentLines::of(doc).softBreaks = true;
 }
 
 // Where a character of split text stands once the text is in the document from `at` on: behind the
@@ -246,9 +225,9 @@ int placeOf(const SplitText& s, int at, int offset) {
 }
 
 // Marks the stand-ins of a split text inserted at document position `at`.
-void markStandIns(QTextDocument& doc, int at, const SplitText& s) {
+void markStandIns(TextDocument& doc, int at, const SplitText& s) {
   if (s.standIns.empty()) return;
-  changeLines(doc, [](DocumentLines& l) { l.standIns = true; });
+  DocumentLines::of(doc).standIns = true;
   for (const auto& [offset, original] : s.standIns) {
     const int place = placeOf(s, at, offset);
     QTextCursor c(&doc);
@@ -280,9 +259,9 @@ QString originalText(const QTextFragment& f) {
 }
 
 // The text of a block from `from` to `to` (offsets in the block), with its stand-ins turned back.
-QString blockTextBetween(const QTextDocument& doc, const QTextBlock& b, int from, int to) {
+QString blockTextBetween(const QTextBlock& b, int from, int to) {
   const QString text = b.text();
-  if (!hasStandIns(doc) || !text.contains(QChar(kStandIn))) return text.mid(from, to - from);
+  if (!mayHoldStandIns(b.document()) || !text.contains(QChar(kStandIn))) return text.mid(from, to - from);
   QString out;
   for (auto it = b.begin(); !it.atEnd(); ++it) {
     const QTextFragment f = it.fragment();
@@ -293,50 +272,29 @@ QString blockTextBetween(const QTextDocument& doc, const QTextBlock& b, int from
   return out;
 }
 
-// The line ends of a whole document, as they stand outside its blocks.
-struct LineEndState {
-  LineEnd common = LineEnd::CRLF;
-  bool mixed = false;
-  bool standIns = false;
-  bool softBreaks = false;
-};
-
-LineEndState captureLineEnds(const QTextDocument& doc) {
-  const DocumentLines l = linesOf(doc);
-  return {l.common, l.mixed, l.standIns, l.softBreaks};
-}
-
-void applyLineEnds(QTextDocument& doc, const LineEndState& s) {
-  changeLines(doc, [&s](DocumentLines& l) {
-    l.common = s.common;
-    l.mixed = s.mixed;
-    l.standIns = s.standIns;
-    l.softBreaks = s.softBreaks;
-  });
-}
 
 // Puts back the document's line-end state of a whole-text replacement when it is undone (placed before
 // the text change in its edit block, so it runs after the old text is back) or redone (placed after it).
 class LineEndsUndo final : public QAbstractUndoItem {
  public:
-  LineEndsUndo(QTextDocument& doc, LineEndState state, bool onUndo) : doc_(doc), state_(state), onUndo_(onUndo) {}
+  LineEndsUndo(TextDocument& doc, Lines state, bool onUndo) : doc_(doc), state_(state), onUndo_(onUndo) {}
   void undo() override {
-    if (onUndo_) applyLineEnds(doc_, state_);
+    if (onUndo_) DocumentLines::of(doc_) = state_;
   }
   void redo() override {
-    if (!onUndo_) applyLineEnds(doc_, state_);
+    if (!onUndo_) DocumentLines::of(doc_) = state_;
   }
 
  private:
-  QTextDocument& doc_;
-  LineEndState state_;
+  TextDocument& doc_;
+  Lines state_;
   bool onUndo_;
 };
 
 // Gives the line ends of `ends` to the lines from block `first` on (each with the pieces it was split
 // into for the screen), and `tail` to the line after them.
-void applyInsertedLineEnds(QTextDocument& doc, int first, const std::vector<LineEnd>& ends, std::optional<LineEnd> tail) {
-  const bool soft = hasSoftBreaks(doc);
+void applyInsertedLineEnds(TextDocument& doc, int first, const std::vector<LineEnd>& ends, std::optional<LineEnd> tail) {
+  const bool soft = doc.hasSplitLines();
   QTextBlock b = doc.findBlockByNumber(first);
   const auto giveLine = [&](LineEnd e) {
     for (;;) {
@@ -372,27 +330,23 @@ QString lineEndText(LineEnd e) {
   return {};
 }
 
-LineEnd documentLineEnd(const QTextDocument& doc) {
-  return linesOf(doc).common;
-}
+TextDocument::TextDocument(QObject* parent) : QTextDocument(parent) {}
 
-void setDocumentLineEnd(QTextDocument& doc, LineEnd e) {
-  changeLines(doc, [e](DocumentLines& l) { l.common = e; });
-}
+void TextDocument::setLineEnd(LineEnd e) { lines_.common = e; }
 
-void setTypedLineEnd(QTextDocument& doc, LineEnd e) {
-  if (documentLineEnd(doc) == e) return;
+void TextDocument::setTypedLineEnd(LineEnd e) {
+  if (lineEnd() == e) return;
   std::vector<LineEnd> ends;
-  for (QTextBlock b = doc.begin(); b.isValid() && b.next().isValid(); b = b.next()) ends.push_back(blockLineEnd(doc, b));
-  const bool undo = doc.isUndoRedoEnabled();
-  doc.setUndoRedoEnabled(false);
-  setDocumentLineEnd(doc, e);
-  QTextBlock b = doc.begin();
+  for (QTextBlock b = begin(); b.isValid() && b.next().isValid(); b = b.next()) ends.push_back(blockLineEnd(*this, b));
+  const bool undo = isUndoRedoEnabled();
+  setUndoRedoEnabled(false);
+  setLineEnd(e);
+  QTextBlock b = begin();
   for (LineEnd own : ends) {
-    setBlockLineEnd(doc, b, own);
+    setBlockLineEnd(*this, b, own);
     b = b.next();
   }
-  doc.setUndoRedoEnabled(undo);
+  setUndoRedoEnabled(undo);
 }
 
 namespace {
@@ -406,9 +360,9 @@ LineEnd commonLineEnd(const int* counts) {
 
 // After a whole new text went in: the document's line end is the common one, the lines whose end is
 // another get their own, and the stand-ins are marked.
-void markNewText(QTextDocument& doc, const SplitText& split, bool soft) {
+void markNewText(TextDocument& doc, const SplitText& split, bool soft) {
   const LineEnd common = commonLineEnd(split.counts);
-  applyLineEnds(doc, LineEndState{common, false, false, soft});
+  DocumentLines::of(doc) = Lines{common, false, false, soft};
   const int* counts = split.counts;
   if ((counts[0] > 0) + (counts[1] > 0) + (counts[2] > 0) > 1) {
     // Every piece of a split line carries the line's own end, so that joining pieces keeps it.
@@ -426,8 +380,8 @@ void markNewText(QTextDocument& doc, const SplitText& split, bool soft) {
   markStandIns(doc, 0, split);
 }
 
-void setSplitText(QTextDocument& doc, SplitText split, bool keepUndo, const QTextCharFormat& format) {
-  const LineEndState before = captureLineEnds(doc);
+void setSplitText(TextDocument& doc, SplitText split, bool keepUndo, const QTextCharFormat& format) {
+  const Lines before = DocumentLines::of(doc);
   const bool formatted = !format.properties().isEmpty();
   const auto markLines = [&] { markNewText(doc, split, !split.softBreaks.empty()); };
 
@@ -440,7 +394,7 @@ void setSplitText(QTextDocument& doc, SplitText split, bool keepUndo, const QTex
       QTextCursor c(&doc);
       c.beginEditBlock();
       if (formatted) c.setBlockCharFormat(format);
-      insertSplit(c, split, formatted ? &format : nullptr);
+      insertSplit(doc, c, split, formatted ? &format : nullptr);
       c.endEditBlock();
     } else {
       doc.setPlainText(split.lines);
@@ -461,39 +415,48 @@ void setSplitText(QTextDocument& doc, SplitText split, bool keepUndo, const QTex
   blockFormat.clearProperty(kOwnLineEnd);
   c.setBlockFormat(blockFormat);
   clearStandInFormat(c);
-  insertSplit(c, split, formatted ? &format : nullptr);
+  insertSplit(doc, c, split, formatted ? &format : nullptr);
   split.lines = QString();
   markLines();
-  doc.appendUndoItem(new LineEndsUndo(doc, captureLineEnds(doc), /*onUndo=*/false));
+  doc.appendUndoItem(new LineEndsUndo(doc, DocumentLines::of(doc), /*onUndo=*/false));
   c.endEditBlock();
 }
 
 }  // namespace
 
-void setTextKeepingLineEnds(QTextDocument& doc, const QString& text, bool keepUndo, const QTextCharFormat& format) {
-  setSplitText(doc, splitText(text), keepUndo, format);
+void TextDocument::setText(const QString& text, bool keepUndo, const QTextCharFormat& format) {
+  setSplitText(*this, splitText(text), keepUndo, format);
 }
 
-void setTextKeepingLineEnds(QTextDocument& doc, QString&& text, bool keepUndo, const QTextCharFormat& format) {
-  setSplitText(doc, splitText(std::move(text)), keepUndo, format);
+void TextDocument::setText(QString&& text, bool keepUndo, const QTextCharFormat& format) {
+  setSplitText(*this, splitText(std::move(text)), keepUndo, format);
 }
 
-// Where a load's text comes from: a file's bytes, decoded a piece at a time, or a text.
+// Where a load's text comes from: a file's bytes, in pieces of about a megabyte that are let go once they
+// are decoded, or a text.
 struct TextLoad::Source {
-  QByteArray bytes;
+  ByteChunks chunks;
+  qsizetype chunkAt = 0;  // what of the first chunk was decoded
   std::optional<TextDecoder> decoder;
   int bytesPerCharacter = 1;
   QString text;
-  qsizetype at = 0;
+  qsizetype at = 0;  // bytes or characters given so far
+  qsizetype total = 0;
 
-  bool atEnd() const { return at >= (decoder ? bytes.size() : text.size()); }
-  // About `characters` characters more; what is given is let go.
+  bool atEnd() const { return at >= total; }
+  // About `characters` characters more (up to the end of a chunk of the file); what is given is let go.
   QString next(qsizetype characters) {
     if (decoder) {
-      const qsizetype n = std::min(bytes.size() - at, characters * bytesPerCharacter);
-      QString out = decoder->decode(QByteArrayView(bytes).sliced(at, n));
+      if (chunks.empty()) return {};
+      const QByteArray& chunk = chunks.front();
+      const qsizetype n = std::min(chunk.size() - chunkAt, characters * bytesPerCharacter);
+      QString out = decoder->decode(QByteArrayView(chunk).sliced(chunkAt, n));
+      chunkAt += n;
       at += n;
-      if (atEnd()) bytes = QByteArray();
+      if (chunkAt >= chunk.size()) {
+        chunks.pop_front();
+        chunkAt = 0;
+      }
       return out;
     }
     const qsizetype n = std::min(text.size() - at, characters);
@@ -504,31 +467,39 @@ struct TextLoad::Source {
   }
 };
 
-std::unique_ptr<TextLoad> TextLoad::ofFile(QTextDocument& doc, const QString& path, const QTextCharFormat& format,
+std::unique_ptr<TextLoad> TextLoad::ofFile(TextDocument& doc, const QString& path, const QTextCharFormat& format,
                                            Seen seen, TextEncoding* encoding, QString* error) {
   auto source = std::make_unique<Source>();
-  if (!readFileBytes(path, source->bytes, error)) return nullptr;
-  const TextEncoding found = detectEncoding(source->bytes);
+  if (!readFileChunks(path, source->chunks, error)) return nullptr;
+  const TextEncoding found = detectEncoding(source->chunks);
   if (encoding) *encoding = found;
   source->decoder.emplace(found);
   if (found == TextEncoding::Utf16LE || found == TextEncoding::Utf16BE) source->bytesPerCharacter = 2;
+  for (const QByteArray& c : source->chunks) source->total += c.size();
   return std::unique_ptr<TextLoad>(new TextLoad(doc, std::move(source), format, std::move(seen)));
 }
 
-std::unique_ptr<TextLoad> TextLoad::ofText(QTextDocument& doc, QString&& text, const QTextCharFormat& format,
+std::unique_ptr<TextLoad> TextLoad::ofText(TextDocument& doc, QString&& text, const QTextCharFormat& format,
                                            Seen seen) {
   auto source = std::make_unique<Source>();
   source->text = std::move(text);
+  source->total = source->text.size();
   return std::unique_ptr<TextLoad>(new TextLoad(doc, std::move(source), format, std::move(seen)));
 }
 
-TextLoad::TextLoad(QTextDocument& doc, std::unique_ptr<Source> source, const QTextCharFormat& format, Seen seen)
+TextLoad::TextLoad(TextDocument& doc, std::unique_ptr<Source> source, const QTextCharFormat& format, Seen seen)
     : doc_(doc), source_(std::move(source)), format_(format), formatted_(!format.properties().isEmpty()),
       seen_(std::move(seen)) {}
 
 TextLoad::~TextLoad() = default;
 
 bool TextLoad::changedCommonLineEnd() const { return commonChanged_; }
+
+qsizetype TextLoad::rest() const { return done_ ? 0 : source_->total - source_->at; }
+
+double TextLoad::doneFraction() const {
+  return done_ || source_->total == 0 ? 1.0 : double(source_->at) / double(source_->total);
+}
 
 bool TextLoad::putIn(qsizetype characters) {
   if (done_) return true;
@@ -551,17 +522,12 @@ bool TextLoad::putIn(qsizetype characters) {
   return false;
 }
 
-void TextLoad::finish() {
-  while (!putIn(1 << 20)) {
-  }
-}
-
 void TextLoad::start(LineEnd common) {
   started_ = true;
   doc_.setUndoRedoEnabled(false);
   doc_.clear();
   if (formatted_) QTextCursor(&doc_).setBlockCharFormat(format_);
-  applyLineEnds(doc_, LineEndState{common, false, false, false});
+  DocumentLines::of(doc_) = Lines{common, false, false, false};
 }
 
 void TextLoad::insert(QString&& text) {
@@ -577,33 +543,23 @@ void TextLoad::insert(QString&& text) {
   QTextBlock line0 = c.block();
   while (isContinuation(line0) && line0.previous().isValid()) line0 = line0.previous();
   const int firstLine = line0.blockNumber();
-  insertSplit(c, piece, formatted_ ? &format_ : nullptr);
-  const LineEnd common = documentLineEnd(doc_);
+  insertSplit(doc_, c, piece, formatted_ ? &format_ : nullptr);
+  const LineEnd common = doc_.lineEnd();
   if (std::any_of(piece.ends.begin(), piece.ends.end(), [common](LineEnd e) { return e != common; }))
     applyInsertedLineEnds(doc_, firstLine, piece.ends, std::nullopt);
   markStandIns(doc_, at, piece);
   for (int k = 0; k < 3; ++k) counts_[k] += piece.counts[k];
-  if (seen_) seen_(piece.lines, at);
+  if (seen_) seen_(piece.lines, at, piece.softBreaks);
 }
 
 void TextLoad::end() {
   done_ = true;
   const LineEnd common = commonLineEnd(counts_);
-  if (common == documentLineEnd(doc_)) return;
+  if (common == doc_.lineEnd()) return;
   // The first pieces' lines ended otherwise than most: the lines keep their ends, the document takes
   // the common one.
-  setTypedLineEnd(doc_, common);
+  doc_.setTypedLineEnd(common);
   commonChanged_ = true;
-}
-
-bool loadTextKeepingLineEnds(QTextDocument& doc, const QString& path, TextEncoding* encoding, QString* error,
-                             const QTextCharFormat& format, const std::function<void(QStringView, int)>& seen) {
-  const bool undo = doc.isUndoRedoEnabled();
-  const std::unique_ptr<TextLoad> load = TextLoad::ofFile(doc, path, format, seen, encoding, error);
-  if (!load) return false;
-  load->finish();
-  doc.setUndoRedoEnabled(undo);
-  return true;
 }
 
 namespace {
@@ -611,14 +567,14 @@ namespace {
 // it holds them, read at once without the splits of long lines for the screen, each line break written
 // as the line end in the same buffer (from its end, where a CR LF makes the text longer). Null for a
 // document that holds other marks (a frame's), whose lines are read one by one.
-QString uniformTextWithLineEnds(const QTextDocument& doc) {
+QString uniformTextWithLineEnds(const TextDocument& doc) {
   if (!doc.rootFrame()->childFrames().isEmpty()) return {};
   std::vector<int> splits;
-  QString text = textWithoutSplits(doc, splits);
+  QString text = doc.textWithoutSplits(splits);
   const qsizetype breaks = doc.blockCount() - 1 - qsizetype(splits.size());
   if (text.count(QChar::ParagraphSeparator) != breaks) return {};
   if (breaks == 0) return text;
-  const QString end = lineEndText(documentLineEnd(doc));
+  const QString end = lineEndText(doc.lineEnd());
   if (end.size() == 1) {
     std::replace(text.begin(), text.end(), QChar(QChar::ParagraphSeparator), end.at(0));
     return text;
@@ -640,21 +596,21 @@ QString uniformTextWithLineEnds(const QTextDocument& doc) {
 }
 }  // namespace
 
-QString textWithLineEnds(const QTextDocument& doc) {
-  const bool uniform = !isMixed(doc) && !hasStandIns(doc);
+QString TextDocument::textWithLineEnds() const {
+  const bool uniform = !lines_.mixed && !lines_.standIns;
   if (uniform) {
-    QString text = uniformTextWithLineEnds(doc);
+    QString text = uniformTextWithLineEnds(*this);
     if (!text.isNull()) return text;
   }
   QString out;
-  out.reserve(doc.characterCount() + doc.blockCount());
-  const bool mixed = isMixed(doc);
-  const bool soft = hasSoftBreaks(doc);
-  const bool standIns = hasStandIns(doc);
-  const QString common = lineEndText(documentLineEnd(doc));
-  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+  out.reserve(characterCount() + blockCount());
+  const bool mixed = lines_.mixed;
+  const bool soft = lines_.softBreaks;
+  const bool standIns = lines_.standIns;
+  const QString common = lineEndText(lineEnd());
+  for (QTextBlock b = begin(); b.isValid(); b = b.next()) {
     out += standIns ? blockText(b) : b.text();
-    if (b.next().isValid()) out += mixed || soft ? breakText(doc, b, soft) : common;
+    if (b.next().isValid()) out += mixed || soft ? breakText(*this, b, soft) : common;
   }
   return out;
 }
@@ -663,107 +619,128 @@ QString fragmentText(const QTextFragment& fragment) { return originalText(fragme
 
 QString blockText(const QTextBlock& block) {
   if (!block.isValid()) return {};
-  return blockTextBetween(*block.document(), block, 0, block.length() - 1);
+  return blockTextBetween(block, 0, block.length() - 1);
 }
 
-QString textBetween(const QTextDocument& doc, int from, int to) {
+QString TextDocument::textBetween(int from, int to) const {
   if (from > to) std::swap(from, to);
   from = std::max(0, from);
-  to = std::min(to, doc.characterCount() - 1);
+  to = std::min(to, characterCount() - 1);
   QString out;
-  for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+  for (QTextBlock b = findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
     const int start = std::max(from, b.position()) - b.position();
     const int end = std::min(to, b.position() + b.length() - 1) - b.position();
-    out += blockTextBetween(doc, b, start, end);
-    if (b.position() + b.length() - 1 < to && b.next().isValid()) out += breakText(doc, b, hasSoftBreaks(doc));
+    out += blockTextBetween(b, start, end);
+    if (b.position() + b.length() - 1 < to && b.next().isValid()) out += breakText(*this, b, lines_.softBreaks);
   }
   return out;
 }
 
-QString selectedTextWithLineEnds(const QTextCursor& cursor) {
-  if (!cursor.hasSelection() || !cursor.document()) return {};
-  return textBetween(*cursor.document(), cursor.selectionStart(), cursor.selectionEnd());
+QString TextDocument::selectedText(const QTextCursor& cursor) const {
+  if (!cursor.hasSelection()) return {};
+  return textBetween(cursor.selectionStart(), cursor.selectionEnd());
 }
 
-int toDocumentPosition(const QTextDocument& doc, int ext) {
-  const int last = doc.characterCount() - 1;
+int TextDocument::toDocumentPosition(int ext) const {
+  const int last = characterCount() - 1;
   if (ext <= 0) return 0;
-  const bool soft = hasSoftBreaks(doc);
-  if (!isMixed(doc) && !soft) {
-    const int extra = extraPerBreak(doc);
+  const bool soft = lines_.softBreaks;
+  if (!lines_.mixed && !soft) {
+    const int extra = extraPerBreak(*this);
     if (extra == 0) return std::min(ext, last);
     // The block that holds ext: the last block whose external start is <= ext.
-    int lo = 0, hi = doc.blockCount() - 1;
+    int lo = 0, hi = blockCount() - 1;
     while (lo < hi) {
       const int mid = (lo + hi + 1) / 2;
-      const QTextBlock b = doc.findBlockByNumber(mid);
+      const QTextBlock b = findBlockByNumber(mid);
       if (b.position() + mid * extra <= ext) lo = mid;
       else hi = mid - 1;
     }
-    const QTextBlock b = doc.findBlockByNumber(lo);
+    const QTextBlock b = findBlockByNumber(lo);
     const int within = ext - (b.position() + lo * extra);
     return std::min(b.position() + std::min(within, b.length() - 1), last);
   }
   int extStart = 0;
-  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+  for (QTextBlock b = begin(); b.isValid(); b = b.next()) {
     const int len = b.length() - 1;
     if (ext < extStart + len || !b.next().isValid()) return std::min(b.position() + (ext - extStart), last);
     // At a line end (or inside a CR LF): the end of the line. At a split for the screen, which is no
     // character: the start of the next block, where the character there stands.
-    const int term = breakLength(doc, b, soft);
+    const int term = breakLength(*this, b, soft);
     if (ext < extStart + len + term) return b.position() + len;
     extStart += len + term;
   }
   return last;
 }
 
-int toExternalPosition(const QTextDocument& doc, int pos) {
-  pos = std::clamp(pos, 0, doc.characterCount() - 1);
-  const QTextBlock target = doc.findBlock(pos);
-  const bool soft = hasSoftBreaks(doc);
-  if (!isMixed(doc) && !soft) return pos + target.blockNumber() * extraPerBreak(doc);
+std::vector<int> TextDocument::toDocumentPositions(const std::vector<int>& ascending) const {
+  std::vector<int> out;
+  out.reserve(ascending.size());
+  const int last = characterCount() - 1;
+  const bool soft = lines_.softBreaks;
+  QTextBlock b = begin();
+  int extStart = 0;  // the external position of b's start
+  for (const int ext : ascending) {
+    if (ext <= 0) {
+      out.push_back(0);
+      continue;
+    }
+    // As toDocumentPosition, from the block the last position was found in.
+    for (;;) {
+      const int len = b.length() - 1;
+      if (ext < extStart + len || !b.next().isValid()) {
+        out.push_back(std::min(b.position() + (ext - extStart), last));
+        break;
+      }
+      const int term = breakLength(*this, b, soft);
+      if (ext < extStart + len + term) {
+        out.push_back(b.position() + len);
+        break;
+      }
+      extStart += len + term;
+      b = b.next();
+    }
+  }
+  return out;
+}
+
+int TextDocument::toExternalPosition(int pos) const {
+  pos = std::clamp(pos, 0, characterCount() - 1);
+  const QTextBlock target = findBlock(pos);
+  const bool soft = lines_.softBreaks;
+  if (!lines_.mixed && !soft) return pos + target.blockNumber() * extraPerBreak(*this);
   int extra = 0;
-  for (QTextBlock b = doc.begin(); b.isValid() && b != target; b = b.next()) extra += breakLength(doc, b, soft) - 1;
+  for (QTextBlock b = begin(); b.isValid() && b != target; b = b.next()) extra += breakLength(*this, b, soft) - 1;
   return pos + extra;
 }
 
-int externalLength(const QTextDocument& doc) { return toExternalPosition(doc, doc.characterCount() - 1); }
+int TextDocument::externalLength() const { return toExternalPosition(characterCount() - 1); }
 
-int externalSelStart(const QTextCursor& cursor) {
-  return cursor.document() ? toExternalPosition(*cursor.document(), cursor.selectionStart()) : 0;
+int TextDocument::selStart(const QTextCursor& cursor) const { return toExternalPosition(cursor.selectionStart()); }
+
+int TextDocument::selLength(const QTextCursor& cursor) const {
+  return toExternalPosition(cursor.selectionEnd()) - toExternalPosition(cursor.selectionStart());
 }
 
-int externalSelLength(const QTextCursor& cursor) {
-  if (!cursor.document()) return 0;
-  const QTextDocument& doc = *cursor.document();
-  return toExternalPosition(doc, cursor.selectionEnd()) - toExternalPosition(doc, cursor.selectionStart());
-}
+void TextDocument::setSelStart(QTextCursor& cursor, int start) const { cursor.setPosition(toDocumentPosition(start)); }
 
-void setExternalSelStart(QTextCursor& cursor, int start) {
-  if (cursor.document()) cursor.setPosition(toDocumentPosition(*cursor.document(), start));
-}
-
-void setExternalSelLength(QTextCursor& cursor, int length) {
-  if (!cursor.document()) return;
-  const QTextDocument& doc = *cursor.document();
-  const int start = externalSelStart(cursor);
-  cursor.setPosition(toDocumentPosition(doc, start));
-  cursor.setPosition(toDocumentPosition(doc, start + std::max(0, length)), QTextCursor::KeepAnchor);
+void TextDocument::setSelLength(QTextCursor& cursor, int length) const {
+  const int start = selStart(cursor);
+  cursor.setPosition(toDocumentPosition(start));
+  cursor.setPosition(toDocumentPosition(start + std::max(0, length)), QTextCursor::KeepAnchor);
 }
 
 bool continuesInNextBlock(const QTextBlock& block) {
-  return block.isValid() && hasSoftBreaks(*block.document()) && isContinuation(block.next());
+  return block.isValid() && mayHoldSplits(block.document()) && isContinuation(block.next());
 }
 
-bool hasSplitLines(const QTextDocument& doc) { return hasSoftBreaks(doc); }
-
-QString textWithoutSplits(const QTextDocument& doc, std::vector<int>& splits) {
+QString TextDocument::textWithoutSplits(std::vector<int>& splits) const {
   splits.clear();
-  QString text = doc.toRawText();
-  if (!hasSoftBreaks(doc)) return text;
+  QString text = toRawText();
+  if (!lines_.softBreaks) return text;
   qsizetype out = 0;
   QChar* data = text.data();
-  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+  for (QTextBlock b = begin(); b.isValid(); b = b.next()) {
     const qsizetype from = b.position(), length = b.length() - 1;
     std::copy(data + from, data + from + length, data + out);
     out += length;
@@ -776,8 +753,7 @@ QString textWithoutSplits(const QTextDocument& doc, std::vector<int>& splits) {
 }
 
 void joinSplitLines(QTextDocument& doc) {
-  // A copy (QTextDocument::clone) keeps the marks of the splits, though not what the registry knows of
-  // them: the marks are read here.
+  // A copy (QTextDocument::clone) keeps the marks of the splits: they are read here.
   const bool undo = doc.isUndoRedoEnabled();
   doc.setUndoRedoEnabled(false);
   QTextCursor c(&doc);
@@ -790,12 +766,11 @@ void joinSplitLines(QTextDocument& doc) {
     b = before;
   }
   doc.setUndoRedoEnabled(undo);
-  changeLines(doc, [](DocumentLines& l) { l.softBreaks = false; });
+  if (auto* text = qobject_cast<TextDocument*>(&doc)) DocumentLines::of(*text).softBreaks = false;
 }
 
-bool handleKeyAtSplit(QTextCursor& cursor, const QKeyEvent* e, bool readOnly) {
-  const QTextDocument* doc = cursor.document();
-  if (!doc || !hasSoftBreaks(*doc)) return false;
+bool TextDocument::handleKeyAtSplit(QTextCursor& cursor, const QKeyEvent* e, bool readOnly) const {
+  if (!lines_.softBreaks) return false;
   const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
   const QTextBlock block = cursor.block();
   const bool atSplitEnd = cursor.atBlockEnd() && isContinuation(block.next());
@@ -830,28 +805,18 @@ bool handleKeyAtSplit(QTextCursor& cursor, const QKeyEvent* e, bool readOnly) {
   return true;
 }
 
-bool handleKeyAtSplit(QPlainTextEdit& edit, QKeyEvent* e) {
-  QTextCursor at = edit.textCursor();
-  if (!handleKeyAtSplit(at, e, edit.isReadOnly())) return false;
-  edit.setTextCursor(at);
-  edit.ensureCursorVisible();
-  e->accept();
-  return true;
-}
-
 bool clearMarksForTyping(QTextCursor& cursor) { return !cursor.hasSelection() && clearStandInFormat(cursor); }
 
-bool moveToTypeOver(QTextCursor& cursor) {
-  const QTextDocument* doc = cursor.document();
-  if (!doc || !hasSoftBreaks(*doc) || cursor.hasSelection()) return false;
+bool TextDocument::moveToTypeOver(QTextCursor& cursor) const {
+  if (!lines_.softBreaks || cursor.hasSelection()) return false;
   bool moved = false;
   while (cursor.atBlockEnd() && isContinuation(cursor.block().next()) && cursor.movePosition(QTextCursor::NextBlock))
     moved = true;
   return moved;
 }
 
-bool insertsAsItIs(const QTextDocument& doc, const QString& text) {
-  if (hasStandIns(doc)) return false;
+bool TextDocument::insertsAsItIs(const QString& text) const {
+  if (lines_.standIns) return false;
   for (const QChar c : text)
     if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || needsStandIn(c)) return false;
   return true;
@@ -875,66 +840,65 @@ QString withLineEnds(const QString& text, const QString& lineEnd) {
   return out;
 }
 
-QString withDocumentLineEnds(const QTextDocument& doc, const QString& text) {
-  return isMixed(doc) ? text : withLineEnds(text, lineEndText(documentLineEnd(doc)));
+QString TextDocument::withDocumentLineEnds(const QString& text) const {
+  return lines_.mixed ? text : withLineEnds(text, lineEndText(lineEnd()));
 }
 
 namespace {
 // Whether the document holds a line end (a split for the screen is none).
-bool holdsLineEnd(const QTextDocument& doc) {
+bool holdsLineEnd(const TextDocument& doc) {
   if (doc.blockCount() < 2) return false;
-  if (!hasSoftBreaks(doc)) return true;
+  if (!doc.hasSplitLines()) return true;
   for (QTextBlock b = doc.begin(); b.next().isValid(); b = b.next())
     if (!isContinuation(b.next())) return true;
   return false;
 }
 }  // namespace
 
-void insertTextKeepingLineEnds(QTextCursor& cursor, const QString& text) {
-  QTextDocument* doc = cursor.document();
-  if (!doc) return;
+void TextDocument::insertText(QTextCursor& cursor, const QString& text) {
+  TextDocument& doc = *this;
   // A long line goes on from the characters before the cursor in its line.
   LineProgress line;
-  line.length = cursor.selectionStart() - doc->findBlock(cursor.selectionStart()).position();
+  line.length = cursor.selectionStart() - findBlock(cursor.selectionStart()).position();
   const SplitText split = splitText(text, line);
   // Whose line ends the new lines get: a document whose lines all end alike gives them its own; one
   // without a line end yet takes the text's, as a new text would; in one of mixed line ends each keeps
   // the end it came with.
-  const bool mixed = isMixed(*doc);
-  const LineEndState before = captureLineEnds(*doc);
-  const bool takesTextsEnds = !mixed && !split.ends.empty() && !holdsLineEnd(*doc);
+  const bool mixed = lines_.mixed;
+  const Lines before = lines_;
+  const bool takesTextsEnds = !mixed && !split.ends.empty() && !holdsLineEnd(doc);
   const LineEnd common = takesTextsEnds ? commonLineEnd(split.counts) : before.common;
   bool keepOwn = false;
   if (mixed || takesTextsEnds)
     for (LineEnd e : split.ends) keepOwn |= e != common;
   // The line the text goes into: its end moves to the last inserted line, and the new lines, which
   // start with its format, get their own.
-  const int startBlock = doc->findBlock(cursor.selectionStart()).blockNumber();
-  const LineEnd tailEnd = takesTextsEnds ? common : blockLineEnd(*doc, doc->findBlockByNumber(startBlock));
+  const int startBlock = findBlock(cursor.selectionStart()).blockNumber();
+  const LineEnd tailEnd = takesTextsEnds ? common : blockLineEnd(doc, findBlockByNumber(startBlock));
   const bool retag = keepOwn || (mixed && tailEnd != common && !split.ends.empty());
   const bool newCommon = common != before.common;
-  if (!retag && !newCommon && split.standIns.empty() && split.softBreaks.empty() && !hasStandIns(*doc) &&
-      !hasSoftBreaks(*doc)) {
+  if (!retag && !newCommon && split.standIns.empty() && split.softBreaks.empty() && !lines_.standIns &&
+      !lines_.softBreaks) {
     cursor.insertText(split.lines);
     return;
   }
   cursor.beginEditBlock();
   // The document's line end goes back and forth with the text that gave it (see setSplitText).
   if (newCommon) {
-    doc->appendUndoItem(new LineEndsUndo(*doc, before, /*onUndo=*/true));
-    setDocumentLineEnd(*doc, common);
+    appendUndoItem(new LineEndsUndo(doc, before, /*onUndo=*/true));
+    setLineEnd(common);
   }
   if (cursor.hasSelection()) cursor.removeSelectedText();
   clearStandInFormat(cursor);
   const int at = cursor.position();
-  insertSplit(cursor, split, nullptr);
+  insertSplit(doc, cursor, split, nullptr);
   if (retag || !split.softBreaks.empty()) {
     std::vector<LineEnd> ends = split.ends;
     if (!keepOwn) std::fill(ends.begin(), ends.end(), common);
-    applyInsertedLineEnds(*doc, startBlock, ends, tailEnd);
+    applyInsertedLineEnds(doc, startBlock, ends, tailEnd);
   }
-  markStandIns(*doc, at, split);
-  if (newCommon) doc->appendUndoItem(new LineEndsUndo(*doc, captureLineEnds(*doc), /*onUndo=*/false));
+  markStandIns(doc, at, split);
+  if (newCommon) appendUndoItem(new LineEndsUndo(doc, lines_, /*onUndo=*/false));
   cursor.endEditBlock();
 }
 

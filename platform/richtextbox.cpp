@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QTextBlock>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -155,7 +156,7 @@ class RichTextBox::Formatting {
 RichTextBox::RichTextBox(QWidget* parent) : PlainTextControl(parent) {
   setUndoRedoEnabled(true);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::onContentsChanged);
+  connect(&textDocument(), &QTextDocument::contentsChanged, this, &RichTextBox::onContentsChanged);
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::onCursorMoved);
   connect(this, &QPlainTextEdit::selectionChanged, this, &RichTextBox::onCursorMoved);
   // The strip between the right margin and the control's edge shows the text's background. Lines always
@@ -207,7 +208,7 @@ void RichTextBox::runAsOneChange(const std::function<void()>& change) {
 QString RichTextBox::Text() const {
   finishLoading();
   if (!textValid_ || batch_ > 0) {
-    text_ = textWithLineEnds(*document());
+    text_ = textDocument().textWithLineEnds();
     textValid_ = batch_ == 0;
   }
   return text_;
@@ -223,34 +224,34 @@ void RichTextBox::replaceWholeText(const QString& text) {
 
 int RichTextBox::TextLength() const {
   finishLoading();
-  return batch_ > 0 ? externalLength(*document()) : int(Text().size());
+  return batch_ > 0 ? textDocument().externalLength() : int(Text().size());
 }
 
 // --- selection ---
 
-int RichTextBox::SelStart() const { return externalSelStart(textCursor()); }
+int RichTextBox::SelStart() const { return textDocument().selStart(textCursor()); }
 
 void RichTextBox::setSelStart(int start) {
-  finishLoading();
+  finishLoadingFor(start);
   runAsOneChange([&] {
     QTextCursor c = textCursor();
-    setExternalSelStart(c, start);
+    textDocument().setSelStart(c, start);
     setTextCursor(c);
   });
 }
 
-int RichTextBox::SelLength() const { return externalSelLength(textCursor()); }
+int RichTextBox::SelLength() const { return textDocument().selLength(textCursor()); }
 
 void RichTextBox::setSelLength(int length) {
-  finishLoading();
+  finishLoadingFor(SelStart() + std::max(0, length));
   runAsOneChange([&] {
     QTextCursor c = textCursor();
-    setExternalSelLength(c, length);
+    textDocument().setSelLength(c, length);
     setTextCursor(c);
   });
 }
 
-QString RichTextBox::SelText() const { return selectedTextWithLineEnds(textCursor()); }
+QString RichTextBox::SelText() const { return textDocument().selectedText(textCursor()); }
 
 void RichTextBox::setSelText(const QString& text) { replaceSelection(text); }
 
@@ -261,13 +262,13 @@ QTextCharFormat RichTextBox::selectionFormat() const {
   if (!c.hasSelection()) return c.charFormat();
   // A cursor reports the format of the character before it: put one after the first selected character
   // (when that is a line break, the cursor at its start tells the format of the line end).
-  QTextCursor at(document());
+  QTextCursor at(&textDocument());
   at.setPosition(c.selectionStart() + 1);
   if (at.atBlockStart()) at.setPosition(c.selectionStart());
   return at.charFormat();
 }
 
-QFont RichTextBox::selectionFont() const { return selectionFormat().font().resolve(document()->defaultFont()); }
+QFont RichTextBox::selectionFont() const { return selectionFormat().font().resolve(textDocument().defaultFont()); }
 
 void RichTextBox::mergeFormat(const QTextCharFormat& format) {
   Formatting formatting(this);
@@ -351,6 +352,115 @@ void RichTextBox::setSelStrikeThru(bool on) {
 }
 
 
+// --- many stretches at once ---
+
+namespace {
+// The document positions of the stretches' starts and ends, in one pass over the text.
+std::vector<int> documentPositionsOf(const TextDocument& doc, const std::vector<RichTextBox::Stretch>& stretches) {
+  std::vector<int> places;
+  places.reserve(stretches.size() * 2);
+  for (const RichTextBox::Stretch& s : stretches) {
+    places.push_back(s.start);
+    places.push_back(s.start + std::max(0, s.length));
+  }
+  return doc.toDocumentPositions(places);
+}
+}  // namespace
+
+void RichTextBox::setColorOf(const std::vector<Stretch>& stretches, const QColor& color) {
+  finishLoading();
+  if (stretches.empty()) return;
+  const std::vector<int> at = documentPositionsOf(textDocument(), stretches);
+  QTextCharFormat f;
+  f.setForeground(color);
+  Formatting formatting(this);
+  QTextCursor c(&textDocument());
+  c.beginEditBlock();
+  for (std::size_t k = 0; k < stretches.size(); ++k) {
+    c.setPosition(at[2 * k]);
+    c.setPosition(at[2 * k + 1], QTextCursor::KeepAnchor);
+    c.mergeCharFormat(f);
+  }
+  c.endEditBlock();
+}
+
+void RichTextBox::replaceStretches(const std::vector<std::pair<Stretch, QString>>& replacements) {
+  finishLoading();
+  if (replacements.empty()) return;
+  std::vector<Stretch> stretches;
+  stretches.reserve(replacements.size());
+  for (const auto& r : replacements) stretches.push_back(r.first);
+  const std::vector<int> at = documentPositionsOf(textDocument(), stretches);
+  TextDocument& doc = textDocument();
+  runAsOneChange([&] {
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    // From the last on: the places found for those before stay where they were.
+    for (std::size_t k = replacements.size(); k-- > 0;) {
+      const QString& text = replacements[k].second;
+      const int from = at[2 * k], to = at[2 * k + 1];
+      // The stretch's pieces, block by block: as many characters as the text, where no line end lies in it.
+      std::vector<std::pair<int, int>> pieces;
+      int held = 0;
+      for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+        const int start = std::max(from, b.position());
+        const int end = std::min(to, b.position() + b.length() - 1);
+        if (end > start) pieces.emplace_back(start, end);
+        held += std::max(0, end - start);
+      }
+      if (held == replacements[k].first.length && held == text.size() && doc.insertsAsItIs(text)) {
+        qsizetype offset = held;
+        for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+          offset -= it->second - it->first;
+          c.setPosition(it->first);
+          c.setPosition(it->second, QTextCursor::KeepAnchor);
+          c.insertText(text.mid(offset, it->second - it->first));
+        }
+      } else {
+        c.setPosition(from);
+        c.setPosition(to, QTextCursor::KeepAnchor);
+        doc.insertText(c, text);
+      }
+    }
+    c.endEditBlock();
+  });
+}
+
+namespace {
+// Colours a stretch of a piece of the text (places in the piece, `to` not included) that begins at
+// document position `at`, with splits for the screen at `splits` (places before which one stands).
+void colourPiece(QTextCursor& c, int at, const std::vector<int>& splits, qsizetype from, qsizetype to,
+                 const QColor& color) {
+  if (to <= from) return;
+  const auto start = std::upper_bound(splits.begin(), splits.end(), int(from)) - splits.begin();
+  const auto end = std::lower_bound(splits.begin(), splits.end(), int(to)) - splits.begin();
+  c.setPosition(at + int(from + start));
+  c.setPosition(at + int(to + end), QTextCursor::KeepAnchor);
+  QTextCharFormat f;
+  f.setForeground(color);
+  c.mergeCharFormat(f);
+}
+}  // namespace
+
+void RichTextBox::colourAsItGoesIn(const std::function<void(QStringView piece, const ColourStretch& colour)>& pass,
+                                   const std::function<void()>& end) {
+  TextDocument& doc = textDocument();
+  const auto passOver = [&doc, pass](QStringView lines, int at, const std::vector<int>& splits) {
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    pass(lines, [&](qsizetype from, qsizetype to, const QColor& color) { colourPiece(c, at, splits, from, to, color); });
+    c.endEditBlock();
+  };
+  {
+    Formatting formatting(this);
+    std::vector<int> splits;
+    const QString in = doc.textWithoutSplits(splits);
+    passOver(in, 0, splits);
+  }
+  if (followLoad(passOver, end)) return;
+  if (end) end();
+}
+
 // --- files ---
 
 bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error) {
@@ -370,8 +480,8 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error) {
     return false;
   }
   runAsOneChange([&] {
-    readRtf(bytes, *document());
-    setTextCursor(QTextCursor(document()));
+    readRtf(bytes, textDocument());
+    setTextCursor(QTextCursor(&textDocument()));
   });
   encoding_ = TextEncoding::Windows1252;
   return true;
@@ -380,7 +490,7 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error) {
 bool RichTextBox::SaveFile(const QString& path, FileType type, QString* error) const {
   finishLoading();
   if (type == rtfText) return writeTextFile(path, Text(), encoding_, error);
-  return writeFileAtomically(path, writeRtf(*document()), error);
+  return writeFileAtomically(path, writeRtf(textDocument()), error);
 }
 
 // --- printing ---
@@ -405,13 +515,13 @@ std::unique_ptr<QTextDocument> printedCopy(const QTextDocument& doc, const QText
 
 bool RichTextBox::SelPrint(VBPrinter& printer) const {
   finishLoading();
-  std::unique_ptr<QTextDocument> copy = printedCopy(*document(), textCursor());
+  std::unique_ptr<QTextDocument> copy = printedCopy(textDocument(), textCursor());
   return printer.printDocument(*copy);
 }
 
 bool RichTextBox::printAll(VBPrinter& printer) const {
   finishLoading();
-  std::unique_ptr<QTextDocument> copy = printedCopy(*document(), QTextCursor());
+  std::unique_ptr<QTextDocument> copy = printedCopy(textDocument(), QTextCursor());
   return printer.printDocument(*copy);
 }
 

@@ -24,6 +24,8 @@
 #include <QFont>
 #include <QTextCharFormat>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/textcontrol.h"
 #include "platform/textfile.h"
@@ -79,6 +81,31 @@ class RichTextBox : public PlainTextControl {
   void setSelUnderline(bool on);
   bool SelStrikeThru() const;
   void setSelStrikeThru(bool on);
+
+  // --- many stretches at once (a program's pass over the whole text) ---
+  // A stretch of the text: where it starts and how long it is, counted as SelStart and SelLength count.
+  struct Stretch {
+    int start = 0;
+    int length = 0;
+  };
+  // Gives the stretches (ascending, none overlapping) the colour, as setSelColor gives it to a selection,
+  // in one change of the program's: one step of the undo history, Change once; the selection stays.
+  void setColorOf(const std::vector<Stretch>& stretches, const QColor& color);
+  // Puts each text in the place of its stretch (ascending, none overlapping) as setSelText does, in one
+  // change of the program's: one step of the undo history, Change and SelChange once; the selection
+  // keeps its place in the text. A text as long as its stretch, in one line, takes the place of the
+  // stretch's characters one by one: they keep their formats, and a long line its splits for the screen.
+  void replaceStretches(const std::vector<std::pair<Stretch, QString>>& replacements);
+  // A colouring pass of the program's over the text as it is and as the rest of a page of megabytes goes
+  // in, so that the page answers at once: `pass` gets the text a piece at a time, in order (first what
+  // is in, then each piece as it goes in; the whole text at once where it is all in already), its lines
+  // joined by U+2029, and colours stretches of the piece it was given (from and to, places in that
+  // piece) with the function it gets beside it, as setColorOf colours them. `end` follows once the whole
+  // text is in (from the event loop; at once where it was all in already). What the user types meanwhile
+  // is no part of the pieces. The selection stays; Change fires once, for what is in.
+  using ColourStretch = std::function<void(qsizetype from, qsizetype to, const QColor& color)>;
+  void colourAsItGoesIn(const std::function<void(QStringView piece, const ColourStretch& colour)>& pass,
+                        const std::function<void()>& end);
 
   // --- search ---
   // Finds `text` and selects it (not with rtfNoHighlight); returns its position, or -1 with the

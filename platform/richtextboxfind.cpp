@@ -121,13 +121,13 @@ std::pair<TextLine, int> findInTextLines(const QTextDocument& doc, const Needle&
 int RichTextBox::Find(const QString& text, int start, int end, int options) {
   finishLoading();
   if (text.isEmpty()) return -1;
-  const QTextDocument& doc = *document();
-  const int length = externalLength(doc);
+  const TextDocument& doc = textDocument();
+  const int length = doc.externalLength();
   const QTextCursor sel = textCursor();
   int from, until;
   if (start < 0) {
-    from = sel.hasSelection() ? toExternalPosition(doc, sel.selectionStart()) : 0;
-    until = sel.hasSelection() ? toExternalPosition(doc, sel.selectionEnd()) : length;
+    from = sel.hasSelection() ? doc.toExternalPosition(sel.selectionStart()) : 0;
+    until = sel.hasSelection() ? doc.toExternalPosition(sel.selectionEnd()) : length;
   } else {
     from = start;
     until = end < 0 ? length : std::min(end, length);
@@ -142,22 +142,22 @@ int RichTextBox::Find(const QString& text, int start, int end, int options) {
   if (hasLineBreak(text)) {
     // A text with line ends can only be found in the whole text.
     found = findIn(Text(), needle, from, until, wholeWord);
-    if (found >= 0) docFound = toDocumentPosition(doc, found);
+    if (found >= 0) docFound = doc.toDocumentPosition(found);
   } else {
     // Line by line from the line of `from`: a search costs what it passes over.
     const auto [line, at] =
-        findInTextLines(doc, needle, toDocumentPosition(doc, from), toDocumentPosition(doc, until), wholeWord);
+        findInTextLines(doc, needle, doc.toDocumentPosition(from), doc.toDocumentPosition(until), wholeWord);
     if (line.isValid()) {
       docFound = line.documentPosition(at);
-      found = toExternalPosition(doc, docFound);
+      found = doc.toExternalPosition(docFound);
     }
   }
   if (found < 0) return -1;
   if (!(options & rtfNoHighlight)) {
     runAsOneChange([&] {
-      QTextCursor c(document());
+      QTextCursor c(&textDocument());
       c.setPosition(docFound);
-      c.setPosition(toDocumentPosition(doc, found + int(text.size())), QTextCursor::KeepAnchor);
+      c.setPosition(doc.toDocumentPosition(found + int(text.size())), QTextCursor::KeepAnchor);
       setTextCursor(c);
     });
   }
@@ -168,7 +168,7 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
                                   ResumeAt resume, long long backUps) {
   finishLoading();
   if (text.isEmpty()) return 0;
-  QTextDocument& doc = *document();
+  TextDocument& doc = textDocument();
   const Qt::CaseSensitivity cs = (options & rtfMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
   const bool wholeWord = options & rtfWholeWord;
   const Needle needle(text, cs);
@@ -185,7 +185,7 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
   const QTextCursor sel = textCursor();
   int firstFrom = 0, firstUntil = end, extFrom = -1;
   if (start >= 0) {
-    firstFrom = toDocumentPosition(doc, start);
+    firstFrom = doc.toDocumentPosition(start);
     extFrom = start;
   } else if (sel.hasSelection()) {
     firstFrom = sel.selectionStart();
@@ -199,7 +199,7 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
     return resume == ResumeAt::BeforeMatch && count <= backUps ? std::max(0, from - length) : behind;
   };
 
-  if (!hasLineBreak(text) && insertsAsItIs(doc, replacement)) {
+  if (!hasLineBreak(text) && doc.insertsAsItIs(replacement)) {
     // Neither the text nor its replacement holds a line break: every replacement stays in its line. Each
     // line is worked on as a string, one occurrence after another as in the document, and written back
     // as one change in a line of one format, else one change for each replacement.
@@ -208,7 +208,7 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
     // Without splits for the screen the later occurrences are looked for in the text as it was, in one
     // search over it rather than line by line: the lines not yet reached are as they were, `shift`
     // characters further on.
-    bool oneSearch = !hasSplitLines(doc);
+    bool oneSearch = !doc.hasSplitLines();
     for (const QChar c : text) oneSearch = oneSearch && !c.isNonCharacter() && c != QChar::ParagraphSeparator;
     const QString original = oneSearch ? doc.toRawText() : QString();
     qsizetype shift = 0;
@@ -308,11 +308,11 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
       return m;
     }
     // A text with line ends can only be found in the whole text.
-    const int at = findIn(Text(), needle, extFrom >= 0 ? extFrom : toExternalPosition(doc, from),
-                          toExternalPosition(doc, until), wholeWord);
+    const int at = findIn(Text(), needle, extFrom >= 0 ? extFrom : doc.toExternalPosition(from),
+                          doc.toExternalPosition(until), wholeWord);
     if (at < 0) return m;
-    m.from = toDocumentPosition(doc, at);
-    m.to = toDocumentPosition(doc, at + int(text.size()));
+    m.from = doc.toDocumentPosition(at);
+    m.to = doc.toDocumentPosition(at + int(text.size()));
     m.length = int(text.size());
     return m;
   };
@@ -324,7 +324,7 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
     while (m.from >= 0) {
       c.setPosition(m.from);
       c.setPosition(m.to, QTextCursor::KeepAnchor);
-      insertTextKeepingLineEnds(c, replacement);
+      doc.insertText(c, replacement);
       ++count;
       m = search(nextFrom(m.from, m.length, c.position()), doc.characterCount() - 1);
     }

@@ -483,15 +483,15 @@ bool isRtf(const QByteArray& bytes) {
   return bytes.mid(i, 5) == "{\\rtf";
 }
 
-bool readRtf(const QByteArray& rtf, QTextDocument& doc, QString* error) {
+bool readRtf(const QByteArray& rtf, TextDocument& doc, QString* error) {
   if (!isRtf(rtf)) {
     if (error) *error = kNotRtf;
     return false;
   }
   const bool undo = doc.isUndoRedoEnabled();
   doc.setUndoRedoEnabled(false);
-  setTextKeepingLineEnds(doc, QString());
-  setDocumentLineEnd(doc, LineEnd::CRLF);
+  doc.setText(QString());
+  doc.setLineEnd(LineEnd::CRLF);
   QTextCursor cursor(&doc);
   Reader(rtf, cursor, true).run();
   doc.setUndoRedoEnabled(undo);

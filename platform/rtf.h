@@ -21,12 +21,14 @@ class QTextDocument;
 
 namespace platform {
 
+class TextDocument;
+
 // Whether the bytes are RTF: "{\rtf" after any blanks.
 bool isRtf(const QByteArray& bytes);
 
 // Replaces the document's contents with the RTF; lines end in CR LF (plaintext.h). False with the
 // reason in *error, the document unchanged, when the bytes are not RTF.
-bool readRtf(const QByteArray& rtf, QTextDocument& doc, QString* error = nullptr);
+bool readRtf(const QByteArray& rtf, TextDocument& doc, QString* error = nullptr);
 // Inserts RTF in place of the cursor's selection (every \par a line break, the last one too); the cursor
 // ends after the inserted text.
 bool insertRtf(QTextCursor& cursor, const QByteArray& rtf, QString* error = nullptr);

@@ -2,60 +2,63 @@
 
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "platform/plaintext.h"
 
 namespace platform {
 
 TextBox::TextBox(QWidget* parent) : PlainTextControl(parent) {
-  connect(document(), &QTextDocument::contentsChanged, this, &TextBox::Change);
+  connect(&textDocument(), &QTextDocument::contentsChanged, this, &TextBox::Change);
 }
 
 QString TextBox::Text() const {
   finishLoading();
-  return textWithLineEnds(*document());
+  return textDocument().textWithLineEnds();
 }
 
 void TextBox::setText(const QString& text) { replaceText(QString(text), /*keepUndo=*/false, /*keepFormat=*/false); }
 
-int TextBox::SelStart() const { return externalSelStart(textCursor()); }
+void TextBox::replaceWholeText(QString&& text) { replaceText(std::move(text), /*keepUndo=*/true, /*keepFormat=*/false); }
+
+int TextBox::SelStart() const { return textDocument().selStart(textCursor()); }
 
 void TextBox::setSelStart(int start) {
-  finishLoading();
+  finishLoadingFor(start);
   QTextCursor c = textCursor();
-  setExternalSelStart(c, start);
+  textDocument().setSelStart(c, start);
   setTextCursor(c);
 }
 
-int TextBox::SelLength() const { return externalSelLength(textCursor()); }
+int TextBox::SelLength() const { return textDocument().selLength(textCursor()); }
 
 void TextBox::setSelLength(int length) {
-  finishLoading();
+  finishLoadingFor(SelStart() + std::max(0, length));
   QTextCursor c = textCursor();
-  setExternalSelLength(c, length);
+  textDocument().setSelLength(c, length);
   setTextCursor(c);
 }
 
-QString TextBox::SelText() const { return selectedTextWithLineEnds(textCursor()); }
+QString TextBox::SelText() const { return textDocument().selectedText(textCursor()); }
 
 void TextBox::setSelText(const QString& text) { replaceSelection(text); }
 
 int TextBox::TextLength() const {
   finishLoading();
-  return externalLength(*document());
+  return textDocument().externalLength();
 }
 
 int TextBox::LineCount() const {
   finishLoading();
   if (!WordWrap()) {
     // A long line split for the screen (plaintext.h) is one line.
-    int lines = document()->blockCount();
-    if (hasSplitLines(*document()))
-      for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) lines -= continuesInNextBlock(b);
+    int lines = textDocument().blockCount();
+    if (textDocument().hasSplitLines())
+      for (QTextBlock b = textDocument().begin(); b.isValid(); b = b.next()) lines -= continuesInNextBlock(b);
     return lines;
   }
   int lines = 0;
-  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+  for (QTextBlock b = textDocument().begin(); b.isValid(); b = b.next()) {
     const QTextLayout* layout = b.layout();
     lines += layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
   }

@@ -18,6 +18,9 @@ class TextBox : public PlainTextControl {
 
   QString Text() const;
   void setText(const QString& text);  // clears the undo history, as a new text does
+  // Replaces the whole text as one step of the undo history, line ends and all: Undo gives the old text
+  // back. The caret goes to the start.
+  void replaceWholeText(QString&& text);
 
   int SelStart() const;
   void setSelStart(int start);  // collapses the selection to the caret at start

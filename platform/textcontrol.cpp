@@ -1,5 +1,8 @@
 #include "platform/textcontrol.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -7,8 +10,6 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <algorithm>
-
-#include "platform/plaintext.h"
 
 namespace platform {
 namespace {
@@ -87,9 +88,9 @@ void PlainTextControl::replaceText(QString&& text, bool keepUndo, bool keepForma
     const QTextCharFormat format = keepFormat ? currentCharFormat() : QTextCharFormat();
     if (keepUndo) {
       finishLoading();
-      setTextKeepingLineEnds(*document(), std::move(text), keepUndo, format);
+      textDocument().setText(std::move(text), keepUndo, format);
     } else {
-      startLoad(TextLoad::ofText(*document(), std::move(text), format));
+      startLoad(TextLoad::ofText(textDocument(), std::move(text), format, pieceWatch()));
     }
     setTextCursor(QTextCursor(document()));
     if (keepFormat) setCurrentCharFormat(format);
@@ -97,24 +98,26 @@ void PlainTextControl::replaceText(QString&& text, bool keepUndo, bool keepForma
 }
 
 bool PlainTextControl::loadText(const QString& path, TextEncoding* encoding, QString* error, bool keepFormat,
-                                const std::function<void(QStringView, int)>& seen) {
+                                const TextLoad::Seen& seen) {
   // At least a character for every three bytes of the file (UTF-8).
   const ScrollBarFirst bar(this, QFileInfo(path).size() / 3);
   const QTextCharFormat format = keepFormat ? currentCharFormat() : QTextCharFormat();
-  std::unique_ptr<TextLoad> load = TextLoad::ofFile(*document(), path, format, seen, encoding, error);
+  std::unique_ptr<TextLoad> load = TextLoad::ofFile(textDocument(), path, format, pieceWatch(), encoding, error);
   if (!load) return false;
-  startLoad(std::move(load));
+  startLoad(std::move(load), seen);
   setTextCursor(QTextCursor(document()));
   if (keepFormat) setCurrentCharFormat(format);
   return true;
 }
 
 void PlainTextControl::replaceSelection(const QString& text) {
-  runAsOneChange([&] {
-    QTextCursor c = textCursor();
-    insertTextKeepingLineEnds(c, text);
-    c.clearSelection();
-    setTextCursor(c);
+  changeAtCaret([&] {
+    runAsOneChange([&] {
+      QTextCursor c = textCursor();
+      textDocument().insertText(c, text);
+      c.clearSelection();
+      setTextCursor(c);
+    });
   });
 }
 
@@ -122,7 +125,7 @@ void PlainTextControl::replaceSelectionByUser(const QString& text) {
   runAsOneChange([&] {
     QTextCursor c = textCursor();
     c.beginEditBlock();
-    insertTextKeepingLineEnds(c, text);
+    textDocument().insertText(c, text);
     c.endEditBlock();
     c.clearSelection();
     setTextCursor(c);
@@ -142,7 +145,7 @@ void PlainTextControl::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
-  if (handleKeyAtSplit(*this, e)) return;
+  if (handleKeyAtSplit(e)) return;
   if (isReadOnly()) {
     QPlainTextEdit::keyPressEvent(e);
     return;
@@ -152,7 +155,7 @@ void PlainTextControl::keyPressEvent(QKeyEvent* e) {
   // split's mark.
   const bool shiftTab = !tabChangesFocus() && isShiftTab(e);
   QTextCursor at = textCursor();
-  const bool overAtSplit = (typesCharacter(e) || shiftTab) && overwriteMode() && moveToTypeOver(at);
+  const bool overAtSplit = (typesCharacter(e) || shiftTab) && overwriteMode() && textDocument().moveToTypeOver(at);
   if (clearMarksForTyping(at) || overAtSplit) setTextCursor(at);
   if (isLineBreakKey(e)) {
     typeLineBreak();
@@ -175,7 +178,16 @@ void PlainTextControl::keyPressEvent(QKeyEvent* e) {
 // makes for Shift+Enter), the document's own.
 void PlainTextControl::typeLineBreak() {
   const QString indent = indentsNewLines_ ? indentAt(textCursor()) : QString();
-  replaceSelectionByUser(lineEndText(documentLineEnd(*document())) + indent);
+  replaceSelectionByUser(typedLineEnd() + indent);
+}
+
+bool PlainTextControl::handleKeyAtSplit(QKeyEvent* e) {
+  QTextCursor at = textCursor();
+  if (!textDocument().handleKeyAtSplit(at, e, isReadOnly())) return false;
+  setTextCursor(at);
+  ensureCursorVisible();
+  e->accept();
+  return true;
 }
 
 void PlainTextControl::inputMethodEvent(QInputMethodEvent* e) {
@@ -212,13 +224,63 @@ bool PlainTextControl::canInsertFromMimeData(const QMimeData* source) const { re
 
 void PlainTextControl::insertFromMimeData(const QMimeData* source) {
   if (isReadOnly() || !source || !source->hasText()) return;
-  replaceSelectionByUser(withDocumentLineEnds(*document(), source->text()));
+  replaceSelectionByUser(textDocument().withDocumentLineEnds(source->text()));
 }
 
 QMimeData* PlainTextControl::createMimeDataFromSelection() const {
   auto* data = new QMimeData;
-  data->setText(selectedTextWithLineEnds(textCursor()));
+  data->setText(textDocument().selectedText(textCursor()));
   return data;
 }
+
+// --- what programs ask of every face ---
+
+QString waitProgressText(int percent) {
+  return percent >= 100 ? QString() : QStringLiteral("Reading the page: %1%").arg(percent);
+}
+
+QString PlainTextControl::typedLineEnd() const { return lineEndText(textDocument().lineEnd()); }
+
+void PlainTextControl::pasteText(const QString& text) {
+  if (isReadOnly()) return;
+  changeAtCaret([&] { replaceSelectionByUser(textDocument().withDocumentLineEnds(text)); });
+}
+
+QRect PlainTextControl::selectionRect() const {
+  const QTextCursor c = textCursor();
+  QTextCursor start(c);
+  start.setPosition(c.selectionStart());
+  QTextCursor end(c);
+  end.setPosition(c.selectionEnd());
+  return cursorRect(start).united(cursorRect(end));
+}
+
+bool PlainTextControl::hasText() const { return !textDocument().isEmpty(); }
+
+void PlainTextControl::cutToClipboard() {
+  if (!isReadOnly()) changeAtCaret([this] { cut(); });
+}
+
+void PlainTextControl::copyToClipboard() { copy(); }
+
+void PlainTextControl::pasteFromClipboard() {
+  if (!isReadOnly()) changeAtCaret([this] { paste(); });
+}
+
+void PlainTextControl::undoLastChange() {
+  finishLoading();
+  if (!isReadOnly()) undo();
+}
+
+bool PlainTextControl::canUndo() const {
+  return isLoading() ? textDocument().isModified() : textDocument().isUndoAvailable();
+}
+
+PlainTextControl::UndoStep::UndoStep(PlainTextControl& control) : cursor_(&control.textDocument()) {
+  control.finishLoading();
+  cursor_.beginEditBlock();
+}
+
+PlainTextControl::UndoStep::~UndoStep() { cursor_.endEditBlock(); }
 
 }  // namespace platform

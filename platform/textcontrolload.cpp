@@ -1,21 +1,24 @@
 // How the text control takes a whole new text of megabytes: its first lines at once, the rest a piece at a
-// time from the event loop, while the user reads, scrolls and types in the lines that are in.
+// time from the control's own timer, while the user reads, scrolls and types in the lines that are in.
 //
-// While the rest goes in, the control stands between the program and everything that could read or change
-// the whole text: an event filter on the application lets through only what draws, moves or resizes, and
-// the keys, clicks and wheel turns that type or move in the control; before any other event (a menu, a
-// shortcut, a timer's or a queued call of the program, a drop, a closing window) the rest goes in at
-// once. Keys that type are let through only where what they change lies between whole lines that are
-// in, never in the last line (where the next piece goes on); each such key's lines are noted before and
-// after it, so that once the whole text is in, what was typed meanwhile is one step of the undo history.
+// The control guards its text at its own surface. The faces' operations that read or change the whole
+// text put the rest in first (finishLoading); the programs reach the text through nothing else. The
+// user's changes come through the control's own event handlers: a key, an input method's text, a paste
+// (keyboard or middle button) or a drop lands at once where what it changes lies between whole lines that
+// are in, never in the last line (where the next piece goes on); each such change's lines are noted
+// before and after it, so that once the whole text is in, what was done meanwhile is one step of the undo
+// history. A key that needs more (Ctrl+End, Ctrl+A, Undo) and a change of the last line first wait for
+// the rest.
 
 #include <QAbstractTextDocumentLayout>
 #include <QAbstractUndoItem>
 #include <QApplication>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextDocumentLayout>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QScrollBar>
@@ -38,10 +41,11 @@ constexpr qsizetype kFirstPiece = 64 * 1024;
 constexpr qsizetype kLaterPiece = 8 * 1024;
 constexpr qint64 kTurnNanoseconds = 4'000'000;
 constexpr qint64 kSizeIntervalMilliseconds = 100;
-
-constexpr char kRunsBesideLoading[] = "platform.runsBesideTextLoading";
-
-bool runsBesideLoading(const QObject* o) { return o->property(kRunsBesideLoading).toBool(); }
+// While a command waits for the rest, the window is painted again and the progress told this often.
+constexpr qint64 kWaitPaintMilliseconds = 100;
+// A command that waits for more than this much of a text (bytes of a file, characters of a text) shows
+// the busy pointer and how far the rest has come.
+constexpr qsizetype kBusyRest = 1024 * 1024;
 
 // A block as the document holds it: its formats and its text in runs of one format each.
 struct BlockImage {
@@ -112,6 +116,11 @@ KeyWhileLoading keyWhileLoading(const QKeyEvent* e) {
   const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
   const bool plain = mods == Qt::NoModifier;
   const bool ctrl = mods == Qt::ControlModifier;
+  const bool shift = e->modifiers() & Qt::ShiftModifier;
+  // The clipboard's keys: copying reads only the selection, among the lines that are in; cutting and
+  // pasting change the text there, as typing does.
+  if (e->matches(QKeySequence::Copy)) return KeyWhileLoading::Moves;
+  if (e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Paste)) return KeyWhileLoading::Types;
   switch (e->key()) {
     case Qt::Key_Shift:
     case Qt::Key_Control:
@@ -134,7 +143,7 @@ KeyWhileLoading keyWhileLoading(const QKeyEvent* e) {
       return plain ? KeyWhileLoading::Moves : KeyWhileLoading::Waits;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
-      return plain || ctrl ? KeyWhileLoading::Types : KeyWhileLoading::Waits;
+      return (plain || ctrl) && !(ctrl && shift) ? KeyWhileLoading::Types : KeyWhileLoading::Waits;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Tab:
@@ -147,89 +156,144 @@ KeyWhileLoading keyWhileLoading(const QKeyEvent* e) {
   return plain && !text.isEmpty() && text.at(0).isPrint() ? KeyWhileLoading::Types : KeyWhileLoading::Waits;
 }
 
+// What an event to the control (or its viewport) does while the text goes in: a change of the text
+// that the user makes (noted as one), something that needs the whole text first, or neither.
+enum class EventWhileLoading { Other, UserEdit, NeedsAll };
+
+EventWhileLoading eventWhileLoading(const QEvent* e, bool readOnly) {
+  switch (e->type()) {
+    case QEvent::KeyPress:
+      switch (keyWhileLoading(static_cast<const QKeyEvent*>(e))) {
+        case KeyWhileLoading::Moves: return EventWhileLoading::Other;
+        case KeyWhileLoading::Types: return readOnly ? EventWhileLoading::Other : EventWhileLoading::UserEdit;
+        case KeyWhileLoading::Waits: return EventWhileLoading::NeedsAll;
+      }
+      break;
+    case QEvent::InputMethod:
+      return !readOnly && !static_cast<const QInputMethodEvent*>(e)->commitString().isEmpty()
+                 ? EventWhileLoading::UserEdit
+                 : EventWhileLoading::Other;
+    case QEvent::MouseButtonRelease:
+      // The middle button pastes the selection of another program where the system has one.
+      return !readOnly && static_cast<const QMouseEvent*>(e)->button() == Qt::MiddleButton
+                 ? EventWhileLoading::UserEdit
+                 : EventWhileLoading::Other;
+    case QEvent::Drop:
+      return readOnly ? EventWhileLoading::Other : EventWhileLoading::UserEdit;
+    default:
+      break;
+  }
+  return EventWhileLoading::Other;
+}
+
 }  // namespace
 
 class PlainTextControl::Loading final : public QObject {
  public:
-  Loading(PlainTextControl& control, std::unique_ptr<TextLoad> load, bool undoAfter)
-      : control_(control), doc_(*control.document()), load_(std::move(load)), undoAfter_(undoAfter) {
+  Loading(PlainTextControl& control, std::unique_ptr<TextLoad> load, bool undoAfter, TextLoad::Seen seen)
+      : control_(control), doc_(control.textDocument()), load_(std::move(load)), undoAfter_(undoAfter) {
+    if (seen) watchers_.push_back({std::move(seen), {}});
     connect(&doc_, &QTextDocument::contentsChange, this, &Loading::noteChange);
     turn_.setInterval(0);
     connect(&turn_, &QTimer::timeout, &control_, [&control] { control.putInLoadPieces(/*all=*/false); });
   }
-  ~Loading() override { qApp->removeEventFilter(this); }
   Loading(const Loading&) = delete;
   Loading& operator=(const Loading&) = delete;
 
   bool undoAfter() const { return undoAfter_; }
 
+  // A piece went in: those who follow the text as it goes in are told.
+  void seen(QStringView lines, int at, const std::vector<int>& splits) {
+    for (std::size_t k = 0; k < watchers_.size(); ++k)
+      if (watchers_[k].piece) watchers_[k].piece(lines, at, splits);
+  }
+  void follow(TextLoad::Seen piece, std::function<void()> end) { watchers_.push_back({std::move(piece), std::move(end)}); }
+  // Whether a change noted as one is being made now.
+  bool capturing() const { return capturing_; }
+
   // The first piece, as one change the control reports; true when it was the whole text. Otherwise the
-  // rest follows from the event loop.
+  // rest follows from the control's timer.
   bool putInFirst() {
     puttingIn_ = true;
     const bool done = load_->putIn(kFirstPiece);
     puttingIn_ = false;
     settled_ = done;
-    if (!done) {
-      qApp->installEventFilter(this);
-      turn_.start();
-    }
+    if (!done) turn_.start();
     return done;
   }
 
   // Pieces for one turn of the event loop (all the rest with `all`), unseen by the document's watchers:
-  // it is still the text that went in, not a change of it. True when the whole text is in.
+  // it is still the text that went in, not a change of it. True when the whole text is in. All the rest
+  // goes in with the busy pointer, the window painted again and the progress told a few times a second.
   bool putInMore(bool all) {
     QElapsedTimer clock;
     clock.start();
-    const bool modified = doc_.isModified();
     QAbstractTextDocumentLayout* layout = doc_.documentLayout();
     // Lines going in below the screen change only the scroll bar, which follows a few times a second (its
     // length is found by laying out the last screenful of lines); lines going in on the screen show.
     const bool endShown = control_.cursorRect(QTextCursor(doc_.lastBlock())).top() < control_.viewport()->height();
     bool done = false;
-    {
-      const QSignalBlocker quiet(&doc_);
-      const QSignalBlocker quietLayout(layout);
-      puttingIn_ = true;
-      while (!done && (all || clock.nsecsElapsed() < kTurnNanoseconds)) done = load_->putIn(kLaterPiece);
-      puttingIn_ = false;
-      doc_.setModified(modified);
+    // A wait for a long rest: the user sees that the program works, and how far it has come.
+    const bool busy = all && load_->rest() > kBusyRest;
+    if (busy) {
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+      showProgress(load_->doneFraction());
     }
-    if (done || !sizeShown_.isValid() || sizeShown_.elapsed() >= kSizeIntervalMilliseconds) {
-      Q_EMIT layout->documentSizeChanged(layout->documentSize());
-      sizeShown_.start();
+    while (!done) {
+      const qint64 until = (all ? clock.elapsed() + kWaitPaintMilliseconds : 0) * 1'000'000 + kTurnNanoseconds;
+      {
+        const bool modified = doc_.isModified();
+        const QSignalBlocker quiet(&doc_);
+        const QSignalBlocker quietLayout(layout);
+        puttingIn_ = true;
+        while (!done && clock.nsecsElapsed() < until) done = load_->putIn(kLaterPiece);
+        puttingIn_ = false;
+        doc_.setModified(modified);
+      }
+      if (done || !sizeShown_.isValid() || sizeShown_.elapsed() >= kSizeIntervalMilliseconds) {
+        Q_EMIT layout->documentSizeChanged(layout->documentSize());
+        sizeShown_.start();
+      }
+      if (!all) break;
+      if (busy && !done) showProgress(load_->doneFraction());
+    }
+    if (busy) {
+      Q_EMIT control_.waitProgress(100);
+      QGuiApplication::restoreOverrideCursor();
     }
     if (endShown) Q_EMIT layout->update();
     return done;
   }
 
-  // The whole text is in: the undo history goes on again, with what was typed meanwhile as its one step
-  // (where every change was a noted key's and the lines kept their line ends).
+  // The whole text is in: the undo history goes on again, with what was done meanwhile as its one step
+  // (where every change was a noted one of the user's and the lines kept their line ends).
   void settle() {
     abandon();
     doc_.setUndoRedoEnabled(undoAfter_);
     if (undoAfter_ && !edits_.empty() && undoable_ && !capturing_ && !load_->changedCommonLineEnd())
       doc_.appendUndoItem(new EditsWhileLoading(doc_, std::move(edits_)));
+    // Those who followed the text hear that it is all in once control is back in the event loop (they
+    // may change the text, which whatever put the rest in now may be reading).
+    for (Watcher& w : watchers_)
+      if (w.end) QMetaObject::invokeMethod(&control_, std::move(w.end), Qt::QueuedConnection);
+    watchers_.clear();
   }
 
   // No more pieces: another text takes the document's place.
   void abandon() {
     settled_ = true;
     turn_.stop();
-    qApp->removeEventFilter(this);
   }
 
-  // A key or an input method's text for the control, delivered by `deliver`: one that types is noted, or
-  // waits for the rest of the text where it would change the last line that is in.
-  bool deliverTyping(QEvent* e, const std::function<bool()>& deliver) {
-    const bool types = e->type() == QEvent::KeyPress
-                           ? keyWhileLoading(static_cast<QKeyEvent*>(e)) == KeyWhileLoading::Types
-                           : !static_cast<QInputMethodEvent*>(e)->commitString().isEmpty();
-    if (!types) return deliver();
+  // A change at the caret (the user's, or the program's insertion there), and also at document position
+  // `at` where it is given (where a drop or the middle button puts text), made by `deliver`: noted, or,
+  // where it would change the last line that is in, made once the rest is in.
+  bool deliverEdit(const std::function<bool()>& deliver, int at = -1) {
     const QTextCursor caret = control_.textCursor();
-    const int first = std::max(0, doc_.findBlock(caret.selectionStart()).blockNumber() - 1);
-    const int last = doc_.findBlock(caret.selectionEnd()).blockNumber() + 1;
+    const int from = at < 0 ? caret.selectionStart() : std::min(at, caret.selectionStart());
+    const int to = std::max(at, caret.selectionEnd());
+    const int first = std::max(0, doc_.findBlock(from).blockNumber() - 1);
+    const int last = doc_.findBlock(to).blockNumber() + 1;
     if (last >= doc_.blockCount() - 1) {
       control_.finishLoading();
       return deliver();
@@ -237,6 +301,7 @@ class PlainTextControl::Loading final : public QObject {
     const QTextBlock lastBlock = doc_.findBlockByNumber(last);
     const int blocks = doc_.blockCount();
     const int revision = doc_.revision();
+    const bool modified = doc_.isModified();
     LoadEdit edit{first, imagesOf(doc_, first, last - first + 1), {}};
     captureFrom_ = doc_.findBlockByNumber(first).position();
     captureTail_ = doc_.characterCount() - (lastBlock.position() + lastBlock.length() - 1);
@@ -245,7 +310,13 @@ class PlainTextControl::Loading final : public QObject {
     const bool delivered = deliver();
     if (!self || settled_) return delivered;
     capturing_ = false;
-    if (doc_.revision() == revision) return delivered;
+    if (doc_.revision() == revision) {
+      // Nothing changed (a key the face swallowed, a paste of nothing): the document is as modified as it
+      // was.
+      if (!modified) doc_.setModified(false);
+      return delivered;
+    }
+    doc_.setModified(true);
     const int count = int(edit.before.size()) + doc_.blockCount() - blocks;
     if (count < 1) {
       undoable_ = false;
@@ -256,118 +327,17 @@ class PlainTextControl::Loading final : public QObject {
     return delivered;
   }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    // (Events sent while a piece goes in wait for it: the piece is never cut short.)
-    if (!puttingIn_ && !settled_ && !mayGoOn(watched, e)) control_.finishLoading();
-    return false;
-  }
-
  private:
-  // Whether an event may go on while the text goes in: it runs none of the program's code (it draws, it
-  // tells a widget of a change to it, it is one of Qt's own timers), or it types or moves in the control.
-  bool mayGoOn(QObject* o, QEvent* e) const {
-    // What comes to a window from the window system goes on to its widgets, where it is looked at.
-    if (o->isWindowType()) return true;
-    switch (e->type()) {
-      case QEvent::Paint:
-      case QEvent::UpdateRequest:
-      case QEvent::UpdateLater:
-      case QEvent::LayoutRequest:
-      case QEvent::Resize:
-      case QEvent::Move:
-      case QEvent::Show:
-      case QEvent::Hide:
-      case QEvent::ShowToParent:
-      case QEvent::HideToParent:
-      case QEvent::Expose:
-      case QEvent::PlatformSurface:
-      case QEvent::Polish:
-      case QEvent::PolishRequest:
-      case QEvent::ChildAdded:
-      case QEvent::ChildPolished:
-      case QEvent::ChildRemoved:
-      case QEvent::StyleChange:
-      case QEvent::FontChange:
-      case QEvent::PaletteChange:
-      case QEvent::ScreenChangeInternal:
-      case QEvent::WindowActivate:
-      case QEvent::WindowDeactivate:
-      case QEvent::ActivationChange:
-      case QEvent::ApplicationStateChange:
-      case QEvent::ApplicationActivate:
-      case QEvent::ApplicationDeactivate:
-      case QEvent::FocusIn:
-      case QEvent::FocusOut:
-      case QEvent::FocusAboutToChange:
-      case QEvent::Enter:
-      case QEvent::Leave:
-      case QEvent::HoverEnter:
-      case QEvent::HoverLeave:
-      case QEvent::HoverMove:
-      case QEvent::CursorChange:
-      case QEvent::ToolTip:
-      case QEvent::ToolTipChange:
-      case QEvent::StatusTip:
-      case QEvent::InputMethodQuery:
-      case QEvent::WinIdChange:
-      case QEvent::WindowTitleChange:
-      case QEvent::ModifiedChange:
-      case QEvent::WindowStateChange:
-      case QEvent::ZOrderChange:
-      case QEvent::DynamicPropertyChange:
-      case QEvent::NonClientAreaMouseMove:
-      case QEvent::KeyRelease:
-      case QEvent::ActionAdded:
-      case QEvent::ActionChanged:
-      case QEvent::ActionRemoved:
-      case QEvent::EnabledChange:
-      case QEvent::ParentChange:
-      case QEvent::ParentAboutToChange:
-      case QEvent::WindowIconChange:
-      case QEvent::IconTextChange:
-      case QEvent::ReadOnlyChange:
-      case QEvent::ContentsRectChange:
-      case QEvent::LayoutDirectionChange:
-      case QEvent::MouseTrackingChange:
-      case QEvent::ToolBarChange:
-      case QEvent::StyleAnimationUpdate:
-      case QEvent::DeferredDelete:
-        return true;
-      case QEvent::MouseMove:
-        return static_cast<const QMouseEvent*>(e)->buttons() == Qt::NoButton || inControl(o);
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::Wheel:
-        return inControl(o);
-      case QEvent::MetaCall:
-        // A call queued by the control itself, by the timer that drives Qt's animations, or by an object
-        // marked as keeping away from the text.
-        return inControl(o) || runsBesideLoading(o) || o->inherits("QAbstractAnimationTimer") ||
-               o->inherits("QUnifiedTimer");
-      case QEvent::Timer:
-        // The program's timers are QTimers; Qt's own time its drawing and the keyboard's repeat.
-        return o == &turn_ || inControl(o) || runsBesideLoading(o) || !qobject_cast<const QTimer*>(o);
-      case QEvent::ShortcutOverride:
-        // Only asks whether the key is a shortcut: a shortcut that goes off comes as its own event.
-        return true;
-      case QEvent::KeyPress:
-        return o == &control_ && keyWhileLoading(static_cast<const QKeyEvent*>(e)) != KeyWhileLoading::Waits;
-      case QEvent::InputMethod:
-        return o == &control_;
-      default:
-        return false;
-    }
+  // Tells the window how far the rest has come, and paints it again (the events that would paint it wait
+  // for the command that waits here). A window that is painting now is not painted again from within.
+  void showProgress(double done) {
+    Q_EMIT control_.waitProgress(std::min(99, int(done * 100)));
+    QWidget* window = control_.window();
+    if (window->isVisible() && !window->paintingActive() && !control_.viewport()->paintingActive()) window->repaint();
   }
 
-  bool inControl(const QObject* o) const {
-    for (; o; o = o->parent())
-      if (o == &control_) return true;
-    return false;
-  }
-
-  // A change of the text between pieces: a noted key's must stay within its lines; any other after a
-  // noted key's leaves what was typed out of the undo history (its notes would no longer fit the text).
+  // A change of the text between pieces: a noted one must stay within its lines; any other after a
+  // noted one leaves what was done out of the undo history (its notes would no longer fit the text).
   void noteChange(int from, int /*removed*/, int added) {
     if (puttingIn_) return;
     if (capturing_) {
@@ -377,10 +347,16 @@ class PlainTextControl::Loading final : public QObject {
     if (!edits_.empty()) undoable_ = false;
   }
 
+  struct Watcher {
+    TextLoad::Seen piece;
+    std::function<void()> end;
+  };
+
   PlainTextControl& control_;
-  QTextDocument& doc_;
+  TextDocument& doc_;
   std::unique_ptr<TextLoad> load_;
   bool undoAfter_;
+  std::vector<Watcher> watchers_;
   QTimer turn_;
   bool puttingIn_ = false;
   bool settled_ = false;
@@ -392,11 +368,15 @@ class PlainTextControl::Loading final : public QObject {
   int captureTail_ = 0;
 };
 
-void runsBesideTextLoading(QObject& object) { object.setProperty(kRunsBesideLoading, true); }
-
 // (Made and destroyed here, where a loading is known whole.)
-PlainTextControl::PlainTextControl(QWidget* parent) : QPlainTextEdit(parent) {
+PlainTextControl::PlainTextControl(QWidget* parent) : QPlainTextEdit(parent), text_(new TextDocument(this)) {
   mapLargeBlocks();  // plaintext.h
+  text_->setDocumentLayout(new QPlainTextDocumentLayout(text_));
+  // The control's document is of our class, in place of the editor's own (which goes with it).
+  const QTextDocument* own = QPlainTextEdit::document();
+  text_->setDefaultFont(own->defaultFont());
+  text_->setDocumentMargin(own->documentMargin());
+  setDocument(text_);
   setTabChangesFocus(false);
 }
 
@@ -404,15 +384,27 @@ PlainTextControl::~PlainTextControl() = default;
 
 bool PlainTextControl::isLoading() const { return loading_ != nullptr; }
 
-void PlainTextControl::startLoad(std::unique_ptr<TextLoad> load) {
+void PlainTextControl::startLoad(std::unique_ptr<TextLoad> load, TextLoad::Seen seen) {
   // A text still going in gives way to the new one.
-  const bool undo = loading_ ? loading_->undoAfter() : document()->isUndoRedoEnabled();
+  const bool undo = loading_ ? loading_->undoAfter() : textDocument().isUndoRedoEnabled();
   if (loading_) {
     loading_->abandon();
     loading_.release()->deleteLater();
   }
-  loading_.reset(new Loading(*this, std::move(load), undo));
+  loading_.reset(new Loading(*this, std::move(load), undo, std::move(seen)));
   if (loading_->putInFirst()) endLoad();
+}
+
+TextLoad::Seen PlainTextControl::pieceWatch() {
+  return [this](QStringView lines, int at, const std::vector<int>& splits) {
+    if (loading_) loading_->seen(lines, at, splits);
+  };
+}
+
+bool PlainTextControl::followLoad(TextLoad::Seen piece, std::function<void()> end) {
+  if (!loading_) return false;
+  loading_->follow(std::move(piece), std::move(end));
+  return true;
 }
 
 void PlainTextControl::putInLoadPieces(bool all) {
@@ -424,18 +416,62 @@ void PlainTextControl::putInLoadPieces(bool all) {
 
 void PlainTextControl::finishLoading() const { const_cast<PlainTextControl*>(this)->putInLoadPieces(/*all=*/true); }
 
+void PlainTextControl::finishLoadingFor(int place) const {
+  if (loading_ && place < textDocument().toExternalPosition(textDocument().lastBlock().position())) return;
+  finishLoading();
+}
+
 void PlainTextControl::endLoad() {
-  // The loading may be at work further up (its timer, its event filter, a key it delivers): it goes once
-  // control is back in the event loop.
+  // The loading may be at work further up (its timer, a change it delivers): it goes once control is
+  // back in the event loop.
   Loading* ended = loading_.release();
   ended->settle();
   ended->deleteLater();
 }
 
+bool PlainTextControl::deliverUserEdit(QEvent* e, const std::function<bool()>& deliver) {
+  switch (loading_ ? eventWhileLoading(e, isReadOnly()) : EventWhileLoading::Other) {
+    case EventWhileLoading::Other: return deliver();
+    case EventWhileLoading::NeedsAll: finishLoading(); return deliver();
+    case EventWhileLoading::UserEdit: {
+      // What a drop or the middle button brings goes in where the mouse is.
+      int at = -1;
+      if (e->type() == QEvent::Drop) at = cursorForPosition(static_cast<QDropEvent*>(e)->position().toPoint()).position();
+      if (e->type() == QEvent::MouseButtonRelease)
+        at = cursorForPosition(static_cast<QMouseEvent*>(e)->position().toPoint()).position();
+      return loading_->deliverEdit(deliver, at);
+    }
+  }
+  return deliver();
+}
+
+void PlainTextControl::changeAtCaret(const std::function<void()>& change) {
+  if (!loading_ || loading_->capturing()) {
+    change();
+    return;
+  }
+  loading_->deliverEdit([&] {
+    change();
+    return true;
+  });
+}
+
 bool PlainTextControl::event(QEvent* e) {
   if (loading_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod))
-    return loading_->deliverTyping(e, [this, e] { return QPlainTextEdit::event(e); });
+    return deliverUserEdit(e, [this, e] { return QPlainTextEdit::event(e); });
   return QPlainTextEdit::event(e);
+}
+
+bool PlainTextControl::viewportEvent(QEvent* e) {
+  if (loading_ && (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::Drop))
+    return deliverUserEdit(e, [this, e] { return QPlainTextEdit::viewportEvent(e); });
+  return QPlainTextEdit::viewportEvent(e);
+}
+
+void PlainTextControl::contextMenuEvent(QContextMenuEvent* e) {
+  // The editor's own menu (Undo, Cut, Paste, Select All...) acts on the whole text.
+  if (contextMenuPolicy() == Qt::DefaultContextMenu) finishLoading();
+  QPlainTextEdit::contextMenuEvent(e);
 }
 
 }  // namespace platform

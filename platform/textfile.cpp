@@ -57,33 +57,68 @@ QByteArray encodeWindows1252(const QString& text, bool* ok) {
   return out;
 }
 
-bool isValidUtf8(const QByteArray& bytes) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-  const qsizetype n = bytes.size();
-  qsizetype i = 0;
-  while (i < n) {
-    const unsigned char c = p[i];
-    if (c < 0x80) {
+namespace {
+
+// Looks through bytes that come in pieces for what decides their encoding: whether they are valid UTF-8
+// (a character may be cut at a piece's end) and whether any is beyond ASCII.
+class EncodingCheck {
+ public:
+  void feed(QByteArrayView piece) {
+    if (!valid_) return;
+    const auto* p = reinterpret_cast<const unsigned char*>(piece.data());
+    const qsizetype n = piece.size();
+    qsizetype i = 0;
+    // The rest of a character cut at the last piece's end.
+    while (i < n && pending_ > 0) {
+      if (!continues(p[i++])) return;
+    }
+    while (i < n) {
+      const unsigned char c = p[i];
+      if (c < 0x80) {
+        ++i;
+        continue;
+      }
+      ascii_ = false;
+      if (c >= 0xC2 && c <= 0xDF) start(1, c & 0x1F);
+      else if (c >= 0xE0 && c <= 0xEF) start(2, c & 0x0F);
+      else if (c >= 0xF0 && c <= 0xF4) start(3, c & 0x07);
+      else valid_ = false;
       ++i;
-      continue;
+      while (valid_ && i < n && pending_ > 0) continues(p[i++]);
+      if (!valid_) return;
     }
-    int extra;
-    char32_t cp;
-    if (c >= 0xC2 && c <= 0xDF) { extra = 1; cp = c & 0x1F; }
-    else if (c >= 0xE0 && c <= 0xEF) { extra = 2; cp = c & 0x0F; }
-    else if (c >= 0xF0 && c <= 0xF4) { extra = 3; cp = c & 0x07; }
-    else return false;
-    for (int k = 1; k <= extra; ++k) {
-      if (i + k >= n) return false;
-      const unsigned char cc = p[i + k];
-      if ((cc & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-      return false;
-    i += extra + 1;
   }
-  return true;
+  // Whether all the bytes are valid UTF-8, once the last piece was fed.
+  bool validUtf8() const { return valid_ && pending_ == 0; }
+  bool ascii() const { return ascii_; }
+
+ private:
+  void start(int extra, char32_t bits) {
+    extra_ = pending_ = extra;
+    cp_ = bits;
+  }
+  bool continues(unsigned char cc) {
+    if ((cc & 0xC0) != 0x80) return valid_ = false;
+    cp_ = (cp_ << 6) | (cc & 0x3F);
+    if (--pending_ == 0 && ((extra_ == 2 && (cp_ < 0x800 || (cp_ >= 0xD800 && cp_ <= 0xDFFF))) ||
+                            (extra_ == 3 && (cp_ < 0x10000 || cp_ > 0x10FFFF))))
+      valid_ = false;
+    return valid_;
+  }
+
+  bool valid_ = true;
+  bool ascii_ = true;
+  int extra_ = 0;
+  int pending_ = 0;
+  char32_t cp_ = 0;
+};
+
+}  // namespace
+
+bool isValidUtf8(const QByteArray& bytes) {
+  EncodingCheck check;
+  check.feed(bytes);
+  return check.validUtf8();
 }
 
 namespace {
@@ -115,13 +150,20 @@ bool isValidUtf16(qint64 size) { return size % 2 == 0; }
 
 TextEncoding detectEncoding(const QByteArray& bytes) {
   if (const TextEncoding e = utf16MarkOf(bytes); isUtf16(e) && isValidUtf16(bytes.size())) return e;
-  bool ascii = true;
-  for (char c : bytes)
-    if (static_cast<unsigned char>(c) >= 0x80) {
-      ascii = false;
-      break;
-    }
-  return !ascii && isValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+  EncodingCheck check;
+  check.feed(bytes);
+  return !check.ascii() && check.validUtf8() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+TextEncoding detectEncoding(const ByteChunks& chunks) {
+  qint64 size = 0;
+  for (const QByteArray& c : chunks) size += c.size();
+  QByteArray head;  // the first two bytes, where a byte-order mark stands
+  for (auto c = chunks.begin(); c != chunks.end() && head.size() < 2; ++c) head += c->left(2 - head.size());
+  if (const TextEncoding e = utf16MarkOf(head); isUtf16(e) && isValidUtf16(size)) return e;
+  EncodingCheck check;
+  for (const QByteArray& c : chunks) check.feed(c);
+  return !check.ascii() && check.validUtf8() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 }
 
 QString decodeText(const QByteArray& bytes, TextEncoding* encoding) {
@@ -206,6 +248,26 @@ bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
       }, error, &size))
     return false;
   bytes = std::move(out);
+  return true;
+}
+
+bool readFileChunks(const QString& path, ByteChunks& chunks, QString* error) {
+  constexpr qsizetype kChunk = 1 << 20;
+  ByteChunks out;
+  if (!readFilePieces(path, [&](QByteArrayView piece) {
+        while (!piece.isEmpty()) {
+          if (out.empty() || out.back().size() >= kChunk) {
+            out.emplace_back();
+            out.back().reserve(kChunk);
+          }
+          const qsizetype n = std::min(piece.size(), kChunk - out.back().size());
+          out.back().append(piece.first(n));
+          piece = piece.sliced(n);
+        }
+        return true;
+      }, error))
+    return false;
+  chunks = std::move(out);
   return true;
 }
 

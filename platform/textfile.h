@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
+#include <deque>
 #include <functional>
 
 namespace platform {
@@ -26,6 +27,11 @@ bool isValidUtf8(const QByteArray& bytes);
 // UTF-16 when the bytes begin with its byte-order mark and are valid UTF-16; UTF-8 when they are valid
 // UTF-8 and not all ASCII; Windows-1252 otherwise.
 TextEncoding detectEncoding(const QByteArray& bytes);
+// A file's bytes in pieces of about a megabyte, in order: a reader that lets each piece go once it is
+// used never holds the whole file twice.
+using ByteChunks = std::deque<QByteArray>;
+// The same for bytes held in pieces, as if they were one.
+TextEncoding detectEncoding(const ByteChunks& chunks);
 QString decodeText(const QByteArray& bytes, TextEncoding* encoding = nullptr);
 // A text in a known encoding decoded a piece of its bytes at a time, as decodeText decodes it whole: a
 // character cut at a piece's end comes with the next piece.
@@ -47,6 +53,8 @@ QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* 
 // Reads a whole file; false with a reason in *error when it cannot be read. Only a regular file is read:
 // a folder fails with "Is a directory", a pipe, device or socket at once with "Not a regular file".
 bool readFileBytes(const QString& path, QByteArray& bytes, QString* error = nullptr);
+// The same, into pieces of about a megabyte.
+bool readFileChunks(const QString& path, ByteChunks& chunks, QString* error = nullptr);
 bool readTextFile(const QString& path, QString& text, TextEncoding* encoding = nullptr, QString* error = nullptr);
 // The same reading, piece by piece: `piece` gets the file's bytes in order (and stops the reading by
 // returning false); *size, when asked, the file's size before the first piece.

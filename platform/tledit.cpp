@@ -193,8 +193,8 @@ void followComments(QStringView lines, bool& inComment, const std::function<void
 // Lines, for the control's line and position, are the text's: a long line split into several blocks
 // for the screen (plaintext.h) is one line.
 
-int lineCount(const QTextDocument& doc) {
-  if (!hasSplitLines(doc)) return doc.blockCount();
+int lineCount(const TextDocument& doc) {
+  if (!doc.hasSplitLines()) return doc.blockCount();
   int lines = 1;
   for (QTextBlock b = doc.begin(); b.next().isValid(); b = b.next())
     if (!continuesInNextBlock(b)) ++lines;
@@ -202,8 +202,8 @@ int lineCount(const QTextDocument& doc) {
 }
 
 // The first block of a line (from 1, clamped to the lines there are).
-QTextBlock blockOfLine(const QTextDocument& doc, int line) {
-  if (!hasSplitLines(doc)) return doc.findBlockByNumber(std::clamp(line, 1, doc.blockCount()) - 1);
+QTextBlock blockOfLine(const TextDocument& doc, int line) {
+  if (!doc.hasSplitLines()) return doc.findBlockByNumber(std::clamp(line, 1, doc.blockCount()) - 1);
   QTextBlock b = doc.begin();
   for (int n = 1; n < line && b.next().isValid(); b = b.next())
     if (!continuesInNextBlock(b)) ++n;
@@ -212,9 +212,9 @@ QTextBlock blockOfLine(const QTextDocument& doc, int line) {
 }
 
 // The line (from 1) and the position in it of a document position.
-std::pair<int, int> lineAndPos(const QTextDocument& doc, int position) {
+std::pair<int, int> lineAndPos(const TextDocument& doc, int position) {
   const QTextBlock at = doc.findBlock(position);
-  if (!hasSplitLines(doc)) return {at.blockNumber() + 1, position - at.position()};
+  if (!doc.hasSplitLines()) return {at.blockNumber() + 1, position - at.position()};
   int line = 1;
   int lineStart = 0;
   for (QTextBlock b = doc.begin(); b.isValid() && b != at; b = b.next()) {
@@ -294,9 +294,9 @@ TLEdit::TLEdit(QWidget* parent) : PlainTextControl(parent) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
   highlighter_ = new TLEditHighlighter(this);
   // The highlighter colours only the lines the control hands it.
-  QObject::disconnect(document(), &QTextDocument::contentsChange, highlighter_, nullptr);
-  connect(document(), &QTextDocument::contentsChange, this, &TLEdit::onContentsChange);
-  connect(document(), &QTextDocument::contentsChanged, this, [this] {
+  QObject::disconnect(&textDocument(), &QTextDocument::contentsChange, highlighter_, nullptr);
+  connect(&textDocument(), &QTextDocument::contentsChange, this, &TLEdit::onContentsChange);
+  connect(&textDocument(), &QTextDocument::contentsChanged, this, [this] {
     if (!colouring_) notifyChange();
   });
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
@@ -308,7 +308,7 @@ TLEdit::TLEdit(QWidget* parent) : PlainTextControl(parent) {
   relayoutTimer_.setSingleShot(true);
   relayoutTimer_.setInterval(200);
   connect(&relayoutTimer_, &QTimer::timeout, this, &TLEdit::relayoutForWidth);
-  blockCount_ = document()->blockCount();
+  blockCount_ = textDocument().blockCount();
   updateTabStops();
 }
 
@@ -341,7 +341,7 @@ void TLEdit::endQuiet(bool changed) {
 
 void TLEdit::onContentsChange(int from, int removed, int added) {
   if (colouring_) return;
-  QTextDocument* doc = document();
+  TextDocument* doc = &textDocument();
   const int count = doc->blockCount();
   const int delta = count - blockCount_;
   blockCount_ = count;
@@ -382,7 +382,7 @@ void TLEdit::onContentsChange(int from, int removed, int added) {
 }
 
 void TLEdit::ensureStates(int last) {
-  QTextDocument* doc = document();
+  TextDocument* doc = &textDocument();
   last = std::min(last, doc->blockCount() - 1);
   if (last < statesValidTo_) return;
   if (statesFromLoad_) {
@@ -433,7 +433,7 @@ void TLEdit::ensureStates(int last) {
 // The text as loaded: the lines have no state, which counts as no comment at either end, but for those
 // noted while loading.
 void TLEdit::ensureStatesFromLoad(int last) {
-  QTextDocument* doc = document();
+  TextDocument* doc = &textDocument();
   QTextBlock b;
   int at = -1;
   for (; loadedStatesUsed_ < loadedStates_.size() && loadedStates_[loadedStatesUsed_].first <= last; ++loadedStatesUsed_) {
@@ -463,7 +463,7 @@ bool TLEdit::keepLoadedStates(int first, int last, int delta) {
   };
   bool inComment = first > 0 && (notedState(first - 1) & kEndsInComment);
   std::vector<std::pair<int, int>> edited;
-  QTextBlock b = document()->findBlockByNumber(first);
+  QTextBlock b = textDocument().findBlockByNumber(first);
   for (int n = first; n <= last && b.isValid(); ++n, b = b.next()) {
     const int start = inComment ? kStartsInComment : 0;
     const QString text = b.text();
@@ -484,7 +484,7 @@ bool TLEdit::keepLoadedStates(int first, int last, int delta) {
   // ones among them get theirs.
   if (statesValidTo_ > first) {
     statesValidTo_ = std::max(last + 1, statesValidTo_ + delta);
-    QTextBlock line = document()->findBlockByNumber(first);
+    QTextBlock line = textDocument().findBlockByNumber(first);
     for (const auto& [number, state] : edited) {
       for (int n = line.blockNumber(); n < number; ++n) line = line.next();
       line.setUserState(state);
@@ -502,8 +502,20 @@ void TLEdit::colourBlock(const QTextBlock& block) {
   if (state >= 0 && (state & kColoured)) return;
   b.setUserState(std::max(state, 0) | kColoured);
   anyColoured_ = true;
+  rehighlight(b);
+}
+
+// Colouring changes no text: the document is as modified as it was, and says nothing of it (while a text
+// goes in, its undo history is off, and the document would take any edit for a change).
+void TLEdit::rehighlight(const QTextBlock& block) {
+  TextDocument& doc = textDocument();
+  const bool modified = doc.isModified();
   ++colouring_;
-  highlighter_->rehighlightBlock(b);
+  {
+    const QSignalBlocker quiet(&doc);
+    highlighter_->rehighlightBlock(block);
+    doc.setModified(modified);
+  }
   --colouring_;
 }
 
@@ -511,11 +523,11 @@ void TLEdit::dropColouring(bool clearFormats) {
   if (!anyColoured_) return;
   anyColoured_ = false;
   ++colouring_;
-  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+  for (QTextBlock b = textDocument().begin(); b.isValid(); b = b.next()) {
     const int state = b.userState();
     if (state < 0 || !(state & kColoured)) continue;
     b.setUserState(state & ~kColoured);
-    if (clearFormats) highlighter_->rehighlightBlock(b);  // colouring is off: the block loses its formats
+    if (clearFormats) rehighlight(b);  // colouring is off: the block loses its formats
   }
   --colouring_;
 }
@@ -550,7 +562,7 @@ void TLEdit::resizeEvent(QResizeEvent* e) {
   // word wrap the width plays no part in the layout, so the old width is passed on. With word wrap a long
   // text gets its new width once the resizing has stopped.
   const bool widthChanged = e->oldSize().isValid() && e->oldSize().width() != e->size().width();
-  if (widthChanged && (!WordWrap() || document()->blockCount() > kLongText)) {
+  if (widthChanged && (!WordWrap() || textDocument().blockCount() > kLongText)) {
     QResizeEvent sameWidth(e->size(), QSize(e->size().width(), e->oldSize().height()));
     QPlainTextEdit::resizeEvent(&sameWidth);
     if (WordWrap()) relayoutTimer_.start();
@@ -568,8 +580,8 @@ void TLEdit::relayoutForWidth() {
 // --- selection ---
 
 QTextCursor TLEdit::cursorAt(int line, int pos) const {
-  finishLoading();  // the place may lie in lines still to go in
-  QTextBlock b = blockOfLine(*document(), line);
+  if (!lineIsIn(line)) finishLoading();  // the place may lie in lines still to go in
+  QTextBlock b = blockOfLine(textDocument(), line);
   pos = std::max(0, pos);
   while (pos > b.length() - 1 && continuesInNextBlock(b)) {
     pos -= b.length() - 1;
@@ -582,8 +594,8 @@ QTextCursor TLEdit::cursorAt(int line, int pos) const {
 
 void TLEdit::FetchSelection() {
   const QTextCursor c = textCursor();
-  std::tie(StartLine, StartPos) = lineAndPos(*document(), c.anchor());
-  std::tie(EndLine, EndPos) = lineAndPos(*document(), c.position());
+  std::tie(StartLine, StartPos) = lineAndPos(textDocument(), c.anchor());
+  std::tie(EndLine, EndPos) = lineAndPos(textDocument(), c.position());
 }
 
 void TLEdit::ApplySelection() {
@@ -597,7 +609,7 @@ void TLEdit::ApplySelection() {
 int TLEdit::SelLength() const {
   const QTextCursor c = textCursor();
   if (!c.hasSelection()) return 0;
-  return toExternalPosition(*document(), c.selectionEnd()) - toExternalPosition(*document(), c.selectionStart());
+  return textDocument().selLength(c);
 }
 
 QString TLEdit::GetSelText() {
@@ -608,13 +620,13 @@ QString TLEdit::GetSelText() {
     c.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
     setTextCursor(c);
   }
-  return selectedTextWithLineEnds(c);
+  return textDocument().selectedText(c);
 }
 
 std::optional<QString> TLEdit::SelTextBlock() const {
   const QTextCursor c = textCursor();
   if (!c.hasSelection()) return std::nullopt;
-  return selectedTextWithLineEnds(c);
+  return textDocument().selectedText(c);
 }
 
 void TLEdit::ReplaceSelFromBlock(const QString& block) { SetSelText(block); }
@@ -632,23 +644,27 @@ void TLEdit::InsertAt(int line, int pos, const QString& text) {
 
 int TLEdit::LineCount() const {
   finishLoading();
-  return lineCount(*document());
+  return lineCount(textDocument());
 }
 
+// Whether a line is wholly in while the rest of a text goes in (the last line that is in may go on in
+// the next piece): it is read without waiting for the rest.
+bool TLEdit::lineIsIn(int line) const { return isLoading() && line >= 1 && line < lineCount(textDocument()); }
+
 int TLEdit::LineLength(int line) const {
-  if (line < 1 || line > LineCount()) return 0;
-  if (!hasSplitLines(*document())) return document()->findBlockByNumber(line - 1).length() - 1;
+  if (!lineIsIn(line) && (line < 1 || line > LineCount())) return 0;
+  if (!textDocument().hasSplitLines()) return textDocument().findBlockByNumber(line - 1).length() - 1;
   return int(LineText(line).size());
 }
 
 QString TLEdit::LineText(int line) const {
-  if (line < 1 || line > LineCount()) return {};
-  return lineText(blockOfLine(*document(), line));
+  if (!lineIsIn(line) && (line < 1 || line > LineCount())) return {};
+  return lineText(blockOfLine(textDocument(), line));
 }
 
 QString TLEdit::Text() const {
   finishLoading();
-  return textWithLineEnds(*document());
+  return textDocument().textWithLineEnds();
 }
 
 // --- files ---
@@ -667,7 +683,7 @@ bool TLEdit::LoadFromFile(const QString& name) {
   std::vector<std::pair<int, int>> states = std::exchange(loadedStates_, {});
   const bool endsInComment = std::exchange(loadEndsInComment_, false);
   const bool loaded = loadText(name, &encoding, &lastError_, /*keepFormat=*/false,
-                               [this](QStringView lines, int at) { noteLoadedComments(lines, at); });
+                               [this](QStringView lines, int at, const std::vector<int>&) { noteLoadedComments(lines, at); });
   loading_ = false;
   if (loaded) {
     loadedStatesUsed_ = 0;
@@ -677,15 +693,15 @@ bool TLEdit::LoadFromFile(const QString& name) {
     encoding_ = encoding;
     // The mark stays out of the text, where the caret could go before it and typing push it off the
     // file's start.
-    byteOrderMark_ = document()->characterAt(0) == QChar(QChar::ByteOrderMark);
+    byteOrderMark_ = textDocument().characterAt(0) == QChar(QChar::ByteOrderMark);
     if (byteOrderMark_) {
-      const bool undo = document()->isUndoRedoEnabled();
-      document()->setUndoRedoEnabled(false);
-      QTextCursor(document()).deleteChar();
-      document()->setUndoRedoEnabled(undo);
+      const bool undo = textDocument().isUndoRedoEnabled();
+      textDocument().setUndoRedoEnabled(false);
+      QTextCursor(&textDocument()).deleteChar();
+      textDocument().setUndoRedoEnabled(undo);
     }
-    setTextCursor(QTextCursor(document()));
-    document()->setModified(false);
+    setTextCursor(QTextCursor(&textDocument()));
+    textDocument().setModified(false);
   } else {
     // The text stays as it was, and what was noted of it.
     loadedStates_ = std::move(states);
@@ -695,14 +711,14 @@ bool TLEdit::LoadFromFile(const QString& name) {
   return loaded;
 }
 
-void TLEdit::afterLoadPiece() { blockCount_ = document()->blockCount(); }
+void TLEdit::afterLoadPiece() { blockCount_ = textDocument().blockCount(); }
 
 // A piece of the page went in at document position `at`: the comment states of its blocks are noted.
 // The piece's first characters went on the block the page ended with (its states are found again from
 // its start); where no line is split for the screen, blocks are the piece's lines, read from `lines` at
 // once, else block by block.
 void TLEdit::noteLoadedComments(QStringView lines, int at) {
-  QTextBlock b = document()->findBlock(at);
+  QTextBlock b = textDocument().findBlock(at);
   const int first = b.blockNumber();
   while (!loadedStates_.empty() && loadedStates_.back().first >= first) loadedStates_.pop_back();
   // A state already set on the continued block from its old note is set again from the new one.
@@ -712,7 +728,7 @@ void TLEdit::noteLoadedComments(QStringView lines, int at) {
     statesValidTo_ = first;
   }
   bool inComment = loadEndsInComment_;
-  if (!hasSplitLines(*document())) {
+  if (!textDocument().hasSplitLines()) {
     followComments(lines, inComment, [&](int line, int state) { loadedStates_.emplace_back(first + line, state); });
     loadEndsInComment_ = inComment;
     return;
@@ -734,8 +750,8 @@ bool TLEdit::SaveToFile(const QString& name) {
   QString text;
   if (MacStyleSave || UnixStyleSave) {
     const QString end = MacStyleSave ? QStringLiteral("\r") : QStringLiteral("\n");
-    text.reserve(document()->characterCount() + document()->blockCount());
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+    text.reserve(textDocument().characterCount() + textDocument().blockCount());
+    for (QTextBlock b = textDocument().begin(); b.isValid(); b = b.next()) {
       text += blockText(b);
       if (b.next().isValid() && !continuesInNextBlock(b)) text += end;
     }
@@ -749,15 +765,15 @@ bool TLEdit::SaveToFile(const QString& name) {
   return true;
 }
 
-bool TLEdit::Modified() const { return document()->isModified(); }
+bool TLEdit::Modified() const { return textDocument().isModified(); }
 
-void TLEdit::setModified(bool modified) { document()->setModified(modified); }
+void TLEdit::setModified(bool modified) { textDocument().setModified(modified); }
 
 // --- editing commands ---
 
 void TLEdit::CopyToClipboard() {
   const QTextCursor c = textCursor();
-  if (c.hasSelection()) setClipboardText(selectedTextWithLineEnds(c));
+  if (c.hasSelection()) setClipboardText(textDocument().selectedText(c));
 }
 
 void TLEdit::CutToClipboard() {
@@ -768,7 +784,7 @@ void TLEdit::CutToClipboard() {
 
 void TLEdit::PasteFromClipboard() {
   if (isReadOnly() || !clipboardHasText()) return;
-  replaceSelectionByUser(withDocumentLineEnds(*document(), clipboardText()));
+  pasteText(clipboardText());
 }
 
 void TLEdit::clearSelection() {
@@ -862,7 +878,7 @@ void TLEdit::mouseDoubleClickEvent(QMouseEvent* e) {
   c.setPosition(block.position() + start);
   c.setPosition(block.position() + end, QTextCursor::KeepAnchor);
   setTextCursor(c);
-  if (OnWordClick) OnWordClick(t->kind, text.mid(start, end - start), lineAndPos(*document(), block.position() + start).second);
+  if (OnWordClick) OnWordClick(t->kind, text.mid(start, end - start), lineAndPos(textDocument(), block.position() + start).second);
 }
 
 void TLEdit::changeEvent(QEvent* e) {

@@ -189,7 +189,9 @@ class TLEdit : public PlainTextControl {
   void ensureStatesFromLoad(int last);
   bool keepLoadedStates(int first, int last, int delta);
   void noteLoadedComments(QStringView lines, int at);
+  bool lineIsIn(int line) const;
   void colourBlock(const QTextBlock& block);
+  void rehighlight(const QTextBlock& block);
   void dropColouring(bool clearFormats);
   void onContentsChange(int from, int removed, int added);
   void notifyChange();

@@ -136,7 +136,7 @@ struct SearchText {
   QString text;
   std::vector<int> splits;  // places in text where a split for the screen stands
 
-  explicit SearchText(const QTextDocument& doc) { text = textWithoutSplits(doc, splits); }
+  explicit SearchText(const TextDocument& doc) { text = doc.textWithoutSplits(splits); }
   // The place in text of a document position.
   int placeOf(int position) const {
     // The block after split i starts at document position splits[i] + i + 1.
@@ -179,7 +179,7 @@ void reportNotFound(const QString& text) {
 bool TLEdit::findNext(const Search& s, bool quiet) {
   finishLoading();
   if (s.text.isEmpty()) return false;
-  const SearchText text(*document());
+  const SearchText text(textDocument());
   const QTextCursor c = textCursor();
   const int from = text.placeOf(s.down ? c.selectionEnd() : c.selectionStart());
   const int at = findInText(text.text, s.text, from, s.down, s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive,
@@ -188,7 +188,7 @@ bool TLEdit::findNext(const Search& s, bool quiet) {
     if (!quiet) reportNotFound(s.text);
     return false;
   }
-  QTextCursor found(document());
+  QTextCursor found(&textDocument());
   found.setPosition(text.startAt(at));
   found.setPosition(text.endAt(at + int(s.text.size())), QTextCursor::KeepAnchor);
   setTextCursor(found);
@@ -201,20 +201,20 @@ int TLEdit::replaceAll(const Search& s) {
   const Qt::CaseSensitivity cs = s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
   // Every occurrence in the text as it was, left to right; replaced from the last on, so that the places
   // of those before stay where they were.
-  const SearchText text(*document());
+  const SearchText text(textDocument());
   std::vector<int> places;
   for (int at = findInText(text.text, s.text, 0, true, cs, s.wholeWord); at >= 0;
        at = findInText(text.text, s.text, at + int(s.text.size()), true, cs, s.wholeWord))
     places.push_back(at);
   if (places.empty()) return 0;
   beginQuiet();
-  QTextCursor edit(document());
+  QTextCursor edit(&textDocument());
   edit.beginEditBlock();
   for (auto it = places.rbegin(); it != places.rend(); ++it) {
-    QTextCursor found(document());
+    QTextCursor found(&textDocument());
     found.setPosition(text.startAt(*it));
     found.setPosition(text.endAt(*it + int(s.text.size())), QTextCursor::KeepAnchor);
-    insertTextKeepingLineEnds(found, s.replacement);
+    textDocument().insertText(found, s.replacement);
   }
   edit.endEditBlock();
   endQuiet(true);
@@ -237,7 +237,7 @@ void TLEdit::runSearchDialog(bool replace) {
     const Search& s = *lastSearch_;
     const QTextCursor sel = textCursor();
     const Qt::CaseSensitivity cs = s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    if (sel.hasSelection() && selectedTextWithLineEnds(sel).compare(s.text, cs) == 0) SetSelText(s.replacement);
+    if (sel.hasSelection() && textDocument().selectedText(sel).compare(s.text, cs) == 0) SetSelText(s.replacement);
     findNext(s, false);
   });
   dialog.onReplaceAll([this, &dialog] {
@@ -271,7 +271,7 @@ bool TLEdit::Print() {
   d.printer = &out.qprinter();
   d.allowSelection = textCursor().hasSelection();
   if (!runPrintDialog(d)) return false;
-  QTextDocument copy;
+  TextDocument copy;
   copy.setDefaultFont(font());
   QTextOption option = copy.defaultTextOption();
   option.setTabStopDistance(tabStopDistance());
@@ -279,7 +279,7 @@ bool TLEdit::Print() {
   copy.setDefaultTextOption(option);
   // The text as the control holds it, in a copy that keeps the characters a line cannot hold as
   // themselves as this control does, so that the page shows them as the screen does.
-  setTextKeepingLineEnds(copy, d.selectionOnly ? selectedTextWithLineEnds(textCursor()) : Text());
+  copy.setText(d.selectionOnly ? textDocument().selectedText(textCursor()) : Text());
   if (!out.printDocument(copy)) {
     out.EndDoc();
     lastError_ = out.lastError().isEmpty() ? QStringLiteral("Cannot start printing.") : out.lastError();

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 #include <QListWidget>
-#include <QTextDocument>
+#include <QPlainTextDocumentLayout>
 
 #include "app/HTagDef.h"
 #include "app/FrameWindows.h"
@@ -37,6 +37,9 @@ TToolEd::TToolEd(TObjectlist* TagList, QWidget* parent)
   ui->setupUi(this);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   ui->TabSet1->setTabs(kTabs);
+  code_ = new platform::TextDocument(ui->CodeM);
+  code_->setDocumentLayout(new QPlainTextDocumentLayout(code_));
+  ui->CodeM->setDocument(code_);
 
   using platform::guarded;
   const auto on = [this](QPushButton* b, auto handler) { connect(b, &QPushButton::clicked, this, guarded(handler)); };
@@ -86,10 +89,9 @@ void TToolEd::ShowTagItem(THTag* Item) {
   ui->TagNameE->setText(Item->Name);
   ui->GroupLB->setCurrentIndex(Item->Group >= 0 && Item->Group < ui->GroupLB->count() ? Item->Group : -1);
   // The item's text with its own line ends; lines typed into it end with CR LF.
-  QTextDocument& code = *ui->CodeM->document();
-  platform::setTextKeepingLineEnds(code, Item->Code);
-  platform::setTypedLineEnd(code, platform::LineEnd::CRLF);
-  shownCode_ = platform::textWithLineEnds(code);
+  code_->setText(Item->Code);
+  code_->setTypedLineEnd(platform::LineEnd::CRLF);
+  shownCode_ = code_->textWithLineEnds();
   ui->EndTagCB->setChecked(Item->EndTag);
   ui->BreakCB->setChecked(Item->Break);
   ui->CustomCB->setChecked(Item->Custom);
@@ -149,7 +151,7 @@ void TToolEd::OkBtnClick() {
   if (item->Name != name) item->Name = name;
   item->Group = ui->GroupLB->currentIndex();
   // An item's text that was not edited stays as it was, byte for byte.
-  const QString code = platform::textWithLineEnds(*ui->CodeM->document());
+  const QString code = code_->textWithLineEnds();
   if (code != shownCode_) item->Code = code.left(THTag::MaxText);
   item->EndTag = ui->EndTagCB->isChecked();
   item->Break = ui->BreakCB->isChecked();
@@ -189,7 +191,7 @@ void TToolEd::DeleteBtnClick() {
 }
 
 QString TToolEd::testText() const {
-  const QString code = platform::textWithLineEnds(*ui->CodeM->document());
+  const QString code = code_->textWithLineEnds();
   if (ui->CustomCB->isChecked()) return code;
   if (ui->DateTimeCB->isChecked()) return platform::FormatDateTime(code, QDateTime::currentDateTime());
   const QString name = ui->TagNameE->text();

@@ -6,6 +6,10 @@
 #include <QDialog>
 #include <memory>
 
+namespace platform {
+class TextDocument;
+}
+
 namespace Ui {
 class TToolEd;
 }
@@ -53,6 +57,8 @@ class TToolEd : public QDialog {
   THTag* CurrentItem = nullptr;
   bool Adding = false;
   bool editing_ = false;
+  // The text box's document, which keeps the item's own line ends (lines typed into it end with CR LF).
+  platform::TextDocument* code_ = nullptr;
   // The item's text as the box showed it: an item whose text was not changed keeps its own bytes.
   QString shownCode_;
 };

@@ -107,7 +107,12 @@ TEditForm::TEditForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
           [this](const QPoint& at) { platform::runHandler([&] { SetPopUpItems(at); }); });
   connect(ui->ScrollBar1, &QScrollBar::valueChanged, this,
           [this](int v) { platform::runHandler([&] { ScrollBar1Change(v); }); });
-  connect(ui->LEdit->document(), &QTextDocument::modificationChanged, this, &TEditForm::modifiedChanged);
+  connect(ui->LEdit, &QPlainTextEdit::modificationChanged, this, &TEditForm::modifiedChanged);
+  // A command that waits for the rest of a page of megabytes shows on the frame's status line how far it
+  // has come.
+  connect(ui->LEdit, &platform::PlainTextControl::waitProgress, this, [](int percent) {
+    if (FrameForm) FrameForm->showHint(platform::waitProgressText(percent));
+  });
 
   platform::TLEdit* e = ui->LEdit;
   e->Syntax = kSyntaxRule;

@@ -37,7 +37,6 @@
 #include "platform/printer.h"
 #include "platform/prompts.h"
 #include "platform/screenfit.h"
-#include "platform/textcontrol.h"
 #include "ui_Av2_main.h"
 
 namespace arvolt32 {
@@ -98,8 +97,6 @@ TFrameForm::TFrameForm(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
   ui->setupUi(this);
   setObjectName(QStringLiteral("FrameForm"));
   ui->MDIArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
-  // The area's own queued work (arranging and activating its windows) goes on while a page goes in.
-  platform::runsBesideTextLoading(*ui->MDIArea);
   // A child window moved or left beyond the area's edge (a smaller frame) stays within reach.
   ui->MDIArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   ui->MDIArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

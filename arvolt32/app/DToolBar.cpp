@@ -12,15 +12,12 @@
 #include <algorithm>
 
 #include "platform/screenfit.h"
-#include "platform/textcontrol.h"
 
 namespace arvolt32 {
 
 // ---------------------------------------------------------------- creation
 
 TDToolBar::TDToolBar(QWidget* parent, bool fromDescription) : QWidget(parent), options_(this) {
-  // Its queued realigning moves buttons only: it goes on while an editor takes a page in.
-  platform::runsBesideTextLoading(*this);
   loading_ = fromDescription;
   resize(0, 2 * metrics_.TBSpace + metrics_.ControlHeight);
   captionHeight_ = computeCaptionHeight();

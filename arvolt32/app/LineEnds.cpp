@@ -7,16 +7,10 @@ namespace arvolt32 {
 
 QString withLineEnds(const QString& Text, const QString& LineEnd) { return platform::withLineEnds(Text, LineEnd); }
 
-QString documentLineEnd(const platform::TLEdit& Editor) {
-  return platform::lineEndText(platform::documentLineEnd(*Editor.document()));
-}
+QString documentLineEnd(const platform::TLEdit& Editor) { return Editor.typedLineEnd(); }
 
 void insertLines(platform::TLEdit& Editor, const QString& Text) {
   Editor.SetSelText(withLineEnds(Text, documentLineEnd(Editor)));
 }
-
-TUndoStep::TUndoStep(platform::TLEdit& Editor) : cursor_(Editor.document()) { cursor_.beginEditBlock(); }
-
-TUndoStep::~TUndoStep() { cursor_.endEditBlock(); }
 
 }  // namespace arvolt32

@@ -5,7 +5,8 @@
 // gives its lines, so that a document never gets a line end of another kind from them.
 
 #include <QString>
-#include <QTextCursor>
+
+#include "platform/textcontrol.h"
 
 namespace platform {
 class TLEdit;
@@ -25,15 +26,6 @@ void insertLines(platform::TLEdit& Editor, const QString& Text);
 // While it lives, the changes made to the editor's text are one step of its undo history, so that a
 // command that writes its markup piece by piece (a tag pair around the selection, a table) is taken back
 // by one Undo and brought again by one Redo.
-class TUndoStep {
- public:
-  explicit TUndoStep(platform::TLEdit& Editor);
-  ~TUndoStep();
-  TUndoStep(const TUndoStep&) = delete;
-  TUndoStep& operator=(const TUndoStep&) = delete;
-
- private:
-  QTextCursor cursor_;
-};
+using TUndoStep = platform::PlainTextControl::UndoStep;
 
 }  // namespace arvolt32

@@ -33,6 +33,7 @@
 #include "platform/testing/script.h"
 #include "platform/testing/user.h"
 #include "platform/tledit.h"
+#include "platform/testing/textinside.h"
 
 namespace arvolt32 {
 namespace {
@@ -522,17 +523,18 @@ TEST_F(ArvoltDocuments, ANewPageOpensAtItsFirstLineWithTheCaretInView) {
     ASSERT_NE(e, nullptr);
     processEvents();
     platform::TLEdit* l = edit(e);
-    const QTextBlock caret = l->textCursor().block();
+    const QTextBlock caret = platform::testing::caretOf(*l).block();
     ASSERT_EQ(caret.blockNumber(), 4);
     // Where the caret's line ends on the page, as the window lays its lines out (wrapped, each as tall
     // as the layout makes it, below the page's margin).
-    qreal bottom = l->document()->documentMargin();
-    for (QTextBlock b = l->document()->firstBlock(); b.isValid() && b.blockNumber() <= 4; b = b.next())
-      bottom += l->document()->documentLayout()->blockBoundingRect(b).height();
+    const QTextDocument& doc = platform::testing::documentOf(*l);
+    qreal bottom = doc.documentMargin();
+    for (QTextBlock b = doc.firstBlock(); b.isValid() && b.blockNumber() <= 4; b = b.next())
+      bottom += doc.documentLayout()->blockBoundingRect(b).height();
     if (bottom > l->viewport()->height()) continue;  // the caret's line must scroll into view
     EXPECT_EQ(l->verticalScrollBar()->value(), 0) << "the caret's line ends at " << bottom << " of "
                                                   << l->viewport()->height();
-    EXPECT_EQ(l->cursorForPosition(QPoint(1, 1)).blockNumber(), 0);
+    EXPECT_EQ(platform::testing::TextInside::cursorAt(*l, QPoint(1, 1)).blockNumber(), 0);
   }
 }
 

@@ -25,6 +25,7 @@
 #include "platform/textfile.h"
 #include "platform/tledit.h"
 #include "platform/testing/user.h"
+#include "platform/testing/textinside.h"
 
 namespace arvolt32 {
 namespace {
@@ -666,7 +667,7 @@ TEST_F(ArvoltEditor, ColouringOfTokens) {
   EXPECT_EQ(testing::colourAt(e, 1, int(line.indexOf('>'))), QColor(0, 128, 0));
   // The page's background stays behind every token.
   edit(e)->viewport()->repaint();
-  for (const QTextLayout::FormatRange& r : edit(e)->document()->firstBlock().layout()->formats())
+  for (const QTextLayout::FormatRange& r : platform::testing::documentOf(*edit(e)).firstBlock().layout()->formats())
     EXPECT_FALSE(r.format.hasProperty(QTextFormat::BackgroundBrush)) << r.start;
 }
 

@@ -37,6 +37,7 @@
 #include "platform/testing/script.h"
 #include "platform/testing/user.h"
 #include "platform/tledit.h"
+#include "platform/testing/textinside.h"
 
 namespace arvolt32::testing {
 
@@ -84,7 +85,7 @@ inline QString panelText(TEditForm* e, const char* panel) {
 inline QColor colourAt(TEditForm* e, int line, int pos) {
   platform::TLEdit* l = edit(e);
   l->viewport()->repaint();
-  const QTextBlock b = l->document()->findBlockByNumber(line - 1);
+  const QTextBlock b = platform::testing::documentOf(*l).findBlockByNumber(line - 1);
   for (const QTextLayout::FormatRange& r : b.layout()->formats())
     if (pos >= r.start && pos < r.start + r.length) return r.format.foreground().color();
   return l->FontColor();  // text without a format of its own shows in the font's colour

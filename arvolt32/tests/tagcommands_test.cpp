@@ -202,7 +202,7 @@ TEST_F(ArvoltTagCommands, OkWithoutAChangeLeavesTheDocumentUnchanged) {
     EXPECT_TRUE(script().finished());
     EXPECT_EQ(edit(e)->Text(), QString::fromLatin1(c.text));
     EXPECT_FALSE(e->IsModified());
-    EXPECT_FALSE(edit(e)->document()->isUndoAvailable());
+    EXPECT_FALSE(edit(e)->canUndo());
     EXPECT_NE(panelText(e, "StateP"), "MOD");
   }
 }

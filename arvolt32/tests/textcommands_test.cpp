@@ -33,6 +33,7 @@
 #include "platform/testing/user.h"
 #include "platform/tledit.h"
 #include "platform/testing/user.h"
+#include "platform/testing/textinside.h"
 
 namespace arvolt32 {
 namespace {
@@ -222,12 +223,12 @@ TEST_F(ArvoltTextCommands, LettersComposedByTheInputMethodBecomeEntitiesToo) {
     select(editor, 1, pos, 1, pos);
     QInputMethodEvent pending("'", {});
     QApplication::sendEvent(target, &pending);
-    ASSERT_EQ(editor->textCursor().block().layout()->preeditAreaText(), "'");
+    ASSERT_EQ(platform::testing::caretOf(*editor).block().layout()->preeditAreaText(), "'");
     QInputMethodEvent done;
     done.setCommitString(letter);
     QApplication::sendEvent(target, &done);
     // The pending accent is no longer shown.
-    EXPECT_EQ(editor->textCursor().block().layout()->preeditAreaText(), "");
+    EXPECT_EQ(platform::testing::caretOf(*editor).block().layout()->preeditAreaText(), "");
   };
   const QString e = QString::fromUtf8("\xC3\xA9");
   setRaw(false);
@@ -398,9 +399,9 @@ TEST_F(ArvoltSpelling, LinkClassesOnOtherControlsAndForms) {
   // Every editor control of a form, stopping at a cancel.
   QWidget form;
   auto* first = new platform::TLEdit(&form);
-  first->setPlainText("a wrnog one");
+  first->SetSelText("a wrnog one");
   auto* second = new platform::TLEdit(&form);
-  second->setPlainText("all right");
+  second->SetSelText("all right");
   script().modal("SpellDlg", [&](QDialog&) {
     EXPECT_EQ(dlg.currentWord(), "wrnog");
     platform::testing::clickButton(&dlg, "Ignore");

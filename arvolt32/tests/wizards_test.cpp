@@ -36,6 +36,7 @@
 #include "platform/testing/script.h"
 #include "platform/testing/user.h"
 #include "platform/tledit.h"
+#include "platform/testing/textinside.h"
 #include "tags/Av2_imgm.h"
 #include "tags/Framwiz.h"
 #include "tags/H_listd.h"
@@ -846,7 +847,7 @@ TEST_F(ArvoltWizards, EditImageMapFromTheMenuWithoutAChangeLeavesTheMapAlone) {
   select(e, 2, 0, 6, 6);
   // The right mouse button on the selection opens the editor's menu; its Edit Image Map item the editor.
   platform::TLEdit* l = edit(e);
-  QTextCursor inside(l->document()->findBlockByNumber(2));
+  QTextCursor inside(platform::testing::documentOf(*l).findBlockByNumber(2));
   inside.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 3);
   // (Sent to the window, as the window system sends it, so that the press also asks for the menu.)
   QWindow* window = l->window()->windowHandle();
@@ -864,7 +865,7 @@ TEST_F(ArvoltWizards, EditImageMapFromTheMenuWithoutAChangeLeavesTheMapAlone) {
   EXPECT_TRUE(script().finished());
   EXPECT_EQ(l->Text(), QString::fromLatin1(text));
   EXPECT_FALSE(e->IsModified());
-  EXPECT_FALSE(l->document()->isUndoAvailable());
+  EXPECT_FALSE(l->canUndo());
   EXPECT_NE(platform::testing::control<QLabel>(e, "StateP")->text(), "MOD");
 }
 

@@ -13,7 +13,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTime>
 #include <QTimer>
@@ -23,7 +22,6 @@
 #include "dialogs/TagMenus.h"
 #include "editor/Form2.h"
 #include "platform/app.h"
-#include "platform/plaintext.h"
 #include "platform/previewview.h"
 #include "editor/ReadyMadeText.h"
 #include "editor/StartupModule.h"
@@ -291,7 +289,12 @@ void Form1::buildStatusBar() {
     bar->addPermanentWidget(l, stretch);
     return l;
   };
-  panel(QStringLiteral("Veskar 4.01"), 1);
+  namePanel_ = panel(QStringLiteral("Veskar 4.01"), 1);
+  namePanel_->setObjectName(QStringLiteral("Bar1_Name"));
+  // A command that waits for the rest of a page of megabytes shows there how far it has come.
+  connect(ui->RichText1, &platform::PlainTextControl::waitProgress, this, [this](int percent) {
+    namePanel_->setText(percent < 100 ? platform::waitProgressText(percent) : QStringLiteral("Veskar 4.01"));
+  });
   insPanel_ = panel(QStringLiteral("INS"), 0);
   numPanel_ = panel(QStringLiteral("NUM"), 0);
   capsPanel_ = panel(QStringLiteral("CAPS"), 0);
@@ -303,7 +306,6 @@ void Form1::buildStatusBar() {
   bar->setFixedHeight(std::max(platform::twipsToPixels(330), bar->sizeHint().height()));
   clock_ = new QTimer(this);
   clock_->setInterval(1000);
-  platform::runsBesideTextLoading(*clock_);  // it reads the keys' state, never the page
   connect(clock_, &QTimer::timeout, this, [this] { updateStatusBar(); });
   clock_->start();
   updateStatusBar();
@@ -357,7 +359,7 @@ void Form1::RichText1_KeyPress(int keyAscii) {
 void Form1::followSelection() {
   // Cut and Copy take the selected text: with nothing selected they are greyed, so that a stray Ctrl+C
   // or a click on Copy leaves what the clipboard holds.
-  const bool selected = ui->RichText1->textCursor().hasSelection();
+  const bool selected = ui->RichText1->SelLength() != 0;
   for (QAction* a : {ui->mnucut, ui->mnucopy, toolbarButtons_[6], toolbarButtons_[7]}) a->setEnabled(selected);
 }
 
@@ -685,7 +687,7 @@ void Form1::mnupastefrom_Click() {
   // place: the selected text stays.
   const QString text = platform::clipboardText();
   if (text.isEmpty()) return;
-  ui->RichText1->setSelText(platform::withDocumentLineEnds(*ui->RichText1->document(), text));
+  ui->RichText1->pasteText(text);
 }
 
 void Form1::mnudel_Click() {
@@ -693,9 +695,9 @@ void Form1::mnudel_Click() {
   // in use it deletes the character behind the caret, as the key does in any editor.
   if (ui->RichText1->SelLength() == 0) {
     if (!ui->RichText1->hasFocus() || ui->RichText1->SelStart() >= ui->RichText1->TextLength()) return;
-    QTextCursor c = ui->RichText1->textCursor();
-    c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-    ui->RichText1->setTextCursor(c);
+    // The character behind the caret; a line end of CR LF is two.
+    ui->RichText1->setSelLength(1);
+    if (ui->RichText1->SelLength() == 0) ui->RichText1->setSelLength(2);
   }
   ui->RichText1->setSelText(QString());
 }

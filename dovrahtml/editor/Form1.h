@@ -162,6 +162,7 @@ class Form1 : public QMainWindow {
   // The recent-file entries history1 to history4.
   std::array<QAction*, 4> history_{};
   std::array<QAction*, 16> toolbarButtons_{};
+  QLabel* namePanel_ = nullptr;
   QLabel* insPanel_ = nullptr;
   QLabel* numPanel_ = nullptr;
   QLabel* capsPanel_ = nullptr;

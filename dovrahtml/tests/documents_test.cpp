@@ -141,9 +141,9 @@ TEST_F(DovrahDocuments, OpenFindReplaceSaveAndExportARealFile) {
   const QString rtfPath = scratch(QStringLiteral("site.rtf"));
   script().chooseFile(rtfPath).answer(QStringLiteral("Export of file \"%1\" to RTF has finished.").arg(path));
   menu({"File...", "Export", "As RTF File..."});
-  QTextDocument exported;
+  platform::TextDocument exported;
   ASSERT_TRUE(platform::readRtf(readFile(rtfPath), exported));
-  EXPECT_EQ(platform::textWithLineEnds(exported), editor().Text());
+  EXPECT_EQ(exported.textWithLineEnds(), editor().Text());
 }
 
 TEST_F(DovrahDocuments, AFileThatCannotBeOpenedLeavesTheDocumentAsItWas) {

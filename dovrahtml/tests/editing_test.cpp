@@ -25,6 +25,7 @@
 #include "platform/testing/pdf.h"
 #include "platform/textfile.h"
 #include "platform/testing/faults.h"
+#include "platform/testing/textinside.h"
 
 namespace dovrahtml::testing {
 namespace {
@@ -224,7 +225,7 @@ TEST_F(DovrahEditing, OverwritingInAVeryLongLineReplacesTheCharacterAtTheCaret) 
   for (int i = 0; i < 40000; ++i) line += QChar(QLatin1Char('a' + i % 26));
   setText(line + QStringLiteral("\r\n<P>"));
   // Every place up to the first piece's end, that end (where the line is split) included.
-  const int split = editor().document()->firstBlock().length() - 1;
+  const int split = platform::testing::documentOf(editor()).firstBlock().length() - 1;
   ASSERT_LT(split, 40000);
   for (const int at : {split - 1, split}) {
     SCOPED_TRACE(at);
@@ -298,7 +299,7 @@ TEST_F(DovrahEditing, FontAppliesToTheWholeTextWhichStaysSelected) {
   EXPECT_EQ(editor().SelLength(), editor().TextLength());
   EXPECT_EQ(editor().SelText(), editor().Text());
   for (int pos : {1, 15}) {
-    QTextCursor c(editor().document());
+    QTextCursor c(&platform::testing::documentOf(editor()));
     c.setPosition(pos);
     EXPECT_EQ(c.charFormat().fontPointSize(), 15) << pos;
     EXPECT_EQ(c.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Serif")) << pos;
@@ -333,7 +334,7 @@ TEST_F(DovrahEditing, TheFontDialogOffersOnlyTheFaceAndTheSizeItApplies) {
   EXPECT_TRUE(looked);
   EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
   for (int pos : {1, 15}) {
-    QTextCursor c(editor().document());
+    QTextCursor c(&platform::testing::documentOf(editor()));
     c.setPosition(pos);
     EXPECT_EQ(c.charFormat().fontPointSize(), 13) << pos;
     EXPECT_EQ(c.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Serif")) << pos;

@@ -9,6 +9,7 @@
 
 #include "cleaner.h"
 #include "platform/tests/longtext.h"
+#include "platform/testing/textinside.h"
 
 namespace nimbrel::testing {
 namespace {
@@ -195,7 +196,7 @@ TEST_F(NimbrelClean, ALongPostIsDecodedWholeAndUndoGivesItsBytesBack) {
   ASSERT_LT(post.size(), 65000);
   const QString path = scratchFile("long post.dat", post);
   restart({path});
-  ASSERT_GT(box()->document()->blockCount(), 10);  // the line is held in pieces
+  ASSERT_GT(platform::testing::documentOf(*box()).blockCount(), 10);  // the line is held in pieces
   choose({"Edit", "Clean"});
   const QString decoded = decodeFormPost(QString::fromLatin1(post));
   EXPECT_TRUE(text() == decoded);
@@ -231,7 +232,7 @@ TEST_F(NimbrelClean, UndoAndRedoGiveBackEachKindOfTextExactly) {
     restart({path});
     const QString before = QString::fromUtf8(k.file);
     ASSERT_TRUE(platform::testing::sameText(text(), before));
-    const std::vector<int> pieces = platform::testing::splitsOf(*box()->document());
+    const std::vector<int> pieces = platform::testing::splitsOf(platform::testing::documentOf(*box()));
     QString joined = before;
     joined.remove("\r\n").remove('\n').remove('\r');
     const QString cleaned = decodeFormPost(joined);
@@ -246,7 +247,7 @@ TEST_F(NimbrelClean, UndoAndRedoGiveBackEachKindOfTextExactly) {
 
     choose({"Edit", "Undo"});
     EXPECT_TRUE(platform::testing::sameText(text(), before));
-    EXPECT_EQ(platform::testing::splitsOf(*box()->document()), pieces);
+    EXPECT_EQ(platform::testing::splitsOf(platform::testing::documentOf(*box())), pieces);
     EXPECT_EQ(box()->SelStart(), before.size());  // the caret behind the text
     EXPECT_EQ(changes.size(), 2);
     EXPECT_TRUE(changedIs(true));

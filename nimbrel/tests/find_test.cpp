@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QTextBlock>
 
+#include "platform/testing/textinside.h"
+
 namespace nimbrel::testing {
 namespace {
 
@@ -124,7 +126,7 @@ TEST_F(NimbrelFind, FindWindowMovesOffTheMatch) {
   ASSERT_EQ(focused(), findWhat());
   // Where the search text of a row is on the screen.
   const auto placeOf = [&](int row) {
-    const QTextBlock line = box()->document()->findBlockByNumber(row);
+    const QTextBlock line = platform::testing::documentOf(*box()).findBlockByNumber(row);
     QTextCursor c(line);
     c.setPosition(line.position() + int(line.text().indexOf(':')) + 2);
     QRect r = box()->cursorRect(c);

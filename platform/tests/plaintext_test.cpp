@@ -19,42 +19,42 @@ TEST(PlainText, LineEndsOfTheFileComeBackExactly) {
       QString::fromUtf8("nbsp\xC2\xA0kept\r\n"),
   };
   for (const QString& text : cases) {
-    QTextDocument doc;
-    setTextKeepingLineEnds(doc, text);
-    EXPECT_EQ(textWithLineEnds(doc), text) << text.toStdString();
-    EXPECT_EQ(externalLength(doc), text.size()) << text.toStdString();
+    TextDocument doc;
+    doc.setText(text);
+    EXPECT_EQ(doc.textWithLineEnds(), text) << text.toStdString();
+    EXPECT_EQ(doc.externalLength(), text.size()) << text.toStdString();
   }
 }
 
 TEST(PlainText, PositionsCountLineEndsAtTheirLength) {
   for (const QString& text : {QString("ab\r\ncd\r\nef"), QString("ab\ncd\nef"), QString("ab\r\ncd\nef")}) {
-    QTextDocument doc;
-    setTextKeepingLineEnds(doc, text);
+    TextDocument doc;
+    doc.setText(text);
     // Every character's external position maps to the document position of the same character.
     for (int ext = 0; ext <= text.size(); ++ext) {
       const QChar c = ext < text.size() ? text.at(ext) : QChar();
       if (c == '\r' || c == '\n') continue;
-      const int pos = toDocumentPosition(doc, ext);
-      EXPECT_EQ(toExternalPosition(doc, pos), ext) << text.toStdString() << " at " << ext;
+      const int pos = doc.toDocumentPosition(ext);
+      EXPECT_EQ(doc.toExternalPosition(pos), ext) << text.toStdString() << " at " << ext;
       if (ext < text.size()) {
         EXPECT_EQ(doc.characterAt(pos), c) << text.toStdString() << " at " << ext;
       }
     }
   }
-  QTextDocument doc;
-  setTextKeepingLineEnds(doc, "ab\r\ncd");
-  EXPECT_EQ(toDocumentPosition(doc, 3), 2);   // inside the CR LF: end of the first line
-  EXPECT_EQ(toDocumentPosition(doc, 99), 5);  // clamped to the end
-  EXPECT_EQ(toDocumentPosition(doc, -4), 0);
+  TextDocument doc;
+  doc.setText("ab\r\ncd");
+  EXPECT_EQ(doc.toDocumentPosition(3), 2);   // inside the CR LF: end of the first line
+  EXPECT_EQ(doc.toDocumentPosition(99), 5);  // clamped to the end
+  EXPECT_EQ(doc.toDocumentPosition(-4), 0);
 }
 
 TEST(PlainText, SelectionsAndRangesCarryTheirLineEnds) {
-  QTextDocument doc;
-  setTextKeepingLineEnds(doc, "one\r\ntwo\nthree");
+  TextDocument doc;
+  doc.setText("one\r\ntwo\nthree");
   QTextCursor c(&doc);
-  c.setPosition(toDocumentPosition(doc, 1));
-  c.setPosition(toDocumentPosition(doc, 12), QTextCursor::KeepAnchor);
-  EXPECT_EQ(selectedTextWithLineEnds(c), "ne\r\ntwo\nthr");
+  c.setPosition(doc.toDocumentPosition(1));
+  c.setPosition(doc.toDocumentPosition(12), QTextCursor::KeepAnchor);
+  EXPECT_EQ(doc.selectedText(c), "ne\r\ntwo\nthr");
 }
 
 // Inserted lines take the line end of a document whose lines all end alike; a document without a line end
@@ -79,18 +79,18 @@ TEST(PlainText, InsertedLinesTakeTheDocumentsLineEnd) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.document) + " + " + k.inserted);
-    QTextDocument doc;
-    setTextKeepingLineEnds(doc, k.document);
-    const LineEnd before = documentLineEnd(doc);
+    TextDocument doc;
+    doc.setText(k.document);
+    const LineEnd before = doc.lineEnd();
     QTextCursor c(&doc);
-    c.setPosition(toDocumentPosition(doc, k.at));
-    insertTextKeepingLineEnds(c, k.inserted);
-    EXPECT_EQ(textWithLineEnds(doc), k.after);
+    c.setPosition(doc.toDocumentPosition(k.at));
+    doc.insertText(c, k.inserted);
+    EXPECT_EQ(doc.textWithLineEnds(), k.after);
     doc.undo();
-    EXPECT_EQ(textWithLineEnds(doc), k.document);
-    EXPECT_EQ(documentLineEnd(doc), before);
+    EXPECT_EQ(doc.textWithLineEnds(), k.document);
+    EXPECT_EQ(doc.lineEnd(), before);
     doc.redo();
-    EXPECT_EQ(textWithLineEnds(doc), k.after);
+    EXPECT_EQ(doc.textWithLineEnds(), k.after);
   }
 }
 
@@ -105,15 +105,15 @@ using testing::splitsOf;
 
 TEST(PlainText, UndoAndRedoOfAWholeTextReplacementKeepTheLineEnds) {
   for (const QString& before : {QString("a=1\nb=2\n"), QString("mixed\r\nlf\ncr\r")}) {
-    QTextDocument doc;
-    setTextKeepingLineEnds(doc, before);
+    TextDocument doc;
+    doc.setText(before);
     const QString after = "x\r\ny&z\r\n";
-    setTextKeepingLineEnds(doc, after, /*keepUndo=*/true);
-    EXPECT_EQ(textWithLineEnds(doc), after);
+    doc.setText(after, /*keepUndo=*/true);
+    EXPECT_EQ(doc.textWithLineEnds(), after);
     doc.undo();
-    EXPECT_EQ(textWithLineEnds(doc), before);
+    EXPECT_EQ(doc.textWithLineEnds(), before);
     doc.redo();
-    EXPECT_EQ(textWithLineEnds(doc), after);
+    EXPECT_EQ(doc.textWithLineEnds(), after);
   }
 }
 
@@ -140,40 +140,40 @@ TEST(PlainText, EveryCharacterComesBackAsItWas) {
   // U+2029 and the document's frame marks U+FDD0 and U+FDD1 among them: the document would take them
   // for line breaks.
   for (const QString& piece : everyCharacter()) {
-    QTextDocument doc;
-    setTextKeepingLineEnds(doc, piece);
-    ASSERT_EQ(textWithLineEnds(doc), piece);
-    ASSERT_EQ(externalLength(doc), piece.size());
+    TextDocument doc;
+    doc.setText(piece);
+    ASSERT_EQ(doc.textWithLineEnds(), piece);
+    ASSERT_EQ(doc.externalLength(), piece.size());
 
-    QTextDocument typed;
-    setTextKeepingLineEnds(typed, "<>");
+    TextDocument typed;
+    typed.setText("<>");
     QTextCursor c(&typed);
     c.setPosition(1);
-    insertTextKeepingLineEnds(c, piece);
-    ASSERT_EQ(textWithLineEnds(typed), "<" + piece + ">");
+    typed.insertText(c, piece);
+    ASSERT_EQ(typed.textWithLineEnds(), "<" + piece + ">");
     c.setPosition(1);
-    c.setPosition(toDocumentPosition(typed, 1 + piece.size()), QTextCursor::KeepAnchor);
-    ASSERT_EQ(selectedTextWithLineEnds(c), piece);
+    c.setPosition(typed.toDocumentPosition(1 + piece.size()), QTextCursor::KeepAnchor);
+    ASSERT_EQ(typed.selectedText(c), piece);
   }
 }
 
 TEST(PlainText, KeptCharactersStayThemselvesThroughEditsAndUndo) {
   const QString odd = QString(QChar(0x2029)) + QChar(0xFDD0) + QChar(0xFDD1) + QChar(0xFDD2);
-  QTextDocument doc;
-  setTextKeepingLineEnds(doc, "a" + odd + "b\r\nc");
+  TextDocument doc;
+  doc.setText("a" + odd + "b\r\nc");
   EXPECT_EQ(blockText(doc.begin()), "a" + odd + "b");
   // Text typed or inserted right behind them is itself, even the stand-in's own character.
   QTextCursor c(&doc);
   c.setPosition(5);
   c.insertText("x");
-  insertTextKeepingLineEnds(c, QString(QChar(0xFDD2)) + "\r\n");
-  EXPECT_EQ(textWithLineEnds(doc), "a" + odd + "x" + QChar(0xFDD2) + "\r\nb\r\nc");
+  doc.insertText(c, QString(QChar(0xFDD2)) + "\r\n");
+  EXPECT_EQ(doc.textWithLineEnds(), "a" + odd + "x" + QChar(0xFDD2) + "\r\nb\r\nc");
   doc.undo();
   doc.undo();
-  EXPECT_EQ(textWithLineEnds(doc), "a" + odd + "b\r\nc");
-  setTextKeepingLineEnds(doc, "new", /*keepUndo=*/true);
+  EXPECT_EQ(doc.textWithLineEnds(), "a" + odd + "b\r\nc");
+  doc.setText("new", /*keepUndo=*/true);
   doc.undo();
-  EXPECT_EQ(textWithLineEnds(doc), "a" + odd + "b\r\nc");
+  EXPECT_EQ(doc.textWithLineEnds(), "a" + odd + "b\r\nc");
 }
 
 TEST(PlainText, UndoAndRedoOfEditsBringBackEachLinesOwnEnd) {
@@ -190,23 +190,23 @@ TEST(PlainText, UndoAndRedoOfEditsBringBackEachLinesOwnEnd) {
       {"replacement in a mixed text", "a\nb\r\nc\rd", 0, 7, "x\ry\nz"},
   };
   for (const Case& k : cases) {
-    QTextDocument doc;
-    setTextKeepingLineEnds(doc, k.before);
+    TextDocument doc;
+    doc.setText(k.before);
     QTextCursor c(&doc);
-    c.setPosition(toDocumentPosition(doc, k.from));
-    c.setPosition(toDocumentPosition(doc, k.to), QTextCursor::KeepAnchor);
-    insertTextKeepingLineEnds(c, k.inserted);
-    const QString after = textWithLineEnds(doc);
+    c.setPosition(doc.toDocumentPosition(k.from));
+    c.setPosition(doc.toDocumentPosition(k.to), QTextCursor::KeepAnchor);
+    doc.insertText(c, k.inserted);
+    const QString after = doc.textWithLineEnds();
     doc.undo();
-    EXPECT_EQ(textWithLineEnds(doc), k.before) << k.name;
+    EXPECT_EQ(doc.textWithLineEnds(), k.before) << k.name;
     doc.redo();
-    EXPECT_EQ(textWithLineEnds(doc), after) << k.name;
+    EXPECT_EQ(doc.textWithLineEnds(), after) << k.name;
     doc.undo();
     // A line break typed now takes the line's end as it was before the edit.
     QTextCursor end(&doc);
     end.movePosition(QTextCursor::End);
     end.insertBlock();
-    EXPECT_EQ(textWithLineEnds(doc), k.before + lineEndText(documentLineEnd(doc))) << k.name;
+    EXPECT_EQ(doc.textWithLineEnds(), k.before + lineEndText(doc.lineEnd())) << k.name;
   }
 }
 
@@ -221,29 +221,29 @@ TEST(PlainText, TheTextAndItsPositionsPassOverTheSplitsOfLongLines) {
   };
   for (const QString& text : texts) {
     SCOPED_TRACE(text.left(20).toStdString());
-    QTextDocument doc;
-    setTextKeepingLineEnds(doc, text);
+    TextDocument doc;
+    doc.setText(text);
     const std::vector<int> splits = splitsOf(doc);
     ASSERT_GT(splits.size(), 5u);
-    EXPECT_EQ(textWithLineEnds(doc), text);
-    EXPECT_EQ(externalLength(doc), text.size());
+    EXPECT_EQ(doc.textWithLineEnds(), text);
+    EXPECT_EQ(doc.externalLength(), text.size());
     // Every place around a split, and a sample of the others: the same character either way.
     std::vector<int> places;
     for (int p = 0; p < text.size(); p += 997) places.push_back(p);
     for (int s : splits) {
-      const int ext = toExternalPosition(doc, s);
+      const int ext = doc.toExternalPosition(s);
       for (int p = ext - 2; p <= ext + 2; ++p) places.push_back(p);
     }
     for (int ext : places) {
       const QChar c = text.at(ext);
       if (c == '\r' || c == '\n') continue;
-      const int pos = toDocumentPosition(doc, ext);
+      const int pos = doc.toDocumentPosition(ext);
       ASSERT_EQ(doc.characterAt(pos), c) << ext;
-      ASSERT_EQ(toExternalPosition(doc, pos), ext) << ext;
+      ASSERT_EQ(doc.toExternalPosition(pos), ext) << ext;
     }
     // A range over a split has no line end in it.
-    const int across = toExternalPosition(doc, splits[2]);
-    EXPECT_EQ(textBetween(doc, toDocumentPosition(doc, across - 5), toDocumentPosition(doc, across + 5)),
+    const int across = doc.toExternalPosition(splits[2]);
+    EXPECT_EQ(doc.textBetween(doc.toDocumentPosition(across - 5), doc.toDocumentPosition(across + 5)),
               text.mid(across - 5, 10));
   }
 }
@@ -276,30 +276,30 @@ TEST(PlainText, AFilePutInPieceByPieceIsTheFileWhole) {
     QString expected;
     ASSERT_TRUE(readTextFile(path, expected, &whole)) << c.name;
     for (const qsizetype piece : {3, 1000}) {
-      QTextDocument doc;
-      setTextKeepingLineEnds(doc, QStringLiteral("old\r\ntext"));
+      TextDocument doc;
+      doc.setText(QStringLiteral("old\r\ntext"));
       TextEncoding found{};
       const std::unique_ptr<TextLoad> load = TextLoad::ofFile(doc, path, {}, {}, &found, nullptr);
       ASSERT_TRUE(load) << c.name;
       EXPECT_EQ(found, whole) << c.name;
       while (!load->putIn(piece)) {
       }
-      EXPECT_TRUE(testing::sameText(textWithLineEnds(doc), expected)) << c.name << ", pieces of " << piece;
-      EXPECT_EQ(externalLength(doc), expected.size()) << c.name;
-      EXPECT_EQ(toExternalPosition(doc, doc.characterCount() - 1), expected.size()) << c.name;
+      EXPECT_TRUE(testing::sameText(doc.textWithLineEnds(), expected)) << c.name << ", pieces of " << piece;
+      EXPECT_EQ(doc.externalLength(), expected.size()) << c.name;
+      EXPECT_EQ(doc.toExternalPosition(doc.characterCount() - 1), expected.size()) << c.name;
     }
   }
 }
 
 // A file that cannot be read leaves the document as it was.
 TEST(PlainText, AFileThatCannotBeReadLeavesTheText) {
-  QTextDocument doc;
-  setTextKeepingLineEnds(doc, QStringLiteral("kept\nas it was"));
+  TextDocument doc;
+  doc.setText(QStringLiteral("kept\nas it was"));
   QString error;
   EXPECT_FALSE(TextLoad::ofFile(doc, testing::scratchFile(QStringLiteral("gone"), "") + QStringLiteral(".none"), {}, {},
                                 nullptr, &error));
   EXPECT_FALSE(error.isEmpty());
-  EXPECT_EQ(textWithLineEnds(doc), QStringLiteral("kept\nas it was"));
+  EXPECT_EQ(doc.textWithLineEnds(), QStringLiteral("kept\nas it was"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/plaintext.h"
 #include "platform/printer.h"
 #include "platform/richtextbox.h"
+#include "platform/testing/textinside.h"
 #include "platform/rtf.h"
 #include "platform/testing/pdf.h"
 #include "platform/testing/faults.h"
@@ -233,11 +234,11 @@ TEST(RichTextBox, ReplaceAllLeavesWhatOneReplacementAtATimeLeaves) {
       }
       EXPECT_EQ(all.ReplaceAll(find, with, -1, c.options), count);
       EXPECT_EQ(all.Text(), one.Text());
-      EXPECT_EQ(writeRtf(*all.document()), writeRtf(*one.document()));
+      EXPECT_EQ(writeRtf(testing::documentOf(all)), writeRtf(testing::documentOf(one)));
       if (count > 0) {
         EXPECT_EQ(all.SelStart(), one.SelStart());
       }
-      all.undo();
+      all.undoLastChange();
       EXPECT_EQ(all.Text(), text);  // one undo step
     }
     // From the top, each search starting again before the last replacement (after the first backUps ones
@@ -354,7 +355,7 @@ TEST(RichTextBox, ColoursAndFontsSurviveAnRtfFile) {
   RichTextBox back;
   ASSERT_TRUE(back.LoadFile(path, RichTextBox::rtfRTF, &error)) << error.toStdString();
   EXPECT_EQ(back.Text(), "<p>plain</p>\r\nnext");
-  EXPECT_EQ(writeRtf(*back.document()), writeRtf(*box.document()));
+  EXPECT_EQ(writeRtf(testing::documentOf(back)), writeRtf(testing::documentOf(box)));
 
   back.setSelStart(0);
   back.setSelLength(3);
@@ -427,7 +428,7 @@ TEST(RichTextBox, PastedTextTakesNoFormatting) {
   data->setHtml("<b style=\"color:red\">bold</b><br>line");
   data->setText("bold\r\nline");
   QGuiApplication::clipboard()->setMimeData(data);
-  box.paste();
+  box.pasteFromClipboard();
   EXPECT_EQ(box.Text(), "[bold\r\nline]");
   box.setSelStart(1);
   box.setSelLength(4);
@@ -435,7 +436,7 @@ TEST(RichTextBox, PastedTextTakesNoFormatting) {
   EXPECT_EQ(box.SelColor(), box.palette().color(QPalette::Text));
   // Copying gives no rich text either.
   box.setSelLength(8);
-  box.copy();
+  box.copyToClipboard();
   EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasHtml());
 }
 
@@ -547,17 +548,17 @@ TEST(RichTextBox, FindReplaceAllAndRichTextOverTheSplitsOfALongLine) {
   const QString text = minified(60000);
   RichTextBox box;
   box.setText(text);
-  const std::vector<int> splits = splitsOf(*box.document());
+  const std::vector<int> splits = splitsOf(testing::documentOf(box));
   ASSERT_GT(splits.size(), 5u);
   // A word that a split cuts is found whole.
-  const int ext = toExternalPosition(*box.document(), splits[3]);
+  const int ext = testing::documentOf(box).toExternalPosition(splits[3]);
   const QString cut = text.mid(ext - 3, 6);
   EXPECT_EQ(box.Find(cut, ext - 10), ext - 3);
   EXPECT_EQ(box.SelText(), cut);
   // Replace All over every piece, the occurrences the splits cut included.
   EXPECT_EQ(box.ReplaceAll("td", "TableData", 0, RichTextBox::rtfMatchCase), text.count("td"));
   EXPECT_EQ(box.Text(), QString(text).replace("td", "TableData"));
-  box.undo();
+  box.undoLastChange();
   EXPECT_EQ(box.Text(), text);
   // Its rich text holds one paragraph, as that of a short line: the splits are no paragraph ends.
   const QString path = testing::folders().scratch + "/long.rtf";
@@ -567,7 +568,7 @@ TEST(RichTextBox, FindReplaceAllAndRichTextOverTheSplitsOfALongLine) {
   EXPECT_EQ(copy.Text(), text);
   RichTextBox shortLine;
   shortLine.setText("<p>");
-  EXPECT_EQ(writeRtf(*box.document()).count("\\par"), writeRtf(*shortLine.document()).count("\\par"));
+  EXPECT_EQ(writeRtf(testing::documentOf(box)).count("\\par"), writeRtf(testing::documentOf(shortLine)).count("\\par"));
 }
 
 // The whole text replaced as one step of the history, over texts of each kind of line end, a long line
@@ -605,29 +606,29 @@ TEST(RichTextBox, AWholeTextReplacementIsOneStepThatUndoAndRedoGiveBackExactly) 
     testing::press(Qt::Key_Y);
     const QString typed = box.Text();
     ASSERT_EQ(typed, "y" + k.before);
-    const QByteArray richBefore = writeRtf(*box.document());
-    const std::vector<int> piecesBefore = splitsOf(*box.document());
-    box.document()->setModified(false);
+    const QByteArray richBefore = writeRtf(testing::documentOf(box));
+    const std::vector<int> piecesBefore = splitsOf(testing::documentOf(box));
+    testing::documentOf(box).setModified(false);
 
     box.replaceWholeText(after);
     EXPECT_TRUE(box.Text() == after);
     EXPECT_EQ(box.SelStart(), 0);
-    EXPECT_TRUE(box.document()->isModified());
-    const QByteArray richAfter = writeRtf(*box.document());
-    const std::vector<int> piecesAfter = splitsOf(*box.document());
+    EXPECT_TRUE(testing::documentOf(box).isModified());
+    const QByteArray richAfter = writeRtf(testing::documentOf(box));
+    const std::vector<int> piecesAfter = splitsOf(testing::documentOf(box));
     EXPECT_GT(piecesAfter.size(), 4u);
 
     testing::press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(box.Text() == typed);
-    EXPECT_EQ(splitsOf(*box.document()), piecesBefore);
-    EXPECT_TRUE(writeRtf(*box.document()) == richBefore);
-    EXPECT_FALSE(box.document()->isModified());
+    EXPECT_EQ(splitsOf(testing::documentOf(box)), piecesBefore);
+    EXPECT_TRUE(writeRtf(testing::documentOf(box)) == richBefore);
+    EXPECT_FALSE(testing::documentOf(box).isModified());
 
     testing::press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(box.Text() == after);
-    EXPECT_EQ(splitsOf(*box.document()), piecesAfter);
-    EXPECT_TRUE(writeRtf(*box.document()) == richAfter);
-    EXPECT_TRUE(box.document()->isModified());
+    EXPECT_EQ(splitsOf(testing::documentOf(box)), piecesAfter);
+    EXPECT_TRUE(writeRtf(testing::documentOf(box)) == richAfter);
+    EXPECT_TRUE(testing::documentOf(box).isModified());
 
     testing::press(Qt::Key_Z, Qt::ControlModifier);
     testing::press(Qt::Key_Z, Qt::ControlModifier);
@@ -641,7 +642,7 @@ TEST(RichTextBox, APrintedLongLineBreaksOnlyWhereThePageIsFull) {
   const QString text = QString("abcd ").repeated(12000);
   RichTextBox box;
   box.setText(text);
-  ASSERT_GT(splitsOf(*box.document()).size(), 5u);
+  ASSERT_GT(splitsOf(testing::documentOf(box)).size(), 5u);
   VBPrinter& p = Printer();
   const QString out = testing::folders().scratch + "/printed.pdf";
   p.qprinter().setOutputFileName(out);

@@ -36,10 +36,10 @@ Look lookAt(const QTextDocument& doc, int pos) {
   return l;
 }
 
-std::string plain(const QTextDocument& doc) { return textWithLineEnds(doc).toStdString(); }
+std::string plain(const TextDocument& doc) { return doc.textWithLineEnds().toStdString(); }
 
-QTextDocument* read(const QByteArray& rtf) {
-  auto* doc = new QTextDocument;
+TextDocument* read(const QByteArray& rtf) {
+  auto* doc = new TextDocument;
   QString error;
   EXPECT_TRUE(readRtf(rtf, *doc, &error)) << error.toStdString();
   return doc;
@@ -75,7 +75,7 @@ void buildFormatted(QTextDocument& doc) {
 }
 
 TEST(Rtf, WrittenDocumentReadsBackWithTextAndFormats) {
-  QTextDocument doc;
+  TextDocument doc;
   buildFormatted(doc);
   const QByteArray rtf = writeRtf(doc);
   ASSERT_TRUE(isRtf(rtf));
@@ -84,7 +84,7 @@ TEST(Rtf, WrittenDocumentReadsBackWithTextAndFormats) {
   EXPECT_TRUE(rtf.contains("{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}")) << rtf.toStdString();
   EXPECT_FALSE(rtf.contains('\xE9'));
 
-  std::unique_ptr<QTextDocument> back(read(rtf));
+  std::unique_ptr<TextDocument> back(read(rtf));
   EXPECT_EQ(plain(*back), plain(doc));
   EXPECT_EQ(plain(*back), std::string("<b>caf\xC3\xA9 \xE2\x82\xAC {x} \\ \xE2\x86\x92 \xF0\x9F\x98\x80</b>\r\n"
                                             "bold\tkept\r\n\r\n<p>"));
@@ -114,7 +114,7 @@ TEST(Rtf, WordProcessorFileOpensWithItsText) {
       "{\\field{\\*\\fldinst{HYPERLINK \"http://example.com\"}}{\\fldrslt{\\cf2 link}}}\\par\r\n"
       "\\f1\\fs24 dash\\emdash\\u8364\\'80 euro\\tab end \\unknownword42 here\\par\r\n"
       "}\r\n";
-  std::unique_ptr<QTextDocument> doc(read(rtf));
+  std::unique_ptr<TextDocument> doc(read(rtf));
   EXPECT_EQ(plain(*doc), std::string("Caf\xC3\xA9 bold and blue text\r\nlink\r\n"
                                            "dash\xE2\x80\x94\xE2\x82\xAC euro\tend here"));
   const QString text = doc->toPlainText();
@@ -154,14 +154,14 @@ TEST(Rtf, LastParagraphMarkIsTheDocumentsOwn) {
       {"{\\rtf1 unterminated", "unterminated"},
   };
   for (const auto& c : cases) {
-    std::unique_ptr<QTextDocument> doc(read(c.rtf));
+    std::unique_ptr<TextDocument> doc(read(c.rtf));
     EXPECT_EQ(plain(*doc), c.text) << c.rtf;
   }
 }
 
 TEST(Rtf, NotRtfIsRefusedAndLeavesTheDocument) {
-  QTextDocument doc;
-  setTextKeepingLineEnds(doc, "kept");
+  TextDocument doc;
+  doc.setText("kept");
   QString error;
   EXPECT_FALSE(readRtf("<html>not rtf</html>", doc, &error));
   EXPECT_EQ(error, "Invalid file format");
@@ -171,15 +171,15 @@ TEST(Rtf, NotRtfIsRefusedAndLeavesTheDocument) {
 }
 
 TEST(Rtf, SelectionRangeWritesAndInsertsWithoutAFinalMark) {
-  QTextDocument doc;
+  TextDocument doc;
   buildFormatted(doc);
   const QString text = doc.toPlainText();
   const int from = int(text.indexOf("bold"));
   const int to = int(text.indexOf("<p>"));
   const QByteArray part = writeRtf(doc, from, to);  // "bold\tkept", two line breaks
 
-  QTextDocument target;
-  setTextKeepingLineEnds(target, "[]");
+  TextDocument target;
+  target.setText("[]");
   QTextCursor c(&target);
   c.setPosition(1);
   ASSERT_TRUE(insertRtf(c, part));

@@ -6,11 +6,19 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWheelEvent>
+#include <random>
 #include <memory>
 
 #include "platform/clipboard.h"
@@ -18,6 +26,7 @@
 #include "platform/richtextbox.h"
 #include "platform/testing/keys.h"
 #include "platform/testing/script.h"
+#include "platform/testing/textinside.h"
 #include "platform/tests/longtext.h"
 #include "platform/textbox.h"
 #include "platform/textfile.h"
@@ -45,6 +54,26 @@ struct Face<TLEdit> {
   static bool save(TLEdit& e, const QString& path) { return e.SaveToFile(path); }
   static QString text(const TLEdit& e) { return e.Text(); }
   static void insert(TLEdit& e, const QString& text) { e.SetSelText(text); }
+  // The editor's own Find and Replace All, through its dialogs (matching case).
+  static void find(TLEdit& e, const QString& what) {
+    testing::script().modal("TLEditFindDialog", [&](QDialog& d) {
+      d.findChild<QLineEdit*>("FindText")->setText(what);
+      d.findChild<QCheckBox*>("MatchCase")->setChecked(true);
+      d.findChild<QPushButton*>("FindNextButton")->click();
+      d.reject();
+    });
+    e.Find();
+  }
+  static void replaceAll(TLEdit& e, const QString& what, const QString& with) {
+    testing::script().modal("TLEditReplaceDialog", [&](QDialog& d) {
+      d.findChild<QLineEdit*>("FindText")->setText(what);
+      d.findChild<QLineEdit*>("ReplaceText")->setText(with);
+      d.findChild<QCheckBox*>("MatchCase")->setChecked(true);
+      d.findChild<QPushButton*>("ReplaceAllButton")->click();
+      d.reject();
+    });
+    e.Replace();
+  }
 };
 
 template <>
@@ -55,6 +84,11 @@ struct Face<RichTextBox> {
   static bool save(RichTextBox& e, const QString& path) { return e.SaveFile(path, RichTextBox::rtfText); }
   static QString text(const RichTextBox& e) { return e.Text(); }
   static void insert(RichTextBox& e, const QString& text) { e.setSelText(text); }
+  static void find(RichTextBox& e, const QString& what) { e.Find(what, -1, -1, RichTextBox::rtfMatchCase); }
+  static void replaceAll(RichTextBox& e, const QString& what, const QString& with) {
+    e.setSelLength(0);
+    e.ReplaceAll(what, with, -1, RichTextBox::rtfMatchCase);
+  }
 };
 
 template <>
@@ -71,6 +105,17 @@ struct Face<TextBox> {
   static bool save(TextBox& e, const QString& path) { return writeTextFile(path, e.Text(), encoding); }
   static QString text(const TextBox& e) { return e.Text(); }
   static void insert(TextBox& e, const QString& text) { e.setSelText(text); }
+  // Its program finds and replaces in the box's text and gives the box the result, as one undo step.
+  static void find(TextBox& e, const QString& what) {
+    const qsizetype at = e.Text().indexOf(what, e.SelStart() + e.SelLength());
+    if (at < 0) return;
+    e.setSelStart(int(at));
+    e.setSelLength(int(what.size()));
+  }
+  static void replaceAll(TextBox& e, const QString& what, const QString& with) {
+    QString text = e.Text();
+    if (text.contains(what)) e.replaceWholeText(std::move(text.replace(what, with)));
+  }
 };
 
 template <class Control>
@@ -99,7 +144,7 @@ class TextControls : public ::testing::Test {
   }
   Control& shown(const QString& text) { return shown(text.toUtf8()); }
   Control& control() { return *control_; }
-  QTextDocument& doc() { return *control_->document(); }
+  const TextDocument& doc() { return testing::documentOf(*control_); }
 
   QString text() const { return F::text(*control_); }
   // The bytes a save writes.
@@ -110,25 +155,21 @@ class TextControls : public ::testing::Test {
   }
   // The caret at a place in the text (a line end counting with its own length).
   void caretAt(int place) {
-    QTextCursor c = control_->textCursor();
-    c.setPosition(toDocumentPosition(doc(), place));
-    control_->setTextCursor(c);
+    testing::setCaretOf(*control_, doc().toDocumentPosition(place));
   }
   void caretAtDocumentPosition(int position) {
-    QTextCursor c = control_->textCursor();
-    c.setPosition(position);
-    control_->setTextCursor(c);
+    testing::setCaretOf(*control_, position);
   }
-  int caret() { return toExternalPosition(doc(), control_->textCursor().position()); }
+  int caret() { return doc().toExternalPosition(testing::caretOf(*control_).position()); }
   // Selects the piece of a split line that starts at document position `start` and deletes it with the
   // Delete key, as the user would; the text it held.
   QString emptyPiece(int start) {
     const QTextBlock piece = doc().findBlock(start);
-    QTextCursor all = control_->textCursor();
+    QTextCursor all = testing::caretOf(*control_);
     all.setPosition(piece.position());
     all.setPosition(piece.position() + piece.length() - 1, QTextCursor::KeepAnchor);
-    control_->setTextCursor(all);
-    const QString removed = textBetween(doc(), all.selectionStart(), all.selectionEnd());
+    testing::setCaretOf(*control_, all);
+    const QString removed = doc().textBetween(all.selectionStart(), all.selectionEnd());
     press(Qt::Key_Delete);
     return removed;
   }
@@ -293,7 +334,7 @@ TYPED_TEST(TextControls, DroppedTextTakesTheDocumentsLineEnds) {
   QMimeData data;
   data.setText("a\r\n" + line);
   // Dropped on the second line, before its first character.
-  QTextCursor at(control.document()->findBlockByNumber(1));
+  QTextCursor at(testing::documentOf(control).findBlockByNumber(1));
   const QPoint point = control.cursorRect(at).center() + QPoint(1, 0);
   QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(control.viewport(), &enter);
@@ -344,7 +385,7 @@ TYPED_TEST(TextControls, WhatAnInputMethodCommitsIsTyped) {
   TypeParam& control = this->shown(QByteArray("caf!"));
   this->caretAt(3);
   this->commit(e);
-  EXPECT_EQ(control.textCursor().block().layout()->preeditAreaText(), "");
+  EXPECT_EQ(testing::caretOf(control).block().layout()->preeditAreaText(), "");
   EXPECT_EQ(this->text(), "caf" + e + "!");
   this->caretAt(0);
   this->commit(smile);
@@ -421,7 +462,7 @@ TYPED_TEST(TextControls, KeysAtASplitActOnTheTextsCharacters) {
   const std::vector<int> splits = splitsOf(this->doc());
   ASSERT_GT(splits.size(), 5u);
   const int split = splits[1];  // the start of the third block
-  const int ext = toExternalPosition(this->doc(), split);
+  const int ext = this->doc().toExternalPosition(split);
 
   // Backspace at the start of a piece takes the character before the split.
   this->caretAtDocumentPosition(split);
@@ -461,7 +502,7 @@ TYPED_TEST(TextControls, TextAndALineBreakTypedInAnEmptiedPieceAreTheTexts) {
   this->shown(text);
   const std::vector<int> splits = splitsOf(this->doc());
   ASSERT_GT(splits.size(), 5u);
-  const int ext = toExternalPosition(this->doc(), splits[1]);
+  const int ext = this->doc().toExternalPosition(splits[1]);
   const QString removed = this->emptyPiece(splits[1]);
   press(Qt::Key_X);
   press(Qt::Key_Return);
@@ -491,7 +532,7 @@ TYPED_TEST(TextControls, CopyCutAndPasteOverASplitKeepTheText) {
   this->shown(text);
   const std::vector<int> splits = splitsOf(this->doc());
   ASSERT_GT(splits.size(), 5u);
-  const int ext = toExternalPosition(this->doc(), splits[1]);
+  const int ext = this->doc().toExternalPosition(splits[1]);
   this->caretAt(ext - 3);
   for (int i = 0; i < 6; ++i) press(Qt::Key_Right, Qt::ShiftModifier);
   press(Qt::Key_C, Qt::ControlModifier);
@@ -515,7 +556,7 @@ TYPED_TEST(TextControls, TypingOverTheTextReplacesTheCharactersBeyondASplit) {
   TypeParam& control = this->shown(text);
   const std::vector<int> splits = splitsOf(this->doc());
   ASSERT_GT(splits.size(), 5u);
-  const int ext = toExternalPosition(this->doc(), splits[1]);
+  const int ext = this->doc().toExternalPosition(splits[1]);
   this->caretAt(ext - 3);
   control.setOverwriteMode(true);
   testing::type("ABCDEF");
@@ -580,28 +621,35 @@ TYPED_TEST(TextControls, ABigPageTakesKeysAtOnceAndKeepsThemWhole) {
   EXPECT_TRUE(this->saved() == page);
 }
 
-// What reads the whole text waits for the rest of the page: the program's timers and queued calls, its
-// shortcuts, Ctrl+End, and a key typed in the last line that is in.
+// The program's own work goes on while the rest of a page goes in (its timers, its queued calls, work
+// that has nothing to do with the text): what it reads through the control is the whole page, which it
+// then waits for. Ctrl+End, and a key typed in the last line that is in, wait for the rest too.
 TYPED_TEST(TextControls, WhatNeedsTheWholePageWaitsForIt) {
   const QByteArray page = bigPage(60000, "\n");
   auto& c = this->loadedWhenShown(page);
   ASSERT_TRUE(c.isLoading());
   QObject program;
-  int blocksSeen = 0;
   bool queued = false;
+  bool loadingMeanwhile = false;
   QMetaObject::invokeMethod(&program, [&] {
         queued = true;
-        blocksSeen = this->doc().blockCount();
+        loadingMeanwhile = c.isLoading();
       }, Qt::QueuedConnection);
-  while (!queued) QApplication::processEvents();
+  int ticks = 0;
+  QTimer clock;
+  QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
+  clock.start(0);
+  while (!queued || ticks < 3) QApplication::processEvents();
+  EXPECT_TRUE(loadingMeanwhile);
+  EXPECT_TRUE(c.isLoading());
+  EXPECT_TRUE(sameText(this->text(), QString::fromLatin1(page)));
   EXPECT_FALSE(c.isLoading());
-  EXPECT_EQ(blocksSeen, 60001);
 
   this->loadedWhenShown(page);
   ASSERT_TRUE(this->control().isLoading());
   typeAtOnce(Qt::Key_End, Qt::ControlModifier);
   EXPECT_FALSE(this->control().isLoading());
-  EXPECT_EQ(this->control().textCursor().position(), this->doc().characterCount() - 1);
+  EXPECT_EQ(testing::caretOf(this->control()).position(), this->doc().characterCount() - 1);
 
   // The last line in is where the next piece goes on: a key there first lets the rest in.
   this->loadedWhenShown(page);
@@ -617,6 +665,158 @@ TYPED_TEST(TextControls, WhatNeedsTheWholePageWaitsForIt) {
   for (int i = 0; i < line; ++i) at = expected.indexOf('\n', at) + 1;
   expected.insert(at, 'x');
   EXPECT_TRUE(this->saved() == expected);
+}
+
+// A command that needs the whole of a page that is still going in waits for the rest under the busy
+// pointer, while the window is painted again and told how far the rest has come: a few times a second,
+// from what was in when the wait began, and 100 once it is all in; the pointer is as before then.
+TYPED_TEST(TextControls, AWaitForTheRestOfAPageShowsThatTheProgramWorks) {
+  const QByteArray page = bigPage(120000);
+  auto& c = this->loadedWhenShown(page);
+  ASSERT_TRUE(c.isLoading());
+  struct Told {
+    int percent;
+    bool busy;
+    int paints;
+  };
+  std::vector<Told> told;
+  const testing::PaintCount painted(c.viewport());
+  QObject::connect(&c, &PlainTextControl::waitProgress, [&](int percent) {
+    const QCursor* pointer = QGuiApplication::overrideCursor();
+    told.push_back({percent, pointer && pointer->shape() == Qt::WaitCursor, painted.count()});
+  });
+  EXPECT_TRUE(sameText(this->text(), QString::fromLatin1(page)));
+  ASSERT_GE(told.size(), 2u);
+  EXPECT_LT(told.front().percent, 100);
+  EXPECT_GT(told.front().percent, 0);
+  for (std::size_t k = 0; k + 1 < told.size(); ++k) {
+    EXPECT_TRUE(told[k].busy) << k;
+    EXPECT_LT(told[k].percent, 100) << k;
+    if (k > 0) {
+      EXPECT_GE(told[k].percent, told[k - 1].percent) << k;
+    }
+  }
+  EXPECT_EQ(told.back().percent, 100);
+  EXPECT_GT(told.back().paints, 0);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// What the user and the program do to a page of megabytes while it goes in, at random moments (with a
+// fixed seed, so that a failure comes back): keys that move, type, break lines and delete, pastes with
+// the keyboard and the middle button, drops, wheel turns, Find, Replace All, saving and closing. The
+// page ends as the page plus what was done, exactly; every save writes that. (Where the system has no
+// selection of other programs for the middle button to paste, as the headless one, its clicks go through
+// the control all the same and paste nothing.)
+TYPED_TEST(TextControls, WhatIsDoneWhileAPageGoesInIsExactlyWhatTheTextGets) {
+  std::mt19937 random(20261215);
+  const auto chance = [&](int percent) { return int(random() % 100) < percent; };
+  const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+  // CR LF lines of markup, and now and then a line long enough to be held split for the screen.
+  QByteArray page;
+  for (int i = 0; i < 80000; ++i) {
+    page += "<p>line " + QByteArray::number(i) + " of the page</p>\r\n";
+    if (i % 20000 == 3) page += minified(40000).toLatin1() + "\r\n";
+  }
+  const QStringList pasted = {"pasted", "two\r\nlines", "a\nb\rc\r\n", QString(), "<b>&amp;</b>"};
+  const bool selection = QGuiApplication::clipboard()->supportsSelection();
+  const auto caretPlace = [&](const TypeParam& c) {
+    const QTextCursor caret = testing::caretOf(c);
+    return testing::documentOf(c).toExternalPosition(caret.position());
+  };
+  // The place in the text under a point of the control's first screen.
+  const auto placeAt = [&](TypeParam& c, QPoint& point) {
+    point = QPoint(pick(c.viewport()->width()), pick(std::max(1, c.fontMetrics().lineSpacing() * 8)));
+    return testing::documentOf(c).toExternalPosition(testing::TextInside::cursorAt(c, point).position());
+  };
+  // The line break (CR LF) and the character before or after a place: what Backspace and Delete take.
+  const auto before = [](const QString& t, int at) { return at >= 2 && t.mid(at - 2, 2) == "\r\n" ? 2 : at > 0 ? 1 : 0; };
+  const auto after = [](const QString& t, int at) { return t.mid(at, 2) == "\r\n" ? 2 : at < t.size() ? 1 : 0; };
+
+  // Each round ends with one of these, after 10 to 60 steps, or with the whole page in.
+  enum class End { Find, ReplaceAll, Save, Close, WholePageIn };
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE(round);
+    TypeParam& c = this->loadedWhenShown(page);
+    ASSERT_TRUE(c.isLoading());
+    QString expected = QString::fromLatin1(page);
+    const auto end = static_cast<End>(round % 5);
+    const int last = 10 + pick(50);
+    bool closed = false;
+    for (int step = 0; c.isLoading() && step < 200; ++step) {
+      SCOPED_TRACE(step);
+      const int caret = caretPlace(c);
+      const int what = step == last && end != End::WholePageIn ? 100 : pick(90);
+      if (what < 20) {  // a key that moves
+        const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left, Qt::Key_Home,
+                                Qt::Key_End,  Qt::Key_PageDown, Qt::Key_PageUp};
+        typeAtOnce(keys[pick(8)]);
+      } else if (what < 40) {  // a character typed
+        const QString letter(QChar(u"xyz< />&"[pick(8)]));
+        QTest::keyClick(testing::focused(), letter.at(0).toLatin1());
+        expected.insert(caret, letter);
+      } else if (what < 46) {
+        typeAtOnce(Qt::Key_Return);
+        expected.insert(caret, "\r\n");
+      } else if (what < 52) {
+        const int n = before(expected, caret);
+        typeAtOnce(Qt::Key_Backspace);
+        expected.remove(caret - n, n);
+      } else if (what < 58) {
+        const int n = after(expected, caret);
+        typeAtOnce(Qt::Key_Delete);
+        expected.remove(caret, n);
+      } else if (what < 66) {  // pasted with the keyboard
+        const QString text = pasted[pick(int(pasted.size()))];
+        setClipboardText(text);
+        typeAtOnce(Qt::Key_V, Qt::ControlModifier);
+        expected.insert(caret, withLineEnds(text, "\r\n"));
+      } else if (what < 72) {  // the middle button
+        QPoint at;
+        const int place = placeAt(c, at);
+        const QString text = pasted[pick(int(pasted.size()))];
+        if (selection) QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(c.viewport(), Qt::MiddleButton, Qt::NoModifier, at);
+        if (selection) expected.insert(place, withLineEnds(text, "\r\n"));
+      } else if (what < 78) {  // a drop
+        QPoint at;
+        const int place = placeAt(c, at);
+        const QString text = pasted[pick(int(pasted.size()))];
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(c.viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(c.viewport(), &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(c.viewport(), &drop);
+        if (!text.isEmpty()) expected.insert(place, withLineEnds(text, "\r\n"));
+      } else if (what < 90) {  // a wheel turn
+        QWheelEvent wheel(QPointF(10, 10), c.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, chance(50) ? -120 : 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(c.viewport(), &wheel);
+      } else if (end == End::Find) {
+        TestFixture::F::find(c, "of the page");
+      } else if (end == End::ReplaceAll) {
+        TestFixture::F::replaceAll(c, "line 1", "LINE 1");
+        expected.replace("line 1", "LINE 1");
+      } else if (end == End::Save) {
+        ASSERT_TRUE(sameText(QString::fromLatin1(this->saved()), expected));
+      } else {
+        closed = true;
+        break;
+      }
+      if (chance(40)) QApplication::processEvents();
+    }
+    if (closed) {
+      // Closed while the page goes in: nothing is left behind to go in later.
+      this->shown();
+      for (int turns = 0; turns < 5; ++turns) QApplication::processEvents();
+      continue;
+    }
+    waitForTheWholePage(c);
+    EXPECT_TRUE(sameText(this->text(), expected));
+    EXPECT_TRUE(sameText(QString::fromLatin1(this->saved()), expected));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -64,6 +66,14 @@ TEST(TextFile, EncodingIsDetectedAndKeptByteForByte) {
     TextDecoder decoder(enc);
     for (const char b : c.bytes) pieces += decoder.decode(QByteArrayView(&b, 1));
     EXPECT_TRUE(pieces == text) << c.name;
+    // Read in pieces of a megabyte, and held in pieces cut anywhere (in a character too), the bytes are
+    // found the same encoding.
+    ByteChunks chunks;
+    ASSERT_TRUE(readFileChunks(path, chunks)) << c.name;
+    EXPECT_EQ(detectEncoding(chunks), c.encoding) << c.name;
+    EXPECT_TRUE(std::accumulate(chunks.begin(), chunks.end(), QByteArray()) == c.bytes) << c.name;
+    for (qsizetype cut = 0; cut <= c.bytes.size(); cut = cut < 24 ? cut + 1 : std::max(cut + 1, c.bytes.size() - 3))
+      EXPECT_EQ(detectEncoding(ByteChunks{c.bytes.left(cut), c.bytes.mid(cut)}), c.encoding) << c.name << " cut at " << cut;
     const QString out = QDir(testing::folders().scratch).filePath(QString(c.name) + ".out");
     ASSERT_TRUE(writeTextFile(out, text, enc)) << c.name;
     EXPECT_EQ(readFile(out), c.bytes) << c.name;

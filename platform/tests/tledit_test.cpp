@@ -19,6 +19,7 @@
 #include "platform/testing/script.h"
 #include "platform/tests/longtext.h"
 #include "platform/textfile.h"
+#include "platform/testing/textinside.h"
 #include "platform/tledit.h"
 
 namespace platform {
@@ -55,14 +56,14 @@ void colourLikeTheEditorWindow(TLEdit& edit) {
 
 // The text colour the block shows at a position (the font colour when no format covers it).
 QColor colourAt(const TLEdit& edit, int line, int pos) {
-  const QTextBlock b = edit.document()->findBlockByNumber(line - 1);
+  const QTextBlock b = testing::documentOf(edit).findBlockByNumber(line - 1);
   for (const QTextLayout::FormatRange& r : b.layout()->formats())
     if (r.start <= pos && pos < r.start + r.length) return r.format.foreground().color();
   return edit.FontColor();
 }
 
 bool hasFormats(const TLEdit& edit, int line) {
-  return !edit.document()->findBlockByNumber(line - 1).layout()->formats().isEmpty();
+  return !testing::documentOf(edit).findBlockByNumber(line - 1).layout()->formats().isEmpty();
 }
 
 void paint(TLEdit& edit) { edit.viewport()->repaint(); }
@@ -76,7 +77,7 @@ void showAndPaint(TLEdit& edit, QSize size = QSize(400, 300)) {
 
 // The point in the viewport over the character at (line, pos).
 QPoint pointOf(TLEdit& edit, int line, int pos) {
-  QTextCursor c(edit.document()->findBlockByNumber(line - 1));
+  QTextCursor c(testing::documentOf(edit).findBlockByNumber(line - 1));
   c.setPosition(c.block().position() + pos);
   const QRect left = edit.cursorRect(c);
   c.setPosition(c.position() + 1);
@@ -535,7 +536,7 @@ TEST(TLEditColouring, OnlyThePaintedLinesAreColouredAndCommentsReachFarLines) {
   EXPECT_FALSE(hasFormats(edit, 10000));
   EXPECT_FALSE(hasFormats(edit, edit.LineCount()));
 
-  edit.moveCursor(QTextCursor::End);
+  testing::moveCaretOf(edit, QTextCursor::End);
   paint(edit);
   const int last = edit.LineCount();
   EXPECT_EQ(colourAt(edit, last, 0), kTag);
@@ -550,7 +551,7 @@ TEST(TLEditColouring, OnlyThePaintedLinesAreColouredAndCommentsReachFarLines) {
   edit.EndPos = 4;
   edit.ApplySelection();
   edit.SetSelText("");
-  edit.moveCursor(QTextCursor::End);
+  testing::moveCaretOf(edit, QTextCursor::End);
   paint(edit);
   EXPECT_EQ(colourAt(edit, last - 2, 0), kTag);
   EXPECT_EQ(colourAt(edit, last - 1, 0), kText);
@@ -599,7 +600,7 @@ TEST(TLEditColouring, FarLinesGetTheCommentStatesOfTheLinesAbove) {
       colourLikeTheEditorWindow(edit);
       showAndPaint(edit);
       edit.setFocus();
-      edit.setTextCursor(QTextCursor(edit.document()->findBlockByNumber(e.line - 1)));
+      testing::setCaretOf(edit, QTextCursor(testing::documentOf(edit).findBlockByNumber(e.line - 1)));
       for (const Qt::Key key : e.keys) QTest::keyClick(&edit, key);
       QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
       paint(edit);
@@ -607,7 +608,7 @@ TEST(TLEditColouring, FarLinesGetTheCommentStatesOfTheLinesAbove) {
       EXPECT_EQ(colourAt(edit, edit.LineCount() - 1, 0), c.end);
       // The first line below the middle.
       const int below = 1000 + int(c.middle.count('\n')) + 1 + e.lines;
-      edit.setTextCursor(QTextCursor(edit.document()->findBlockByNumber(below - 1)));
+      testing::setCaretOf(edit, QTextCursor(testing::documentOf(edit).findBlockByNumber(below - 1)));
       paint(edit);
       EXPECT_EQ(colourAt(edit, below, 0), c.end);
     }
@@ -639,7 +640,7 @@ TEST(TLEditColouring, AOneLinePagesFarEndHasTheCommentStateOfWhatCameBefore) {
     QTest::keyClick(&edit, Qt::Key_X);
     QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
     paint(edit);
-    const QTextBlock last = edit.document()->lastBlock();
+    const QTextBlock last = testing::documentOf(edit).lastBlock();
     EXPECT_GT(last.blockNumber(), 20);
     EXPECT_EQ(colourAt(edit, last.blockNumber() + 1, last.length() - 4), c.end);  // the "<" of "<b>"
   }
@@ -650,7 +651,7 @@ TEST(TLEditColouring, TypingAtTheEndColoursTheNewTag) {
   ASSERT_TRUE(edit.LoadFromFile(scratchFile("a.htm", "<p>a\r\n")));
   colourLikeTheEditorWindow(edit);
   showAndPaint(edit);
-  edit.moveCursor(QTextCursor::End);
+  testing::moveCaretOf(edit, QTextCursor::End);
   QTest::keyClicks(&edit, "x <table");
   paint(edit);
   EXPECT_EQ(colourAt(edit, 2, 0), kText);
@@ -742,7 +743,7 @@ TEST(TLEditProperties, ALongWrappedTextTakesItsNewWidthOnceResizingStops) {
   edit.setWordWrap(true);
   ASSERT_TRUE(edit.LoadFromFile(scratchFile("long.htm", text)));
   showAndPaint(edit, QSize(600, 200));
-  auto firstLineRows = [&edit] { return edit.document()->firstBlock().layout()->lineCount(); };
+  auto firstLineRows = [&edit] { return testing::documentOf(edit).firstBlock().layout()->lineCount(); };
   const int wide = firstLineRows();
   edit.resize(300, 200);
   QTest::qWait(400);
@@ -757,7 +758,7 @@ TEST(TLEditLongLines, TheControlsLinesAreTheTexts) {
   const QString text = "<html>\r\n" + minified(50000) + "\r\n</html>";
   TLEdit edit;
   ASSERT_TRUE(edit.LoadFromFile(scratchFile("lines.htm", text.toUtf8())));
-  ASSERT_GT(splitsOf(*edit.document()).size(), 5u);
+  ASSERT_GT(splitsOf(testing::documentOf(edit)).size(), 5u);
   EXPECT_EQ(edit.LineCount(), 3);
   EXPECT_EQ(edit.LineText(2), text.mid(8, text.size() - 17));
   EXPECT_EQ(edit.LineLength(2), text.size() - 17);
@@ -786,19 +787,19 @@ TEST(TLEditLongLines, SearchFindsAnOccurrenceASplitCuts) {
   const QString text = minified(60000);
   TLEdit edit;
   ASSERT_TRUE(edit.LoadFromFile(scratchFile("find.htm", text.toUtf8())));
-  const std::vector<int> splits = splitsOf(*edit.document());
+  const std::vector<int> splits = splitsOf(testing::documentOf(edit));
   ASSERT_GT(splits.size(), 5u);
-  const int ext = toExternalPosition(*edit.document(), splits[3]);
+  const int ext = testing::documentOf(edit).toExternalPosition(splits[3]);
   const QString cut = text.mid(ext - 3, 6);
   ASSERT_EQ(text.indexOf(cut, ext - 10), ext - 3);
   const auto caretAt = [&](int at) {
-    QTextCursor c = edit.textCursor();
-    c.setPosition(toDocumentPosition(*edit.document(), at));
-    edit.setTextCursor(c);
+    QTextCursor c = testing::caretOf(edit);
+    c.setPosition(testing::documentOf(edit).toDocumentPosition(at));
+    testing::setCaretOf(edit, c);
   };
   const auto selection = [&] {
-    const QTextCursor c = edit.textCursor();
-    return std::pair(toExternalPosition(*edit.document(), c.selectionStart()), edit.SelTextBlock().value_or(QString()));
+    const QTextCursor c = testing::caretOf(edit);
+    return std::pair(testing::documentOf(edit).toExternalPosition(c.selectionStart()), edit.SelTextBlock().value_or(QString()));
   };
   caretAt(ext - 10);
   script().modal("TLEditFindDialog", [&](QDialog& d) {
@@ -847,12 +848,12 @@ TEST(TLEditLongLines, AutoIndentTakesTheIndentOfTheLine) {
   ASSERT_TRUE(edit.LoadFromFile(scratchFile("indent.htm", text.toUtf8())));
   edit.setAutoIndent(true);
   testing::activate(&edit);
-  const std::vector<int> splits = splitsOf(*edit.document());
+  const std::vector<int> splits = splitsOf(testing::documentOf(edit));
   ASSERT_GT(splits.size(), 5u);
-  const int ext = toExternalPosition(*edit.document(), splits[2]) + 7;
-  QTextCursor c = edit.textCursor();
-  c.setPosition(toDocumentPosition(*edit.document(), ext));
-  edit.setTextCursor(c);
+  const int ext = testing::documentOf(edit).toExternalPosition(splits[2]) + 7;
+  QTextCursor c = testing::caretOf(edit);
+  c.setPosition(testing::documentOf(edit).toDocumentPosition(ext));
+  testing::setCaretOf(edit, c);
   testing::press(Qt::Key_Return);
   EXPECT_TRUE(sameText(edit.Text(), QString(text).insert(ext, "\r\n  ")));
 }

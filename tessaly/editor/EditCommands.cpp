@@ -12,19 +12,19 @@
 namespace tessaly {
 
 void EditCut() {
-  if (RichTextBox* editor = ActiveEditor()) editor->cut();
+  if (RichTextBox* editor = ActiveEditor()) editor->cutToClipboard();
 }
 
 void EditCopy() {
-  if (RichTextBox* editor = ActiveEditor()) editor->copy();
+  if (RichTextBox* editor = ActiveEditor()) editor->copyToClipboard();
 }
 
 void EditPaste() {
-  if (RichTextBox* editor = ActiveEditor()) editor->paste();
+  if (RichTextBox* editor = ActiveEditor()) editor->pasteFromClipboard();
 }
 
 void EditUndo() {
-  if (RichTextBox* editor = ActiveEditor()) editor->undo();
+  if (RichTextBox* editor = ActiveEditor()) editor->undoLastChange();
 }
 
 void printActiveEditor() {

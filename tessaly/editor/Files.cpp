@@ -84,7 +84,7 @@ void OpenDocumentDialog() {
   platform::resumeNext([&] { UpdateRecentFiles(path); });
   // A file that did not open leaves the document that is active untouched.
   if (opened) platform::resumeNext([] {
-      if (isTrue(readSetting(QStringLiteral("ColorTags")))) ColorAllTags();
+      if (isTrue(readSetting(QStringLiteral("ColorTags")))) colorTagsOnOpening();
     });
 }
 
@@ -92,8 +92,8 @@ frmNotePad* OpenDocumentFile(const QString& path) {
   if (path.isEmpty()) return nullptr;
   // Taken before the file is read: a change made while it is read counts as another program's.
   const platform::FileStamp read = platform::fileStampOf(path);
-  QByteArray bytes;
-  if (!platform::readFileBytes(path, bytes)) {
+  // A file that cannot be read (not there, a folder, a pipe) opens no window: its first piece is tried.
+  if (!platform::readFilePieces(path, [](QByteArrayView) { return false; })) {
     cantOpen(path);
     return nullptr;
   }
@@ -104,20 +104,13 @@ frmNotePad* OpenDocumentFile(const QString& path) {
     const int s = FindFreeSlot();
     form = new frmNotePad;
     form->setTag(QString::number(s));
-    bool loaded = true;
     const bool rich = isRichTextPath(path);
-    QString text;
-    if (rich) {
-      loaded = form->editor()->LoadFile(path, RichTextBox::rtfRTF);
-    } else {
-      platform::TextEncoding encoding = platform::TextEncoding::Windows1252;
-      text = platform::decodeText(bytes, &encoding);
-      bytes = QByteArray();
-      form->editor()->setEncoding(encoding);
-      form->setKeepsFileEnding(true);
-    }
+    // A plain page of megabytes shows its first lines at once and goes in behind them, its file read a
+    // piece at a time.
+    const bool loaded = form->editor()->LoadFile(path, rich ? RichTextBox::rtfRTF : RichTextBox::rtfText);
+    if (!rich) form->setKeepsFileEnding(true);
     if (!loaded) {
-      // A rich text file that cannot be read opens no window bound to its path: the slot is free again.
+      // A file that cannot be read opens no window bound to its path: the slot is free again.
       DocumentStates[s].Deleted = true;
       delete form;
       form = nullptr;
@@ -126,8 +119,6 @@ frmNotePad* OpenDocumentFile(const QString& path) {
       if (frame) frame->addChild(form);
       form->setCaption(path);
       if (frame) frame->showChild(form);
-      // The text goes in once the window has its size, so that it is laid out for that width only.
-      if (!rich) form->editor()->setText(std::move(text));
       form->setDiskState(read);
       DocumentStates[s].Changed = false;
     }

@@ -73,7 +73,7 @@ void openRecentFile(const QString& path) {
   // A file that did not open leaves the document that is active untouched.
   if (opened) platform::resumeNext([] {
       RichTextBox* editor = ActiveEditor();
-      if (editor && !editor->Text().isEmpty() && isTrue(readSetting(QStringLiteral("ColorTags")))) ColorAllTags();
+      if (editor && editor->hasText() && isTrue(readSetting(QStringLiteral("ColorTags")))) colorTagsOnOpening();
     });
 }
 

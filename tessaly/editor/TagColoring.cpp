@@ -1,8 +1,9 @@
 #include "editor/TagColoring.h"
 
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QPointer>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "editor/Documents.h"
 #include "editor/Settings.h"
@@ -11,7 +12,6 @@
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/errors.h"
-#include "platform/plaintext.h"
 #include "platform/vbcolor.h"
 
 namespace tessaly {
@@ -37,65 +37,35 @@ QString tagColorText() {
   return chosen.isEmpty() ? designTagColor() : chosen;
 }
 
-// The document's text as it holds it: one character for each line break, so that a place in it is a
-// document position.
-QString documentText(const QTextDocument& doc) { return doc.toRawText(); }
-
-// Gives every tag the tag colour: the stretch from the k-th "<" to the k-th ">" of the text.
-void colourTags(QTextCursor& c, const QString& t, const QTextCharFormat& colour) {
-  // The stretches, joined where they overlap or touch (colouring twice is colouring once): positions of
-  // the k-th "<" and the k-th ">", or -1; each advances on its own, and when ">" has run out its next
-  // search starts again at the first character.
-  std::vector<TextRange> ranges;
+// The stretches from the k-th "<" to the k-th ">" of the text: the tags. Joined where they overlap or
+// touch (colouring twice is colouring once). Each of the two positions advances on its own, and when ">"
+// has run out its next search starts again at the first character.
+std::vector<RichTextBox::Stretch> tagStretches(const QString& t) {
+  std::vector<RichTextBox::Stretch> stretches;
   qsizetype lt = -1, gt = -1;
   for (;;) {
     lt = t.indexOf(QLatin1Char('<'), lt + 1);
     gt = t.indexOf(QLatin1Char('>'), gt + 1);
     if (lt < 0) break;
     if (gt < lt) continue;  // the k-th ">" stands before the k-th "<": no stretch
-    if (!ranges.empty() && lt <= ranges.back().start + ranges.back().length)
-      ranges.back().length = std::max(ranges.back().length, gt + 1 - ranges.back().start);
+    if (!stretches.empty() && lt <= stretches.back().start + stretches.back().length)
+      stretches.back().length = std::max(stretches.back().length, int(gt + 1 - stretches.back().start));
     else
-      ranges.push_back({lt, gt + 1 - lt});
+      stretches.push_back({int(lt), int(gt + 1 - lt)});
   }
-  for (const TextRange& r : ranges) {
-    platform::resumeNext([&] {
-      c.setPosition(int(r.start));
-      c.setPosition(int(r.start + r.length), QTextCursor::KeepAnchor);
-      c.mergeCharFormat(colour);
-    });
-  }
+  return stretches;
 }
 
-// Puts the names of the tags and their attributes in lower or upper case; only the names that change
-// are rewritten, each keeping its colour. The names are found in the text as it is, a long line split for
-// the screen read as the one line it is.
-void convertTagCase(QTextCursor& c, TagPass pass) {
-  std::vector<int> splits;
-  const QString t = platform::textWithoutSplits(*c.document(), splits);
-  const auto splitsBefore = [&](qsizetype at, bool inclusive) {
-    const auto it = inclusive ? std::upper_bound(splits.begin(), splits.end(), int(at))
-                              : std::lower_bound(splits.begin(), splits.end(), int(at));
-    return int(it - splits.begin());
-  };
+// The names of the tags and their attributes in lower or upper case: only the names that change are
+// written again, each keeping its colour.
+std::vector<std::pair<RichTextBox::Stretch, QString>> convertedTagNames(const QString& t, TagPass pass) {
+  std::vector<std::pair<RichTextBox::Stretch, QString>> out;
   for (const TextRange& r : tagNameRanges(t)) {
     const QString name = t.mid(r.start, r.length);
-    const QString converted = pass == TagPass::Lowercase ? ansiLowerCase(name) : ansiUpperCase(name);
-    if (converted == name) continue;
-    // Piece by piece where a split stands inside the name.
-    qsizetype from = r.start;
-    const qsizetype end = r.start + r.length;
-    while (from < end) {
-      const int next = splitsBefore(from, true) < int(splits.size()) ? splits[size_t(splitsBefore(from, true))] : int(end);
-      const qsizetype to = std::min<qsizetype>(end, next);
-      platform::resumeNext([&] {
-        c.setPosition(int(from) + splitsBefore(from, true));
-        c.setPosition(int(to) + splitsBefore(to, false), QTextCursor::KeepAnchor);
-        c.insertText(converted.mid(from - r.start, to - from));
-      });
-      from = to;
-    }
+    QString converted = pass == TagPass::Lowercase ? ansiLowerCase(name) : ansiUpperCase(name);
+    if (converted != name) out.emplace_back(RichTextBox::Stretch{int(r.start), int(r.length)}, std::move(converted));
   }
+  return out;
 }
 
 void scanTags(TagPass pass) {
@@ -107,24 +77,16 @@ void scanTags(TagPass pass) {
   bool anyTag = false;
   {
     WaitCursor wait;
-    QTextDocument& doc = *editor->document();
-    const QString t = documentText(doc);
+    const QString t = editor->Text();
     anyTag = t.contains(QLatin1Char('<'));
-    // The whole run is one edit: the editor lays out its text once, and one Undo takes it back.
-    QTextCursor c(&doc);
-    c.beginEditBlock();
+    // The whole run is one change: the editor lays out its text once, and one Undo takes it back.
     if (pass == TagPass::Color) {
       TagColor = tagColorText();
       QColor color;
-      if (colorFromNumberText(TagColor, &color)) {
-        QTextCharFormat colour;
-        colour.setForeground(color);
-        colourTags(c, t, colour);
-      }
+      if (colorFromNumberText(TagColor, &color)) platform::resumeNext([&] { editor->setColorOf(tagStretches(t), color); });
     } else {
-      convertTagCase(c, pass);
+      platform::resumeNext([&] { editor->replaceStretches(convertedTagNames(t, pass)); });
     }
-    c.endEditBlock();
   }
   platform::resumeNext([&] {
     editor->setSelStart(0);
@@ -137,9 +99,75 @@ void scanTags(TagPass pass) {
   ColoringTags = false;
 }
 
+// The tag colour given to a text as it goes in, a piece at a time: the stretch from the k-th "<" to the
+// k-th ">" as ColorAllTags finds it. A stretch is open while more "<" than ">" have come (the k-th
+// ">" of each "<" that came first is still to come), and the stretches that follow one another while it
+// is open overlap; a "<" that comes after its k-th ">" starts none. Where the text ends with more "<"
+// than ">", the last open stretch was coloured to the end, which ColorAllTags would not have done:
+// the text is then coloured again whole (misses).
+struct TagsAsTheyGoIn {
+  QColor color;
+  qsizetype lessThan = 0;  // "<" seen
+  qsizetype greaterThan = 0;
+  bool anyTag = false;
+
+  void piece(QStringView t, const RichTextBox::ColourStretch& colour) {
+    qsizetype from = lessThan > greaterThan ? 0 : -1;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+      if (t[i] == QLatin1Char('<')) {
+        anyTag = true;
+        if (++lessThan == greaterThan + 1) from = i;
+      } else if (t[i] == QLatin1Char('>')) {
+        if (++greaterThan == lessThan && from >= 0) {
+          colour(from, i + 1, color);
+          from = -1;
+        }
+      }
+    }
+    if (from >= 0) colour(from, t.size(), color);
+  }
+  bool misses() const { return lessThan > greaterThan; }
+};
+
 }  // namespace
 
 void ColorAllTags() { scanTags(TagPass::Color); }
+
+void colorTagsOnOpening() {
+  frmMDI* frame = frmMDI::instance();
+  frmNotePad* form = frame ? frame->ActiveForm() : nullptr;
+  RichTextBox* editor = ActiveEditor();
+  if (!editor) return;
+  ColoringTags = true;
+  bool anyTag = false;
+  TagColor = tagColorText();
+  QColor color;
+  if (colorFromNumberText(TagColor, &color)) {
+    const QColor plain = editor->SelColor();
+    auto scan = std::make_shared<TagsAsTheyGoIn>();
+    scan->color = color;
+    const QPointer<RichTextBox> box(editor);
+    platform::resumeNext([&] {
+      editor->colourAsItGoesIn([scan](QStringView t, const RichTextBox::ColourStretch& colour) { scan->piece(t, colour); },
+                               [scan, box, plain] {
+                                 if (!box || !scan->misses()) return;
+                                 const QString t = box->Text();
+                                 box->setColorOf({{0, int(t.size())}}, plain);
+                                 box->setColorOf(tagStretches(t), scan->color);
+                               });
+    });
+    anyTag = scan->anyTag;
+  }
+  platform::resumeNext([&] {
+    editor->setSelStart(0);
+    editor->setFocus();
+  });
+  // The colouring counts as no edit of the user's.
+  if (anyTag) {
+    if (DocumentState* state = stateOf(form)) state->Changed = false;
+  }
+  ColoringTags = false;
+}
 void MakeTagsLowercase() { scanTags(TagPass::Lowercase); }
 void MakeTagsUppercase() { scanTags(TagPass::Uppercase); }
 

@@ -21,6 +21,9 @@ extern QString LastTagColor;
 // the k-th "<" of the text to the k-th ">" of the text, both included; nothing else (quotes, comments)
 // is looked at.
 void ColorAllTags();
+// ColorAllTags after a file was opened: the tags of a page of megabytes are coloured as the page goes in
+// behind its first screen, which answers at once. Changes nothing the user typed in the meantime.
+void colorTagsOnOpening();
 // Puts the tag and attribute names of the active child's editor in lower or upper case (TagNameRanges):
 // attribute values and the text outside the tags keep their case.
 void MakeTagsLowercase();

@@ -25,7 +25,6 @@
 #include "platform/errors.h"
 #include "platform/screenfit.h"
 #include "platform/settings.h"
-#include "platform/textcontrol.h"
 #include "platform/twips.h"
 #include "ui_frmMDI.h"
 
@@ -108,8 +107,6 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::f
   bindMenuItem(ui->mnuOptionsStandardButtons, this, [this] { mnuOptionsStandardButtons_Click(); });
   bindMenuItem(ui->mnuOptionsAutosave, this, [this] { mnuOptionsAutosave_Click(); });
   connect(ui->mdiArea, &QMdiArea::subWindowActivated, this, [this] { refreshMenuBar(); });
-  // The area's own queued work (arranging and activating its windows) goes on while a page goes in.
-  platform::runsBesideTextLoading(*ui->mdiArea);
   platform::askBeforeSessionEnds(this, [this] { return endSession(); });
   buildToolbars();
   // The program asked to quit (the session ends) closes the frame first: see eventFilter.

@@ -202,7 +202,8 @@ TEST_F(TessalyFiles, AFailedSaveLeavesTheOldFileWholeAndTheDocumentUnsaved) {
   start();
   const QString path = scratchFile("keep.htm", "original");
   frmNotePad* form = OpenDocumentFile(path);
-  form->editor()->selectAll();
+  form->editor()->setSelStart(0);
+  form->editor()->setSelLength(form->editor()->TextLength());
   type(form->editor(), "replacement");
   platform::testing::runInChild([&] {
     platform::testing::limitFileSize(4);

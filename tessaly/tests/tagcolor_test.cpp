@@ -3,8 +3,12 @@
 #include "TessalyFixture.h"
 #include "editor/Files.h"
 #include "editor/TagColoring.h"
+#include "platform/plaintext.h"
+#include "platform/testing/textinside.h"
 #include "platform/testing/user.h"
 #include "platform/vbcolor.h"
+#include <QTextBlock>
+#include <QTextFragment>
 
 namespace tessaly::testing {
 namespace {
@@ -50,7 +54,8 @@ TEST_F(TessalyTags, ColorAllTagsColoursTheStretchesFromLessThanToGreaterThan) {
   for (const ColourCase& c : kColourCases) {
     SCOPED_TRACE(c.text);
     editor()->setText(QString::fromLatin1(c.text));
-    editor()->selectAll();
+    editor()->setSelStart(0);
+    editor()->setSelLength(editor()->TextLength());
     editor()->setSelColor(Qt::black);  // nothing left from the case before
     editor()->setSelStart(3);
     ColorAllTags();
@@ -61,6 +66,77 @@ TEST_F(TessalyTags, ColorAllTagsColoursTheStretchesFromLessThanToGreaterThan) {
   }
   EXPECT_EQ(TagColor, QStringLiteral("255"));
   EXPECT_FALSE(ColoringTags);
+}
+
+// The colour of each character of the text as the editor holds it, read inside the editor: 'x' for the
+// tag colour, '.' for any other, ' ' for a line end.
+QString tagMask(RichTextBox* box, const QColor& tag) {
+  QString out;
+  const QTextDocument& doc = platform::testing::documentOf(*box);
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      const bool coloured = f.charFormat().foreground().color() == tag && f.charFormat().foreground().style() != Qt::NoBrush;
+      out += QString(f.length(), coloured ? QLatin1Char('x') : QLatin1Char('.'));
+    }
+    if (b.next().isValid() && !platform::continuesInNextBlock(b)) out += QLatin1Char(' ');
+  }
+  return out;
+}
+
+// With "Color Tags on Opening", a page of megabytes opened with File, Open shows its first screen and
+// takes a key typed there at once, while the rest of the page goes in and is coloured as it comes: once
+// it is all in, its tags have the colour Color Tags Now gives them (a stretch over the pieces' seams, a
+// page that ends with more "<" than ">", a lone ">" before the first tag, a page of one long line), and
+// the document counts as changed by the key alone.
+TEST_F(TessalyTags, ColouringOnOpeningGoesInWithThePageWhichAnswersAtOnce) {
+  store("ColorOfTags", "ColorOfTags", "255");
+  const QColor red(255, 0, 0);
+  QByteArray rows;
+  for (int i = 0; i < 40000; ++i) rows += "<TR><TD>" + QByteArray::number(i) + "</TD><TD>a &lt; b</TD></TR>\r\n";
+  const struct {
+    const char* what;
+    QByteArray page;
+  } cases[] = {
+      {"rows of tags", rows},
+      {"a comment over the pieces' seams", "<P>x</P>\r\n<!-- " + QByteArray(150000, 'c') + " -->\r\n" + rows},
+      {"more < than > at the end", rows + "a < b < c <d\r\ne"},
+      {"a lone > before the first tag", "a > b\r\n" + rows},
+      {"one long line", rows.replace("\r\n", "")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = scratchFile("page.htm", c.page);
+    // The colours Color Tags Now gives the page.
+    store("ColorTags", "ColorTags", "False");
+    start();
+    script().chooseFile(path);
+    choose({"File", "Open"});
+    ColorAllTags();
+    const QString expected = tagMask(editor(), red);
+    stop();
+
+    store("ColorTags", "ColorTags", "True");
+    start();
+    script().chooseFile(path);
+    choose({"File", "Open"});
+    frmNotePad* form = active();
+    ASSERT_TRUE(editor()->isLoading());
+    EXPECT_FALSE(DocumentStates[form->slot()].Changed);
+    {
+      platform::testing::PaintCount painted(editor()->viewport());
+      type(editor(), "y");
+      processEvents(1);
+      EXPECT_GT(painted.count(), 0);
+      EXPECT_TRUE(editor()->isLoading());
+    }
+    while (editor()->isLoading()) processEvents(1);
+    processEvents();
+    EXPECT_TRUE(editor()->Text().startsWith(QLatin1Char('y')));
+    EXPECT_TRUE(DocumentStates[form->slot()].Changed);
+    EXPECT_TRUE(tagMask(editor(), red).mid(1) == expected);
+    stop();
+  }
 }
 
 TEST_F(TessalyTags, TheTagColourComesFromTheStoreThenTheLastChoiceThenTheDesign) {
@@ -202,7 +278,7 @@ TEST_F(TessalyTags, ColouringAfterOpeningLeavesTheDocumentUnchanged) {
   EXPECT_EQ(colourMask(editor(), "xxx....xxxx", QColor(255, 0, 0)), QStringLiteral("xxx....xxxx"));
 }
 
-TEST_F(TessalyTags, ColorTagsOnOpeningTogglesItsMarkAndTheSetting) {
+TEST_F(TessalyTags, colorTagsOnOpeningTogglesItsMarkAndTheSetting) {
   start();
   choose({"File", "New"});
   choose({"Options", "Color Tags on Opening"});

@@ -1,0 +1,127 @@
+// Pages of megabytes in arvolt32: they show their first screen at once and go in behind it; opening
+// changes nothing, keys are taken at once, and a command that needs the whole page shows that it waits.
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTest>
+#include <vector>
+
+#include "app/Av2_edit.h"
+#include "app/Av2_main.h"
+#include "fixture.h"
+#include "platform/testing/keys.h"
+#include "platform/testing/script.h"
+#include "platform/testing/textinside.h"
+#include "platform/tledit.h"
+
+namespace arvolt32 {
+namespace {
+
+using platform::testing::processEvents;
+using platform::testing::readFile;
+using platform::testing::scratchFile;
+using testing::edit;
+using testing::panelText;
+
+using ArvoltLargePage = testing::ArvoltTest;
+
+// A page of `lines` short lines of markup.
+QByteArray page(int lines) {
+  QByteArray out;
+  for (int i = 0; i < lines; ++i) out += "<p>line <b>" + QByteArray::number(i) + "</b></p><!-- note -->\r\n";
+  return out;
+}
+
+// Opening a page changes nothing, whatever its size: a page of megabytes goes in a piece at a time behind
+// its first screen, coloured as it shows, and is still unchanged once it is all in: no "MOD" after a key
+// that moves the caret, and closing the window asks nothing.
+TEST_F(ArvoltLargePage, OpeningAPageOfAnySizeChangesNothing) {
+  for (const int lines : {100, 100000}) {
+    SCOPED_TRACE(lines);
+    TEditForm* e = open(scratchFile("page.htm", page(lines)));
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(edit(e)->isLoading(), lines > 100);
+    while (edit(e)->isLoading()) processEvents(1);
+    platform::testing::press(Qt::Key_Down);
+    processEvents();
+    EXPECT_EQ(panelText(e, "CursPosP"), "2 : 0");
+    EXPECT_FALSE(e->IsModified());
+    EXPECT_NE(panelText(e, "StateP"), "MOD");
+    windowOf(e)->close();
+    processEvents();
+    EXPECT_TRUE(editors().isEmpty());
+  }
+}
+
+// A key typed as soon as the first screen of a page of megabytes shows is taken and drawn at once, while
+// the rest of the page still goes in; what reads only the lines that are in does not wait for the rest.
+TEST_F(ArvoltLargePage, AKeyTypedAsABigPageShowsIsDrawnWhileTheRestGoesIn) {
+  QByteArray page;
+  for (int i = 0; i < 200000; ++i) page += "<p>line " + QByteArray::number(i) + "</p>\r\n";
+  TEditForm* e = open(scratchFile("big.htm", page));
+  ASSERT_TRUE(edit(e)->isLoading());
+  processEvents();
+  platform::testing::PaintCount painted(edit(e)->viewport());
+  QTest::keyClick(platform::testing::focused(), Qt::Key_X);
+  processEvents(1);
+  EXPECT_GT(painted.count(), 0);
+  // The status line read the caret's place, and a line that is in is read, without waiting for the rest.
+  EXPECT_EQ(panelText(e, "CursPosP"), "1 : 1");
+  EXPECT_EQ(edit(e)->LineText(1), "x<p>line 0</p>");
+  EXPECT_TRUE(edit(e)->isLoading());
+}
+
+// What a label showed each time it was painted, and whether the pointer showed the program busy then.
+class PaintedLabel final : public QObject {
+ public:
+  explicit PaintedLabel(QLabel* label) : label_(label) { label->installEventFilter(this); }
+  ~PaintedLabel() override { label_->removeEventFilter(this); }
+  PaintedLabel(const PaintedLabel&) = delete;
+  PaintedLabel& operator=(const PaintedLabel&) = delete;
+  struct Shown {
+    QString text;
+    bool busy;
+  };
+  std::vector<Shown> shown;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == label_ && e->type() == QEvent::Paint) {
+      const QCursor* pointer = QGuiApplication::overrideCursor();
+      shown.push_back({label_->text(), pointer && pointer->shape() == Qt::WaitCursor});
+    }
+    return false;
+  }
+
+ private:
+  QLabel* label_;
+};
+
+// Saving a page of megabytes while its rest still goes in waits for the rest, and meanwhile the status
+// line shows how far it has come under the busy pointer; the page is saved whole, and the status line
+// and the pointer are as before.
+TEST_F(ArvoltLargePage, ASaveThatWaitsForTheRestShowsHowFarItHasCome) {
+  const QByteArray bytes = page(200000);
+  const QString path = scratchFile("big.htm", bytes);
+  TEditForm* e = open(path);
+  ASSERT_TRUE(edit(e)->isLoading());
+  PaintedLabel hint(platform::testing::control<QLabel>(frame, "hintPanel"));
+  save();
+  EXPECT_EQ(readFile(path), bytes);
+  EXPECT_FALSE(edit(e)->isLoading());
+  bool progress = false;
+  for (const PaintedLabel::Shown& s : hint.shown) {
+    if (!s.text.startsWith(QLatin1String("Reading the page: "))) continue;
+    progress = true;
+    EXPECT_TRUE(s.busy) << s.text.toStdString();
+  }
+  EXPECT_TRUE(progress);
+  processEvents();
+  EXPECT_EQ(platform::testing::control<QLabel>(frame, "hintPanel")->text(), "");
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+}  // namespace arvolt32
