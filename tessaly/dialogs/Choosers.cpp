@@ -1,6 +1,6 @@
 #include "dialogs/Choosers.h"
 
-#include "editor/frmMDI.h"
+#include "editor/FrameWindow.h"
 #include "platform/errors.h"
 #include "platform/vbcolor.h"
 
@@ -23,7 +23,7 @@ void ClearChooserResults() {
 }
 
 void runChooser(void (*setUp)(CommonDialog&), bool (CommonDialog::*show)(), void (*collect)(const CommonDialog&)) {
-  frmMDI* frame = frmMDI::instance();
+  FrameWindow* frame = FrameWindow::instance();
   ClearChooserResults();
   if (!frame) return;
   CommonDialog& dialog = frame->commonDialog();

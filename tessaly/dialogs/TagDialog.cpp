@@ -9,9 +9,9 @@
 #include <stdexcept>
 
 #include "dialogs/Choosers.h"
+#include "editor/FrameWindow.h"
 #include "editor/Globals.h"
 #include "editor/TagText.h"
-#include "editor/frmMDI.h"
 #include "platform/errors.h"
 
 namespace tessaly {

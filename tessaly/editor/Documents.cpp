@@ -1,13 +1,12 @@
 #include "editor/Documents.h"
 
-#include "editor/Toolbars.h"
-#include "editor/frmMDI.h"
-#include "editor/frmNotePad.h"
+#include "editor/DocumentWindow.h"
+#include "editor/FrameWindow.h"
 #include "platform/errors.h"
 
 namespace tessaly {
 
-SlotArray<QPointer<frmNotePad>> Documents;
+SlotArray<QPointer<DocumentWindow>> Documents;
 SlotArray<DocumentState> DocumentStates;
 
 void createDocumentSlots(int slots) {
@@ -31,18 +30,19 @@ int FindFreeSlot() {
   return n + 1;
 }
 
-frmNotePad* NewUntitledDocument() {
+DocumentWindow* NewUntitledDocument() {
+  FrameWindow* frame = FrameWindow::instance();
+  if (!frame) return nullptr;
   const int s = FindFreeSlot();
-  auto* form = new frmNotePad;
+  DocumentWindow* form = frame->newChild();
   Documents[s] = form;
   form->setTag(QString::number(s));
-  if (frmMDI* frame = frmMDI::instance()) frame->addChild(form);
+  frame->addChild(form);
   form->setCaption(QStringLiteral("Untitled:") + QString::number(s));
   DocumentStates[s].Changed = false;
-  if (frmMDI* frame = frmMDI::instance()) {
-    frame->showChild(form);
-    for (ToolbarKind toolbar : {ToolbarKind::Standard, ToolbarKind::Form, ToolbarKind::Special}) frame->showToolbar(toolbar, true);
-  }
+  frame->showChild(form);
+  for (ToolbarKind toolbar : {ToolbarKind::Standard, ToolbarKind::Form, ToolbarKind::Special})
+    frame->showToolbar(toolbar, true);
   return form;
 }
 
@@ -52,7 +52,16 @@ bool AnyDocumentOpen() {
   return false;
 }
 
-DocumentState* stateOf(const frmNotePad* form) {
+QList<DocumentWindow*> openDocumentWindows() {
+  QList<DocumentWindow*> windows;
+  for (int i = 1; i <= Documents.count(); ++i) {
+    DocumentWindow* form = Documents[i];
+    if (form && !DocumentStates[i].Deleted && !form->isUnloaded()) windows << form;
+  }
+  return windows;
+}
+
+DocumentState* stateOf(const DocumentWindow* form) {
   if (!form) return nullptr;
   const int s = form->slot();
   return DocumentStates.contains(s) ? &DocumentStates[s] : nullptr;

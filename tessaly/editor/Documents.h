@@ -4,13 +4,14 @@
 // a child window's Tag holds its slot number as decimal text. Slots are never removed: a closed
 // window's slot is marked deleted and handed out again to the next document.
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <vector>
 
 namespace tessaly {
 
-class frmNotePad;
+class DocumentWindow;
 
 struct DocumentState {
   bool Deleted = false;  // the slot's window has closed; the slot is free
@@ -32,7 +33,7 @@ class SlotArray {
   std::vector<T> items_;
 };
 
-extern SlotArray<QPointer<frmNotePad>> Documents;
+extern SlotArray<QPointer<DocumentWindow>> Documents;
 extern SlotArray<DocumentState> DocumentStates;
 
 // Slot numbers are 16-bit: this many slots at most.
@@ -45,13 +46,16 @@ void createDocumentSlots(int slots);
 // "Overflow" (6) when every one of the 32767 slots is open.
 int FindFreeSlot();
 
-// A new empty document window "Untitled:<slot>", unchanged, shown as the active child.
-frmNotePad* NewUntitledDocument();
+// A new empty document window "Untitled:<slot>" from the frame, unchanged, shown as the active child;
+// nullptr when there is no frame.
+DocumentWindow* NewUntitledDocument();
 
 // Whether any slot is open.
 bool AnyDocumentOpen();
+// The windows of the open slots that have not unloaded, in slot order.
+QList<DocumentWindow*> openDocumentWindows();
 
 // The state of a window's slot (from its Tag); nullptr when the Tag names no slot.
-DocumentState* stateOf(const frmNotePad* form);
+DocumentState* stateOf(const DocumentWindow* form);
 
 }  // namespace tessaly

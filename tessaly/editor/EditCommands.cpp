@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QPrinter>
 
-#include "editor/frmMDI.h"
-#include "editor/frmNotePad.h"
+#include "editor/DocumentWindow.h"
+#include "editor/FrameWindow.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
 #include "platform/prompts.h"
@@ -28,7 +28,7 @@ void EditUndo() {
 }
 
 void printActiveEditor() {
-  frmMDI* frame = frmMDI::instance();
+  FrameWindow* frame = FrameWindow::instance();
   RichTextBox* editor = ActiveEditor();
   if (!frame || !editor) return;
   CommonDialog& dialog = frame->commonDialog();
@@ -38,7 +38,8 @@ void printActiveEditor() {
   if (hasSelection) dialog.setFlags(dialog.Flags() + 0x1);  // "Selection" chosen
   platform::VBPrinter& printer = platform::Printer();
   // The document's name titles the print job and names the PDF file the dialog proposes.
-  if (frmNotePad* form = frame->ActiveForm()) printer.qprinter().setDocName(QFileInfo(form->Caption()).completeBaseName());
+  if (const DocumentWindow* form = frame->ActiveForm())
+    printer.qprinter().setDocName(QFileInfo(form->Caption()).completeBaseName());
   if (!shown(dialog, &CommonDialog::ShowPrinter)) return;
   const bool selectionChosen = dialog.Flags() & 0x1;
 

@@ -2,14 +2,14 @@
 
 #include <QFileInfo>
 
+#include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
+#include "editor/FrameWindow.h"
 #include "editor/RecentFiles.h"
 #include "editor/Settings.h"
 #include "editor/TagColoring.h"
 #include "editor/Toolbars.h"
 #include "editor/WaitCursor.h"
-#include "editor/frmMDI.h"
-#include "editor/frmNotePad.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
@@ -23,15 +23,15 @@ void cantOpen(const QString& path) { platform::MsgBox(QStringLiteral("Can't open
 // Where the document dialogs open: beside the active document once it has been saved; otherwise (an
 // empty folder) where the last of them chose, or in the home folder.
 QString activeDocumentFolder() {
-  frmMDI* frame = frmMDI::instance();
-  frmNotePad* form = frame ? frame->ActiveForm() : nullptr;
+  FrameWindow* frame = FrameWindow::instance();
+  DocumentWindow* form = frame ? frame->ActiveForm() : nullptr;
   if (!form || form->isUntitled()) return {};
   return QFileInfo(form->Caption()).absolutePath();
 }
 
 // The open dialog on the frame's control: the chosen path, or empty text on Cancel.
 QString askForFileToOpen(const QString& filter) {
-  frmMDI* frame = frmMDI::instance();
+  FrameWindow* frame = FrameWindow::instance();
   if (!frame) return {};
   CommonDialog& dialog = frame->commonDialog();
   dialog.setCancelError(true);
@@ -54,7 +54,7 @@ QString plainFileText(const QString& text) {
   return text + QStringLiteral("\r\n");
 }
 
-bool mayWriteOver(frmNotePad* form, const QString& path) {
+bool mayWriteOver(DocumentWindow* form, const QString& path) {
   if (!form || form->isUntitled() || path != form->Caption()) return true;
   if (!platform::changedSince(path, form->diskState())) return true;
   return platform::MsgBox(platform::changedByAnotherProgramQuestion(path),
@@ -62,11 +62,11 @@ bool mayWriteOver(frmNotePad* form, const QString& path) {
          platform::vbYes;
 }
 
-void noteDiskState(frmNotePad* form, const QString& path) {
+void noteDiskState(DocumentWindow* form, const QString& path) {
   if (form) form->setDiskState(platform::fileStampOf(path));
 }
 
-bool writePlainDocument(const frmNotePad* form, const QString& path, QString* error) {
+bool writePlainDocument(const DocumentWindow* form, const QString& path, QString* error) {
   WaitCursor wait;
   RichTextBox* box = form->editor();
   const QString text = form->keepsFileEnding() ? box->Text() : plainFileText(box->Text());
@@ -79,7 +79,7 @@ bool writePlainDocument(const frmNotePad* form, const QString& path, QString* er
 void OpenDocumentDialog() {
   const QString path = askForFileToOpen(kOpenFilter);
   if (path.isEmpty()) return;
-  frmNotePad* opened = nullptr;
+  DocumentWindow* opened = nullptr;
   platform::resumeNext([&] { opened = OpenDocumentFile(path); });
   platform::resumeNext([&] { UpdateRecentFiles(path); });
   // A file that did not open leaves the document that is active untouched.
@@ -88,8 +88,9 @@ void OpenDocumentDialog() {
     });
 }
 
-frmNotePad* OpenDocumentFile(const QString& path) {
-  if (path.isEmpty()) return nullptr;
+DocumentWindow* OpenDocumentFile(const QString& path) {
+  FrameWindow* frame = FrameWindow::instance();
+  if (path.isEmpty() || !frame) return nullptr;
   // Taken before the file is read: a change made while it is read counts as another program's.
   const platform::FileStamp read = platform::fileStampOf(path);
   // A file that cannot be read (not there, a folder, a pipe) opens no window: its first piece is tried.
@@ -97,12 +98,11 @@ frmNotePad* OpenDocumentFile(const QString& path) {
     cantOpen(path);
     return nullptr;
   }
-  frmMDI* frame = frmMDI::instance();
-  frmNotePad* form = nullptr;
+  DocumentWindow* form = nullptr;
   {
     WaitCursor wait;
     const int s = FindFreeSlot();
-    form = new frmNotePad;
+    form = frame->newChild();
     form->setTag(QString::number(s));
     const bool rich = isRichTextPath(path);
     // A plain page of megabytes shows its first lines at once and goes in behind them, its file read a
@@ -116,9 +116,9 @@ frmNotePad* OpenDocumentFile(const QString& path) {
       form = nullptr;
     } else {
       Documents[s] = form;
-      if (frame) frame->addChild(form);
+      frame->addChild(form);
       form->setCaption(path);
-      if (frame) frame->showChild(form);
+      frame->showChild(form);
       form->setDiskState(read);
       DocumentStates[s].Changed = false;
     }
@@ -133,7 +133,7 @@ frmNotePad* OpenDocumentFile(const QString& path) {
 }
 
 QString SaveAsDialog(const QString& proposedName) {
-  frmMDI* frame = frmMDI::instance();
+  FrameWindow* frame = FrameWindow::instance();
   if (!frame) return {};
   CommonDialog& dialog = frame->commonDialog();
   dialog.setFileName(proposedName);
@@ -145,9 +145,9 @@ QString SaveAsDialog(const QString& proposedName) {
   return dialog.FileName();
 }
 
-bool SaveDocumentFile(const QString& path, frmNotePad* form) {
+bool SaveDocumentFile(const QString& path, DocumentWindow* form) {
   if (!form) {
-    frmMDI* frame = frmMDI::instance();
+    FrameWindow* frame = FrameWindow::instance();
     form = frame ? frame->ActiveForm() : nullptr;
   }
   if (!form) return false;
@@ -180,9 +180,20 @@ void InsertFileDialog() {
     cantOpen(path);
     return;
   }
-  frmMDI* frame = frmMDI::instance();
-  frmNotePad* form = frame ? frame->ActiveForm() : nullptr;
+  FrameWindow* frame = FrameWindow::instance();
+  DocumentWindow* form = frame ? frame->ActiveForm() : nullptr;
   if (form) form->editor()->setSelText(platform::decodeText(bytes));
+}
+
+void openRecentFile(const QString& path) {
+  DocumentWindow* opened = nullptr;
+  platform::resumeNext([&] { opened = OpenDocumentFile(path); });
+  platform::resumeNext([] { LoadRecentFiles(); });
+  // A file that did not open leaves the document that is active untouched.
+  if (opened) platform::resumeNext([] {
+      RichTextBox* editor = ActiveEditor();
+      if (editor && editor->hasText() && isTrue(readSetting(QStringLiteral("ColorTags")))) colorTagsOnOpening();
+    });
 }
 
 }  // namespace tessaly

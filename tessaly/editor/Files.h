@@ -10,7 +10,7 @@
 
 namespace tessaly {
 
-class frmNotePad;
+class DocumentWindow;
 
 inline const QString kOpenFilter = QStringLiteral(
     "HTML Files (*.htm; *.html)|*.htm; *.*htm; *.html; *.*html|Text Files (*.txt)|*.txt|Rich Text Files "
@@ -30,28 +30,31 @@ QString plainFileText(const QString& text);
 // Writes the window's text to the path as a plain document, in the text's own encoding: a text read
 // from a file as it stands, the text of a new document as PlainFileText gives it. False with the reason
 // in *error when it could not be written, the file then staying whole.
-bool writePlainDocument(const frmNotePad* form, const QString& path, QString* error);
+bool writePlainDocument(const DocumentWindow* form, const QString& path, QString* error);
 
 // Whether the window may write its text over the file at `path`: always, unless that is the window's own
 // file and another program has changed it since the window read or wrote it; then the user is asked,
 // and No keeps the other program's file.
-bool mayWriteOver(frmNotePad* form, const QString& path);
+bool mayWriteOver(DocumentWindow* form, const QString& path);
 // Notes the file at `path` as the window has just read or written it.
-void noteDiskState(frmNotePad* form, const QString& path);
+void noteDiskState(DocumentWindow* form, const QString& path);
 
 // File, Open: the open dialog, the chosen file in a new window, the recent-file list and, with
 // "ColorTags" on, the new document's tags coloured.
 void OpenDocumentDialog();
-// Opens the file in a new child window and returns it; reports "Can't open file <path>" and returns
-// nullptr when it cannot be read (no slot is taken, no window made).
-frmNotePad* OpenDocumentFile(const QString& path);
+// Opens the file in a new child window from the frame and returns it; reports "Can't open file <path>"
+// and returns nullptr when it cannot be read (no slot is taken, no window made).
+DocumentWindow* OpenDocumentFile(const QString& path);
 // The save dialog proposing a file name: the chosen path, or empty text on Cancel. Writes nothing.
 QString SaveAsDialog(const QString& proposedName);
 // Writes the document of `form` (the active child when nullptr) to the path. On success the window is
 // captioned with the path and its document counts as unchanged; on failure the reason is shown and
 // the window, its document and the file on disk stay as they were. Returns whether it was saved.
-bool SaveDocumentFile(const QString& path, frmNotePad* form = nullptr);
+bool SaveDocumentFile(const QString& path, DocumentWindow* form = nullptr);
 // Insert, File: the open dialog, then the whole chosen file in place of the active editor's selection.
 void InsertFileDialog();
+// A click on a recent-file entry (frame or child): opens the file in a new window and refreshes the
+// menus; with "ColorTags" on, the new document's tags are coloured.
+void openRecentFile(const QString& path);
 
 }  // namespace tessaly

@@ -1,13 +1,13 @@
 #include "editor/Preview.h"
 
+#include <QFileInfo>
+
 #include "dialogs/Choosers.h"
+#include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
 #include "editor/Files.h"
 #include "editor/Settings.h"
-#include "editor/frmNotePad.h"
 #include "platform/errors.h"
-#include <QFileInfo>
-
 #include "platform/launcher.h"
 #include "platform/prompts.h"
 
@@ -22,7 +22,7 @@ void say(const QString& message, int icon = 0) { platform::MsgBox(message, platf
 // Writes the editor's text over the document's own file, as saving a plain document does. A rich-text
 // document is left as it is on disk: writing its plain text there would destroy it, and when it is
 // viewed its file already holds what the editor shows (it was just saved, or it is unchanged).
-bool writePreviewFile(frmNotePad* form, const QString& path, QString* error) {
+bool writePreviewFile(DocumentWindow* form, const QString& path, QString* error) {
   if (isRichTextPath(path)) return true;
   if (!writePlainDocument(form, path, error)) return false;
   noteDiskState(form, path);
@@ -31,7 +31,7 @@ bool writePreviewFile(frmNotePad* form, const QString& path, QString* error) {
 
 }  // namespace
 
-void viewInBrowser(frmNotePad* form, bool autosave, const QString& browserSection) {
+void viewInBrowser(DocumentWindow* form, bool autosave, const QString& browserSection) {
   if (!form) return;
   if (autosave) {
     const QString path = form->isUntitled() ? SaveAsDialog(QString()) : form->Caption();

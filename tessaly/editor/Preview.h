@@ -8,7 +8,7 @@
 
 namespace tessaly {
 
-class frmNotePad;
+class DocumentWindow;
 
 // The path of the document last written for a preview.
 extern QString PreviewPath;
@@ -21,6 +21,6 @@ inline const QString kAlternateBrowserSection = QStringLiteral("Browser2");
 // save changes before viewing them". A document never saved is refused with "You must save file before
 // viewing". The document's text is written to its file (a rich-text document, kept as it was saved, is
 // not written over), then the browser starts; with no browser set, "Please select a browser".
-void viewInBrowser(frmNotePad* form, bool autosave, const QString& browserSection);
+void viewInBrowser(DocumentWindow* form, bool autosave, const QString& browserSection);
 
 }  // namespace tessaly

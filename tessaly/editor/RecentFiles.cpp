@@ -2,13 +2,10 @@
 
 #include <QAction>
 
+#include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
-#include "editor/Files.h"
+#include "editor/FrameWindow.h"
 #include "editor/Settings.h"
-#include "editor/TagColoring.h"
-#include "editor/frmMDI.h"
-#include "editor/frmNotePad.h"
-#include "platform/errors.h"
 #include "platform/screenfit.h"
 #include "platform/settings.h"
 
@@ -22,8 +19,8 @@ QString key(int i) { return QStringLiteral("RecentFile") + QString::number(i); }
 
 }  // namespace
 
-void showRecentFileEntry(QAction* entry, const QString& path) {
-  entry->setText(platform::menuEntryForPath(path, frmMDI::instance()));
+void showRecentFileEntry(QAction* entry, const QString& path, const QWidget* window) {
+  entry->setText(platform::menuEntryForPath(path, window));
   entry->setData(path);
   entry->setVisible(true);
 }
@@ -39,7 +36,7 @@ void SaveRecentFile(const QString& path) {
 }
 
 bool IsRecentFile(const QString& path) {
-  const frmMDI* frame = frmMDI::instance();
+  const FrameWindow* frame = FrameWindow::instance();
   return frame && frame->showsRecentFile(path);
 }
 
@@ -55,26 +52,15 @@ void LoadRecentFiles() {
     Q_UNUSED(name);
     if (!value.isEmpty() && paths.size() < kListed) paths << value;
   }
-  frmMDI* frame = frmMDI::instance();
+  FrameWindow* frame = FrameWindow::instance();
   for (int k = 0; k < paths.size(); ++k) {
     if (frame) frame->showRecentFile(k, paths[k]);
     for (int s = 1; s <= Documents.count(); ++s) {
-      frmNotePad* form = Documents[s];
+      DocumentWindow* form = Documents[s];
       if (!form || DocumentStates[s].Deleted) continue;
       form->showRecentFile(k, paths[k]);
     }
   }
-}
-
-void openRecentFile(const QString& path) {
-  frmNotePad* opened = nullptr;
-  platform::resumeNext([&] { opened = OpenDocumentFile(path); });
-  platform::resumeNext([] { LoadRecentFiles(); });
-  // A file that did not open leaves the document that is active untouched.
-  if (opened) platform::resumeNext([] {
-      RichTextBox* editor = ActiveEditor();
-      if (editor && editor->hasText() && isTrue(readSetting(QStringLiteral("ColorTags")))) colorTagsOnOpening();
-    });
 }
 
 }  // namespace tessaly

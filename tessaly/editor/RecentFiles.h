@@ -6,15 +6,16 @@
 #include <QString>
 
 class QAction;
+class QWidget;
 
 namespace tessaly {
 
 // How many paths the list holds.
 constexpr int kRecentFilesListed = 4;
 
-// A menu entry shows the path (shortened in its middle where it is too wide for the screen), keeps the
-// path beside its caption and is shown.
-void showRecentFileEntry(QAction* entry, const QString& path);
+// A menu entry of `window` shows the path (shortened in its middle where it is too wide for the window's
+// screen), keeps the path beside its caption and is shown.
+void showRecentFileEntry(QAction* entry, const QString& path, const QWidget* window);
 
 // Rebuilds the recent-file entries of the frame and of every open child window from the settings.
 void LoadRecentFiles();
@@ -24,8 +25,5 @@ void UpdateRecentFiles(const QString& path);
 bool IsRecentFile(const QString& path);
 // Moves the stored paths down one place (the fourth drops out) and stores the path as the newest.
 void SaveRecentFile(const QString& path);
-// A click on a recent-file entry (frame or child): opens the file in a new window and refreshes the
-// menus; with "ColorTags" on, the new document's tags are coloured.
-void openRecentFile(const QString& path);
 
 }  // namespace tessaly

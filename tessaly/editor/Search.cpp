@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
+#include "editor/FrameWindow.h"
 #include "editor/TextCase.h"
-#include "editor/frmMDI.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
 

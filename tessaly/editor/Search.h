@@ -1,7 +1,7 @@
 #pragma once
 // Finding and replacing text in the active child's document: the search state shared by the find and
-// find-and-replace windows and the Edit menu, the one search routine, the replace routines with their
-// one level of undo, and the routines that show the two windows.
+// find-and-replace windows and the Edit menu, the one search routine, and the replace routines with their
+// one level of undo.
 
 #include <QString>
 
@@ -33,12 +33,5 @@ void ReplaceAll();
 void KeepUndoText();
 // Puts back the text kept before the last replacement, once, into the document it was taken from.
 void UndoReplace();
-
-// Shows the find window (or the find-and-replace window) with `findText` in its "Fi&nd What:" box;
-// ticks its "&Match Case" box when `tickMatchCase` is true (otherwise the box is left as it is).
-void showFindForm(const QString& findText, bool tickMatchCase);
-void showReplaceForm(const QString& findText, bool tickMatchCase);
-// Shows the find-and-replace window as it is (a new one with empty boxes).
-void showReplaceForm();
 
 }  // namespace tessaly

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "editor/FrameWindow.h"
 #include "editor/Search.h"
-#include "editor/frmMDI.h"
 #include "platform/errors.h"
 
 namespace tessaly {

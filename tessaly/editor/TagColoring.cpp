@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "editor/DocumentWindow.h"
 #include "editor/Documents.h"
+#include "editor/FrameWindow.h"
 #include "editor/Settings.h"
 #include "editor/TextCase.h"
 #include "editor/WaitCursor.h"
-#include "editor/frmMDI.h"
-#include "editor/frmNotePad.h"
 #include "platform/errors.h"
 #include "platform/vbcolor.h"
 
@@ -26,8 +26,8 @@ enum class TagPass { Color, Lowercase, Uppercase };
 
 // The editor window's design text colour, as a colour number.
 QString designTagColor() {
-  frmMDI* frame = frmMDI::instance();
-  const frmNotePad* form = frame ? frame->ActiveForm() : nullptr;
+  const FrameWindow* frame = FrameWindow::instance();
+  const DocumentWindow* form = frame ? frame->ActiveForm() : nullptr;
   const QColor c = form ? form->palette().color(QPalette::WindowText) : QColor(Qt::black);
   return QString::number(platform::vbColor(c));
 }
@@ -69,8 +69,8 @@ std::vector<std::pair<RichTextBox::Stretch, QString>> convertedTagNames(const QS
 }
 
 void scanTags(TagPass pass) {
-  frmMDI* frame = frmMDI::instance();
-  frmNotePad* form = frame ? frame->ActiveForm() : nullptr;
+  const FrameWindow* frame = FrameWindow::instance();
+  DocumentWindow* form = frame ? frame->ActiveForm() : nullptr;
   RichTextBox* editor = ActiveEditor();
   if (!editor) return;
   ColoringTags = true;
@@ -134,8 +134,8 @@ struct TagsAsTheyGoIn {
 void ColorAllTags() { scanTags(TagPass::Color); }
 
 void colorTagsOnOpening() {
-  frmMDI* frame = frmMDI::instance();
-  frmNotePad* form = frame ? frame->ActiveForm() : nullptr;
+  const FrameWindow* frame = FrameWindow::instance();
+  DocumentWindow* form = frame ? frame->ActiveForm() : nullptr;
   RichTextBox* editor = ActiveEditor();
   if (!editor) return;
   ColoringTags = true;

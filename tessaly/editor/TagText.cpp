@@ -1,8 +1,8 @@
 #include "editor/TagText.h"
 
+#include "editor/FrameWindow.h"
 #include "editor/Globals.h"
 #include "editor/TextCase.h"
-#include "editor/frmMDI.h"
 
 namespace tessaly {
 

@@ -48,7 +48,4 @@ void showToolForm(QWidget* form);
 // frmTables in this order, then any other; a failure with one goes on with the next.
 void UnloadToolForms();
 
-// Shows the about box.
-void showAboutForm();
-
 }  // namespace tessaly

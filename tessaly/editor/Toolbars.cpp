@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QIcon>
 
-#include "editor/frmMDI.h"
+#include "editor/FrameWindow.h"
 
 namespace tessaly {
 
@@ -49,7 +49,7 @@ const std::vector<const char*> kImageLists[3] = {
 };
 
 void toggle(QAction* item, ToolbarKind toolbar) {
-  frmMDI* frame = frmMDI::instance();
+  FrameWindow* frame = FrameWindow::instance();
   if (!frame || !item) return;
   item->setChecked(!item->isChecked());
   frame->showToolbar(toolbar, item->isChecked());
@@ -67,14 +67,14 @@ QIcon toolbarPicture(int imageList, int picture) {
 }
 
 void EnableToolbarButtons() {
-  frmMDI* frame = frmMDI::instance();
+  FrameWindow* frame = FrameWindow::instance();
   if (!frame) return;
   frame->enableToolbarButtons(true);
   for (ToolbarKind toolbar : {ToolbarKind::Standard, ToolbarKind::Form, ToolbarKind::Special}) frame->showToolbar(toolbar, true);
 }
 
 void DisableToolbarButtons() {
-  frmMDI* frame = frmMDI::instance();
+  FrameWindow* frame = FrameWindow::instance();
   if (!frame) return;
   frame->enableToolbarButtons(false);
   frame->showToolbar(ToolbarKind::Standard, true);

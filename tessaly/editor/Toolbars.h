@@ -25,9 +25,6 @@ extern const std::vector<ToolbarButton> kStandardButtons;
 extern const std::vector<ToolbarButton> kFormButtons;
 extern const std::vector<ToolbarButton> kSpecialButtons;
 
-// The three toolbars of the frame: Toolbar1, Toolbar2 and Toolbar3.
-enum class ToolbarKind { Standard, Form, Special };
-
 // The key of a toolbar button (empty for a separator).
 QString buttonKey(const QAction* button);
 // The pictures of image list 1, 2 or 3 (ImageList1 to ImageList3), numbered from 1.

@@ -3,9 +3,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "editor/FrameWindow.h"
 #include "editor/Globals.h"
 #include "editor/ToolForms.h"
-#include "editor/frmMDI.h"
 #include "platform/app.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"

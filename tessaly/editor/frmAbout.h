@@ -53,4 +53,7 @@ class frmAbout : public ToolForm {
   bool warning_ = false;  // a low-memory warning is on screen
 };
 
+// Shows the about box.
+void showAboutForm();
+
 }  // namespace tessaly

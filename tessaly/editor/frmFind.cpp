@@ -1,6 +1,5 @@
 #include "editor/frmFind.h"
 
-#include "editor/Search.h"
 #include "editor/ToolForms.h"
 #include "ui_frmFind.h"
 

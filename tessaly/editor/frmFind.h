@@ -22,4 +22,8 @@ class frmFind : public SearchForm {
   std::unique_ptr<Ui::frmFind> ui;
 };
 
+// Shows the find window with `findText` in its "Fi&nd What:" box; ticks its "&Match Case" box when
+// `tickMatchCase` is true (otherwise the box is left as it is).
+void showFindForm(const QString& findText, bool tickMatchCase);
+
 }  // namespace tessaly

@@ -19,7 +19,6 @@
 #include "editor/Search.h"
 #include "editor/Settings.h"
 #include "editor/Toolbars.h"
-#include "editor/frmNotePad.h"
 #include "platform/app.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -30,8 +29,6 @@
 
 namespace tessaly {
 namespace {
-
-frmMDI* gFrame = nullptr;
 
 // A stored size or place: the number, or nothing when the text is empty or not a number.
 std::optional<double> storedTwips(const QString& key) {
@@ -82,7 +79,6 @@ QString frameCaption(int major, int minor, int revision) {
 }
 
 frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::frmMDI>()) {
-  gFrame = this;
   ui->setupUi(this);
   height_ = {5172, height()};
   width_ = {7152, width()};
@@ -118,10 +114,7 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::f
 frmMDI::~frmMDI() {
   // Children go first, while the frame is still whole.
   for (QMdiSubWindow* sub : ui->mdiArea->subWindowList()) delete sub;
-  if (gFrame == this) gFrame = nullptr;
 }
-
-frmMDI* frmMDI::instance() { return gFrame; }
 
 void frmMDI::MDIForm_Load() {
   platform::setAppTitle(kProgramTitle);
@@ -141,7 +134,7 @@ void frmMDI::MDIForm_Load() {
   platform::setFolderStore(platform::settingsFolderStore(kAppName));
 
   createDocumentSlots(1);
-  auto* first = new frmNotePad;
+  frmNotePad* first = newChild();
   Documents[1] = first;
   first->setTag(QStringLiteral("1"));
   addChild(first);
@@ -192,13 +185,11 @@ void frmMDI::setLeft(double twips) {
   left_ = {twips, pos().x()};
 }
 
-// --- children ---------------------------------------------------------------------------------------
-
 // --- recent files and toolbars ----------------------------------------------------------------------
 
 void frmMDI::showRecentFile(int position, const QString& path) {
   if (position < 0 || position >= int(mnuRecentFile.size())) return;
-  showRecentFileEntry(mnuRecentFile[size_t(position)], path);
+  showRecentFileEntry(mnuRecentFile[size_t(position)], path, this);
 }
 
 bool frmMDI::showsRecentFile(const QString& path) const {
@@ -235,6 +226,8 @@ void frmMDI::enableToolbarButtons(bool all) {
     for (QAction* button : bar->actions()) button->setEnabled(all);
 }
 
+// --- children ---------------------------------------------------------------------------------------
+
 frmNotePad* frmMDI::ActiveForm() const {
   QMdiSubWindow* sub = ui->mdiArea->currentSubWindow();
   auto* form = sub ? qobject_cast<frmNotePad*>(sub->widget()) : nullptr;
@@ -243,14 +236,14 @@ frmNotePad* frmMDI::ActiveForm() const {
 
 QList<frmNotePad*> frmMDI::openChildren() const {
   QList<frmNotePad*> children;
-  for (int i = 1; i <= Documents.count(); ++i) {
-    frmNotePad* form = Documents[i];
-    if (form && !DocumentStates[i].Deleted && !form->isUnloaded()) children << form;
-  }
+  for (DocumentWindow* window : openDocumentWindows())
+    if (auto* form = qobject_cast<frmNotePad*>(window)) children << form;
   return children;
 }
 
-void frmMDI::addChild(frmNotePad* child) {
+frmNotePad* frmMDI::newChild() { return new frmNotePad; }
+
+void frmMDI::addChild(DocumentWindow* child) {
   QMdiSubWindow* sub = ui->mdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   // A new child window takes three quarters of the frame's inner area, as the system gives it, and
@@ -261,7 +254,7 @@ void frmMDI::addChild(frmNotePad* child) {
   sub->hide();
 }
 
-void frmMDI::showChild(frmNotePad* child) {
+void frmMDI::showChild(DocumentWindow* child) {
   QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
   if (!sub) return;
   sub->show();
@@ -270,7 +263,7 @@ void frmMDI::showChild(frmNotePad* child) {
   refreshMenuBar();
 }
 
-void frmMDI::childUnloaded(frmNotePad* child) {
+void frmMDI::childUnloaded(DocumentWindow* child) {
   auto* closing = qobject_cast<QMdiSubWindow*>(child->parentWidget());
   const QList<QMdiSubWindow*> history = ui->mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
   if (ui->mdiArea->currentSubWindow() == closing || !ActiveForm()) {
@@ -369,6 +362,8 @@ void frmMDI::mnuFileOpen_Click() { platform::resumeNext([] { OpenDocumentDialog(
 
 void frmMDI::mnuFileExit_Click() { close(); }
 
+void frmMDI::exitProgram() { close(); }
+
 void frmMDI::mnuRecentFile_Click(int index) { openRecentFile(mnuRecentFile[size_t(index)]->data().toString()); }
 
 void frmMDI::mnuOptions_Click() {
@@ -385,12 +380,6 @@ void frmMDI::mnuOptionsAutosave_Click() {
   const bool on = !ui->mnuOptionsAutosave->isChecked();
   ui->mnuOptionsAutosave->setChecked(on);
   storeSetting(QStringLiteral("Autosave"), boolText(on));
-}
-
-RichTextBox* ActiveEditor() {
-  frmMDI* frame = frmMDI::instance();
-  frmNotePad* form = frame ? frame->ActiveForm() : nullptr;
-  return form ? form->editor() : nullptr;
 }
 
 }  // namespace tessaly

@@ -9,7 +9,8 @@
 #include <memory>
 
 #include "editor/Controls.h"
-#include "editor/Toolbars.h"
+#include "editor/FrameWindow.h"
+#include "editor/frmNotePad.h"
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -22,23 +23,18 @@ class frmMDI;
 
 namespace tessaly {
 
-class frmNotePad;
-
 // The frame's caption for a version: "TESSALY, v. " major "." minor revision ("TESSALY, v. 2.92").
 QString frameCaption(int major, int minor, int revision);
 
-class frmMDI : public QMainWindow {
+// The frame offers the modules and its children what FrameWindow lists.
+class frmMDI : public QMainWindow, public FrameWindow {
   Q_OBJECT
  public:
   // Creating the frame starts the program (MDIForm_Load): it shows itself with one child "Untitled".
   explicit frmMDI(QWidget* parent = nullptr);
   ~frmMDI() override;
 
-  // The frame of the running program, or nullptr.
-  static frmMDI* instance();
-
-  // The active child window (ignoring one that is closing), or nullptr.
-  frmNotePad* ActiveForm() const;
+  frmNotePad* ActiveForm() const override;
   // The open child windows, in slot order.
   QList<frmNotePad*> openChildren() const;
   // The desktop session is about to end: with a changed document the frame closes as Exit closes it,
@@ -46,32 +42,24 @@ class frmMDI : public QMainWindow {
   // the frame stays open for the session to end the program (the session may only save itself).
   bool endSession();
 
-  // The program's shared dialog control CommonDialog1: properties a caller does not set keep what the last
-  // dialog left.
-  CommonDialog& commonDialog() { return CommonDialog1; }
+  CommonDialog& commonDialog() override { return CommonDialog1; }
 
-  // The recent-file entry at `position` of the list (0 the newest) shows `path` (the frame lists the
-  // paths at its entries 0 to 3).
-  void showRecentFile(int position, const QString& path);
-  // Whether one of the entries shown holds `path` (compared case-sensitively).
-  bool showsRecentFile(const QString& path) const;
+  // The frame lists the paths at its entries 0 to 3.
+  void showRecentFile(int position, const QString& path) override;
+  bool showsRecentFile(const QString& path) const override;
 
-  // The three toolbars: whether one is shown; showing or hiding one (the frame's Options item of that
-  // toolbar takes the same mark); every button usable, or (all false) only New and Open.
-  bool isToolbarShown(ToolbarKind toolbar) const;
-  void showToolbar(ToolbarKind toolbar, bool shown);
-  void enableToolbarButtons(bool all);
+  bool isToolbarShown(ToolbarKind toolbar) const override;
+  void showToolbar(ToolbarKind toolbar, bool shown) override;
+  void enableToolbarButtons(bool all) override;
 
-  // Child windows: adds a newly loaded child (hidden), shows one as the active child.
-  void addChild(frmNotePad* child);
-  void showChild(frmNotePad* child);
-  // Called by a child once it has unloaded: another child becomes active, or the frame's own menus
-  // return.
-  void childUnloaded(frmNotePad* child);
+  frmNotePad* newChild() override;
+  void addChild(DocumentWindow* child) override;
+  void showChild(DocumentWindow* child) override;
+  void childUnloaded(DocumentWindow* child) override;
 
-  // Arranging the child windows: 0 cascade, 1 tile horizontally (one above the other, each the area's
-  // full width), 3 line up the minimised ones.
-  void Arrange(int arrangement);
+  // Tile horizontally: one above the other, each the area's full width.
+  void Arrange(int arrangement) override;
+  void exitProgram() override;
 
  Q_SIGNALS:
   // The frame has unloaded and the program ends.
@@ -131,9 +119,5 @@ class frmMDI : public QMainWindow {
   TwipsMemo height_, width_, top_, left_;
   bool unloaded_ = false;
 };
-
-// The editor of the active child window (the control that has the focus there, its RichTextBox1), or
-// nullptr when no child window is open.
-RichTextBox* ActiveEditor();
 
 }  // namespace tessaly

@@ -9,11 +9,11 @@
 #include "editor/EditCommands.h"
 #include "editor/Files.h"
 #include "editor/Preview.h"
-#include "editor/Search.h"
 #include "editor/TagText.h"
 #include "editor/Toolbars.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
+#include "editor/frmReplace.h"
 #include "platform/errors.h"
 #include "ui_frmMDI.h"
 

@@ -8,6 +8,7 @@
 #include "editor/Documents.h"
 #include "editor/EditCommands.h"
 #include "editor/Files.h"
+#include "editor/FrameWindow.h"
 #include "editor/Globals.h"
 #include "editor/MenuBinding.h"
 #include "editor/RecentFiles.h"
@@ -16,7 +17,9 @@
 #include "editor/TagColoring.h"
 #include "editor/ToolForms.h"
 #include "editor/Toolbars.h"
-#include "editor/frmMDI.h"
+#include "editor/frmAbout.h"
+#include "editor/frmFind.h"
+#include "editor/frmReplace.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
@@ -38,7 +41,7 @@ std::optional<bool> fontFlag(const QString& text) {
 
 }  // namespace
 
-frmNotePad::frmNotePad(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::frmNotePad>()) {
+frmNotePad::frmNotePad(QWidget* parent) : DocumentWindow(parent), ui(std::make_unique<Ui::frmNotePad>()) {
   ui->setupUi(this);
   RichTextBox1 = ui->RichTextBox1;
   // The frame shows these menus in its own menu bar while this window is active.
@@ -92,16 +95,6 @@ frmNotePad::frmNotePad(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
 
 frmNotePad::~frmNotePad() = default;
 
-int frmNotePad::slot() const {
-  bool ok = false;
-  const int s = tag_.toInt(&ok);
-  return ok ? s : 0;
-}
-
-QString frmNotePad::Caption() const { return windowTitle(); }
-void frmNotePad::setCaption(const QString& caption) { setWindowTitle(caption); }
-bool frmNotePad::isUntitled() const { return Caption().startsWith(QLatin1String("Untitled")); }
-
 QList<QMenu*> frmNotePad::menus() const {
   return {ui->mnuFile, ui->mnuEdit, ui->mnuInsert, ui->mnuView, ui->mnuOptions, ui->mnuWindow, ui->mnuBrowser, ui->mnuHelp};
 }
@@ -109,7 +102,7 @@ QList<QMenu*> frmNotePad::menus() const {
 void frmNotePad::showRecentFile(int position, const QString& path) {
   if (position < 0 || position + 1 >= int(mnuRecentFile.size())) return;
   mnuRecentFile[0]->setVisible(true);
-  showRecentFileEntry(mnuRecentFile[size_t(position + 1)], path);
+  showRecentFileEntry(mnuRecentFile[size_t(position + 1)], path, this);
 }
 
 // --- load, resize, close ----------------------------------------------------------------------------
@@ -168,7 +161,7 @@ void frmNotePad::Form_QueryUnload(bool& Cancel, int UnloadMode) {
                                       platform::vbYesNoCancel | platform::vbExclamation, caption);
   if (answer == platform::vbYes) {
     const QString path = isUntitled() ? SaveAsDialog(QStringLiteral("untitled.htm")) : caption;
-    if (frmMDI* frame = frmMDI::instance()) frame->showChild(this);
+    if (FrameWindow* frame = FrameWindow::instance()) frame->showChild(this);
     // Nothing is lost: a cancelled save dialog or a failed save keeps the window open.
     if (path.isEmpty() || !SaveDocumentFile(path, this)) Cancel = true;
   } else if (answer == platform::vbNo) {
@@ -190,7 +183,7 @@ void frmNotePad::Form_Unload() {
 }
 
 void frmNotePad::closeEvent(QCloseEvent* event) {
-  if (unloaded_) {
+  if (isUnloaded()) {
     event->accept();
     return;
   }
@@ -199,10 +192,10 @@ void frmNotePad::closeEvent(QCloseEvent* event) {
     return;
   }
   asked_ = false;
-  unloaded_ = true;
+  markUnloaded();
   Form_Unload();
   event->accept();
-  if (frmMDI* frame = frmMDI::instance()) frame->childUnloaded(this);
+  if (FrameWindow* frame = FrameWindow::instance()) frame->childUnloaded(this);
 }
 
 bool frmNotePad::mayUnload(int mode) {
@@ -217,7 +210,7 @@ bool frmNotePad::closeWindow(bool asked) {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
   else close();
   asked_ = false;
-  return unloaded_;
+  return isUnloaded();
 }
 
 // --- editor events ----------------------------------------------------------------------------------
@@ -266,7 +259,7 @@ void frmNotePad::mnuFileSaveAs_Click() {
 void frmNotePad::mnuFilePrint_Click() { printActiveEditor(); }
 
 void frmNotePad::mnuFileExit_Click() {
-  if (frmMDI* frame = frmMDI::instance()) frame->close();
+  if (FrameWindow* frame = FrameWindow::instance()) frame->exitProgram();
 }
 
 void frmNotePad::mnuRecentFile_Click(int index) { openRecentFile(mnuRecentFile[size_t(index)]->data().toString()); }
@@ -313,13 +306,13 @@ void frmNotePad::mnuEditReplace_Click() {
 // --- Window and Help --------------------------------------------------------------------------------
 
 void frmNotePad::mnuWindowCascade_Click() {
-  if (frmMDI* frame = frmMDI::instance()) frame->Arrange(0);
+  if (FrameWindow* frame = FrameWindow::instance()) frame->Arrange(0);
 }
 void frmNotePad::mnuWindowTile_Click() {
-  if (frmMDI* frame = frmMDI::instance()) frame->Arrange(1);
+  if (FrameWindow* frame = FrameWindow::instance()) frame->Arrange(1);
 }
 void frmNotePad::mnuWindowArrange_Click() {
-  if (frmMDI* frame = frmMDI::instance()) frame->Arrange(3);
+  if (FrameWindow* frame = FrameWindow::instance()) frame->Arrange(3);
 }
 
 void frmNotePad::mnuHelpAbout_Click() { showAboutForm(); }
@@ -327,23 +320,23 @@ void frmNotePad::mnuHelpAbout_Click() { showAboutForm(); }
 void frmNotePad::fillWindowList() {
   for (QAction* item : ui->mnuWindow->actions())
     if (item->property(kWindowListItem).toBool()) delete item;
-  frmMDI* frame = frmMDI::instance();
+  FrameWindow* frame = FrameWindow::instance();
   if (!frame) return;
-  const QList<frmNotePad*> children = frame->openChildren();
+  const QList<DocumentWindow*> children = openDocumentWindows();
   if (children.isEmpty()) return;
   auto* separator = ui->mnuWindow->addSeparator();
   separator->setProperty(kWindowListItem, true);
   int number = 1;
-  for (frmNotePad* child : children) {
+  for (DocumentWindow* child : children) {
     QString caption = child->Caption();
     caption.replace(QLatin1Char('&'), QLatin1String("&&"));
     QAction* item = ui->mnuWindow->addAction(QStringLiteral("&%1 %2").arg(number++).arg(caption));
     item->setProperty(kWindowListItem, true);
     item->setCheckable(true);
     item->setChecked(child == frame->ActiveForm());
-    QPointer<frmNotePad> target = child;
+    QPointer<DocumentWindow> target = child;
     connect(item, &QAction::triggered, this, [target] {
-      if (target && frmMDI::instance()) frmMDI::instance()->showChild(target);
+      if (target && FrameWindow::instance()) FrameWindow::instance()->showChild(target);
     });
   }
 }

@@ -3,12 +3,11 @@
 // common dialog control (for Window Font) and a complete menu bar that the frame shows while this
 // window is its active child.
 
-#include "platform/textfile.h"
-#include <QMainWindow>
 #include <array>
 #include <memory>
 
 #include "editor/Controls.h"
+#include "editor/DocumentWindow.h"
 
 class QMenu;
 
@@ -21,37 +20,17 @@ namespace tessaly {
 // Why a window is asked to close (the UnloadMode of its close prompt).
 enum UnloadMode { vbFormControlMenu = 0, vbFormCode = 1, vbFormMDIForm = 4 };
 
-class frmNotePad : public QMainWindow {
+class frmNotePad : public DocumentWindow {
   Q_OBJECT
  public:
   // Creating the window loads it (Form_Load); its creator then sets Tag, caption and text and shows it.
   explicit frmNotePad(QWidget* parent = nullptr);
   ~frmNotePad() override;
 
-  // The slot number as decimal text.
-  QString Tag() const { return tag_; }
-  void setTag(const QString& tag) { tag_ = tag; }
-  // The slot number from Tag, 0 when it holds none.
-  int slot() const;
+  RichTextBox* editor() const override { return RichTextBox1; }
 
-  QString Caption() const;
-  void setCaption(const QString& caption);
-  // The caption begins with "Untitled": the document was never saved.
-  bool isUntitled() const;
-  // A plain file read into the window is written back ending as it was read; the text of a new
-  // document is written with a CR LF after it unless it already ends in a line break.
-  bool keepsFileEnding() const { return keepsFileEnding_; }
-  void setKeepsFileEnding(bool keep) { keepsFileEnding_ = keep; }
-  // The document's file as this window last read or wrote it (unknown: it has none yet).
-  const platform::FileStamp& diskState() const { return diskState_; }
-  void setDiskState(const platform::FileStamp& state) { diskState_ = state; }
-
-  // The window's editor RichTextBox1, which holds the document.
-  RichTextBox* editor() const { return RichTextBox1; }
-
-  // The recent-file entry at `position` of the list (0 the newest) shows `path`, below the separator that
-  // the first entry shows.
-  void showRecentFile(int position, const QString& path);
+  // The entry stands below the separator that the first entry shows.
+  void showRecentFile(int position, const QString& path) override;
 
   // The menus, in menu-bar order (the frame shows them in its menu bar).
   QList<QMenu*> menus() const;
@@ -61,7 +40,6 @@ class frmNotePad : public QMainWindow {
   bool mayUnload(int mode);
   // Closes the window from code: its close prompt runs unless `asked` says the frame asked it already.
   bool closeWindow(bool asked = false);
-  bool isUnloaded() const { return unloaded_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -174,11 +152,7 @@ class frmNotePad : public QMainWindow {
   std::array<QString, 7> FontDefaults;
   // The recent-file entries 0 (a separator) to 5.
   std::array<QAction*, 6> mnuRecentFile{};
-  QString tag_;
   bool asked_ = false;
-  bool unloaded_ = false;
-  bool keepsFileEnding_ = false;
-  platform::FileStamp diskState_;
 };
 
 }  // namespace tessaly

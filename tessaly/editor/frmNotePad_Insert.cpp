@@ -4,9 +4,9 @@
 
 #include "dialogs/TagDialogs.h"
 #include "editor/Files.h"
+#include "editor/FrameWindow.h"
 #include "editor/MenuBinding.h"
 #include "editor/TagText.h"
-#include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/vbformat.h"
 #include "ui_frmNotePad.h"

@@ -5,8 +5,8 @@
 
 #include "dialogs/TagDialogs.h"
 #include "editor/MenuBinding.h"
+#include "editor/FrameWindow.h"
 #include "editor/Toolbars.h"
-#include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/errors.h"
 #include "ui_frmNotePad.h"
@@ -32,7 +32,7 @@ void frmNotePad::bindViewMenu() {
 }
 
 void frmNotePad::mnuView_Click() {
-  frmMDI* frame = frmMDI::instance();
+  const FrameWindow* frame = FrameWindow::instance();
   if (!frame) return;
   ui->mnuOptionsToolbar->setChecked(frame->isToolbarShown(ToolbarKind::Form));
   ui->mnuOptionsStandardButtons->setChecked(frame->isToolbarShown(ToolbarKind::Standard));

@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "editor/FrameWindow.h"
 #include "editor/Search.h"
 #include "editor/ToolForms.h"
-#include "editor/frmMDI.h"
 #include "platform/errors.h"
 #include "ui_frmReplace.h"
 

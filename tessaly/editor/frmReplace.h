@@ -35,4 +35,9 @@ class frmReplace : public SearchForm {
   QPushButton* cmdUndo = nullptr;
 };
 
+// Shows the find-and-replace window as showFindForm shows the find window.
+void showReplaceForm(const QString& findText, bool tickMatchCase);
+// Shows the find-and-replace window as it is (a new one with empty boxes).
+void showReplaceForm();
+
 }  // namespace tessaly

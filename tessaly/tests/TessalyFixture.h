@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "editor/Documents.h"
+#include "editor/Files.h"
 #include "editor/Settings.h"
 #include "editor/Toolbars.h"
 #include "editor/frmMDI.h"
@@ -53,7 +54,9 @@ class TessalyTest : public platform::testing::ProgramTest<frmMDI> {
   }
 
   frmNotePad* active() const { return frame->ActiveForm(); }
-  frmNotePad* slotWindow(int s) const { return Documents[s]; }
+  static frmNotePad* slotWindow(int s) { return qobject_cast<frmNotePad*>(Documents[s]); }
+  // Opens a file as the open dialog does (OpenDocumentFile) and returns its window, or nullptr.
+  static frmNotePad* openFile(const QString& path) { return qobject_cast<frmNotePad*>(OpenDocumentFile(path)); }
   RichTextBox* editor() const { return active()->editor(); }
 
   // The toolbar Toolbar1, Toolbar2 or Toolbar3 of the frame, and its area of child windows, as on screen.

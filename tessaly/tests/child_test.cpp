@@ -89,7 +89,7 @@ TEST_F(TessalyChild, ClosingAnUnchangedDocumentAsksNothing) {
 TEST_F(TessalyChild, AClickIntoAJustOpenedDocumentMarksItChanged) {
   start();
   const QString path = scratchFile("page.htm", "<p>one two three</p>");
-  frmNotePad* form = OpenDocumentFile(path);
+  frmNotePad* form = openFile(path);
   ASSERT_NE(form, nullptr);
   EXPECT_FALSE(DocumentStates[form->slot()].Changed);
   QTest::mouseClick(form->editor()->viewport(), Qt::LeftButton, {}, QPoint(30, 5));
@@ -144,7 +144,7 @@ TEST_F(TessalyChild, YesThenCancelInTheSaveDialogKeepsTheWindowOpen) {
 TEST_F(TessalyChild, YesWithAFailedSaveKeepsTheWindowAndTheOldFile) {
   start();
   const QString path = scratchFile("old.htm", "old text");
-  frmNotePad* form = OpenDocumentFile(path);
+  frmNotePad* form = openFile(path);
   type(form->editor(), "new ");
   platform::testing::runInChild([&] {
     platform::testing::limitFileSize(4);

@@ -42,7 +42,7 @@ TEST_F(TessalyCommands, SaveOnAnUntitledDocumentAsksForAPathAndCancelKeepsItUnti
 TEST_F(TessalyCommands, SaveAsOnATitledDocumentProposesItsPath) {
   start();
   const QString path = scratchFile("a.htm", "a");
-  frmNotePad* form = OpenDocumentFile(path);
+  frmNotePad* form = openFile(path);
   const QString copy = scratchPath("copy.htm");
   script().chooseFile(copy, [&](const platform::FileDialog& d) { EXPECT_EQ(d.fileName, path); });
   choose({"File", "Save As"});

@@ -46,7 +46,7 @@ TEST_F(TessalyFiles, PlainDocumentOpensChangesSavesAndReopensWhole) {
 
   // Reopened and saved again, the file keeps its bytes.
   form->closeWindow();
-  frmNotePad* again = OpenDocumentFile(path);
+  frmNotePad* again = openFile(path);
   ASSERT_NE(again, nullptr);
   choose({"File", "Save"});
   EXPECT_EQ(readFile(path), QByteArray("<!-- x --><HTML>\r\n<BODY>caf\xe9</BODY>\r\n</HTML>"));
@@ -108,7 +108,7 @@ TEST_F(TessalyFiles, Utf8DocumentIsWrittenBackByteForByte) {
   // With U+2029, U+FDD0 and U+FDD1, which the editor would otherwise take for line breaks.
   const QByteArray bytes = "<p>\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xe2\x80\xa9 \xef\xb7\x90 \xef\xb7\x91</p>\r\n";
   const QString path = scratchFile("utf8.htm", bytes);
-  frmNotePad* form = OpenDocumentFile(path);
+  frmNotePad* form = openFile(path);
   ASSERT_NE(form, nullptr);
   SaveDocumentFile(path, form);
   EXPECT_EQ(readFile(path), bytes);
@@ -135,14 +135,14 @@ TEST_F(TessalyFiles, OnlyALowerCaseRtfEndingMeansRichText) {
   start();
   const QByteArray source = "{\\rtf1\\ansi hello}";
   const QString path = scratchFile("LETTER.RTF", source);
-  frmNotePad* form = OpenDocumentFile(path);
+  frmNotePad* form = openFile(path);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->editor()->Text(), QString::fromLatin1(source));
 }
 
 TEST_F(TessalyFiles, AnEmptyFileOpensAsAnEmptyWindow) {
   start();
-  frmNotePad* form = OpenDocumentFile(scratchFile("empty.htm", ""));
+  frmNotePad* form = openFile(scratchFile("empty.htm", ""));
   ASSERT_NE(form, nullptr);
   EXPECT_TRUE(form->editor()->Text().isEmpty());
   EXPECT_FALSE(DocumentStates[form->slot()].Changed);
@@ -201,7 +201,7 @@ TEST_F(TessalyFiles, CancelInTheOpenDialogDoesNothing) {
 TEST_F(TessalyFiles, AFailedSaveLeavesTheOldFileWholeAndTheDocumentUnsaved) {
   start();
   const QString path = scratchFile("keep.htm", "original");
-  frmNotePad* form = OpenDocumentFile(path);
+  frmNotePad* form = openFile(path);
   form->editor()->setSelStart(0);
   form->editor()->setSelLength(form->editor()->TextLength());
   type(form->editor(), "replacement");
@@ -236,7 +236,7 @@ TEST_F(TessalyFiles, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
     SCOPED_TRACE(fault.name.toStdString());
     const QString folder = scratchPath("site");
     const QString path = scratchFile("site/page.htm", "<P>old</P>\r\n");
-    frmNotePad* form = OpenDocumentFile(path);
+    frmNotePad* form = openFile(path);
     ASSERT_NE(form, nullptr);
     QApplication::setActiveWindow(frame.get());
     form->editor()->setFocus();
@@ -276,7 +276,7 @@ TEST_F(TessalyFiles, AFileAnotherProgramChangedIsWrittenOverOnlyWhenTheUserSaysS
   const QString path = scratchFile("page.htm", "<P>mine</P>\r\n");
   const QString changedOnDisk =
       QStringLiteral("The file [") + path + QStringLiteral("] has been changed by another program.\r\nDo you want to save over those changes?");
-  frmNotePad* form = OpenDocumentFile(path);
+  frmNotePad* form = openFile(path);
   ASSERT_NE(form, nullptr);
   RichTextBox* box = form->editor();
 
@@ -353,7 +353,7 @@ TEST_F(TessalyFiles, SavingAWindowThatIsNotActiveWritesThatWindowsOwnText) {
   start();
   const QString a = scratchFile("a.htm", "aaa");
   const QString b = scratchFile("b.htm", "bbb");
-  frmNotePad* first = OpenDocumentFile(a);
+  frmNotePad* first = openFile(a);
   type(first->editor(), "1");
   OpenDocumentFile(b);
   ASSERT_NE(active(), first);
@@ -361,6 +361,26 @@ TEST_F(TessalyFiles, SavingAWindowThatIsNotActiveWritesThatWindowsOwnText) {
   EXPECT_TRUE(first->closeWindow());
   EXPECT_EQ(readFile(a), QByteArray("1aaa"));
   EXPECT_EQ(readFile(b), QByteArray("bbb"));
+}
+
+// With documents from two folders open, the document dialogs open beside the active one, not where the
+// last dialog chose.
+TEST_F(TessalyFiles, TheDialogsOpenBesideTheActiveDocument) {
+  start();
+  const QString one = scratchFile("one/a.htm", "a");
+  const QString two = scratchFile("two/b.htm", "b");
+  script().chooseFile(one).chooseFile(two);
+  choose({"File", "Open"});
+  choose({"File", "Open"});
+  ASSERT_EQ(active()->Caption(), two);
+  choose({"Window", "2 " + one});
+  ASSERT_EQ(active()->Caption(), one);
+  script().cancelFileDialog().cancelFileDialog().cancelFileDialog();
+  choose({"File", "Open"});
+  choose({"File", "Save As"});
+  choose({"Insert", "File"});
+  ASSERT_EQ(script().fileDialogs.size(), 5);
+  for (int i = 2; i < 5; ++i) EXPECT_EQ(script().fileDialogs[i].initialDir, QFileInfo(one).absolutePath()) << i;
 }
 
 TEST_F(TessalyFiles, ANewcomersFirstSaveAsOpensAtHomeAndTheNextWhereTheLastChose) {

@@ -216,7 +216,7 @@ TEST_F(TessalyFrame, TheEndOfTheSessionAsksAsExitDoes) {
   start();
   const QString path = scratchFile("session.htm", "kept");
   active()->closeWindow();
-  frmNotePad* form = OpenDocumentFile(path);
+  frmNotePad* form = openFile(path);
   EXPECT_TRUE(frame->endSession());
   EXPECT_TRUE(frame->isVisible());
   EXPECT_EQ(frame->openChildren().size(), 1);
@@ -291,7 +291,7 @@ TEST_F(TessalyFrame, ExitFromAChildWithTwoChangedDocumentsAsksTwice) {
   const QString second = scratchFile("two.htm", "two");
   active()->closeWindow();
   for (const QString& path : {first, second}) {
-    frmNotePad* form = OpenDocumentFile(path);
+    frmNotePad* form = openFile(path);
     type(form->editor(), "X");
   }
   script()
@@ -300,6 +300,10 @@ TEST_F(TessalyFrame, ExitFromAChildWithTwoChangedDocumentsAsksTwice) {
   choose({"File", "Exit"});
   EXPECT_TRUE(frame->isVisible());
   EXPECT_EQ(frame->openChildren().size(), 2);
+  // Yes brought the first document, behind the second, forward to be saved; Cancel at the second left
+  // it there.
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->Caption(), first);
   EXPECT_EQ(readFile(first), QByteArray("Xone"));
   EXPECT_EQ(readFile(second), QByteArray("two"));
   EXPECT_FALSE(DocumentStates[1].Changed);

@@ -2,8 +2,10 @@
 
 #include "TessalyFixture.h"
 #include "dialogs/TagDialogs.h"
-#include "editor/Search.h"
 #include "editor/ToolForms.h"
+#include "editor/frmAbout.h"
+#include "editor/frmFind.h"
+#include "editor/frmReplace.h"
 #include "platform/testing/looks.h"
 
 namespace tessaly::testing {

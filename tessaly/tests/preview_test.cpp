@@ -41,7 +41,7 @@ TEST_F(TessalyPreview, AChangedDocumentMustBeSavedFirstWhenAutosaveIsOff) {
   store("Browser1", "BrowserName", "/usr/bin/browser");
   start();
   const QString path = scratchFile("page.htm", "<p>x</p>");
-  frmNotePad* form = OpenDocumentFile(path);
+  frmNotePad* form = openFile(path);
   QTest::mouseClick(form->editor()->viewport(), Qt::LeftButton, {}, QPoint(30, 5));
   ASSERT_TRUE(DocumentStates[form->slot()].Changed);
   script().answer(kSaveChanges);
@@ -108,7 +108,7 @@ TEST_F(TessalyPreview, ARichTextDocumentIsNeverWrittenOverWithPlainText) {
   start();
   const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 rich {\\b bold} text\\par}";
   const QString path = scratchFile("doc.rtf", rtf);
-  frmNotePad* form = OpenDocumentFile(path);
+  frmNotePad* form = openFile(path);
   ASSERT_NE(form, nullptr);
   ASSERT_TRUE(form->editor()->Text().startsWith(QStringLiteral("rich bold text")));
   choose({"Browser", "View in Default Browser"});
@@ -150,7 +150,7 @@ TEST_F(TessalyPreview, AnAutosaveThatFailsIsToldOnceAndViewsNothing) {
   store("Autosave", "Autosave", "True");
   start();
   const QString path = scratchFile("page.htm", "old");
-  frmNotePad* titled = OpenDocumentFile(path);
+  frmNotePad* titled = openFile(path);
   ASSERT_NE(titled, nullptr);
   type(titled->editor(), "new ");
   platform::testing::runInChild([&] {

@@ -1,6 +1,7 @@
 // File, Print: the print dialog decides what is printed; Cancel prints nothing.
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 
 #include "TessalyFixture.h"
 #include "editor/EditCommands.h"
@@ -76,6 +77,30 @@ TEST_F(TessalyPrint, CharactersALineCannotHoldPrintAsTheEditorShowsThem) {
         << (selectionOnly ? "the selection" : "all");
   }
   EXPECT_EQ(editor()->SelText(), line);
+}
+
+// The print job, and the PDF file the dialog proposes, are named after the active document: its file's
+// name without folder and last extension, or "Untitled".
+TEST_F(TessalyPrint, TheJobIsNamedAfterTheActiveDocument) {
+  start();
+  const QString page = scratchFile("site/my.page.htm", "<P>page</P>");
+  struct Case {
+    const char* what;
+    QString open;  // the file opened before printing; none: the untitled document
+    QString name;
+  };
+  for (const Case& c : {Case{"untitled", QString(), "Untitled"}, Case{"saved", page, "my.page"}}) {
+    SCOPED_TRACE(c.what);
+    if (!c.open.isEmpty()) {
+      script().chooseFile(c.open);
+      choose({"File", "Open"});
+      ASSERT_EQ(active()->Caption(), c.open);
+    }
+    QString named;
+    script().printToFile(printedFile(), [&](platform::PrintDialog& d) { named = d.printer->docName(); });
+    choose({"File", "Print"});
+    EXPECT_EQ(named, c.name);
+  }
 }
 
 TEST_F(TessalyPrint, CancelPrintsNothing) {

@@ -49,7 +49,7 @@ TEST_F(TessalyRichText, OpensChangesSavesAndReopensWithColoursAndFonts) {
   EXPECT_TRUE(readFile(path).startsWith("{\\rtf"));
   form->closeWindow();
 
-  frmNotePad* again = OpenDocumentFile(path);
+  frmNotePad* again = openFile(path);
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->editor()->Text(), QStringLiteral("very plain red"));
   again->editor()->setSelStart(11);
@@ -68,7 +68,7 @@ TEST_F(TessalyRichText, SaveAsUnderAnRtfNameWritesRichText) {
   script().chooseFile(path);
   choose({"File", "Save As"});
   EXPECT_TRUE(readFile(path).startsWith("{\\rtf"));
-  frmNotePad* form = OpenDocumentFile(path);
+  frmNotePad* form = openFile(path);
   ASSERT_NE(form, nullptr);
   form->editor()->setSelStart(0);
   form->editor()->setSelLength(6);

@@ -251,7 +251,7 @@ TEST_F(TessalyTags, OneUndoTakesBackAWholeRun) {
 TEST_F(TessalyTags, TheOptionsCommandsLeaveTheDocumentChanged) {
   start();
   const QString path = scratchFile("page.htm", "<P>text</P>");
-  frmNotePad* form = OpenDocumentFile(path);
+  frmNotePad* form = openFile(path);
   ASSERT_NE(form, nullptr);
   for (const QStringList& item : {QStringList{"Options", "Make Tags Lowercase"}, QStringList{"Options", "Make Tags Uppercase"}, QStringList{"Options", "Color Tags Now"}}) {
     SCOPED_TRACE(item.last().toStdString());
