@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <cmath>
 
-#include "app/Av2_main.h"
 #include "app/ChildActivation.h"
+#include "app/FrameServices.h"
 #include "app/Graphics.h"
 #include "app/H_submit.h"
 #include "app/H_utils.h"
@@ -184,15 +184,9 @@ bool TForm_HTMLView::ShowsTempFile() const { return ui->Viewer->currentFile().to
 
 // ---------------------------------------------------------------- activation
 
-void TForm_HTMLView::FormActivate() {
-  if (!FrameForm) return;
-  FrameForm->setViewerButtons(false);
-  FrameForm->EnableTagButtons(false);
-}
+void TForm_HTMLView::FormActivate() { Q_EMIT activated(); }
 
-void TForm_HTMLView::EditDocument1Click() {
-  if (FrameForm) FrameForm->editViewerDocument();
-}
+void TForm_HTMLView::EditDocument1Click() { Q_EMIT editDocumentRequested(); }
 
 // ---------------------------------------------------------------- history
 
@@ -299,9 +293,7 @@ void TForm_HTMLView::Print1Click() {
 
 // ---------------------------------------------------------------- links and forms
 
-void TForm_HTMLView::HotSpotChange(const QString& Address) {
-  if (FrameForm) FrameForm->showHint(Address);
-}
+void TForm_HTMLView::HotSpotChange(const QString& Address) { Q_EMIT hint(Address); }
 
 void TForm_HTMLView::HotSpotClick(const QString& Address, bool& Handled) {
   Handled = false;
