@@ -64,6 +64,7 @@ class TForm_HTMLView : public QMainWindow {
   void hint(const QString& text);
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private Q_SLOTS:

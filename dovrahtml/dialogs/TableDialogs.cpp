@@ -63,10 +63,12 @@ template class CellDialog<Ui::tbl2>;
 template class CellDialog<Ui::tbl3>;
 
 tbl2::tbl2(DialogHost& host)
-    : CellDialog(host, "TD", true, {&Ui::tbl2::Command6, &Ui::tbl2::Command3, &Ui::tbl2::Command4, &Ui::tbl2::Command5}) {}
+    : CellDialog(host, "TD", true,
+                 {&Ui::tbl2::Command6, &Ui::tbl2::Command3, &Ui::tbl2::Command4, &Ui::tbl2::Command5}) {}
 
 tbl3::tbl3(DialogHost& host)
-    : CellDialog(host, "TH", false, {&Ui::tbl3::Command3, &Ui::tbl3::Command4, &Ui::tbl3::Command5, &Ui::tbl3::Command6}) {}
+    : CellDialog(host, "TH", false,
+                 {&Ui::tbl3::Command3, &Ui::tbl3::Command4, &Ui::tbl3::Command5, &Ui::tbl3::Command6}) {}
 
 tbl4::tbl4(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);

@@ -58,8 +58,8 @@ class Form1 : public QMainWindow, public Document {
   bool hasSelection() const override;
   int textLength() const override;
   int findText(const QString& text, int start, int options) override;
-  void replaceAll(const QString& text, const QString& replacement, int options,
-                  platform::RichTextBox::ResumeAt resume, long long backUps) override;
+  void replaceAll(const QString& text, const QString& replacement, int options, platform::RichTextBox::ResumeAt resume,
+                  long long backUps) override;
   void takeBackActivation() override;
   bool ended() const override { return ended_; }
   // The help file is the "Help Location" of the state, given to the common dialog Dlog1.
