@@ -482,7 +482,10 @@ void frmEditor::updateCommandStates() {
 // --- find -----------------------------------------------------------------------------------------
 
 void frmEditor::mnuFind_Click() {
-  if (!findWindow_) findWindow_ = new frmFind(this);
+  if (!findWindow_) {
+    findWindow_ = new frmFind(this);
+    connect(findWindow_, &frmFind::findRequested, this, &frmEditor::findText);
+  }
   findWindow_->showFor(lastSearch_);
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "frmFind.h"
 #include "pagesetup.h"
 #include "platform/textfile.h"
 
@@ -25,15 +26,7 @@ class TextBox;
 
 namespace nimbrel {
 
-class frmFind;
 class frmHelp;
-
-// A search as the find window last ran it; Find Next repeats it.
-struct Search {
-  QString text;
-  bool down = true;
-  bool matchCase = false;
-};
 
 class frmEditor : public QMainWindow {
   Q_OBJECT
@@ -52,9 +45,6 @@ class frmEditor : public QMainWindow {
   // Replaces every occurrence of sFind in the whole text by sReplace, left to right, matching case;
   // returns how many were replaced.
   int FindAndReplace(const QString& sFind, const QString& sReplace);
-  // Searches the text from the selection (the find window's "&Find"); a match is selected, none is
-  // reported. Find Next repeats the search.
-  bool findText(const Search& search);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -67,6 +57,9 @@ class frmEditor : public QMainWindow {
   void mnuEditItem_Click(int index);
   void mnuFind_Click();
   void mnuFindNext_Click();
+  // Searches the text from the selection (the find window's "&Find"); a match is selected, none is
+  // reported. Find Next repeats the search.
+  bool findText(const Search& search);
   void mnuViewItem_Click(int index);
   void mnuHelpItem_Click(int index);
   void ToolButton_Click(int button);

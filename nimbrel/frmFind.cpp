@@ -4,15 +4,14 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "frmEditor.h"
 #include "nimbrel.h"
 #include "ui_frmFind.h"
 
 namespace nimbrel {
 
-frmFind::frmFind(frmEditor* editor) : QDialog(editor), ui(std::make_unique<Ui::frmFind>()), editor_(editor) {
+frmFind::frmFind(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::frmFind>()) {
   ui->setupUi(this);
-  setUpDialog(*this, editor, 2070, 2730);
+  setUpDialog(*this, owner, 2070, 2730);
   optDirection = {ui->optDirection_0, ui->optDirection_1};
   for (QRadioButton* option : optDirection) option->installEventFilter(this);
   connect(ui->cmdFind, &QPushButton::clicked, this, &frmFind::cmdFind_Click);
@@ -53,7 +52,7 @@ void frmFind::keepClearOf(const QRect& place) {
 void frmFind::cmdFind_Click() {
   const Search search = currentSearch();
   if (search.text.isEmpty()) return;
-  editor_->findText(search);
+  Q_EMIT findRequested(search);
 }
 
 void frmFind::cmdcancel_Click() { hide(); }

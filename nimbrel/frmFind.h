@@ -1,8 +1,9 @@
 #pragma once
-// The find window: the search text, the direction and the case option. It stays open beside the main
-// window; "&Find" searches the main window's text from its selection, Cancel closes it.
+// The find window: the search text, the direction and the case option. It stays open beside the window
+// that opened it; "&Find" hands the search to that window (findRequested), Cancel closes it.
 
 #include <QDialog>
+#include <QString>
 #include <array>
 #include <memory>
 #include <optional>
@@ -15,14 +16,18 @@ class frmFind;
 
 namespace nimbrel {
 
-class frmEditor;
-struct Search;
+// A search as the find window last ran it; Find Next repeats it.
+struct Search {
+  QString text;
+  bool down = true;
+  bool matchCase = false;
+};
 
 class frmFind : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmFind(frmEditor* editor);
+  explicit frmFind(QWidget* owner);
   ~frmFind() override;
 
   // Shows the window (bringing it forward when open) with the search text selected; an empty window
@@ -31,6 +36,10 @@ class frmFind : public QDialog {
   // Moves the window (when open) below or above the place given in screen coordinates when it covers it,
   // so that a match it found is not hidden behind it.
   void keepClearOf(const QRect& place);
+
+ Q_SIGNALS:
+  // "&Find" with a search text: the owner searches its text.
+  void findRequested(const Search& search);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,7 +54,6 @@ class frmFind : public QDialog {
 
   std::unique_ptr<Ui::frmFind> ui;
   std::array<QRadioButton*, 2> optDirection{};
-  frmEditor* editor_;
 };
 
 }  // namespace nimbrel

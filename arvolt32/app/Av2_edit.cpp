@@ -13,8 +13,8 @@
 #include <QScrollBar>
 #include <QTextDocument>
 
-#include "app/Av2_main.h"
 #include "app/ChildActivation.h"
+#include "app/FrameServices.h"
 #include "app/H_utils.h"
 #include "app/LineEnds.h"
 #include "app/Settings.h"
@@ -110,9 +110,8 @@ TEditForm::TEditForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   connect(ui->LEdit, &QPlainTextEdit::modificationChanged, this, &TEditForm::modifiedChanged);
   // A command that waits for the rest of a page of megabytes shows on the frame's status line how far it
   // has come.
-  connect(ui->LEdit, &platform::PlainTextControl::waitProgress, this, [](int percent) {
-    if (FrameForm) FrameForm->showHint(platform::waitProgressText(percent));
-  });
+  connect(ui->LEdit, &platform::PlainTextControl::waitProgress, this,
+          [this](int percent) { Q_EMIT hint(platform::waitProgressText(percent)); });
 
   platform::TLEdit* e = ui->LEdit;
   e->Syntax = kSyntaxRule;
@@ -185,12 +184,7 @@ void TEditForm::FormShow() {
   FirstShown = true;
 }
 
-void TEditForm::FormActivate() {
-  if (!FrameForm) return;
-  FrameForm->setViewerButtons(true);
-  FrameForm->EnableTagButtons(true);
-  FrameForm->AddOrRenameTab(this);
-}
+void TEditForm::FormActivate() { Q_EMIT activated(); }
 
 void TEditForm::closeEvent(QCloseEvent* event) {
   // A window whose command waits for the user (a dialog of its own, the question below) stays open.
@@ -218,20 +212,12 @@ bool TEditForm::FormCloseQuery() {
   return true;
 }
 
-void TEditForm::FormClose() {
-  if (!FrameForm) return;
-  // This window is still one of the frame's children while it closes.
-  if (FrameForm->childCount() <= 1) FrameForm->EnableTagButtons(false);
-  FrameForm->RemoveTab(this);
-}
+void TEditForm::FormClose() { Q_EMIT closing(); }
 
 void TEditForm::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
-  if (FrameForm) {
-    if (FrameForm->GetViewerEditor() == this) FrameForm->SetViewerEditor(nullptr);
-    FrameForm->RemoveTab(this);
-  }
+  Q_EMIT going();
 }
 
 // ---------------------------------------------------------------- documents
@@ -294,7 +280,7 @@ bool TEditForm::Open(const QString& Name) {
 void TEditForm::SetFileName(const QString& Name) {
   FileName = Name;
   setWindowTitle(Name.isEmpty() ? QStringLiteral("Untitled") : Name);
-  if (FrameForm) FrameForm->AddOrRenameTab(this);
+  Q_EMIT fileNameChanged();
 }
 
 bool TEditForm::IsModified() const { return LEdit()->Modified(); }
@@ -326,7 +312,7 @@ bool TEditForm::Save1Click() {
   fileStamp_ = platform::fileStampOf(FileName);
   LEdit()->setModified(false);
   ui->StateP->clear();
-  if (FrameForm) FrameForm->documentSaved(FileName);
+  Q_EMIT saved(FileName);
   return true;
 }
 

@@ -107,8 +107,21 @@ class TEditForm : public QMainWindow {
   QMenu* textMenu() const;
 
  Q_SIGNALS:
+  // What the frame follows of the window (it connects them as it makes the window).
   // The modified flag changed (the frame keeps its Save items current).
   void modifiedChanged(bool modified);
+  // The window became the frame's active child.
+  void activated();
+  // The window's caption changed with its file name.
+  void fileNameChanged();
+  // The document was written to its file.
+  void saved(const QString& Name);
+  // The window closes; it is still one of the frame's children.
+  void closing();
+  // The window goes (its last step before it is freed).
+  void going();
+  // A text for the frame's status line: how far a command that waits for the rest of a page has come.
+  void hint(const QString& text);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -6,7 +6,6 @@
 
 #include "app/Av2_edit.h"
 #include "app/Av2_html.h"
-#include "app/Av2_main.h"
 #include "app/ESLE16.h"
 #include "app/EntityNames.h"
 #include "platform/tledit.h"
@@ -65,7 +64,7 @@ void TEditForm::SyncBrowser1Click() {
 }
 
 void TEditForm::syncScrollStep() {
-  if (!syncBrowser_ || !FrameForm || FrameForm->GetViewerEditor() != this || !Form_HTMLView) return;
+  if (!syncBrowser_ || !Form_HTMLView || Form_HTMLView->linkedEditor() != this) return;
   Form_HTMLView->syncScroll(LEdit()->StartLine, LEdit()->LineCount());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,8 +13,8 @@
 #include <QTimer>
 #include <cmath>
 
-#include "app/Av2_main.h"
 #include "app/ChildActivation.h"
+#include "app/FrameServices.h"
 #include "app/Graphics.h"
 #include "app/H_submit.h"
 #include "app/H_utils.h"
@@ -63,16 +64,9 @@ TForm_HTMLView::TForm_HTMLView(QWidget* parent) : QMainWindow(parent), ui(std::m
   for (QAction* a : {ui->BackButton, ui->FwdButton, ui->BackButton1, ui->FwdButton1})
     on(a, [this, a] { FwdBackClick(a); });
   on(ui->EditDocument2, [this] { EditDocument1Click(); });
-  // Back and Forward keys work while the viewer has the focus, and so does F1.
+  // Back and Forward keys work while the viewer has the focus, and so does F1 (event()).
   addAction(ui->BackButton);
   addAction(ui->FwdButton);
-  auto* help = new QAction(this);
-  help->setShortcut(QKeySequence(Qt::Key_F1));
-  help->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(help);
-  on(help, [] {
-    if (FrameForm) platform::WinHelp(FrameForm->HelpFile(), platform::HelpCommand::Context, kHelpContext);
-  });
 
   platform::PreviewView* v = ui->Viewer;
   connect(v, &platform::PreviewView::historyChanged, this, guarded([this] { HistoryChange(); }));
@@ -114,6 +108,23 @@ TForm_HTMLView::TForm_HTMLView(QWidget* parent) : QMainWindow(parent), ui(std::m
 
 TForm_HTMLView::~TForm_HTMLView() {
   if (Form_HTMLView == this) Form_HTMLView = nullptr;
+}
+
+bool TForm_HTMLView::event(QEvent* event) {
+  // F1 with the focus in the window shows its help topic. The frame's Help, Contents has the same key in
+  // the same window; the window claims the key before either shortcut is looked at, which would otherwise
+  // leave it to neither of them.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+      event->accept();
+      if (FrameForm)
+        platform::runHandler(
+            [] { platform::WinHelp(FrameForm->HelpFile(), platform::HelpCommand::Context, kHelpContext); });
+      return true;
+    }
+  }
+  return QMainWindow::event(event);
 }
 
 void TForm_HTMLView::closeEvent(QCloseEvent* event) {
@@ -184,15 +195,9 @@ bool TForm_HTMLView::ShowsTempFile() const { return ui->Viewer->currentFile().to
 
 // ---------------------------------------------------------------- activation
 
-void TForm_HTMLView::FormActivate() {
-  if (!FrameForm) return;
-  FrameForm->setViewerButtons(false);
-  FrameForm->EnableTagButtons(false);
-}
+void TForm_HTMLView::FormActivate() { Q_EMIT activated(); }
 
-void TForm_HTMLView::EditDocument1Click() {
-  if (FrameForm) FrameForm->editViewerDocument();
-}
+void TForm_HTMLView::EditDocument1Click() { Q_EMIT editDocumentRequested(); }
 
 // ---------------------------------------------------------------- history
 
@@ -299,9 +304,7 @@ void TForm_HTMLView::Print1Click() {
 
 // ---------------------------------------------------------------- links and forms
 
-void TForm_HTMLView::HotSpotChange(const QString& Address) {
-  if (FrameForm) FrameForm->showHint(Address);
-}
+void TForm_HTMLView::HotSpotChange(const QString& Address) { Q_EMIT hint(Address); }
 
 void TForm_HTMLView::HotSpotClick(const QString& Address, bool& Handled) {
   Handled = false;

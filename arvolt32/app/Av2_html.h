@@ -54,7 +54,17 @@ class TForm_HTMLView : public QMainWindow {
   // Scrolls the page to the place that line `Line` of a text of `Lines` lines has in it.
   void syncScroll(int Line, int Lines);
 
+ Q_SIGNALS:
+  // What the frame follows of the window (it connects them as it makes the window).
+  // The window became the frame's active child.
+  void activated();
+  // Edit Document: the document shown, in its editor window.
+  void editDocumentRequested();
+  // The address under the mouse, for the frame's status line.
+  void hint(const QString& text);
+
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private Q_SLOTS:

@@ -41,15 +41,7 @@
 
 namespace arvolt32 {
 
-TFrameForm* FrameForm = nullptr;
-
 namespace {
-
-// The settings while there is no frame to hold them (a window or dialog used alone).
-const TSettings& defaultSettings() {
-  static const TSettings defaults(QStringLiteral("/nonexistent/arvolt32.ini"));
-  return defaults;
-}
 
 const QString kTitle = QStringLiteral("Arvolt32 v2.4a");
 const QString kPaletteFile = QStringLiteral("arvolt.dat");
@@ -70,8 +62,6 @@ QIcon letterGlyph(const QString& text, const QColor& color = Qt::black) {
 }
 
 }  // namespace
-
-const TSettings& frameSettings() { return FrameForm ? FrameForm->settings() : defaultSettings(); }
 
 const TSettings& TFrameForm::settings() const { return FSettings ? *FSettings : defaultSettings(); }
 
@@ -607,7 +597,7 @@ void TFrameForm::cmdEditHTMLToolBarClick() {
 
 void TFrameForm::cmdPropertiesClick() { FSettings->Edit(); }
 
-void TFrameForm::CharSBClick() { showCharPalette(); }
+void TFrameForm::CharSBClick() { showCharPalette(this); }
 
 void TFrameForm::About1Click() { runAboutBox(); }
 
@@ -644,7 +634,7 @@ std::unique_ptr<TFrameForm> startProgram(const QStringList& arguments) {
   auto frame = std::make_unique<TFrameForm>();
   if (!frame->FormCreate()) return nullptr;
   frame->show();
-  createCharPalette();
+  createCharPalette(frame.get());
   const QString first = arguments.value(0);
   if (first.toLower() == QLatin1String("/ai")) InstallProgramGroup();
   if (!first.isEmpty() && QFileInfo(first).exists()) frame->OpenFile(first);

@@ -11,6 +11,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/FrameServices.h"
 #include "app/HTagDef.h"
 #include "app/Settings.h"
 #include "platform/dde.h"
@@ -35,41 +36,21 @@ namespace arvolt32 {
 class TEditForm;
 class TDToolBar;
 
-class TFrameForm : public QMainWindow {
+class TFrameForm : public QMainWindow, public TFrameServices {
   Q_OBJECT
  public:
   explicit TFrameForm(QWidget* parent = nullptr);
   ~TFrameForm() override;
 
-  // ----- what the editor windows, the preview window and the palettes ask of the frame
-  void EnableTagButtons(bool On);
   // Shows the document in an editor window: its own when it is open (reloaded from disk when the user
   // says so), else a new one. None when there is no such file or it cannot be read (said in a message).
   TEditForm* OpenFile(const QString& Name);
-  void AddOrRenameTab(TEditForm* Editor);
-  void RemoveTab(TEditForm* Editor);
-  // The editor window linked to the internal preview: none when there is no preview, or when the preview
-  // is linked to no editor window.
-  TEditForm* GetViewerEditor() const;
-  // Links the preview (when it exists) to a child window (an editor window, the preview, or none).
-  void SetViewerEditor(QWidget* Window);
-  // The active child window when it is an editor window, else none.
-  TEditForm* ActiveEditor() const;
-  // The number of child windows (editor windows and the preview), closing ones included.
-  int childCount() const;
-  // Brings the document the preview shows to the front in its editor window (opened when none holds it).
-  void editViewerDocument();
-  // The status line's text.
-  void showHint(const QString& text);
-  // The buttons of the previews: as an editor window wants them (Refresh HTML Viewer; both browsers on)
-  // or as the preview window does (Edit HTML Document; no browsers).
-  void setViewerButtons(bool editing);
-  // A document was written to this file: it heads the recent files, and the explorer shows it when it
-  // shows the file's folder.
-  void documentSaved(const QString& Name);
-  // The settings; their defaults before the frame read them and after it wrote them.
-  const TSettings& settings() const;
-  QString HelpFile() const { return helpFile_; }
+
+  // ----- what the windows, palettes and dialogs ask of the frame (FrameForm)
+  const TSettings& settings() const override;
+  QString HelpFile() const override { return helpFile_; }
+  TEditForm* ActiveEditor() const override;
+  void ShowAppHint(const QString& hint) override;
 
   // The desktop session is about to end: with a changed document the frame closes as Exit closes it,
   // each changed window asking; false when the user's Cancel kept it open. With none, nothing is asked
@@ -95,13 +76,36 @@ class TFrameForm : public QMainWindow {
   // At exit, after the child windows closed: writes the palette file and the settings.
   void FormDestroy();
 
+  // ----- the child windows as they tell the frame of their changes (their signals)
+  // An editor window is connected as it is made: its activation, caption, saves, closing and going.
+  void followEditor(TEditForm* Editor);
+  void EnableTagButtons(bool On);
+  void AddOrRenameTab(TEditForm* Editor);
+  void RemoveTab(TEditForm* Editor);
+  // The editor window linked to the internal preview: none when there is no preview, or when the preview
+  // is linked to no editor window.
+  TEditForm* GetViewerEditor() const;
+  // Links the preview (when it exists) to a child window (an editor window, the preview, or none).
+  void SetViewerEditor(QWidget* Window);
+  // The number of child windows (editor windows and the preview), closing ones included.
+  int childCount() const;
+  // Brings the document the preview shows to the front in its editor window (opened when none holds it).
+  void editViewerDocument();
+  // The status line's text.
+  void showHint(const QString& text);
+  // The buttons of the previews: as an editor window wants them (Refresh HTML Viewer; both browsers on)
+  // or as the preview window does (Edit HTML Document; no browsers).
+  void setViewerButtons(bool editing);
+  // A document was written to this file: it heads the recent files, and the explorer shows it when it
+  // shows the file's folder.
+  void documentSaved(const QString& Name);
+
   void bindHandlers();
   void buildClientArea();
   void buildToolBars();
   void buildPopUps();
   void buildStatusBar();
   void setGlyphs();
-  void ShowAppHint(const QString& hint);
   void popUpUnder(QAction* button, QMenu* menu);
   void childActivated(QMdiSubWindow* window);
   void mergeMenus(TEditForm* editor);
@@ -266,9 +270,6 @@ constexpr int kPaletteWidth = 102;
 // The program's icon.
 QIcon programIcon();
 
-// The one frame of the program.
-extern TFrameForm* FrameForm;
-
 // The DDE service of a program: its file name (without folder) up to the first "." ("arvolt32.exe" and
 // "arvolt32" both give "arvolt32").
 QString programServiceName(const QString& ProgramFile);
@@ -276,9 +277,6 @@ QString programServiceName(const QString& ProgramFile);
 // Text := the rest after the first Separator, Field := the text before it; without a separator the whole
 // text is the field and the rest is empty.
 void NextField(QString& Text, const QString& Separator, QString& Field);
-
-// The frame's settings; their defaults while there is no frame (a window or dialog used alone).
-const TSettings& frameSettings();
 
 // The program's start after the application object exists: the title, the frame and its FormCreate,
 // the first command-line argument ("/ai" installs the program group, an existing file opens). Returns

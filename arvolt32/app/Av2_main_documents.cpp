@@ -1,5 +1,6 @@
-// The frame's document commands: new, open, save, close and print, the window tabs on the status line,
-// the arrangement of the child windows and the explorer pane, and the recent files.
+// The frame's document commands: new, open, save, close and print, the frame wizard's new page, the
+// window tabs on the status line, the arrangement of the child windows and the explorer pane, and the
+// recent files.
 
 #include <algorithm>
 
@@ -19,9 +20,11 @@
 #include "platform/dialogs.h"
 #include "platform/filelists.h"
 #include "platform/formplacement.h"
+#include "platform/modal.h"
 #include "platform/printer.h"
 #include "platform/prompts.h"
 #include "platform/screenfit.h"
+#include "tags/Framwiz.h"
 #include "ui_Av2_main.h"
 
 namespace arvolt32 {
@@ -59,6 +62,7 @@ QMdiSubWindow* TFrameForm::childWindowOf(TEditForm* Editor) const {
 
 TEditForm* TFrameForm::createEditor() {
   auto* editor = new TEditForm;
+  followEditor(editor);
   // The window opens at the size its form describes (frame included), unless it has a saved place.
   const QSize described = editor->size();
   QMdiSubWindow* child = ui->MDIArea->addSubWindow(editor);
@@ -70,6 +74,26 @@ TEditForm* TFrameForm::createEditor() {
     QMetaObject::invokeMethod(this, [this] { updateFileItems(); }, Qt::QueuedConnection);
   });
   return editor;
+}
+
+void TFrameForm::followEditor(TEditForm* Editor) {
+  connect(Editor, &TEditForm::activated, this, [this, Editor] {
+    setViewerButtons(true);
+    EnableTagButtons(true);
+    AddOrRenameTab(Editor);
+  });
+  connect(Editor, &TEditForm::fileNameChanged, this, [this, Editor] { AddOrRenameTab(Editor); });
+  connect(Editor, &TEditForm::saved, this, [this](const QString& Name) { documentSaved(Name); });
+  connect(Editor, &TEditForm::closing, this, [this, Editor] {
+    // The window is still one of the children while it closes.
+    if (childCount() <= 1) EnableTagButtons(false);
+    RemoveTab(Editor);
+  });
+  connect(Editor, &TEditForm::going, this, [this, Editor] {
+    if (GetViewerEditor() == Editor) SetViewerEditor(nullptr);
+    RemoveTab(Editor);
+  });
+  connect(Editor, &TEditForm::hint, this, [this](const QString& text) { showHint(text); });
 }
 
 TEditForm* TFrameForm::NewFile() {
@@ -93,6 +117,12 @@ TEditForm* TFrameForm::newEmptyFile() {
 }
 
 void TFrameForm::NewChild() { NewFile(); }
+
+void TFrameForm::FramesWizardMIClick() {
+  TForm_FrameWiz wizard;
+  if (platform::execModal(wizard) != platform::mrOk) return;
+  newEmptyFile()->writeFrameset(wizard);
+}
 
 void TFrameForm::OpenChild() {
   platform::FileDialog d;

@@ -143,6 +143,12 @@ void TFrameForm::UpdateIntBrowser(const QString& FileName) {
   QMdiSubWindow* active = activeChild();
   if (!Form_HTMLView) {
     auto* view = new TForm_HTMLView;
+    connect(view, &TForm_HTMLView::activated, this, [this] {
+      setViewerButtons(false);
+      EnableTagButtons(false);
+    });
+    connect(view, &TForm_HTMLView::editDocumentRequested, this, [this] { editViewerDocument(); });
+    connect(view, &TForm_HTMLView::hint, this, [this](const QString& text) { showHint(text); });
     QMdiSubWindow* child = ui->MDIArea->addSubWindow(view);
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->setWindowIcon(programIcon());

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/Av2_edit.h"
-#include "app/Av2_main.h"
+#include "app/FrameServices.h"
 #include "app/H_utils.h"
 #include "app/LineEnds.h"
 #include "app/Settings.h"

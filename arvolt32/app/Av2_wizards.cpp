@@ -1,9 +1,8 @@
-// The wizards of the editor window and the frame: the table, list and image-map writers write into the
-// active editor window's control at the caret; Edit Image Map rewrites a selected map; the frame wizard
-// writes a frameset page into a new, empty editor window.
+// The wizards of the editor window: the table, list and image-map writers write into the window's
+// control at the caret; Edit Image Map rewrites a selected map; the frameset the frame wizard built is
+// written into a new, empty window.
 
 #include "app/Av2_edit.h"
-#include "app/Av2_main.h"
 #include "app/H_utils.h"
 #include "app/LineEnds.h"
 #include "platform/modal.h"
@@ -101,12 +100,6 @@ void TEditForm::EditImageMap1Click() {
 void TEditForm::writeFrameset(const TForm_FrameWiz& Wizard) {
   const TUndoStep step(*LEdit());
   WriteFrameset(Wizard, *LEdit());
-}
-
-void TFrameForm::FramesWizardMIClick() {
-  TForm_FrameWiz wizard;
-  if (platform::execModal(wizard) != platform::mrOk) return;
-  newEmptyFile()->writeFrameset(wizard);
 }
 
 }  // namespace arvolt32

@@ -4,13 +4,15 @@
 // internal preview window.
 
 class QMdiSubWindow;
+class QWidget;
 
 namespace arvolt32 {
 
 class TObjectlist;
 
-void createCharPalette();  // at start, kept for the program's life
-void showCharPalette();    // shown and brought to the front
+// The special-character palette, a window on top of the frame.
+void createCharPalette(QWidget* Frame);       // at start, kept for the program's life
+void showCharPalette(QWidget* Frame);         // shown and brought to the front
 void runPaletteEditor(TObjectlist* TagList);  // the palette editor on the palette items, shown modally
 void runAboutBox();        // the about box, shown modally
 void InstallProgramGroup();  // "/ai" on the command line

@@ -6,10 +6,10 @@
 #include <qdrawutil.h>
 
 #include "app/Av2_edit.h"
-#include "app/Av2_main.h"
 #include "app/EntityNames.h"
-#include "app/PaintBox.h"
+#include "app/FrameServices.h"
 #include "app/FrameWindows.h"
+#include "app/PaintBox.h"
 #include "app/Settings.h"
 #include "platform/errors.h"
 #include "ui_H_charp.h"
@@ -50,8 +50,8 @@ TForm_Charp::~TForm_Charp() = default;
 bool TForm_Charp::event(QEvent* event) {
   // The palette takes no focus; where the window system makes it the active window all the same (when
   // it shows, or at a click), the frame gets the keyboard back, so that its editor window keeps it.
-  if (event->type() == QEvent::WindowActivate && FrameForm && FrameForm->isVisible()) {
-    QPointer<QWidget> frame = FrameForm;
+  if (event->type() == QEvent::WindowActivate && parentWidget() && parentWidget()->isVisible()) {
+    QPointer<QWidget> frame = parentWidget();
     QMetaObject::invokeMethod(
         this,
         [frame] {
@@ -130,13 +130,13 @@ void TForm_Charp::FormMouseUp() {
 
 TForm_Charp* charPalette() { return thePalette; }
 
-void createCharPalette() {
+void createCharPalette(QWidget* Frame) {
   delete thePalette;
-  thePalette = new TForm_Charp(FrameForm);
+  thePalette = new TForm_Charp(Frame);
 }
 
-void showCharPalette() {
-  if (!thePalette) createCharPalette();
+void showCharPalette(QWidget* Frame) {
+  if (!thePalette) createCharPalette(Frame);
   thePalette->show();
   thePalette->raise();
 }

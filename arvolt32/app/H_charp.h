@@ -1,5 +1,5 @@
 #pragma once
-// The special-character palette (TForm_Charp): a small window on top of the frame with 70 characters
+// The special-character palette (TForm_Charp): a small window on top of the frame (its parent) with 70 characters
 // in a grid of 10 rows of 7 cells of 24 by 24 pixels: the six characters HTML writes as entities and
 // the letters with codes 192 to 255. A click inserts the cell's entity (or, with the Raw setting on, a
 // letter itself) into the active editor window; the window never takes the focus from the editor.

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QPair>
 
-#include "app/Av2_main.h"
+#include "app/FrameServices.h"
 #include "app/Settings.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

@@ -164,4 +164,9 @@ void TSettings::Save() {
   loaded_ = current;
 }
 
+const TSettings& defaultSettings() {
+  static const TSettings defaults(QStringLiteral("/nonexistent/arvolt32.ini"));
+  return defaults;
+}
+
 }  // namespace arvolt32

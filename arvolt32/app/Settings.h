@@ -89,6 +89,10 @@ class TSettings : public TSettingsValues {
   QStringList loaded_;  // Texts() right after Load
 };
 
+// The first-run values, read from no file: the settings while no frame holds any (a window or dialog
+// used alone, the frame before it read its settings and after it wrote them).
+const TSettings& defaultSettings();
+
 // The number reading of the settings file: "0x" followed by hexadecimal digits, or the class library's
 // whole-number text (decimal, "$" hexadecimal); anything else gives the fallback.
 int settingsNumber(const QString& text, int fallback);

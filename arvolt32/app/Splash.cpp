@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "app/Av2_main.h"
+#include "app/FrameServices.h"
 #include "app/FrameWindows.h"
 #include "platform/app.h"
 #include "platform/help.h"

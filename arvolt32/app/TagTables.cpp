@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QVariant>
 
-#include "tags/TagEditors.h"
-
 namespace arvolt32 {
 
 const std::array<QString, TagCount> TagNames = {
@@ -48,14 +46,6 @@ const std::array<TTagEditorFunc, TagCount> TagEditors = {
     EditDBInsertTag,   EditDBUpdateTag,   EditDBSqlTag,      EditDBTableTag,   EditDBColTag,     EditDBQueryTag,
     EditDBIncludeTag,  EditDBLocationTag, EditDBOutputTag,   EditDBCookieTag,  EditDBMailTag,    EditDBContentTag,
 };
-
-namespace {
-bool documentTagEdit = false;
-}  // namespace
-
-TDocumentTagEdit::TDocumentTagEdit() : outer_(documentTagEdit) { documentTagEdit = true; }
-TDocumentTagEdit::~TDocumentTagEdit() { documentTagEdit = outer_; }
-bool TDocumentTagEdit::active() { return documentTagEdit; }
 
 namespace {
 bool sameName(const QString& a, const QString& b) {

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <cstdlib>
 
-#include "app/Av2_main.h"
+#include "app/FrameServices.h"
 #include "app/Handles.h"
 #include "app/Settings.h"
 #include "platform/errors.h"

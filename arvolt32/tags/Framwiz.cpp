@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "app/Av2_main.h"
+#include "app/FrameServices.h"
 #include "app/H_utils.h"
 #include "app/LineEnds.h"
 #include "app/Settings.h"

@@ -1,8 +1,9 @@
 #include "tags/H_tbld.h"
 
-#include "app/Av2_main.h"
+#include "app/FrameServices.h"
 #include "app/H_utils.h"
 #include "app/LineEnds.h"
+#include "app/Settings.h"
 #include "app/Ustrgrid.h"
 #include "platform/prompts.h"
 #include "platform/tledit.h"

@@ -1,11 +1,11 @@
 #include "tags/HelpDialog.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStatusTipEvent>
 
-#include "app/Av2_main.h"
+#include "app/FrameServices.h"
 #include "platform/app.h"
 #include "platform/help.h"
 
@@ -22,7 +22,7 @@ void setHint(QWidget* Control, const QString& Hint) {
 bool THelpDialog::event(QEvent* event) {
   // The long hint of the control under the mouse shows on the frame's status line.
   if (event->type() == QEvent::StatusTip && FrameForm) {
-    QCoreApplication::sendEvent(FrameForm, event);
+    FrameForm->ShowAppHint(static_cast<QStatusTipEvent*>(event)->tip());
     return true;
   }
   if (event->type() == QEvent::Show && !listsWatched_) {

@@ -14,8 +14,8 @@
 #include <QToolButton>
 #include <stdexcept>
 
-#include "app/Av2_main.h"
 #include "app/Colredit.h"
+#include "app/FrameServices.h"
 #include "app/Settings.h"
 #include "platform/app.h"
 #include "platform/dialogs.h"

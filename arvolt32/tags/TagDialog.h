@@ -37,8 +37,8 @@
 #include <vector>
 
 #include "app/H_utils.h"
-#include "app/TagTables.h"
 #include "tags/HelpDialog.h"
+#include "tags/TagEditors.h"
 
 namespace arvolt32 {
 

@@ -1,11 +1,35 @@
 #pragma once
-// The 54 tag editor entries of the TagEditors table, one per tag with a property dialog, under the entry
-// contract of app/TagTables.h. Each is defined by its tag dialog's unit (tags/H_*.cpp): the dialog's
-// form and its attribute table, run by the family's engine (tags/TagDialog.h).
+// The 54 tag editor entries, one per tag with a property dialog, that the TagEditors table
+// (app/TagTables.h) lists. Each is defined by its tag dialog's unit (tags/H_*.cpp): the dialog's form and
+// its attribute table, run by the family's engine (tags/TagDialog.h).
+//
+// The entry contract (TTagEditorFunc): Buffer holds the attribute text of the tag being edited (what
+// stood after the tag name up to the closing ">", usually beginning with a blank), or the empty text for
+// a new tag; LowerCase is the LowerCase setting at the moment of the call. The entry shows the tag's
+// property dialog modally and returns true on OK, with the rebuilt attribute text (empty or beginning
+// with one blank) in Buffer, or false on Cancel with Buffer unchanged. The buffer has no length limit.
 
-#include "app/TagTables.h"
+#include <QString>
 
 namespace arvolt32 {
+
+using TagBuffer = QString;
+using TTagEditorFunc = bool (*)(TagBuffer& Buffer, bool LowerCase);
+
+// While one lives, the entries called edit a tag that stands in the document (the double click on a
+// tag), not a new one: OK with nothing changed then gives back its attribute text as it was, also when it
+// is empty, where a new tag (a tag button, a palette row) gets its dialog's defaults.
+class TDocumentTagEdit {
+ public:
+  TDocumentTagEdit();
+  ~TDocumentTagEdit();
+  TDocumentTagEdit(const TDocumentTagEdit&) = delete;
+  TDocumentTagEdit& operator=(const TDocumentTagEdit&) = delete;
+  static bool active();
+
+ private:
+  bool outer_;
+};
 
 bool EditATag(TagBuffer& Buffer, bool LowerCase);
 bool EditAppletTag(TagBuffer& Buffer, bool LowerCase);

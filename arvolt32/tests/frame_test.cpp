@@ -453,6 +453,36 @@ TEST(ArvoltFrame, HelpMenuShowsTheProgramsHelpFile) {
   EXPECT_EQ(script().helpRequests[1].command, platform::HelpCommand::HelpOnHelp);
 }
 
+// F1 in a dialog the frame opens shows the program's help file at the dialog's own topic.
+TEST(ArvoltFrame, F1InItsDialogsShowsTheProgramsHelpAtTheirTopics) {
+  auto frame = startArvolt();
+  chooseMenu(frame.get(), {"File", "New"});
+  processEvents();
+  struct Dialog {
+    const char* name;  // its object name
+    std::function<void()> open;
+    int context;
+  };
+  const Dialog dialogs[] = {
+      {"SplashForm", [&] { chooseMenu(frame.get(), {"Help", "About..."}); }, 17},
+      {"Form_AP", [&] { platform::testing::clickButton(frame.get(), "Insert Anchor"); }, 28},
+  };
+  for (const Dialog& d : dialogs) {
+    script().helpRequests.clear();
+    script().modal(d.name, [](QDialog& dialog) {
+      platform::testing::activate(&dialog);
+      platform::testing::press(Qt::Key_F1);
+      dialog.reject();
+    });
+    d.open();
+    ASSERT_EQ(script().helpRequests.size(), 1) << d.name;
+    EXPECT_EQ(script().helpRequests[0].helpFile, platform::besideProgram("arvohelp.hlp")) << d.name;
+    EXPECT_EQ(script().helpRequests[0].command, platform::HelpCommand::Context) << d.name;
+    EXPECT_EQ(script().helpRequests[0].context, d.context) << d.name;
+  }
+  edit(editorsOf(frame.get()).value(0))->setModified(false);
+}
+
 TEST(ArvoltFrame, ShippedHelpHasTheProgramsTopics) {
   const QString help = QString::fromUtf8(readFile(testing::dataFile("arvohelp.hlp")));
   for (int context : {1, 17, 23, 28, 55, 60, 83, 95, 97, 98, 99, 100, 1002, 1003})

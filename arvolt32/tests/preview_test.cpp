@@ -202,6 +202,22 @@ TEST_F(ArvoltPreview, ShowsTheDocumentWithItsImagesFollowsItsLinksAndLeadsBackTo
   EXPECT_EQ(editors().size(), 2);
 }
 
+TEST_F(ArvoltPreview, F1ShowsTheProgramsHelpAtThePreviewsTopic) {
+  open(scratchFile("site/a.htm", page("Page A", "<p>a</p>").toUtf8()));
+  TForm_HTMLView* view = refresh();
+  ASSERT_NE(view, nullptr);
+  // The user clicks into the page, then presses F1.
+  activate();
+  QWidget* input = platform::testing::inputWidget(*viewer(view));
+  ASSERT_NE(input, nullptr);
+  QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(input->width() - 5, input->height() - 5));
+  platform::testing::press(Qt::Key_F1);
+  ASSERT_EQ(script().helpRequests.size(), 1);
+  EXPECT_EQ(script().helpRequests[0].helpFile, platform::besideProgram("arvohelp.hlp"));
+  EXPECT_EQ(script().helpRequests[0].command, platform::HelpCommand::Context);
+  EXPECT_EQ(script().helpRequests[0].context, 95);
+}
+
 TEST_F(ArvoltPreview, AFramesetFromTheFrameWizardShowsItsFrames) {
   // Each frame is a document of its own that the page cannot look into: it tells the page what it shows,
   // until the page has heard it.

@@ -2,7 +2,8 @@
 
 namespace dovrahtml {
 
-DialogHost::DialogHost(StartupModule& module) : module_(module) {}
+DialogHost::DialogHost(Document& document, ProgramState& state, QWidget& owner)
+    : document_(document), state_(state), owner_(owner) {}
 
 DialogHost::~DialogHost() {
   for (auto& [name, window] : windows_) delete window.data();
@@ -15,7 +16,7 @@ QWidget* DialogHost::show(const QString& name) {
   if (!w) {
     const auto it = factories_.find(name);
     if (it == factories_.end() || !it->second) return nullptr;
-    w = it->second(module_);
+    w = it->second(*this);
     if (!w) return nullptr;
     if (w->objectName().isEmpty()) w->setObjectName(name);
     // The close box unloads the window; hiding keeps it.

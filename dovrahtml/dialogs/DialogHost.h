@@ -7,6 +7,9 @@
 //
 // Which windows exist is said in one place, registerDialogs() (Dialogs.cpp): a window that is not
 // registered there yet is not shown, and its menu entry or button does nothing.
+//
+// The windows are given the host: through it they reach the document (editor/Document.h), the
+// program-wide state (the colour picker's ColorTarget) and each other, never the main window's header.
 
 #include <QPointer>
 #include <QString>
@@ -16,7 +19,8 @@
 
 namespace dovrahtml {
 
-class StartupModule;
+class Document;
+struct ProgramState;
 
 // A window that the entry showing it can give a start value (the headings window: its level).
 class PresetWindow {
@@ -27,11 +31,12 @@ class PresetWindow {
 
 class DialogHost {
  public:
-  // Makes the window; its parent should be the main window (module.form1()) with the Qt::Tool or
-  // Qt::Dialog flag, so that it stays above the main window without blocking it.
-  using Factory = std::function<QWidget*(StartupModule& module)>;
+  // Makes the window; its parent should be the owner (host.owner()) with the Qt::Tool or Qt::Dialog
+  // flag, so that it stays above the main window without blocking it.
+  using Factory = std::function<QWidget*(DialogHost& host)>;
 
-  explicit DialogHost(StartupModule& module);
+  // `owner` is the main window, `document` its document, `state` the program-wide state record.
+  DialogHost(Document& document, ProgramState& state, QWidget& owner);
   ~DialogHost();
   DialogHost(const DialogHost&) = delete;
   DialogHost& operator=(const DialogHost&) = delete;
@@ -48,11 +53,17 @@ class DialogHost {
   // Hides every loaded window (at the end of the program).
   void hideAll();
 
+  Document& document() const { return document_; }
+  ProgramState& state() const { return state_; }
+  QWidget& owner() const { return owner_; }
+
  private:
   // The window when it is loaded (made and not discarded), else nullptr.
   QWidget* window(const QString& name) const;
 
-  StartupModule& module_;
+  Document& document_;
+  ProgramState& state_;
+  QWidget& owner_;
   std::map<QString, Factory> factories_;
   std::map<QString, QPointer<QWidget>> windows_;
 };

@@ -23,7 +23,7 @@ namespace {
 
 template <class Window>
 void add(DialogHost& host, const char* name) {
-  host.add(QLatin1String(name), [](StartupModule& m) -> QWidget* { return new Window(m); });
+  host.add(QLatin1String(name), [](DialogHost& h) -> QWidget* { return new Window(h); });
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void registerDialogs(DialogHost& host) {
   add<fontc1>(host, "fontc1");
   // Style sheets
   for (const StyleForm& form : styleForms())
-    host.add(form.name, [&form](StartupModule& m) -> QWidget* { return new StyleDialog(m, form); });
+    host.add(form.name, [&form](DialogHost& h) -> QWidget* { return new StyleDialog(h, form); });
   add<Stcolor>(host, "Stcolor");
   // Tools
   add<color1>(host, "color1");

@@ -2,7 +2,7 @@
 
 namespace dovrahtml {
 
-doc::doc(StartupModule& module) : TagDialog(module) {
+doc::doc(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -12,7 +12,7 @@ void doc::Command2_Click() {
   hide();
 }
 
-Head1::Head1(StartupModule& module) : TagDialog(module) {
+Head1::Head1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -34,7 +34,7 @@ void Head1::Command2_Click() {
 
 void Head1::preset(const QString& level) { ui.Combo2->setEditText(level); }
 
-body1::body1(StartupModule& module) : TagDialog(module) {
+body1::body1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   // The "Choose Color" buttons, one a row: background, text, link, visited link, active link.
   bindBodyColorButtons(ui);
@@ -56,7 +56,7 @@ void body1::Command2_Click() {
   focusEditor();
 }
 
-par1::par1(StartupModule& module) : TagDialog(module) {
+par1::par1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -71,7 +71,7 @@ void par1::Command2_Click() {
   clearFields({ui.Combo1, ui.Combo2});
 }
 
-div1::div1(StartupModule& module) : TagDialog(module) {
+div1::div1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }

@@ -15,7 +15,7 @@ namespace dovrahtml {
 class doc : public TagDialog {
   Q_OBJECT
  public:
-  explicit doc(StartupModule& module);
+  explicit doc(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -27,7 +27,7 @@ class doc : public TagDialog {
 class Head1 : public TagDialog, public PresetWindow {
   Q_OBJECT
  public:
-  explicit Head1(StartupModule& module);
+  explicit Head1(DialogHost& host);
   // The entry "Head N..." (or the button "H&N") shows the dialog with its level N in the "Heading:" box.
   void preset(const QString& level) override;
 
@@ -41,7 +41,7 @@ class Head1 : public TagDialog, public PresetWindow {
 class body1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit body1(StartupModule& module);
+  explicit body1(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -53,7 +53,7 @@ class body1 : public TagDialog {
 class par1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit par1(StartupModule& module);
+  explicit par1(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -65,7 +65,7 @@ class par1 : public TagDialog {
 class div1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit div1(StartupModule& module);
+  explicit div1(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();

@@ -2,7 +2,7 @@
 
 namespace dovrahtml {
 
-formss1::formss1(StartupModule& module) : TagDialog(module) {
+formss1::formss1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command1, [this] { Command1_Click(); }, ui.Command2);
 }
@@ -20,7 +20,7 @@ void formss1::Command1_Click() {
   clearFields({ui.Text1, ui.Text2, ui.Text3});
 }
 
-formss2::formss2(StartupModule& module) : TagDialog(module) {
+formss2::formss2(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   // A click sets the lone option button, as it does any option button; it never clears it.
   connect(ui.Option1, &QAbstractButton::clicked, this, [this] { ui.Option1->setChecked(true); });
@@ -42,7 +42,7 @@ void formss2::Command2_Click() {
   clearFields({ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Option1});
 }
 
-formss3::formss3(StartupModule& module) : TagDialog(module) {
+formss3::formss3(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -60,7 +60,7 @@ void formss3::Command2_Click() {
   clearFields({ui.Text1, ui.Text2, ui.Text3, ui.Combo1});
 }
 
-formss4::formss4(StartupModule& module) : TagDialog(module) {
+formss4::formss4(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -78,7 +78,7 @@ void formss4::Command2_Click() {
   ui.Option2->setChecked(true);
 }
 
-formss5::formss5(StartupModule& module) : TagDialog(module) {
+formss5::formss5(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }

@@ -15,7 +15,7 @@ namespace dovrahtml {
 class formss1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit formss1(StartupModule& module);
+  explicit formss1(DialogHost& host);
 
  private Q_SLOTS:
   void Command1_Click();
@@ -28,7 +28,7 @@ class formss1 : public TagDialog {
 class formss2 : public TagDialog {
   Q_OBJECT
  public:
-  explicit formss2(StartupModule& module);
+  explicit formss2(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -40,7 +40,7 @@ class formss2 : public TagDialog {
 class formss3 : public TagDialog {
   Q_OBJECT
  public:
-  explicit formss3(StartupModule& module);
+  explicit formss3(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -52,7 +52,7 @@ class formss3 : public TagDialog {
 class formss4 : public TagDialog {
   Q_OBJECT
  public:
-  explicit formss4(StartupModule& module);
+  explicit formss4(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -64,7 +64,7 @@ class formss4 : public TagDialog {
 class formss5 : public TagDialog {
   Q_OBJECT
  public:
-  explicit formss5(StartupModule& module);
+  explicit formss5(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();

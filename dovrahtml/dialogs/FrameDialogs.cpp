@@ -2,7 +2,7 @@
 
 namespace dovrahtml {
 
-frame1::frame1(StartupModule& module) : TagDialog(module) {
+frame1::frame1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   bindColorButton(ui.Command1, ui.Text4);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command3);
@@ -21,7 +21,7 @@ void frame1::Command2_Click() {
   clearFields({ui.Text3, ui.Text4});
 }
 
-frame2::frame2(StartupModule& module) : TagDialog(module) {
+frame2::frame2(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command3);
 }
@@ -41,7 +41,7 @@ void frame2::Command2_Click() {
   focusEditor();
 }
 
-frame3::frame3(StartupModule& module) : TagDialog(module) {
+frame3::frame3(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }

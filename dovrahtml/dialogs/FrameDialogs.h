@@ -12,7 +12,7 @@ namespace dovrahtml {
 class frame1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit frame1(StartupModule& module);
+  explicit frame1(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -24,7 +24,7 @@ class frame1 : public TagDialog {
 class frame2 : public TagDialog {
   Q_OBJECT
  public:
-  explicit frame2(StartupModule& module);
+  explicit frame2(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -36,7 +36,7 @@ class frame2 : public TagDialog {
 class frame3 : public TagDialog {
   Q_OBJECT
  public:
-  explicit frame3(StartupModule& module);
+  explicit frame3(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();

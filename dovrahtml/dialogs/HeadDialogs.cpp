@@ -27,7 +27,7 @@ void tieLoopBox(QCheckBox* infinite, QLineEdit* loop, bool emptyWhenUnticked) {
 
 }  // namespace
 
-meta1::meta1(StartupModule& module) : TagDialog(module) {
+meta1::meta1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -42,7 +42,7 @@ void meta1::Command2_Click() {
   clearFields({ui.Text1, ui.Text2, ui.Text3});
 }
 
-is1::is1(StartupModule& module) : TagDialog(module) {
+is1::is1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -54,7 +54,7 @@ void is1::Command2_Click() {
   clearFields({ui.Text1, ui.Text2});
 }
 
-nextid1::nextid1(StartupModule& module) : TagDialog(module) {
+nextid1::nextid1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -64,7 +64,7 @@ void nextid1::Command2_Click() {
   hide();
 }
 
-bgs1::bgs1(StartupModule& module) : TagDialog(module) {
+bgs1::bgs1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setReadOnlyLook(ui.Text2, ui.Check1->isChecked());
   connect(ui.Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
@@ -85,7 +85,7 @@ void bgs1::Command2_Click() {
   focusEditor();
 }
 
-mar1::mar1(StartupModule& module) : TagDialog(module) {
+mar1::mar1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   bindColorButton(ui.Command3, ui.Text1);
   // Ticked from the start, the loop count takes no typing; its "1" stays for when the box is unticked.
@@ -117,7 +117,7 @@ void mar1::Command2_Click() {
   ui.Check1->setChecked(true);
 }
 
-multicol1::multicol1(StartupModule& module) : TagDialog(module) {
+multicol1::multicol1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -138,7 +138,7 @@ void multicol1::Command2_Click() {
   clearFields({ui.Text2, ui.Text3});
 }
 
-spacer1::spacer1(StartupModule& module) : TagDialog(module) {
+spacer1::spacer1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -154,7 +154,7 @@ void spacer1::Command2_Click() {
   hide();
 }
 
-fontc1::fontc1(StartupModule& module) : TagDialog(module) {
+fontc1::fontc1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   bindColorButton(ui.Command3, ui.Text1);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);

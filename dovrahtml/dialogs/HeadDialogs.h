@@ -17,7 +17,7 @@ namespace dovrahtml {
 class meta1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit meta1(StartupModule& module);
+  explicit meta1(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -29,7 +29,7 @@ class meta1 : public TagDialog {
 class is1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit is1(StartupModule& module);
+  explicit is1(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -41,7 +41,7 @@ class is1 : public TagDialog {
 class nextid1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit nextid1(StartupModule& module);
+  explicit nextid1(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -55,7 +55,7 @@ class nextid1 : public TagDialog {
 class bgs1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit bgs1(StartupModule& module);
+  explicit bgs1(DialogHost& host);
 
  private Q_SLOTS:
   void Check1_Click();
@@ -69,7 +69,7 @@ class bgs1 : public TagDialog {
 class mar1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit mar1(StartupModule& module);
+  explicit mar1(DialogHost& host);
 
  private Q_SLOTS:
   void Check1_Click();
@@ -83,7 +83,7 @@ class mar1 : public TagDialog {
 class multicol1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit multicol1(StartupModule& module);
+  explicit multicol1(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -95,7 +95,7 @@ class multicol1 : public TagDialog {
 class spacer1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit spacer1(StartupModule& module);
+  explicit spacer1(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -107,7 +107,7 @@ class spacer1 : public TagDialog {
 class fontc1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit fontc1(StartupModule& module);
+  explicit fontc1(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();

@@ -2,7 +2,7 @@
 
 namespace dovrahtml {
 
-anchor1::anchor1(StartupModule& module) : TagDialog(module) {
+anchor1::anchor1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -23,7 +23,7 @@ void anchor1::Command2_Click() {
   focusEditor();
 }
 
-link1::link1(StartupModule& module) : TagDialog(module) {
+link1::link1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -39,7 +39,7 @@ void link1::Command2_Click() {
   focusEditor();
 }
 
-img1::img1(StartupModule& module) : TagDialog(module) {
+img1::img1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -60,7 +60,7 @@ void img1::Command2_Click() {
   focusEditor();
 }
 
-img2::img2(StartupModule& module) : TagDialog(module) {
+img2::img2(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -77,7 +77,7 @@ void img2::Command2_Click() {
   clearFields({ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5});
 }
 
-Area1::Area1(StartupModule& module) : TagDialog(module) {
+Area1::Area1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }

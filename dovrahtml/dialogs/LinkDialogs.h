@@ -14,7 +14,7 @@ namespace dovrahtml {
 class anchor1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit anchor1(StartupModule& module);
+  explicit anchor1(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -26,7 +26,7 @@ class anchor1 : public TagDialog {
 class link1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit link1(StartupModule& module);
+  explicit link1(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -38,7 +38,7 @@ class link1 : public TagDialog {
 class img1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit img1(StartupModule& module);
+  explicit img1(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -50,7 +50,7 @@ class img1 : public TagDialog {
 class img2 : public TagDialog {
   Q_OBJECT
  public:
-  explicit img2(StartupModule& module);
+  explicit img2(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -63,7 +63,7 @@ class img2 : public TagDialog {
 class Area1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit Area1(StartupModule& module);
+  explicit Area1(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();

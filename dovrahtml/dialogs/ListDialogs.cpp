@@ -4,7 +4,7 @@
 
 namespace dovrahtml {
 
-list1::list1(StartupModule& module) : TagDialog(module) {
+list1::list1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -18,7 +18,7 @@ void list1::Command2_Click() {
   clearFields({ui.Combo1});
 }
 
-list2::list2(StartupModule& module) : TagDialog(module) {
+list2::list2(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Sizable, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
   Form_Load();

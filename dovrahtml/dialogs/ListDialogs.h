@@ -10,7 +10,7 @@ namespace dovrahtml {
 class list1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit list1(StartupModule& module);
+  explicit list1(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -23,7 +23,7 @@ class list1 : public TagDialog {
 class list2 : public TagDialog {
   Q_OBJECT
  public:
-  explicit list2(StartupModule& module);
+  explicit list2(DialogHost& host);
 
  private Q_SLOTS:
   void Form_Load();

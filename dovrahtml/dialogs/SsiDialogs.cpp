@@ -20,7 +20,7 @@ QString fileDirective(const char* directive, const Form& ui) {
 
 }  // namespace
 
-ssi1::ssi1(StartupModule& module) : TagDialog(module) {
+ssi1::ssi1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -30,7 +30,7 @@ void ssi1::Command2_Click() {
   hide();
 }
 
-ssi2::ssi2(StartupModule& module) : TagDialog(module) {
+ssi2::ssi2(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -42,7 +42,7 @@ void ssi2::Command2_Click() {
   ui.Text2->setText(kFileName);
 }
 
-ssi3::ssi3(StartupModule& module) : TagDialog(module) {
+ssi3::ssi3(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -54,7 +54,7 @@ void ssi3::Command2_Click() {
   ui.Text2->setText(kFileName);
 }
 
-ssi4::ssi4(StartupModule& module) : TagDialog(module) {
+ssi4::ssi4(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
   Form_Load();
@@ -78,7 +78,7 @@ void ssi4::Command2_Click() {
   clearFields({ui.Text1, ui.Text2, ui.Text3, ui.Text4});
 }
 
-ssi5::ssi5(StartupModule& module) : TagDialog(module) {
+ssi5::ssi5(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }
@@ -89,7 +89,7 @@ void ssi5::Command2_Click() {
   clearFields({ui.Text1});
 }
 
-ssi6::ssi6(StartupModule& module) : TagDialog(module) {
+ssi6::ssi6(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Sizable, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }

@@ -16,7 +16,7 @@ namespace dovrahtml {
 class ssi1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit ssi1(StartupModule& module);
+  explicit ssi1(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -28,7 +28,7 @@ class ssi1 : public TagDialog {
 class ssi2 : public TagDialog {
   Q_OBJECT
  public:
-  explicit ssi2(StartupModule& module);
+  explicit ssi2(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -40,7 +40,7 @@ class ssi2 : public TagDialog {
 class ssi3 : public TagDialog {
   Q_OBJECT
  public:
-  explicit ssi3(StartupModule& module);
+  explicit ssi3(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -53,7 +53,7 @@ class ssi3 : public TagDialog {
 class ssi4 : public TagDialog {
   Q_OBJECT
  public:
-  explicit ssi4(StartupModule& module);
+  explicit ssi4(DialogHost& host);
 
  private Q_SLOTS:
   void Form_Load();
@@ -66,7 +66,7 @@ class ssi4 : public TagDialog {
 class ssi5 : public TagDialog {
   Q_OBJECT
  public:
-  explicit ssi5(StartupModule& module);
+  explicit ssi5(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -79,7 +79,7 @@ class ssi5 : public TagDialog {
 class ssi6 : public TagDialog {
   Q_OBJECT
  public:
-  explicit ssi6(StartupModule& module);
+  explicit ssi6(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();

@@ -119,7 +119,7 @@ const std::vector<StyleForm>& styleForms() {
   return forms;
 }
 
-StyleDialog::StyleDialog(StartupModule& module, const StyleForm& form) : TagDialog(module), form_(form) {
+StyleDialog::StyleDialog(DialogHost& host, const StyleForm& form) : TagDialog(host), form_(form) {
   setObjectName(form.name);
   setWindowTitle(form.caption);
   auto* frame = new QGroupBox(form.frame, this);
@@ -185,7 +185,7 @@ void StyleDialog::Command2_Click() {
   hide();
 }
 
-Stcolor::Stcolor(StartupModule& module) : TagDialog(module) {
+Stcolor::Stcolor(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   ui.Combo1->setCurrentIndex(-1);
   ui.Combo1->clearEditText();

@@ -45,7 +45,7 @@ const std::vector<StyleForm>& styleForms();
 class StyleDialog : public TagDialog {
   Q_OBJECT
  public:
-  StyleDialog(StartupModule& module, const StyleForm& form);
+  StyleDialog(DialogHost& host, const StyleForm& form);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -61,7 +61,7 @@ class StyleDialog : public TagDialog {
 class Stcolor : public TagDialog {
   Q_OBJECT
  public:
-  explicit Stcolor(StartupModule& module);
+  explicit Stcolor(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();

@@ -92,6 +92,6 @@ const std::vector<TagMenuNode>& styleMenu() {
 }  // namespace
 
 
-void buildStyleMenu(QMenu& menu, StartupModule& module) { buildMenu(menu, styleMenu(), module); }
+void buildStyleMenu(QMenu& menu, DialogHost& host) { buildMenu(menu, styleMenu(), host); }
 
 }  // namespace dovrahtml

@@ -11,8 +11,8 @@ class QMenu;
 
 namespace dovrahtml {
 
-class StartupModule;
+class DialogHost;
 
-void buildStyleMenu(QMenu& menu, StartupModule& module);
+void buildStyleMenu(QMenu& menu, DialogHost& host);
 
 }  // namespace dovrahtml

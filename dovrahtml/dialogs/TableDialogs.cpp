@@ -19,7 +19,7 @@ TagText& bordersAndPlace(TagText& text, const Form& ui) {
 }  // namespace
 
 
-tbl1::tbl1(StartupModule& module) : TagDialog(module) {
+tbl1::tbl1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   bindColorButton(ui.Command3, ui.Text4);
   bindColorButton(ui.Command4, ui.Text5);
@@ -38,8 +38,8 @@ void tbl1::Command2_Click() {
 }
 
 template <class Form>
-CellDialog<Form>::CellDialog(StartupModule& module, const char* tag, bool keepsWidth, const ColorButtons& colorButtons)
-    : TagDialog(module), tag_(QLatin1String(tag)), keepsWidth_(keepsWidth) {
+CellDialog<Form>::CellDialog(DialogHost& host, const char* tag, bool keepsWidth, const ColorButtons& colorButtons)
+    : TagDialog(host), tag_(QLatin1String(tag)), keepsWidth_(keepsWidth) {
   ui.setupUi(this);
   const std::array<QLineEdit*, 4> boxes = {ui.Text1, ui.Text4, ui.Text5, ui.Text6};
   for (std::size_t i = 0; i < boxes.size(); ++i) bindColorButton(ui.*colorButtons[i], boxes[i]);
@@ -62,13 +62,15 @@ void CellDialog<Form>::Command2_Click() {
 template class CellDialog<Ui::tbl2>;
 template class CellDialog<Ui::tbl3>;
 
-tbl2::tbl2(StartupModule& module)
-    : CellDialog(module, "TD", true, {&Ui::tbl2::Command6, &Ui::tbl2::Command3, &Ui::tbl2::Command4, &Ui::tbl2::Command5}) {}
+tbl2::tbl2(DialogHost& host)
+    : CellDialog(host, "TD", true,
+                 {&Ui::tbl2::Command6, &Ui::tbl2::Command3, &Ui::tbl2::Command4, &Ui::tbl2::Command5}) {}
 
-tbl3::tbl3(StartupModule& module)
-    : CellDialog(module, "TH", false, {&Ui::tbl3::Command3, &Ui::tbl3::Command4, &Ui::tbl3::Command5, &Ui::tbl3::Command6}) {}
+tbl3::tbl3(DialogHost& host)
+    : CellDialog(host, "TH", false,
+                 {&Ui::tbl3::Command3, &Ui::tbl3::Command4, &Ui::tbl3::Command5, &Ui::tbl3::Command6}) {}
 
-tbl4::tbl4(StartupModule& module) : TagDialog(module) {
+tbl4::tbl4(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   setUpWindow(Border::Fixed, ui.Command2, [this] { Command2_Click(); }, ui.Command1);
 }

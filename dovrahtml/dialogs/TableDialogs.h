@@ -14,7 +14,7 @@ namespace dovrahtml {
 class tbl1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit tbl1(StartupModule& module);
+  explicit tbl1(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();
@@ -32,7 +32,7 @@ class CellDialog : public TagDialog {
   using ColorButtons = std::array<QPushButton* Form::*, 4>;
 
  protected:
-  CellDialog(StartupModule& module, const char* tag, bool keepsWidth, const ColorButtons& colorButtons);
+  CellDialog(DialogHost& host, const char* tag, bool keepsWidth, const ColorButtons& colorButtons);
 
  private:
   void Command2_Click();
@@ -44,19 +44,19 @@ class CellDialog : public TagDialog {
 
 class tbl2 : public CellDialog<Ui::tbl2> {
  public:
-  explicit tbl2(StartupModule& module);
+  explicit tbl2(DialogHost& host);
 };
 
 class tbl3 : public CellDialog<Ui::tbl3> {
  public:
-  explicit tbl3(StartupModule& module);
+  explicit tbl3(DialogHost& host);
 };
 
 // Stays on the screen after "&Ok", emptied, for the next column group.
 class tbl4 : public TagDialog {
   Q_OBJECT
  public:
-  explicit tbl4(StartupModule& module);
+  explicit tbl4(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();

@@ -8,8 +8,9 @@
 #include <QPointer>
 #include <QRadioButton>
 
-#include "editor/Form1.h"
-#include "editor/StartupModule.h"
+#include "dialogs/DialogHost.h"
+#include "editor/Document.h"
+#include "editor/ProgramState.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
 
@@ -75,7 +76,7 @@ TagText& TagText::add(const QString& text) {
   return *this;
 }
 
-TagDialog::TagDialog(StartupModule& module) : OwnedDialog(module, &module.form1()), module_(module) {}
+TagDialog::TagDialog(DialogHost& host) : OwnedDialog(host.document(), &host.owner()), host_(host) {}
 
 void TagDialog::setUpWindow(Border border, QAbstractButton* okButton, std::function<void()> ok,
                             QAbstractButton* cancelButton) {
@@ -100,14 +101,14 @@ void TagDialog::setUpWindow(Border border) {
 
 void TagDialog::bindColorButton(QAbstractButton* button, QLineEdit* box) {
   connect(button, &QAbstractButton::clicked, this, platform::guarded([this, box] {
-            module_.state.ColorTarget = QPointer<QObject>(box);
-            module_.dialogs().show(QStringLiteral("color1"));
+            host_.state().ColorTarget = QPointer<QObject>(box);
+            host_.show(QStringLiteral("color1"));
           }));
 }
 
-void TagDialog::insert(const QString& text, int back) { module_.form1().InsertText(text, back, false); }
+void TagDialog::insert(const QString& text, int back) { host_.document().InsertText(text, back, false); }
 
-void TagDialog::focusEditor() { module_.form1().focusDocument(); }
+void TagDialog::focusEditor() { host_.document().focusDocument(); }
 
 void TagDialog::tell(const QString& message) { platform::MsgBox(message, platform::vbOKOnly, kTitle); }
 

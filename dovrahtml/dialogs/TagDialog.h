@@ -25,7 +25,7 @@ class QWidget;
 
 namespace dovrahtml {
 
-class StartupModule;
+class DialogHost;
 
 // The text a field holds: a text box's text, a combo box's text (typed or chosen), else empty.
 QString fieldText(const QWidget* field);
@@ -65,7 +65,7 @@ class TagDialog : public OwnedDialog {
   enum class Border { Fixed, Sizable };
 
  protected:
-  explicit TagDialog(StartupModule& module);
+  explicit TagDialog(DialogHost& host);
 
   // Called by the form once its controls exist: a fixed tool window of the main window (or an ordinary
   // resizable one), Ok bound to `ok`, Cancel to hiding the window.
@@ -101,7 +101,7 @@ class TagDialog : public OwnedDialog {
   void reject() override;
 
  private:
-  StartupModule& module_;
+  DialogHost& host_;
 };
 
 }  // namespace dovrahtml

@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QWidget>
 
-#include "editor/Form1.h"
-#include "editor/StartupModule.h"
+#include "dialogs/DialogHost.h"
+#include "editor/Document.h"
 #include "platform/errors.h"
 #include "platform/twips.h"
 
@@ -352,21 +352,21 @@ TagAction buttonAction(const TagButton& button) {
   return entry ? entry->action : TagAction{};
 }
 
-// Runs an action on the program's main window.
-void runTagAction(StartupModule& module, const TagAction& action) {
+// Runs an action on the document or the host's windows.
+void runTagAction(DialogHost& host, const TagAction& action) {
   switch (action.kind) {
     case TagAction::Kind::Nothing: break;
-    case TagAction::Kind::Insert: module.form1().InsertText(action.text, action.back, action.focus); break;
+    case TagAction::Kind::Insert: host.document().InsertText(action.text, action.back, action.focus); break;
     case TagAction::Kind::Show:
-      if (action.preset.isEmpty()) module.dialogs().show(action.window);
-      else module.dialogs().show(action.window, action.preset);
+      if (action.preset.isEmpty()) host.show(action.window);
+      else host.show(action.window, action.preset);
       break;
   }
 }
 
 }  // namespace
 
-void buildMenu(QMenu& menu, const std::vector<TagMenuNode>& nodes, StartupModule& module) {
+void buildMenu(QMenu& menu, const std::vector<TagMenuNode>& nodes, DialogHost& host) {
   for (const TagMenuNode& n : nodes) {
     if (n.isSeparator()) {
       menu.addSeparator()->setObjectName(n.control);
@@ -374,20 +374,20 @@ void buildMenu(QMenu& menu, const std::vector<TagMenuNode>& nodes, StartupModule
       QMenu* sub = menu.addMenu(n.caption);
       sub->setObjectName(n.control);
       sub->menuAction()->setObjectName(n.control);
-      buildMenu(*sub, n.children, module);
+      buildMenu(*sub, n.children, host);
     } else {
       QAction* a = menu.addAction(n.caption);
       a->setObjectName(n.control);
       const TagAction action = n.action;
       QObject::connect(a, &QAction::triggered, &menu,
-                       platform::guarded([&module, action] { runTagAction(module, action); }));
+                       platform::guarded([&host, action] { runTagAction(host, action); }));
     }
   }
 }
 
-void buildTagMenu(QMenu& menu, StartupModule& module) { buildMenu(menu, tagMenu(), module); }
+void buildTagMenu(QMenu& menu, DialogHost& host) { buildMenu(menu, tagMenu(), host); }
 
-void buildTagButtons(QTabWidget& tabs, StartupModule& module) {
+void buildTagButtons(QTabWidget& tabs, DialogHost& host) {
   for (const TagPage& page : tagPages()) {
     auto* w = new QWidget;
     auto* grid = new QGridLayout(w);
@@ -419,7 +419,7 @@ void buildTagButtons(QTabWidget& tabs, StartupModule& module) {
       }
       const TagAction action = buttonAction(b);
       QObject::connect(button, &QPushButton::clicked, w,
-                       platform::guarded([&module, action] { runTagAction(module, action); }));
+                       platform::guarded([&host, action] { runTagAction(host, action); }));
     }
     for (int c = firstColumn; c < std::max(columns[0], columns[1]); ++c) grid->setColumnStretch(c, 1);
     grid->setRowStretch(2, 1);

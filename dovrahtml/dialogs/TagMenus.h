@@ -12,7 +12,7 @@ class QTabWidget;
 
 namespace dovrahtml {
 
-class StartupModule;
+class DialogHost;
 
 struct TagAction {
   enum class Kind { Nothing, Insert, Show };
@@ -40,9 +40,9 @@ struct TagMenuNode {
 };
 
 // Fills a menu from a table (objectName of each action and submenu: its control name).
-void buildMenu(QMenu& menu, const std::vector<TagMenuNode>& nodes, StartupModule& module);
+void buildMenu(QMenu& menu, const std::vector<TagMenuNode>& nodes, DialogHost& host);
 // Fills the HTML Tags menu and the tab control.
-void buildTagMenu(QMenu& menu, StartupModule& module);
-void buildTagButtons(QTabWidget& tabs, StartupModule& module);
+void buildTagMenu(QMenu& menu, DialogHost& host);
+void buildTagButtons(QTabWidget& tabs, DialogHost& host);
 
 }  // namespace dovrahtml

@@ -37,7 +37,7 @@ const QString kRoot = QStringLiteral("/");
 
 }  // namespace
 
-browse1::browse1(StartupModule& module) : TagDialog(module) {
+browse1::browse1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   lists_ = new FolderLists(ui.Drive1, ui.Dir1, ui.File1, this);
   // Load: the file list starts empty, the lists at the root.

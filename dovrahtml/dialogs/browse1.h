@@ -17,7 +17,7 @@ inline const QString kNoFiles = QStringLiteral("*.vbsk84fc4rty7483fhcv744");
 class browse1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit browse1(StartupModule& module);
+  explicit browse1(DialogHost& host);
 
  protected:
   // Escape is "C&ancel".

@@ -6,8 +6,9 @@
 #include <QPointer>
 #include <QRegularExpressionValidator>
 
-#include "editor/Form1.h"
-#include "editor/StartupModule.h"
+#include "dialogs/DialogHost.h"
+#include "editor/Document.h"
+#include "editor/ProgramState.h"
 #include "platform/twips.h"
 
 namespace dovrahtml {
@@ -40,7 +41,7 @@ bool showsItsValue(const QLineEdit* box, int value) {
 
 }  // namespace
 
-color1::color1(StartupModule& module) : TagDialog(module), program_(module) {
+color1::color1(DialogHost& host) : TagDialog(host), state_(host.state()) {
   ui.setupUi(this);
   sliders_ = {ui.HScroll1, ui.HScroll2, ui.HScroll3};
   boxes_ = {ui.Text1, ui.Text2, ui.Text3};
@@ -87,13 +88,12 @@ void color1::showColor() {
 
 void color1::Command2_Click() {
   const QString code = ui.htmllbl->text();
-  ProgramState& state = program_.state;
-  if (const auto* target = std::get_if<QPointer<QObject>>(&state.ColorTarget)) {
+  if (const auto* target = std::get_if<QPointer<QObject>>(&state_.ColorTarget)) {
     // A dialog's colour box, or the main window for its document.
     if (auto* box = qobject_cast<QLineEdit*>(target->data())) box->setText(code);
-    else if (target->data() && target->data() == &program_.form1()) insert(code);
+    else if (dynamic_cast<Document*>(target->data())) insert(code);
   }
-  state.ColorTarget = code;
+  state_.ColorTarget = code;
   hide();
 }
 

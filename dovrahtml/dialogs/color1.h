@@ -14,13 +14,15 @@ class QScrollBar;
 
 namespace dovrahtml {
 
+struct ProgramState;
+
 // The HTML code of a colour: red, green and blue as two upper-case hex digits each ("FF000A").
 QString colorCode(int red, int green, int blue);
 
 class color1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit color1(StartupModule& module);
+  explicit color1(DialogHost& host);
 
  private Q_SLOTS:
   // A slider has a new value: the boxes take the sliders' values.
@@ -38,7 +40,7 @@ class color1 : public TagDialog {
   void showColor();
 
   Ui::color1 ui;
-  StartupModule& program_;
+  ProgramState& state_;
   std::array<QScrollBar*, 3> sliders_{};
   std::array<QLineEdit*, 3> boxes_{};
   bool updating_ = false;

@@ -5,7 +5,7 @@
 
 namespace dovrahtml {
 
-easy1::easy1(StartupModule& module) : TagDialog(module) {
+easy1::easy1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   lists_ = new FolderLists(ui.Drive1, ui.Dir1, ui.File1, this);
   // Load: every list at the root of the system's volume.

@@ -12,7 +12,7 @@ namespace dovrahtml {
 class easy1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit easy1(StartupModule& module);
+  explicit easy1(DialogHost& host);
 
  private Q_SLOTS:
   // A file was chosen: its path becomes the description, and a link can be added while it is chosen.

@@ -101,7 +101,7 @@ QString wizardDoneMessage() {
 }  // namespace
 
 
-htmlwiz1::htmlwiz1(StartupModule& module) : TagDialog(module) {
+htmlwiz1::htmlwiz1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   ui.Combo1->setCurrentIndex(-1);
   ui.Combo1->clearEditText();

@@ -14,7 +14,7 @@ namespace dovrahtml {
 class htmlwiz1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit htmlwiz1(StartupModule& module);
+  explicit htmlwiz1(DialogHost& host);
 
  private Q_SLOTS:
   void Command2_Click();

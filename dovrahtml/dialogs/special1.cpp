@@ -44,7 +44,7 @@ const std::vector<SpecialCharacter>& specialCharacters() {
 
 }  // namespace
 
-special1::special1(StartupModule& module) : TagDialog(module) {
+special1::special1(DialogHost& host) : TagDialog(host) {
   ui.setupUi(this);
   const std::vector<SpecialCharacter>& table = specialCharacters();
   QFont times(QStringLiteral("Times New Roman"));

@@ -12,7 +12,7 @@ namespace dovrahtml {
 class special1 : public TagDialog {
   Q_OBJECT
  public:
-  explicit special1(StartupModule& module);
+  explicit special1(DialogHost& host);
 
  protected:
   // Escape is "&Close".

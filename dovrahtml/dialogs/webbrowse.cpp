@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QStyle>
 
-#include "editor/Form1.h"
-#include "editor/StartupModule.h"
+#include "dialogs/DialogHost.h"
+#include "editor/Document.h"
 #include "platform/errors.h"
 #include "platform/htmlview.h"
 #include "platform/twips.h"
@@ -50,7 +50,7 @@ const QStringList& startAddresses() {
 }  // namespace
 
 
-webbrowse::webbrowse(StartupModule& module) : QMainWindow(&module.form1()), module_(module) {
+webbrowse::webbrowse(DialogHost& host) : QMainWindow(&host.owner()), document_(host.document()) {
   ui.setupUi(this);
   setWindowFlags(Qt::Window);
   setWindowIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
@@ -118,7 +118,7 @@ void webbrowse::Toolbar1_ButtonClick(int index) {
     case 3: www1->stop(); break;
     case 4: www1->reload(); break;
     case 5: www1->home(); break;
-    case 7: module_.form1().showHelp(160); break;
+    case 7: document_.showHelp(160); break;
     case 9:
       hide();
       www1->stop();

@@ -9,12 +9,13 @@
 
 namespace dovrahtml {
 
-class StartupModule;
+class DialogHost;
+class Document;
 
 class webbrowse : public QMainWindow {
   Q_OBJECT
  public:
-  explicit webbrowse(StartupModule& module);
+  explicit webbrowse(DialogHost& host);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -32,7 +33,7 @@ class webbrowse : public QMainWindow {
   void Form_Resize();
 
   Ui::webbrowse ui;
-  StartupModule& module_;
+  Document& document_;
 };
 
 }  // namespace dovrahtml

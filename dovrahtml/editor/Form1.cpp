@@ -23,8 +23,9 @@
 #include "editor/Form2.h"
 #include "platform/app.h"
 #include "platform/previewview.h"
+#include "editor/ProgramState.h"
 #include "editor/ReadyMadeText.h"
-#include "editor/StartupModule.h"
+#include "editor/SettingsStore.h"
 #include "editor/find1.h"
 #include "editor/intview.h"
 #include "editor/preview1.h"
@@ -149,17 +150,18 @@ constexpr quint32 kNumLockBit = 0x10;
 
 }  // namespace
 
-Form1::Form1(StartupModule& module, QWidget* parent)
-    : QMainWindow(parent), module_(module), state_(module.state), ui(std::make_unique<Ui::Form1>()) {
+Form1::Form1(ProgramState& state, QWidget* parent)
+    : QMainWindow(parent), state_(state), ui(std::make_unique<Ui::Form1>()), dialogs_(*this, state, *this) {
   ui->setupUi(this);
   ui->rt2->setVisible(false);
   history_ = {ui->history1, ui->history2, ui->history3, ui->history4};
   ui->historynull->setSeparator(true);
   ui->historynull->setVisible(false);
 
-  buildTagMenu(*ui->mnucommands, module_);
-  buildStyleMenu(*ui->mnuss, module_);
-  buildTagButtons(*ui->SSTab1, module_);
+  registerDialogs(dialogs_);
+  buildTagMenu(*ui->mnucommands, dialogs_);
+  buildStyleMenu(*ui->mnuss, dialogs_);
+  buildTagButtons(*ui->SSTab1, dialogs_);
   buildToolbar();
   buildStatusBar();
   bindMenus();
@@ -184,7 +186,16 @@ Form1::Form1(StartupModule& module, QWidget* parent)
   Form_Load();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+  // The windows that belong to the main window go before it does.
+  delete ole_.data();
+  delete intview_.data();
+  preview1_.reset();
+  replace1_.reset();
+  find1_.reset();
+  settings1_.reset();
+  form2_.reset();
+}
 
 void Form1::Form_Load() {
   state_.CurrentFile = kUntitled;
@@ -221,9 +232,9 @@ void Form1::bindMenus() {
 
   on(ui->mnuhtmlwiz2, [this] { mnuhtmlwiz2_Click(); });
   on(ui->mnucolorpicker, [this] { mnucolorpicker_Click(); });
-  on(ui->mnusp, [this] { module_.dialogs().show(QStringLiteral("special1")); });
-  on(ui->mnueasy, [this] { module_.dialogs().show(QStringLiteral("easy1")); });
-  on(ui->mnufindwiz, [this] { module_.dialogs().show(QStringLiteral("browse1")); });
+  on(ui->mnusp, [this] { dialogs_.show(QStringLiteral("special1")); });
+  on(ui->mnueasy, [this] { dialogs_.show(QStringLiteral("easy1")); });
+  on(ui->mnufindwiz, [this] { dialogs_.show(QStringLiteral("browse1")); });
   on(ui->mnuwebbrowse, [this] { mnuwebbrowse_Click(); });
 
   on(ui->mnupref, [this] { mnupref_Click(); });
@@ -393,7 +404,7 @@ void Form1::focusDocument() {
 }
 
 void Form1::takeBackActivation() {
-  if (!module_.ended() && isVisible()) activateWindow();
+  if (!ended_ && isVisible()) activateWindow();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -419,9 +430,8 @@ void Form1::replaceAll(const QString& text, const QString& replacement, int opti
 // ---------------------------------------------------------------------------------------------------
 // Help
 
-void Form1::setHelpFile(const QString& path) { Dlog1.setHelpFile(path); }
-
 void Form1::showHelp(int context) {
+  Dlog1.setHelpFile(state_.HelpFilePath);
   Dlog1.setHelpContext(context);
   Dlog1.setHelpCommand(platform::cdlHelpContext);
   if (!Dlog1.ShowHelp()) report(QStringLiteral("Unable to open the help file \"%1\".").arg(Dlog1.HelpFile()));
@@ -452,7 +462,7 @@ void Form1::Form_Resize() {
 bool Form1::endSession() { return isHidden() || state_.ChangeState != 2 || close(); }
 
 void Form1::closeEvent(QCloseEvent* event) {
-  if (module_.ended()) {
+  if (ended_) {
     event->accept();
     return;
   }
@@ -465,12 +475,17 @@ void Form1::closeEvent(QCloseEvent* event) {
     }
   }
   event->accept();
-  module_.endProgram();
+  endProgram();
 }
 
 void Form1::updateCaption() { setWindowTitle(kCaptionPrefix + state_.CurrentFile); }
 
-void Form1::showHistorySeparator() { ui->historynull->setVisible(true); }
+void Form1::LoadHistoryMenu() {
+  if (!historyStarted()) return;
+  ui->historynull->setVisible(true);
+  for (int entry = 1; entry <= 4; ++entry)
+    if (historyEntryExists(entry)) showHistoryEntry(entry, historyEntry(entry));
+}
 
 void Form1::showHistoryEntry(int entry, const QString& path) {
   if (entry < 1 || entry > 4) return;
@@ -542,7 +557,7 @@ void Form1::mnunewready_Click() {
   state_.FileState = 1;
   updateCaption();
   state_.ChangeState = 0;
-  module_.readStartingTextSettings();
+  readStartingTextSettings(state_);
   if (state_.StartText == 1) InsertText(ReadyMadeText(state_.StartTextKind, state_.IncludeMetas));
   state_.ChangeState = 0;
   ui->RichText1->setFocus();
@@ -568,8 +583,8 @@ void Form1::mnuopen_Click() {
   state_.FileState = 2;
   state_.ChangeState = 0;
   ui->RichText1->setFocus();
-  module_.AddToHistory(state_.CurrentFile);
-  module_.LoadHistoryMenu();
+  AddToHistory(state_.CurrentFile);
+  LoadHistoryMenu();
 }
 
 bool Form1::mnusave_Click() {
@@ -589,8 +604,8 @@ bool Form1::mnusaveas_Click() {
   updateCaption();
   state_.FileState = 2;
   state_.ChangeState = 0;
-  module_.AddToHistory(state_.CurrentFile);
-  module_.LoadHistoryMenu();
+  AddToHistory(state_.CurrentFile);
+  LoadHistoryMenu();
   return true;
 }
 
@@ -604,8 +619,8 @@ void Form1::history_Click(int entry) {
   updateCaption();
   state_.FileState = 2;
   state_.ChangeState = 0;
-  module_.AddToHistory(state_.CurrentFile);
-  module_.LoadHistoryMenu();
+  AddToHistory(state_.CurrentFile);
+  LoadHistoryMenu();
 }
 
 void Form1::mnuexit_Click() {
@@ -615,7 +630,7 @@ void Form1::mnuexit_Click() {
     if (r == platform::vbCancel) return;
     if (r == platform::vbYes && !mnusave_Click()) return;
   }
-  module_.endProgram();
+  endProgram();
 }
 
 void Form1::mnuimtext_Click() {
@@ -713,16 +728,16 @@ void Form1::mnudelall_Click() {
 }
 
 void Form1::mnufind_Click() {
-  find1& w = module_.findWindow();
+  find1& w = findWindow();
   w.show();
   w.raise();
   w.activateWindow();
 }
 
-void Form1::mnufindnext_Click() { module_.findWindow().findNext(); }
+void Form1::mnufindnext_Click() { findWindow().findNext(); }
 
 void Form1::mnureplace_Click() {
-  replace1& w = module_.replaceWindow();
+  replace1& w = replaceWindow();
   w.show();
   w.raise();
   w.activateWindow();
@@ -732,8 +747,8 @@ void Form1::mnureplace_Click() {
 // Options
 
 void Form1::mnupref_Click() {
-  module_.LoadStartupSettings();
-  settings1& w = module_.settingsWindow();
+  settings1& w = settingsWindow();
+  w.LoadStartupSettings();
   w.show();
   w.raise();
   w.activateWindow();
@@ -771,7 +786,7 @@ void Form1::mnurichfont_Click() {
 
 void Form1::mnuintview_Click() {
   if (!mnusave_Click()) return;
-  intview& v = module_.viewer();
+  intview& v = viewer();
   v.setWindowTitle(QStringLiteral("Internal Viewer - Viewing ") + state_.CurrentFile);
   v.viewFile(state_.CurrentFile);
   v.showMaximized();
@@ -781,7 +796,7 @@ void Form1::mnuintview_Click() {
 
 void Form1::mnupreview_Click() {
   if (!mnusave_Click()) return;
-  platform::PreviewView& ole = module_.oleWindow();
+  platform::PreviewView& ole = oleWindow();
   ole.setWindowTitle(QStringLiteral("Preview - ") + state_.CurrentFile);
   ole.loadFile(state_.CurrentFile);
   ole.show();
@@ -791,7 +806,7 @@ void Form1::mnupreview_Click() {
 
 void Form1::mnupreviewdde_Click() {
   if (!mnusave_Click()) return;
-  preview1& w = module_.previewWindow();
+  preview1& w = previewWindow();
   w.show();
   w.raise();
   w.activateWindow();
@@ -802,7 +817,7 @@ void Form1::mnupreviewdde_Click() {
 
 void Form1::mnuhelpnew_Click() {
   state_.IntroTicks = 0;
-  Form2& w = module_.form2();
+  Form2& w = introWindow();
   w.show();
   w.raise();
 }
@@ -817,16 +832,76 @@ void Form1::mnuhtmlwiz2_Click() {
     if (r == platform::vbCancel) return;
     if (r == platform::vbYes) mnusave_Click();
   }
-  module_.dialogs().show(QStringLiteral("htmlwiz1"));
+  dialogs_.show(QStringLiteral("htmlwiz1"));
 }
 
-void Form1::mnuwebbrowse_Click() { module_.dialogs().show(QStringLiteral("webbrowse")); }
+void Form1::mnuwebbrowse_Click() { dialogs_.show(QStringLiteral("webbrowse")); }
 
 void Form1::mnucolorpicker_Click() {
   // The picked code goes into the document, in place of what is selected when "&Ok" is clicked: the
   // target is this window, whose editor holds it.
   state_.ColorTarget = QPointer<QObject>(this);
-  module_.dialogs().show(QStringLiteral("color1"));
+  dialogs_.show(QStringLiteral("color1"));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The program's other windows
+
+Form2& Form1::introWindow() {
+  if (!form2_) form2_ = std::make_unique<Form2>(state_, *this);
+  return *form2_;
+}
+
+settings1& Form1::settingsWindow() {
+  if (!settings1_) settings1_ = std::make_unique<settings1>(state_, *this, this);
+  return *settings1_;
+}
+
+find1& Form1::findWindow() {
+  if (!find1_) find1_ = std::make_unique<find1>(state_, *this, this);
+  return *find1_;
+}
+
+replace1& Form1::replaceWindow() {
+  if (!replace1_) replace1_ = std::make_unique<replace1>(*this, this);
+  return *replace1_;
+}
+
+intview& Form1::viewer() {
+  if (!intview_) intview_ = new intview(this);
+  return *intview_;
+}
+
+preview1& Form1::previewWindow() {
+  if (!preview1_) preview1_ = std::make_unique<preview1>(state_, *this, this);
+  return *preview1_;
+}
+
+platform::PreviewView& Form1::oleWindow() {
+  if (!ole_) {
+    ole_ = new platform::PreviewView(this);
+    ole_->setObjectName(QStringLiteral("OLE1"));
+    ole_->setWindowFlag(Qt::Window);
+    ole_->setAttribute(Qt::WA_DeleteOnClose);
+    ole_->resize(size());
+    sayWhyNotShown(*ole_);
+  }
+  return *ole_;
+}
+
+void Form1::endProgram() {
+  if (ended_) return;
+  ended_ = true;
+  dialogs_.hideAll();
+  if (ole_) ole_->hide();
+  if (intview_) intview_->hide();
+  if (preview1_) preview1_->hide();
+  if (replace1_) replace1_->hide();
+  if (find1_) find1_->hide();
+  if (settings1_) settings1_->hide();
+  if (form2_) form2_->hide();
+  close();
+  QCoreApplication::quit();
 }
 
 }  // namespace dovrahtml

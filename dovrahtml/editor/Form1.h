@@ -1,21 +1,22 @@
 #pragma once
 // The main window: the editor RichText1 holding the one document, the menus, the toolbar, the tag-button
 // tabs and the status bar, and the document commands (new, open, save, save as, import, export, print,
-// exit) with their save questions.
+// exit) with their save questions. It owns the program's other windows (Find, Replace, the settings, the
+// previews, the introduction, and the tag, style-sheet and tool windows of its DialogHost), each made on
+// its first use, and ends the program with them.
 //
-// What the other windows of the program use of it:
-//   InsertText(text, back, focus)  the insertion interface of every menu entry, tag button and tag window:
-//                                  replace the selection, move the caret back, give the editor the focus
-//   focusDocument()                the editor gets the keyboard focus, its window the activation
-//   caretPosition(), findText(), replaceAll() ...  the search of the Find and Replace windows
-//   showHelp(context)              the help file at a context number
-// Every change of the text marks the document changed (ChangeState 2); so does a key going down in the
-// editor.
+// The other windows reach the document through the Document interface (editor/Document.h): the
+// insertion interface of every menu entry, tag button and tag window, the search of Find and Replace,
+// and the help file. Every change of the text marks the document changed (ChangeState 2); so does a key
+// going down in the editor.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 
+#include "dialogs/DialogHost.h"
+#include "editor/Document.h"
 #include "platform/commondialog.h"
 #include "platform/richtextbox.h"
 #include "platform/textfile.h"
@@ -28,44 +29,41 @@ class QTimer;
 namespace Ui {
 class Form1;
 }
+namespace platform {
+class PreviewView;
+}  // namespace platform
 
 namespace dovrahtml {
 
-class StartupModule;
+class Form2;
+class find1;
+class intview;
+class preview1;
+class replace1;
+class settings1;
 struct ProgramState;
 
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, public Document {
   Q_OBJECT
  public:
-  explicit Form1(StartupModule& module, QWidget* parent = nullptr);
+  // `state` is the program-wide state record, kept by the program for as long as the window lives.
+  explicit Form1(ProgramState& state, QWidget* parent = nullptr);
   ~Form1() override;
 
-  // --- the insertion interface ---
-  // Replaces the selection with `text` (with nothing selected it goes in at the caret); with back > 0
-  // the caret then stands `back` characters of the text before its end (a line feed counts one,
-  // whatever the editor keeps for it); with focus the editor gets the keyboard focus.
-  void InsertText(const QString& text, int back = 0, bool focus = false);
-  // Gives the editor the keyboard focus and its window the activation.
-  void focusDocument();
-  // A window of the program that went away while it was the active one (Find, Replace) hands the
-  // activation back to this window, as an owned window does to its owner, so that the keys go on to the
-  // document and its selection shows.
-  void takeBackActivation();
-
-  // --- searching the document; positions and options as the editor takes them (2 whole words only,
-  // 4 the case must match) ---
-  // The caret's position: the start of the selection.
-  int caretPosition() const;
-  // Moves the caret there, leaving nothing selected.
-  void setCaretPosition(int position);
-  bool hasSelection() const;
-  int textLength() const;
-  // Selects the first occurrence of `text` at or after `start`; its position, or -1 with the selection
-  // left as it was.
-  int findText(const QString& text, int start, int options);
-  // Replaces occurrences as one change (RichTextBox::ReplaceAll).
-  void replaceAll(const QString& text, const QString& replacement, int options,
-                  platform::RichTextBox::ResumeAt resume, long long backUps);
+  // --- the document as the other windows reach it (Document) ---
+  void InsertText(const QString& text, int back = 0, bool focus = false) override;
+  void focusDocument() override;
+  int caretPosition() const override;
+  void setCaretPosition(int position) override;
+  bool hasSelection() const override;
+  int textLength() const override;
+  int findText(const QString& text, int start, int options) override;
+  void replaceAll(const QString& text, const QString& replacement, int options, platform::RichTextBox::ResumeAt resume,
+                  long long backUps) override;
+  void takeBackActivation() override;
+  bool ended() const override { return ended_; }
+  // The help file is the "Help Location" of the state, given to the common dialog Dlog1.
+  void showHelp(int context) override;
 
   // --- the document ---
   // Loads a file as the editor's whole text; false (and a message) when it cannot be read, the
@@ -73,15 +71,17 @@ class Form1 : public QMainWindow {
   bool loadDocument(const QString& path);
   // "Veskar 4.01 - " and CurrentFile.
   void updateCaption();
-  // The recent-file entries of the File menu: the separator above Exit, and entry 1 to 4 showing a path.
-  void showHistorySeparator();
-  void showHistoryEntry(int entry, const QString& path);
+  // Shows the entries of the recent-file list ("History List") in the File menu, above Exit: the
+  // separator once the list was started, and each entry that holds a path. Entries are never hidden again.
+  void LoadHistoryMenu();
 
-  // --- help ---
-  // The help file of the common dialog Dlog1 (the "Help Location" setting).
-  void setHelpFile(const QString& path);
-  // Opens the help file at a context number (10, 20, 40, 80, 150, 160).
-  void showHelp(int context);
+  // --- the program's other windows, each made on its first use ---
+  DialogHost& dialogs() { return dialogs_; }
+  Form2& introWindow();
+  settings1& settingsWindow();
+
+  // Ends the program: every window closes at once, without questions.
+  void endProgram();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -148,13 +148,20 @@ class Form1 : public QMainWindow {
   void followClipboard();
   // The pop-up of the HTML Tags menu (Ctrl+B in the editor).
   void showTagPopup();
+  // Entry 1 to 4 of the recent files shows a path.
+  void showHistoryEntry(int entry, const QString& path);
+  find1& findWindow();
+  replace1& replaceWindow();
+  intview& viewer();
+  preview1& previewWindow();
+  // The window of the preview through the outside HTML class (its own window, like the OLE object's).
+  platform::PreviewView& oleWindow();
   // Saves the editor's text as plain text; false (and a message) when it cannot be written.
   bool saveDocument(const QString& path);
   // The save question of New, Open and the recent files: true to go on. Yes saves and goes on only when
   // the save happened.
   bool savePrompt(const QString& question, bool focusOnCancel);
 
-  StartupModule& module_;
   ProgramState& state_;
   std::unique_ptr<Ui::Form1> ui;
   // The common dialog of the main window; its help file is the "Help Location" setting.
@@ -175,6 +182,16 @@ class Form1 : public QMainWindow {
   platform::FileStamp fileStamp_;
   QString fontName_;
   double fontSize_ = 0;
+  bool ended_ = false;
+  std::unique_ptr<Form2> form2_;
+  std::unique_ptr<settings1> settings1_;
+  std::unique_ptr<find1> find1_;
+  std::unique_ptr<replace1> replace1_;
+  QPointer<intview> intview_;
+  std::unique_ptr<preview1> preview1_;
+  QPointer<platform::PreviewView> ole_;
+  // Last, so that the tag windows go first when the window goes.
+  DialogHost dialogs_;
 };
 
 }  // namespace dovrahtml

@@ -1,6 +1,6 @@
 #pragma once
 // The introduction window: the product's name for five seconds at start (when the settings ask for
-// it) and on Help > About This Program; then it hides itself and shows the main window.
+// it) and on Help > About This Program; then it hides itself and shows the main window it stands for.
 
 #include <QWidget>
 #include <memory>
@@ -13,12 +13,13 @@ class Form2;
 
 namespace dovrahtml {
 
-class StartupModule;
+struct ProgramState;
 
 class Form2 : public QWidget {
   Q_OBJECT
  public:
-  explicit Form2(StartupModule& module);
+  // `mainWindow` is shown when the time is up.
+  Form2(ProgramState& state, QWidget& mainWindow);
   ~Form2() override;
 
  protected:
@@ -32,7 +33,8 @@ class Form2 : public QWidget {
  private:
   std::unique_ptr<Ui::Form2> ui;
   QTimer* Timer1 = nullptr;
-  StartupModule& module_;
+  ProgramState& state_;
+  QWidget& mainWindow_;
 };
 
 }  // namespace dovrahtml

@@ -2,22 +2,21 @@
 
 #include <QApplication>
 
-#include "editor/Form1.h"
-#include "editor/StartupModule.h"
+#include "editor/Document.h"
 
 namespace dovrahtml {
 
-OwnedDialog::OwnedDialog(StartupModule& module, QWidget* parent) : QDialog(parent), program_(module) {}
+OwnedDialog::OwnedDialog(Document& document, QWidget* parent) : QDialog(parent), document_(document) {}
 
 void OwnedDialog::setVisible(bool visible) {
   if (visible && !isVisible()) opener_ = QApplication::activeWindow();
   const bool handBack = !visible && isActiveWindow();
   QDialog::setVisible(visible);
-  if (!handBack || program_.ended()) return;
+  if (!handBack || document_.ended()) return;
   if (opener_ && opener_ != this && opener_->isVisible())
     opener_->activateWindow();
   else
-    program_.form1().takeBackActivation();
+    document_.takeBackActivation();
 }
 
 }  // namespace dovrahtml

@@ -10,17 +10,18 @@
 
 namespace dovrahtml {
 
-class StartupModule;
+class Document;
 
 class OwnedDialog : public QDialog {
  public:
   void setVisible(bool visible) override;
 
  protected:
-  OwnedDialog(StartupModule& module, QWidget* parent);
+  // `document` is the main window's: it takes the activation back.
+  OwnedDialog(Document& document, QWidget* parent);
 
  private:
-  StartupModule& program_;
+  Document& document_;
   QPointer<QWidget> opener_;
 };
 

@@ -1,7 +1,7 @@
 #include "editor/find1.h"
 
-#include "editor/Form1.h"
-#include "editor/StartupModule.h"
+#include "editor/Document.h"
+#include "editor/ProgramState.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
 #include "ui_find1.h"
@@ -28,8 +28,8 @@ QString notFoundMessage(const QString& text) {
   return QStringLiteral("Nothing was found for the search string \"%1\".").arg(text);
 }
 
-find1::find1(StartupModule& module, QWidget* parent)
-    : OwnedDialog(module, parent), ui(std::make_unique<Ui::find1>()), module_(module) {
+find1::find1(ProgramState& state, Document& document, QWidget* parent)
+    : OwnedDialog(document, parent), ui(std::make_unique<Ui::find1>()), state_(state), document_(document) {
   ui->setupUi(this);
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(size());
@@ -41,8 +41,8 @@ find1::find1(StartupModule& module, QWidget* parent)
 find1::~find1() = default;
 
 void find1::Command1_Click() {
-  ProgramState& s = module_.state;
-  Form1& document = module_.form1();
+  ProgramState& s = state_;
+  Document& document = document_;
   s.LastFindText = ui->Text1->text();
   s.FindStart = ui->Combo1->currentIndex() == 0 ? 0 : document.caretPosition();
   s.FindOptions = searchOptions(ui->Check1->isChecked(), ui->Check2->isChecked());
@@ -56,9 +56,9 @@ void find1::Command1_Click() {
 void find1::Command2_Click() { hide(); }
 
 void find1::findNext() {
-  ProgramState& s = module_.state;
+  const ProgramState& s = state_;
   if (s.LastFindText.isEmpty()) return;
-  Form1& document = module_.form1();
+  Document& document = document_;
   if (document.findText(s.LastFindText, document.caretPosition() + 1, s.FindOptions) < 0)
     platform::MsgBox(notFoundMessage(s.LastFindText), platform::vbOKOnly, kTitle);
 }

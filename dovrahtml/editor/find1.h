@@ -12,7 +12,8 @@ class find1;
 
 namespace dovrahtml {
 
-class StartupModule;
+class Document;
+struct ProgramState;
 
 constexpr int kFindWholeWord = 2;
 constexpr int kFindMatchCase = 4;
@@ -25,7 +26,7 @@ QString notFoundMessage(const QString& text);
 class find1 : public OwnedDialog {
   Q_OBJECT
  public:
-  find1(StartupModule& module, QWidget* parent);
+  find1(ProgramState& state, Document& document, QWidget* parent);
   ~find1() override;
 
   // Edit > Find Next: the last search again, from one character behind the caret.
@@ -39,7 +40,8 @@ class find1 : public OwnedDialog {
 
  private:
   std::unique_ptr<Ui::find1> ui;
-  StartupModule& module_;
+  ProgramState& state_;
+  Document& document_;
 };
 
 }  // namespace dovrahtml

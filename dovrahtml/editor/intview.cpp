@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "editor/StartupModule.h"
+#include "editor/ProgramState.h"
 #include "platform/errors.h"
 #include "platform/previewview.h"
 #include "platform/prompts.h"

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "editor/StartupModule.h"
+#include "editor/ProgramState.h"
 #include "platform/errors.h"
 #include "platform/launcher.h"
 #include "platform/prompts.h"
@@ -10,8 +10,8 @@
 
 namespace dovrahtml {
 
-preview1::preview1(StartupModule& module, QWidget* parent)
-    : OwnedDialog(module, parent), ui(std::make_unique<Ui::preview1>()), module_(module) {
+preview1::preview1(const ProgramState& state, Document& document, QWidget* parent)
+    : OwnedDialog(document, parent), ui(std::make_unique<Ui::preview1>()), state_(state) {
   ui->setupUi(this);
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(size());
@@ -30,7 +30,7 @@ void preview1::Command1_Click() {
     return;
   }
   const QString program = words.takeFirst();
-  words << QFileInfo(module_.state.CurrentFile).absoluteFilePath();
+  words << QFileInfo(state_.CurrentFile).absoluteFilePath();
   QString error;
   if (!platform::launch(program, words, &error))
     platform::MsgBox(QStringLiteral("Unable to open browser") + QLatin1Char('\n') + error, platform::vbOKOnly, kTitle);

@@ -11,12 +11,13 @@ class preview1;
 
 namespace dovrahtml {
 
-class StartupModule;
+class Document;
+struct ProgramState;
 
 class preview1 : public OwnedDialog {
   Q_OBJECT
  public:
-  preview1(StartupModule& module, QWidget* parent);
+  preview1(const ProgramState& state, Document& document, QWidget* parent);
   ~preview1() override;
 
  private Q_SLOTS:
@@ -25,7 +26,7 @@ class preview1 : public OwnedDialog {
 
  private:
   std::unique_ptr<Ui::preview1> ui;
-  StartupModule& module_;
+  const ProgramState& state_;
 };
 
 }  // namespace dovrahtml

@@ -1,7 +1,7 @@
 #include "editor/replace1.h"
 
-#include "editor/Form1.h"
-#include "editor/StartupModule.h"
+#include "editor/Document.h"
+#include "editor/ProgramState.h"
 #include "editor/find1.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
@@ -10,8 +10,8 @@
 
 namespace dovrahtml {
 
-replace1::replace1(StartupModule& module, QWidget* parent)
-    : OwnedDialog(module, parent), ui(std::make_unique<Ui::replace1>()), module_(module) {
+replace1::replace1(Document& document, QWidget* parent)
+    : OwnedDialog(document, parent), ui(std::make_unique<Ui::replace1>()), document_(document) {
   ui->setupUi(this);
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   connect(ui->Command1, &QPushButton::clicked, this, platform::guarded([this] { Command1_Click(); }));
@@ -37,7 +37,7 @@ bool replace1::checkTexts() {
 }
 
 void replace1::replaceOne(int start) {
-  Form1& document = module_.form1();
+  Document& document = document_;
   if (document.findText(ui->Text1->text(), start, options()) >= 0) {
     document.InsertText(ui->Text2->text());
     ui->Option2->setChecked(true);
@@ -48,7 +48,7 @@ void replace1::replaceOne(int start) {
 
 void replace1::Command1_Click() {
   if (!checkTexts()) return;
-  Form1& document = module_.form1();
+  Document& document = document_;
   int start = 0;
   if (!ui->Option1->isChecked()) {
     if (document.hasSelection()) document.setCaretPosition(document.caretPosition() + 1);
@@ -59,12 +59,12 @@ void replace1::Command1_Click() {
 
 void replace1::Command2_Click() {
   if (!checkTexts()) return;
-  replaceOne(module_.form1().caretPosition() + 1);
+  replaceOne(document_.caretPosition() + 1);
 }
 
 void replace1::Command3_Click() {
   if (!checkTexts()) return;
-  Form1& document = module_.form1();
+  Document& document = document_;
   const QString search = ui->Text1->text();
   const QString replacement = ui->Text2->text();
   const int opts = options();

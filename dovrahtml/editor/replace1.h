@@ -12,12 +12,12 @@ class replace1;
 
 namespace dovrahtml {
 
-class StartupModule;
+class Document;
 
 class replace1 : public OwnedDialog {
   Q_OBJECT
  public:
-  replace1(StartupModule& module, QWidget* parent);
+  replace1(Document& document, QWidget* parent);
   ~replace1() override;
 
  private Q_SLOTS:
@@ -31,7 +31,7 @@ class replace1 : public OwnedDialog {
   void replaceOne(int start);
   int options() const;
   std::unique_ptr<Ui::replace1> ui;
-  StartupModule& module_;
+  Document& document_;
 };
 
 }  // namespace dovrahtml

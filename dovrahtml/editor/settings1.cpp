@@ -1,15 +1,15 @@
 #include "editor/settings1.h"
 
-#include "editor/Form1.h"
-#include "editor/StartupModule.h"
+#include "editor/Document.h"
+#include "editor/ProgramState.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "ui_settings1.h"
 
 namespace dovrahtml {
 
-settings1::settings1(StartupModule& module, QWidget* parent)
-    : OwnedDialog(module, parent), ui(std::make_unique<Ui::settings1>()), module_(module) {
+settings1::settings1(ProgramState& state, Document& document, QWidget* parent)
+    : OwnedDialog(document, parent), ui(std::make_unique<Ui::settings1>()), state_(state), document_(document) {
   ui->setupUi(this);
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(size());
@@ -19,13 +19,23 @@ settings1::settings1(StartupModule& module, QWidget* parent)
   connect(ui->Command4, &QPushButton::clicked, this, platform::guarded([this] { Command4_Click(); }));
   connect(ui->Command6, &QPushButton::clicked, this, platform::guarded([this] { Command6_Click(); }));
   // Loading the window reads the store.
-  module_.LoadStartupSettings();
+  LoadStartupSettings();
 }
 
 settings1::~settings1() = default;
 
-settings1::Choices settings1::choices() const {
-  Choices c;
+void settings1::LoadStartupSettings() {
+  readStartupSettings(state_);
+  setFromState();
+}
+
+void settings1::SaveStartupSettings() {
+  writeStartupSettings(choices());
+  LoadStartupSettings();
+}
+
+StartupChoices settings1::choices() const {
+  StartupChoices c;
   c.showIntroduction = ui->Check1->isChecked();
   c.startingText = ui->Check2->isChecked();
   c.metas = ui->Check3->isChecked();
@@ -35,7 +45,7 @@ settings1::Choices settings1::choices() const {
 }
 
 void settings1::setFromState() {
-  const ProgramState& s = module_.state;
+  const ProgramState& s = state_;
   ui->Check1->setChecked(s.ShowIntro == 1);
   ui->Check2->setChecked(s.StartText == 1);
   if (s.StartTextKind == 1) ui->Option1->setChecked(true);
@@ -58,18 +68,18 @@ void settings1::Command1_Click() {
 }
 
 void settings1::Command2_Click() {
-  module_.SaveStartupSettings();
+  SaveStartupSettings();
   hide();
 }
 
 void settings1::Command3_Click() {
   hide();
-  module_.LoadStartupSettings();
+  LoadStartupSettings();
 }
 
-void settings1::Command4_Click() { module_.form1().showHelp(80); }
+void settings1::Command4_Click() { document_.showHelp(80); }
 
-void settings1::Command6_Click() { module_.LoadStartupSettings(); }
+void settings1::Command6_Click() { LoadStartupSettings(); }
 
 void settings1::reject() { Command3_Click(); }
 

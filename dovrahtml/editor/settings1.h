@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "editor/OwnedDialog.h"
+#include "editor/SettingsStore.h"
 
 namespace Ui {
 class settings1;
@@ -13,25 +14,21 @@ class settings1;
 
 namespace dovrahtml {
 
-class StartupModule;
+class Document;
+struct ProgramState;
 
 class settings1 : public OwnedDialog {
   Q_OBJECT
  public:
-  settings1(StartupModule& module, QWidget* parent);
+  // Loading the window runs LoadStartupSettings.
+  settings1(ProgramState& state, Document& document, QWidget* parent);
   ~settings1() override;
 
-  // What the window's controls hold, for the store.
-  struct Choices {
-    bool showIntroduction = false;  // "Show Introduction Screen"
-    bool startingText = false;      // "Begin with ready starting text"
-    bool metas = false;             // "Include METAs"
-    bool normalDocument = false;    // "Normal HTML Document" (else "Document with Style Sheets")
-    QString helpFile;               // the help-file box, as typed
-  };
-  Choices choices() const;
-  // Sets the controls from the program-wide state.
-  void setFromState();
+  // Reads the "Start-up" section into the program-wide state and the window's controls (the main
+  // window's help file is the state's).
+  void LoadStartupSettings();
+  // Writes the window's controls to the "Start-up" section, then runs LoadStartupSettings.
+  void SaveStartupSettings();
 
  protected:
   // Esc and the close box act as "&Cancel".
@@ -45,8 +42,14 @@ class settings1 : public OwnedDialog {
   void Command6_Click();  // "&Reset Values"
 
  private:
+  // What the window's controls hold, for the store.
+  StartupChoices choices() const;
+  // Sets the controls from the program-wide state.
+  void setFromState();
+
   std::unique_ptr<Ui::settings1> ui;
-  StartupModule& module_;
+  ProgramState& state_;
+  Document& document_;
 };
 
 }  // namespace dovrahtml

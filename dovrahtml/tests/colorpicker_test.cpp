@@ -288,5 +288,30 @@ TEST_F(DovrahColorPicker, APutAwayWindowHandsTheKeysBackToTheWindowThatOpenedIt)
   EXPECT_EQ(text(), QStringLiteral("axb"));
 }
 
+// A window put away after the window it was opened from went away hands the keys to the main window and
+// its document: the picker's Ok after the body dialog that opened it was put away with Escape.
+TEST_F(DovrahColorPicker, APutAwayWindowWhoseOpenerWentHandsTheKeysToTheMainWindow) {
+  clickButton(picker, QStringLiteral("Cancel"));
+  setText(QStringLiteral("ab"), 1);
+  activate();
+  editor().setFocus();
+  QWidget* body = showWindow(QStringLiteral("body1"));
+  QTest::mouseClick(control<QPushButton>(body, QStringLiteral("Command3(1)")), Qt::LeftButton);
+  platform::testing::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), picker);
+  platform::testing::activate(body);
+  press(Qt::Key_Escape);
+  platform::testing::processEvents();
+  ASSERT_FALSE(body->isVisible());
+  platform::testing::activate(picker);
+  press(Qt::Key_Return);
+  platform::testing::processEvents();
+  EXPECT_FALSE(picker->isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), &form());
+  ASSERT_EQ(focused(), &editor());
+  type(QStringLiteral("x"));
+  EXPECT_EQ(text(), QStringLiteral("axb"));
+}
+
 }  // namespace
 }  // namespace dovrahtml::testing

@@ -95,6 +95,44 @@ TEST_F(DovrahWindows, SettingsAreStoredOnlyBySaveAndCancelOrResetPutThemBack) {
   EXPECT_EQ(script().helpRequests[0].helpFile, QStringLiteral("/new/help.hlp"));
 }
 
+// Preferences reads the store as it opens: it shows what another copy of the program stored meanwhile,
+// and the help file stored there is the one Help opens from then on.
+TEST_F(DovrahWindows, PreferencesShowsTheStoreAsItIsWhenItOpens) {
+  setStartup(QStringLiteral("ShowIntroduction"), QStringLiteral("1"));
+  setStartup(QStringLiteral("StyleOrHTML"), QStringLiteral("0"));
+  setStartup(QStringLiteral("Help Location"), QStringLiteral("/other/help.hlp"));
+  menu({"Options...", "Preferences..."});
+  EXPECT_TRUE(prefs()->isVisible());
+  EXPECT_TRUE(ticked("Check1"));
+  EXPECT_TRUE(ticked("Option2"));
+  EXPECT_EQ(control<QLineEdit>(prefs(), QStringLiteral("Text1"))->text(), QStringLiteral("/other/help.hlp"));
+  menu({"Help...", "Help"});
+  ASSERT_EQ(script().helpRequests.size(), 1);
+  EXPECT_EQ(script().helpRequests[0].helpFile, QStringLiteral("/other/help.hlp"));
+}
+
+// File > Exit ends the program's event loop (main() returns) with every window it showed put away.
+TEST_F(DovrahWindows, ExitEndsTheProgramWithEveryWindowPutAway) {
+  const QStringList windows = {"find1", "replace1", "settings1", "tbl1", "color1", "special1"};
+  for (const QString& name : windows) showWindow(name);
+  menu({"Help...", "About This Program..."});
+  // As main() runs it: the windows that hide themselves do not end the program.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QTimer::singleShot(0, qApp, [this] { menu({"File...", "Exit"}); });
+  // A program that goes on running is stopped after a while, and the test fails.
+  QTimer stillRunning;
+  stillRunning.setSingleShot(true);
+  QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  stillRunning.start(30000);
+  EXPECT_EQ(QApplication::exec(), 0);
+  QApplication::setQuitOnLastWindowClosed(true);
+  EXPECT_TRUE(module->ended());
+  for (const QString& name : windows + QStringList{"Form2", "Form1"}) {
+    const QWidget* w = loaded(name);
+    EXPECT_TRUE(w && !w->isVisible()) << name.toStdString();
+  }
+}
+
 TEST_F(DovrahWindows, AboutShowsTheIntroductionForFiveTicksThenBringsTheMainWindowBack) {
   EXPECT_EQ(loaded(QStringLiteral("Form2")), nullptr);
   // The window's first showing, left to tick on for half a minute.
