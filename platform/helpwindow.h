@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "platform/help.h"
+#include "platform/helprequest.h"
 
 class QLineEdit;
 class QListWidget;
