@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/fontdialog.h"
+
 class QPrinter;
 
 namespace platform {
@@ -37,23 +39,6 @@ struct FileDialog {
 struct ColorDialog {
   QColor color = Qt::black;  // in: the start colour; out: the chosen one
   bool fullOpen = false;     // open with the custom-colour part shown
-  QString title;
-};
-
-struct FontDialog {
-  QString name;              // in and out
-  double size = 10;          // points
-  bool bold = false;
-  bool italic = false;
-  bool underline = false;
-  bool strikeout = false;
-  QColor color = Qt::black;  // with effects: the text colour
-  bool effects = true;       // offer strike-out, underline and colour; without, they come back as given
-  bool colorOnly = false;    // with effects: offer the colour alone; strike-out and underline come back as given
-  bool styles = true;        // offer the style (bold, italic); without, it comes back as given
-  bool fixedPitchOnly = false;
-  int minSize = 0;           // the sizes offered and accepted, in points; 0: no limit
-  int maxSize = 0;
   QString title;
 };
 
@@ -96,14 +81,13 @@ bool runPrintDialog(PrintDialog& d);
 bool runPrinterSetup(QPrinter& printer);
 
 // Where a program's file dialogs remember the last folder the user chose a document in: read and written
-// through the program's own settings. Without a store (the default) nothing is remembered.
+// through the program's own settings (settingsFolderStore, settings.h). Without a store (the default)
+// nothing is remembered.
 struct FolderStore {
   std::function<QString()> read;
   std::function<void(const QString&)> write;
 };
 void setFolderStore(FolderStore store);
-// A store in the per-user settings of an application (settings.h): section "File Dialogs", key "Folder".
-FolderStore settingsFolderStore(const QString& appName);
 // The folder a file dialog opens in: its initialDir when that is an existing folder; else the folder of
 // its fileName when that names an existing one; else the last folder the program's document dialogs
 // chose (while it exists); else the user's home folder. Never the program's folder by chance of the

@@ -9,9 +9,9 @@
 // unchanged; the list and the sample show the font the system draws for it. A name typed as the
 // beginning of a listed font's name is that font.
 
+#include <QColor>
 #include <QDialog>
-
-#include "platform/dialogs.h"
+#include <QString>
 
 class QCheckBox;
 class QComboBox;
@@ -22,6 +22,24 @@ class QLineEdit;
 class QListWidget;
 
 namespace platform {
+
+// What a caller asks of the font dialog (chooseFont, dialogs.h), and the choice it gets back.
+struct FontDialog {
+  QString name;              // in and out
+  double size = 10;          // points
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikeout = false;
+  QColor color = Qt::black;  // with effects: the text colour
+  bool effects = true;       // offer strike-out, underline and colour; without, they come back as given
+  bool colorOnly = false;    // with effects: offer the colour alone; strike-out and underline come back as given
+  bool styles = true;        // offer the style (bold, italic); without, it comes back as given
+  bool fixedPitchOnly = false;
+  int minSize = 0;           // the sizes offered and accepted, in points; 0: no limit
+  int maxSize = 0;
+  QString title;
+};
 
 class FontSample;
 
