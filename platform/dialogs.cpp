@@ -19,7 +19,6 @@
 #include <QTreeView>
 
 #include "platform/fontdialog.h"
-#include "platform/settings.h"
 
 namespace platform {
 namespace {
@@ -255,13 +254,6 @@ bool runFileDialog(FileDialog& d) {
 }
 
 void setFolderStore(FolderStore store) { folderStore() = std::move(store); }
-
-FolderStore settingsFolderStore(const QString& appName) {
-  const QString section = QStringLiteral("File Dialogs");
-  const QString key = QStringLiteral("Folder");
-  return {[=] { return GetSetting(appName, section, key); },
-          [=](const QString& folder) { SaveSetting(appName, section, key, folder); }};
-}
 
 QString lastFolder() {
   const FolderStore& store = folderStore();

@@ -74,6 +74,13 @@ bool DeleteSetting(const QString& appName, const QString& section, const QString
       [&](IniFile& ini) { return key.isEmpty() ? ini.eraseSection(section) : ini.deleteKey(section, key); }, nullptr);
 }
 
+FolderStore settingsFolderStore(const QString& appName) {
+  const QString section = QStringLiteral("File Dialogs");
+  const QString key = QStringLiteral("Folder");
+  return {[=] { return GetSetting(appName, section, key); },
+          [=](const QString& folder) { SaveSetting(appName, section, key, folder); }};
+}
+
 SettingsAction::SettingsAction() { ++openAction().depth; }
 
 SettingsAction::~SettingsAction() {

@@ -12,6 +12,8 @@
 #include <QPair>
 #include <QString>
 
+#include "platform/dialogs.h"
+
 namespace platform {
 
 QString settingsFilePath(const QString& appName);
@@ -41,5 +43,9 @@ class SettingsAction {
   SettingsAction(const SettingsAction&) = delete;
   SettingsAction& operator=(const SettingsAction&) = delete;
 };
+
+// Where the file dialogs of the program remember their last folder (setFolderStore, dialogs.h): in the
+// per-user settings of an application, section "File Dialogs", key "Folder".
+FolderStore settingsFolderStore(const QString& appName);
 
 }  // namespace platform

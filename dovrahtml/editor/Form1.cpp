@@ -37,6 +37,7 @@
 #include "platform/prompts.h"
 #include "platform/richtextbox.h"
 #include "platform/screenfit.h"
+#include "platform/settings.h"
 #include "platform/twips.h"
 #include "ui_Form1.h"
 

@@ -22,6 +22,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "platform/settings.h"
 #include "platform/testing/pdf.h"
 #include "platform/testing/script.h"
 
