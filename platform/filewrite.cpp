@@ -1,7 +1,4 @@
-// Writing files safely (declared in textfile.h): a file is replaced by a new one that takes its name once
-// it is whole on disk, or, where a new file could not take its place, written in place with a whole copy
-// of its old bytes kept beside it until the new bytes are on disk.
-#include "platform/textfile.h"
+#include "platform/filewrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +15,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/fileread.h"
 
 namespace platform {
 namespace {

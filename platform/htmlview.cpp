@@ -23,7 +23,8 @@
 #include <utility>
 
 #include "platform/history.h"
-#include "platform/textfile.h"
+#include "platform/fileread.h"
+#include "platform/textencoding.h"
 
 namespace platform {
 namespace {

@@ -10,7 +10,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "platform/textfile.h"
+#include "platform/fileread.h"
+#include "platform/filewrite.h"
 
 namespace platform {
 

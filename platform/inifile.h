@@ -24,7 +24,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "platform/textfile.h"
+#include "platform/textencoding.h"
 
 namespace platform {
 

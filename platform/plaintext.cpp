@@ -1,5 +1,7 @@
 #include "platform/plaintext.h"
 
+#include "platform/fileread.h"
+
 #include <QAbstractUndoItem>
 #include <QKeyEvent>
 #include <QTextBlock>

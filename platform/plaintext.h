@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/textfile.h"
+#include "platform/textencoding.h"
 
 class QKeyEvent;
 class QTextCursor;

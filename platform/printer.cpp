@@ -1,7 +1,7 @@
 #include "platform/printer.h"
 
 #include "platform/dialogs.h"
-#include "platform/textfile.h"
+#include "platform/filewrite.h"
 #include "platform/twips.h"
 
 #include <QAbstractTextDocumentLayout>

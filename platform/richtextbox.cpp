@@ -9,6 +9,7 @@
 #include "platform/plaintext.h"
 #include "platform/printer.h"
 #include "platform/rtf.h"
+#include "platform/textfile.h"
 #include "platform/twips.h"
 
 namespace platform {

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "platform/plaintext.h"
-#include "platform/textfile.h"
+#include "platform/textencoding.h"
 
 namespace platform {
 namespace {

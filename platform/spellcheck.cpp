@@ -20,7 +20,8 @@
 #include "platform/app.h"
 #include "platform/modal.h"
 #include "platform/prompts.h"
-#include "platform/textfile.h"
+#include "platform/fileread.h"
+#include "platform/filewrite.h"
 
 namespace platform {
 

@@ -34,7 +34,7 @@
 #include <memory>
 
 #include "platform/plaintext.h"
-#include "platform/textfile.h"
+#include "platform/textencoding.h"
 
 class QEvent;
 

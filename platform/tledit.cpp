@@ -14,6 +14,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/plaintext.h"
+#include "platform/textfile.h"
 
 namespace platform {
 namespace {

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "platform/textcontrol.h"
-#include "platform/textfile.h"
+#include "platform/textencoding.h"
 
 namespace platform {
 
