@@ -1,7 +1,5 @@
 #include "platform/plaintext.h"
 
-#include "platform/fileread.h"
-
 #include <QAbstractUndoItem>
 #include <QKeyEvent>
 #include <QTextBlock>
@@ -469,10 +467,10 @@ struct TextLoad::Source {
   }
 };
 
-std::unique_ptr<TextLoad> TextLoad::ofFile(TextDocument& doc, const QString& path, const QTextCharFormat& format,
-                                           Seen seen, TextEncoding* encoding, QString* error) {
+std::unique_ptr<TextLoad> TextLoad::ofBytes(TextDocument& doc, ByteChunks&& bytes, const QTextCharFormat& format,
+                                            Seen seen, TextEncoding* encoding) {
   auto source = std::make_unique<Source>();
-  if (!readFileChunks(path, source->chunks, error)) return nullptr;
+  source->chunks = std::move(bytes);
   const TextEncoding found = detectEncoding(source->chunks);
   if (encoding) *encoding = found;
   source->decoder.emplace(found);

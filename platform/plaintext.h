@@ -141,10 +141,10 @@ class TextLoad {
   // character there, ascending): place i of the lines is at + i + the splits at or before i in the
   // document.
   using Seen = std::function<void(QStringView lines, int at, const std::vector<int>& splits)>;
-  // A text file's text (read as readTextFile reads it, a piece of its bytes at a time). Null, with the
-  // reason in *error, when the file cannot be read: the document is then as it was.
-  static std::unique_ptr<TextLoad> ofFile(TextDocument& doc, const QString& path, const QTextCharFormat& format,
-                                          Seen seen, TextEncoding* encoding, QString* error);
+  // A text file's bytes (as readFileChunks reads them), decoded as decodeText decodes them, a piece at a
+  // time: each piece of the bytes goes once it is decoded. *encoding, when asked, gets the encoding found.
+  static std::unique_ptr<TextLoad> ofBytes(TextDocument& doc, ByteChunks&& bytes, const QTextCharFormat& format,
+                                           Seen seen, TextEncoding* encoding);
   // A text whose lines end with CR LF, LF or CR.
   static std::unique_ptr<TextLoad> ofText(TextDocument& doc, QString&& text, const QTextCharFormat& format,
                                           Seen seen = {});

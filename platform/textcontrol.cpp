@@ -11,6 +11,8 @@
 #include <QTextBlock>
 #include <algorithm>
 
+#include "platform/fileread.h"
+
 namespace platform {
 namespace {
 
@@ -102,9 +104,9 @@ bool PlainTextControl::loadText(const QString& path, TextEncoding* encoding, QSt
   // At least a character for every three bytes of the file (UTF-8).
   const ScrollBarFirst bar(this, QFileInfo(path).size() / 3);
   const QTextCharFormat format = keepFormat ? currentCharFormat() : QTextCharFormat();
-  std::unique_ptr<TextLoad> load = TextLoad::ofFile(textDocument(), path, format, pieceWatch(), encoding, error);
-  if (!load) return false;
-  startLoad(std::move(load), seen);
+  ByteChunks bytes;
+  if (!readFileChunks(path, bytes, error)) return false;
+  startLoad(TextLoad::ofBytes(textDocument(), std::move(bytes), format, pieceWatch(), encoding), seen);
   setTextCursor(QTextCursor(document()));
   if (keepFormat) setCurrentCharFormat(format);
   return true;

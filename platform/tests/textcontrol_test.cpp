@@ -419,6 +419,15 @@ TYPED_TEST(TextControls, ReadOnlyStopsTheUserButNotTheProgram) {
   EXPECT_EQ(this->text(), "aset\r\nbc\r\n");
 }
 
+// A file that cannot be read (none of that name, a folder) leaves the text as it was.
+TYPED_TEST(TextControls, AFileThatCannotBeReadLeavesTheText) {
+  auto& control = this->shown(QByteArray("kept\r\nas it was"));
+  for (const QString& path : {testing::folders().scratch + QStringLiteral("/missing.htm"), testing::folders().scratch}) {
+    EXPECT_FALSE(TestFixture::F::load(control, path)) << path.toStdString();
+    EXPECT_EQ(this->text(), QStringLiteral("kept\r\nas it was")) << path.toStdString();
+  }
+}
+
 // --- long lines split for the screen ---
 
 TYPED_TEST(TextControls, LongLinesLoadAndSaveByteForByte) {
