@@ -31,25 +31,14 @@ using Lines = DocumentLines::Lines;
 // A line whose end differs from the document's carries it in its block format, so that Qt's own undo
 // and redo, which bring back a block with the format it had, bring back its line end as well.
 constexpr int kOwnLineEnd = QTextFormat::UserProperty + 0x4C45;
-// A character the document cannot hold as itself (it would split the line, or it is one of the
-// document's own frame marks) is held as kStandIn with its own code in this character format property.
+// A character the document cannot hold as itself is held as kStandIn (textlines.h) with its own code in
+// this character format property.
 constexpr int kOriginalChar = QTextFormat::UserProperty + 0x4F43;
-constexpr char16_t kStandIn = 0xFDD2;
 // A block break that splits a long line for the screen only, and is no line end of the text, carries this
 // character format property on its paragraph separator (the block after it is the line's continuation).
 // The mark goes and comes with the separator itself: deleting it joins the two pieces, undo brings it
 // back.
 constexpr int kSoftBreak = QTextFormat::UserProperty + 0x5342;
-// Lines longer than kLongLine characters are split for the screen into pieces of about kPiece: the
-// layout of a line costs what the line holds, and a line of megabytes would take minutes.
-constexpr int kLongLine = 16384;
-constexpr int kPiece = 4096;
-
-bool needsStandIn(QChar c) {
-  const char16_t u = c.unicode();
-  return u == 0x2029 || u == 0xFDD0 || u == 0xFDD1;
-}
-
 // What a document knows of its stand-ins and splits; a document of another class is read mark by mark.
 bool mayHoldStandIns(const QTextDocument* doc) {
   const auto* text = qobject_cast<const TextDocument*>(doc);
@@ -83,8 +72,6 @@ void setBlockLineEnd(TextDocument& doc, const QTextBlock& block, LineEnd e) {
   if (!common) DocumentLines::of(doc).mixed = true;
 }
 
-int lineEndLength(LineEnd e) { return e == LineEnd::CRLF ? 2 : 1; }
-
 // The characters the text holds between a block and the next: its line end, none where the line is only
 // split for the screen. (`soft`: the document has such splits.)
 int breakLength(const TextDocument& doc, const QTextBlock& b, bool soft) {
@@ -98,97 +85,6 @@ QString breakText(const TextDocument& doc, const QTextBlock& b, bool soft) {
 
 // Extra characters a uniform document's line end adds to each block break.
 int extraPerBreak(const TextDocument& doc) { return lineEndLength(doc.lineEnd()) - 1; }
-
-// A text split for the document: its lines joined by paragraph separators, the line end of each break,
-// where a long line is split for the screen, and where characters had to be replaced by the stand-in.
-struct SplitText {
-  QString lines;
-  std::vector<LineEnd> ends;
-  std::vector<int> softBreaks;                     // offsets in lines: a split before the character there
-  std::vector<std::pair<int, char16_t>> standIns;  // offset in lines, original character
-  int counts[3] = {0, 0, 0};
-};
-
-// How far the line being split has come: its length, and the characters since its last split.
-struct LineProgress {
-  qsizetype length = 0;
-  qsizetype sinceSplit = 0;
-};
-
-// Where a long line's next split goes: just behind a tag's end, a blank or a field's end shortly before
-// `at`, so that tags and words stay whole where they can; else at `at` (never inside a surrogate pair).
-// Not before `least`.
-qsizetype splitPoint(const QChar* out, qsizetype least, qsizetype at) {
-  for (qsizetype p = at; p >= std::max({least, qsizetype(1), at - 511}); --p) {
-    const char16_t c = out[p - 1].unicode();
-    if (c == '>' || c == ' ' || c == '\t' || c == '&' || c == ';' || c == ',') return p;
-  }
-  if (at > least && out[at - 1].isHighSurrogate()) return at - 1;
-  return at;
-}
-
-// Splits n characters from `in` into `s`, writing the lines to `out`; `out` may be `in` itself (a line
-// end never becomes longer). A line longer than kLongLine gets splits for the screen every kPiece
-// characters or so; `line` says how far the line before the text had come, and how far it has come at
-// the end.
-void splitInto(const QChar* in, qsizetype n, QChar* out, SplitText& s, LineProgress& line) {
-  qsizetype written = 0;
-  for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = in[i];
-    if (c == QLatin1Char('\r')) {
-      if (i + 1 < n && in[i + 1] == QLatin1Char('\n')) {
-        ++i;
-        s.ends.push_back(LineEnd::CRLF);
-      } else {
-        s.ends.push_back(LineEnd::CR);
-      }
-    } else if (c == QLatin1Char('\n')) {
-      s.ends.push_back(LineEnd::LF);
-    } else {
-      if (needsStandIn(c)) {
-        s.standIns.emplace_back(int(written), c.unicode());
-        out[written++] = QChar(kStandIn);
-      } else {
-        out[written++] = c;
-      }
-      ++line.length;
-      ++line.sinceSplit;
-      // A long line: split from its start on, every kPiece characters or so.
-      while (line.length > kLongLine && line.sinceSplit > kPiece) {
-        // Where the line's last piece began: before this text when the line came from an earlier one
-        // (a file is read in pieces), and then the split may stand at this text's start.
-        const qsizetype from = written - line.sinceSplit;
-        const qsizetype least = from < 0 ? 0 : from + 1;
-        const qsizetype at = splitPoint(out, least, std::max(least, from + kPiece));
-        s.softBreaks.push_back(int(at));
-        line.sinceSplit = written - at;
-      }
-      continue;
-    }
-    ++s.counts[static_cast<int>(s.ends.back())];
-    out[written++] = QChar::ParagraphSeparator;
-    line = LineProgress();
-  }
-  s.lines.truncate(written);
-}
-
-SplitText splitText(const QString& text, LineProgress line = LineProgress()) {
-  SplitText s;
-  // Written straight into a buffer of the text's size: documents run to megabytes.
-  s.lines = QString(text.size(), Qt::Uninitialized);
-  splitInto(text.constData(), text.size(), s.lines.data(), s, line);
-  return s;
-}
-
-// The same, in the text's own buffer.
-SplitText splitText(QString&& text, LineProgress* line = nullptr) {
-  SplitText s;
-  s.lines = std::move(text);
-  QChar* data = s.lines.data();
-  LineProgress fresh;
-  splitInto(data, s.lines.size(), data, s, line ? *line : fresh);
-  return s;
-}
 
 // Inserts a split text at the cursor (replacing its selection), each piece of a long line in a block of
 // its own after a paragraph separator marked as a split for the screen. The text takes `format`, or,
@@ -321,15 +217,6 @@ void mapLargeBlocks() {
 #endif
 }
 
-QString lineEndText(LineEnd e) {
-  switch (e) {
-    case LineEnd::CRLF: return QStringLiteral("\r\n");
-    case LineEnd::LF: return QStringLiteral("\n");
-    case LineEnd::CR: return QStringLiteral("\r");
-  }
-  return {};
-}
-
 TextDocument::TextDocument(QObject* parent) : QTextDocument(parent) {}
 
 void TextDocument::setLineEnd(LineEnd e) { lines_.common = e; }
@@ -350,13 +237,6 @@ void TextDocument::setTypedLineEnd(LineEnd e) {
 }
 
 namespace {
-
-// The line end most lines of a split text have: the document's own for them.
-LineEnd commonLineEnd(const int* counts) {
-  if (counts[1] > counts[0] && counts[1] >= counts[2]) return LineEnd::LF;
-  if (counts[2] > counts[0] && counts[2] > counts[1]) return LineEnd::CR;
-  return LineEnd::CRLF;
-}
 
 // After a whole new text went in: the document's line end is the common one, the lines whose end is
 // another get their own, and the stand-ins are marked.
@@ -432,134 +312,27 @@ void TextDocument::setText(QString&& text, bool keepUndo, const QTextCharFormat&
   setSplitText(*this, splitText(std::move(text)), keepUndo, format);
 }
 
-// Where a load's text comes from: a file's bytes, in pieces of about a megabyte that are let go once they
-// are decoded, or a text.
-struct TextLoad::Source {
-  ByteChunks chunks;
-  qsizetype chunkAt = 0;  // what of the first chunk was decoded
-  std::optional<TextDecoder> decoder;
-  int bytesPerCharacter = 1;
-  QString text;
-  qsizetype at = 0;  // bytes or characters given so far
-  qsizetype total = 0;
-
-  bool atEnd() const { return at >= total; }
-  // About `characters` characters more (up to the end of a chunk of the file); what is given is let go.
-  QString next(qsizetype characters) {
-    if (decoder) {
-      if (chunks.empty()) return {};
-      const QByteArray& chunk = chunks.front();
-      const qsizetype n = std::min(chunk.size() - chunkAt, characters * bytesPerCharacter);
-      QString out = decoder->decode(QByteArrayView(chunk).sliced(chunkAt, n));
-      chunkAt += n;
-      at += n;
-      if (chunkAt >= chunk.size()) {
-        chunks.pop_front();
-        chunkAt = 0;
-      }
-      return out;
-    }
-    const qsizetype n = std::min(text.size() - at, characters);
-    QString out = at == 0 && n == text.size() ? std::exchange(text, QString()) : text.mid(at, n);
-    at += n;
-    if (atEnd()) text = QString();
-    return out;
-  }
-};
-
-std::unique_ptr<TextLoad> TextLoad::ofBytes(TextDocument& doc, ByteChunks&& bytes, const QTextCharFormat& format,
-                                            Seen seen, TextEncoding* encoding) {
-  auto source = std::make_unique<Source>();
-  source->chunks = std::move(bytes);
-  const TextEncoding found = detectEncoding(source->chunks);
-  if (encoding) *encoding = found;
-  source->decoder.emplace(found);
-  if (found == TextEncoding::Utf16LE || found == TextEncoding::Utf16BE) source->bytesPerCharacter = 2;
-  for (const QByteArray& c : source->chunks) source->total += c.size();
-  return std::unique_ptr<TextLoad>(new TextLoad(doc, std::move(source), format, std::move(seen)));
+void TextDocument::startPieces(LineEnd common, const QTextCharFormat* format) {
+  setUndoRedoEnabled(false);
+  clear();
+  if (format) QTextCursor(this).setBlockCharFormat(*format);
+  lines_ = Lines{common, false, false, false};
 }
 
-std::unique_ptr<TextLoad> TextLoad::ofText(TextDocument& doc, QString&& text, const QTextCharFormat& format,
-                                           Seen seen) {
-  auto source = std::make_unique<Source>();
-  source->text = std::move(text);
-  source->total = source->text.size();
-  return std::unique_ptr<TextLoad>(new TextLoad(doc, std::move(source), format, std::move(seen)));
-}
-
-TextLoad::TextLoad(TextDocument& doc, std::unique_ptr<Source> source, const QTextCharFormat& format, Seen seen)
-    : doc_(doc), source_(std::move(source)), format_(format), formatted_(!format.properties().isEmpty()),
-      seen_(std::move(seen)) {}
-
-TextLoad::~TextLoad() = default;
-
-bool TextLoad::changedCommonLineEnd() const { return commonChanged_; }
-
-qsizetype TextLoad::rest() const { return done_ ? 0 : source_->total - source_->at; }
-
-double TextLoad::doneFraction() const {
-  return done_ || source_->total == 0 ? 1.0 : double(source_->at) / double(source_->total);
-}
-
-bool TextLoad::putIn(qsizetype characters) {
-  if (done_) return true;
-  QString text = source_->next(std::max<qsizetype>(characters, 1));
-  if (!held_.isEmpty()) text = std::exchange(held_, QString()) + text;
-  if (source_->atEnd()) {
-    if (!text.isEmpty() || !started_) insert(std::move(text));
-    end();
-    return true;
-  }
-  // The text's last line waits for the rest of it (a CR at its end may be the first half of a CR LF),
-  // unless it is already long: its splits for the screen then go on from where they are.
-  const qsizetype lastBreak = std::max(text.lastIndexOf(QLatin1Char('\n')), text.lastIndexOf(QLatin1Char('\r')));
-  const qsizetype keep = text.endsWith(QLatin1Char('\r')) ? text.size() - 1 : lastBreak + 1;
-  if (lineLength_ + (text.size() - keep) <= kLongLine || text.endsWith(QLatin1Char('\r'))) {
-    held_ = text.mid(keep);
-    text.truncate(keep);
-  }
-  if (!text.isEmpty() || !started_) insert(std::move(text));
-  return false;
-}
-
-void TextLoad::start(LineEnd common) {
-  started_ = true;
-  doc_.setUndoRedoEnabled(false);
-  doc_.clear();
-  if (formatted_) QTextCursor(&doc_).setBlockCharFormat(format_);
-  DocumentLines::of(doc_) = Lines{common, false, false, false};
-}
-
-void TextLoad::insert(QString&& text) {
-  LineProgress line{lineLength_, sinceSplit_};
-  SplitText piece = splitText(std::move(text), &line);
-  lineLength_ = line.length;
-  sinceSplit_ = line.sinceSplit;
-  if (!started_) start(commonLineEnd(piece.counts));
-  const int at = doc_.characterCount() - 1;
-  QTextCursor c(&doc_);
+int TextDocument::appendPiece(const SplitText& piece, const QTextCharFormat* format) {
+  const int at = characterCount() - 1;
+  QTextCursor c(this);
   c.movePosition(QTextCursor::End);
   // The piece's first characters go on the line the document ends with, which may have begun pieces ago.
   QTextBlock line0 = c.block();
   while (isContinuation(line0) && line0.previous().isValid()) line0 = line0.previous();
   const int firstLine = line0.blockNumber();
-  insertSplit(doc_, c, piece, formatted_ ? &format_ : nullptr);
-  const LineEnd common = doc_.lineEnd();
+  insertSplit(*this, c, piece, format);
+  const LineEnd common = lineEnd();
   if (std::any_of(piece.ends.begin(), piece.ends.end(), [common](LineEnd e) { return e != common; }))
-    applyInsertedLineEnds(doc_, firstLine, piece.ends, std::nullopt);
-  markStandIns(doc_, at, piece);
-  for (int k = 0; k < 3; ++k) counts_[k] += piece.counts[k];
-  if (seen_) seen_(piece.lines, at, piece.softBreaks);
-}
-
-void TextLoad::end() {
-  done_ = true;
-  const LineEnd common = commonLineEnd(counts_);
-  if (common == doc_.lineEnd()) return;
-  // The first pieces' lines ended otherwise than most: the lines keep their ends, the document takes
-  // the common one.
-  doc_.setTypedLineEnd(common);
-  commonChanged_ = true;
+    applyInsertedLineEnds(*this, firstLine, piece.ends, std::nullopt);
+  markStandIns(*this, at, piece);
+  return at;
 }
 
 namespace {
@@ -820,24 +593,6 @@ bool TextDocument::insertsAsItIs(const QString& text) const {
   for (const QChar c : text)
     if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || needsStandIn(c)) return false;
   return true;
-}
-
-QString withLineEnds(const QString& text, const QString& lineEnd) {
-  if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) return text;
-  QString out;
-  out.reserve(text.size() + text.size() / 8);
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (c == QLatin1Char('\r')) {
-      if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) ++i;
-      out += lineEnd;
-    } else if (c == QLatin1Char('\n')) {
-      out += lineEnd;
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 QString TextDocument::withDocumentLineEnds(const QString& text) const {

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/textencoding.h"
+#include "platform/textlines.h"
 
 class QKeyEvent;
 class QTextCursor;
@@ -22,10 +22,6 @@ class QTextBlock;
 class QTextFragment;
 
 namespace platform {
-
-enum class LineEnd { CRLF, LF, CR };
-
-QString lineEndText(LineEnd e);
 
 // Large blocks of memory (a document's text and tables, a text of megabytes) are served by the system's
 // memory mapping: they grow by remapping rather than by copying, and freed ones go back at once. The text
@@ -118,6 +114,13 @@ class TextDocument : public QTextDocument {
  private:
   friend class TextLoad;
   friend struct DocumentLines;
+  // For TextLoad: the document emptied for a text that goes in a piece at a time, its lines ending with
+  // `common` until the text says otherwise, the undo history off; the first line takes `format`.
+  void startPieces(LineEnd common, const QTextCharFormat* format);
+  // For TextLoad: a piece of that text put in at the document's end (its first characters go on the
+  // document's last line), in `format` when one is given; the document position it begins at.
+  int appendPiece(const SplitText& piece, const QTextCharFormat* format);
+
   // What the document holds of its line ends outside its blocks.
   struct Lines {
     LineEnd common = LineEnd::CRLF;  // the line end of lines without one of their own
@@ -126,62 +129,6 @@ class TextDocument : public QTextDocument {
     bool softBreaks = false;         // some long lines are split for the screen
   };
   Lines lines_;
-};
-
-// A text put into a document a piece at a time, so that a text of megabytes shows its first lines at once
-// and the rest goes in while the program answers. The document's text and undo history are replaced: the
-// history stays off until the caller turns it on again once the load is done. Between pieces the
-// document holds the text's first lines, each with its line end and stand-ins, and may be edited there;
-// the pieces go in at its end (its last block may take the start of the next line). The lines end as
-// TextDocument::setText ends them once the load is done.
-class TextLoad {
- public:
-  // `seen`, when given, gets each piece as it went in: its lines (joined by U+2029), the document
-  // position they start at, and the places in the lines where they were split for the screen (before the
-  // character there, ascending): place i of the lines is at + i + the splits at or before i in the
-  // document.
-  using Seen = std::function<void(QStringView lines, int at, const std::vector<int>& splits)>;
-  // A text file's bytes (as readFileChunks reads them), decoded as decodeText decodes them, a piece at a
-  // time: each piece of the bytes goes once it is decoded. *encoding, when asked, gets the encoding found.
-  static std::unique_ptr<TextLoad> ofBytes(TextDocument& doc, ByteChunks&& bytes, const QTextCharFormat& format,
-                                           Seen seen, TextEncoding* encoding);
-  // A text whose lines end with CR LF, LF or CR.
-  static std::unique_ptr<TextLoad> ofText(TextDocument& doc, QString&& text, const QTextCharFormat& format,
-                                          Seen seen = {});
-  ~TextLoad();
-  TextLoad(const TextLoad&) = delete;
-  TextLoad& operator=(const TextLoad&) = delete;
-
-  // Puts in about `characters` more characters of the text (whole lines where the lines are short; the
-  // first call replaces the document's text). True when the whole text is in.
-  bool putIn(qsizetype characters);
-  // How much of the text is in, from 0 to 1, and how much is still to go in (bytes of a file, characters
-  // of a text).
-  double doneFraction() const;
-  qsizetype rest() const;
-  // Whether the document's common line end changed when the last piece went in (a text whose first
-  // lines end otherwise than most): every line not typed in the meantime keeps its own end.
-  bool changedCommonLineEnd() const;
-
- private:
-  struct Source;
-  TextLoad(TextDocument& doc, std::unique_ptr<Source> source, const QTextCharFormat& format, Seen seen);
-  void start(LineEnd common);
-  void insert(QString&& text);
-  void end();
-
-  TextDocument& doc_;
-  std::unique_ptr<Source> source_;
-  QTextCharFormat format_;
-  bool formatted_;
-  Seen seen_;
-  bool started_ = false;
-  bool done_ = false;
-  bool commonChanged_ = false;
-  QString held_;  // a line waiting for its rest, or a CR that may be the first half of a CR LF
-  qsizetype lineLength_ = 0;
-  qsizetype sinceSplit_ = 0;
-  int counts_[3] = {0, 0, 0};
 };
 
 // One line's text (one block's, for a line split for the screen), without its line end. (Characters the
@@ -201,8 +148,5 @@ void joinSplitLines(QTextDocument& doc);
 // there no line end of the text. Clears such marks from the cursor's format (not from the text); true
 // when it did (the controls then set the cursor as their own before the key is typed).
 bool clearMarksForTyping(QTextCursor& cursor);
-
-// The text with every line break (CR LF, LF or CR) written as `lineEnd`.
-QString withLineEnds(const QString& text, const QString& lineEnd);
 
 }  // namespace platform

@@ -35,12 +35,12 @@
 
 #include "platform/plaintext.h"
 #include "platform/textencoding.h"
+#include "platform/textload.h"
 
 class QEvent;
 
 namespace platform {
 
-class TextLoad;
 namespace testing {
 class TextInside;
 }

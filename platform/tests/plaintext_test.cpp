@@ -9,6 +9,7 @@
 #include "platform/testing/script.h"
 #include "platform/tests/longtext.h"
 #include "platform/textfile.h"
+#include "platform/textload.h"
 
 namespace platform {
 namespace {
