@@ -195,6 +195,10 @@ class PlainTextControl : public QPlainTextEdit {
  private:
   friend class testing::TextInside;  // what tests look at (platform/testing/textinside.h)
   class Loading;
+  // Ends a loading where it is known whole (textcontrolloading.cpp).
+  struct LoadingDeleter {
+    void operator()(Loading* loading) const;
+  };
   // Starts putting a new text in: its first lines now, the rest from the control's timer. `seen` gets
   // the pieces as they go in.
   void startLoad(std::unique_ptr<TextLoad> load, TextLoad::Seen seen = {});
@@ -215,7 +219,7 @@ class PlainTextControl : public QPlainTextEdit {
   TextDocument* text_;
   bool insertKeySwitchesMode_ = false;
   bool indentsNewLines_ = false;
-  std::unique_ptr<Loading> loading_;
+  std::unique_ptr<Loading, LoadingDeleter> loading_;
 };
 
 }  // namespace platform

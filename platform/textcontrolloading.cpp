@@ -18,7 +18,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPlainTextDocumentLayout>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QScrollBar>
@@ -30,6 +29,7 @@
 
 #include "platform/plaintext.h"
 #include "platform/textcontrol.h"
+#include "platform/textload.h"
 
 namespace platform {
 namespace {
@@ -368,19 +368,11 @@ class PlainTextControl::Loading final : public QObject {
   int captureTail_ = 0;
 };
 
-// (Made and destroyed here, where a loading is known whole.)
-PlainTextControl::PlainTextControl(QWidget* parent) : QPlainTextEdit(parent), text_(new TextDocument(this)) {
-  mapLargeBlocks();  // plaintext.h
-  text_->setDocumentLayout(new QPlainTextDocumentLayout(text_));
-  // The control's document is of our class, in place of the editor's own (which goes with it).
-  const QTextDocument* own = QPlainTextEdit::document();
-  text_->setDefaultFont(own->defaultFont());
-  text_->setDocumentMargin(own->documentMargin());
-  setDocument(text_);
-  setTabChangesFocus(false);
-}
+void PlainTextControl::LoadingDeleter::operator()(Loading* loading) const { delete loading; }
 
-PlainTextControl::~PlainTextControl() = default;
+QString waitProgressText(int percent) {
+  return percent >= 100 ? QString() : QStringLiteral("Reading the page: %1%").arg(percent);
+}
 
 bool PlainTextControl::isLoading() const { return loading_ != nullptr; }
 
