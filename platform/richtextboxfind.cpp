@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -116,6 +117,199 @@ std::pair<TextLine, int> findInTextLines(const QTextDocument& doc, const Needle&
   return {TextLine(), -1};
 }
 
+// The replacements of one ReplaceAll, one after another: the text looked for, its replacement, where each
+// next search starts, and how many were made.
+class Replacing {
+ public:
+  using ResumeAt = RichTextBox::ResumeAt;
+
+  Replacing(TextDocument& doc, const QString& text, const QString& replacement, int options, ResumeAt resume,
+            long long backUps)
+      : doc_(doc), text_(text), replacement_(replacement),
+        needle_(text, (options & RichTextBox::rtfMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive),
+        wholeWord_(options & RichTextBox::rtfWholeWord), resume_(resume), backUps_(backUps) {}
+
+  long long count() const { return count_; }
+  // Whether every replacement stays in its line: neither the text nor its replacement holds a line break.
+  bool stayInLines() const { return !hasLineBreak(text_) && doc_.insertsAsItIs(replacement_); }
+
+  // --- replacements that stay in their lines ---
+  // The first occurrence between two document positions: its line and its place there.
+  std::pair<TextLine, int> firstInLines(int from, int until) const {
+    return findInTextLines(doc_, needle_, from, until, wholeWord_);
+  }
+  // Replaces the occurrences from the one found on, line after line, with the cursor `c` (in an edit
+  // block): each line is worked on as a string, one occurrence after another as in the document, and
+  // written back. The cursor ends behind the last replacement.
+  void inLines(QTextCursor& c, std::pair<TextLine, int> found) {
+    LaterLines later(*this);
+    while (found.first.isValid()) {
+      TextLine line = std::move(found.first);
+      const QString before = line.text;
+      std::vector<std::pair<int, int>> replaced;  // offset in the line as it was then, length
+      int behind = 0;
+      const QString after = replacedLine(before, found.second, replaced, behind);
+      writeLine(c, line, before, after, replaced);
+      c.setPosition(line.documentPosition(behind, true));
+      later.lineChanged(after.size() - before.size());
+      found = later.after(line, c);
+    }
+  }
+
+  // --- replacements with line breaks ---
+  // An occurrence as document positions, and its length in the text (a line end counting with its own).
+  struct Match {
+    int from = -1, to = -1;
+    int length = 0;
+  };
+  // The first occurrence between two document positions (from external position `extFrom` where it is
+  // given); `wholeText` gives the text with its line ends, where the text looked for has line breaks.
+  Match search(int from, int until, const std::function<QString()>& wholeText, int extFrom = -1) const {
+    Match m;
+    if (from > until) return m;
+    if (!hasLineBreak(text_)) {
+      const auto [line, at] = firstInLines(from, until);
+      if (!line.isValid()) return m;
+      m.from = line.documentPosition(at);
+      m.to = line.documentPosition(at + int(text_.size()), true);
+      m.length = int(text_.size());
+      return m;
+    }
+    // A text with line ends can only be found in the whole text.
+    const int at = findIn(wholeText(), needle_, extFrom >= 0 ? extFrom : doc_.toExternalPosition(from),
+                          doc_.toExternalPosition(until), wholeWord_);
+    if (at < 0) return m;
+    m.from = doc_.toDocumentPosition(at);
+    m.to = doc_.toDocumentPosition(at + int(text_.size()));
+    m.length = int(text_.size());
+    return m;
+  }
+  // Replaces the occurrences from the one found on as setSelText makes each, with the cursor `c` (in an
+  // edit block), which ends behind the last.
+  void acrossLines(QTextCursor& c, Match m, const std::function<QString()>& wholeText) {
+    while (m.from >= 0) {
+      c.setPosition(m.from);
+      c.setPosition(m.to, QTextCursor::KeepAnchor);
+      doc_.insertText(c, replacement_);
+      ++count_;
+      m = search(nextFrom(m.from, m.length, c.position()), doc_.characterCount() - 1, wholeText);
+    }
+  }
+
+ private:
+  // The occurrences after a changed line. Without splits for the screen they are looked for in the text
+  // as it was, in one search over it rather than line by line: the lines not yet reached are as they were,
+  // `shift` characters further on.
+  class LaterLines {
+   public:
+    explicit LaterLines(const Replacing& all) : all_(all) {
+      oneSearch_ = !all.doc_.hasSplitLines();
+      for (const QChar c : all.text_) oneSearch_ = oneSearch_ && !c.isNonCharacter() && c != QChar::ParagraphSeparator;
+      if (oneSearch_) original_ = all.doc_.toRawText();
+    }
+    // A line's text grew (or shrank) by `delta` characters.
+    void lineChanged(qsizetype delta) { shift_ += delta; }
+    // The first occurrence after `line`, whose replacements put the cursor `c` behind the last of them.
+    std::pair<TextLine, int> after(const TextLine& line, const QTextCursor& c) const {
+      if (oneSearch_) {
+        // The line is one block, still the same one after the change.
+        const QTextBlock next = line.first.next();
+        return next.isValid() ? from(next.position()) : std::pair<TextLine, int>(TextLine(), -1);
+      }
+      const TextLine next = nextTextLine(textLineOf(c.block()));
+      return next.isValid() ? from(next.first.position()) : std::pair<TextLine, int>(TextLine(), -1);
+    }
+
+   private:
+    std::pair<TextLine, int> from(int position) const {
+      const TextDocument& doc = all_.doc_;
+      if (!oneSearch_) return findInTextLines(doc, all_.needle_, position, doc.characterCount() - 1, all_.wholeWord_);
+      const int at = findIn(original_, all_.needle_, int(position - shift_), int(original_.size()), all_.wholeWord_);
+      if (at < 0) return {TextLine(), -1};
+      // Its line is as it was, past every change so far: its text is read from the text as it was.
+      const qsizetype start = at == 0 ? 0 : original_.lastIndexOf(QChar::ParagraphSeparator, at - 1) + 1;
+      qsizetype stop = original_.indexOf(QChar::ParagraphSeparator, at);
+      if (stop < 0) stop = original_.size();
+      TextLine line;
+      line.first = doc.findBlock(int(start + shift_));
+      line.text = original_.mid(start, stop - start);
+      return {line, int(at - start)};
+    }
+
+    const Replacing& all_;
+    bool oneSearch_ = false;
+    QString original_;
+    qsizetype shift_ = 0;
+  };
+
+  // Where the search goes on after a replacement at `from` of `length` characters that ends at `behind`.
+  // No occurrence stands before the replaced one, so one that the replacement completes with the text
+  // before it begins at most its length before it.
+  int nextFrom(int from, int length, int behind) const {
+    return resume_ == ResumeAt::BeforeMatch && count_ <= backUps_ ? std::max(0, from - length) : behind;
+  }
+
+  // A line's text with its occurrences replaced from the one at `at` on; `replaced` gets each (its offset
+  // in the line as it was then, and its length), `behind` where the last replacement ends.
+  QString replacedLine(const QString& before, int at, std::vector<std::pair<int, int>>& replaced, int& behind) {
+    QString after = before;
+    while (at >= 0) {
+      after.replace(at, text_.size(), replacement_);
+      replaced.emplace_back(at, int(text_.size()));
+      ++count_;
+      behind = at + int(replacement_.size());
+      at = findIn(after, needle_, std::max(0, nextFrom(at, int(text_.size()), behind)), int(after.size()), wholeWord_);
+    }
+    return after;
+  }
+
+  // Writes a line's new text back: as one change where the line is one block of one format (only what
+  // differs between before and after), else one change for each replacement, a split for the screen inside
+  // an occurrence going with it.
+  void writeLine(QTextCursor& c, TextLine& line, const QString& before, const QString& after,
+                 const std::vector<std::pair<int, int>>& replaced) const {
+    bool oneFormat = line.splits.empty();
+    int format = -1;
+    for (auto it = line.first.begin(); !it.atEnd() && oneFormat; ++it) {
+      if (format >= 0 && it.fragment().charFormatIndex() != format) oneFormat = false;
+      format = it.fragment().charFormatIndex();
+    }
+    if (oneFormat) {
+      const int base = line.first.position();
+      int prefix = 0;
+      const int shorter = int(std::min(before.size(), after.size()));
+      while (prefix < shorter && before.at(prefix) == after.at(prefix)) ++prefix;
+      int suffix = 0;
+      while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+        ++suffix;
+      c.setPosition(base + prefix);
+      c.setPosition(base + int(before.size()) - suffix, QTextCursor::KeepAnchor);
+      c.insertText(after.mid(prefix, after.size() - prefix - suffix));
+      return;
+    }
+    const int delta = int(replacement_.size() - text_.size());
+    for (const auto& [offset, length] : replaced) {
+      c.setPosition(line.documentPosition(offset));
+      c.setPosition(line.documentPosition(offset + length, true), QTextCursor::KeepAnchor);
+      c.insertText(replacement_);
+      std::vector<int> kept;
+      for (const int k : line.splits)
+        if (k <= offset) kept.push_back(k);
+        else if (k >= offset + length) kept.push_back(k + delta);
+      line.splits = std::move(kept);
+    }
+  }
+
+  TextDocument& doc_;
+  QString text_;
+  QString replacement_;
+  Needle needle_;
+  bool wholeWord_;
+  ResumeAt resume_;
+  long long backUps_;
+  long long count_ = 0;
+};
+
 }  // namespace
 
 int RichTextBox::Find(const QString& text, int start, int end, int options) {
@@ -169,168 +363,42 @@ long long RichTextBox::ReplaceAll(const QString& text, const QString& replacemen
   finishLoading();
   if (text.isEmpty()) return 0;
   TextDocument& doc = textDocument();
-  const Qt::CaseSensitivity cs = (options & rtfMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  const bool wholeWord = options & rtfWholeWord;
-  const Needle needle(text, cs);
-  const int end = doc.characterCount() - 1;
-  // Ends the one edit of the replacements: the control's caret goes, once, behind the last of them.
-  const auto endEdit = [&](QTextCursor& c) {
-    const int caretAt = c.position();
-    c.endEditBlock();
-    QTextCursor caret(&doc);
-    caret.setPosition(caretAt);
-    setTextCursor(caret);
-  };
+  Replacing all(doc, text, replacement, options, resume, backUps);
   // The first search: from `start` to the end, in the selection, or in the whole text.
   const QTextCursor sel = textCursor();
-  int firstFrom = 0, firstUntil = end, extFrom = -1;
+  int from = 0, until = doc.characterCount() - 1, extFrom = -1;
   if (start >= 0) {
-    firstFrom = doc.toDocumentPosition(start);
+    from = doc.toDocumentPosition(start);
     extFrom = start;
   } else if (sel.hasSelection()) {
-    firstFrom = sel.selectionStart();
-    firstUntil = sel.selectionEnd();
+    from = sel.selectionStart();
+    until = sel.selectionEnd();
   }
-  long long count = 0;
-  // Where the search goes on after a replacement at `from` of `length` characters that ends at `behind`.
-  // No occurrence stands before the replaced one, so one that the replacement completes with the text
-  // before it begins at most its length before it.
-  const auto nextFrom = [&](int from, int length, int behind) {
-    return resume == ResumeAt::BeforeMatch && count <= backUps ? std::max(0, from - length) : behind;
-  };
-
-  if (!hasLineBreak(text) && doc.insertsAsItIs(replacement)) {
-    // Neither the text nor its replacement holds a line break: every replacement stays in its line. Each
-    // line is worked on as a string, one occurrence after another as in the document, and written back
-    // as one change in a line of one format, else one change for each replacement.
-    std::pair<TextLine, int> found = findInTextLines(doc, needle, firstFrom, firstUntil, wholeWord);
-    if (!found.first.isValid()) return 0;
-    // Without splits for the screen the later occurrences are looked for in the text as it was, in one
-    // search over it rather than line by line: the lines not yet reached are as they were, `shift`
-    // characters further on.
-    bool oneSearch = !doc.hasSplitLines();
-    for (const QChar c : text) oneSearch = oneSearch && !c.isNonCharacter() && c != QChar::ParagraphSeparator;
-    const QString original = oneSearch ? doc.toRawText() : QString();
-    qsizetype shift = 0;
-    const auto findFrom = [&](int from) -> std::pair<TextLine, int> {
-      if (!oneSearch) return findInTextLines(doc, needle, from, doc.characterCount() - 1, wholeWord);
-      const int at = findIn(original, needle, int(from - shift), int(original.size()), wholeWord);
-      if (at < 0) return {TextLine(), -1};
-      // Its line is as it was, past every change so far: its text is read from the text as it was.
-      const qsizetype start = at == 0 ? 0 : original.lastIndexOf(QChar::ParagraphSeparator, at - 1) + 1;
-      qsizetype stop = original.indexOf(QChar::ParagraphSeparator, at);
-      if (stop < 0) stop = original.size();
-      TextLine line;
-      line.first = doc.findBlock(int(start + shift));
-      line.text = original.mid(start, stop - start);
-      return {line, int(at - start)};
-    };
+  // One edit of the document, made with a cursor of its own: the control's caret moves once, behind the
+  // last replacement, and the text is laid out once.
+  const auto replaceAll = [&](const std::function<void(QTextCursor&)>& replace) {
     runAsOneChange([&] {
-      // One edit of the document, made with a cursor of its own: the control's caret moves once, at the
-      // end, and the text is laid out once.
       QTextCursor c(&doc);
       c.beginEditBlock();
-      while (found.first.isValid()) {
-        TextLine line = std::move(found.first);
-        const QString before = line.text;
-        QString after = before;
-        std::vector<std::pair<int, int>> replaced;  // offset in the line as it was then, length
-        int behind = 0;
-        for (int at = found.second; at >= 0;) {
-          after.replace(at, text.size(), replacement);
-          replaced.emplace_back(at, int(text.size()));
-          ++count;
-          behind = at + int(replacement.size());
-          at = findIn(after, needle, std::max(0, nextFrom(at, int(text.size()), behind)), int(after.size()), wholeWord);
-        }
-        bool oneFormat = line.splits.empty();
-        int format = -1;
-        for (auto it = line.first.begin(); !it.atEnd() && oneFormat; ++it) {
-          if (format >= 0 && it.fragment().charFormatIndex() != format) oneFormat = false;
-          format = it.fragment().charFormatIndex();
-        }
-        if (oneFormat) {
-          const int base = line.first.position();
-          int prefix = 0;
-          const int shorter = int(std::min(before.size(), after.size()));
-          while (prefix < shorter && before.at(prefix) == after.at(prefix)) ++prefix;
-          int suffix = 0;
-          while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
-            ++suffix;
-          c.setPosition(base + prefix);
-          c.setPosition(base + int(before.size()) - suffix, QTextCursor::KeepAnchor);
-          c.insertText(after.mid(prefix, after.size() - prefix - suffix));
-        } else {
-          // One replacement at a time; a split for the screen inside an occurrence goes with it.
-          const int delta = int(replacement.size() - text.size());
-          for (const auto& [offset, length] : replaced) {
-            c.setPosition(line.documentPosition(offset));
-            c.setPosition(line.documentPosition(offset + length, true), QTextCursor::KeepAnchor);
-            c.insertText(replacement);
-            std::vector<int> kept;
-            for (const int k : line.splits)
-              if (k <= offset) kept.push_back(k);
-              else if (k >= offset + length) kept.push_back(k + delta);
-            line.splits = std::move(kept);
-          }
-        }
-        c.setPosition(line.documentPosition(behind, true));
-        shift += after.size() - before.size();
-        if (oneSearch) {
-          // The line is one block, still the same one after the change.
-          const QTextBlock next = line.first.next();
-          found = next.isValid() ? findFrom(next.position()) : std::pair<TextLine, int>(TextLine(), -1);
-        } else {
-          const TextLine next = nextTextLine(textLineOf(c.block()));
-          found = next.isValid() ? findFrom(next.first.position()) : std::pair<TextLine, int>(TextLine(), -1);
-        }
-      }
-      endEdit(c);
+      replace(c);
+      const int caretAt = c.position();
+      c.endEditBlock();
+      QTextCursor caret(&doc);
+      caret.setPosition(caretAt);
+      setTextCursor(caret);
     });
-    return count;
+  };
+  if (all.stayInLines()) {
+    const std::pair<TextLine, int> found = all.firstInLines(from, until);
+    if (!found.first.isValid()) return 0;
+    replaceAll([&](QTextCursor& c) { all.inLines(c, found); });
+    return all.count();
   }
-
-  // A text or a replacement with line breaks: the replacements are made as setSelText makes them.
-  struct Match {
-    int from = -1, to = -1;  // document positions
-    int length = 0;          // in the text, a line end counting with its own length
-  };
-  const bool acrossLines = hasLineBreak(text);
-  const auto search = [&](int from, int until, int extFrom = -1) {
-    Match m;
-    if (from > until) return m;
-    if (!acrossLines) {
-      const auto [line, at] = findInTextLines(doc, needle, from, until, wholeWord);
-      if (!line.isValid()) return m;
-      m.from = line.documentPosition(at);
-      m.to = line.documentPosition(at + int(text.size()), true);
-      m.length = int(text.size());
-      return m;
-    }
-    // A text with line ends can only be found in the whole text.
-    const int at = findIn(Text(), needle, extFrom >= 0 ? extFrom : doc.toExternalPosition(from),
-                          doc.toExternalPosition(until), wholeWord);
-    if (at < 0) return m;
-    m.from = doc.toDocumentPosition(at);
-    m.to = doc.toDocumentPosition(at + int(text.size()));
-    m.length = int(text.size());
-    return m;
-  };
-  Match m = search(firstFrom, firstUntil, extFrom);
-  if (m.from < 0) return 0;
-  runAsOneChange([&] {
-    QTextCursor c(&doc);
-    c.beginEditBlock();
-    while (m.from >= 0) {
-      c.setPosition(m.from);
-      c.setPosition(m.to, QTextCursor::KeepAnchor);
-      doc.insertText(c, replacement);
-      ++count;
-      m = search(nextFrom(m.from, m.length, c.position()), doc.characterCount() - 1);
-    }
-    endEdit(c);
-  });
-  return count;
+  const auto wholeText = [this] { return Text(); };
+  const Replacing::Match first = all.search(from, until, wholeText, extFrom);
+  if (first.from < 0) return 0;
+  replaceAll([&](QTextCursor& c) { all.acrossLines(c, first, wholeText); });
+  return all.count();
 }
 
 }  // namespace platform
