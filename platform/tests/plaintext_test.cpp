@@ -5,11 +5,11 @@
 #include <QTextDocument>
 #include <vector>
 
-#include "platform/plaintext.h"
-#include "platform/testing/script.h"
+#include "platform/text/textdocument.h"
+#include "testing/script.h"
 #include "platform/tests/longtext.h"
-#include "platform/textfile.h"
-#include "platform/textload.h"
+#include "platform/files/textfile.h"
+#include "platform/text/textload.h"
 
 namespace platform {
 namespace {

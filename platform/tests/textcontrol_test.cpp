@@ -21,16 +21,16 @@
 #include <random>
 #include <memory>
 
-#include "platform/clipboard.h"
-#include "platform/plaintext.h"
-#include "platform/richtextbox.h"
-#include "platform/testing/keys.h"
-#include "platform/testing/script.h"
-#include "platform/testing/textinside.h"
+#include "platform/ipc/clipboard.h"
+#include "platform/text/textdocument.h"
+#include "platform/controls/richtextbox.h"
+#include "testing/keys.h"
+#include "testing/script.h"
+#include "testing/textinside.h"
 #include "platform/tests/longtext.h"
-#include "platform/textbox.h"
-#include "platform/textfile.h"
-#include "platform/tledit.h"
+#include "platform/controls/textbox.h"
+#include "platform/files/textfile.h"
+#include "platform/controls/tledit.h"
 
 namespace platform {
 namespace {
