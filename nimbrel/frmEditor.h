@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "pagesetup.h"
-#include "platform/textfile.h"
+#include "platform/files/textfile.h"
 
 class QToolButton;
 

@@ -13,7 +13,7 @@
 
 #include "app/HTagDef.h"
 #include "app/Settings.h"
-#include "platform/dde.h"
+#include "platform/ipc/dde.h"
 
 namespace Ui {
 class TFrameForm;

@@ -16,12 +16,12 @@
 #include "app/FrameWindows.h"
 #include "app/H_utils.h"
 #include "app/TagTables.h"
-#include "platform/dialogs.h"
-#include "platform/filelists.h"
-#include "platform/formplacement.h"
-#include "platform/printer.h"
-#include "platform/prompts.h"
-#include "platform/screenfit.h"
+#include "platform/dialogs/commondialogs.h"
+#include "platform/controls/filelists.h"
+#include "platform/windows/formplacement.h"
+#include "platform/print/printer.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/windows/screenfit.h"
 #include "ui_Av2_main.h"
 
 namespace arvolt32 {

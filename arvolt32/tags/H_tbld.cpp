@@ -4,8 +4,8 @@
 #include "app/H_utils.h"
 #include "app/LineEnds.h"
 #include "app/Ustrgrid.h"
-#include "platform/prompts.h"
-#include "platform/tledit.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/controls/tledit.h"
 #include "ui_H_tbld.h"
 
 namespace arvolt32 {

@@ -10,8 +10,8 @@
 
 #include "editor/Form1.h"
 #include "editor/StartupModule.h"
-#include "platform/errors.h"
-#include "platform/prompts.h"
+#include "platform/windows/handlers.h"
+#include "platform/dialogs/prompts.h"
 
 namespace dovrahtml {
 

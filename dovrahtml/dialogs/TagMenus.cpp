@@ -11,8 +11,8 @@
 
 #include "editor/Form1.h"
 #include "editor/StartupModule.h"
-#include "platform/errors.h"
-#include "platform/twips.h"
+#include "platform/windows/handlers.h"
+#include "platform/base/twips.h"
 
 namespace dovrahtml {
 

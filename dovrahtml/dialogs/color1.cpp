@@ -8,7 +8,7 @@
 
 #include "editor/Form1.h"
 #include "editor/StartupModule.h"
-#include "platform/twips.h"
+#include "platform/base/twips.h"
 
 namespace dovrahtml {
 

@@ -16,9 +16,9 @@
 #include <array>
 #include <memory>
 
-#include "platform/commondialog.h"
-#include "platform/richtextbox.h"
-#include "platform/textfile.h"
+#include "platform/controls/commondialog.h"
+#include "platform/controls/richtextbox.h"
+#include "platform/files/textfile.h"
 
 class QAction;
 class QKeyEvent;

@@ -7,7 +7,7 @@
 
 #include "editor/Form1.h"
 #include "editor/StartupModule.h"
-#include "platform/twips.h"
+#include "platform/base/twips.h"
 #include "ui_Form2.h"
 
 namespace dovrahtml {

@@ -10,9 +10,9 @@
 #include "editor/preview1.h"
 #include "editor/replace1.h"
 #include "editor/settings1.h"
-#include "platform/app.h"
-#include "platform/previewview.h"
-#include "platform/settings.h"
+#include "platform/base/app.h"
+#include "platform/preview/previewview.h"
+#include "platform/files/settings.h"
 
 namespace dovrahtml {
 

@@ -12,7 +12,7 @@
 #include "editor/Globals.h"
 #include "editor/TagText.h"
 #include "editor/frmMDI.h"
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 
 namespace tessaly {
 

@@ -5,11 +5,11 @@
 #include "editor/Files.h"
 #include "editor/Settings.h"
 #include "editor/frmNotePad.h"
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 #include <QFileInfo>
 
-#include "platform/launcher.h"
-#include "platform/prompts.h"
+#include "platform/ipc/launcher.h"
+#include "platform/dialogs/prompts.h"
 
 namespace tessaly {
 

@@ -8,9 +8,9 @@
 #include "editor/TagColoring.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
-#include "platform/errors.h"
-#include "platform/screenfit.h"
-#include "platform/settings.h"
+#include "platform/windows/handlers.h"
+#include "platform/windows/screenfit.h"
+#include "platform/files/settings.h"
 
 namespace tessaly {
 namespace {

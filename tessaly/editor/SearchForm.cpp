@@ -7,7 +7,7 @@
 
 #include "editor/Search.h"
 #include "editor/frmMDI.h"
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 
 namespace tessaly {
 

@@ -11,8 +11,8 @@
 #include "editor/WaitCursor.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
-#include "platform/errors.h"
-#include "platform/vbcolor.h"
+#include "platform/windows/handlers.h"
+#include "platform/base/vbcolor.h"
 
 namespace tessaly {
 

@@ -14,7 +14,7 @@
 #include "editor/Toolbars.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 #include "ui_frmMDI.h"
 
 // The button pictures are resources of this library.

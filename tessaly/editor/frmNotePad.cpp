@@ -17,9 +17,9 @@
 #include "editor/ToolForms.h"
 #include "editor/Toolbars.h"
 #include "editor/frmMDI.h"
-#include "platform/errors.h"
-#include "platform/prompts.h"
-#include "platform/twips.h"
+#include "platform/windows/handlers.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/base/twips.h"
 #include "ui_frmNotePad.h"
 
 namespace tessaly {

@@ -3,7 +3,7 @@
 // common dialog control (for Window Font) and a complete menu bar that the frame shows while this
 // window is its active child.
 
-#include "platform/textfile.h"
+#include "platform/files/textfile.h"
 #include <QMainWindow>
 #include <array>
 #include <memory>

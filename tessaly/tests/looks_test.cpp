@@ -1,10 +1,10 @@
-// Every window of the program as the user sees it (platform/testing/looks.h).
+// Every window of the program as the user sees it (testing/looks.h).
 
 #include "TessalyFixture.h"
 #include "dialogs/TagDialogs.h"
 #include "editor/Search.h"
 #include "editor/ToolForms.h"
-#include "platform/testing/looks.h"
+#include "testing/looks.h"
 
 namespace tessaly::testing {
 namespace {
