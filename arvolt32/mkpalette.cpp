@@ -7,7 +7,7 @@
 
 #include "app/HTagDef.h"
 #include "app/PaletteTable.h"
-#include "platform/textfile.h"
+#include "platform/files/textfile.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

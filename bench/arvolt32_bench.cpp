@@ -28,9 +28,9 @@
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
 #include "benchutil.h"
-#include "platform/app.h"
-#include "platform/testing/textinside.h"
-#include "platform/tledit.h"
+#include "platform/base/app.h"
+#include "testing/textinside.h"
+#include "platform/controls/tledit.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "peak_memory.h"
-#include "platform/dde.h"
+#include "platform/ipc/dde.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "editor/Form1.h"
 #include "editor/StartupModule.h"
 #include "editor/replace1.h"
-#include "platform/richtextbox.h"
-#include "platform/settings.h"
-#include "platform/testing/textinside.h"
+#include "platform/controls/richtextbox.h"
+#include "platform/files/settings.h"
+#include "testing/textinside.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "benchutil.h"
 #include "cleaner.h"
 #include "frmEditor.h"
-#include "platform/clipboard.h"
-#include "platform/textbox.h"
+#include "platform/ipc/clipboard.h"
+#include "platform/controls/textbox.h"
 
 namespace {
 

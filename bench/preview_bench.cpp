@@ -36,9 +36,9 @@
 #include "app/Av2_edit.h"
 #include "app/Av2_html.h"
 #include "app/Av2_main.h"
-#include "platform/app.h"
-#include "platform/previewview.h"
-#include "platform/tledit.h"
+#include "platform/base/app.h"
+#include "platform/preview/previewview.h"
+#include "platform/controls/tledit.h"
 
 namespace {
 

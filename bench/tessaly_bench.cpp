@@ -28,7 +28,7 @@
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "editor/frmReplace.h"
-#include "platform/testing/textinside.h"
+#include "testing/textinside.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "benchutil.h"
-#include "platform/tledit.h"
-#include "platform/testing/textinside.h"
+#include "platform/controls/tledit.h"
+#include "testing/textinside.h"
 
 namespace {
 

@@ -65,7 +65,7 @@ function(suite_beside target)
 endfunction()
 
 # suite_tests(NAME SOURCES... [LIBS libs...]): a GoogleTest executable run by ctest.
-# The test main (platform_testing) makes every test headless, with its own settings and program folder.
+# The test main (testing/) makes every test headless, with its own settings and program folder.
 function(suite_tests name)
   if(NOT SUITE_TESTS)
     return()
@@ -73,14 +73,14 @@ function(suite_tests name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} platform_testing)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testing)
   # Qt Test defines the test's build folder, so each test program has precompiled headers of its own.
-  suite_precompiled(${name} HEADERS ${CMAKE_SOURCE_DIR}/platform/testing/printers.h <gtest/gtest.h> <gmock/gmock.h> <QTest>)
+  suite_precompiled(${name} HEADERS ${CMAKE_SOURCE_DIR}/testing/printers.h <gtest/gtest.h> <gmock/gmock.h> <QTest>)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 120)
 endfunction()
 
-# The file name of the preview engine plugin (platform/webengine/), looked up beside the program.
+# The file name of the preview engine plugin (platform/preview/webengine/), looked up beside the program.
 set(SUITE_PREVIEW_ENGINE_NAME libpreviewengine.so)
 
 # suite_preview_engine(TARGET): the target previews: the preview engine plugin is copied next to it.
@@ -99,8 +99,8 @@ function(suite_preview_engine target)
   add_dependencies(${target} ${copy})
 endfunction()
 
-# The font sets a Linux desktop commonly has (platform/testing/fonts.h); the first is the one every test
-# runs with, the others are for the tests that look at windows.
+# The font sets a Linux desktop commonly has (testing/fonts.h); the first is the one every test runs
+# with, the others are for the tests that look at windows.
 set(SUITE_FONT_SETS dejavu liberation noto)
 
 # suite_looks_tests(TARGET FILTER): runs the tests of TARGET that FILTER names (the ones that look at

@@ -2,7 +2,7 @@
 
 #include "icons.h"
 #include "nimbrel.h"
-#include "platform/vbformat.h"
+#include "platform/base/vbformat.h"
 #include "ui_Form6.h"
 
 namespace nimbrel {

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "platform/memstatus.h"
+#include "platform/base/memstatus.h"
 
 namespace Ui {
 class Form6;

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "platform/vbformat.h"
+#include "platform/base/vbformat.h"
 
 namespace nimbrel {
 

@@ -13,7 +13,7 @@
 
 #include "frmFind.h"
 #include "pagesetup.h"
-#include "platform/textfile.h"
+#include "platform/files/textfile.h"
 
 class QToolButton;
 

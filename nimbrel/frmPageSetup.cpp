@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "platform/prompts.h"
+#include "platform/dialogs/prompts.h"
 #include "nimbrel.h"
 #include "ui_frmPageSetup.h"
 

@@ -3,7 +3,7 @@
 
 #include "frmEditor.h"
 #include "nimbrel.h"
-#include "platform/app.h"
+#include "platform/base/app.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

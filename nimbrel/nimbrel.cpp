@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "platform/settings.h"
-#include "platform/twips.h"
+#include "platform/files/settings.h"
+#include "platform/base/twips.h"
 
 namespace nimbrel {
 

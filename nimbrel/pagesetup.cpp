@@ -1,7 +1,7 @@
 #include "pagesetup.h"
 
 #include "nimbrel.h"
-#include "platform/settings.h"
+#include "platform/files/settings.h"
 
 namespace nimbrel {
 namespace {

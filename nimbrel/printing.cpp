@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "platform/printer.h"
-#include "platform/twips.h"
-#include "platform/vbformat.h"
+#include "platform/print/printer.h"
+#include "platform/base/twips.h"
+#include "platform/base/vbformat.h"
 
 namespace nimbrel {
 

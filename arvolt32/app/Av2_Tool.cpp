@@ -6,11 +6,11 @@
 
 #include "app/HTagDef.h"
 #include "app/FrameWindows.h"
-#include "platform/errors.h"
-#include "platform/modal.h"
-#include "platform/plaintext.h"
-#include "platform/prompts.h"
-#include "platform/vbformat.h"
+#include "platform/windows/handlers.h"
+#include "platform/dialogs/modal.h"
+#include "platform/text/textdocument.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/base/vbformat.h"
 #include "ui_Av2_Tool.h"
 
 namespace arvolt32 {

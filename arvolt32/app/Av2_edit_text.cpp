@@ -8,7 +8,7 @@
 #include "app/Av2_html.h"
 #include "app/ESLE16.h"
 #include "app/EntityNames.h"
-#include "platform/tledit.h"
+#include "platform/controls/tledit.h"
 #include "ui_Av2_edit.h"
 
 namespace arvolt32 {

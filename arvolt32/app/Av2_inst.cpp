@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 
 #include "app/FrameWindows.h"
-#include "platform/app.h"
-#include "platform/prompts.h"
-#include "platform/textfile.h"
+#include "platform/base/app.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/files/textfile.h"
 
 namespace arvolt32 {
 namespace {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/dde.h"
+#include "platform/ipc/dde.h"
 
 namespace arvolt32 {
 

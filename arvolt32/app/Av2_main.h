@@ -14,7 +14,7 @@
 #include "app/FrameServices.h"
 #include "app/HTagDef.h"
 #include "app/Settings.h"
-#include "platform/dde.h"
+#include "platform/ipc/dde.h"
 
 namespace Ui {
 class TFrameForm;

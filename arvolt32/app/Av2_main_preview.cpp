@@ -15,11 +15,11 @@
 #include "app/H_utils.h"
 #include "app/FrameWindows.h"
 #include "app/TagTables.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
-#include "platform/launcher.h"
-#include "platform/prompts.h"
-#include "platform/screenfit.h"
+#include "platform/dialogs/commondialogs.h"
+#include "platform/windows/handlers.h"
+#include "platform/ipc/launcher.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/windows/screenfit.h"
 #include "ui_Av2_main.h"
 
 namespace arvolt32 {

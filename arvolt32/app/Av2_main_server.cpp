@@ -8,9 +8,9 @@
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
-#include "platform/app.h"
-#include "platform/errors.h"
-#include "platform/prompts.h"
+#include "platform/base/app.h"
+#include "platform/windows/handlers.h"
+#include "platform/dialogs/prompts.h"
 
 namespace arvolt32 {
 namespace {

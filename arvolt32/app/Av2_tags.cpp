@@ -10,7 +10,7 @@
 #include "app/LineEnds.h"
 #include "app/Settings.h"
 #include "app/TagTables.h"
-#include "platform/tledit.h"
+#include "platform/controls/tledit.h"
 
 namespace arvolt32 {
 namespace {

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "platform/screenfit.h"
+#include "platform/windows/screenfit.h"
 
 namespace arvolt32 {
 

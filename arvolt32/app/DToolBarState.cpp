@@ -4,8 +4,8 @@
 
 #include "app/DToolBar.h"
 
-#include "platform/app.h"
-#include "platform/inifile.h"
+#include "platform/base/app.h"
+#include "platform/files/inifile.h"
 
 namespace arvolt32 {
 

@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include "platform/tledit.h"
+#include "platform/controls/tledit.h"
 
 namespace arvolt32 {
 

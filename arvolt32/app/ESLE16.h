@@ -3,7 +3,7 @@
 // line by line for the dialog and selects and replaces the words it finds there; TLEditSpellDlg checks an
 // editor control from its first line and puts the caret back where it was.
 
-#include "platform/spellcheck.h"
+#include "platform/spelling/spellcheck.h"
 
 namespace platform {
 class TLEdit;

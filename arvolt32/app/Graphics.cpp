@@ -2,7 +2,7 @@
 
 #include <QFontDatabase>
 
-#include "platform/vbcolor.h"
+#include "platform/base/vbcolor.h"
 
 namespace arvolt32 {
 

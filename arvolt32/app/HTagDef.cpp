@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QtEndian>
 
-#include "platform/textfile.h"
+#include "platform/files/textfile.h"
 
 namespace arvolt32 {
 namespace {

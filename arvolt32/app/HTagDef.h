@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 
 namespace arvolt32 {
 

@@ -11,7 +11,7 @@
 #include "app/FrameWindows.h"
 #include "app/PaintBox.h"
 #include "app/Settings.h"
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 #include "ui_H_charp.h"
 
 namespace arvolt32 {

@@ -10,12 +10,12 @@
 
 #include "app/FrameServices.h"
 #include "app/Settings.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
-#include "platform/help.h"
-#include "platform/modal.h"
-#include "platform/prompts.h"
-#include "platform/vbformat.h"
+#include "platform/dialogs/commondialogs.h"
+#include "platform/windows/handlers.h"
+#include "platform/help/help.h"
+#include "platform/dialogs/modal.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/base/vbformat.h"
 #include "ui_H_optns.h"
 
 namespace arvolt32 {

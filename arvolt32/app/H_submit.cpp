@@ -7,8 +7,8 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-#include "platform/errors.h"
-#include "platform/screenfit.h"
+#include "platform/windows/handlers.h"
+#include "platform/windows/screenfit.h"
 #include "ui_H_submit.h"
 
 namespace arvolt32 {

@@ -1,11 +1,11 @@
 #include "app/H_utils.h"
 
-#include "platform/dialogs.h"
+#include "platform/dialogs/commondialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/app.h"
+#include "platform/base/app.h"
 
 namespace arvolt32 {
 namespace {

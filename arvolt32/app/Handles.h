@@ -15,7 +15,7 @@
 #include <functional>
 
 #include "app/Graphics.h"
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 
 class QMenu;
 

@@ -1,7 +1,7 @@
 #include "app/LineEnds.h"
 
-#include "platform/plaintext.h"
-#include "platform/tledit.h"
+#include "platform/text/textdocument.h"
+#include "platform/controls/tledit.h"
 
 namespace arvolt32 {
 

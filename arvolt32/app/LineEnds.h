@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "platform/textcontrol.h"
+#include "platform/controls/textcontrol.h"
 
 namespace platform {
 class TLEdit;

@@ -8,7 +8,7 @@
 #include "app/AlignLayout.h"
 #include "app/DockSite.h"
 #include "app/PanelLines.h"
-#include "platform/inifile.h"
+#include "platform/files/inifile.h"
 
 namespace arvolt32 {
 

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "app/Graphics.h"
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 
 namespace arvolt32 {
 

@@ -4,10 +4,10 @@
 
 #include "app/FrameServices.h"
 #include "app/FrameWindows.h"
-#include "platform/app.h"
-#include "platform/help.h"
-#include "platform/modal.h"
-#include "platform/prompts.h"
+#include "platform/base/app.h"
+#include "platform/help/help.h"
+#include "platform/dialogs/modal.h"
+#include "platform/dialogs/prompts.h"
 #include "ui_Splash.h"
 
 namespace arvolt32 {

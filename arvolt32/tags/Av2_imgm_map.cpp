@@ -8,7 +8,7 @@
 
 #include "app/H_utils.h"
 #include "app/LineEnds.h"
-#include "platform/tledit.h"
+#include "platform/controls/tledit.h"
 #include "tags/Av2_imgm.h"
 #include "tags/AttributeText.h"
 #include "ui_Av2_imgm.h"

@@ -4,10 +4,10 @@
 #include <QStyle>
 
 #include "app/H_utils.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
-#include "platform/modal.h"
-#include "platform/prompts.h"
+#include "platform/dialogs/commondialogs.h"
+#include "platform/windows/handlers.h"
+#include "platform/dialogs/modal.h"
+#include "platform/dialogs/prompts.h"
 #include "tags/ChooserFolder.h"
 #include "tags/H_hrefb.h"
 #include "ui_Av2_imgp.h"

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/app.h"
-#include "platform/dialogs.h"
+#include "platform/base/app.h"
+#include "platform/dialogs/commondialogs.h"
 
 namespace arvolt32 {
 

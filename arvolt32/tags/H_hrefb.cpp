@@ -1,6 +1,6 @@
 #include "tags/H_hrefb.h"
 
-#include "platform/prompts.h"
+#include "platform/dialogs/prompts.h"
 #include "ui_H_hrefb.h"
 
 namespace arvolt32 {

@@ -6,8 +6,8 @@
 #include <QStatusTipEvent>
 
 #include "app/FrameServices.h"
-#include "platform/app.h"
-#include "platform/help.h"
+#include "platform/base/app.h"
+#include "platform/help/help.h"
 
 namespace arvolt32 {
 

@@ -13,9 +13,9 @@
 #include <QTextLayout>
 #include <cmath>
 
-#include "platform/errors.h"
-#include "platform/htmlview.h"
-#include "platform/prompts.h"
+#include "platform/windows/handlers.h"
+#include "platform/help/htmlview.h"
+#include "platform/dialogs/prompts.h"
 #include "tags/ChooserFolder.h"
 #include "ui_Imgdlg.h"
 

@@ -3,8 +3,8 @@
 #include <QDir>
 
 #include "app/H_utils.h"
-#include "platform/modal.h"
-#include "platform/prompts.h"
+#include "platform/dialogs/modal.h"
+#include "platform/dialogs/prompts.h"
 #include "tags/Imgdlg.h"
 
 namespace arvolt32 {

@@ -18,14 +18,14 @@
 #include "app/Settings.h"
 #include "dialogs.h"
 #include "fixture.h"
-#include "platform/dde.h"
-#include "platform/errors.h"
-#include "platform/inifile.h"
-#include "platform/testing/faults.h"
-#include "platform/testing/script.h"
-#include "platform/textfile.h"
-#include "platform/tledit.h"
-#include "platform/testing/user.h"
+#include "platform/ipc/dde.h"
+#include "platform/windows/handlers.h"
+#include "platform/files/inifile.h"
+#include "testing/faults.h"
+#include "testing/script.h"
+#include "platform/files/textfile.h"
+#include "platform/controls/tledit.h"
+#include "testing/user.h"
 
 namespace arvolt32 {
 namespace {

@@ -15,9 +15,9 @@
 #include <functional>
 
 #include "app/TagTables.h"
-#include "platform/filelists.h"
-#include "platform/testing/keys.h"
-#include "platform/testing/script.h"
+#include "platform/controls/filelists.h"
+#include "testing/keys.h"
+#include "testing/script.h"
 
 namespace arvolt32::testing {
 

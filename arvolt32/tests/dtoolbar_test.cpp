@@ -18,9 +18,9 @@
 #include "app/DToolBar.h"
 #include "app/H_utils.h"
 #include "fixture.h"
-#include "platform/inifile.h"
-#include "platform/testing/script.h"
-#include "platform/testing/user.h"
+#include "platform/files/inifile.h"
+#include "testing/script.h"
+#include "testing/user.h"
 
 namespace arvolt32 {
 namespace {

@@ -18,14 +18,14 @@
 #include "app/Av2_main.h"
 #include "dialogs.h"
 #include "fixture.h"
-#include "platform/testing/faults.h"
-#include "platform/testing/keys.h"
-#include "platform/testing/script.h"
-#include "platform/testing/windowcheck.h"
-#include "platform/textfile.h"
-#include "platform/tledit.h"
-#include "platform/testing/user.h"
-#include "platform/testing/textinside.h"
+#include "testing/faults.h"
+#include "testing/keys.h"
+#include "testing/script.h"
+#include "testing/windowcheck.h"
+#include "platform/files/textfile.h"
+#include "platform/controls/tledit.h"
+#include "testing/user.h"
+#include "testing/textinside.h"
 
 namespace arvolt32 {
 namespace {

@@ -30,14 +30,14 @@
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
 #include "app/H_utils.h"
-#include "platform/app.h"
-#include "platform/inifile.h"
-#include "platform/testing/keys.h"
-#include "platform/testing/program.h"
-#include "platform/testing/script.h"
-#include "platform/testing/user.h"
-#include "platform/tledit.h"
-#include "platform/testing/textinside.h"
+#include "platform/base/app.h"
+#include "platform/files/inifile.h"
+#include "testing/keys.h"
+#include "testing/program.h"
+#include "testing/script.h"
+#include "testing/user.h"
+#include "platform/controls/tledit.h"
+#include "testing/textinside.h"
 
 namespace arvolt32::testing {
 

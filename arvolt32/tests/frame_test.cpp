@@ -24,13 +24,13 @@
 #include "app/Av2_main.h"
 #include "app/H_utils.h"
 #include "fixture.h"
-#include "platform/inifile.h"
-#include "platform/testing/faults.h"
-#include "platform/testing/script.h"
-#include "platform/tledit.h"
+#include "platform/files/inifile.h"
+#include "testing/faults.h"
+#include "testing/script.h"
+#include "platform/controls/tledit.h"
 #include "app/PaintBox.h"
 #include "dialogs.h"
-#include "platform/testing/user.h"
+#include "testing/user.h"
 
 namespace arvolt32 {
 namespace {

@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "app/Ustrgrid.h"
-#include "platform/testing/keys.h"
-#include "platform/testing/script.h"
+#include "testing/keys.h"
+#include "testing/script.h"
 
 namespace arvolt32 {
 namespace {

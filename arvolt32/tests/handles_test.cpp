@@ -9,8 +9,8 @@
 
 #include "app/Graphics.h"
 #include "app/Handles.h"
-#include "platform/testing/keys.h"
-#include "platform/testing/script.h"
+#include "testing/keys.h"
+#include "testing/script.h"
 
 namespace arvolt32 {
 namespace {

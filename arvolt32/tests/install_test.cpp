@@ -11,9 +11,9 @@
 #include "app/Av2_inst.h"
 #include "app/Av2_main.h"
 #include "fixture.h"
-#include "platform/dde.h"
-#include "platform/testing/faults.h"
-#include "platform/testing/script.h"
+#include "platform/ipc/dde.h"
+#include "testing/faults.h"
+#include "testing/script.h"
 
 namespace arvolt32 {
 namespace {

@@ -10,11 +10,11 @@
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
 #include "fixture.h"
-#include "platform/printer.h"
-#include "platform/testing/faults.h"
-#include "platform/testing/pdf.h"
-#include "platform/testing/script.h"
-#include "platform/testing/user.h"
+#include "platform/print/printer.h"
+#include "testing/faults.h"
+#include "testing/pdf.h"
+#include "testing/script.h"
+#include "testing/user.h"
 
 namespace arvolt32 {
 namespace {

@@ -22,10 +22,10 @@
 #include "app/Settings.h"
 #include "dialogs.h"
 #include "fixture.h"
-#include "platform/inifile.h"
-#include "platform/testing/keys.h"
-#include "platform/testing/script.h"
-#include "platform/testing/user.h"
+#include "platform/files/inifile.h"
+#include "testing/keys.h"
+#include "testing/script.h"
+#include "testing/user.h"
 
 namespace arvolt32 {
 namespace {

@@ -25,13 +25,13 @@
 #include "app/PaintBox.h"
 #include "dialogs.h"
 #include "fixture.h"
-#include "platform/app.h"
-#include "platform/dde.h"
-#include "platform/testing/process.h"
-#include "platform/testing/faults.h"
-#include "platform/testing/script.h"
-#include "platform/textfile.h"
-#include "platform/tledit.h"
+#include "platform/base/app.h"
+#include "platform/ipc/dde.h"
+#include "testing/process.h"
+#include "testing/faults.h"
+#include "testing/script.h"
+#include "platform/files/textfile.h"
+#include "platform/controls/tledit.h"
 
 namespace arvolt32 {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "app/H_utils.h"
 #include "app/Settings.h"
-#include "platform/inifile.h"
-#include "platform/testing/faults.h"
-#include "platform/testing/script.h"
-#include "platform/textfile.h"
+#include "platform/files/inifile.h"
+#include "testing/faults.h"
+#include "testing/script.h"
+#include "platform/files/textfile.h"
 
 namespace arvolt32 {
 namespace {

@@ -10,10 +10,10 @@
 #include "app/Av2_main.h"
 #include "app/Splitter.h"
 #include "fixture.h"
-#include "platform/testing/keys.h"
-#include "platform/testing/script.h"
-#include "platform/filelists.h"
-#include "platform/testing/user.h"
+#include "testing/keys.h"
+#include "testing/script.h"
+#include "platform/controls/filelists.h"
+#include "testing/user.h"
 
 namespace arvolt32 {
 namespace {

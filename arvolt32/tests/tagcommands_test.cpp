@@ -20,10 +20,10 @@
 #include "app/Vtab.h"
 #include "dialogs.h"
 #include "fixture.h"
-#include "platform/testing/script.h"
-#include "platform/tledit.h"
-#include "platform/vbformat.h"
-#include "platform/testing/user.h"
+#include "testing/script.h"
+#include "platform/controls/tledit.h"
+#include "platform/base/vbformat.h"
+#include "testing/user.h"
 
 namespace arvolt32 {
 namespace {

@@ -19,11 +19,11 @@
 #include "app/HTagDef.h"
 #include "app/TabSet.h"
 #include "fixture.h"
-#include "platform/app.h"
-#include "platform/testing/keys.h"
-#include "platform/testing/script.h"
+#include "platform/base/app.h"
+#include "testing/keys.h"
+#include "testing/script.h"
 #include "app/PaintBox.h"
-#include "platform/testing/user.h"
+#include "testing/user.h"
 
 namespace arvolt32 {
 namespace {

@@ -3,8 +3,8 @@
 #include <QDir>
 
 #include "app/H_utils.h"
-#include "platform/app.h"
-#include "platform/testing/script.h"
+#include "platform/base/app.h"
+#include "testing/script.h"
 
 namespace arvolt32 {
 namespace {

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/filelists.h"
+#include "platform/controls/filelists.h"
 
 namespace dovrahtml {
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/twips.h"
+#include "platform/base/twips.h"
 
 namespace dovrahtml {
 

@@ -9,7 +9,7 @@
 #include "dialogs/DialogHost.h"
 #include "editor/Document.h"
 #include "editor/ProgramState.h"
-#include "platform/twips.h"
+#include "platform/base/twips.h"
 
 namespace dovrahtml {
 

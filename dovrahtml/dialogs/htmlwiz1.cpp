@@ -1,6 +1,6 @@
 #include "dialogs/htmlwiz1.h"
 
-#include "platform/twips.h"
+#include "platform/base/twips.h"
 
 namespace dovrahtml {
 

@@ -3,8 +3,8 @@
 #include <QFont>
 #include <QPushButton>
 
-#include "platform/errors.h"
-#include "platform/twips.h"
+#include "platform/windows/handlers.h"
+#include "platform/base/twips.h"
 
 namespace dovrahtml {
 

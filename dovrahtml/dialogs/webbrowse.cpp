@@ -8,9 +8,9 @@
 
 #include "dialogs/DialogHost.h"
 #include "editor/Document.h"
-#include "platform/errors.h"
-#include "platform/htmlview.h"
-#include "platform/twips.h"
+#include "platform/windows/handlers.h"
+#include "platform/help/htmlview.h"
+#include "platform/base/twips.h"
 
 namespace dovrahtml {
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "platform/richtextbox.h"
+#include "platform/controls/richtextbox.h"
 
 namespace dovrahtml {
 

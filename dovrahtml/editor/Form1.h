@@ -17,9 +17,9 @@
 
 #include "dialogs/DialogHost.h"
 #include "editor/Document.h"
-#include "platform/commondialog.h"
-#include "platform/richtextbox.h"
-#include "platform/textfile.h"
+#include "platform/controls/commondialog.h"
+#include "platform/controls/richtextbox.h"
+#include "platform/files/textfile.h"
 
 class QAction;
 class QKeyEvent;

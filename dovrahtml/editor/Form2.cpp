@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "editor/ProgramState.h"
-#include "platform/twips.h"
+#include "platform/base/twips.h"
 #include "ui_Form2.h"
 
 namespace dovrahtml {

@@ -1,8 +1,8 @@
 #include "editor/SettingsStore.h"
 
 #include "editor/ProgramState.h"
-#include "platform/app.h"
-#include "platform/settings.h"
+#include "platform/base/app.h"
+#include "platform/files/settings.h"
 
 namespace dovrahtml {
 

@@ -4,7 +4,7 @@
 #include "editor/Form2.h"
 #include "editor/ReadyMadeText.h"
 #include "editor/SettingsStore.h"
-#include "platform/app.h"
+#include "platform/base/app.h"
 
 namespace dovrahtml {
 

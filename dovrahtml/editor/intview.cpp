@@ -7,9 +7,9 @@
 #include <QToolBar>
 
 #include "editor/ProgramState.h"
-#include "platform/errors.h"
-#include "platform/previewview.h"
-#include "platform/prompts.h"
+#include "platform/windows/handlers.h"
+#include "platform/preview/previewview.h"
+#include "platform/dialogs/prompts.h"
 #include "ui_intview.h"
 
 namespace dovrahtml {

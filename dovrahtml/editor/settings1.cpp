@@ -2,8 +2,8 @@
 
 #include "editor/Document.h"
 #include "editor/ProgramState.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
+#include "platform/dialogs/commondialogs.h"
+#include "platform/windows/handlers.h"
 #include "ui_settings1.h"
 
 namespace dovrahtml {

@@ -22,12 +22,12 @@
 
 #include "editor/Form1.h"
 #include "editor/StartupModule.h"
-#include "platform/richtextbox.h"
-#include "platform/settings.h"
-#include "platform/testing/keys.h"
-#include "platform/testing/program.h"
-#include "platform/testing/script.h"
-#include "platform/testing/user.h"
+#include "platform/controls/richtextbox.h"
+#include "platform/files/settings.h"
+#include "testing/keys.h"
+#include "testing/program.h"
+#include "testing/script.h"
+#include "testing/user.h"
 
 namespace dovrahtml::testing {
 

@@ -12,7 +12,7 @@
 
 #include "DovrahFixture.h"
 #include "dialogs/color1.h"
-#include "platform/clipboard.h"
+#include "platform/ipc/clipboard.h"
 
 namespace dovrahtml::testing {
 namespace {

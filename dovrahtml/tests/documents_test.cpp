@@ -15,12 +15,12 @@
 
 #include "DovrahFixture.h"
 #include "editor/ReadyMadeText.h"
-#include "platform/plaintext.h"
-#include "platform/rtf.h"
-#include "platform/clipboard.h"
-#include "platform/textfile.h"
-#include "platform/twips.h"
-#include "platform/testing/faults.h"
+#include "platform/text/textdocument.h"
+#include "platform/text/rtf.h"
+#include "platform/ipc/clipboard.h"
+#include "platform/files/textfile.h"
+#include "platform/base/twips.h"
+#include "testing/faults.h"
 
 namespace dovrahtml::testing {
 namespace {

@@ -20,12 +20,12 @@
 #include <QtTest/QTest>
 
 #include "DovrahFixture.h"
-#include "platform/clipboard.h"
-#include "platform/printer.h"
-#include "platform/testing/pdf.h"
-#include "platform/textfile.h"
-#include "platform/testing/faults.h"
-#include "platform/testing/textinside.h"
+#include "platform/ipc/clipboard.h"
+#include "platform/print/printer.h"
+#include "testing/pdf.h"
+#include "platform/files/textfile.h"
+#include "testing/faults.h"
+#include "testing/textinside.h"
 
 namespace dovrahtml::testing {
 namespace {

@@ -1,4 +1,4 @@
-// Every window of the program as the user sees it (platform/testing/looks.h), and the toolbar's
+// Every window of the program as the user sees it (testing/looks.h), and the toolbar's
 // pictures.
 
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "DovrahFixture.h"
-#include "platform/testing/looks.h"
+#include "testing/looks.h"
 
 namespace dovrahtml::testing {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "DovrahFixture.h"
 #include "editor/ReadyMadeText.h"
-#include "platform/testing/faults.h"
+#include "testing/faults.h"
 
 namespace dovrahtml::testing {
 namespace {

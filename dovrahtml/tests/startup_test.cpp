@@ -7,8 +7,8 @@
 
 #include "DovrahFixture.h"
 #include "editor/ReadyMadeText.h"
-#include "platform/app.h"
-#include "platform/testing/script.h"
+#include "platform/base/app.h"
+#include "testing/script.h"
 
 namespace dovrahtml::testing {
 namespace {

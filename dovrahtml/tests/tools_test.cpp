@@ -23,9 +23,9 @@
 
 #include "DovrahFixture.h"
 #include "dialogs/FolderLists.h"
-#include "platform/filelists.h"
-#include "platform/htmlview.h"
-#include "platform/testing/faults.h"
+#include "platform/controls/filelists.h"
+#include "platform/help/htmlview.h"
+#include "testing/faults.h"
 
 namespace dovrahtml::testing {
 namespace {

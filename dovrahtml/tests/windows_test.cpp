@@ -10,9 +10,9 @@
 #include <QToolBar>
 
 #include "DovrahFixture.h"
-#include "platform/clipboard.h"
-#include "platform/previewview.h"
-#include "platform/testing/preview.h"
+#include "platform/ipc/clipboard.h"
+#include "platform/preview/previewview.h"
+#include "testing/preview.h"
 
 namespace dovrahtml::testing {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "DovrahFixture.h"
 #include "dialogs/color1.h"
-#include "platform/textfile.h"
-#include "platform/testing/faults.h"
+#include "platform/files/textfile.h"
+#include "testing/faults.h"
 
 namespace dovrahtml::testing {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "cleaner.h"
 #include "platform/tests/longtext.h"
-#include "platform/testing/textinside.h"
+#include "testing/textinside.h"
 
 namespace nimbrel::testing {
 namespace {

@@ -12,11 +12,11 @@
 #include <sys/stat.h>
 
 #include "nimbrel.h"
-#include "platform/clipboard.h"
-#include "platform/prompts.h"
-#include "platform/settings.h"
-#include "platform/textfile.h"
-#include "platform/testing/faults.h"
+#include "platform/ipc/clipboard.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/files/settings.h"
+#include "platform/files/textfile.h"
+#include "testing/faults.h"
 
 namespace nimbrel::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QTextBlock>
 
-#include "platform/testing/textinside.h"
+#include "testing/textinside.h"
 
 namespace nimbrel::testing {
 namespace {

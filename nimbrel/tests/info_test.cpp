@@ -10,9 +10,9 @@
 
 #include "Form6.h"
 #include "fileinfo.h"
-#include "platform/app.h"
-#include "platform/help.h"
-#include "platform/helpwindow.h"
+#include "platform/base/app.h"
+#include "platform/help/help.h"
+#include "platform/help/helpwindow.h"
 
 namespace nimbrel::testing {
 namespace {

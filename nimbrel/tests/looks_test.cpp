@@ -1,4 +1,4 @@
-// Every window of the program as the user sees it (platform/testing/looks.h).
+// Every window of the program as the user sees it (testing/looks.h).
 
 #include <QLabel>
 #include <QListWidget>
@@ -9,7 +9,7 @@
 #include "fixture.h"
 #include "frmPageSetup.h"
 #include "frmTime.h"
-#include "platform/testing/looks.h"
+#include "testing/looks.h"
 
 namespace nimbrel::testing {
 namespace {

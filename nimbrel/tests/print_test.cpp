@@ -11,10 +11,10 @@
 #include <QTimer>
 
 #include "pagesetup.h"
-#include "platform/printer.h"
-#include "platform/settings.h"
-#include "platform/testing/faults.h"
-#include "platform/testing/pdf.h"
+#include "platform/print/printer.h"
+#include "platform/files/settings.h"
+#include "testing/faults.h"
+#include "testing/pdf.h"
 #include "printing.h"
 
 namespace nimbrel::testing {

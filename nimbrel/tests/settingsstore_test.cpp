@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "nimbrel.h"
-#include "platform/settings.h"
-#include "platform/testing/faults.h"
+#include "platform/files/settings.h"
+#include "testing/faults.h"
 
 namespace nimbrel::testing {
 namespace {

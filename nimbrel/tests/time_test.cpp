@@ -6,7 +6,7 @@
 #include <QListWidget>
 
 #include "frmTime.h"
-#include "platform/settings.h"
+#include "platform/files/settings.h"
 
 namespace nimbrel::testing {
 namespace {

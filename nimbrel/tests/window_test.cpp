@@ -12,9 +12,9 @@
 #include <QToolButton>
 #include <functional>
 
-#include "platform/clipboard.h"
-#include "platform/settings.h"
-#include "platform/twips.h"
+#include "platform/ipc/clipboard.h"
+#include "platform/files/settings.h"
+#include "platform/base/twips.h"
 
 namespace nimbrel::testing {
 namespace {

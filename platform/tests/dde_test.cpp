@@ -20,9 +20,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "platform/dde.h"
-#include "platform/testing/process.h"
-#include "platform/testing/script.h"
+#include "platform/ipc/dde.h"
+#include "testing/process.h"
+#include "testing/script.h"
 
 namespace platform {
 namespace {

@@ -20,10 +20,11 @@
 #include <QTreeView>
 #include <functional>
 
-#include "platform/dialogs.h"
-#include "platform/printer.h"
-#include "platform/testing/pdf.h"
-#include "platform/testing/script.h"
+#include "platform/dialogs/commondialogs.h"
+#include "platform/print/printer.h"
+#include "platform/files/settings.h"
+#include "testing/pdf.h"
+#include "testing/script.h"
 
 namespace platform {
 namespace {

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <unistd.h>
 
-#include "platform/filelists.h"
-#include "platform/testing/script.h"
+#include "platform/controls/filelists.h"
+#include "testing/script.h"
 
 namespace platform {
 namespace {

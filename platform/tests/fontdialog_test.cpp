@@ -14,11 +14,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "platform/dialogs.h"
-#include "platform/fontdialog.h"
-#include "platform/testing/keys.h"
-#include "platform/testing/script.h"
-#include "platform/testing/windowcheck.h"
+#include "platform/dialogs/commondialogs.h"
+#include "platform/dialogs/fontdialog.h"
+#include "testing/keys.h"
+#include "testing/script.h"
+#include "testing/windowcheck.h"
 
 namespace platform {
 namespace {

@@ -11,11 +11,11 @@
 #include <QTest>
 #include <QWidget>
 
-#include "platform/formplacement.h"
-#include "platform/inifile.h"
-#include "platform/testing/faults.h"
-#include "platform/testing/script.h"
-#include "platform/textfile.h"
+#include "platform/windows/formplacement.h"
+#include "platform/files/inifile.h"
+#include "testing/faults.h"
+#include "testing/script.h"
+#include "platform/files/textfile.h"
 
 namespace platform {
 namespace {

@@ -8,10 +8,10 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
-#include "platform/help.h"
-#include "platform/helpwindow.h"
-#include "platform/testing/script.h"
-#include "platform/testing/windowcheck.h"
+#include "platform/help/help.h"
+#include "platform/help/helpwindow.h"
+#include "testing/script.h"
+#include "testing/windowcheck.h"
 
 
 namespace platform {

@@ -15,10 +15,10 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-#include "platform/htmlview.h"
-#include "platform/printer.h"
-#include "platform/testing/pdf.h"
-#include "platform/testing/script.h"
+#include "platform/help/htmlview.h"
+#include "platform/print/printer.h"
+#include "testing/pdf.h"
+#include "testing/script.h"
 
 
 namespace platform {

@@ -10,13 +10,13 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/errors.h"
-#include "platform/inifile.h"
-#include "platform/prompts.h"
-#include "platform/settings.h"
-#include "platform/testing/faults.h"
-#include "platform/testing/script.h"
-#include "platform/textfile.h"
+#include "platform/windows/handlers.h"
+#include "platform/files/inifile.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/files/settings.h"
+#include "testing/faults.h"
+#include "testing/script.h"
+#include "platform/files/textfile.h"
 
 namespace platform {
 namespace {

@@ -5,8 +5,8 @@
 #include <QUrl>
 #include <map>
 
-#include "platform/launcher.h"
-#include "platform/testing/script.h"
+#include "platform/ipc/launcher.h"
+#include "testing/script.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // Texts with lines of tens of thousands of characters (minified pages, form posts), which the text
-// controls hold split for the screen (plaintext.h), and what the tests ask of them.
+// controls hold split for the screen (text/textdocument.h), and what the tests ask of them.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/plaintext.h"
+#include "platform/text/textdocument.h"
 
 namespace platform::testing {
 

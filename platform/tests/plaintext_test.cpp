@@ -5,10 +5,11 @@
 #include <QTextDocument>
 #include <vector>
 
-#include "platform/plaintext.h"
-#include "platform/testing/script.h"
+#include "platform/text/textdocument.h"
+#include "testing/script.h"
 #include "platform/tests/longtext.h"
-#include "platform/textfile.h"
+#include "platform/files/textfile.h"
+#include "platform/text/textload.h"
 
 namespace platform {
 namespace {
@@ -279,8 +280,9 @@ TEST(PlainText, AFilePutInPieceByPieceIsTheFileWhole) {
       TextDocument doc;
       doc.setText(QStringLiteral("old\r\ntext"));
       TextEncoding found{};
-      const std::unique_ptr<TextLoad> load = TextLoad::ofFile(doc, path, {}, {}, &found, nullptr);
-      ASSERT_TRUE(load) << c.name;
+      ByteChunks bytes;
+      ASSERT_TRUE(readFileChunks(path, bytes)) << c.name;
+      const std::unique_ptr<TextLoad> load = TextLoad::ofBytes(doc, std::move(bytes), {}, {}, &found);
       EXPECT_EQ(found, whole) << c.name;
       while (!load->putIn(piece)) {
       }
@@ -289,17 +291,6 @@ TEST(PlainText, AFilePutInPieceByPieceIsTheFileWhole) {
       EXPECT_EQ(doc.toExternalPosition(doc.characterCount() - 1), expected.size()) << c.name;
     }
   }
-}
-
-// A file that cannot be read leaves the document as it was.
-TEST(PlainText, AFileThatCannotBeReadLeavesTheText) {
-  TextDocument doc;
-  doc.setText(QStringLiteral("kept\nas it was"));
-  QString error;
-  EXPECT_FALSE(TextLoad::ofFile(doc, testing::scratchFile(QStringLiteral("gone"), "") + QStringLiteral(".none"), {}, {},
-                                nullptr, &error));
-  EXPECT_FALSE(error.isEmpty());
-  EXPECT_EQ(doc.textWithLineEnds(), QStringLiteral("kept\nas it was"));
 }
 
 }  // namespace

@@ -20,12 +20,12 @@
 #include <memory>
 #include <unistd.h>
 
-#include "platform/previewview.h"
-#include "platform/printer.h"
-#include "platform/testing/pdf.h"
-#include "platform/testing/preview.h"
-#include "platform/testing/process.h"
-#include "platform/testing/script.h"
+#include "platform/preview/previewview.h"
+#include "platform/print/printer.h"
+#include "testing/pdf.h"
+#include "testing/preview.h"
+#include "testing/process.h"
+#include "testing/script.h"
 
 namespace platform {
 namespace {

@@ -13,13 +13,13 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "platform/printer.h"
-#include "platform/richtextbox.h"
-#include "platform/testing/faults.h"
-#include "platform/testing/pdf.h"
-#include "platform/testing/script.h"
-#include "platform/textbox.h"
-#include "platform/tledit.h"
+#include "platform/print/printer.h"
+#include "platform/controls/richtextbox.h"
+#include "testing/faults.h"
+#include "testing/pdf.h"
+#include "testing/script.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/tledit.h"
 
 
 namespace platform {

@@ -9,14 +9,14 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "platform/app.h"
-#include "platform/errors.h"
-#include "platform/memstatus.h"
-#include "platform/modal.h"
-#include "platform/prompts.h"
-#include "platform/testing/keys.h"
-#include "platform/testing/script.h"
-#include "platform/testing/windowcheck.h"
+#include "platform/base/app.h"
+#include "platform/windows/handlers.h"
+#include "platform/base/memstatus.h"
+#include "platform/dialogs/modal.h"
+#include "platform/dialogs/prompts.h"
+#include "testing/keys.h"
+#include "testing/script.h"
+#include "testing/windowcheck.h"
 
 namespace platform {
 namespace {

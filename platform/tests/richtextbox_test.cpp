@@ -10,18 +10,18 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "platform/plaintext.h"
-#include "platform/printer.h"
-#include "platform/richtextbox.h"
-#include "platform/testing/textinside.h"
-#include "platform/rtf.h"
-#include "platform/testing/pdf.h"
-#include "platform/testing/faults.h"
-#include "platform/testing/keys.h"
-#include "platform/testing/script.h"
-#include "platform/testing/windowcheck.h"
+#include "platform/text/textdocument.h"
+#include "platform/print/printer.h"
+#include "platform/controls/richtextbox.h"
+#include "testing/textinside.h"
+#include "platform/text/rtf.h"
+#include "testing/pdf.h"
+#include "testing/faults.h"
+#include "testing/keys.h"
+#include "testing/script.h"
+#include "testing/windowcheck.h"
 #include "platform/tests/longtext.h"
-#include "platform/textfile.h"
+#include "platform/files/textfile.h"
 
 namespace platform {
 namespace {

@@ -5,8 +5,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
-#include "platform/plaintext.h"
-#include "platform/rtf.h"
+#include "platform/text/textdocument.h"
+#include "platform/text/rtf.h"
 
 namespace platform {
 namespace {

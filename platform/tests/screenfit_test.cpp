@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "platform/screenfit.h"
-#include "platform/testing/script.h"
+#include "platform/windows/screenfit.h"
+#include "testing/script.h"
 
 namespace platform {
 namespace {

@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "platform/app.h"
-#include "platform/prompts.h"
-#include "platform/spellcheck.h"
-#include "platform/testing/faults.h"
-#include "platform/testing/script.h"
-#include "platform/testing/user.h"
-#include "platform/textfile.h"
+#include "platform/base/app.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/spelling/spellcheck.h"
+#include "testing/faults.h"
+#include "testing/script.h"
+#include "testing/user.h"
+#include "platform/files/textfile.h"
 
 namespace platform {
 namespace {

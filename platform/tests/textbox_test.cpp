@@ -2,7 +2,7 @@
 
 #include <QSignalSpy>
 
-#include "platform/textbox.h"
+#include "platform/controls/textbox.h"
 
 namespace platform {
 namespace {

@@ -21,16 +21,16 @@
 #include <random>
 #include <memory>
 
-#include "platform/clipboard.h"
-#include "platform/plaintext.h"
-#include "platform/richtextbox.h"
-#include "platform/testing/keys.h"
-#include "platform/testing/script.h"
-#include "platform/testing/textinside.h"
+#include "platform/ipc/clipboard.h"
+#include "platform/text/textdocument.h"
+#include "platform/controls/richtextbox.h"
+#include "testing/keys.h"
+#include "testing/script.h"
+#include "testing/textinside.h"
 #include "platform/tests/longtext.h"
-#include "platform/textbox.h"
-#include "platform/textfile.h"
-#include "platform/tledit.h"
+#include "platform/controls/textbox.h"
+#include "platform/files/textfile.h"
+#include "platform/controls/tledit.h"
 
 namespace platform {
 namespace {
@@ -417,6 +417,15 @@ TYPED_TEST(TextControls, ReadOnlyStopsTheUserButNotTheProgram) {
   EXPECT_EQ(this->text(), "abc\r\n");
   TestFixture::F::insert(control, "set\n");
   EXPECT_EQ(this->text(), "aset\r\nbc\r\n");
+}
+
+// A file that cannot be read (none of that name, a folder) leaves the text as it was.
+TYPED_TEST(TextControls, AFileThatCannotBeReadLeavesTheText) {
+  auto& control = this->shown(QByteArray("kept\r\nas it was"));
+  for (const QString& path : {testing::folders().scratch + QStringLiteral("/missing.htm"), testing::folders().scratch}) {
+    EXPECT_FALSE(TestFixture::F::load(control, path)) << path.toStdString();
+    EXPECT_EQ(this->text(), QStringLiteral("kept\r\nas it was")) << path.toStdString();
+  }
 }
 
 // --- long lines split for the screen ---

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include "platform/testing/script.h"
-#include "platform/testing/windowcheck.h"
+#include "testing/script.h"
+#include "testing/windowcheck.h"
 
 namespace platform::testing {
 namespace {

@@ -12,15 +12,15 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "platform/clipboard.h"
-#include "platform/printer.h"
-#include "platform/testing/faults.h"
-#include "platform/testing/keys.h"
-#include "platform/testing/script.h"
+#include "platform/ipc/clipboard.h"
+#include "platform/print/printer.h"
+#include "testing/faults.h"
+#include "testing/keys.h"
+#include "testing/script.h"
 #include "platform/tests/longtext.h"
-#include "platform/textfile.h"
-#include "platform/testing/textinside.h"
-#include "platform/tledit.h"
+#include "platform/files/textfile.h"
+#include "testing/textinside.h"
+#include "platform/controls/tledit.h"
 
 namespace platform {
 namespace {

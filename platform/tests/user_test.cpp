@@ -1,4 +1,4 @@
-// The test kit's mouse on menus and buttons (platform/testing/user.h).
+// The test kit's mouse on menus and buttons (testing/user.h).
 
 #include <QDialog>
 #include <QMainWindow>
@@ -9,9 +9,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "platform/testing/program.h"
-#include "platform/testing/script.h"
-#include "platform/testing/user.h"
+#include "testing/program.h"
+#include "testing/script.h"
+#include "testing/user.h"
 
 namespace platform::testing {
 namespace {

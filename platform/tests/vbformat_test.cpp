@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/vbformat.h"
+#include "platform/base/vbformat.h"
 
 
 namespace platform {

@@ -30,8 +30,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "platform/testing/script.h"
-#include "platform/testing/windowcheck.h"
+#include "testing/script.h"
+#include "testing/windowcheck.h"
 
 namespace platform::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "platform/dde.h"
+#include "platform/ipc/dde.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QLabel>
 
-#include "platform/errors.h"
-#include "platform/vbformat.h"
+#include "platform/windows/handlers.h"
+#include "platform/base/vbformat.h"
 
 namespace tessaly {
 namespace {

@@ -12,7 +12,7 @@
 #include "editor/FrameWindow.h"
 #include "editor/Globals.h"
 #include "editor/TagText.h"
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 
 namespace tessaly {
 

@@ -3,7 +3,7 @@
 #include <QRadioButton>
 
 #include "dialogs/Choosers.h"
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 #include "ui_frmFrames.h"
 
 namespace tessaly {

@@ -1,6 +1,6 @@
 #include "dialogs/frmLists.h"
 
-#include "platform/vbformat.h"
+#include "platform/base/vbformat.h"
 #include "ui_frmLists.h"
 
 namespace tessaly {

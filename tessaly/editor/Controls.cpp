@@ -1,6 +1,6 @@
 #include "editor/Controls.h"
 
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 
 namespace tessaly {
 

@@ -2,8 +2,8 @@
 // The outside controls the windows of tessaly are built on: the rich-text edit control of every child
 // window and the common dialog control.
 
-#include "platform/commondialog.h"
-#include "platform/richtextbox.h"
+#include "platform/controls/commondialog.h"
+#include "platform/controls/richtextbox.h"
 
 namespace tessaly {
 

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "editor/Controls.h"
-#include "platform/textfile.h"
+#include "platform/files/textfile.h"
 
 namespace tessaly {
 

@@ -2,7 +2,7 @@
 
 #include "editor/DocumentWindow.h"
 #include "editor/FrameWindow.h"
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 
 namespace tessaly {
 

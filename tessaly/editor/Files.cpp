@@ -10,10 +10,10 @@
 #include "editor/TagColoring.h"
 #include "editor/Toolbars.h"
 #include "editor/WaitCursor.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
-#include "platform/prompts.h"
-#include "platform/textfile.h"
+#include "platform/dialogs/commondialogs.h"
+#include "platform/windows/handlers.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/files/textfile.h"
 
 namespace tessaly {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QAction>
 
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 
 namespace tessaly {
 

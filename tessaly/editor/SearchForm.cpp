@@ -7,7 +7,7 @@
 
 #include "editor/FrameWindow.h"
 #include "editor/Search.h"
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 
 namespace tessaly {
 

@@ -1,7 +1,7 @@
 #include "editor/Settings.h"
 
-#include "platform/settings.h"
-#include "platform/vbcolor.h"
+#include "platform/files/settings.h"
+#include "platform/base/vbcolor.h"
 
 namespace tessaly {
 

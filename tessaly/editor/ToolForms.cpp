@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 
 namespace tessaly {
 namespace {

@@ -6,9 +6,9 @@
 #include "editor/FrameWindow.h"
 #include "editor/Globals.h"
 #include "editor/ToolForms.h"
-#include "platform/app.h"
-#include "platform/errors.h"
-#include "platform/prompts.h"
+#include "platform/base/app.h"
+#include "platform/windows/handlers.h"
+#include "platform/dialogs/prompts.h"
 #include "ui_frmAbout.h"
 
 namespace tessaly {

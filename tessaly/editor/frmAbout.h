@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "editor/ToolForms.h"
-#include "platform/memstatus.h"
+#include "platform/base/memstatus.h"
 
 class QLabel;
 class QPushButton;

@@ -19,12 +19,12 @@
 #include "editor/Search.h"
 #include "editor/Settings.h"
 #include "editor/Toolbars.h"
-#include "platform/app.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
-#include "platform/screenfit.h"
-#include "platform/settings.h"
-#include "platform/twips.h"
+#include "platform/base/app.h"
+#include "platform/dialogs/commondialogs.h"
+#include "platform/windows/handlers.h"
+#include "platform/windows/screenfit.h"
+#include "platform/files/settings.h"
+#include "platform/base/twips.h"
 #include "ui_frmMDI.h"
 
 namespace tessaly {

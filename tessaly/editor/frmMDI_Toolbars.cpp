@@ -14,7 +14,7 @@
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "editor/frmReplace.h"
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 #include "ui_frmMDI.h"
 
 // The button pictures are resources of this library.

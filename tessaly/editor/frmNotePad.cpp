@@ -20,9 +20,9 @@
 #include "editor/frmAbout.h"
 #include "editor/frmFind.h"
 #include "editor/frmReplace.h"
-#include "platform/errors.h"
-#include "platform/prompts.h"
-#include "platform/twips.h"
+#include "platform/windows/handlers.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/base/twips.h"
 #include "ui_frmNotePad.h"
 
 namespace tessaly {

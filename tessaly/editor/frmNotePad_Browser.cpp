@@ -5,7 +5,7 @@
 #include "editor/Preview.h"
 #include "editor/Settings.h"
 #include "editor/frmNotePad.h"
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 #include "ui_frmNotePad.h"
 
 namespace tessaly {

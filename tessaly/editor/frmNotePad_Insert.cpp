@@ -8,7 +8,7 @@
 #include "editor/MenuBinding.h"
 #include "editor/TagText.h"
 #include "editor/frmNotePad.h"
-#include "platform/vbformat.h"
+#include "platform/base/vbformat.h"
 #include "ui_frmNotePad.h"
 
 namespace tessaly {

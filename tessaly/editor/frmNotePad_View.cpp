@@ -8,7 +8,7 @@
 #include "editor/FrameWindow.h"
 #include "editor/Toolbars.h"
 #include "editor/frmNotePad.h"
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 #include "ui_frmNotePad.h"
 
 namespace tessaly {

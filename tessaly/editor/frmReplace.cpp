@@ -6,7 +6,7 @@
 #include "editor/FrameWindow.h"
 #include "editor/Search.h"
 #include "editor/ToolForms.h"
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 #include "ui_frmReplace.h"
 
 namespace tessaly {

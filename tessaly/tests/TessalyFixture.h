@@ -18,11 +18,11 @@
 #include "editor/Toolbars.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
-#include "platform/settings.h"
-#include "platform/testing/keys.h"
-#include "platform/testing/program.h"
-#include "platform/testing/user.h"
-#include "platform/testing/script.h"
+#include "platform/files/settings.h"
+#include "testing/keys.h"
+#include "testing/program.h"
+#include "testing/user.h"
+#include "testing/script.h"
 
 namespace tessaly::testing {
 

@@ -6,8 +6,8 @@
 #include "TessalyFixture.h"
 #include "editor/ToolForms.h"
 #include "editor/frmAbout.h"
-#include "platform/testing/faults.h"
-#include "platform/testing/user.h"
+#include "testing/faults.h"
+#include "testing/user.h"
 
 namespace tessaly::testing {
 namespace {

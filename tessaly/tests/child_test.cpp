@@ -7,8 +7,8 @@
 #include "editor/Files.h"
 #include "editor/Globals.h"
 #include "editor/TagColoring.h"
-#include "platform/textfile.h"
-#include "platform/testing/faults.h"
+#include "platform/files/textfile.h"
+#include "testing/faults.h"
 
 namespace tessaly::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include "editor/EditCommands.h"
 #include "editor/Files.h"
 #include "editor/Search.h"
-#include "platform/clipboard.h"
-#include "platform/testing/user.h"
+#include "platform/ipc/clipboard.h"
+#include "testing/user.h"
 
 namespace tessaly::testing {
 namespace {

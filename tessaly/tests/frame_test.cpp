@@ -12,9 +12,9 @@
 #include "editor/Files.h"
 #include "editor/Search.h"
 #include "editor/ToolForms.h"
-#include "platform/app.h"
-#include "platform/testing/faults.h"
-#include "platform/testing/user.h"
+#include "platform/base/app.h"
+#include "testing/faults.h"
+#include "testing/user.h"
 
 namespace tessaly::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "TessalyFixture.h"
 #include "editor/Globals.h"
-#include "platform/vbformat.h"
+#include "platform/base/vbformat.h"
 
 namespace tessaly::testing {
 namespace {

@@ -1,4 +1,4 @@
-// Every window of the program as the user sees it (platform/testing/looks.h).
+// Every window of the program as the user sees it (testing/looks.h).
 
 #include "TessalyFixture.h"
 #include "dialogs/TagDialogs.h"
@@ -6,7 +6,7 @@
 #include "editor/frmAbout.h"
 #include "editor/frmFind.h"
 #include "editor/frmReplace.h"
-#include "platform/testing/looks.h"
+#include "testing/looks.h"
 
 namespace tessaly::testing {
 namespace {

@@ -1,7 +1,7 @@
 // The child's Options, Window Font and the choosers it and the Browser menu use.
 #include "TessalyFixture.h"
 #include "dialogs/Choosers.h"
-#include "platform/vbcolor.h"
+#include "platform/base/vbcolor.h"
 
 namespace tessaly::testing {
 namespace {

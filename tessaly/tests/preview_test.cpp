@@ -4,8 +4,8 @@
 #include "dialogs/Choosers.h"
 #include "editor/Files.h"
 #include "editor/Preview.h"
-#include "platform/textfile.h"
-#include "platform/testing/faults.h"
+#include "platform/files/textfile.h"
+#include "testing/faults.h"
 
 namespace tessaly::testing {
 namespace {

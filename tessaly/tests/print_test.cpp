@@ -5,9 +5,9 @@
 
 #include "TessalyFixture.h"
 #include "editor/EditCommands.h"
-#include "platform/printer.h"
-#include "platform/testing/faults.h"
-#include "platform/testing/pdf.h"
+#include "platform/print/printer.h"
+#include "testing/faults.h"
+#include "testing/pdf.h"
 
 namespace tessaly::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include "editor/ToolForms.h"
 #include "editor/frmFind.h"
 #include "editor/frmReplace.h"
-#include "platform/testing/windowcheck.h"
+#include "testing/windowcheck.h"
 
 namespace tessaly::testing {
 namespace {

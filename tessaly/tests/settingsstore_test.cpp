@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "TessalyFixture.h"
-#include "platform/testing/faults.h"
+#include "testing/faults.h"
 
 namespace tessaly::testing {
 namespace {

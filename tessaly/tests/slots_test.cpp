@@ -3,7 +3,7 @@
 
 #include "TessalyFixture.h"
 #include "editor/ToolForms.h"
-#include "platform/errors.h"
+#include "platform/windows/handlers.h"
 
 namespace tessaly::testing {
 namespace {

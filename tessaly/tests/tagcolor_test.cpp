@@ -3,10 +3,10 @@
 #include "TessalyFixture.h"
 #include "editor/Files.h"
 #include "editor/TagColoring.h"
-#include "platform/plaintext.h"
-#include "platform/testing/textinside.h"
-#include "platform/testing/user.h"
-#include "platform/vbcolor.h"
+#include "platform/text/textdocument.h"
+#include "testing/textinside.h"
+#include "testing/user.h"
+#include "platform/base/vbcolor.h"
 #include <QTextBlock>
 #include <QTextFragment>
 

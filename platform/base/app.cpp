@@ -1,0 +1,68 @@
+#include "platform/base/app.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <csignal>
+
+#include "platform/base/textroom.h"
+
+namespace platform {
+namespace {
+
+// A write past the file size limit (RLIMIT_FSIZE) fails with EFBIG, which the writers report like any
+// other refused write, instead of ending the program with all its unsaved work and leaving a part-written
+// file behind. Set when the application object is made, before any window or file exists.
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+Q_COREAPP_STARTUP_FUNCTION(ignoreFileSizeSignal)
+
+// Every window gives its texts the room this machine's fonts need (textroom.h).
+Q_COREAPP_STARTUP_FUNCTION(makeRoomForTextsOnShow)
+
+QString& folderOverride() {
+  static QString folder;
+  return folder;
+}
+QString& title() {
+  static QString t;
+  return t;
+}
+}  // namespace
+
+QString programFolder() {
+  if (!folderOverride().isEmpty()) return folderOverride();
+  return QCoreApplication::applicationDirPath();
+}
+
+void setProgramFolder(const QString& folder) { folderOverride() = folder; }
+
+QString programFileName() {
+  return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+QString appTitle() {
+  if (!title().isEmpty()) return title();
+  return QCoreApplication::applicationName();
+}
+
+void setAppTitle(const QString& t) { title() = t; }
+
+QString besideProgram(const QString& fileName) {
+  return QDir(programFolder()).filePath(fileName);
+}
+
+void askBeforeSessionEnds(QObject* context, std::function<bool()> endSession) {
+  // The toolkit closes no window at the session's end: the unsaved work would go with the program.
+  QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, context,
+                   [endSession = std::move(endSession)](QSessionManager& manager) {
+                     if (!manager.allowsInteraction()) return;
+                     // A Cancel goes to the session with the end of this program's questions; a
+                     // going session lets the other programs ask while this one ends.
+                     if (endSession()) manager.release();
+                     else manager.cancel();
+                   });
+}
+
+}  // namespace platform

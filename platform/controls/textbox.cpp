@@ -1,0 +1,91 @@
+#include "platform/controls/textbox.h"
+
+#include <QTextBlock>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "platform/text/textdocument.h"
+
+namespace platform {
+
+TextBox::TextBox(QWidget* parent) : PlainTextControl(parent) {
+  connect(&textDocument(), &QTextDocument::contentsChanged, this, &TextBox::Change);
+}
+
+QString TextBox::Text() const {
+  finishLoading();
+  return textDocument().textWithLineEnds();
+}
+
+void TextBox::setText(const QString& text) { replaceText(QString(text), /*keepUndo=*/false, /*keepFormat=*/false); }
+
+void TextBox::replaceWholeText(QString&& text) { replaceText(std::move(text), /*keepUndo=*/true, /*keepFormat=*/false); }
+
+int TextBox::SelStart() const { return textDocument().selStart(textCursor()); }
+
+void TextBox::setSelStart(int start) {
+  finishLoadingFor(start);
+  QTextCursor c = textCursor();
+  textDocument().setSelStart(c, start);
+  setTextCursor(c);
+}
+
+int TextBox::SelLength() const { return textDocument().selLength(textCursor()); }
+
+void TextBox::setSelLength(int length) {
+  finishLoadingFor(SelStart() + std::max(0, length));
+  QTextCursor c = textCursor();
+  textDocument().setSelLength(c, length);
+  setTextCursor(c);
+}
+
+QString TextBox::SelText() const { return textDocument().selectedText(textCursor()); }
+
+void TextBox::setSelText(const QString& text) { replaceSelection(text); }
+
+int TextBox::TextLength() const {
+  finishLoading();
+  return textDocument().externalLength();
+}
+
+int TextBox::LineCount() const {
+  finishLoading();
+  if (!WordWrap()) {
+    // A long line split for the screen (text/textdocument.h) is one line.
+    int lines = textDocument().blockCount();
+    if (textDocument().hasSplitLines())
+      for (QTextBlock b = textDocument().begin(); b.isValid(); b = b.next()) lines -= continuesInNextBlock(b);
+    return lines;
+  }
+  int lines = 0;
+  for (QTextBlock b = textDocument().begin(); b.isValid(); b = b.next()) {
+    const QTextLayout* layout = b.layout();
+    lines += layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
+  }
+  return lines;
+}
+
+bool TextBox::WordWrap() const { return lineWrapMode() != QPlainTextEdit::NoWrap; }
+
+void TextBox::setWordWrap(bool wrap) {
+  setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+}
+
+QColor TextBox::BackColor() const { return palette().color(QPalette::Base); }
+
+void TextBox::setBackColor(const QColor& c) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, c);
+  setPalette(p);
+}
+
+QColor TextBox::ForeColor() const { return palette().color(QPalette::Text); }
+
+void TextBox::setForeColor(const QColor& c) {
+  QPalette p = palette();
+  p.setColor(QPalette::Text, c);
+  setPalette(p);
+}
+
+}  // namespace platform

@@ -1,0 +1,225 @@
+#pragma once
+// The text control the three editor controls are built on (TLEdit, RichTextBox, TextBox): a plain-text
+// editor whose document (a TextDocument, text/textdocument.h) keeps the file's line ends and holds very long lines
+// split for the screen. It owns what the three do alike with the user's keys and the clipboard:
+// - Line ends: a line break typed (Enter, also with Shift or Ctrl, on the main keys or the keypad), pasted,
+//   dropped or put in by the program (replaceSelection) is written as the document's line end; a pasted
+//   text's line breaks are made the document's first (TextDocument::withDocumentLineEnds).
+// - The keys that meet a split of a long line: Left, Right, Backspace and Delete act on the characters on
+//   either side of it.
+// - The clipboard: copying and dragging give the plain text with its line ends (none where a line is only
+//   split for the screen); pasting and dropping take the plain text only.
+// - What an input method commits is typed character by character, as the keys' characters are.
+// - Typing over the text (overwrite mode) replaces the character after the caret, beyond a split too.
+// - Shift+Tab types a tab where Tab types one (the focus does not move on).
+//
+// The control keeps its document to itself: the editor's own ways to the text (its document, cursors,
+// plain text, find, print, the clipboard and undo commands) are the faces' alone, and a program reaches
+// the text only through the faces' operations. The faces built on it add the operations and events their
+// programs use; where they differ on purpose the difference is an option below.
+//
+// A whole new text of megabytes goes in a piece at a time, behind its first screen (loadText, replaceText
+// without keepUndo): the first lines at once, the rest from the control's own timer while the program
+// answers. Meanwhile the user reads, scrolls and types in the lines that are in: keys, input-method
+// text, pastes (keyboard and middle button) and drops land at once and are, with the text that went in,
+// one step of the undo history; a key that needs the rest (Ctrl+End, a change of the last line that is in,
+// a command key) and every face operation that reads or changes the whole text has the rest put in first,
+// while the mouse pointer shows that the program is busy and the window stays painted (waitProgress).
+// What needs only the lines that are in (the caret's line and place, a selection among them, a line that
+// is in, Modified) does not wait.
+
+#include <QPlainTextEdit>
+#include <QTextCharFormat>
+#include <functional>
+#include <memory>
+
+#include "platform/text/textdocument.h"
+#include "platform/text/textencoding.h"
+#include "platform/text/textload.h"
+
+class QEvent;
+
+namespace platform {
+
+namespace testing {
+class TextInside;
+}
+
+// What a window's status bar shows while a command waits for the rest of a page (waitProgress): "Reading
+// the page: 45%", and nothing once it is all in.
+QString waitProgressText(int percent);
+
+class PlainTextControl : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit PlainTextControl(QWidget* parent = nullptr);
+  ~PlainTextControl() override;
+
+  // Whether the rest of a new text is still going in.
+  bool isLoading() const;
+
+  // The line end a line break typed gets: the document's (in a document of mixed line ends, the one most
+  // of its lines have), as "\r\n", "\n" or "\r".
+  QString typedLineEnd() const;
+  // Puts text from outside the control (the clipboard's) in the selection's place as the user's paste
+  // does: its line breaks made the document's own (TextDocument::withDocumentLineEnds), one step of the
+  // undo history, the caret behind it and in view. Nothing in a read-only control.
+  void pasteText(const QString& text);
+  // The place of the selection's two ends on the screen, in the viewport's coordinates (the caret's where
+  // nothing is selected).
+  QRect selectionRect() const;
+  // Whether the control holds any text (also while a long text goes in: what is in says so).
+  bool hasText() const;
+
+  // The editor's own clipboard and undo commands (what the system's edit controls do for their cut, copy,
+  // paste and undo messages): on the selection, with the system clipboard, the undo history's last step.
+  // Cutting, pasting and undoing change nothing in a read-only control.
+  void cutToClipboard();
+  void copyToClipboard();
+  void pasteFromClipboard();
+  void undoLastChange();
+  // Whether undoLastChange has a step to take back (while a text goes in: whether anything was changed
+  // meanwhile, which is one step once the text is in).
+  bool canUndo() const;
+
+  // While it lives, the changes made to the text through the control are one step of its undo history.
+  class UndoStep {
+   public:
+    explicit UndoStep(PlainTextControl& control);
+    ~UndoStep();
+    UndoStep(const UndoStep&) = delete;
+    UndoStep& operator=(const UndoStep&) = delete;
+
+   private:
+    QTextCursor cursor_;
+  };
+
+ Q_SIGNALS:
+  // While a command waits for the rest of a text that is going in: how much of it is in, in percent, a
+  // few times a second (the window shows it where it has a status bar), and 100 once it is all in.
+  void waitProgress(int percent);
+
+ protected:
+  // The editor's own ways to the text, for the faces only.
+  using QPlainTextEdit::appendHtml;
+  using QPlainTextEdit::appendPlainText;
+  using QPlainTextEdit::blockCount;
+  using QPlainTextEdit::clear;
+  using QPlainTextEdit::copy;
+  using QPlainTextEdit::createStandardContextMenu;
+  using QPlainTextEdit::cursorForPosition;
+  using QPlainTextEdit::cut;
+  using QPlainTextEdit::document;
+  using QPlainTextEdit::find;
+  using QPlainTextEdit::insertPlainText;
+  using QPlainTextEdit::isUndoRedoEnabled;
+  using QPlainTextEdit::maximumBlockCount;
+  using QPlainTextEdit::moveCursor;
+  using QPlainTextEdit::paste;
+  using QPlainTextEdit::print;
+  using QPlainTextEdit::redo;
+  using QPlainTextEdit::selectAll;
+  using QPlainTextEdit::setDocument;
+  using QPlainTextEdit::setMaximumBlockCount;
+  using QPlainTextEdit::setPlainText;
+  using QPlainTextEdit::setTextCursor;
+  using QPlainTextEdit::setUndoRedoEnabled;
+  using QPlainTextEdit::textCursor;
+  using QPlainTextEdit::toPlainText;
+  using QPlainTextEdit::undo;
+
+  // The control's document, of our class.
+  TextDocument& textDocument() const { return *text_; }
+
+  // The rest of a text that is going in, now: the faces' whole-text operations call it first. It changes
+  // what the control holds, not what its text is, and so is const.
+  void finishLoading() const;
+  // The same, unless the place (counted as SelStart counts, a line end with its own length) lies in the
+  // lines that are in, before the last (on which the next piece goes on).
+  void finishLoadingFor(int place) const;
+
+  // --- options ---
+  // Insert, on the main keys or the keypad, switches between inserting and typing over the text
+  // (switchInsertMode). Off: the key goes on like any other, for faces whose programs switch it themselves.
+  void setInsertKeySwitchesMode(bool on) { insertKeySwitchesMode_ = on; }
+  // A line break typed with Enter starts the new line with the blanks (spaces and tabs) that begin the
+  // line it breaks, up to where the break goes in.
+  bool indentsNewLines() const { return indentsNewLines_; }
+  void setIndentsNewLines(bool on) { indentsNewLines_ = on; }
+
+  // --- the text ---
+  // Replaces the whole text (line ends kept, long lines split for the screen) and puts the caret at its
+  // start. The undo history is cleared, or with keepUndo the change is one step of it. With keepFormat
+  // the new text takes the format of the insertion point.
+  void replaceText(QString&& text, bool keepUndo, bool keepFormat);
+  // Replaces the whole text by a text file's (TextLoad); the caret goes to the start. False, with the
+  // reason in *error, when the file cannot be read: the text is then as it was. `seen` gets the pieces
+  // as they go in (TextLoad), also after the call returns.
+  bool loadText(const QString& path, TextEncoding* encoding, QString* error, bool keepFormat,
+                const TextLoad::Seen& seen = {});
+  // Puts the text in the selection's place (at the caret without one), its line breaks as the document's
+  // line end has them; the caret ends behind it, nothing selected. One change (runAsOneChange).
+  void replaceSelection(const QString& text);
+  // The same for text from the user (a typed line break, a paste, a drop): one step of the undo history,
+  // and the caret kept in view.
+  void replaceSelectionByUser(const QString& text);
+  // A line break typed: the document's line end (in a document of mixed line ends, the one most of its
+  // lines have), and the indent of the line when the control indents new lines.
+  void typeLineBreak();
+
+  // Pieces of a new text after the first go in without the document's signals: the faces settle their
+  // own state here after each.
+  virtual void afterLoadPiece() {}
+  // A face's pass over a new text as it goes in: `piece` gets each piece that goes in from now on, as
+  // TextLoad's `seen` gets it (changes it makes to that piece are part of the text that goes in, in the
+  // undo history too), and `end` runs from the event loop once the whole text is in. False, with nothing
+  // kept, when no text is going in; a text that gives way to another ends the pass without `end`.
+  bool followLoad(TextLoad::Seen piece, std::function<void()> end);
+
+  // --- what the faces add ---
+  // Runs a change of several steps (the program's insertion, a paste, a line break and its indent) so
+  // that the face reports it once.
+  virtual void runAsOneChange(const std::function<void()>& change);
+  // The Insert key's switch between inserting and typing over the text.
+  virtual void switchInsertMode();
+
+  bool event(QEvent* e) override;
+  bool viewportEvent(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+  QMimeData* createMimeDataFromSelection() const override;
+
+ private:
+  friend class testing::TextInside;  // what tests look at (testing/textinside.h)
+  class Loading;
+  // Ends a loading where it is known whole (textcontrolloading.cpp).
+  struct LoadingDeleter {
+    void operator()(Loading* loading) const;
+  };
+  // Starts putting a new text in: its first lines now, the rest from the control's timer. `seen` gets
+  // the pieces as they go in.
+  void startLoad(std::unique_ptr<TextLoad> load, TextLoad::Seen seen = {});
+  // What is told of each piece as it goes in.
+  TextLoad::Seen pieceWatch();
+  // Pieces for one turn of the event loop, or all the rest.
+  void putInLoadPieces(bool all);
+  void endLoad();
+  // An event to the control while the rest goes in, delivered by `deliver`: a change the user makes with
+  // it is noted so that it is one undo step with the load (or made after the rest is in, where it would
+  // reach the last line that is in); one that needs the whole text waits for the rest first.
+  bool deliverUserEdit(QEvent* e, const std::function<bool()>& deliver);
+  // A change at the caret made by the program (its insertion, a paste): while the rest goes in, noted as
+  // the user's changes are.
+  void changeAtCaret(const std::function<void()>& change);
+  bool handleKeyAtSplit(QKeyEvent* e);
+
+  TextDocument* text_;
+  bool insertKeySwitchesMode_ = false;
+  bool indentsNewLines_ = false;
+  std::unique_ptr<Loading, LoadingDeleter> loading_;
+};
+
+}  // namespace platform

@@ -1,0 +1,469 @@
+// How the text control takes a whole new text of megabytes: its first lines at once, the rest a piece at a
+// time from the control's own timer, while the user reads, scrolls and types in the lines that are in.
+//
+// The control guards its text at its own surface. The faces' operations that read or change the whole
+// text put the rest in first (finishLoading); the programs reach the text through nothing else. The
+// user's changes come through the control's own event handlers: a key, an input method's text, a paste
+// (keyboard or middle button) or a drop lands at once where what it changes lies between whole lines that
+// are in, never in the last line (where the next piece goes on); each such change's lines are noted
+// before and after it, so that once the whole text is in, what was done meanwhile is one step of the undo
+// history. A key that needs more (Ctrl+End, Ctrl+A, Undo) and a change of the last line first wait for
+// the rest.
+
+#include <QAbstractTextDocumentLayout>
+#include <QAbstractUndoItem>
+#include <QApplication>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <utility>
+#include <vector>
+
+#include "platform/text/textdocument.h"
+#include "platform/controls/textcontrol.h"
+#include "platform/text/textload.h"
+
+namespace platform {
+namespace {
+
+// The characters put in at once: more than a screenful of any page.
+constexpr qsizetype kFirstPiece = 64 * 1024;
+// The characters of each later piece, and the time the pieces of one turn of the event loop may take:
+// a key waits no longer than that.
+constexpr qsizetype kLaterPiece = 8 * 1024;
+constexpr qint64 kTurnNanoseconds = 4'000'000;
+constexpr qint64 kSizeIntervalMilliseconds = 100;
+// While a command waits for the rest, the window is painted again and the progress told this often.
+constexpr qint64 kWaitPaintMilliseconds = 100;
+// A command that waits for more than this much of a text (bytes of a file, characters of a text) shows
+// the busy pointer and how far the rest has come.
+constexpr qsizetype kBusyRest = 1024 * 1024;
+
+// A block as the document holds it: its formats and its text in runs of one format each.
+struct BlockImage {
+  QTextBlockFormat format;
+  QTextCharFormat charFormat;
+  std::vector<std::pair<QString, QTextCharFormat>> runs;
+};
+
+std::vector<BlockImage> imagesOf(const QTextDocument& doc, int first, int count) {
+  std::vector<BlockImage> images;
+  QTextBlock b = doc.findBlockByNumber(first);
+  for (int k = 0; k < count && b.isValid(); ++k, b = b.next()) {
+    BlockImage image{b.blockFormat(), b.charFormat(), {}};
+    for (auto it = b.begin(); !it.atEnd(); ++it) image.runs.emplace_back(it.fragment().text(), it.fragment().charFormat());
+    images.push_back(std::move(image));
+  }
+  return images;
+}
+
+// Puts `images` in the place of the `count` blocks from block `first` on.
+void replaceBlocks(QTextDocument& doc, int first, int count, const std::vector<BlockImage>& images) {
+  const QTextBlock from = doc.findBlockByNumber(first);
+  const QTextBlock to = doc.findBlockByNumber(first + count - 1);
+  QTextCursor c(&doc);
+  c.setPosition(from.position());
+  c.setPosition(to.position() + to.length() - 1, QTextCursor::KeepAnchor);
+  c.removeSelectedText();
+  for (std::size_t k = 0; k < images.size(); ++k) {
+    const BlockImage& image = images[k];
+    if (k == 0) {
+      c.setBlockFormat(image.format);
+      c.setBlockCharFormat(image.charFormat);
+    } else {
+      c.insertBlock(image.format, image.charFormat);
+    }
+    for (const auto& [text, format] : image.runs) c.insertText(text, format);
+  }
+}
+
+// A key's change while the text went in: the lines from `first` on before and after it.
+struct LoadEdit {
+  int first = 0;
+  std::vector<BlockImage> before;
+  std::vector<BlockImage> after;
+};
+
+// What was typed while the text went in, as one step of the undo history.
+class EditsWhileLoading final : public QAbstractUndoItem {
+ public:
+  EditsWhileLoading(QTextDocument& doc, std::vector<LoadEdit> edits) : doc_(doc), edits_(std::move(edits)) {}
+  void undo() override {
+    for (auto it = edits_.rbegin(); it != edits_.rend(); ++it)
+      replaceBlocks(doc_, it->first, int(it->after.size()), it->before);
+  }
+  void redo() override {
+    for (const LoadEdit& e : edits_) replaceBlocks(doc_, e.first, int(e.before.size()), e.after);
+  }
+
+ private:
+  QTextDocument& doc_;
+  std::vector<LoadEdit> edits_;
+};
+
+// What a key does to the text while it goes in.
+enum class KeyWhileLoading { Moves, Types, Waits };
+
+KeyWhileLoading keyWhileLoading(const QKeyEvent* e) {
+  const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  const bool plain = mods == Qt::NoModifier;
+  const bool ctrl = mods == Qt::ControlModifier;
+  const bool shift = e->modifiers() & Qt::ShiftModifier;
+  // The clipboard's keys: copying reads only the selection, among the lines that are in; cutting and
+  // pasting change the text there, as typing does.
+  if (e->matches(QKeySequence::Copy)) return KeyWhileLoading::Moves;
+  if (e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Paste)) return KeyWhileLoading::Types;
+  switch (e->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      return KeyWhileLoading::Moves;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+      return plain || ctrl ? KeyWhileLoading::Moves : KeyWhileLoading::Waits;
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Insert:
+      return plain ? KeyWhileLoading::Moves : KeyWhileLoading::Waits;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+      return (plain || ctrl) && !(ctrl && shift) ? KeyWhileLoading::Types : KeyWhileLoading::Waits;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return plain ? KeyWhileLoading::Types : KeyWhileLoading::Waits;
+    default:
+      break;
+  }
+  const QString text = e->text();
+  return plain && !text.isEmpty() && text.at(0).isPrint() ? KeyWhileLoading::Types : KeyWhileLoading::Waits;
+}
+
+// What an event to the control (or its viewport) does while the text goes in: a change of the text
+// that the user makes (noted as one), something that needs the whole text first, or neither.
+enum class EventWhileLoading { Other, UserEdit, NeedsAll };
+
+EventWhileLoading eventWhileLoading(const QEvent* e, bool readOnly) {
+  switch (e->type()) {
+    case QEvent::KeyPress:
+      switch (keyWhileLoading(static_cast<const QKeyEvent*>(e))) {
+        case KeyWhileLoading::Moves: return EventWhileLoading::Other;
+        case KeyWhileLoading::Types: return readOnly ? EventWhileLoading::Other : EventWhileLoading::UserEdit;
+        case KeyWhileLoading::Waits: return EventWhileLoading::NeedsAll;
+      }
+      break;
+    case QEvent::InputMethod:
+      return !readOnly && !static_cast<const QInputMethodEvent*>(e)->commitString().isEmpty()
+                 ? EventWhileLoading::UserEdit
+                 : EventWhileLoading::Other;
+    case QEvent::MouseButtonRelease:
+      // The middle button pastes the selection of another program where the system has one.
+      return !readOnly && static_cast<const QMouseEvent*>(e)->button() == Qt::MiddleButton
+                 ? EventWhileLoading::UserEdit
+                 : EventWhileLoading::Other;
+    case QEvent::Drop:
+      return readOnly ? EventWhileLoading::Other : EventWhileLoading::UserEdit;
+    default:
+      break;
+  }
+  return EventWhileLoading::Other;
+}
+
+}  // namespace
+
+class PlainTextControl::Loading final : public QObject {
+ public:
+  Loading(PlainTextControl& control, std::unique_ptr<TextLoad> load, bool undoAfter, TextLoad::Seen seen)
+      : control_(control), doc_(control.textDocument()), load_(std::move(load)), undoAfter_(undoAfter) {
+    if (seen) watchers_.push_back({std::move(seen), {}});
+    connect(&doc_, &QTextDocument::contentsChange, this, &Loading::noteChange);
+    turn_.setInterval(0);
+    connect(&turn_, &QTimer::timeout, &control_, [&control] { control.putInLoadPieces(/*all=*/false); });
+  }
+  Loading(const Loading&) = delete;
+  Loading& operator=(const Loading&) = delete;
+
+  bool undoAfter() const { return undoAfter_; }
+
+  // A piece went in: those who follow the text as it goes in are told.
+  void seen(QStringView lines, int at, const std::vector<int>& splits) {
+    for (std::size_t k = 0; k < watchers_.size(); ++k)
+      if (watchers_[k].piece) watchers_[k].piece(lines, at, splits);
+  }
+  void follow(TextLoad::Seen piece, std::function<void()> end) { watchers_.push_back({std::move(piece), std::move(end)}); }
+  // Whether a change noted as one is being made now.
+  bool capturing() const { return capturing_; }
+
+  // The first piece, as one change the control reports; true when it was the whole text. Otherwise the
+  // rest follows from the control's timer.
+  bool putInFirst() {
+    puttingIn_ = true;
+    const bool done = load_->putIn(kFirstPiece);
+    puttingIn_ = false;
+    settled_ = done;
+    if (!done) turn_.start();
+    return done;
+  }
+
+  // Pieces for one turn of the event loop (all the rest with `all`), unseen by the document's watchers:
+  // it is still the text that went in, not a change of it. True when the whole text is in. All the rest
+  // goes in with the busy pointer, the window painted again and the progress told a few times a second.
+  bool putInMore(bool all) {
+    QElapsedTimer clock;
+    clock.start();
+    QAbstractTextDocumentLayout* layout = doc_.documentLayout();
+    // Lines going in below the screen change only the scroll bar, which follows a few times a second (its
+    // length is found by laying out the last screenful of lines); lines going in on the screen show.
+    const bool endShown = control_.cursorRect(QTextCursor(doc_.lastBlock())).top() < control_.viewport()->height();
+    bool done = false;
+    // A wait for a long rest: the user sees that the program works, and how far it has come.
+    const bool busy = all && load_->rest() > kBusyRest;
+    if (busy) {
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+      showProgress(load_->doneFraction());
+    }
+    while (!done) {
+      const qint64 until = (all ? clock.elapsed() + kWaitPaintMilliseconds : 0) * 1'000'000 + kTurnNanoseconds;
+      {
+        const bool modified = doc_.isModified();
+        const QSignalBlocker quiet(&doc_);
+        const QSignalBlocker quietLayout(layout);
+        puttingIn_ = true;
+        while (!done && clock.nsecsElapsed() < until) done = load_->putIn(kLaterPiece);
+        puttingIn_ = false;
+        doc_.setModified(modified);
+      }
+      if (done || !sizeShown_.isValid() || sizeShown_.elapsed() >= kSizeIntervalMilliseconds) {
+        Q_EMIT layout->documentSizeChanged(layout->documentSize());
+        sizeShown_.start();
+      }
+      if (!all) break;
+      if (busy && !done) showProgress(load_->doneFraction());
+    }
+    if (busy) {
+      Q_EMIT control_.waitProgress(100);
+      QGuiApplication::restoreOverrideCursor();
+    }
+    if (endShown) Q_EMIT layout->update();
+    return done;
+  }
+
+  // The whole text is in: the undo history goes on again, with what was done meanwhile as its one step
+  // (where every change was a noted one of the user's and the lines kept their line ends).
+  void settle() {
+    abandon();
+    doc_.setUndoRedoEnabled(undoAfter_);
+    if (undoAfter_ && !edits_.empty() && undoable_ && !capturing_ && !load_->changedCommonLineEnd())
+      doc_.appendUndoItem(new EditsWhileLoading(doc_, std::move(edits_)));
+    // Those who followed the text hear that it is all in once control is back in the event loop (they
+    // may change the text, which whatever put the rest in now may be reading).
+    for (Watcher& w : watchers_)
+      if (w.end) QMetaObject::invokeMethod(&control_, std::move(w.end), Qt::QueuedConnection);
+    watchers_.clear();
+  }
+
+  // No more pieces: another text takes the document's place.
+  void abandon() {
+    settled_ = true;
+    turn_.stop();
+  }
+
+  // A change at the caret (the user's, or the program's insertion there), and also at document position
+  // `at` where it is given (where a drop or the middle button puts text), made by `deliver`: noted, or,
+  // where it would change the last line that is in, made once the rest is in.
+  bool deliverEdit(const std::function<bool()>& deliver, int at = -1) {
+    const QTextCursor caret = control_.textCursor();
+    const int from = at < 0 ? caret.selectionStart() : std::min(at, caret.selectionStart());
+    const int to = std::max(at, caret.selectionEnd());
+    const int first = std::max(0, doc_.findBlock(from).blockNumber() - 1);
+    const int last = doc_.findBlock(to).blockNumber() + 1;
+    if (last >= doc_.blockCount() - 1) {
+      control_.finishLoading();
+      return deliver();
+    }
+    const QTextBlock lastBlock = doc_.findBlockByNumber(last);
+    const int blocks = doc_.blockCount();
+    const int revision = doc_.revision();
+    const bool modified = doc_.isModified();
+    LoadEdit edit{first, imagesOf(doc_, first, last - first + 1), {}};
+    captureFrom_ = doc_.findBlockByNumber(first).position();
+    captureTail_ = doc_.characterCount() - (lastBlock.position() + lastBlock.length() - 1);
+    capturing_ = true;
+    const QPointer<Loading> self(this);
+    const bool delivered = deliver();
+    if (!self || settled_) return delivered;
+    capturing_ = false;
+    if (doc_.revision() == revision) {
+      // Nothing changed (a key the face swallowed, a paste of nothing): the document is as modified as it
+      // was.
+      if (!modified) doc_.setModified(false);
+      return delivered;
+    }
+    doc_.setModified(true);
+    const int count = int(edit.before.size()) + doc_.blockCount() - blocks;
+    if (count < 1) {
+      undoable_ = false;
+    } else {
+      edit.after = imagesOf(doc_, first, count);
+      edits_.push_back(std::move(edit));
+    }
+    return delivered;
+  }
+
+ private:
+  // Tells the window how far the rest has come, and paints it again (the events that would paint it wait
+  // for the command that waits here). A window that is painting now is not painted again from within.
+  void showProgress(double done) {
+    Q_EMIT control_.waitProgress(std::min(99, int(done * 100)));
+    QWidget* window = control_.window();
+    if (window->isVisible() && !window->paintingActive() && !control_.viewport()->paintingActive()) window->repaint();
+  }
+
+  // A change of the text between pieces: a noted one must stay within its lines; any other after a
+  // noted one leaves what was done out of the undo history (its notes would no longer fit the text).
+  void noteChange(int from, int /*removed*/, int added) {
+    if (puttingIn_) return;
+    if (capturing_) {
+      if (from < captureFrom_ || doc_.characterCount() - (from + added) < captureTail_) undoable_ = false;
+      return;
+    }
+    if (!edits_.empty()) undoable_ = false;
+  }
+
+  struct Watcher {
+    TextLoad::Seen piece;
+    std::function<void()> end;
+  };
+
+  PlainTextControl& control_;
+  TextDocument& doc_;
+  std::unique_ptr<TextLoad> load_;
+  bool undoAfter_;
+  std::vector<Watcher> watchers_;
+  QTimer turn_;
+  bool puttingIn_ = false;
+  bool settled_ = false;
+  QElapsedTimer sizeShown_;  // since the scroll bar last took the text's length
+  std::vector<LoadEdit> edits_;
+  bool undoable_ = true;
+  bool capturing_ = false;
+  int captureFrom_ = 0;
+  int captureTail_ = 0;
+};
+
+void PlainTextControl::LoadingDeleter::operator()(Loading* loading) const { delete loading; }
+
+QString waitProgressText(int percent) {
+  return percent >= 100 ? QString() : QStringLiteral("Reading the page: %1%").arg(percent);
+}
+
+bool PlainTextControl::isLoading() const { return loading_ != nullptr; }
+
+void PlainTextControl::startLoad(std::unique_ptr<TextLoad> load, TextLoad::Seen seen) {
+  // A text still going in gives way to the new one.
+  const bool undo = loading_ ? loading_->undoAfter() : textDocument().isUndoRedoEnabled();
+  if (loading_) {
+    loading_->abandon();
+    loading_.release()->deleteLater();
+  }
+  loading_.reset(new Loading(*this, std::move(load), undo, std::move(seen)));
+  if (loading_->putInFirst()) endLoad();
+}
+
+TextLoad::Seen PlainTextControl::pieceWatch() {
+  return [this](QStringView lines, int at, const std::vector<int>& splits) {
+    if (loading_) loading_->seen(lines, at, splits);
+  };
+}
+
+bool PlainTextControl::followLoad(TextLoad::Seen piece, std::function<void()> end) {
+  if (!loading_) return false;
+  loading_->follow(std::move(piece), std::move(end));
+  return true;
+}
+
+void PlainTextControl::putInLoadPieces(bool all) {
+  if (!loading_) return;
+  const bool done = loading_->putInMore(all);
+  afterLoadPiece();
+  if (done) endLoad();
+}
+
+void PlainTextControl::finishLoading() const { const_cast<PlainTextControl*>(this)->putInLoadPieces(/*all=*/true); }
+
+void PlainTextControl::finishLoadingFor(int place) const {
+  if (loading_ && place < textDocument().toExternalPosition(textDocument().lastBlock().position())) return;
+  finishLoading();
+}
+
+void PlainTextControl::endLoad() {
+  // The loading may be at work further up (its timer, a change it delivers): it goes once control is
+  // back in the event loop.
+  Loading* ended = loading_.release();
+  ended->settle();
+  ended->deleteLater();
+}
+
+bool PlainTextControl::deliverUserEdit(QEvent* e, const std::function<bool()>& deliver) {
+  switch (loading_ ? eventWhileLoading(e, isReadOnly()) : EventWhileLoading::Other) {
+    case EventWhileLoading::Other: return deliver();
+    case EventWhileLoading::NeedsAll: finishLoading(); return deliver();
+    case EventWhileLoading::UserEdit: {
+      // What a drop or the middle button brings goes in where the mouse is.
+      int at = -1;
+      if (e->type() == QEvent::Drop) at = cursorForPosition(static_cast<QDropEvent*>(e)->position().toPoint()).position();
+      if (e->type() == QEvent::MouseButtonRelease)
+        at = cursorForPosition(static_cast<QMouseEvent*>(e)->position().toPoint()).position();
+      return loading_->deliverEdit(deliver, at);
+    }
+  }
+  return deliver();
+}
+
+void PlainTextControl::changeAtCaret(const std::function<void()>& change) {
+  if (!loading_ || loading_->capturing()) {
+    change();
+    return;
+  }
+  loading_->deliverEdit([&] {
+    change();
+    return true;
+  });
+}
+
+bool PlainTextControl::event(QEvent* e) {
+  if (loading_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod))
+    return deliverUserEdit(e, [this, e] { return QPlainTextEdit::event(e); });
+  return QPlainTextEdit::event(e);
+}
+
+bool PlainTextControl::viewportEvent(QEvent* e) {
+  if (loading_ && (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::Drop))
+    return deliverUserEdit(e, [this, e] { return QPlainTextEdit::viewportEvent(e); });
+  return QPlainTextEdit::viewportEvent(e);
+}
+
+void PlainTextControl::contextMenuEvent(QContextMenuEvent* e) {
+  // The editor's own menu (Undo, Cut, Paste, Select All...) acts on the whole text.
+  if (contextMenuPolicy() == Qt::DefaultContextMenu) finishLoading();
+  QPlainTextEdit::contextMenuEvent(e);
+}
+
+}  // namespace platform

@@ -1,0 +1,231 @@
+#include "platform/dialogs/prompts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "platform/base/app.h"
+
+namespace platform {
+namespace {
+
+struct ButtonSpec {
+  int bit;
+  int result;
+  const char* caption;
+};
+// In the order the system lays them out.
+constexpr ButtonSpec kButtons[] = {
+    {mbYes, mrYes, "&Yes"},       {mbNo, mrNo, "&No"},           {mbOK, mrOk, "OK"},
+    {mbCancel, mrCancel, "Cancel"}, {mbAbort, mrAbort, "&Abort"}, {mbRetry, mrRetry, "&Retry"},
+    {mbIgnore, mrIgnore, "&Ignore"}, {mbAll, mrAll, "&All"},      {mbHelp, 0, "&Help"},
+};
+
+// A word longer than this many characters (a long path, say) may be broken inside.
+constexpr qsizetype kLongWord = 40;
+
+// Marks the places where a long word may break: after each of its slashes, and in a long piece between
+// them every kLongWord characters. Lines otherwise break only at spaces, so such a word would run out of
+// the box and the end of a file's name would never be seen.
+QString breakableWord(const QString& word) {
+  const QChar mayBreak(0x200B);  // zero width space
+  QString out;
+  qsizetype piece = 0;
+  for (const QChar c : word) {
+    if (piece >= kLongWord && !c.isLowSurrogate()) {
+      out += mayBreak;
+      piece = 0;
+    }
+    out += c;
+    ++piece;
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\')) {
+      out += mayBreak;
+      piece = 0;
+    }
+  }
+  return out;
+}
+
+// A message as the system's boxes show it: word for word, a tag in it included, a line broken at every
+// CR LF, CR or LF, and a word too long for a line broken where it must be.
+QString shownText(const QString& text) {
+  QString shown = text;
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  static const QRegularExpression longWord(QStringLiteral("\\S{%1,}").arg(kLongWord + 1));
+  QString out;
+  qsizetype done = 0;
+  for (auto it = longWord.globalMatch(shown); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    out += QStringView(shown).mid(done, m.capturedStart() - done);
+    out += breakableWord(m.captured());
+    done = m.capturedEnd();
+  }
+  out += QStringView(shown).mid(done);
+  return out;
+}
+
+// While `box` is open, what is copied from it (its text selected with the mouse, or the whole box) is the
+// message as it was written, without the marks where its long words may break.
+void copyWithoutBreakMarks(QWidget& box) {
+  QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &box, [] {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QString copied = clipboard->text();
+    if (copied.contains(QChar(0x200B))) clipboard->setText(copied.remove(QChar(0x200B)));
+  });
+}
+
+class QtPrompter final : public Prompter {
+ public:
+  PromptAnswer ask(const Prompt& p) override {
+    if (p.kind == Prompt::Kind::Input) return askInput(p);
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(p.title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shownText(p.text));
+    copyWithoutBreakMarks(box);
+    switch (p.icon) {
+      case PromptIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+      case PromptIcon::Question: box.setIcon(QMessageBox::Question); break;
+      case PromptIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+      case PromptIcon::Information: box.setIcon(QMessageBox::Information); break;
+      case PromptIcon::None: break;
+    }
+    QPushButton* first = nullptr;
+    QPushButton* escape = nullptr;
+    std::vector<std::pair<QPushButton*, int>> results;
+    for (const ButtonSpec& b : kButtons) {
+      if (!(p.buttons & b.bit) || b.result == 0) continue;
+      auto* button = box.addButton(QString::fromLatin1(b.caption), QMessageBox::AcceptRole);
+      results.emplace_back(button, b.result);
+      if (!first) first = button;
+      if (b.result == p.defaultButton) box.setDefaultButton(button);
+      if (b.result == mrCancel) escape = button;
+    }
+    if (!box.defaultButton() && first) box.setDefaultButton(first);
+    // Escape (and the close button) answers Cancel where there is one; a lone OK box closes with OK.
+    if (!escape && results.size() == 1) escape = first;
+    if (escape) box.setEscapeButton(escape);
+    box.exec();
+    auto* clicked = box.clickedButton();
+    for (auto& [button, result] : results)
+      if (button == clicked) return {result, {}};
+    return {mrCancel, {}};
+  }
+
+ private:
+  static PromptAnswer askInput(const Prompt& p) {
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(p.title);
+    dialog.setLabelText(shownText(p.text));
+    copyWithoutBreakMarks(dialog);
+    for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    dialog.setTextValue(p.value);
+    if (dialog.exec() == QDialog::Accepted) return {mrOk, dialog.textValue()};
+    return {mrCancel, {}};
+  }
+};
+
+Prompter*& current() {
+  static Prompter* p = nullptr;
+  return p;
+}
+
+PromptIcon iconFromStyle(int style) {
+  switch (style & 0x70) {
+    case vbCritical: return PromptIcon::Critical;
+    case vbQuestion: return PromptIcon::Question;
+    case vbExclamation: return PromptIcon::Exclamation;
+    case vbInformation: return PromptIcon::Information;
+    default: return PromptIcon::None;
+  }
+}
+
+}  // namespace
+
+Prompter& prompter() {
+  static QtPrompter qt;
+  return current() ? *current() : qt;
+}
+
+void setPrompter(Prompter* p) { current() = p; }
+
+Prompt promptFromStyle(const QString& text, int style, const QString& title) {
+  Prompt p;
+  p.text = text;
+  p.title = title;
+  p.icon = iconFromStyle(style);
+  std::vector<int> order;
+  switch (style & 0x0F) {
+    case vbOKCancel: p.buttons = mbOK | mbCancel; order = {mrOk, mrCancel}; break;
+    case vbAbortRetryIgnore: p.buttons = mbAbortRetryIgnore; order = {mrAbort, mrRetry, mrIgnore}; break;
+    case vbYesNoCancel: p.buttons = mbYesNoCancel; order = {mrYes, mrNo, mrCancel}; break;
+    case vbYesNo: p.buttons = mbYes | mbNo; order = {mrYes, mrNo}; break;
+    case vbRetryCancel: p.buttons = mbRetry | mbCancel; order = {mrRetry, mrCancel}; break;
+    default: p.buttons = mbOK; order = {mrOk}; break;
+  }
+  const int index = (style & 0x300) >> 8;
+  p.defaultButton = order[index < int(order.size()) ? index : 0];
+  return p;
+}
+
+int MsgBox(const QString& text, int style, const QString& title) {
+  return prompter().ask(promptFromStyle(text, style, title.isEmpty() ? appTitle() : title)).result;
+}
+
+int MessageBox(const QString& text, const QString& caption, int style) {
+  return prompter().ask(promptFromStyle(text, style, caption.isEmpty() ? QStringLiteral("Error") : caption)).result;
+}
+
+int MessageDlg(const QString& msg, TMsgDlgType type, int buttons, int helpContext) {
+  Q_UNUSED(helpContext);
+  Prompt p;
+  p.text = msg;
+  p.buttons = buttons;
+  switch (type) {
+    case mtWarning: p.title = QStringLiteral("Warning"); p.icon = PromptIcon::Exclamation; break;
+    case mtError: p.title = QStringLiteral("Error"); p.icon = PromptIcon::Critical; break;
+    case mtInformation: p.title = QStringLiteral("Information"); p.icon = PromptIcon::Information; break;
+    case mtConfirmation: p.title = QStringLiteral("Confirm"); p.icon = PromptIcon::Question; break;
+    case mtCustom: p.title = appTitle(); break;
+  }
+  return prompter().ask(p).result;
+}
+
+void ShowMessage(const QString& msg) {
+  Prompt p;
+  p.text = msg;
+  p.title = appTitle();
+  p.buttons = mbOK;
+  prompter().ask(p);
+}
+
+QString InputBox(const QString& text, const QString& title, const QString& defaultValue) {
+  Prompt p;
+  p.kind = Prompt::Kind::Input;
+  p.text = text;
+  p.title = title.isEmpty() ? appTitle() : title;
+  p.buttons = mbOK | mbCancel;
+  p.value = defaultValue;
+  const PromptAnswer a = prompter().ask(p);
+  return a.result == mrOk ? a.value : QString();
+}
+
+bool InputQuery(const QString& caption, const QString& text, QString& value) {
+  Prompt p;
+  p.kind = Prompt::Kind::Input;
+  p.text = text;
+  p.title = caption;
+  p.buttons = mbOK | mbCancel;
+  p.value = value;
+  const PromptAnswer a = prompter().ask(p);
+  if (a.result != mrOk) return false;
+  value = a.value;
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,492 @@
+#include "platform/files/filewrite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <utility>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/files/fileread.h"
+
+namespace platform {
+namespace {
+
+QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Whether the system follows the symbolic link `link` (whose status is st) for this user where it guards
+// shared folders (fs.protected_symlinks, on by default): not a link in a sticky folder that every user
+// may write to (such as /tmp) when the link belongs neither to this user nor to the folder's owner, for
+// anyone may plant a link there that leads to this user's files. The rule holds here whatever the
+// system's setting, since the writer reads the link itself.
+bool mayFollow(const QByteArray& link, const struct stat& st) {
+  if (st.st_uid == ::geteuid()) return true;
+  const qsizetype slash = link.lastIndexOf('/');
+  struct stat folder {};
+  if (::stat(slash > 0 ? link.left(slash).constData() : "/", &folder) != 0) return true;
+  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+  return (folder.st_mode & kShared) != kShared || folder.st_uid == st.st_uid;
+}
+
+// The file a write to path replaces: the file at the end of a chain of symbolic links, else path itself
+// (made absolute). Each link is read as the system reads it: a relative one from the folder the link is
+// in, with its ".." taken by the system, never by shortening the text (after a linked folder ".." leads
+// out of the folder linked to). False, with the reason in *error, for a chain that does not end (the
+// system's ELOOP) and for a link the system would not follow for this user (mayFollow): nothing is
+// written through it, nor in its place.
+bool writeTarget(const QString& path, QByteArray& target, QString* error) {
+  target = QFile::encodeName(path);
+  if (!target.startsWith('/')) target = QFile::encodeName(QDir::currentPath()) + '/' + target;
+  for (int links = 0; links <= 40; ++links) {
+    struct stat st {};
+    if (::lstat(target.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    if (!mayFollow(target, st)) {
+      const QString reason = QStringLiteral(
+          "\"%1\" is a symbolic link that another user made in a folder all users "
+          "may write to: it is not followed");
+      *error = reason.arg(QFile::decodeName(target));
+      return false;
+    }
+    QByteArray link(PATH_MAX, Qt::Uninitialized);
+    const ssize_t n = ::readlink(target.constData(), link.data(), size_t(link.size()));
+    if (n <= 0) return true;
+    link.truncate(n);
+    target = link.startsWith('/') ? link : target.left(target.lastIndexOf('/') + 1) + link;
+  }
+  *error = systemError(ELOOP);
+  return false;
+}
+
+// A path split into its folder and the name in it.
+struct Place {
+  QByteArray folder;
+  QByteArray name;
+  QByteArray path() const { return folder + '/' + name; }
+};
+
+Place placeOf(const QByteArray& absolute) {
+  const qsizetype slash = absolute.lastIndexOf('/');
+  return {slash > 0 ? absolute.left(slash) : QByteArray("/"), absolute.mid(slash + 1)};
+}
+
+// Reads the whole of an open regular file, from its start, onto the end of out.
+bool readAllAt(int fd, QByteArray& out, int* error) {
+  char buffer[65536];
+  off_t at = 0;
+  for (;;) {
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *error = errno;
+      return false;
+    }
+    if (n == 0) return true;
+    out.append(buffer, n);
+    at += n;
+  }
+}
+
+// Writes all of bytes at the start of an open file, going on after interrupted and partial writes.
+bool writeAllAt(int fd, const QByteArray& bytes, int* error) {
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(std::min<qsizetype>(bytes.size() - done, 1 << 30)), off_t(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      *error = errno;
+      return false;
+    }
+    done += n;
+  }
+  return true;
+}
+
+bool syncFile(int fd, int* error) {
+  while (::fsync(fd) != 0) {
+    if (errno == EINTR) continue;
+    *error = errno;
+    return false;
+  }
+  return true;
+}
+
+// Puts a change of the folder's names on disk. A folder that cannot be opened or synced (one the user may
+// write to but not read) is passed over: what was written is written all the same.
+void syncFolder(const QByteArray& folder) {
+  const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return;
+  while (::fsync(dir) != 0 && errno == EINTR) {
+  }
+  ::close(dir);
+}
+
+// The new files a write makes beside a file, before they take their names, are hidden and named after
+// the file: ".index.htm.saving-" and six letters or digits. A writer holds a lock (flock) on its file
+// from making it until it has taken its name or been removed, so that one of these files without a lock
+// is a leftover of a write that was killed.
+QByteArray newFilePrefix(const QByteArray& name) { return '.' + name.left(200) + ".saving-"; }
+constexpr int kRandomLetters = 6;
+
+// Removes the leftovers of earlier writes of this name in the folder: this user's files of the name's
+// pattern that no writer holds. A file of another user, one that cannot be opened, or one a running
+// writer holds (its lock) stays.
+void removeLeftovers(const Place& place) {
+  const QByteArray prefix = newFilePrefix(place.name);
+  DIR* dir = ::opendir(place.folder.constData());
+  if (!dir) return;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray name(entry->d_name);
+    if (name.size() != prefix.size() + kRandomLetters || !name.startsWith(prefix)) continue;
+    const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat held {}, named {};
+    // Removed under the lock, and only while the name is still that file's.
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+      ::unlinkat(dirFd, entry->d_name, 0);
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+// Makes a new, empty file for bytes that are to take the name `place.name` (readable and writable by this
+// user alone), holding its lock. Its descriptor, or -1 with the system's reason in *error.
+int makeNewFile(const Place& place, QByteArray& made, int* error) {
+  for (int tries = 0; tries < 100; ++tries) {
+    made = place.folder + '/' + newFilePrefix(place.name) + QByteArray(kRandomLetters, 'X');
+    const int fd = ::mkostemp(made.data(), O_CLOEXEC);
+    if (fd < 0) {
+      *error = errno;
+      return -1;
+    }
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    // Another write that found the file before it was locked took it for a leftover and removed it: the
+    // file has no name any more, and another one is made.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+    ::close(fd);
+  }
+  *error = EEXIST;
+  return -1;
+}
+
+// Gives a copy of a file the original's permissions, and its owner and group where this user may give
+// them: a copy of a private file is as private, one of another user's file stays that user's. A copy
+// that cannot have the original's group gives its own group no access.
+void takeAccessOf(int fd, const struct stat& original) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return;
+  if (st.st_uid != original.st_uid || st.st_gid != original.st_gid) {
+    (void)::fchown(fd, original.st_uid, original.st_gid);
+    ::fstat(fd, &st);
+  }
+  ::fchmod(fd, (original.st_mode & 0777) & (st.st_gid == original.st_gid ? 0777 : 0707));
+}
+
+enum class Made {
+  Whole,      // the new file has the name
+  NotMade,    // no new file could be made in the folder (*error says why)
+  Failed,     // it was made but could not be written or take the name (*error says why); it is gone
+  NoAccess,   // `access` refused the new file; it is gone
+};
+
+// Writes bytes into a new file that is made beside the name and, once it is whole on disk, takes the name
+// (a rename): what had the name (a file, a link) is replaced, never written through. `access` gives the
+// new file its owner, group and permissions before any byte goes in, or says it cannot (false).
+// `moveOnto` puts the finished file at the name (a rename, unless given).
+Made writeNewFile(const Place& place, const QByteArray& bytes, const std::function<bool(int fd)>& access, int* error,
+                  const std::function<bool(const QByteArray& made, int* error)>& moveOnto = {}) {
+  removeLeftovers(place);
+  QByteArray made;
+  const int fd = makeNewFile(place, made, error);
+  if (fd < 0) return Made::NotMade;
+  const auto discard = [&](Made result) {
+    ::unlink(made.constData());
+    ::close(fd);
+    return result;
+  };
+  if (!access(fd)) return discard(Made::NoAccess);
+  if (!writeAllAt(fd, bytes, error) || !syncFile(fd, error)) return discard(Made::Failed);
+  // The lock goes with the last descriptor: one is kept until the file has its name.
+  const int held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (::close(fd) != 0 && errno != EINTR) {
+    *error = errno;
+    ::unlink(made.constData());
+    if (held >= 0) ::close(held);
+    return Made::Failed;
+  }
+  bool moved = false;
+  if (moveOnto) {
+    moved = moveOnto(made, error);
+  } else {
+    moved = ::rename(made.constData(), place.path().constData()) == 0;
+    if (!moved) *error = errno;
+  }
+  if (!moved) ::unlink(made.constData());
+  if (held >= 0) ::close(held);
+  if (!moved) return Made::Failed;
+  // The new file has its name: the write is made. The folder is synced so that the rename is on disk too.
+  syncFolder(place.folder);
+  return Made::Whole;
+}
+
+// The name of the copy of a file that is kept while the file is written in place: beside it, where its
+// user sees it, saying what it is and keeping the file's type: "index (copy before saving).htm", then
+// "index (copy before saving 2).htm" and so on when that is taken. These are the names' parts before the
+// number and after it.
+std::pair<QByteArray, QByteArray> safetyCopyParts(const QByteArray& name) {
+  const qsizetype dot = name.lastIndexOf('.');
+  const QByteArray base = dot > 0 ? name.left(dot) : name;
+  const QByteArray type = dot > 0 ? name.mid(dot).left(60) : QByteArray();
+  return {base.left(150) + " (copy before saving", ')' + type};
+}
+
+// The copy name with this number (1 for the first, which has none).
+QByteArray safetyCopyName(const QByteArray& name, int number) {
+  const auto [head, tail] = safetyCopyParts(name);
+  return head + (number > 1 ? ' ' + QByteArray::number(number) : QByteArray()) + tail;
+}
+
+// The number of the copy name `entry` of the file `name` (safetyCopyName), or 0 when it is no such name.
+int safetyCopyNumber(const QByteArray& name, const QByteArray& entry) {
+  const auto [head, tail] = safetyCopyParts(name);
+  if (entry.size() < head.size() + tail.size() || !entry.startsWith(head) || !entry.endsWith(tail)) return 0;
+  const QByteArray middle = entry.mid(head.size(), entry.size() - head.size() - tail.size());
+  if (middle.isEmpty()) return 1;
+  // " 2", " 3" and so on.
+  const QByteArray digits = middle.mid(1);
+  if (middle[0] != ' ' || digits.isEmpty() || digits.size() > 4 || digits[0] == '0' ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return 0;
+  const int number = digits.toInt();
+  return number >= 2 ? number : 0;
+}
+
+// Puts the finished file `made` at the first free copy name of the file: never over a file that is there
+// (it may be the copy of an earlier write that did not end).
+bool moveToFreeCopyName(const Place& place, const QByteArray& made, QByteArray& copy, int* error) {
+  for (int number = 1; number <= 1000; ++number) {
+    copy = place.folder + '/' + safetyCopyName(place.name, number);
+    if (::renameat2(AT_FDCWD, made.constData(), AT_FDCWD, copy.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS) break;
+    // A file system that cannot rename without replacing: a second name, then the first one goes.
+    if (::link(made.constData(), copy.constData()) == 0) {
+      ::unlink(made.constData());
+      return true;
+    }
+    if (errno == EEXIST) continue;
+    break;
+  }
+  *error = errno;
+  return false;
+}
+
+// Writes the new bytes over the file itself, so that it stays the same file: its links, owner, group and
+// permissions stay as they are. Before any old byte is overwritten, a whole copy of the old bytes is
+// written beside the file and synced (removed again once the new bytes are on disk), so that a write that
+// is stopped half way (the program killed, the machine down) leaves the old text whole in the copy; where
+// no copy can be made (no room, a folder the user may not write to) nothing is written and *error says
+// so. The room for the new bytes is reserved first, so that a full disk or a write limit refuses the
+// write before any old byte is overwritten; a write that still fails puts the old bytes back. False, with
+// the reason in *error, when the file is then as it was.
+bool writeInPlace(const Place& place, const QByteArray& bytes, QString* error) {
+  const QByteArray name = place.path();
+  // The name was found to be no link: one put there since is not followed.
+  const int fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    *error = systemError(errno);
+    return false;
+  }
+  QByteArray copy;
+  const auto failed = [&](int reason) {
+    ::close(fd);
+    if (!copy.isEmpty()) ::unlink(copy.constData());
+    *error = systemError(reason);
+    return false;
+  };
+  struct stat before {};
+  QByteArray old;
+  int why = 0;
+  if (::fstat(fd, &before) != 0) return failed(errno);
+  if (!readAllAt(fd, old, &why)) return failed(why);
+  const Made kept = writeNewFile(place, old, [&](int copyFd) {
+    takeAccessOf(copyFd, before);
+    return true;
+  }, &why, [&](const QByteArray& made, int* error) { return moveToFreeCopyName(place, made, copy, error); });
+  if (kept != Made::Whole) {
+    copy.clear();
+    ::close(fd);
+    *error = QStringLiteral("No safety copy of the old file can be made in its folder: %1").arg(systemError(why));
+    return false;
+  }
+  // Sets the file's size, where it is not that already (a truncation marks the file changed).
+  const auto resize = [fd](qsizetype size) {
+    struct stat st {};
+    return (::fstat(fd, &st) == 0 && st.st_size == off_t(size)) || ::ftruncate(fd, off_t(size)) == 0;
+  };
+  // A write that failed leaves the file as it was, its modification time too (some file systems mark
+  // the file changed by a refused reservation).
+  const auto putBack = [&](int reason) {
+    resize(old.size());
+    const timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+    ::futimens(fd, times);
+    return failed(reason);
+  };
+  if (!bytes.isEmpty()) {
+    if (const int refused = ::posix_fallocate(fd, 0, off_t(bytes.size())); refused != 0) return putBack(refused);
+  }
+  bool written = writeAllAt(fd, bytes, &why);
+  if (written && !resize(bytes.size())) {
+    why = errno;
+    written = false;
+  }
+  if (!written || !syncFile(fd, &why)) {
+    int again = 0;
+    // The old bytes back; should even that fail, the copy stays, as the only whole text.
+    if (!writeAllAt(fd, old, &again) || !resize(old.size()) || !syncFile(fd, &again)) copy.clear();
+    return putBack(why);
+  }
+  // The new bytes are on disk: the write is made, and the copy is no longer needed.
+  ::close(fd);
+  ::unlink(copy.constData());
+  return true;
+}
+
+}  // namespace
+
+bool mayOverwrite(const QString& path, QString* error) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat st {};
+  // The system's own rule: root may write any file on a writable disk.
+  if (::stat(name.constData(), &st) != 0 || ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0) return true;
+  if (error) *error = systemError(errno);
+  return false;
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+  QString why;
+  const auto fail = [&](const QString& reason) {
+    if (error) *error = reason;
+    return false;
+  };
+  QByteArray targetName;
+  if (!writeTarget(path, targetName, &why)) return fail(why);
+  const Place place = placeOf(targetName);
+
+  struct stat old {};
+  const bool exists = ::stat(targetName.constData(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode))
+    return fail(S_ISDIR(old.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a regular file"));
+  // A file this user may not write is not replaced, though its folder would let it be.
+  if (exists && !mayOverwrite(QFile::decodeName(targetName), error)) return false;
+  const auto inPlace = [&] { return writeInPlace(place, bytes, &why) || fail(why); };
+  // A file with other names (hard links) would lose them to a new file: it is written in place.
+  if (exists && old.st_nlink > 1) return inPlace();
+
+  // The new file keeps the old one's owner, group and permissions; a new file gets the usual ones for
+  // the user's umask.
+  const auto access = [&](int fd) {
+    if (!exists) {
+      const mode_t mask = ::umask(0);
+      ::umask(mask);
+      ::fchmod(fd, 0666 & ~mask);
+      return true;
+    }
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) return false;
+    // Another user's file (or one whose group this user is not in): a new file could not be theirs.
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0) return false;
+    ::fchmod(fd, old.st_mode & 07777);
+    return true;
+  };
+  int system = 0;
+  switch (writeNewFile(place, bytes, access, &system)) {
+    case Made::Whole: return true;
+    case Made::NoAccess: return inPlace();
+    case Made::NotMade:
+      // A folder the user may not write to, holding a file the user may write: it would be written in place.
+      if (exists && (system == EACCES || system == EPERM)) return inPlace();
+      return fail(systemError(system));
+    case Made::Failed: return fail(systemError(system));
+  }
+  return false;
+}
+
+bool writeFileIfChanged(const QString& path, const QByteArray& bytes, QString* error) {
+  QByteArray present;
+  if (QFileInfo(path).isFile() && readFileBytes(path, present) && present == bytes) return true;
+  return writeFileAtomically(path, bytes, error);
+}
+
+QStringList copiesBeforeSaving(const QString& path) {
+  // Beside the file that a write of path writes (at the end of its links).
+  QByteArray target;
+  QString ignored;
+  if (!writeTarget(path, target, &ignored)) {
+    target = QFile::encodeName(path);
+    if (!target.startsWith('/')) target = QFile::encodeName(QDir::currentPath()) + '/' + target;
+  }
+  const Place place = placeOf(target);
+  QList<std::pair<int, QByteArray>> found;
+  DIR* dir = ::opendir(place.folder.constData());
+  if (!dir) return {};
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray name(entry->d_name);
+    const int number = safetyCopyNumber(place.name, name);
+    struct stat st {};
+    if (number > 0 && ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+      found.append({number, name});
+  }
+  ::closedir(dir);
+  std::sort(found.begin(), found.end());
+  // Named from the folder's own path (without the links and ".." that led to it), as the user finds it.
+  char real[PATH_MAX];
+  const QByteArray folder = ::realpath(place.folder.constData(), real) ? QByteArray(real) : place.folder;
+  QStringList copies;
+  for (const auto& [number, name] : found)
+    copies << QFile::decodeName((folder == "/" ? QByteArray() : folder) + '/' + name);
+  return copies;
+}
+
+bool writeCopyOfFile(const QString& original, const QString& copy, QString* error) {
+  const auto fail = [&](int why, const QString& text = QString()) {
+    if (error) *error = text.isEmpty() ? systemError(why) : text;
+    return false;
+  };
+  QByteArray bytes;
+  if (!readFileBytes(original, bytes, error)) return false;
+  struct stat from {};
+  if (::stat(QFile::encodeName(original).constData(), &from) != 0) return fail(errno);
+  QByteArray name = QFile::encodeName(copy);
+  if (!name.startsWith('/')) name = QFile::encodeName(QDir::currentPath()) + '/' + name;
+  // Whatever has the copy's name is replaced, a link too (never followed); but a folder or a device is no
+  // copy, and a copy there before that this user may not write (a read-only one) is left as it is.
+  struct stat there {};
+  if (::lstat(name.constData(), &there) == 0) {
+    if (S_ISDIR(there.st_mode)) return fail(EISDIR);
+    if (S_ISREG(there.st_mode) && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+      return fail(errno);
+    if (!S_ISREG(there.st_mode) && !S_ISLNK(there.st_mode)) return fail(0, QStringLiteral("Not a regular file"));
+  }
+  int why = 0;
+  const Made made = writeNewFile(placeOf(name), bytes, [&](int fd) {
+    takeAccessOf(fd, from);
+    return true;
+  }, &why);
+  return made == Made::Whole || fail(why);
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// Writing files safely: a file is replaced by a new one that takes its name once it is whole on disk, or,
+// where a new file could not take its place, written in place with a whole copy of its old bytes kept
+// beside it until the new bytes are on disk. A failed write leaves the old file as it was.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// Whether a write may put new bytes in the place of the file at path: false, with the system's reason in
+// *error ("Permission denied"), when the file is there and this user may not write it.
+bool mayOverwrite(const QString& path, QString* error = nullptr);
+// Writes the file safely. As a rule it is replaced atomically: the bytes go to a new hidden file in the
+// same folder (".NAME.saving-" and six letters), which is synced to disk and renamed over the old one, and
+// the folder is synced after the rename; the new file keeps the old one's owner, group and permissions. A
+// write that was killed may leave its hidden file behind: the next write of the same name removes it (a
+// hidden file that a running write still holds, by its lock, stays). Where a new file could not take
+// the old one's place whole (a file with other names (hard links), a file whose owner or group a new file
+// of this user could not have), the file is written in place instead: first a whole copy of the old
+// bytes is written beside it and synced ("NAME (copy before saving).EXT", numbered when that name is
+// taken), so that a write stopped half way leaves the old text whole there; the copy is removed once the
+// new bytes are on disk. Where no such copy can be made (a full disk, a folder the user may not write to)
+// nothing is written and *error says so. The room for the new bytes is reserved first and the old bytes
+// put back if the write still fails. False, with the system's reason in *error, when the write fails (a
+// full disk, a write limit, a file or folder the user may not write to); the old file is then as it was.
+// A file the user may not write (a read-only file) is never replaced, whatever its folder allows. Once
+// the new bytes have taken the file's place the result is true, also when the folder cannot be synced. A
+// symbolic link is followed as the system follows it, through a chain of links: the file at its end is
+// written and every link stays; but a link that another user made in a sticky folder every user may
+// write to (such as /tmp), where anyone may plant one, is not followed unless the folder is that user's:
+// the write is refused, with the reason, and nothing is written, the link stays as it is. Only a regular
+// file is written, never a folder, device or pipe.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// As writeFileAtomically, but a file that holds these very bytes already is left as it is (not written,
+// so not even touched): a file that is rewritten whole as a program goes (settings, lists) is written
+// only when something in it changed, also where it may not be written at all.
+bool writeFileIfChanged(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Writes a copy of the file at original (a backup) to copy, as a new file that takes that name once it
+// is whole: whatever had the name (an older copy, a symbolic or hard link) is replaced, never followed or
+// written through; only an older copy that this user may not write (a read-only one) is left as it is.
+// The copy has the original's permissions, and its owner and group where this user may give them, before
+// any byte goes into it: a copy of a private file is as private, one of another user's file stays that
+// user's. False, with the system's reason in *error, when the original cannot be read or the copy not
+// written; what had the name is then as it was.
+bool writeCopyOfFile(const QString& original, const QString& copy, QString* error = nullptr);
+// The copies of the file's old text that writes in place left beside it because they did not end (the
+// program killed, the machine down): "NAME (copy before saving).EXT" and its numbered names, in order, as
+// full paths; none when there are none.
+QStringList copiesBeforeSaving(const QString& path);
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#include "platform/files/settings.h"
+
+#include <QDir>
+#include <functional>
+
+#include "platform/files/inifile.h"
+#include "platform/dialogs/prompts.h"
+
+namespace platform {
+namespace {
+
+// The actions that are open (nested ones count as part of the outermost) and their first failure.
+struct OpenAction {
+  int depth = 0;
+  QString file;           // the file of the first failed write; empty while none failed
+  QString error;          // its reason
+  bool reported = false;  // whether the user has been told
+};
+
+OpenAction& openAction() {
+  static OpenAction action;
+  return action;
+}
+
+void report(const QString& file, const QString& error) {
+  MsgBox(QStringLiteral("Unable to save the settings to \"%1\".\n%2").arg(file, error), vbOKOnly | vbExclamation);
+}
+
+// Runs one write of the store to `file`: not at all when a write of the open action to the same file has
+// failed already. The action's first failure is kept for its end; any other is reported at once.
+bool write(const QString& file, const std::function<bool(IniFile&)>& change, QString* error) {
+  OpenAction& action = openAction();
+  if (action.depth > 0 && !action.file.isEmpty() && action.file == file) {
+    if (error) *error = action.error;
+    return false;
+  }
+  IniFile ini(file);
+  if (change(ini)) return true;
+  if (error) *error = ini.lastError();
+  if (action.depth > 0 && action.file.isEmpty()) {
+    action.file = file;
+    action.error = ini.lastError();
+  } else {
+    // Outside an action, or another application's file than the one the action has failed on already.
+    report(file, ini.lastError());
+  }
+  return false;
+}
+
+}  // namespace
+
+QString settingsFilePath(const QString& appName) {
+  QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (base.isEmpty()) base = QDir::home().filePath(QStringLiteral(".config"));
+  return QDir(base).filePath(appName + QStringLiteral("/settings.ini"));
+}
+
+QString GetSetting(const QString& appName, const QString& section, const QString& key, const QString& fallback) {
+  return IniFile(settingsFilePath(appName)).readString(section, key, fallback);
+}
+
+bool SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value,
+                 QString* error) {
+  return write(settingsFilePath(appName), [&](IniFile& ini) { return ini.writeString(section, key, value); }, error);
+}
+
+QList<QPair<QString, QString>> GetAllSettings(const QString& appName, const QString& section) {
+  return IniFile(settingsFilePath(appName)).readSectionValues(section);
+}
+
+bool DeleteSetting(const QString& appName, const QString& section, const QString& key) {
+  return write(
+      settingsFilePath(appName),
+      [&](IniFile& ini) { return key.isEmpty() ? ini.eraseSection(section) : ini.deleteKey(section, key); }, nullptr);
+}
+
+FolderStore settingsFolderStore(const QString& appName) {
+  const QString section = QStringLiteral("File Dialogs");
+  const QString key = QStringLiteral("Folder");
+  return {[=] { return GetSetting(appName, section, key); },
+          [=](const QString& folder) { SaveSetting(appName, section, key, folder); }};
+}
+
+SettingsAction::SettingsAction() { ++openAction().depth; }
+
+SettingsAction::~SettingsAction() {
+  OpenAction& action = openAction();
+  const OpenAction failed = action;
+  const bool tell = !failed.file.isEmpty() && !failed.reported;
+  action.reported = action.reported || tell;
+  // The outermost action is over before the message is shown: what runs while it is up is another one.
+  if (--action.depth == 0) action = OpenAction();
+  if (!tell) return;
+  try {
+    report(failed.file, failed.error);
+  } catch (...) {
+  }
+}
+
+}  // namespace platform

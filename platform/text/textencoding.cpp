@@ -1,0 +1,191 @@
+#include "platform/text/textencoding.h"
+
+#include <QStringDecoder>
+#include <array>
+
+namespace platform {
+namespace {
+
+// Windows-1252 bytes 0x80 to 0x9F.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+int encodeChar(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+  for (int i = 0; i < 32; ++i)
+    if (kHigh[i] == c) return 0x80 + i;
+  return -1;
+}
+
+}  // namespace
+
+QString decodeWindows1252(QByteArrayView bytes) {
+  QString out(bytes.size(), Qt::Uninitialized);
+  QChar* d = out.data();
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    d[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
+  }
+  return out;
+}
+
+QByteArray encodeWindows1252(const QString& text, bool* ok) {
+  QByteArray out(text.size(), Qt::Uninitialized);
+  bool all = true;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const int b = encodeChar(text[i].unicode());
+    if (b < 0) all = false;
+    out[i] = static_cast<char>(b < 0 ? '?' : b);
+  }
+  if (ok) *ok = all;
+  return out;
+}
+
+namespace {
+
+// Looks through bytes that come in pieces for what decides their encoding: whether they are valid UTF-8
+// (a character may be cut at a piece's end) and whether any is beyond ASCII.
+class EncodingCheck {
+ public:
+  void feed(QByteArrayView piece) {
+    if (!valid_) return;
+    const auto* p = reinterpret_cast<const unsigned char*>(piece.data());
+    const qsizetype n = piece.size();
+    qsizetype i = 0;
+    // The rest of a character cut at the last piece's end.
+    while (i < n && pending_ > 0) {
+      if (!continues(p[i++])) return;
+    }
+    while (i < n) {
+      const unsigned char c = p[i];
+      if (c < 0x80) {
+        ++i;
+        continue;
+      }
+      ascii_ = false;
+      if (c >= 0xC2 && c <= 0xDF) start(1, c & 0x1F);
+      else if (c >= 0xE0 && c <= 0xEF) start(2, c & 0x0F);
+      else if (c >= 0xF0 && c <= 0xF4) start(3, c & 0x07);
+      else valid_ = false;
+      ++i;
+      while (valid_ && i < n && pending_ > 0) continues(p[i++]);
+      if (!valid_) return;
+    }
+  }
+  // Whether all the bytes are valid UTF-8, once the last piece was fed.
+  bool validUtf8() const { return valid_ && pending_ == 0; }
+  bool ascii() const { return ascii_; }
+
+ private:
+  void start(int extra, char32_t bits) {
+    extra_ = pending_ = extra;
+    cp_ = bits;
+  }
+  bool continues(unsigned char cc) {
+    if ((cc & 0xC0) != 0x80) return valid_ = false;
+    cp_ = (cp_ << 6) | (cc & 0x3F);
+    if (--pending_ == 0 && ((extra_ == 2 && (cp_ < 0x800 || (cp_ >= 0xD800 && cp_ <= 0xDFFF))) ||
+                            (extra_ == 3 && (cp_ < 0x10000 || cp_ > 0x10FFFF))))
+      valid_ = false;
+    return valid_;
+  }
+
+  bool valid_ = true;
+  bool ascii_ = true;
+  int extra_ = 0;
+  int pending_ = 0;
+  char32_t cp_ = 0;
+};
+
+}  // namespace
+
+bool isValidUtf8(const QByteArray& bytes) {
+  EncodingCheck check;
+  check.feed(bytes);
+  return check.validUtf8();
+}
+
+namespace {
+
+// The UTF-16 byte order whose byte-order mark begins the bytes; Windows-1252 for none.
+TextEncoding utf16MarkOf(QByteArrayView bytes) {
+  if (bytes.size() < 2) return TextEncoding::Windows1252;
+  const auto b0 = static_cast<unsigned char>(bytes[0]), b1 = static_cast<unsigned char>(bytes[1]);
+  if (b0 == 0xFF && b1 == 0xFE) return TextEncoding::Utf16LE;
+  if (b0 == 0xFE && b1 == 0xFF) return TextEncoding::Utf16BE;
+  return TextEncoding::Windows1252;
+}
+
+bool isUtf16(TextEncoding e) { return e == TextEncoding::Utf16LE || e == TextEncoding::Utf16BE; }
+
+QStringDecoder decoderFor(TextEncoding e) {
+  // A byte-order mark stays in the text, so that it is written back.
+  return QStringDecoder(e == TextEncoding::Utf16LE   ? QStringConverter::Utf16LE
+                        : e == TextEncoding::Utf16BE ? QStringConverter::Utf16BE
+                                                     : QStringConverter::Utf8,
+                        QStringConverter::Flag::ConvertInitialBom);
+}
+
+// Whether bytes that begin with a UTF-16 mark are UTF-16 all through: whole code units, so that they
+// are written back as they were.
+bool isValidUtf16(qint64 size) { return size % 2 == 0; }
+
+}  // namespace
+
+TextEncoding detectEncoding(const QByteArray& bytes) {
+  if (const TextEncoding e = utf16MarkOf(bytes); isUtf16(e) && isValidUtf16(bytes.size())) return e;
+  EncodingCheck check;
+  check.feed(bytes);
+  return !check.ascii() && check.validUtf8() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+TextEncoding detectEncoding(const ByteChunks& chunks) {
+  qint64 size = 0;
+  for (const QByteArray& c : chunks) size += c.size();
+  QByteArray head;  // the first two bytes, where a byte-order mark stands
+  for (auto c = chunks.begin(); c != chunks.end() && head.size() < 2; ++c) head += c->left(2 - head.size());
+  if (const TextEncoding e = utf16MarkOf(head); isUtf16(e) && isValidUtf16(size)) return e;
+  EncodingCheck check;
+  for (const QByteArray& c : chunks) check.feed(c);
+  return !check.ascii() && check.validUtf8() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+QString decodeText(const QByteArray& bytes, TextEncoding* encoding) {
+  const TextEncoding e = detectEncoding(bytes);
+  if (encoding) *encoding = e;
+  return TextDecoder(e).decode(bytes);
+}
+
+TextDecoder::TextDecoder(TextEncoding encoding)
+    : encoding_(encoding), decoder_(encoding == TextEncoding::Windows1252 ? QStringDecoder() : decoderFor(encoding)) {}
+
+QString TextDecoder::decode(QByteArrayView bytes) {
+  if (encoding_ == TextEncoding::Windows1252) return decodeWindows1252(bytes);
+  return decoder_.decode(bytes);
+}
+
+QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* used) {
+  if (isUtf16(encoding)) {
+    if (used) *used = encoding;
+    QStringEncoder encoder(encoding == TextEncoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    const QString marked = text.startsWith(QChar(QChar::ByteOrderMark)) ? text : QChar(QChar::ByteOrderMark) + text;
+    return encoder.encode(marked);
+  }
+  if (encoding == TextEncoding::Windows1252) {
+    bool ok = false;
+    QByteArray bytes = encodeWindows1252(text, &ok);
+    // Windows-1252 bytes that happen to form UTF-8 ("\xDF\xBB" for "ß»") would be read back as other
+    // text: such a text is written as UTF-8.
+    if (ok && detectEncoding(bytes) == TextEncoding::Windows1252) {
+      if (used) *used = TextEncoding::Windows1252;
+      return bytes;
+    }
+  }
+  if (used) *used = TextEncoding::Utf8;
+  return text.toUtf8();
+}
+
+}  // namespace platform

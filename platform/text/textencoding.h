@@ -1,0 +1,51 @@
+#pragma once
+// The encodings of the programs' text: single-byte Windows-1252 (the programs' ANSI code page), or UTF-8
+// when the bytes are valid UTF-8 with non-ASCII bytes in them, or UTF-16 when they begin with UTF-16's
+// byte-order mark. Decoding then encoding gives back the same bytes.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringDecoder>
+#include <deque>
+
+namespace platform {
+
+// Utf16LE and Utf16BE: a file that begins with the byte-order mark of that byte order and is valid
+// UTF-16 all through; the mark is read into the text as U+FEFF and written back from it.
+enum class TextEncoding { Windows1252, Utf8, Utf16LE, Utf16BE };
+
+// Windows-1252, every byte to one character and back (the five unassigned bytes map to U+0081, U+008D,
+// U+008F, U+0090 and U+009D).
+QString decodeWindows1252(QByteArrayView bytes);
+// false in *ok when a character has no Windows-1252 byte (it is written as "?").
+QByteArray encodeWindows1252(const QString& text, bool* ok = nullptr);
+bool isValidUtf8(const QByteArray& bytes);
+
+// UTF-16 when the bytes begin with its byte-order mark and are valid UTF-16; UTF-8 when they are valid
+// UTF-8 and not all ASCII; Windows-1252 otherwise.
+TextEncoding detectEncoding(const QByteArray& bytes);
+// A file's bytes in pieces of about a megabyte, in order: a reader that lets each piece go once it is
+// used never holds the whole file twice.
+using ByteChunks = std::deque<QByteArray>;
+// The same for bytes held in pieces, as if they were one.
+TextEncoding detectEncoding(const ByteChunks& chunks);
+QString decodeText(const QByteArray& bytes, TextEncoding* encoding = nullptr);
+// A text in a known encoding decoded a piece of its bytes at a time, as decodeText decodes it whole: a
+// character cut at a piece's end comes with the next piece.
+class TextDecoder {
+ public:
+  explicit TextDecoder(TextEncoding encoding);
+  QString decode(QByteArrayView bytes);
+
+ private:
+  TextEncoding encoding_;
+  QStringDecoder decoder_;
+};
+// Encodes in the given encoding; a text that Windows-1252 cannot hold whole, or whose Windows-1252 bytes
+// would be read back as UTF-8, is written as UTF-8; *used says which encoding was written. What is
+// written is always read back as the same text; only UTF-16 text that lost its U+FEFF at the start gets
+// it again, so that the file is still read as UTF-16.
+QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* used = nullptr);
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#pragma once
+// A text of megabytes put into a document a piece at a time (TextDocument, textdocument.h), so that its first
+// lines show at once and the rest goes in while the program answers.
+
+#include <QString>
+#include <QStringView>
+#include <QTextCharFormat>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/text/textencoding.h"
+#include "platform/text/textlines.h"
+
+namespace platform {
+
+class TextDocument;
+
+// A text put into a document a piece at a time, so that a text of megabytes shows its first lines at once
+// and the rest goes in while the program answers. The document's text and undo history are replaced: the
+// history stays off until the caller turns it on again once the load is done. Between pieces the
+// document holds the text's first lines, each with its line end and stand-ins, and may be edited there;
+// the pieces go in at its end (its last block may take the start of the next line). The lines end as
+// TextDocument::setText ends them once the load is done.
+class TextLoad {
+ public:
+  // `seen`, when given, gets each piece as it went in: its lines (joined by U+2029), the document
+  // position they start at, and the places in the lines where they were split for the screen (before the
+  // character there, ascending): place i of the lines is at + i + the splits at or before i in the
+  // document.
+  using Seen = std::function<void(QStringView lines, int at, const std::vector<int>& splits)>;
+  // A text file's bytes (as readFileChunks reads them), decoded as decodeText decodes them, a piece at a
+  // time: each piece of the bytes goes once it is decoded. *encoding, when asked, gets the encoding found.
+  static std::unique_ptr<TextLoad> ofBytes(TextDocument& doc, ByteChunks&& bytes, const QTextCharFormat& format,
+                                           Seen seen, TextEncoding* encoding);
+  // A text whose lines end with CR LF, LF or CR.
+  static std::unique_ptr<TextLoad> ofText(TextDocument& doc, QString&& text, const QTextCharFormat& format,
+                                          Seen seen = {});
+  ~TextLoad();
+  TextLoad(const TextLoad&) = delete;
+  TextLoad& operator=(const TextLoad&) = delete;
+
+  // Puts in about `characters` more characters of the text (whole lines where the lines are short; the
+  // first call replaces the document's text). True when the whole text is in.
+  bool putIn(qsizetype characters);
+  // How much of the text is in, from 0 to 1, and how much is still to go in (bytes of a file, characters
+  // of a text).
+  double doneFraction() const;
+  qsizetype rest() const;
+  // Whether the document's common line end changed when the last piece went in (a text whose first
+  // lines end otherwise than most): every line not typed in the meantime keeps its own end.
+  bool changedCommonLineEnd() const;
+
+ private:
+  struct Source;
+  TextLoad(TextDocument& doc, std::unique_ptr<Source> source, const QTextCharFormat& format, Seen seen);
+  void start(LineEnd common);
+  void insert(QString&& text);
+  void end();
+
+  TextDocument& doc_;
+  std::unique_ptr<Source> source_;
+  QTextCharFormat format_;
+  bool formatted_;
+  Seen seen_;
+  bool started_ = false;
+  bool done_ = false;
+  bool commonChanged_ = false;
+  QString held_;  // a line waiting for its rest, or a CR that may be the first half of a CR LF
+  qsizetype lineLength_ = 0;
+  qsizetype sinceSplit_ = 0;
+  int counts_[3] = {0, 0, 0};
+};
+
+}  // namespace platform

@@ -1,0 +1,144 @@
+// The main of every test program: headless Qt, one set of fonts (fonts.h), no print service (no page ever
+// reaches a real printer: the tests see a desktop without printers, where pages go to the PDF file a
+// print dialog chooses), and for each test new folders for home, settings, program and runtime files and
+// a scripted user for every question and dialog.
+
+#include <QApplication>
+#include <QDir>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "platform/base/app.h"
+#include "platform/dialogs/commondialogs.h"
+#include "platform/print/printer.h"
+#include "testing/fonts.h"
+#include "testing/script.h"
+
+namespace platform::testing {
+namespace {
+
+Script* gScript = nullptr;
+TestFolders gFolders;
+std::unique_ptr<QTemporaryDir> gRoot;
+bool gUnfinished = false;
+
+class PerTestSetup final : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const ::testing::TestInfo&) override {
+    gRoot = std::make_unique<QTemporaryDir>();
+    const QDir root(gRoot->path());
+    gFolders.root = root.path();
+    gFolders.home = root.filePath(QStringLiteral("home"));
+    gFolders.config = root.filePath(QStringLiteral("config"));
+    gFolders.program = root.filePath(QStringLiteral("program"));
+    gFolders.runtime = root.filePath(QStringLiteral("runtime"));
+    gFolders.scratch = root.filePath(QStringLiteral("scratch"));
+    for (const QString& f : {gFolders.home, gFolders.config, gFolders.program, gFolders.runtime, gFolders.scratch})
+      QDir().mkpath(f);
+    QFile::setPermissions(gFolders.runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("HOME", gFolders.home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", gFolders.config.toLocal8Bit());
+    // A program's own data (a desktop menu entry) goes under the test's home too, whatever the
+    // environment that runs the tests names.
+    qunsetenv("XDG_DATA_HOME");
+    qputenv("XDG_RUNTIME_DIR", gFolders.runtime.toLocal8Bit());
+    setProgramFolder(gFolders.program);
+    setAppTitle(QString());
+    // What an earlier test chose in a print dialog goes with it.
+    Printer().qprinter().setOutputFileName(QString());
+    setFolderStore({});
+
+    gScript = new Script;
+    setPrompter(gScript);
+    setDialogProvider(gScript);
+    setModalRunner(gScript);
+    setLauncher(gScript);
+    setHelpViewer(gScript);
+  }
+
+  void OnTestEnd(const ::testing::TestInfo& info) override {
+    // Windows the test left behind go before its folders do.
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    processEvents();
+    if (gScript && !gScript->finished()) {
+      std::fprintf(stderr, "%s.%s: these expected questions or dialogs never came: %s\n", info.test_suite_name(),
+                   info.name(), gScript->pendingText().toLocal8Bit().constData());
+      gUnfinished = true;
+    }
+    setPrompter(nullptr);
+    setDialogProvider(nullptr);
+    setModalRunner(nullptr);
+    setLauncher(nullptr);
+    setHelpViewer(nullptr);
+    delete gScript;
+    gScript = nullptr;
+    gRoot.reset();
+  }
+};
+
+}  // namespace
+
+Script& script() {
+  if (!gScript) {
+    std::fprintf(stderr, "platform::testing::script() used outside a test\n");
+    std::abort();
+  }
+  return *gScript;
+}
+
+const TestFolders& folders() { return gFolders; }
+
+}  // namespace platform::testing
+
+namespace {
+
+// The screen the tests run on: the smallest the programs are made for, 1024 x 768 in the units windows
+// are laid out in, whatever scale factor the run is given (QT_SCALE_FACTOR).
+QByteArray smallScreenPlatform() {
+  bool ok = false;
+  double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+  if (!ok || scale <= 0) scale = 1;
+  static QTemporaryFile config(QDir::tempPath() + QStringLiteral("/screen-XXXXXX.json"));
+  if (!config.open()) return "offscreen";
+  config.write(QStringLiteral(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                              R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(qRound(1024 * scale))
+                   .arg(qRound(768 * scale))
+                   .toUtf8());
+  config.flush();
+  return "offscreen:configfile=" + config.fileName().toLocal8Bit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", smallScreenPlatform());
+  // The print service is looked for where none can answer: the tests see a system without printers.
+  qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+  qputenv("LC_ALL", "C.UTF-8");
+  // Threads other than the main one wait on Qt's own event dispatcher rather than GLib's: tests fork
+  // (runInChild), and a thread that held one of GLib's locks in the parent at that moment (a pool thread
+  // starting or ending) would leave every thread the child starts for painting waiting on it for good.
+  qputenv("QT_NO_THREADED_GLIB", "1");
+  QString fontError;
+  if (!platform::testing::useFontSet(&fontError)) {
+    std::fprintf(stderr, "%s\n", fontError.toLocal8Bit().constData());
+    return 1;
+  }
+  QApplication app(argc, argv);
+  fontError = platform::testing::fontSetProblem();
+  if (!fontError.isEmpty()) {
+    std::fprintf(stderr, "%s\n", fontError.toLocal8Bit().constData());
+    return 1;
+  }
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new platform::testing::PerTestSetup);
+  const int rc = RUN_ALL_TESTS();
+  return rc != 0 ? rc : (platform::testing::gUnfinished ? 1 : 0);
+}
