@@ -29,8 +29,8 @@
 #include "app/Av2_main.h"
 #include "benchutil.h"
 #include "platform/base/app.h"
-#include "testing/textinside.h"
 #include "platform/controls/tledit.h"
+#include "testing/textinside.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include <thread>
 
 #include "peak_memory.h"
+#include "platform/controls/textcontrol.h"
 #include "platform/dialogs/commondialogs.h"
 #include "platform/dialogs/prompts.h"
-#include "platform/controls/textcontrol.h"
 
 namespace bench {
 

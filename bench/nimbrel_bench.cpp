@@ -21,8 +21,8 @@
 #include "benchutil.h"
 #include "cleaner.h"
 #include "frmEditor.h"
-#include "platform/ipc/clipboard.h"
 #include "platform/controls/textbox.h"
+#include "platform/ipc/clipboard.h"
 
 namespace {
 

@@ -37,8 +37,8 @@
 #include "app/Av2_html.h"
 #include "app/Av2_main.h"
 #include "platform/base/app.h"
-#include "platform/preview/previewview.h"
 #include "platform/controls/tledit.h"
+#include "platform/preview/previewview.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 
-#include "platform/dialogs/prompts.h"
 #include "nimbrel.h"
+#include "platform/dialogs/prompts.h"
 #include "ui_frmPageSetup.h"
 
 namespace nimbrel {

@@ -6,8 +6,8 @@
 
 #include "icons.h"
 #include "nimbrel.h"
-#include "platform/files/settings.h"
 #include "platform/base/vbformat.h"
+#include "platform/files/settings.h"
 #include "ui_frmTime.h"
 
 namespace nimbrel {

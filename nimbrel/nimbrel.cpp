@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "platform/files/settings.h"
 #include "platform/base/twips.h"
+#include "platform/files/settings.h"
 
 namespace nimbrel {
 

@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "platform/print/printer.h"
 #include "platform/base/twips.h"
 #include "platform/base/vbformat.h"
+#include "platform/print/printer.h"
 
 namespace nimbrel {
 

@@ -13,10 +13,10 @@
 #include <functional>
 
 #include "platform/dialogs/commondialogs.h"
-#include "platform/help/help.h"
-#include "platform/ipc/launcher.h"
 #include "platform/dialogs/modal.h"
 #include "platform/dialogs/prompts.h"
+#include "platform/help/help.h"
+#include "platform/ipc/launcher.h"
 
 namespace platform::testing {
 

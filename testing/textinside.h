@@ -10,8 +10,8 @@
 #include <QTextCursor>
 #include <QWidget>
 
-#include "platform/text/textdocument.h"
 #include "platform/controls/textcontrol.h"
+#include "platform/text/textdocument.h"
 
 namespace platform::testing {
 

@@ -4,13 +4,13 @@
 #include <QListWidget>
 #include <QPlainTextDocumentLayout>
 
-#include "app/HTagDef.h"
 #include "app/FrameWindows.h"
-#include "platform/windows/handlers.h"
-#include "platform/dialogs/modal.h"
-#include "platform/text/textdocument.h"
-#include "platform/dialogs/prompts.h"
+#include "app/HTagDef.h"
 #include "platform/base/vbformat.h"
+#include "platform/dialogs/modal.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/text/textdocument.h"
+#include "platform/windows/handlers.h"
 #include "ui_Av2_Tool.h"
 
 namespace arvolt32 {

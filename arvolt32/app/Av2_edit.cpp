@@ -19,13 +19,13 @@
 #include "app/LineEnds.h"
 #include "app/Settings.h"
 #include "platform/base/app.h"
-#include "platform/dialogs/commondialogs.h"
-#include "platform/windows/handlers.h"
-#include "platform/windows/formplacement.h"
-#include "platform/print/printer.h"
-#include "platform/dialogs/prompts.h"
 #include "platform/controls/tledit.h"
+#include "platform/dialogs/commondialogs.h"
+#include "platform/dialogs/prompts.h"
 #include "platform/files/textfile.h"
+#include "platform/print/printer.h"
+#include "platform/windows/formplacement.h"
+#include "platform/windows/handlers.h"
 #include "ui_Av2_edit.h"
 
 namespace arvolt32 {

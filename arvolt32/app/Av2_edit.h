@@ -12,8 +12,8 @@
 
 #include "app/Graphics.h"
 #include "app/TagTables.h"
-#include "platform/windows/handlers.h"
 #include "platform/files/textfile.h"
+#include "platform/windows/handlers.h"
 
 namespace Ui {
 class TEditForm;

@@ -9,8 +9,8 @@
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
 #include "platform/base/app.h"
-#include "platform/windows/handlers.h"
 #include "platform/dialogs/prompts.h"
+#include "platform/windows/handlers.h"
 
 namespace arvolt32 {
 namespace {

@@ -15,8 +15,8 @@
 #include "app/PaintBox.h"
 #include "app/TagTables.h"
 #include "app/Vtab.h"
-#include "platform/windows/handlers.h"
 #include "platform/base/vbformat.h"
+#include "platform/windows/handlers.h"
 #include "ui_Av2_main.h"
 
 namespace arvolt32 {

@@ -3,9 +3,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "platform/base/vbformat.h"
 #include "platform/dialogs/commondialogs.h"
 #include "platform/windows/handlers.h"
-#include "platform/base/vbformat.h"
 
 namespace arvolt32 {
 namespace {

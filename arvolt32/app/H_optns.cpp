@@ -10,12 +10,12 @@
 
 #include "app/FrameServices.h"
 #include "app/Settings.h"
+#include "platform/base/vbformat.h"
 #include "platform/dialogs/commondialogs.h"
-#include "platform/windows/handlers.h"
-#include "platform/help/help.h"
 #include "platform/dialogs/modal.h"
 #include "platform/dialogs/prompts.h"
-#include "platform/base/vbformat.h"
+#include "platform/help/help.h"
+#include "platform/windows/handlers.h"
 #include "ui_H_optns.h"
 
 namespace arvolt32 {

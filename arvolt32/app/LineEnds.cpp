@@ -1,7 +1,7 @@
 #include "app/LineEnds.h"
 
-#include "platform/text/textdocument.h"
 #include "platform/controls/tledit.h"
+#include "platform/text/textdocument.h"
 
 namespace arvolt32 {
 

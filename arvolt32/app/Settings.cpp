@@ -7,8 +7,8 @@
 #include <variant>
 
 #include "app/H_utils.h"
-#include "platform/files/inifile.h"
 #include "platform/base/vbformat.h"
+#include "platform/files/inifile.h"
 
 namespace arvolt32 {
 namespace {

@@ -5,9 +5,9 @@
 #include "app/FrameServices.h"
 #include "app/FrameWindows.h"
 #include "platform/base/app.h"
-#include "platform/help/help.h"
 #include "platform/dialogs/modal.h"
 #include "platform/dialogs/prompts.h"
+#include "platform/help/help.h"
 #include "ui_Splash.h"
 
 namespace arvolt32 {

@@ -9,8 +9,8 @@
 #include "app/H_utils.h"
 #include "app/LineEnds.h"
 #include "platform/controls/tledit.h"
-#include "tags/Av2_imgm.h"
 #include "tags/AttributeText.h"
+#include "tags/Av2_imgm.h"
 #include "ui_Av2_imgm.h"
 
 namespace arvolt32 {

@@ -5,9 +5,9 @@
 
 #include "app/H_utils.h"
 #include "platform/dialogs/commondialogs.h"
-#include "platform/windows/handlers.h"
 #include "platform/dialogs/modal.h"
 #include "platform/dialogs/prompts.h"
+#include "platform/windows/handlers.h"
 #include "tags/ChooserFolder.h"
 #include "tags/H_hrefb.h"
 #include "ui_Av2_imgp.h"

@@ -8,9 +8,9 @@
 #include "app/H_utils.h"
 #include "app/LineEnds.h"
 #include "app/Settings.h"
+#include "platform/controls/tledit.h"
 #include "platform/dialogs/commondialogs.h"
 #include "platform/dialogs/prompts.h"
-#include "platform/controls/tledit.h"
 #include "tags/ChooserFolder.h"
 #include "ui_Framwiz.h"
 

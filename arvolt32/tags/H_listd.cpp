@@ -1,8 +1,8 @@
 #include "tags/H_listd.h"
 
 #include "app/LineEnds.h"
-#include "platform/dialogs/prompts.h"
 #include "platform/controls/tledit.h"
+#include "platform/dialogs/prompts.h"
 #include "ui_H_listd.h"
 
 namespace arvolt32 {

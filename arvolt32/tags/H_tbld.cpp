@@ -5,8 +5,8 @@
 #include "app/LineEnds.h"
 #include "app/Settings.h"
 #include "app/Ustrgrid.h"
-#include "platform/dialogs/prompts.h"
 #include "platform/controls/tledit.h"
+#include "platform/dialogs/prompts.h"
 #include "ui_H_tbld.h"
 
 namespace arvolt32 {

@@ -13,9 +13,9 @@
 #include <QTextLayout>
 #include <cmath>
 
-#include "platform/windows/handlers.h"
-#include "platform/help/htmlview.h"
 #include "platform/dialogs/prompts.h"
+#include "platform/help/htmlview.h"
+#include "platform/windows/handlers.h"
 #include "tags/ChooserFolder.h"
 #include "ui_Imgdlg.h"
 

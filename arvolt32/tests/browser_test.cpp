@@ -18,13 +18,13 @@
 #include "app/Settings.h"
 #include "dialogs.h"
 #include "fixture.h"
+#include "platform/controls/tledit.h"
+#include "platform/files/inifile.h"
+#include "platform/files/textfile.h"
 #include "platform/ipc/dde.h"
 #include "platform/windows/handlers.h"
-#include "platform/files/inifile.h"
 #include "testing/faults.h"
 #include "testing/script.h"
-#include "platform/files/textfile.h"
-#include "platform/controls/tledit.h"
 #include "testing/user.h"
 
 namespace arvolt32 {

@@ -22,18 +22,18 @@
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
+#include "app/H_utils.h"
 #include "dialogs.h"
 #include "fixture.h"
-#include "app/H_utils.h"
 #include "platform/base/app.h"
 #include "platform/controls/filelists.h"
+#include "platform/controls/tledit.h"
 #include "platform/files/inifile.h"
 #include "testing/faults.h"
 #include "testing/keys.h"
 #include "testing/script.h"
-#include "testing/user.h"
-#include "platform/controls/tledit.h"
 #include "testing/textinside.h"
+#include "testing/user.h"
 
 namespace arvolt32 {
 namespace {

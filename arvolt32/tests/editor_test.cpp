@@ -18,14 +18,14 @@
 #include "app/Av2_main.h"
 #include "dialogs.h"
 #include "fixture.h"
+#include "platform/controls/tledit.h"
+#include "platform/files/textfile.h"
 #include "testing/faults.h"
 #include "testing/keys.h"
 #include "testing/script.h"
-#include "testing/windowcheck.h"
-#include "platform/files/textfile.h"
-#include "platform/controls/tledit.h"
-#include "testing/user.h"
 #include "testing/textinside.h"
+#include "testing/user.h"
+#include "testing/windowcheck.h"
 
 namespace arvolt32 {
 namespace {

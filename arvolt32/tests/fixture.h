@@ -31,13 +31,13 @@
 #include "app/Av2_main.h"
 #include "app/H_utils.h"
 #include "platform/base/app.h"
+#include "platform/controls/tledit.h"
 #include "platform/files/inifile.h"
 #include "testing/keys.h"
 #include "testing/program.h"
 #include "testing/script.h"
-#include "testing/user.h"
-#include "platform/controls/tledit.h"
 #include "testing/textinside.h"
+#include "testing/user.h"
 
 namespace arvolt32::testing {
 

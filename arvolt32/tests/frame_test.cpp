@@ -19,17 +19,17 @@
 #include "app/DToolBar.h"
 
 #include "app/Av2_Tool.h"
-#include "app/TabSet.h"
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
 #include "app/H_utils.h"
+#include "app/PaintBox.h"
+#include "app/TabSet.h"
+#include "dialogs.h"
 #include "fixture.h"
+#include "platform/controls/tledit.h"
 #include "platform/files/inifile.h"
 #include "testing/faults.h"
 #include "testing/script.h"
-#include "platform/controls/tledit.h"
-#include "app/PaintBox.h"
-#include "dialogs.h"
 #include "testing/user.h"
 
 namespace arvolt32 {

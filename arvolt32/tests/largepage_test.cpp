@@ -11,10 +11,10 @@
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
 #include "fixture.h"
+#include "platform/controls/tledit.h"
 #include "testing/keys.h"
 #include "testing/script.h"
 #include "testing/textinside.h"
-#include "platform/controls/tledit.h"
 
 namespace arvolt32 {
 namespace {

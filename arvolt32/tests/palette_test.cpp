@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/HTagDef.h"
+#include "platform/files/textfile.h"
 #include "testing/faults.h"
 #include "testing/script.h"
-#include "platform/files/textfile.h"
 
 namespace arvolt32 {
 namespace {

@@ -26,12 +26,12 @@
 #include "dialogs.h"
 #include "fixture.h"
 #include "platform/base/app.h"
-#include "platform/ipc/dde.h"
-#include "testing/process.h"
-#include "testing/faults.h"
-#include "testing/script.h"
-#include "platform/files/textfile.h"
 #include "platform/controls/tledit.h"
+#include "platform/files/textfile.h"
+#include "platform/ipc/dde.h"
+#include "testing/faults.h"
+#include "testing/process.h"
+#include "testing/script.h"
 
 namespace arvolt32 {
 namespace {

@@ -5,9 +5,9 @@
 #include "app/H_utils.h"
 #include "app/Settings.h"
 #include "platform/files/inifile.h"
+#include "platform/files/textfile.h"
 #include "testing/faults.h"
 #include "testing/script.h"
-#include "platform/files/textfile.h"
 
 namespace arvolt32 {
 namespace {

@@ -10,9 +10,9 @@
 #include "app/Av2_main.h"
 #include "app/Splitter.h"
 #include "fixture.h"
+#include "platform/controls/filelists.h"
 #include "testing/keys.h"
 #include "testing/script.h"
-#include "platform/controls/filelists.h"
 #include "testing/user.h"
 
 namespace arvolt32 {

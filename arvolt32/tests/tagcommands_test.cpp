@@ -20,9 +20,9 @@
 #include "app/Vtab.h"
 #include "dialogs.h"
 #include "fixture.h"
-#include "testing/script.h"
-#include "platform/controls/tledit.h"
 #include "platform/base/vbformat.h"
+#include "platform/controls/tledit.h"
+#include "testing/script.h"
 #include "testing/user.h"
 
 namespace arvolt32 {

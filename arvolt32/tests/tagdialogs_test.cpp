@@ -16,16 +16,16 @@
 #include "app/TagTables.h"
 #include "dialogs.h"
 #include "fixture.h"
+#include "platform/base/vbformat.h"
 #include "platform/controls/filelists.h"
+#include "platform/controls/tledit.h"
 #include "platform/files/inifile.h"
+#include "tags/TagDialog.h"
+#include "tags/TagEditors.h"
 #include "testing/keys.h"
 #include "testing/script.h"
 #include "testing/user.h"
 #include "testing/windowcheck.h"
-#include "platform/controls/tledit.h"
-#include "platform/base/vbformat.h"
-#include "tags/TagDialog.h"
-#include "tags/TagEditors.h"
 
 namespace arvolt32 {
 namespace {

@@ -25,15 +25,15 @@
 #include "app/EntityNames.h"
 #include "dialogs.h"
 #include "fixture.h"
+#include "platform/controls/tledit.h"
 #include "platform/preview/previewview.h"
 #include "platform/spelling/spellcheck.h"
 #include "testing/keys.h"
 #include "testing/preview.h"
 #include "testing/script.h"
-#include "testing/user.h"
-#include "platform/controls/tledit.h"
-#include "testing/user.h"
 #include "testing/textinside.h"
+#include "testing/user.h"
+#include "testing/user.h"
 
 namespace arvolt32 {
 namespace {

@@ -17,12 +17,12 @@
 #include "app/Av2_Tool.h"
 #include "app/Av2_main.h"
 #include "app/HTagDef.h"
+#include "app/PaintBox.h"
 #include "app/TabSet.h"
 #include "fixture.h"
 #include "platform/base/app.h"
 #include "testing/keys.h"
 #include "testing/script.h"
-#include "app/PaintBox.h"
 #include "testing/user.h"
 
 namespace arvolt32 {

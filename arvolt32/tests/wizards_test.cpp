@@ -31,16 +31,16 @@
 #include "dialogs.h"
 #include "fixture.h"
 #include "platform/controls/filelists.h"
-#include "platform/files/inifile.h"
-#include "testing/keys.h"
-#include "testing/script.h"
-#include "testing/user.h"
 #include "platform/controls/tledit.h"
-#include "testing/textinside.h"
+#include "platform/files/inifile.h"
 #include "tags/Av2_imgm.h"
 #include "tags/Framwiz.h"
 #include "tags/H_listd.h"
 #include "tags/H_tbld.h"
+#include "testing/keys.h"
+#include "testing/script.h"
+#include "testing/textinside.h"
+#include "testing/user.h"
 
 namespace arvolt32 {
 namespace {

@@ -11,8 +11,8 @@
 #include "dialogs/DialogHost.h"
 #include "editor/Document.h"
 #include "editor/ProgramState.h"
-#include "platform/windows/handlers.h"
 #include "platform/dialogs/prompts.h"
+#include "platform/windows/handlers.h"
 
 namespace dovrahtml {
 

@@ -11,8 +11,8 @@
 
 #include "dialogs/DialogHost.h"
 #include "editor/Document.h"
-#include "platform/windows/handlers.h"
 #include "platform/base/twips.h"
+#include "platform/windows/handlers.h"
 
 namespace dovrahtml {
 

@@ -1,7 +1,7 @@
 #include "dialogs/browse1.h"
 
-#include "platform/windows/handlers.h"
 #include "platform/base/twips.h"
+#include "platform/windows/handlers.h"
 
 namespace dovrahtml {
 

@@ -1,7 +1,7 @@
 #include "dialogs/easy1.h"
 
-#include "platform/windows/handlers.h"
 #include "platform/base/twips.h"
+#include "platform/windows/handlers.h"
 
 namespace dovrahtml {
 

@@ -3,8 +3,8 @@
 #include <QFont>
 #include <QPushButton>
 
-#include "platform/windows/handlers.h"
 #include "platform/base/twips.h"
+#include "platform/windows/handlers.h"
 
 namespace dovrahtml {
 

@@ -8,9 +8,9 @@
 
 #include "dialogs/DialogHost.h"
 #include "editor/Document.h"
-#include "platform/windows/handlers.h"
-#include "platform/help/htmlview.h"
 #include "platform/base/twips.h"
+#include "platform/help/htmlview.h"
+#include "platform/windows/handlers.h"
 
 namespace dovrahtml {
 

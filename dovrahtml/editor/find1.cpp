@@ -2,8 +2,8 @@
 
 #include "editor/Document.h"
 #include "editor/ProgramState.h"
-#include "platform/windows/handlers.h"
 #include "platform/dialogs/prompts.h"
+#include "platform/windows/handlers.h"
 #include "ui_find1.h"
 
 namespace dovrahtml {

@@ -7,9 +7,9 @@
 #include <QToolBar>
 
 #include "editor/ProgramState.h"
-#include "platform/windows/handlers.h"
-#include "platform/preview/previewview.h"
 #include "platform/dialogs/prompts.h"
+#include "platform/preview/previewview.h"
+#include "platform/windows/handlers.h"
 #include "ui_intview.h"
 
 namespace dovrahtml {

@@ -3,9 +3,9 @@
 #include <QFileInfo>
 
 #include "editor/ProgramState.h"
-#include "platform/windows/handlers.h"
-#include "platform/ipc/launcher.h"
 #include "platform/dialogs/prompts.h"
+#include "platform/ipc/launcher.h"
+#include "platform/windows/handlers.h"
 #include "ui_preview1.h"
 
 namespace dovrahtml {

@@ -3,9 +3,9 @@
 #include "editor/Document.h"
 #include "editor/ProgramState.h"
 #include "editor/find1.h"
-#include "platform/windows/handlers.h"
-#include "platform/dialogs/prompts.h"
 #include "platform/controls/richtextbox.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/windows/handlers.h"
 #include "ui_replace1.h"
 
 namespace dovrahtml {

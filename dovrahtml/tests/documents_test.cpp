@@ -15,11 +15,11 @@
 
 #include "DovrahFixture.h"
 #include "editor/ReadyMadeText.h"
-#include "platform/text/textdocument.h"
-#include "platform/text/rtf.h"
-#include "platform/ipc/clipboard.h"
-#include "platform/files/textfile.h"
 #include "platform/base/twips.h"
+#include "platform/files/textfile.h"
+#include "platform/ipc/clipboard.h"
+#include "platform/text/rtf.h"
+#include "platform/text/textdocument.h"
 #include "testing/faults.h"
 
 namespace dovrahtml::testing {

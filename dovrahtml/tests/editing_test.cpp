@@ -20,11 +20,11 @@
 #include <QtTest/QTest>
 
 #include "DovrahFixture.h"
+#include "platform/files/textfile.h"
 #include "platform/ipc/clipboard.h"
 #include "platform/print/printer.h"
-#include "testing/pdf.h"
-#include "platform/files/textfile.h"
 #include "testing/faults.h"
+#include "testing/pdf.h"
 #include "testing/textinside.h"
 
 namespace dovrahtml::testing {

@@ -12,10 +12,10 @@
 #include <sys/stat.h>
 
 #include "nimbrel.h"
-#include "platform/ipc/clipboard.h"
 #include "platform/dialogs/prompts.h"
 #include "platform/files/settings.h"
 #include "platform/files/textfile.h"
+#include "platform/ipc/clipboard.h"
 #include "testing/faults.h"
 
 namespace nimbrel::testing {

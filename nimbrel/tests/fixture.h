@@ -15,12 +15,12 @@
 #include <memory>
 
 #include "frmEditor.h"
+#include "platform/controls/textbox.h"
 #include "platform/ipc/clipboard.h"
 #include "testing/keys.h"
 #include "testing/program.h"
 #include "testing/script.h"
 #include "testing/user.h"
-#include "platform/controls/textbox.h"
 
 namespace nimbrel::testing {
 

@@ -11,11 +11,11 @@
 #include <QTimer>
 
 #include "pagesetup.h"
-#include "platform/print/printer.h"
 #include "platform/files/settings.h"
+#include "platform/print/printer.h"
+#include "printing.h"
 #include "testing/faults.h"
 #include "testing/pdf.h"
-#include "printing.h"
 
 namespace nimbrel::testing {
 namespace {

@@ -12,9 +12,9 @@
 #include <QToolButton>
 #include <functional>
 
-#include "platform/ipc/clipboard.h"
-#include "platform/files/settings.h"
 #include "platform/base/twips.h"
+#include "platform/files/settings.h"
+#include "platform/ipc/clipboard.h"
 
 namespace nimbrel::testing {
 namespace {

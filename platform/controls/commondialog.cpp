@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QPrinter>
 
-#include "platform/dialogs/commondialogs.h"
 #include "platform/base/errors.h"
+#include "platform/dialogs/commondialogs.h"
 #include "platform/help/help.h"
 #include "platform/print/printer.h"
 

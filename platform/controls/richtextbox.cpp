@@ -6,11 +6,11 @@
 #include <memory>
 #include <utility>
 
-#include "platform/text/textdocument.h"
+#include "platform/base/twips.h"
+#include "platform/files/textfile.h"
 #include "platform/print/printer.h"
 #include "platform/text/rtf.h"
-#include "platform/files/textfile.h"
-#include "platform/base/twips.h"
+#include "platform/text/textdocument.h"
 
 namespace platform {
 namespace {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/text/textdocument.h"
 #include "platform/controls/richtextbox.h"
+#include "platform/text/textdocument.h"
 
 namespace platform {
 namespace {

@@ -27,8 +27,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/text/textdocument.h"
 #include "platform/controls/textcontrol.h"
+#include "platform/text/textdocument.h"
 #include "platform/text/textload.h"
 
 namespace platform {

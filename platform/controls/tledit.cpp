@@ -12,9 +12,9 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/files/textfile.h"
 #include "platform/ipc/clipboard.h"
 #include "platform/text/textdocument.h"
-#include "platform/files/textfile.h"
 
 namespace platform {
 namespace {

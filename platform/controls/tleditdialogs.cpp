@@ -15,12 +15,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/controls/tledit.h"
 #include "platform/dialogs/commondialogs.h"
 #include "platform/dialogs/modal.h"
-#include "platform/text/textdocument.h"
-#include "platform/print/printer.h"
 #include "platform/dialogs/prompts.h"
-#include "platform/controls/tledit.h"
+#include "platform/print/printer.h"
+#include "platform/text/textdocument.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <functional>
 
-#include "platform/files/inifile.h"
 #include "platform/dialogs/prompts.h"
+#include "platform/files/inifile.h"
 
 namespace platform {
 namespace {

@@ -17,12 +17,12 @@
 #include <utility>
 
 #include "platform/base/app.h"
-#include "platform/dialogs/commondialogs.h"
 #include "platform/base/history.h"
+#include "platform/dialogs/commondialogs.h"
+#include "platform/dialogs/prompts.h"
 #include "platform/ipc/launcher.h"
 #include "platform/preview/previewengine.h"
 #include "platform/print/printer.h"
-#include "platform/dialogs/prompts.h"
 
 #ifndef PREVIEW_ENGINE_FILE
 #define PREVIEW_ENGINE_FILE "libpreviewengine.so"

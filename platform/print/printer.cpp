@@ -1,8 +1,8 @@
 #include "platform/print/printer.h"
 
+#include "platform/base/twips.h"
 #include "platform/dialogs/commondialogs.h"
 #include "platform/files/filewrite.h"
-#include "platform/base/twips.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

@@ -4,10 +4,10 @@
 #include <QPalette>
 #include <QPrinter>
 
+#include "platform/base/vbcolor.h"
 #include "platform/controls/commondialog.h"
 #include "platform/windows/handlers.h"
 #include "testing/script.h"
-#include "platform/base/vbcolor.h"
 
 namespace platform {
 namespace {

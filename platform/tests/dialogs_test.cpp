@@ -21,8 +21,8 @@
 #include <functional>
 
 #include "platform/dialogs/commondialogs.h"
-#include "platform/print/printer.h"
 #include "platform/files/settings.h"
+#include "platform/print/printer.h"
 #include "testing/pdf.h"
 #include "testing/script.h"
 

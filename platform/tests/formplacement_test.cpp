@@ -11,11 +11,11 @@
 #include <QTest>
 #include <QWidget>
 
-#include "platform/windows/formplacement.h"
 #include "platform/files/inifile.h"
+#include "platform/files/textfile.h"
+#include "platform/windows/formplacement.h"
 #include "testing/faults.h"
 #include "testing/script.h"
-#include "platform/files/textfile.h"
 
 namespace platform {
 namespace {

@@ -10,13 +10,13 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/windows/handlers.h"
-#include "platform/files/inifile.h"
 #include "platform/dialogs/prompts.h"
+#include "platform/files/inifile.h"
 #include "platform/files/settings.h"
+#include "platform/files/textfile.h"
+#include "platform/windows/handlers.h"
 #include "testing/faults.h"
 #include "testing/script.h"
-#include "platform/files/textfile.h"
 
 namespace platform {
 namespace {

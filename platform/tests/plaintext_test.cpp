@@ -5,11 +5,11 @@
 #include <QTextDocument>
 #include <vector>
 
-#include "platform/text/textdocument.h"
-#include "testing/script.h"
-#include "platform/tests/longtext.h"
 #include "platform/files/textfile.h"
+#include "platform/tests/longtext.h"
+#include "platform/text/textdocument.h"
 #include "platform/text/textload.h"
+#include "testing/script.h"
 
 namespace platform {
 namespace {

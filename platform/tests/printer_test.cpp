@@ -13,13 +13,13 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "platform/print/printer.h"
 #include "platform/controls/richtextbox.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/tledit.h"
+#include "platform/print/printer.h"
 #include "testing/faults.h"
 #include "testing/pdf.h"
 #include "testing/script.h"
-#include "platform/controls/textbox.h"
-#include "platform/controls/tledit.h"
 
 
 namespace platform {

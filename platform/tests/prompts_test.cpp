@@ -10,10 +10,10 @@
 #include <QTimer>
 
 #include "platform/base/app.h"
-#include "platform/windows/handlers.h"
 #include "platform/base/memstatus.h"
 #include "platform/dialogs/modal.h"
 #include "platform/dialogs/prompts.h"
+#include "platform/windows/handlers.h"
 #include "testing/keys.h"
 #include "testing/script.h"
 #include "testing/windowcheck.h"

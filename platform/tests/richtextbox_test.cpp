@@ -10,18 +10,18 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "platform/text/textdocument.h"
-#include "platform/print/printer.h"
 #include "platform/controls/richtextbox.h"
-#include "testing/textinside.h"
+#include "platform/files/textfile.h"
+#include "platform/print/printer.h"
+#include "platform/tests/longtext.h"
 #include "platform/text/rtf.h"
-#include "testing/pdf.h"
+#include "platform/text/textdocument.h"
 #include "testing/faults.h"
 #include "testing/keys.h"
+#include "testing/pdf.h"
 #include "testing/script.h"
+#include "testing/textinside.h"
 #include "testing/windowcheck.h"
-#include "platform/tests/longtext.h"
-#include "platform/files/textfile.h"
 
 namespace platform {
 namespace {

@@ -5,8 +5,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
-#include "platform/text/textdocument.h"
 #include "platform/text/rtf.h"
+#include "platform/text/textdocument.h"
 
 namespace platform {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "platform/base/app.h"
 #include "platform/dialogs/prompts.h"
+#include "platform/files/textfile.h"
 #include "platform/spelling/spellcheck.h"
 #include "testing/faults.h"
 #include "testing/script.h"
 #include "testing/user.h"
-#include "platform/files/textfile.h"
 
 namespace platform {
 namespace {

@@ -21,16 +21,16 @@
 #include <random>
 #include <memory>
 
-#include "platform/ipc/clipboard.h"
-#include "platform/text/textdocument.h"
 #include "platform/controls/richtextbox.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/tledit.h"
+#include "platform/files/textfile.h"
+#include "platform/ipc/clipboard.h"
+#include "platform/tests/longtext.h"
+#include "platform/text/textdocument.h"
 #include "testing/keys.h"
 #include "testing/script.h"
 #include "testing/textinside.h"
-#include "platform/tests/longtext.h"
-#include "platform/controls/textbox.h"
-#include "platform/files/textfile.h"
-#include "platform/controls/tledit.h"
 
 namespace platform {
 namespace {

@@ -12,15 +12,15 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "platform/controls/tledit.h"
+#include "platform/files/textfile.h"
 #include "platform/ipc/clipboard.h"
 #include "platform/print/printer.h"
+#include "platform/tests/longtext.h"
 #include "testing/faults.h"
 #include "testing/keys.h"
 #include "testing/script.h"
-#include "platform/tests/longtext.h"
-#include "platform/files/textfile.h"
 #include "testing/textinside.h"
-#include "platform/controls/tledit.h"
 
 namespace platform {
 namespace {

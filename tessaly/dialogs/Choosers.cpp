@@ -1,8 +1,8 @@
 #include "dialogs/Choosers.h"
 
 #include "editor/FrameWindow.h"
-#include "platform/windows/handlers.h"
 #include "platform/base/vbcolor.h"
+#include "platform/windows/handlers.h"
 
 namespace tessaly {
 

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QLabel>
 
-#include "platform/windows/handlers.h"
 #include "platform/base/vbformat.h"
+#include "platform/windows/handlers.h"
 
 namespace tessaly {
 namespace {

@@ -5,8 +5,8 @@
 #include "dialogs/Choosers.h"
 #include "editor/Globals.h"
 #include "editor/TagText.h"
-#include "platform/dialogs/prompts.h"
 #include "platform/base/vbformat.h"
+#include "platform/dialogs/prompts.h"
 #include "ui_frmTables.h"
 
 namespace tessaly {

@@ -5,9 +5,9 @@
 
 #include "editor/DocumentWindow.h"
 #include "editor/FrameWindow.h"
-#include "platform/windows/handlers.h"
-#include "platform/print/printer.h"
 #include "platform/dialogs/prompts.h"
+#include "platform/print/printer.h"
+#include "platform/windows/handlers.h"
 
 namespace tessaly {
 

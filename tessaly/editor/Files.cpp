@@ -11,9 +11,9 @@
 #include "editor/Toolbars.h"
 #include "editor/WaitCursor.h"
 #include "platform/dialogs/commondialogs.h"
-#include "platform/windows/handlers.h"
 #include "platform/dialogs/prompts.h"
 #include "platform/files/textfile.h"
+#include "platform/windows/handlers.h"
 
 namespace tessaly {
 namespace {

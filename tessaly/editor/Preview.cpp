@@ -7,9 +7,9 @@
 #include "editor/Documents.h"
 #include "editor/Files.h"
 #include "editor/Settings.h"
-#include "platform/windows/handlers.h"
-#include "platform/ipc/launcher.h"
 #include "platform/dialogs/prompts.h"
+#include "platform/ipc/launcher.h"
+#include "platform/windows/handlers.h"
 
 namespace tessaly {
 

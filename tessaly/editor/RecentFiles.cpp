@@ -6,8 +6,8 @@
 #include "editor/Documents.h"
 #include "editor/FrameWindow.h"
 #include "editor/Settings.h"
-#include "platform/windows/screenfit.h"
 #include "platform/files/settings.h"
+#include "platform/windows/screenfit.h"
 
 namespace tessaly {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "editor/FrameWindow.h"
 #include "editor/TextCase.h"
-#include "platform/windows/handlers.h"
 #include "platform/dialogs/prompts.h"
+#include "platform/windows/handlers.h"
 
 namespace tessaly {
 

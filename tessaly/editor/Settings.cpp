@@ -1,7 +1,7 @@
 #include "editor/Settings.h"
 
-#include "platform/files/settings.h"
 #include "platform/base/vbcolor.h"
+#include "platform/files/settings.h"
 
 namespace tessaly {
 

@@ -11,8 +11,8 @@
 #include "editor/Settings.h"
 #include "editor/TextCase.h"
 #include "editor/WaitCursor.h"
-#include "platform/windows/handlers.h"
 #include "platform/base/vbcolor.h"
+#include "platform/windows/handlers.h"
 
 namespace tessaly {
 

@@ -7,8 +7,8 @@
 #include "editor/Globals.h"
 #include "editor/ToolForms.h"
 #include "platform/base/app.h"
-#include "platform/windows/handlers.h"
 #include "platform/dialogs/prompts.h"
+#include "platform/windows/handlers.h"
 #include "ui_frmAbout.h"
 
 namespace tessaly {

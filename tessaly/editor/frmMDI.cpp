@@ -20,11 +20,11 @@
 #include "editor/Settings.h"
 #include "editor/Toolbars.h"
 #include "platform/base/app.h"
+#include "platform/base/twips.h"
 #include "platform/dialogs/commondialogs.h"
+#include "platform/files/settings.h"
 #include "platform/windows/handlers.h"
 #include "platform/windows/screenfit.h"
-#include "platform/files/settings.h"
-#include "platform/base/twips.h"
 #include "ui_frmMDI.h"
 
 namespace tessaly {

@@ -20,9 +20,9 @@
 #include "editor/frmAbout.h"
 #include "editor/frmFind.h"
 #include "editor/frmReplace.h"
-#include "platform/windows/handlers.h"
-#include "platform/dialogs/prompts.h"
 #include "platform/base/twips.h"
+#include "platform/dialogs/prompts.h"
+#include "platform/windows/handlers.h"
 #include "ui_frmNotePad.h"
 
 namespace tessaly {

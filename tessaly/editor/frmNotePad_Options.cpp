@@ -7,8 +7,8 @@
 #include "editor/Settings.h"
 #include "editor/TagColoring.h"
 #include "editor/frmNotePad.h"
-#include "platform/windows/handlers.h"
 #include "platform/base/vbcolor.h"
+#include "platform/windows/handlers.h"
 #include "ui_frmNotePad.h"
 
 namespace tessaly {

@@ -4,8 +4,8 @@
 #include <QToolBar>
 
 #include "dialogs/TagDialogs.h"
-#include "editor/MenuBinding.h"
 #include "editor/FrameWindow.h"
+#include "editor/MenuBinding.h"
 #include "editor/Toolbars.h"
 #include "editor/frmNotePad.h"
 #include "platform/windows/handlers.h"

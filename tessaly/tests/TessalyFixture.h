@@ -21,8 +21,8 @@
 #include "platform/files/settings.h"
 #include "testing/keys.h"
 #include "testing/program.h"
-#include "testing/user.h"
 #include "testing/script.h"
+#include "testing/user.h"
 
 namespace tessaly::testing {
 

@@ -3,10 +3,10 @@
 #include "TessalyFixture.h"
 #include "editor/Files.h"
 #include "editor/TagColoring.h"
+#include "platform/base/vbcolor.h"
 #include "platform/text/textdocument.h"
 #include "testing/textinside.h"
 #include "testing/user.h"
-#include "platform/base/vbcolor.h"
 #include <QTextBlock>
 #include <QTextFragment>
 
