@@ -260,14 +260,30 @@ void TFrameForm::setGlyphs() {
 }
 
 void TFrameForm::bindHandlers() {
+  bindMenus();
+  bindMainToolBar();
+  bindFormatToolBar();
+  bindPopUps();
+  // Window tabs, children, explorer
+  connect(MDIList, &QTabBar::currentChanged, this, [this](int i) { platform::runHandler([&] { MDIListChange(i); }); });
+  connect(ui->MDIArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { platform::runHandler([&] { childActivated(w); }); });
+  connect(ui->FileListBox1, &QListWidget::itemDoubleClicked, this, platform::guarded([this] { FileListBox1DblClick(); }));
+}
+
+void TFrameForm::on(QAction* action, const std::function<void()>& handler) {
+  connect(action, &QAction::triggered, this, platform::guarded(handler));
+}
+
+void TFrameForm::onSender(QAction* action, void (TFrameForm::*handler)(QObject*)) {
+  connect(action, &QAction::triggered, this, platform::guarded([this, action, handler] { (this->*handler)(action); }));
+}
+
+void TFrameForm::popUp(QAction* button, QMenu* menu) {
+  connect(button, &QAction::triggered, this, platform::guarded([this, button, menu] { popUpUnder(button, menu); }));
+}
+
+void TFrameForm::bindMenus() {
   using platform::guarded;
-  const auto on = [this](QAction* a, auto handler) { connect(a, &QAction::triggered, this, guarded(handler)); };
-  const auto onSender = [this](QAction* a, void (TFrameForm::*handler)(QObject*)) {
-    connect(a, &QAction::triggered, this, guarded([this, a, handler] { (this->*handler)(a); }));
-  };
-  const auto popUp = [this](QAction* button, QMenu* menu) {
-    connect(button, &QAction::triggered, this, guarded([this, button, menu] { popUpUnder(button, menu); }));
-  };
   // File menu
   connect(ui->cmdFile, &QMenu::aboutToShow, this, guarded([this] { cmdFileClick(); }));
   on(ui->cmdNew, [this] { NewChild(); });
@@ -310,7 +326,9 @@ void TFrameForm::bindHandlers() {
   on(ui->Contents1, [this] { Contents1Click(); });
   on(ui->HowtoUseHelp1, [this] { HowtoUseHelp1Click(); });
   on(ui->About1, [this] { About1Click(); });
-  // Main toolbar
+}
+
+void TFrameForm::bindMainToolBar() {
   on(ui->NewSB, [this] { NewChild(); });
   on(ui->openSB, [this] { OpenChild(); });
   on(ui->SaveSB, [this] { SaveSBClick(); });
@@ -337,7 +355,9 @@ void TFrameForm::bindHandlers() {
   on(ui->CasCadeSB, [this] { Cascade1Click(); });
   on(ui->NTileSB, [this] { NTileSBClick(); });
   on(ui->NTileVBtn, [this] { NTileVBtnClick(); });
-  // Format toolbar
+}
+
+void TFrameForm::bindFormatToolBar() {
   for (QAction* a : {ui->PSB, ui->HRSB}) onSender(a, &TFrameForm::InsSymSingle);
   for (QAction* a : {ui->PreSB, ui->divsb, ui->H1SB, ui->H2SB}) onSender(a, &TFrameForm::insParSym);
   popUp(ui->HnSB, HnPopUp);
@@ -345,7 +365,9 @@ void TFrameForm::bindHandlers() {
                      ui->AddressSB, ui->blockquotesb, ui->kbdsb, ui->supsb, ui->subsb, ui->bigsb, ui->smallsb,
                      ui->blinksb, ui->BrSB})
     onSender(a, &TFrameForm::InsSym);
-  // Pop-up menus
+}
+
+void TFrameForm::bindPopUps() {
   for (QAction* a : {ui->FormSB, ui->SelectSB, ui->OptionSB, ui->TextAreaSB, ui->H3SB, ui->H4SB, ui->H5SB, ui->H6SB,
                      ui->TableSB, ui->THSB, ui->TDSB, ui->TRSB, ui->CaptionSB, ui->FrameSetSB, ui->MAPSB})
     onSender(a, &TFrameForm::insParSym);
@@ -357,10 +379,6 @@ void TFrameForm::bindHandlers() {
   on(ui->Frame1, [this] { FramesWizardMIClick(); });
   on(ui->MapWizardMI, [this] { MapWizardMIClick(); });
   on(ui->ImageMap1, [this] { MapWizardMIClick(); });
-  // Window tabs, children, explorer
-  connect(MDIList, &QTabBar::currentChanged, this, [this](int i) { platform::runHandler([&] { MDIListChange(i); }); });
-  connect(ui->MDIArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { platform::runHandler([&] { childActivated(w); }); });
-  connect(ui->FileListBox1, &QListWidget::itemDoubleClicked, this, guarded([this] { FileListBox1DblClick(); }));
 }
 
 // ---------------------------------------------------------------- creation and destruction

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "app/FrameServices.h"
@@ -100,7 +101,15 @@ class TFrameForm : public QMainWindow, public TFrameServices {
   // shows the file's folder.
   void documentSaved(const QString& Name);
 
+  // Every menu item, button and list of the frame to its handler, run through platform::guarded.
   void bindHandlers();
+  void bindMenus();
+  void bindMainToolBar();
+  void bindFormatToolBar();
+  void bindPopUps();
+  void on(QAction* action, const std::function<void()>& handler);
+  void onSender(QAction* action, void (TFrameForm::*handler)(QObject*));
+  void popUp(QAction* button, QMenu* menu);
   void buildClientArea();
   void buildToolBars();
   void buildPopUps();
