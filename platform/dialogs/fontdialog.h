@@ -74,7 +74,6 @@ class FontChooser : public QDialog {
   FontDialog start_;
   QLineEdit* name_ = nullptr;
   QListWidget* names_ = nullptr;
-  QLineEdit* style_ = nullptr;
   QListWidget* styles_ = nullptr;
   QLineEdit* size_ = nullptr;
   QListWidget* sizes_ = nullptr;
