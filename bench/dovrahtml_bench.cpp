@@ -21,7 +21,6 @@
 #include "benchutil.h"
 #include "editor/Form1.h"
 #include "editor/StartupModule.h"
-#include "editor/replace1.h"
 #include "platform/controls/richtextbox.h"
 #include "platform/files/settings.h"
 #include "testing/textinside.h"
@@ -49,6 +48,12 @@ struct Fixture : bench::BigPage {
     program.reset();
   }
   dovrahtml::Form1& window() { return program->form1(); }
+  // A window of the program's that is shown, by its name.
+  QWidget& window(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == name && w->isVisible()) return *w;
+    qFatal("no window %s is shown", qPrintable(name));
+  }
   platform::RichTextBox& editor() { return *window().findChild<platform::RichTextBox*>(QStringLiteral("RichText1")); }
   // A command of the main window's menus, by its control name.
   void command(const char* name) { window().findChild<QAction*>(QLatin1String(name))->trigger(); }
@@ -178,7 +183,7 @@ void BM_ReplaceAll(benchmark::State& state) {
     f.clear();
     f.open();
     f.command("mnureplace");
-    dovrahtml::replace1& dialog = f.program->replaceWindow();
+    QWidget& dialog = f.window(QStringLiteral("replace1"));
     dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(find);
     dialog.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(with);
     bench::settle(&dialog);
