@@ -103,9 +103,17 @@ void PlainTextControl::replaceSelectionByUser(const QString& text) {
     textDocument().insertText(c, text);
     c.endEditBlock();
     c.clearSelection();
-    setTextCursor(c);
-    ensureCursorVisible();
+    placeCaretByUser(c);
   });
+}
+
+void PlainTextControl::placeCaretByUser(const QTextCursor& caret) {
+  if (dropping_) {
+    droppedCaret_ = caret;
+    return;
+  }
+  setTextCursor(caret);
+  ensureCursorVisible();
 }
 
 void PlainTextControl::runAsOneChange(const std::function<void()>& change) { change(); }

@@ -190,6 +190,7 @@ class PlainTextControl : public QPlainTextEdit {
   void contextMenuEvent(QContextMenuEvent* e) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
+  void dropEvent(QDropEvent* e) override;
   QMimeData* createMimeDataFromSelection() const override;
 
  private:
@@ -215,11 +216,16 @@ class PlainTextControl : public QPlainTextEdit {
   // the user's changes are.
   void changeAtCaret(const std::function<void()>& change);
   bool handleKeyAtSplit(QKeyEvent* e);
+  // Puts the caret where a change of the user's left it, in view; during a drop, once the drop is over.
+  void placeCaretByUser(const QTextCursor& caret);
 
   TextDocument* text_;
   bool insertKeySwitchesMode_ = false;
   bool indentsNewLines_ = false;
   std::unique_ptr<Loading, LoadingDeleter> loading_;
+  // While a drop puts its text in: where the caret goes once it is over.
+  bool dropping_ = false;
+  QTextCursor droppedCaret_;
 };
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 // ends, what comes in is plain text with its line breaks made the document's own.
 #include "platform/controls/textcontrol.h"
 
+#include <QDropEvent>
 #include <QMimeData>
+#include <utility>
 
 namespace platform {
 
@@ -11,6 +13,17 @@ bool PlainTextControl::canInsertFromMimeData(const QMimeData* source) const { re
 void PlainTextControl::insertFromMimeData(const QMimeData* source) {
   if (isReadOnly() || !source || !source->hasText()) return;
   replaceSelectionByUser(textDocument().withDocumentLineEnds(source->text()));
+}
+
+// Qt holds a drop's change open while the dropped text goes in (insertFromMimeData) and lays out the lines
+// it changed only once it is closed: the caret, which is looked up in those lines, is placed after that.
+void PlainTextControl::dropEvent(QDropEvent* e) {
+  dropping_ = true;
+  QPlainTextEdit::dropEvent(e);
+  dropping_ = false;
+  if (droppedCaret_.isNull()) return;
+  const QTextCursor caret = std::exchange(droppedCaret_, QTextCursor());
+  placeCaretByUser(caret);
 }
 
 QMimeData* PlainTextControl::createMimeDataFromSelection() const {

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWheelEvent>
+#include <functional>
 #include <random>
 #include <memory>
 
@@ -345,6 +347,65 @@ TYPED_TEST(TextControls, DroppedTextTakesTheDocumentsLineEnds) {
   QApplication::sendEvent(control.viewport(), &drop);
   EXPECT_GT(splitsOf(this->doc()).size(), 5u);
   EXPECT_TRUE(this->saved() == "one\na\n" + line.toLatin1() + "two\n");
+}
+
+// A drop leaves the caret behind what it brought, and the text whole. Qt holds a drop's change open while
+// the dropped text goes in, and the view lays out the lines it changed only once it is closed: placed
+// within it, the caret was looked up in a line laid out for the text before the drop, which killed the
+// program where the line dropped on is laid out for the screen in several lines (wrapped, in the faces
+// that wrap) and shown from its last one.
+TYPED_TEST(TextControls, ADropLeavesTheCaretBehindWhatItBrought) {
+  const QString line = minified(40000);
+  const QString split = "one\n" + line + "\ntwo\n";
+  // The end of the split line's first piece (its first block), as a place in the text.
+  const auto firstPieceEnd = [this] {
+    const QTextBlock piece = this->doc().findBlock(this->doc().toDocumentPosition(4));
+    return this->doc().toExternalPosition(piece.position() + piece.length() - 1);
+  };
+  struct Case {
+    const char* name;
+    QString page;
+    std::function<int()> dropAt;  // the place in the page it is dropped before
+    QString dropped;
+  };
+  const Case cases[] = {
+      {"a line's start", "one\ntwo\n", [] { return 4; }, "ab"},
+      {"a line's end", "one\ntwo\n", [] { return 3; }, "ab"},
+      {"before a line's last character", "one\ntwo\n", [] { return 2; }, "ab"},
+      {"lines dropped", "one\ntwo\n", [] { return 4; }, "a\r\nb\r\n"},
+      {"a long line dropped", "one\ntwo\n", [] { return 4; }, "a\r\n" + line},
+      {"into a split line", split, [] { return 4 + 20000; }, "a\r\nb"},
+      {"at a split line's end", split, [&] { return 4 + int(line.size()); }, "ab"},
+      {"before the end of a split line's piece", split, [&] { return firstPieceEnd() - 3; }, "<b>&amp;</b>"},
+      {"a long line into a split line", split, [] { return 4 + 30000; }, line + "\r\nb"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TypeParam& control = this->shown(c.page.toUtf8());
+    const int dropAt = c.dropAt();
+    // The line dropped on is the first one shown.
+    QTextCursor place(&testing::documentOf(control));
+    place.setPosition(this->doc().toDocumentPosition(dropAt));
+    const QTextBlock block = place.block();
+    const QTextLine shown = block.layout()->lineForTextPosition(place.position() - block.position());
+    control.verticalScrollBar()->setValue(block.firstLineNumber() + shown.lineNumber());
+    testing::processEvents();
+    const QPoint point = control.cursorRect(place).center() + QPoint(1, 0);
+    ASSERT_EQ(testing::TextInside::cursorAt(control, point).position(), place.position());
+    QMimeData data;
+    data.setText(c.dropped);
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control.viewport(), &enter);
+    QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control.viewport(), &move);
+    QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control.viewport(), &drop);
+    testing::processEvents();
+    const QString brought = QString(c.dropped).replace("\r\n", "\n");
+    EXPECT_TRUE(sameText(this->text(), QString(c.page).insert(dropAt, brought)));
+    EXPECT_EQ(this->caret(), dropAt + brought.size());
+    EXPECT_TRUE(control.viewport()->rect().contains(control.cursorRect().center()));
+  }
 }
 
 // --- the user's keys ---
