@@ -294,22 +294,7 @@ inline Clock::time_point waitKeyDrawn(EventWatch& watch) {
 
 // Everything the window has to do before the user sees the result: the event loop run until it has
 // nothing left to do (waitIdle). Gives the time it was done.
-inline Clock::time_point settle(QWidget* window = nullptr) {
-  Q_UNUSED(window);
-  return waitIdle();
-}
-
-
-// Counts the paint events a widget gets: shows that a measured step painted what it changed.
-class PaintCounter final : public QObject {
- public:
-  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-  int paints = 0;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
+inline Clock::time_point settle() { return waitIdle(); }
 
 // What a user waits for when a page opens and is typed into at once: from the command (File, Open, a
 // paste) to its first screen painted; from then, a key posted as soon as that screen shows, to the key

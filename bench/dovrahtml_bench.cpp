@@ -23,6 +23,7 @@
 #include "editor/StartupModule.h"
 #include "platform/controls/richtextbox.h"
 #include "platform/files/settings.h"
+#include "testing/paints.h"
 #include "testing/textinside.h"
 
 namespace {
@@ -41,7 +42,7 @@ struct Fixture : bench::BigPage {
     program = std::make_unique<dovrahtml::StartupModule>();
     program->Main({});
     window().resize(1024, 768);
-    bench::settle(&window());
+    bench::settle();
   }
   ~Fixture() {
     user.messages.clear();
@@ -62,11 +63,11 @@ struct Fixture : bench::BigPage {
     user.paths = {path};
     command("mnuopen");
     bench::waitWholePages();
-    bench::settle(&window());
+    bench::settle();
   }
   void clear() {
     command("mnunew");  // a changed document is not saved: the question is answered No
-    bench::settle(&window());
+    bench::settle();
   }
 };
 
@@ -161,14 +162,14 @@ void BM_KeystrokeAtEnd(benchmark::State& state) {
   f.clear();
   f.open();
   bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
-  bench::settle(&f.window());
-  bench::PaintCounter painted(f.editor().viewport());
+  bench::settle();
+  const platform::testing::PaintCount painted(f.editor().viewport());
   for (auto _ : state) {
     const auto t0 = bench::Clock::now();
     bench::typeKey(Qt::Key_X, QStringLiteral("x"));
     state.SetIterationTime(bench::secondsBetween(t0, bench::settle()));
   }
-  state.counters["paints_per_key"] = double(painted.paints) / double(state.iterations());
+  state.counters["paints_per_key"] = double(painted.count()) / double(state.iterations());
 }
 BENCHMARK(BM_KeystrokeAtEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
@@ -186,7 +187,7 @@ void BM_ReplaceAll(benchmark::State& state) {
     QWidget& dialog = f.window(QStringLiteral("replace1"));
     dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(find);
     dialog.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(with);
-    bench::settle(&dialog);
+    bench::settle();
     f.user.messages.clear();
     state.ResumeTiming();
 
@@ -237,7 +238,7 @@ void BM_LongLineKeystroke(benchmark::State& state) {
   f.user.paths = {bench::longLinePage(f.dir)};
   f.command("mnuopen");
   bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
-  bench::settle(&f.window());
+  bench::settle();
   for (auto _ : state) {
     const auto t0 = bench::Clock::now();
     bench::typeKey(Qt::Key_X, QStringLiteral("x"));

@@ -37,7 +37,7 @@ void choose(nimbrel::frmEditor& w, const char* item) { w.findChild<QAction*>(QSt
 std::unique_ptr<nimbrel::frmEditor> newWindow() {
   auto w = nimbrel::startEditor({});
   textBox(*w)->setFocus();
-  bench::settle(w.get());
+  bench::settle();
   return w;
 }
 
@@ -59,7 +59,7 @@ void BM_Clean(benchmark::State& state) {
     auto w = newWindow();
     textBox(*w)->setText(post);
     bench::waitWholePages();
-    bench::settle(w.get());
+    bench::settle();
 #ifdef __GLIBC__
     malloc_trim(0);  // what setting the text freed is not counted as room for Clean
 #endif
@@ -128,7 +128,7 @@ void BM_LongLineKeystroke(benchmark::State& state) {
   textBox(*w)->setText(longLine());
   bench::waitWholePages();
   bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
-  bench::settle(w.get());
+  bench::settle();
   for (auto _ : state) {
     const auto t0 = bench::Clock::now();
     bench::typeKey(Qt::Key_X, QStringLiteral("x"));

@@ -28,6 +28,7 @@
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "editor/frmReplace.h"
+#include "testing/paints.h"
 #include "testing/textinside.h"
 
 namespace {
@@ -41,7 +42,7 @@ struct Fixture : bench::BigPage {
   Fixture() : BigPage(kFileSize) {
     frame = std::make_unique<tessaly::frmMDI>();
     frame->resize(1024, 768);
-    bench::settle(frame.get());
+    bench::settle();
   }
   ~Fixture() {
     closeAll();
@@ -52,7 +53,7 @@ struct Fixture : bench::BigPage {
     user.paths = {path};
     tessaly::OpenDocumentDialog();
     bench::waitWholePages();
-    bench::settle(frame.get());
+    bench::settle();
     return frame->ActiveForm();
   }
   void closeAll() {
@@ -182,14 +183,14 @@ void BM_KeystrokeAtEnd(benchmark::State& state) {
   f.closeAll();
   f.open();
   bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
-  bench::settle(f.frame.get());
-  bench::PaintCounter painted(f.frame->ActiveForm()->editor()->viewport());
+  bench::settle();
+  const platform::testing::PaintCount painted(f.frame->ActiveForm()->editor()->viewport());
   for (auto _ : state) {
     const auto t0 = bench::Clock::now();
     bench::typeKey(Qt::Key_X, QStringLiteral("x"));
     state.SetIterationTime(bench::secondsBetween(t0, bench::settle()));
   }
-  state.counters["paints_per_key"] = double(painted.paints) / double(state.iterations());
+  state.counters["paints_per_key"] = double(painted.count()) / double(state.iterations());
 }
 BENCHMARK(BM_KeystrokeAtEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
@@ -207,7 +208,7 @@ void BM_ReplaceAll(benchmark::State& state) {
     auto* dialog = static_cast<tessaly::frmReplace*>(tessaly::findToolForm(QStringLiteral("frmReplace")));
     dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(find);
     dialog->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(with);
-    bench::settle(dialog);
+    bench::settle();
     f.user.messages.clear();
     state.ResumeTiming();
 
@@ -243,7 +244,7 @@ tessaly::frmNotePad* openFile(Fixture& f, const QString& path) {
   f.user.paths = {path};
   tessaly::OpenDocumentDialog();
   bench::waitWholePages();
-  bench::settle(f.frame.get());
+  bench::settle();
   return f.frame->ActiveForm();
 }
 
@@ -266,7 +267,7 @@ void BM_LongLineKeystroke(benchmark::State& state) {
   f.closeAll();
   openFile(f, bench::longLinePage(f.dir));
   bench::typeKey(Qt::Key_End, QString(), Qt::ControlModifier);
-  bench::settle(f.frame.get());
+  bench::settle();
   for (auto _ : state) {
     const auto t0 = bench::Clock::now();
     bench::typeKey(Qt::Key_X, QStringLiteral("x"));

@@ -5,10 +5,8 @@
 // user's keys and clicks or the faces' operations; these look, and put the caret where a key is to be
 // typed.
 
-#include <QEvent>
-#include <QObject>
+#include <QPoint>
 #include <QTextCursor>
-#include <QWidget>
 
 #include "platform/controls/textcontrol.h"
 #include "platform/text/textdocument.h"
@@ -39,25 +37,5 @@ inline void setCaretOf(PlainTextControl& control, int position) {
   c.setPosition(position);
   setCaretOf(control, c);
 }
-
-// Counts the paints a widget gets while it lives (a control's viewport: what a key typed there drew).
-class PaintCount final : public QObject {
- public:
-  explicit PaintCount(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
-  ~PaintCount() override { widget_->removeEventFilter(this); }
-  PaintCount(const PaintCount&) = delete;
-  PaintCount& operator=(const PaintCount&) = delete;
-  int count() const { return count_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == widget_ && e->type() == QEvent::Paint) ++count_;
-    return false;
-  }
-
- private:
-  QWidget* widget_;
-  int count_ = 0;
-};
 
 }  // namespace platform::testing

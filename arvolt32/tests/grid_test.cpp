@@ -11,22 +11,13 @@
 
 #include "app/Ustrgrid.h"
 #include "testing/keys.h"
+#include "testing/paints.h"
 #include "testing/script.h"
 
 namespace arvolt32 {
 namespace {
 
 using platform::testing::processEvents;
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
- public:
-  int count = 0;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++count;
-    return false;
-  }
-};
 
 TEST(ArvoltXStrGrid, HeadingsFillTheFirstRowAndColumn) {
   TXStrGrid grid;
@@ -120,15 +111,14 @@ TEST(ArvoltXStrGrid, AnEqualAlignmentOrEdgeDoesNotRepaint) {
   grid.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
   processEvents();
-  PaintCounter paints;
-  grid.viewport()->installEventFilter(&paints);
+  const platform::testing::PaintCount paints(grid.viewport());
   grid.setAlignment(taLeftJustify);
   grid.setGrid3D(false);
   processEvents();
-  EXPECT_EQ(paints.count, 0);
+  EXPECT_EQ(paints.count(), 0);
   grid.setAlignment(taCenter);
   processEvents();
-  EXPECT_GT(paints.count, 0);
+  EXPECT_GT(paints.count(), 0);
   EXPECT_EQ(grid.Alignment(), taCenter);
 }
 

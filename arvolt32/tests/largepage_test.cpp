@@ -2,23 +2,23 @@
 // changes nothing, keys are taken at once, and a command that needs the whole page shows that it waits.
 #include <gtest/gtest.h>
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
-#include <vector>
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
 #include "fixture.h"
 #include "platform/controls/tledit.h"
 #include "testing/keys.h"
+#include "testing/paints.h"
 #include "testing/script.h"
 #include "testing/textinside.h"
 
 namespace arvolt32 {
 namespace {
 
+using platform::testing::PaintCount;
+using platform::testing::PaintedLabel;
 using platform::testing::processEvents;
 using platform::testing::readFile;
 using platform::testing::scratchFile;
@@ -63,7 +63,7 @@ TEST_F(ArvoltLargePage, AKeyTypedAsABigPageShowsIsDrawnWhileTheRestGoesIn) {
   TEditForm* e = open(scratchFile("big.htm", page));
   ASSERT_TRUE(edit(e)->isLoading());
   processEvents();
-  platform::testing::PaintCount painted(edit(e)->viewport());
+  PaintCount painted(edit(e)->viewport());
   QTest::keyClick(platform::testing::focused(), Qt::Key_X);
   processEvents(1);
   EXPECT_GT(painted.count(), 0);
@@ -72,32 +72,6 @@ TEST_F(ArvoltLargePage, AKeyTypedAsABigPageShowsIsDrawnWhileTheRestGoesIn) {
   EXPECT_EQ(edit(e)->LineText(1), "x<p>line 0</p>");
   EXPECT_TRUE(edit(e)->isLoading());
 }
-
-// What a label showed each time it was painted, and whether the pointer showed the program busy then.
-class PaintedLabel final : public QObject {
- public:
-  explicit PaintedLabel(QLabel* label) : label_(label) { label->installEventFilter(this); }
-  ~PaintedLabel() override { label_->removeEventFilter(this); }
-  PaintedLabel(const PaintedLabel&) = delete;
-  PaintedLabel& operator=(const PaintedLabel&) = delete;
-  struct Shown {
-    QString text;
-    bool busy;
-  };
-  std::vector<Shown> shown;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == label_ && e->type() == QEvent::Paint) {
-      const QCursor* pointer = QGuiApplication::overrideCursor();
-      shown.push_back({label_->text(), pointer && pointer->shape() == Qt::WaitCursor});
-    }
-    return false;
-  }
-
- private:
-  QLabel* label_;
-};
 
 // Saving a page of megabytes while its rest still goes in waits for the rest, and meanwhile the status
 // line shows how far it has come under the busy pointer; the page is saved whole, and the status line
@@ -112,7 +86,7 @@ TEST_F(ArvoltLargePage, ASaveThatWaitsForTheRestShowsHowFarItHasCome) {
   EXPECT_EQ(readFile(path), bytes);
   EXPECT_FALSE(edit(e)->isLoading());
   bool progress = false;
-  for (const PaintedLabel::Shown& s : hint.shown) {
+  for (const PaintedLabel::Shown& s : hint.shown()) {
     if (!s.text.startsWith(QLatin1String("Reading the page: "))) continue;
     progress = true;
     EXPECT_TRUE(s.busy) << s.text.toStdString();

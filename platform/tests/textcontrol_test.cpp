@@ -31,6 +31,7 @@
 #include "platform/tests/longtext.h"
 #include "platform/text/textdocument.h"
 #include "testing/keys.h"
+#include "testing/paints.h"
 #include "testing/script.h"
 #include "testing/textinside.h"
 

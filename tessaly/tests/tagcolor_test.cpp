@@ -5,6 +5,7 @@
 #include "editor/TagColoring.h"
 #include "platform/base/vbcolor.h"
 #include "platform/text/textdocument.h"
+#include "testing/paints.h"
 #include "testing/textinside.h"
 #include "testing/user.h"
 #include <QTextBlock>
