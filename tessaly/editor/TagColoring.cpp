@@ -68,6 +68,19 @@ std::vector<std::pair<RichTextBox::Stretch, QString>> convertedTagNames(const QS
   return out;
 }
 
+// The end of every pass over the tags: the caret at the start, the editor in focus, and the document as
+// unchanged as before where the pass found a tag (a pass counts as no edit of the user's).
+void endTagPass(RichTextBox* editor, DocumentWindow* form, bool anyTag) {
+  platform::resumeNext([&] {
+    editor->setSelStart(0);
+    editor->setFocus();
+  });
+  if (anyTag) {
+    if (DocumentState* state = stateOf(form)) state->Changed = false;
+  }
+  ColoringTags = false;
+}
+
 void scanTags(TagPass pass) {
   const FrameWindow* frame = FrameWindow::instance();
   DocumentWindow* form = frame ? frame->ActiveForm() : nullptr;
@@ -88,15 +101,7 @@ void scanTags(TagPass pass) {
       platform::resumeNext([&] { editor->replaceStretches(convertedTagNames(t, pass)); });
     }
   }
-  platform::resumeNext([&] {
-    editor->setSelStart(0);
-    editor->setFocus();
-  });
-  // The passes over the tags count as no edit of the user's.
-  if (anyTag) {
-    if (DocumentState* state = stateOf(form)) state->Changed = false;
-  }
-  ColoringTags = false;
+  endTagPass(editor, form, anyTag);
 }
 
 // The tag colour given to a text as it goes in, a piece at a time: the stretch from the k-th "<" to the
@@ -158,15 +163,7 @@ void colorTagsOnOpening() {
     });
     anyTag = scan->anyTag;
   }
-  platform::resumeNext([&] {
-    editor->setSelStart(0);
-    editor->setFocus();
-  });
-  // The colouring counts as no edit of the user's.
-  if (anyTag) {
-    if (DocumentState* state = stateOf(form)) state->Changed = false;
-  }
-  ColoringTags = false;
+  endTagPass(editor, form, anyTag);
 }
 void MakeTagsLowercase() { scanTags(TagPass::Lowercase); }
 void MakeTagsUppercase() { scanTags(TagPass::Uppercase); }
