@@ -45,6 +45,20 @@ using testing::sameText;
 using testing::scratchFile;
 using testing::splitsOf;
 
+// Drags text from another program over a point of a control's view and drops it there, as the window
+// system delivers it; whether the control took the drag in.
+bool dropText(PlainTextControl& control, const QPoint& point, const QString& text) {
+  QMimeData data;
+  data.setText(text);
+  QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(control.viewport(), &enter);
+  QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(control.viewport(), &move);
+  QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(control.viewport(), &drop);
+  return enter.isAccepted();
+}
+
 // How a test reaches each control as its programs use it: a file in and out, the whole text, the
 // program's insertion at the caret (SelText), and whether Insert switches typing over.
 template <class Control>
@@ -334,18 +348,10 @@ TYPED_TEST(TextControls, TheClipboardCarriesPlainTextOnly) {
 TYPED_TEST(TextControls, DroppedTextTakesTheDocumentsLineEnds) {
   TypeParam& control = this->shown(QByteArray("one\ntwo\n"));
   const QString line = minified(40000);
-  QMimeData data;
-  data.setText("a\r\n" + line);
   // Dropped on the second line, before its first character.
   QTextCursor at(testing::documentOf(control).findBlockByNumber(1));
   const QPoint point = control.cursorRect(at).center() + QPoint(1, 0);
-  QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(control.viewport(), &enter);
-  ASSERT_TRUE(enter.isAccepted());
-  QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(control.viewport(), &move);
-  QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(control.viewport(), &drop);
+  ASSERT_TRUE(dropText(control, point, "a\r\n" + line));
   EXPECT_GT(splitsOf(this->doc()).size(), 5u);
   EXPECT_TRUE(this->saved() == "one\na\n" + line.toLatin1() + "two\n");
 }
@@ -393,14 +399,7 @@ TYPED_TEST(TextControls, ADropLeavesTheCaretBehindWhatItBrought) {
     testing::processEvents();
     const QPoint point = control.cursorRect(place).center() + QPoint(1, 0);
     ASSERT_EQ(testing::TextInside::cursorAt(control, point).position(), place.position());
-    QMimeData data;
-    data.setText(c.dropped);
-    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(control.viewport(), &enter);
-    QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(control.viewport(), &move);
-    QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(control.viewport(), &drop);
+    dropText(control, point, c.dropped);
     testing::processEvents();
     const QString brought = QString(c.dropped).replace("\r\n", "\n");
     EXPECT_TRUE(sameText(this->text(), QString(c.page).insert(dropAt, brought)));
@@ -852,14 +851,7 @@ TYPED_TEST(TextControls, WhatIsDoneWhileAPageGoesInIsExactlyWhatTheTextGets) {
         QPoint at;
         const int place = placeAt(c, at);
         const QString text = pasted[pick(int(pasted.size()))];
-        QMimeData data;
-        data.setText(text);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(c.viewport(), &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(c.viewport(), &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(c.viewport(), &drop);
+        dropText(c, at, text);
         if (!text.isEmpty()) expected.insert(place, withLineEnds(text, "\r\n"));
       } else if (what < 90) {  // a wheel turn
         QWheelEvent wheel(QPointF(10, 10), c.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, chance(50) ? -120 : 120),
