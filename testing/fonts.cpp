@@ -90,7 +90,7 @@ QString fontSetProblem() {
   const QString shown = QFontInfo(QFont()).family();
   if (shown != chosen->sans) problems << QStringLiteral("windows show \"%1\", not \"%2\"").arg(shown, chosen->sans);
   if (problems.isEmpty()) return {};
-  return QStringLiteral("the %1 fonts are not in use (%2); scripts/setup installs them")
+  return QStringLiteral("the %1 fonts are not in use (%2); scripts/setup --tests installs them")
       .arg(chosen->name, problems.join(QStringLiteral("; ")));
 }
 

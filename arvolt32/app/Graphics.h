@@ -39,5 +39,9 @@ struct TFont {
 // The Qt font for a stored font. Names this system does not have (the Windows "System" font among them)
 // fall back to the system's fixed-width font at the stored size.
 QFont toQFont(const TFont& font);
+// The Qt font for a stored font as a page in the preview shows it: a name this system does not have
+// shows in the desktop's stand-in for it (a face of the same measures, such as one for "Arial"), else in
+// the desktop's font of that kind (sans-serif, or monospace for preformatted text).
+QFont toQFont(const TFont& font, QFont::StyleHint kind);
 
 }  // namespace arvolt32

@@ -108,7 +108,12 @@ void TForm_Charp::FormMouseDown(Qt::MouseButton Button, const QPoint& At) {
 }
 
 void TForm_Charp::FormMouseMove(const QPoint& At) {
-  if (const int n = cellAt(At)) setWindowTitle(EntityNames[size_t(n)]);
+  const int n = cellAt(At);
+  if (n == 0) return;
+  // The caption is the cell's entity; a cell without one leaves it empty, which the title bar shows as a
+  // blank (given no text at all, the window system would show the program's name there).
+  const QString& entity = EntityNames[size_t(n)];
+  setWindowTitle(entity.isEmpty() ? QStringLiteral(" ") : entity);
 }
 
 void TForm_Charp::FormMouseUp() {

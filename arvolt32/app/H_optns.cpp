@@ -93,10 +93,11 @@ bool pickColor(TColor& color) {
   return true;
 }
 
-void paintLabel(QLabel* label, const TFont& font) {
-  label->setFont(toQFont(font));
+// A sample label in its font and colour.
+void paintLabel(QLabel* label, const QFont& font, TColor color) {
+  label->setFont(font);
   QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, colorToQColor(font.Color));
+  p.setColor(QPalette::WindowText, colorToQColor(color));
   label->setPalette(p);
 }
 
@@ -182,13 +183,14 @@ void TFormOptions::AddColorItem(const QString& ColorName) {
 }
 
 void TFormOptions::showSamples() {
-  paintLabel(ui->StdTextL, stdTextFont_);
-  paintLabel(ui->SyntaxL, syntaxFont_);
-  paintLabel(ui->CommentsL, commentsFont_);
+  paintLabel(ui->StdTextL, toQFont(stdTextFont_), stdTextFont_.Color);
+  paintLabel(ui->SyntaxL, toQFont(syntaxFont_), syntaxFont_.Color);
+  paintLabel(ui->CommentsL, toQFont(commentsFont_), commentsFont_.Color);
   paintPanel(ui->EditBGP, editBGColor_);
-  paintLabel(ui->BrowserStd, browserStdFont_);
-  paintLabel(ui->BrowserLink, browserLinkFont_);
-  paintLabel(ui->BrowserPre, browserPreFont_);
+  // The preview's samples show as the preview shows its text, also where a face is not installed.
+  paintLabel(ui->BrowserStd, toQFont(browserStdFont_, QFont::SansSerif), browserStdFont_.Color);
+  paintLabel(ui->BrowserLink, toQFont(browserLinkFont_, QFont::SansSerif), browserLinkFont_.Color);
+  paintLabel(ui->BrowserPre, toQFont(browserPreFont_, QFont::Monospace), browserPreFont_.Color);
   paintPanel(ui->BrowserBG, browserBGColor_);
 }
 

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -427,6 +429,52 @@ TEST_F(ArvoltProperties, WhatTheUserPicksInTheFontDialogsIsStored) {
   QStringList read;
   for (const auto& [section, key] : stored) read << ini.readString(section, key);
   EXPECT_EQ(read, expected);
+}
+
+// The preview's samples show in a font the preview shows: a face that is not installed shows in the
+// desktop's stand-in for it (for "Arial", a face of the same measures) or in the desktop's font of its
+// kind, never in a fixed-width font for the standard text.
+TEST_F(ArvoltProperties, ThePreviewsSamplesShowInTheKindOfFontThePreviewShows) {
+  // Whether a font draws every letter in the same width, as the user sees it.
+  const auto fixedWidth = [](const QFont& font) {
+    const QFontMetrics m(font);
+    return m.horizontalAdvance(QLatin1Char('i')) == m.horizontalAdvance(QLatin1Char('W'));
+  };
+  const QString sans = QFontInfo(QFont()).family();  // the desktop's font, its sans-serif
+  QFont monospace(QStringLiteral("monospace"));
+  monospace.setStyleHint(QFont::Monospace);
+  struct Case {
+    QString browserFont;
+    QString preFont;
+    QString standardShown;  // "" for any proportional face
+    QString preShown;       // "" for any fixed-width face
+  };
+  const Case cases[] = {
+      {"Arial", "Courier", "", ""},  // the defaults, neither installed here
+      {"No Such Face", "No Such Mono", sans, QFontInfo(monospace).family()},
+      {"Liberation Serif", "DejaVu Sans Mono", "Liberation Serif", "DejaVu Sans Mono"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.browserFont.toStdString());
+    stop();
+    testing::writeSettings({{"Browser", "Font", c.browserFont}, {"Browser", "PreFont", c.preFont}});
+    start();
+    properties([&](QDialog& d) {
+      for (const char* sample : {"BrowserStd", "BrowserLink"}) {
+        const QFontInfo shown(sampleFont(d, sample));
+        EXPECT_FALSE(fixedWidth(sampleFont(d, sample))) << sample << " shows in " << shown.family().toStdString();
+        if (!c.standardShown.isEmpty()) {
+          EXPECT_EQ(shown.family(), c.standardShown) << sample;
+        }
+      }
+      const QFontInfo pre(sampleFont(d, "BrowserPre"));
+      EXPECT_TRUE(fixedWidth(sampleFont(d, "BrowserPre"))) << pre.family().toStdString();
+      if (!c.preShown.isEmpty()) {
+        EXPECT_EQ(pre.family(), c.preShown);
+      }
+      control<QPushButton>(&d, "CancelButton")->click();
+    });
+  }
 }
 
 TEST_F(ArvoltProperties, PreviewFontsAndColours) {

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
@@ -402,10 +403,21 @@ TEST_F(ArvoltCharPaletteWindow, AClickInsertsTheCellWhereTheButtonWentDown) {
   EXPECT_TRUE(palette->testAttribute(Qt::WA_ShowWithoutActivating));
   EXPECT_EQ(palette->windowTitle(), "Form_Charp");
   auto* box = platform::testing::control<TPaintBox>(palette, "Panel1");
-  const QPointF over(24 * 5 + 5, 24 * 6 + 5);  // code 233
-  QMouseEvent move(QEvent::MouseMove, over, box->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(box, &move);
+  const auto moveTo = [box](QPointF over) {
+    QMouseEvent move(QEvent::MouseMove, over, box->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &move);
+  };
+  moveTo({24 * 5 + 5, 24 * 6 + 5});  // code 233
   EXPECT_EQ(palette->windowTitle(), "&eacute;");
+  // Over the multiplication and division signs, which have no entity, the title bar shows nothing: not
+  // the last entity, and not the program's name, which the window system puts in a title without text.
+  for (const QPointF over : {QPointF(24 * 1 + 5, 24 * 4 + 5), QPointF(24 * 5 + 5, 24 * 8 + 5)}) {
+    moveTo({24 * 5 + 5, 24 * 6 + 5});
+    moveTo(over);
+    const QString shown = palette->windowHandle()->title();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.trimmed().isEmpty()) << shown.toStdString();
+  }
   QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(60, 60));
   EXPECT_EQ(edit(e)->Text(), "&amp;x");

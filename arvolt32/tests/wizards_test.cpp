@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTextBrowser>
 #include <QDir>
+#include <functional>
 #include <QMouseEvent>
 #include <QImage>
 #include <QLabel>
@@ -33,6 +35,8 @@
 #include "platform/controls/filelists.h"
 #include "platform/controls/tledit.h"
 #include "platform/files/inifile.h"
+#include "platform/help/help.h"
+#include "platform/help/helpwindow.h"
 #include "tags/Av2_imgm.h"
 #include "tags/Framwiz.h"
 #include "tags/H_listd.h"
@@ -107,6 +111,60 @@ int helpTopicOf(QDialog& d) {
   const qsizetype before = script().helpRequests.size();
   platform::testing::press(Qt::Key_F1);
   return script().helpRequests.size() > before ? script().helpRequests.last().context : -1;
+}
+
+// The topic at the top of the help window (its first line shown).
+QString helpTopicShown() {
+  processEvents();
+  platform::HelpWindow* w = FrameForm ? platform::HelpWindow::find(FrameForm->HelpFile()) : nullptr;
+  if (!w || !w->isVisible()) return "(no help window)";
+  return w->browser()->cursorForPosition(QPoint(4, 4)).block().text();
+}
+
+// F1 in a wizard shows its topic at the top of the help window, though the topic stands near the end of
+// the help pages.
+TEST_F(ArvoltWizards, F1ShowsTheWizardsTopicAtTheTopOfTheHelpWindow) {
+  installDataFile("arvohelp.hlp");
+  platform::setHelpViewer(nullptr);  // the help window itself
+  open("x\r\n");
+  struct Case {
+    const char* dialog;
+    std::function<bool()> show;
+    const char* topic;
+  };
+  const Case cases[] = {
+      {"Form_FrameWiz", [this] { return fromToolButton("Frames", "Frame Wizard"); }, "Frame wizard"},
+      {"ListDialog", [this] { return click("Insert Unordered List"); }, "List wizard"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    QString shown;
+    script().modal(c.dialog, [&](QDialog& d) {
+      platform::testing::activate(&d);
+      platform::testing::press(Qt::Key_F1);
+      shown = helpTopicShown();
+      d.reject();
+    });
+    EXPECT_TRUE(c.show());
+    EXPECT_EQ(shown, c.topic);
+  }
+}
+
+// Every topic of the program's help pages comes to the top of the help window when its number is asked
+// for, the last ones too.
+TEST_F(ArvoltWizards, EveryHelpTopicShowsAtTheTopOfTheHelpWindow) {
+  const QString file = installDataFile("arvohelp.hlp");
+  platform::setHelpViewer(nullptr);
+  ASSERT_TRUE(platform::WinHelp(file, platform::HelpCommand::Contents));
+  platform::HelpWindow* w = platform::HelpWindow::find(file);
+  ASSERT_NE(w, nullptr);
+  const QList<platform::HelpWindow::Topic> topics = w->topics();
+  ASSERT_GT(topics.size(), 30);
+  for (const platform::HelpWindow::Topic& t : topics) {
+    ASSERT_TRUE(platform::WinHelp(file, platform::HelpCommand::Context, t.context));
+    processEvents();
+    EXPECT_EQ(w->browser()->cursorForPosition(QPoint(4, 4)).block().text(), t.title) << "context " << t.context;
+  }
 }
 
 // ---------------------------------------------------------------- table writer

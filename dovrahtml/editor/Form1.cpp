@@ -758,8 +758,7 @@ void Form1::mnupref_Click() {
 void Form1::mnurichfont_Click() {
   // The whole text is selected while the font is chosen, and takes it; after a cancelled dialog the
   // selection the user had comes back, as nothing was done.
-  const int start = ui->RichText1->SelStart();
-  const int length = ui->RichText1->SelLength();
+  const platform::RichTextBox::Selection before = ui->RichText1->selection();
   mnuselALL_Click();
   platform::FontDialog d;
   d.name = fontName_.isEmpty() ? ui->RichText1->font().family() : fontName_;
@@ -768,8 +767,7 @@ void Form1::mnurichfont_Click() {
   d.styles = false;
   d.effects = false;
   if (!platform::chooseFont(d)) {
-    ui->RichText1->setSelStart(start);
-    ui->RichText1->setSelLength(length);
+    ui->RichText1->setSelection(before);
     return;
   }
   fontName_ = d.name;

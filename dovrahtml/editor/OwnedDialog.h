@@ -4,9 +4,15 @@
 // back to the window that was active when it was shown (the main window, or the dialog whose "Choose
 // Color" showed the colour picker), else to the main window, as an owned window does on the original
 // platform: the keys go on where the user was, and the document's selection shows again.
+//
+// Its own access keys (Alt and the underlined letter of a button or of a label's control) are its own
+// first: the main window's keys still reach the main window from it, but where both have a key, the
+// menu of the main window does not open over the window the user is in.
 
 #include <QDialog>
 #include <QPointer>
+
+class QKeyEvent;
 
 namespace dovrahtml {
 
@@ -20,7 +26,16 @@ class OwnedDialog : public QDialog {
   // `document` is the main window's: it takes the activation back.
   OwnedDialog(Document& document, QWidget* parent);
 
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
  private:
+  // The shown controls of this window whose access key the key is (disabled ones too).
+  QList<QWidget*> accessKeyOwners(const QKeyEvent& key) const;
+  // What the access key does: the one control's click (a label's: its control takes the focus), or
+  // with several the focus to the next of them.
+  void pressAccessKey(const QList<QWidget*>& owners);
+
   Document& document_;
   QPointer<QWidget> opener_;
 };

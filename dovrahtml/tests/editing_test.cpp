@@ -313,6 +313,41 @@ TEST_F(DovrahEditing, FontAppliesToTheWholeTextWhichStaysSelected) {
   EXPECT_EQ(editor().SelLength(), 4);
 }
 
+// A cancelled Options > Font gives back the selection as the user made it, its direction too: the next
+// Shift+Left moves the same end as before the command.
+TEST_F(DovrahEditing, ACancelledFontGivesBackTheSelectionInItsDirection) {
+  struct Case {
+    const char* made;
+    int caret;                    // where the caret stood, counted as SelStart counts (a line end is two)
+    Qt::Key key;                  // pressed with Shift four times to select
+    int start, length;            // the selection then
+    int startAfter, lengthAfter;  // after one more Shift+Left
+  };
+  const Case cases[] = {
+      {"forwards", 3, Qt::Key_Right, 3, 4, 3, 3},
+      {"backwards", 7, Qt::Key_Left, 3, 4, 2, 5},
+      {"backwards over a line end", 15, Qt::Key_Left, 10, 5, 9, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.made);
+    setText(QStringLiteral("first line\r\nsecond line"), c.caret);
+    activate();
+    editor().setFocus();
+    for (int i = 0; i < 4; ++i) press(c.key, Qt::ShiftModifier);
+    ASSERT_EQ(editor().SelStart(), c.start);
+    ASSERT_EQ(editor().SelLength(), c.length);
+    script().cancelFontDialog();
+    menu({"Options...", "Font..."});
+    EXPECT_EQ(editor().SelStart(), c.start);
+    EXPECT_EQ(editor().SelLength(), c.length);
+    activate();
+    ASSERT_EQ(focused(), &editor());
+    press(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(editor().SelStart(), c.startAfter);
+    EXPECT_EQ(editor().SelLength(), c.lengthAfter);
+  }
+}
+
 // Options > Font sets the face and the size of the whole text and nothing else: its dialog offers no
 // style (bold, italic) and no effects, and what the user picks there is what the text shows.
 TEST_F(DovrahEditing, TheFontDialogOffersOnlyTheFaceAndTheSizeItApplies) {

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QDir>
 #include <QToolBar>
@@ -417,6 +419,105 @@ TEST_F(DovrahWindows, TheViewerBoxIsACommandSplitAsAShellWouldAndRunWithoutOne) 
   clickButton(w, QStringLiteral("Ok"));
   ASSERT_EQ(script().launches.size(), 1);
   EXPECT_EQ(script().launches[0].arguments, QStringList{QDir::current().absoluteFilePath(QStringLiteral("Untitled.htm"))});
+}
+
+// Alt and a letter that one control of a window of the program underlines is that window's: it presses
+// the button (or chooses the option), in whichever control the focus is (a text box does not take the
+// letter), and the main window's menu of the same letter stays shut.
+TEST_F(DovrahWindows, AWindowsOwnAccessKeysGoToItsControlsBeforeTheMainWindowsMenus) {
+  setText(QStringLiteral("one two"));
+  struct Case {
+    const char* window;
+    const char* focus;  // the control the user is in
+    Qt::Key letter;
+    const char* pressed;
+    bool mainMenuToo;      // the main window has a menu of that letter
+    const char* boxAfter;  // what the focused box then holds; nullptr: what it held
+  };
+  const Case cases[] = {
+      {"find1", "Text1", Qt::Key_F, "Command1", true, nullptr},                 // "&Find" (File)
+      {"find1", "Text1", Qt::Key_A, "Command2", false, nullptr},                // "C&ancel"
+      {"browse1", "Text1", Qt::Key_V, "Command7", true, "*.avi;*.mov;*.mpeg"},  // "Find All &Videos" (View)
+      {"browse1", "Text1", Qt::Key_E, "Command3", true, nullptr},               // "&Empty List" (Edit)
+      {"browse1", "Check1", Qt::Key_B, "Option4", false, nullptr},              // "Set as &background sound"
+      {"settings1", "Text1", Qt::Key_R, "Command6", false, nullptr},            // "&Reset Values"
+  };
+  const auto mainMenuOf = [this](Qt::Key letter) {
+    for (QAction* a : form().menuBar()->actions())
+      if (QKeySequence::mnemonic(a->text()) == QKeySequence(Qt::AltModifier | letter)) return true;
+    return false;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " Alt+" + QKeySequence(c.letter).toString().toStdString());
+    EXPECT_EQ(mainMenuOf(c.letter), c.mainMenuToo);
+    QWidget* w = showWindow(QLatin1String(c.window));
+    ASSERT_NE(w, nullptr);
+    if (QLatin1String(c.window) == QLatin1String("find1")) fill(w, QStringLiteral("Text1"), QStringLiteral("two"));
+    QWidget* in = control<QWidget>(w, QLatin1String(c.focus));
+    auto* button = control<QAbstractButton>(w, QLatin1String(c.pressed));
+    ASSERT_TRUE(in && button);
+    showPageOf(in);
+    platform::testing::activate(w);
+    auto* box = qobject_cast<QLineEdit*>(in);
+    if (box) QTest::mouseClick(box, Qt::LeftButton);
+    else in->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focused(), in);
+    const QString held = box ? box->text() : QString();
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+    press(c.letter, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == 1; }));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    if (box) {
+      EXPECT_EQ(box->text(), c.boxAfter ? QString::fromLatin1(c.boxAfter) : held);
+    }
+    if (w->isVisible()) press(Qt::Key_Escape);
+    platform::testing::processEvents();
+  }
+  // Find found the word.
+  EXPECT_EQ(editor().SelText(), QStringLiteral("two"));
+}
+
+// A letter that two shown controls of a window underline takes the focus from one to the other, in the
+// window's tab order, and presses neither; the main window's menu of the letter stays shut.
+TEST_F(DovrahWindows, ALetterTwoControlsUnderlineMovesTheFocusBetweenThem) {
+  struct Case {
+    const char* window;
+    Qt::Key letter;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"settings1", Qt::Key_H, "Command1", "Command4"},  // "Find &Help File", "&Help"
+      {"browse1", Qt::Key_E, "Option3", "Command3"},     // "&Embed in code" on the Settings page, "&Empty List"
+      {"browse1", Qt::Key_M, "Option2", "Command5"},     // "Set As I&mage in code", "Find All I&mages"
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " Alt+" + QKeySequence(c.letter).toString().toStdString());
+    QWidget* w = showWindow(QLatin1String(c.window));
+    ASSERT_NE(w, nullptr);
+    auto* first = control<QAbstractButton>(w, QLatin1String(c.first));
+    auto* second = control<QAbstractButton>(w, QLatin1String(c.second));
+    ASSERT_TRUE(first && second);
+    showPageOf(first);
+    platform::testing::activate(w);
+    second->setFocus(Qt::TabFocusReason);
+    const bool wasChecked = first->isChecked();
+    QSignalSpy firstClicks(first, &QAbstractButton::clicked);
+    QSignalSpy secondClicks(second, &QAbstractButton::clicked);
+    press(c.letter, Qt::AltModifier);
+    EXPECT_EQ(focused(), first);
+    press(c.letter, Qt::AltModifier);
+    EXPECT_EQ(focused(), second);
+    press(c.letter, Qt::AltModifier);
+    EXPECT_EQ(focused(), first);
+    EXPECT_EQ(first->isChecked(), wasChecked);
+    EXPECT_EQ(firstClicks.count() + secondClicks.count(), 0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    press(Qt::Key_Escape);
+  }
+  EXPECT_TRUE(script().helpRequests.isEmpty());
 }
 
 // The settings window and the viewer's path window, put away by Escape, hand the keys back to the main

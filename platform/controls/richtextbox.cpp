@@ -252,6 +252,21 @@ void RichTextBox::setSelLength(int length) {
   });
 }
 
+RichTextBox::Selection RichTextBox::selection() const {
+  const QTextCursor c = textCursor();
+  return {textDocument().toExternalPosition(c.anchor()), textDocument().toExternalPosition(c.position())};
+}
+
+void RichTextBox::setSelection(const Selection& selection) {
+  finishLoadingFor(std::max(selection.anchor, selection.caret));
+  runAsOneChange([&] {
+    QTextCursor c = textCursor();
+    c.setPosition(textDocument().toDocumentPosition(selection.anchor));
+    c.setPosition(textDocument().toDocumentPosition(selection.caret), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+  });
+}
+
 QString RichTextBox::SelText() const { return textDocument().selectedText(textCursor()); }
 
 void RichTextBox::setSelText(const QString& text) { replaceSelection(text); }

@@ -59,6 +59,15 @@ class RichTextBox : public PlainTextControl {
   void setSelStart(int start);  // moves the caret there; nothing stays selected
   int SelLength() const;
   void setSelLength(int length);  // selects from SelStart
+  // The selection as the user made it, its direction too: where it began (its anchor) and where the caret
+  // stands, counted as SelStart counts; a command that selects for its own use gives it back with
+  // setSelection.
+  struct Selection {
+    int anchor = 0;
+    int caret = 0;
+  };
+  Selection selection() const;
+  void setSelection(const Selection& selection);
   QString SelText() const;
   // Replaces the selection (or inserts at the caret); the caret stands after the text, nothing selected.
   // Its line breaks take the document's line end (textcontrol.h).

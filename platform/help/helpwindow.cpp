@@ -19,6 +19,7 @@
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -112,6 +113,17 @@ int contextOf(const QString& anchor) {
   bool ok = false;
   const int n = anchor.mid(kAnchorPrefix.size()).toInt(&ok);
   return ok ? n : -1;
+}
+
+// A topic near the end of the pages comes to the top of the window as the others do: the pages get the
+// window's height of room below their end.
+void makeRoomBelowEnd(QTextBrowser* browser) {
+  QTextFrame* root = browser->document()->rootFrame();
+  QTextFrameFormat format = root->frameFormat();
+  const int room = browser->viewport()->height();
+  if (format.bottomMargin() >= room) return;
+  format.setBottomMargin(room);
+  root->setFrameFormat(format);
 }
 
 }  // namespace
@@ -324,6 +336,7 @@ bool HelpWindow::showContext(int context) {
   QUrl url = documentUrl();
   url.setFragment(kAnchorPrefix + QString::number(context));
   browser_->setSource(url, QTextDocument::HtmlResource);
+  makeRoomBelowEnd(browser_);
   browser_->scrollToAnchor(url.fragment());
   return true;
 }
@@ -353,8 +366,12 @@ void HelpWindow::followLink(const QUrl& url) {
     return;
   }
   const QUrl target = documentUrl().resolved(url);
-  if (target.adjusted(QUrl::RemoveFragment) == documentUrl()) browser_->setSource(target, QTextDocument::HtmlResource);
-  else openUrl(target);
+  if (target.adjusted(QUrl::RemoveFragment) == documentUrl()) {
+    makeRoomBelowEnd(browser_);
+    browser_->setSource(target, QTextDocument::HtmlResource);
+  } else {
+    openUrl(target);
+  }
 }
 
 void HelpWindow::filterTopics(const QString& text) {

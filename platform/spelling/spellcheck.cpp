@@ -438,6 +438,9 @@ bool TSpellDlg::advance() {
 }
 
 void TSpellDlg::showWord() {
+  // The new line goes in unmarked (the view would give it the format at its caret, the last word's
+  // mark), and only the word is marked.
+  contextView_->setCurrentCharFormat(QTextCharFormat());
   contextView_->setPlainText(buffer_->context());
   QTextCursor mark(contextView_->document());
   mark.setPosition(buffer_->wordStart() - 1);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextEdit>
 
 #include "platform/base/app.h"
@@ -149,6 +150,20 @@ TEST(SpellBuffer, LinesGoIntoTheDataBufferWithATerminatingZero) {
   EXPECT_EQ(b.getNextWord(), "");
 }
 
+// The line the dialog shows, each marked stretch (red or bold) in brackets.
+QString shownLine(const QTextEdit* view) {
+  QString out;
+  for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      const QTextCharFormat format = f.charFormat();
+      const bool marked = format.fontWeight() > QFont::Normal || format.foreground().color() == Qt::red;
+      out += marked ? "[" + f.text() + "]" : f.text();
+    }
+  }
+  return out;
+}
+
 class SpellDialog : public ::testing::Test {
  protected:
   TSpellDlg dlg;
@@ -162,25 +177,30 @@ TEST_F(SpellDialog, ChangeChangeAllIgnoreAllAndIgnore) {
   TTextSpellBuffer b("Thiss is a tesst of teh tesst.\nMore teh and Zorg, Zorg <b>zorg</b> wrods.");
   script().modal("SpellDlg", [&](QDialog&) {
     EXPECT_EQ(dlg.currentWord(), "Thiss");
-    EXPECT_EQ(context->toPlainText(), "Thiss is a tesst of teh tesst.");
+    EXPECT_EQ(shownLine(context), "[Thiss] is a tesst of teh tesst.");
     ASSERT_GT(suggestions->count(), 0);
     EXPECT_LE(suggestions->count(), 10);
     EXPECT_EQ(changeTo->text(), suggestions->item(0)->text());
     changeTo->setText("This");
     clickButton(&dlg, "Change");
     EXPECT_EQ(dlg.currentWord(), "tesst");
+    EXPECT_EQ(shownLine(context), "This is a [tesst] of teh tesst.");  // only the word shown now is marked
     changeTo->setText("test");
     clickButton(&dlg, "Change All");  // the second "tesst" is changed without asking
     EXPECT_EQ(dlg.currentWord(), "teh");
+    EXPECT_EQ(shownLine(context), "This is a test of [teh] tesst.");
     clickButton(&dlg, "Ignore All");  // and the "teh" of line 2 is passed over
     EXPECT_EQ(dlg.currentWord(), "Zorg");
-    EXPECT_EQ(context->toPlainText(), "More teh and Zorg, Zorg <b>zorg</b> wrods.");
+    EXPECT_EQ(shownLine(context), "More teh and [Zorg], Zorg <b>zorg</b> wrods.");
     clickButton(&dlg, "Ignore");
     EXPECT_EQ(dlg.currentWord(), "Zorg");  // Ignore passes this one only
+    EXPECT_EQ(shownLine(context), "More teh and Zorg, [Zorg] <b>zorg</b> wrods.");
     clickButton(&dlg, "Ignore");
     EXPECT_EQ(dlg.currentWord(), "zorg");
+    EXPECT_EQ(shownLine(context), "More teh and Zorg, Zorg <b>[zorg]</b> wrods.");
     clickButton(&dlg, "Ignore");
     EXPECT_EQ(dlg.currentWord(), "wrods");
+    EXPECT_EQ(shownLine(context), "More teh and Zorg, Zorg <b>zorg</b> [wrods].");
     suggestions->setCurrentRow(suggestions->count() - 1);
     const QString chosen = suggestions->currentItem()->text();
     EXPECT_EQ(changeTo->text(), chosen);
