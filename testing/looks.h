@@ -1,6 +1,7 @@
 #pragma once
 // A program's looks tests: every window of the program as the user sees it. Each text shows whole, and
-// each window fits a 1024 x 768 screen and opens on it; the windows are drawn for a person to look at
+// each window fits the screen it opens on (1024 x 768, or the one the run names), opens on it and keeps
+// its buttons in reach; the windows are drawn for a person to look at
 // when WINDOW_PICTURES names a folder (keepPictures).
 //
 // The program's fixture derives from WindowLooks over its own fixture, brings up its windows in
@@ -38,13 +39,15 @@ QList<QWidget*> shownForLooking(const QList<QWidget*>& windows);
 }  // namespace platform::testing
 
 // The looks tests of a fixture derived from WindowLooks.
-#define LOOKS_TESTS(Fixture)                                                                                   \
-  TEST_F(Fixture, EveryTextShowsWhole) {                                                                       \
+#define LOOKS_TESTS(Fixture)                                                                                       \
+  TEST_F(Fixture, EveryTextShowsWhole) {                                                                           \
     EXPECT_EQ(::platform::testing::describe(::platform::testing::cutTexts(this->everyWindow(), this->byDesign())), \
-              QString());                                                                                      \
-  }                                                                                                            \
-  TEST_F(Fixture, EveryWindowFitsTheSmallScreenAndOpensOnIt) {                                                 \
-    EXPECT_EQ(::platform::testing::describe(                                                                   \
-                  ::platform::testing::misplacedWindows(this->everyWindow(), this->byDesign())),               \
-              QString());                                                                                      \
+              QString());                                                                                          \
+  }                                                                                                                \
+  TEST_F(Fixture, EveryWindowFitsItsScreenWithItsButtonsInReach) {                                                 \
+    const QList<QWidget*> windows = this->everyWindow();                                                           \
+    EXPECT_EQ(::platform::testing::describe(::platform::testing::misplacedWindows(windows, this->byDesign())),     \
+              QString());                                                                                          \
+    EXPECT_EQ(::platform::testing::describe(::platform::testing::buttonsOutOfReach(windows, this->byDesign())),    \
+              QString());                                                                                          \
   }

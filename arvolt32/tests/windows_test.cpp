@@ -65,11 +65,19 @@ const Exceptions kByDesign = {
 };
 
 // The fields of an order form as a page submits them.
-const QStringList kOrderForm = {
-    "customer=Ann Lee", "email=ann.lee@example.com", "street=12 Harbour View Road", "city=Port Elliot",
-    "postcode=5212", "country=Australia", "phone=+61 8 8554 1234", "product=Garden bench, oak, 180 cm",
-    "quantity=2", "delivery=weekday mornings", "giftwrap=yes",
-    "comments=Please ring the bell at the side gate; the front door is not used.", "send=Place order"};
+const QStringList kOrderForm = {"customer=Ann Lee",
+                                "email=ann.lee@example.com",
+                                "street=12 Harbour View Road",
+                                "city=Port Elliot",
+                                "postcode=5212",
+                                "country=Australia",
+                                "phone=+61 8 8554 1234",
+                                "product=Garden bench, oak, 180 cm",
+                                "quantity=2",
+                                "delivery=weekday mornings",
+                                "giftwrap=yes",
+                                "comments=Please ring the bell at the side gate; the front door is not used.",
+                                "send=Place order"};
 
 // What the walk does with each window it brings up: `state` says which of its states is shown.
 using Look = std::function<void(QWidget* window, const QString& state)>;
@@ -127,8 +135,7 @@ class ArvoltWindows : public ArvoltTest {
     QDir().mkpath(web);
     QImage picture(64, 48, QImage::Format_RGB32);
     picture.fill(Qt::yellow);
-    for (const char* name : {"background.jpeg", "logo.png", "photo.jpg", "icon.bmp"})
-      picture.save(web + "/" + name);
+    for (const char* name : {"background.jpeg", "logo.png", "photo.jpg", "icon.bmp"}) picture.save(web + "/" + name);
     // Qt writes no GIF: a picture of one pixel, byte by byte.
     platform::testing::writeFile(web + "/small.gif",
                                  QByteArray::fromHex("4749463839610100010080000000ffff0000000021f90400000000002c0000"
@@ -253,8 +260,9 @@ class ArvoltWindows : public ArvoltTest {
     platform::testing::type("<P>Thiss page</P>");
     choose({"Text", "Check Spelling"});
     EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
-    QStringList expected{"SplashForm", "ToolEd",    "FormOptions", "Form_FrameWiz", "TableDialog",       "ListDialog",
-                         "Form_Imgm",  "ImgDlg_Form", "Form_Imgp", "Form_RefB",     "TLEditFindDialog", "TLEditReplaceDialog",
+    QStringList expected{"SplashForm",     "ToolEd",     "FormOptions",      "Form_FrameWiz",
+                         "TableDialog",    "ListDialog", "Form_Imgm",        "ImgDlg_Form",
+                         "Form_Imgp",      "Form_RefB",  "TLEditFindDialog", "TLEditReplaceDialog",
                          "LEditSpellDlg1", "SubmitForm"};
     for (const QString& name : expected) EXPECT_TRUE(dialogs.shown.contains(name)) << name.toStdString();
   }
@@ -289,10 +297,11 @@ TEST_F(ArvoltWindows, EveryTextShowsWhole) {
   EXPECT_EQ(found.text(), QString());
 }
 
-TEST_F(ArvoltWindows, EveryWindowFitsASmallScreenAndOpensInsideIt) {
+TEST_F(ArvoltWindows, EveryWindowFitsItsScreenWithItsButtonsInReach) {
   Findings found;
   walk([&found](QWidget* window, const QString& state) {
     found.add(platform::testing::misplacedWindows(window, kByDesign), state);
+    found.add(platform::testing::buttonsOutOfReach({window}, kByDesign), state);
   });
   EXPECT_EQ(found.text(), QString());
 }
@@ -311,7 +320,10 @@ TEST_F(ArvoltWindows, SubmitResultsShowsItsLinesWholeWithinTheScreen) {
   } cases[] = {
       {"an order form", order, kOrderForm, true},
       {"a long action", "http://www.example.com/cgi-bin/search/site-wide/full-text/query-handler.pl", {"q=find"}, true},
-      {"a comment wider than the screen", order, {"name=Ann", "comments=" + QString("a few words more ").repeated(30)}, false},
+      {"a comment wider than the screen",
+       order,
+       {"name=Ann", "comments=" + QString("a few words more ").repeated(30)},
+       false},
       {"hundreds of fields", order, hundreds, false},
   };
   for (const auto& c : cases) {

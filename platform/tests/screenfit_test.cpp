@@ -1,15 +1,26 @@
 // Windows are kept where the user can reach them.
 
+#include <QDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
 #include <QStyle>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "platform/windows/screenfit.h"
+#include "testing/keys.h"
 #include "testing/script.h"
+#include "testing/windowcheck.h"
 
 namespace platform {
 namespace {
@@ -57,6 +68,110 @@ TEST(ScreenFit, AWindowComesWhollyOntoTheScreenWithItsFrame) {
   EXPECT_EQ(window.frameGeometry(), before);
 }
 
+// A dialog of the kind the programs show: a grid of labelled boxes `rows` high and `columns` wide, and
+// OK and Cancel under it; laid out by a layout, or placed by hand (each box where the design put it) and
+// kept at its design size.
+std::unique_ptr<QDialog> formDialog(int rows, int columns, bool byHand) {
+  auto dialog = std::make_unique<QDialog>();
+  dialog->setObjectName(QStringLiteral("form"));
+  QGridLayout* grid = byHand ? nullptr : new QGridLayout(dialog.get());
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) {
+      auto* box = new QLineEdit(dialog.get());
+      box->setObjectName(QStringLiteral("box%1_%2").arg(r).arg(c));
+      box->setMinimumWidth(120);
+      if (grid) grid->addWidget(box, r, c);
+      else box->setGeometry(10 + c * 130, 10 + r * 30, 120, 24);
+    }
+  auto* ok = new QPushButton(QStringLiteral("OK"), dialog.get());
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, dialog.get(), &QDialog::accept);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog.get());
+  QObject::connect(cancel, &QPushButton::clicked, dialog.get(), &QDialog::reject);
+  if (grid) {
+    grid->addWidget(ok, rows, columns - 2);
+    grid->addWidget(cancel, rows, columns - 1);
+  } else {
+    ok->setGeometry(10 + (columns - 2) * 130, 10 + rows * 30, 120, 24);
+    cancel->setGeometry(10 + (columns - 1) * 130, 10 + rows * 30, 120, 24);
+    dialog->setFixedSize(20 + columns * 130, 44 + rows * 30);
+  }
+  return dialog;
+}
+
+// Every window opens inside the available part of its screen, made smaller where it is larger; where its
+// controls cannot shrink, they scroll, and every control, the buttons too, stays in reach: a click on
+// OK ends the dialog, and Enter presses its default button.
+TEST(ScreenFit, EveryDialogOpensOnItsScreenWithEveryControlInReach) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const int wide = screen.width() / 130 + 3;  // more columns than the screen is wide
+  const int high = screen.height() / 30 + 3;  // more rows than it is high
+  struct Case {
+    const char* name;
+    int rows, columns;
+    bool byHand;
+    bool scrolls;
+  };
+  const Case cases[] = {
+      {"small, by a layout", 3, 3, false, false},
+      {"small, placed by hand", 3, 3, true, false},
+      {"too wide for the screen, by a layout", 3, wide, false, true},
+      {"too high for the screen, by a layout", high, 3, false, true},
+      {"too wide and high, placed by hand", high, wide, true, true},
+  };
+  for (const bool enter : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (enter ? ", Enter" : ", a click on OK"));
+      std::unique_ptr<QDialog> dialog = formDialog(c.rows, c.columns, c.byHand);
+      // Opened where a saved place of a larger screen put it.
+      dialog->move(screen.right() - 50, screen.bottom() - 50);
+      QPointer<QLineEdit> first = dialog->findChild<QLineEdit*>(QStringLiteral("box0_0"));
+      int result = -1;
+      QTimer::singleShot(0, dialog.get(), [&] {
+        QDialog& d = *dialog;
+        EXPECT_TRUE(screen.contains(d.frameGeometry()))
+            << d.frameGeometry().x() << "," << d.frameGeometry().y() << " " << d.frameGeometry().width() << "x"
+            << d.frameGeometry().height();
+        EXPECT_EQ(testing::describe(testing::buttonsOutOfReach({&d})), QString());
+        EXPECT_EQ(d.findChild<QScrollArea*>() != nullptr, c.scrolls);
+        // Each box where the layout or the design put it, among the others.
+        if (c.byHand) EXPECT_EQ(first->pos(), QPoint(10, 10));
+        if (enter) {
+          testing::activate(&d);
+          first->setFocus();
+          testing::press(Qt::Key_Return);
+        } else {
+          auto* ok = d.findChild<QPushButton*>();
+          ok->ensurePolished();
+          if (auto* area = d.findChild<QScrollArea*>()) area->ensureWidgetVisible(ok);
+          QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+        }
+        if (d.isVisible()) d.reject();
+      });
+      result = dialog->exec();
+      EXPECT_EQ(result, QDialog::Accepted);
+    }
+  }
+}
+
+// A window that grows out of its screen while it shows (a panel it shows, a list that fills) comes back
+// onto it once it has grown.
+TEST(ScreenFit, AWindowThatGrowsOutOfTheScreenComesBackOntoIt) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  std::unique_ptr<QDialog> dialog = formDialog(2, 2, false);
+  dialog->show();
+  testing::processEvents();
+  dialog->move(screen.right() - dialog->frameGeometry().width() - 10, screen.top() + 10);
+  testing::processEvents();
+  ASSERT_TRUE(screen.contains(dialog->frameGeometry()));
+  auto* grid = static_cast<QGridLayout*>(dialog->layout());
+  auto* more = new QLabel(QStringLiteral("a label wider than the room left on the right of the screen"));
+  more->setMinimumWidth(dialog->width() + 200);
+  grid->addWidget(more, 3, 0, 1, 2);
+  QTRY_VERIFY(dialog->width() > more->minimumWidth());
+  QTRY_VERIFY(screen.contains(dialog->frameGeometry()));
+}
+
 // New children of a multiple-document area open inside it, each one title bar below and right of the
 // one added before, back at the top left where the next would leave the area.
 TEST(ScreenFit, NewChildWindowsCascadeInsideTheArea) {
@@ -83,7 +198,8 @@ TEST(ScreenFit, NewChildWindowsCascadeInsideTheArea) {
   while (children.size() < 20) {
     QMdiSubWindow* next = add({5, 5, 200, 150});
     const QPoint expected = children.last()->pos() + QPoint(step, step);
-    if (QRect(expected, next->size()).bottom() < inside.height() && QRect(expected, next->size()).right() < inside.width()) {
+    if (QRect(expected, next->size()).bottom() < inside.height() &&
+        QRect(expected, next->size()).right() < inside.width()) {
       EXPECT_EQ(next->pos(), expected) << children.size();
     } else {
       EXPECT_EQ(next->pos(), QPoint(0, 0)) << children.size();

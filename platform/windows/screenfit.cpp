@@ -1,12 +1,19 @@
 #include "platform/windows/screenfit.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -14,8 +21,10 @@
 namespace platform {
 namespace {
 
-// The frame around the window's inner area: as the window system has it once shown, else an estimate.
+// The frame around the window's inner area: as the window system has it once shown, else an estimate
+// (none for a window that draws no frame).
 QMargins frameOf(const QWidget* window) {
+  if (window->windowFlags() & Qt::FramelessWindowHint) return {};
   if (window->isVisible() && window->windowHandle()) {
     const QMargins m = window->windowHandle()->frameMargins();
     if (!m.isNull()) return m;
@@ -38,6 +47,99 @@ const QScreen* screenShowingMostOf(const QRect& rect) {
   }
   return best;
 }
+
+// The object name of the scrolled area that holds the controls of a window too large for its screen.
+const QString kScrolledContents = QStringLiteral("screenFitArea");
+
+// Whether the rule looks after the window's place and size.
+bool fittedToScreen(const QWidget* w) {
+  if (!w || !w->isWindow() || w->testAttribute(Qt::WA_DontShowOnScreen) || qobject_cast<const QMenu*>(w)) return false;
+  switch (w->windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::Desktop: return false;
+    default: break;
+  }
+  if (w->windowFlags() & Qt::WindowTransparentForInput) return false;
+  return !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+// Puts the window's controls into a scrolled area that fills the window, so that the window can be
+// smaller than they need. Controls placed by a layout keep it (it now lays them out in the area); controls
+// placed by hand keep their places in an area of the window's size.
+void scrollContents(QWidget* window) {
+  if (window->findChild<QScrollArea*>(kScrolledContents, Qt::FindDirectChildrenOnly)) return;
+  auto* contents = new QWidget;
+  contents->setObjectName(QStringLiteral("screenFitContents"));
+  if (QLayout* layout = window->layout()) {
+    // Moving the layout moves the controls it places, and the controls beside it stay with the window:
+    // those go along by hand.
+    const QSize size = window->size();
+    const QList<QWidget*> children = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    contents->setLayout(layout);
+    contents->resize(size);
+    for (QWidget* w : children) {
+      if (w->isWindow() || w->parentWidget() != window) continue;
+      const bool hidden = w->isHidden();
+      w->setParent(contents);
+      if (!hidden) w->show();
+    }
+  } else {
+    contents->setMinimumSize(window->size());
+    for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (w->isWindow()) continue;
+      const QRect place = w->geometry();
+      const bool hidden = w->isHidden();
+      w->setParent(contents);
+      w->setGeometry(place);
+      if (!hidden) w->show();
+    }
+  }
+  auto* area = new QScrollArea;
+  area->setObjectName(kScrolledContents);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(contents);
+  window->setMinimumSize(0, 0);
+  window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  auto* around = new QVBoxLayout(window);
+  around->setContentsMargins(0, 0, 0, 0);
+  around->addWidget(area);
+  area->show();
+}
+
+// Whether the window with its frame, as the window system has it, lies on the available part of the
+// screen that shows most of it.
+bool onItsScreen(const QWidget* window) {
+  const QScreen* screen = screenShowingMostOf(window->frameGeometry());
+  return !screen || screen->availableGeometry().contains(window->frameGeometry());
+}
+
+// Fits the windows as they show, and again once a shown one has grown out of its screen.
+class FitOnShow final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && fittedToScreen(w)) {
+      fitToScreen(w);
+    } else if (event->type() == QEvent::Resize && w->isVisible() && fittedToScreen(w) && !pending_.contains(w)) {
+      // Once the change that grew it is over (its layouts settled), in one step however often it grew.
+      pending_ << w;
+      QTimer::singleShot(0, w, [this, window = QPointer<QWidget>(w)] {
+        pending_.removeAll(window);
+        if (window && window->isVisible() && fittedToScreen(window) && !onItsScreen(window)) fitToScreen(window);
+      });
+    }
+    return false;
+  }
+
+ private:
+  QList<QPointer<QWidget>> pending_;
+};
 
 }  // namespace
 
@@ -63,6 +165,32 @@ void keepOnScreen(QWidget* window) {
   if (fitted.size() != outer.size()) window->resize(fitted.size() - around);
   if (fitted.topLeft() != outer.topLeft()) window->move(fitted.topLeft());
 }
+
+void fitToScreen(QWidget* window) {
+  if (!fittedToScreen(window)) return;
+  const QMargins frame = frameOf(window);
+  const QSize around(frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QScreen* screen = screenShowingMostOf(QRect(window->pos(), window->size() + around));
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  const QSize room = (available.size() - around).expandedTo(QSize(1, 1));
+  if (window->width() > room.width() || window->height() > room.height()) {
+    const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+    if (least.width() > room.width() || least.height() > room.height()) scrollContents(window);
+    window->resize(window->size().boundedTo(room));
+  }
+  const QRect outer(window->pos(), window->size() + around);
+  const QRect fitted = fitInto(outer, available);
+  if (fitted.topLeft() != outer.topLeft()) window->move(fitted.topLeft());
+}
+
+void fitWindowsToScreen() {
+  static bool installed = false;
+  if (installed || !qApp) return;
+  installed = true;
+  qApp->installEventFilter(new FitOnShow(qApp));
+}
+Q_COREAPP_STARTUP_FUNCTION(fitWindowsToScreen)
 
 void placeNewChild(QMdiSubWindow* child) {
   QMdiArea* area = child ? child->mdiArea() : nullptr;

@@ -18,6 +18,18 @@ QRect fitInto(const QRect& rect, const QRect& area);
 // when it is on none): the place of a window that draws its own frame.
 QRect fitOnScreen(const QRect& rect);
 
+// The one rule that keeps every window of a program within reach on the screen it opens on (a small
+// screen, or one whose scale makes it small): a top-level window larger than the available part of its
+// screen is made smaller; one whose controls cannot shrink that far shows them in a scrolled area as
+// large as the screen allows, so that every control, its buttons too, can still be reached; and a window
+// that sticks out is moved onto the screen. Pop-ups, tool tips, maximised and full-screen windows and
+// windows not shown on a screen (WA_DontShowOnScreen) are left to themselves.
+void fitToScreen(QWidget* window);
+
+// From now on every top-level window is fitted to its screen as it is shown, and again when it has grown
+// out of the screen while shown (called once, when the application object is made).
+void fitWindowsToScreen();
+
 // Brings a top-level window with its frame onto the available part of the screen that shows most of it
 // (the primary screen when it is on none): moved in where it sticks out, made smaller where it is larger.
 // Its place is that of its frame (as move() takes it); a window not shown yet is measured with a frame
