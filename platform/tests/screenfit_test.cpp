@@ -168,8 +168,8 @@ TEST(ScreenFit, AWindowThatGrowsOutOfTheScreenComesBackOntoIt) {
   auto* more = new QLabel(QStringLiteral("a label wider than the room left on the right of the screen"));
   more->setMinimumWidth(dialog->width() + 200);
   grid->addWidget(more, 3, 0, 1, 2);
-  QTRY_VERIFY(dialog->width() > more->minimumWidth());
-  QTRY_VERIFY(screen.contains(dialog->frameGeometry()));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->width() > more->minimumWidth(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(dialog->frameGeometry()); }, 5000));
 }
 
 // New children of a multiple-document area open inside it, each one title bar below and right of the
