@@ -18,11 +18,43 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <map>
 
+#include "platform/dialogs/modal.h"
 #include "testing/windowcheck.h"
 
+class QDialog;
+
 namespace platform::testing {
+
+// What a walk does with each window it brings up: `state` says which of its states is shown.
+using Look = std::function<void(QWidget* window, const QString& state)>;
+
+// Plays the user in every modal window the program opens while it lives: the window is handed to `look`
+// while it shows, the windows it leads to are opened from it (`inside`, by its object name, else its
+// title), and it is cancelled. Within realDialogs() the platform's common dialogs (open, save, colour,
+// font, print, printer set-up) and the help window are the real ones, looked at the same way.
+class ModalWalker final : public ModalRunner {
+ public:
+  explicit ModalWalker(Look look);
+  ~ModalWalker() override;
+  ModalWalker(const ModalWalker&) = delete;
+  ModalWalker& operator=(const ModalWalker&) = delete;
+
+  int exec(QDialog& dialog) override;
+  // Runs `steps` with the real common dialogs and help window in place of the scripted user; the help
+  // windows they open are looked at and closed afterwards.
+  void realDialogs(const std::function<void()>& steps);
+
+  std::map<QString, std::function<void(QDialog&)>> inside;
+  QStringList shown;  // the object name and the title of every modal window shown
+
+ private:
+  Look look_;
+};
 
 template <class Fixture>
 class WindowLooks : public Fixture {
@@ -31,6 +63,10 @@ class WindowLooks : public Fixture {
   virtual QList<QWidget*> everyWindow() = 0;
   // Findings allowed by design, each with its reason.
   virtual Exceptions byDesign() const { return {}; }
+  // Opens, the way the user does, each modal window of the program and each of the common dialogs and
+  // help windows it uses (the real ones: ModalWalker::realDialogs); the walker looks at each while it
+  // shows.
+  virtual void everyModalWindow(ModalWalker& walker) { (void)walker; }
 };
 
 // Shows each window, lets the layouts settle and keeps the pictures; returns the windows.
@@ -46,8 +82,12 @@ QList<QWidget*> shownForLooking(const QList<QWidget*>& windows);
   }                                                                                                                \
   TEST_F(Fixture, EveryWindowFitsItsScreenWithItsButtonsInReach) {                                                 \
     const QList<QWidget*> windows = this->everyWindow();                                                           \
-    EXPECT_EQ(::platform::testing::describe(::platform::testing::misplacedWindows(windows, this->byDesign())),     \
-              QString());                                                                                          \
-    EXPECT_EQ(::platform::testing::describe(::platform::testing::buttonsOutOfReach(windows, this->byDesign())),    \
-              QString());                                                                                          \
+    QList<::platform::testing::Finding> found = ::platform::testing::misplacedWindows(windows, this->byDesign());  \
+    found += ::platform::testing::buttonsOutOfReach(windows, this->byDesign());                                    \
+    ::platform::testing::ModalWalker walker([&](QWidget* window, const QString&) {                                 \
+      found += ::platform::testing::misplacedWindows(window, this->byDesign());                                    \
+      found += ::platform::testing::buttonsOutOfReach({window}, this->byDesign());                                 \
+    });                                                                                                            \
+    this->everyModalWindow(walker);                                                                                \
+    EXPECT_EQ(::platform::testing::describe(found), QString());                                                    \
   }
