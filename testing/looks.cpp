@@ -7,6 +7,7 @@
 #include "platform/help/help.h"
 #include "platform/help/helpwindow.h"
 #include "testing/script.h"
+#include "testing/user.h"
 
 namespace platform::testing {
 
@@ -38,10 +39,11 @@ int ModalWalker::exec(QDialog& dialog) {
   return dialog.result();
 }
 
-void ModalWalker::realDialogs(const std::function<void()>& steps) {
+void ModalWalker::realDialogs(QWidget* window, const QList<QStringList>& commands) {
   setDialogProvider(nullptr);
   setHelpViewer(nullptr);
-  steps();
+  for (const QStringList& command : commands)
+    EXPECT_TRUE(chooseMenu(window, command)) << command.join(QStringLiteral(" > ")).toStdString();
   processEvents();
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (!qobject_cast<HelpWindow*>(w) || !w->isVisible()) continue;

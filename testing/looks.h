@@ -45,9 +45,10 @@ class ModalWalker final : public ModalRunner {
   ModalWalker& operator=(const ModalWalker&) = delete;
 
   int exec(QDialog& dialog) override;
-  // Runs `steps` with the real common dialogs and help window in place of the scripted user; the help
-  // windows they open are looked at and closed afterwards.
-  void realDialogs(const std::function<void()>& steps);
+  // Chooses each command (a menu path) from the menu bar of `window`, with the real common dialogs and
+  // help window in place of the scripted user; the help windows they open are looked at and closed
+  // afterwards. A command that is not there fails the test.
+  void realDialogs(QWidget* window, const QList<QStringList>& commands);
 
   std::map<QString, std::function<void(QDialog&)>> inside;
   QStringList shown;  // the object name and the title of every modal window shown

@@ -249,16 +249,13 @@ class ArvoltWindows : public ArvoltTest {
       installDataFile("arvohelp.hlp");
       // The browser program is asked for where none is set; without one, nothing is started.
       script().answer("No program is set for external browser 1: nothing was started.");
-      dialogs.realDialogs([&] {
-        focus(editor);
-        for (const QStringList& command : {QStringList{"File", "Open..."},
-                                           {"File", "Save As"},
-                                           {"File", "Print SetUp"},
-                                           {"File", "Print"},
-                                           {"File", "Refresh Ext Viewer 1"},
-                                           {"Help", "Contents"}})
-          choose(command);
-      });
+      focus(editor);
+      dialogs.realDialogs(frame, {{"File", "Open..."},
+                                  {"File", "Save As"},
+                                  {"File", "Print SetUp"},
+                                  {"File", "Print"},
+                                  {"File", "Refresh Ext Viewer 1"},
+                                  {"Help", "Contents"}});
       for (const char* title : {"Select HTML file", "Print Setup", "Print", "Select Internet Browser"})
         EXPECT_TRUE(dialogs.shown.contains(title)) << title;
     }

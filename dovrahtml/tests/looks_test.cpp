@@ -50,15 +50,12 @@ class DovrahLooks : public platform::testing::WindowLooks<DovrahFixture> {
 
   // The common dialogs of its commands.
   void everyModalWindow(platform::testing::ModalWalker& walker) override {
-    walker.realDialogs([&] {
-      for (const QStringList& command : {QStringList{"File...", "Open..."},
-                                         {"File...", "Save As..."},
-                                         {"File...", "Print"},
-                                         {"File...", "Import", "From Text File..."},
-                                         {"File...", "Export", "As RTF File..."},
-                                         {"Options...", "Font..."}})
-        EXPECT_TRUE(menu(command)) << command.join(" > ").toStdString();
-    });
+    walker.realDialogs(&form(), {{"File...", "Open..."},
+                                 {"File...", "Save As..."},
+                                 {"File...", "Print"},
+                                 {"File...", "Import", "From Text File..."},
+                                 {"File...", "Export", "As RTF File..."},
+                                 {"Options...", "Font..."}});
     EXPECT_GE(walker.shown.size(), 6) << walker.shown.join(", ").toStdString();
   }
 };

@@ -46,17 +46,14 @@ class NimbrelLooks : public platform::testing::WindowLooks<NimbrelTest> {
     QFile::copy(QStringLiteral(NIMBREL_HELP_FILE), platform::besideProgram(QStringLiteral("Nimbrel.hlp")));
     // The text typed for the find window is not saved before File, Open.
     script().answer(kSaveQuestion, platform::vbNo);
-    walker.realDialogs([&] {
-      for (const QStringList& command : {QStringList{"File", "Open"},
-                                         {"File", "Save As"},
-                                         {"File", "Print"},
-                                         {"File", "Page Setup"},
-                                         {"Options", "Fonts"},
-                                         {"Options", "Color"},
-                                         {"Help", "Help Topics"},
-                                         {"Help", "About Nimbrel Edit"}})
-        EXPECT_TRUE(choose(command)) << command.join(" > ").toStdString();
-    });
+    walker.realDialogs(&window(), {{"File", "Open"},
+                                   {"File", "Save As"},
+                                   {"File", "Print"},
+                                   {"File", "Page Setup"},
+                                   {"Options", "Fonts"},
+                                   {"Options", "Color"},
+                                   {"Help", "Help Topics"},
+                                   {"Help", "About Nimbrel Edit"}});
     EXPECT_EQ(walker.shown.count("QFileDialog"), 2) << walker.shown.join(", ").toStdString();
     for (const char* shown : {"Print", "frmPageSetup", "fontDialog", "Select Color", "Form6"})
       EXPECT_TRUE(walker.shown.contains(shown)) << shown << " in " << walker.shown.join(", ").toStdString();

@@ -154,6 +154,23 @@ TEST(ScreenFit, EveryDialogOpensOnItsScreenWithEveryControlInReach) {
   }
 }
 
+// A window that draws its own frame keeps the shape it chose, moved onto the screen where it sticks out;
+// tool tips and pop-ups are left where they are put.
+TEST(ScreenFit, AFramelessWindowIsOnlyMovedAndPopUpsAreLeftAlone) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget frameless(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+  frameless.setGeometry(screen.right() - 50, screen.top() + 20, screen.width() / 2, 100);
+  frameless.show();
+  testing::processEvents();
+  EXPECT_EQ(frameless.size(), QSize(screen.width() / 2, 100));
+  EXPECT_TRUE(screen.contains(frameless.frameGeometry()));
+  QWidget tip(nullptr, Qt::ToolTip);
+  tip.setGeometry(screen.right() - 10, screen.top() + 20, 100, 30);
+  tip.show();
+  testing::processEvents();
+  EXPECT_EQ(tip.geometry(), QRect(screen.right() - 10, screen.top() + 20, 100, 30));
+}
+
 // A window that grows out of its screen while it shows (a panel it shows, a list that fills) comes back
 // onto it once it has grown.
 TEST(ScreenFit, AWindowThatGrowsOutOfTheScreenComesBackOntoIt) {

@@ -174,7 +174,9 @@ void fitToScreen(QWidget* window) {
   if (!screen) return;
   const QRect available = screen->availableGeometry();
   const QSize room = (available.size() - around).expandedTo(QSize(1, 1));
-  if (window->width() > room.width() || window->height() > room.height()) {
+  // A window that draws its own frame (a floating toolbar) keeps the shape it chose; it is only moved.
+  const bool ownShape = window->windowFlags() & Qt::FramelessWindowHint;
+  if (!ownShape && (window->width() > room.width() || window->height() > room.height())) {
     const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
     if (least.width() > room.width() || least.height() > room.height()) scrollContents(window);
     window->resize(window->size().boundedTo(room));

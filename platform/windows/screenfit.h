@@ -22,8 +22,9 @@ QRect fitOnScreen(const QRect& rect);
 // screen, or one whose scale makes it small): a top-level window larger than the available part of its
 // screen is made smaller; one whose controls cannot shrink that far shows them in a scrolled area as
 // large as the screen allows, so that every control, its buttons too, can still be reached; and a window
-// that sticks out is moved onto the screen. Pop-ups, tool tips, maximised and full-screen windows and
-// windows not shown on a screen (WA_DontShowOnScreen) are left to themselves.
+// that sticks out is moved onto the screen. A window that draws its own frame (frameless) keeps its size
+// and is only moved. Pop-ups, tool tips, maximised and full-screen windows and windows not shown on a
+// screen (WA_DontShowOnScreen) are left to themselves.
 void fitToScreen(QWidget* window);
 
 // From now on every top-level window is fitted to its screen as it is shown, and again when it has grown

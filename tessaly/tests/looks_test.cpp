@@ -35,15 +35,12 @@ class TessalyLooks : public platform::testing::WindowLooks<TessalyTest> {
 
   // The common dialogs of its commands.
   void everyModalWindow(platform::testing::ModalWalker& walker) override {
-    walker.realDialogs([&] {
-      for (const QStringList& command : {QStringList{"File", "Open"},
-                                         {"File", "Save As"},
-                                         {"File", "Print"},
-                                         {"Options", "Window Font"},
-                                         {"Options", "Tag Color"},
-                                         {"Browser", "Choose Default Browser"}})
-        EXPECT_TRUE(choose(command)) << command.join(" > ").toStdString();
-    });
+    walker.realDialogs(frame.get(), {{"File", "Open"},
+                                     {"File", "Save As"},
+                                     {"File", "Print"},
+                                     {"Options", "Window Font"},
+                                     {"Options", "Tag Color"},
+                                     {"Browser", "Choose Default Browser"}});
     EXPECT_GE(walker.shown.size(), 6) << walker.shown.join(", ").toStdString();
   }
 };
