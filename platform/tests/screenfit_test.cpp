@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QStyle>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -68,13 +70,22 @@ TEST(ScreenFit, AWindowComesWhollyOntoTheScreenWithItsFrame) {
   EXPECT_EQ(window.frameGeometry(), before);
 }
 
-// A dialog of the kind the programs show: a grid of labelled boxes `rows` high and `columns` wide, and
-// OK and Cancel under it; laid out by a layout, or placed by hand (each box where the design put it) and
-// kept at its design size.
-std::unique_ptr<QDialog> formDialog(int rows, int columns, bool byHand) {
+// How a dialog's controls are placed.
+enum class Placed {
+  InAGrid,       // by one grid layout, OK and Cancel in its last row
+  AboveButtons,  // by a grid in a layout from top to bottom that ends with the row of OK and Cancel
+  ByHand,        // each where the design put it, the dialog kept at its design size
+};
+
+// A dialog of the kind the programs show: a grid of boxes `rows` high and `columns` wide, and OK and
+// Cancel under it.
+std::unique_ptr<QDialog> formDialog(int rows, int columns, Placed placed) {
   auto dialog = std::make_unique<QDialog>();
   dialog->setObjectName(QStringLiteral("form"));
-  QGridLayout* grid = byHand ? nullptr : new QGridLayout(dialog.get());
+  const bool byHand = placed == Placed::ByHand;
+  QVBoxLayout* column = placed == Placed::AboveButtons ? new QVBoxLayout(dialog.get()) : nullptr;
+  QGridLayout* grid = byHand ? nullptr : column ? new QGridLayout : new QGridLayout(dialog.get());
+  if (column) column->addLayout(grid);
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
       auto* box = new QLineEdit(dialog.get());
@@ -88,7 +99,13 @@ std::unique_ptr<QDialog> formDialog(int rows, int columns, bool byHand) {
   QObject::connect(ok, &QPushButton::clicked, dialog.get(), &QDialog::accept);
   auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog.get());
   QObject::connect(cancel, &QPushButton::clicked, dialog.get(), &QDialog::reject);
-  if (grid) {
+  if (column) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    column->addLayout(buttons);
+  } else if (grid) {
     grid->addWidget(ok, rows, columns - 2);
     grid->addWidget(cancel, rows, columns - 1);
   } else {
@@ -109,20 +126,22 @@ TEST(ScreenFit, EveryDialogOpensOnItsScreenWithEveryControlInReach) {
   struct Case {
     const char* name;
     int rows, columns;
-    bool byHand;
+    Placed placed;
     bool scrolls;
   };
   const Case cases[] = {
-      {"small, by a layout", 3, 3, false, false},
-      {"small, placed by hand", 3, 3, true, false},
-      {"too wide for the screen, by a layout", 3, wide, false, true},
-      {"too high for the screen, by a layout", high, 3, false, true},
-      {"too wide and high, placed by hand", high, wide, true, true},
+      {"small, by a layout", 3, 3, Placed::InAGrid, false},
+      {"small, placed by hand", 3, 3, Placed::ByHand, false},
+      {"too wide for the screen, by a layout", 3, wide, Placed::InAGrid, true},
+      {"too high for the screen, by a layout", high, 3, Placed::InAGrid, true},
+      {"too high for the screen, above a row of buttons", high, 3, Placed::AboveButtons, true},
+      {"too wide and high, above a row of buttons", high, wide, Placed::AboveButtons, true},
+      {"too wide and high, placed by hand", high, wide, Placed::ByHand, true},
   };
   for (const bool enter : {false, true}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (enter ? ", Enter" : ", a click on OK"));
-      std::unique_ptr<QDialog> dialog = formDialog(c.rows, c.columns, c.byHand);
+      std::unique_ptr<QDialog> dialog = formDialog(c.rows, c.columns, c.placed);
       // Opened where a saved place of a larger screen put it.
       dialog->move(screen.right() - 50, screen.bottom() - 50);
       QPointer<QLineEdit> first = dialog->findChild<QLineEdit*>(QStringLiteral("box0_0"));
@@ -135,7 +154,17 @@ TEST(ScreenFit, EveryDialogOpensOnItsScreenWithEveryControlInReach) {
         EXPECT_EQ(testing::describe(testing::buttonsOutOfReach({&d})), QString());
         EXPECT_EQ(d.findChild<QScrollArea*>() != nullptr, c.scrolls);
         // Each box where the layout or the design put it, among the others.
-        if (c.byHand) EXPECT_EQ(first->pos(), QPoint(10, 10));
+        if (c.placed == Placed::ByHand) EXPECT_EQ(first->pos(), QPoint(10, 10));
+        // A row of buttons under the controls stays under the scrolled area, wholly shown.
+        if (c.placed == Placed::AboveButtons)
+          for (const char* name : {"OK", "Cancel"}) {
+            QPushButton* b = nullptr;
+            for (QPushButton* p : d.findChildren<QPushButton*>())
+              if (p->text() == name) b = p;
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->parentWidget(), &d) << name;
+            EXPECT_TRUE(d.rect().contains(QRect(b->mapTo(&d, QPoint(0, 0)), b->size()))) << name;
+          }
         if (enter) {
           testing::activate(&d);
           first->setFocus();
@@ -175,7 +204,7 @@ TEST(ScreenFit, AFramelessWindowIsOnlyMovedAndPopUpsAreLeftAlone) {
 // onto it once it has grown.
 TEST(ScreenFit, AWindowThatGrowsOutOfTheScreenComesBackOntoIt) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  std::unique_ptr<QDialog> dialog = formDialog(2, 2, false);
+  std::unique_ptr<QDialog> dialog = formDialog(2, 2, Placed::InAGrid);
   dialog->show();
   testing::processEvents();
   dialog->move(screen.right() - dialog->frameGeometry().width() - 10, screen.top() + 10);

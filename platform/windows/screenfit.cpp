@@ -1,7 +1,10 @@
 #include "platform/windows/screenfit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -64,22 +67,66 @@ bool fittedToScreen(const QWidget* w) {
   return !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
 }
 
+// Whether a layout item is a row of buttons and nothing else (spacers aside): a button box, or a layout
+// of buttons.
+bool buttonRow(QLayoutItem* item) {
+  if (qobject_cast<QDialogButtonBox*>(item->widget())) return true;
+  const QLayout* row = item->layout();
+  if (!row) return false;
+  int buttons = 0;
+  for (int i = 0; i < row->count(); ++i) {
+    QLayoutItem* part = row->itemAt(i);
+    if (part->spacerItem()) continue;
+    if (!qobject_cast<QAbstractButton*>(part->widget())) return false;
+    ++buttons;
+  }
+  return buttons > 0;
+}
+
+// The row of buttons a layout from top to bottom ends with (OK, Cancel...), taken out of it; else none.
+QLayoutItem* takeButtonRow(QLayout* layout) {
+  auto* box = qobject_cast<QBoxLayout*>(layout);
+  if (!box || box->direction() != QBoxLayout::TopToBottom) return nullptr;
+  for (int i = box->count() - 1; i >= 0; --i) {
+    QLayoutItem* item = box->itemAt(i);
+    if (item->spacerItem()) continue;
+    return buttonRow(item) ? box->takeAt(i) : nullptr;
+  }
+  return nullptr;
+}
+
+// The widgets a layout item places.
+QList<QWidget*> widgetsOf(QLayoutItem* item) {
+  if (!item) return {};
+  if (QWidget* w = item->widget()) return {w};
+  QList<QWidget*> out;
+  if (QLayout* l = item->layout())
+    for (int i = 0; i < l->count(); ++i) out += widgetsOf(l->itemAt(i));
+  return out;
+}
+
 // Puts the window's controls into a scrolled area that fills the window, so that the window can be
-// smaller than they need. Controls placed by a layout keep it (it now lays them out in the area); controls
+// smaller than they need. Controls placed by a layout keep it (it now lays them out in the area), except
+// the row of buttons the layout ends with, which stays under the area where it always shows; controls
 // placed by hand keep their places in an area of the window's size.
 void scrollContents(QWidget* window) {
   if (window->findChild<QScrollArea*>(kScrolledContents, Qt::FindDirectChildrenOnly)) return;
   auto* contents = new QWidget;
   contents->setObjectName(QStringLiteral("screenFitContents"));
+  QLayoutItem* buttons = nullptr;
+  QMargins margins;
   if (QLayout* layout = window->layout()) {
     // Moving the layout moves the controls it places, and the controls beside it stay with the window:
-    // those go along by hand.
+    // those go along by hand, but for the row of buttons.
     const QSize size = window->size();
+    margins = layout->contentsMargins();
+    buttons = takeButtonRow(layout);
+    const QList<QWidget*> kept = widgetsOf(buttons);
     const QList<QWidget*> children = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     contents->setLayout(layout);
     contents->resize(size);
     for (QWidget* w : children) {
-      if (w->isWindow() || w->parentWidget() != window) continue;
+      if (w->isWindow() || w->parentWidget() != window || kept.contains(w)) continue;
       const bool hidden = w->isHidden();
       w->setParent(contents);
       if (!hidden) w->show();
@@ -105,6 +152,18 @@ void scrollContents(QWidget* window) {
   auto* around = new QVBoxLayout(window);
   around->setContentsMargins(0, 0, 0, 0);
   around->addWidget(area);
+  if (buttons) {
+    auto* row = new QVBoxLayout;
+    row->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
+    if (QLayout* l = buttons->layout()) {
+      l->setParent(nullptr);
+      row->addLayout(l);
+    } else {
+      row->addWidget(buttons->widget());
+      delete buttons;
+    }
+    around->addLayout(row);
+  }
   area->show();
 }
 
@@ -178,7 +237,17 @@ void fitToScreen(QWidget* window) {
   const bool ownShape = window->windowFlags() & Qt::FramelessWindowHint;
   if (!ownShape && (window->width() > room.width() || window->height() > room.height())) {
     const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
-    if (least.width() > room.width() || least.height() > room.height()) scrollContents(window);
+    if (least.width() > room.width() || least.height() > room.height()) {
+      scrollContents(window);
+      // As large as the controls ask, where the screen has room, with room for the scroll bars that
+      // show where it has not.
+      window->layout()->activate();
+      const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+      QSize size = window->size().expandedTo(window->sizeHint());
+      if (size.width() > room.width()) size.rheight() += bar;
+      if (size.height() > room.height()) size.rwidth() += bar;
+      window->resize(size);
+    }
     window->resize(window->size().boundedTo(room));
   }
   const QRect outer(window->pos(), window->size() + around);
