@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QMainWindow>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -214,16 +215,7 @@ QRect fitOnScreen(const QRect& rect) {
   return screen ? fitInto(rect, screen->availableGeometry()) : rect;
 }
 
-void keepOnScreen(QWidget* window) {
-  if (!window) return;
-  // A window's place (pos(), move()) is that of its frame; its size that of its inner area.
-  const QMargins frame = frameOf(window);
-  const QSize around(frame.left() + frame.right(), frame.top() + frame.bottom());
-  const QRect outer(window->pos(), window->size() + around);
-  const QRect fitted = fitOnScreen(outer);
-  if (fitted.size() != outer.size()) window->resize(fitted.size() - around);
-  if (fitted.topLeft() != outer.topLeft()) window->move(fitted.topLeft());
-}
+void keepOnScreen(QWidget* window) { fitToScreen(window); }
 
 void fitToScreen(QWidget* window) {
   if (!fittedToScreen(window)) return;
@@ -237,7 +229,9 @@ void fitToScreen(QWidget* window) {
   const bool ownShape = window->windowFlags() & Qt::FramelessWindowHint;
   if (!ownShape && (window->width() > room.width() || window->height() > room.height())) {
     const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
-    if (least.width() > room.width() || least.height() > room.height()) {
+    // A main window's own layout (menus, toolbars, docks) stays; it is made as small as it can be.
+    const bool scrolls = !qobject_cast<QMainWindow*>(window);
+    if (scrolls && (least.width() > room.width() || least.height() > room.height())) {
       scrollContents(window);
       // As large as the controls ask, where the screen has room, with room for the scroll bars that
       // show where it has not.
