@@ -103,13 +103,16 @@ endfunction()
 # with, the others are for the tests that look at windows.
 set(SUITE_FONT_SETS dejavu liberation noto)
 
-# suite_looks_tests(TARGET FILTER): runs the tests of TARGET that FILTER names (the ones that look at
-# windows) once more with each font set and with Qt's scale factor 2, as on a dense screen (windows drawn
-# at twice their size), so that a window that fits only one machine's fonts fails.
+# suite_looks_tests(TARGET FILTER [SMALL_SCREEN FILTER2]): runs the tests of TARGET that FILTER names (the
+# ones that look at windows) once more with each font set and with Qt's scale factor 2, as on a dense
+# screen (windows drawn at twice their size), so that a window that fits only one machine's fonts fails.
+# The tests FILTER2 names (those that look at the windows' places) also run with each font set on a screen
+# of 1280 x 1024 pixels at scale 2: 640 x 512 in the units windows are laid out in.
 function(suite_looks_tests target filter)
   if(NOT SUITE_TESTS OR NOT TARGET ${target})
     return()
   endif()
+  cmake_parse_arguments(ARG "" "SMALL_SCREEN" "" ${ARGN})
   string(REPLACE ".*" "" shown "${filter}")
   string(REGEX REPLACE ":.*" "" shown "${shown}")
   list(GET SUITE_FONT_SETS 0 usual)
@@ -123,6 +126,13 @@ function(suite_looks_tests target filter)
       add_test(NAME ${name} COMMAND ${target} --gtest_filter=${filter})
       set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=${scale};SUITE_FONTS=${fonts}" TIMEOUT 120)
     endforeach()
+    if(ARG_SMALL_SCREEN)
+      set(name "${target}_${shown}_${fonts}_on_1280x1024_at_scale_2")
+      string(REGEX REPLACE "[^A-Za-z0-9_]" "_" name "${name}")
+      add_test(NAME ${name} COMMAND ${target} --gtest_filter=${ARG_SMALL_SCREEN})
+      set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_SCALE_FACTOR=2;SUITE_FONTS=${fonts};SUITE_SCREEN=1280x1024" TIMEOUT 120)
+    endif()
   endforeach()
 endfunction()
 

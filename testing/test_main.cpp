@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPrinter>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QWidget>
@@ -99,17 +100,22 @@ const TestFolders& folders() { return gFolders; }
 namespace {
 
 // The screen the tests run on: the smallest the programs are made for, 1024 x 768 in the units windows
-// are laid out in, whatever scale factor the run is given (QT_SCALE_FACTOR).
+// are laid out in, whatever scale factor the run is given (QT_SCALE_FACTOR); or the screen SUITE_SCREEN
+// names as the machine has it ("1280x1024": that many pixels, whatever the scale factor makes of them).
 QByteArray smallScreenPlatform() {
   bool ok = false;
   double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
   if (!ok || scale <= 0) scale = 1;
+  QSize pixels(qRound(1024 * scale), qRound(768 * scale));
+  const QStringList named = qEnvironmentVariable("SUITE_SCREEN").split(QLatin1Char('x'));
+  if (named.size() == 2 && named[0].toInt() > 0 && named[1].toInt() > 0)
+    pixels = QSize(named[0].toInt(), named[1].toInt());
   static QTemporaryFile config(QDir::tempPath() + QStringLiteral("/screen-XXXXXX.json"));
   if (!config.open()) return "offscreen";
   config.write(QStringLiteral(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": %1, "height": %2,)"
                               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(qRound(1024 * scale))
-                   .arg(qRound(768 * scale))
+                   .arg(pixels.width())
+                   .arg(pixels.height())
                    .toUtf8());
   config.flush();
   return "offscreen:configfile=" + config.fileName().toLocal8Bit();

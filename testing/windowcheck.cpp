@@ -2,7 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -110,8 +113,8 @@ bool showsAmpersand(const QLabel* label) {
 void checkLabel(const QLabel* label, Collector& out) {
   const QString text = label->text();
   if (text.isEmpty()) return;
-  const bool rich = label->textFormat() == Qt::RichText ||
-                    (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+  const bool rich =
+      label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
   if (!rich && showsAmpersand(label))
     out.add(label, QStringLiteral("label %1 shows its \"&\": it has no buddy to take the mnemonic").arg(quoted(text)));
 
@@ -191,8 +194,7 @@ void checkToolButton(const QToolButton* button, Collector& out) {
     out.add(button, tooSmall(QStringLiteral("button"), text, needs, button->size()));
 }
 
-void checkCheckable(const QAbstractButton* button, QStyle::SubElement contents, const QString& kind,
-                    Collector& out) {
+void checkCheckable(const QAbstractButton* button, QStyle::SubElement contents, const QString& kind, Collector& out) {
   const QString text = button->text();
   if (text.isEmpty()) return;
   QStyleOptionButton opt;
@@ -272,7 +274,8 @@ void checkComboBox(const QComboBox* combo, Collector& out) {
     const QString text = combo->itemText(i);
     int needs = fm.horizontalAdvance(text);
     if (!combo->itemIcon(i).isNull()) needs += combo->iconSize().width() + 4;
-    if (needs > room) items.add(QStringLiteral("item %1 needs %2 px, the box shows %3").arg(quoted(text)).arg(needs).arg(room));
+    if (needs > room)
+      items.add(QStringLiteral("item %1 needs %2 px, the box shows %3").arg(quoted(text)).arg(needs).arg(room));
   }
   items.report(combo, out);
   if (fm.height() > field.height())
@@ -282,7 +285,8 @@ void checkComboBox(const QComboBox* combo, Collector& out) {
 // A text box shows a line of its font; what it holds may scroll sideways, as the user types it.
 void checkLineEdit(const QLineEdit* edit, Collector& out) {
   // The boxes inside drop-down lists and spin boxes are measured with them.
-  if (qobject_cast<const QComboBox*>(edit->parentWidget()) || qobject_cast<const QAbstractSpinBox*>(edit->parentWidget()))
+  if (qobject_cast<const QComboBox*>(edit->parentWidget()) ||
+      qobject_cast<const QAbstractSpinBox*>(edit->parentWidget()))
     return;
   QStyleOptionFrame opt;
   opt.initFrom(edit);
@@ -302,14 +306,18 @@ void checkSpinBox(const QAbstractSpinBox* spin, Collector& out) {
   opt.frame = spin->hasFrame();
   opt.buttonSymbols = spin->buttonSymbols();
   opt.subControls = QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxFrame;
-  if (spin->buttonSymbols() != QAbstractSpinBox::NoButtons) opt.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+  if (spin->buttonSymbols() != QAbstractSpinBox::NoButtons)
+    opt.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
   const QRect field = spin->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, spin);
   const QFontMetrics fm = spin->fontMetrics();
   // The box inside keeps a margin of 2 on each side.
   const int room = field.width() - 4;
   const QString text = spin->text();
   if (fm.horizontalAdvance(text) > room)
-    out.add(spin, QStringLiteral("value %1 needs %2 px, the box shows %3").arg(quoted(text)).arg(fm.horizontalAdvance(text)).arg(room));
+    out.add(spin, QStringLiteral("value %1 needs %2 px, the box shows %3")
+                      .arg(quoted(text))
+                      .arg(fm.horizontalAdvance(text))
+                      .arg(room));
   if (fm.height() > field.height())
     out.add(spin, QStringLiteral("text needs %1 px high, the box shows %2").arg(fm.height()).arg(field.height()));
 }
@@ -361,10 +369,10 @@ void checkItems(const QAbstractItemView* view, const QModelIndex& parent, int& l
       const int right = cell.x() + scrolled + needs.width();
       if (needs.width() > cell.width() || right > viewport->width())
         out.add(QStringLiteral("item %1 needs %2 px from %3, the view shows %4")
-                          .arg(quoted(text))
-                          .arg(needs.width())
-                          .arg(cell.x() + scrolled)
-                          .arg(std::min(cell.width(), viewport->width() - cell.x() - scrolled)));
+                    .arg(quoted(text))
+                    .arg(needs.width())
+                    .arg(cell.x() + scrolled)
+                    .arg(std::min(cell.width(), viewport->width() - cell.x() - scrolled)));
     }
     if (tree) {
       const QModelIndex child = model->index(row, 0, parent);
@@ -415,7 +423,8 @@ void checkMenuBar(const QMenuBar* bar, Collector& out) {
     if (!a->isVisible() || a->isSeparator()) continue;
     const QRect r = bar->actionGeometry(a);
     if (r.isEmpty() || !bar->rect().contains(r))
-      out.add(bar, QStringLiteral("menu %1 does not fit the menu bar (%2 wide)").arg(quoted(a->text())).arg(bar->width()));
+      out.add(bar,
+              QStringLiteral("menu %1 does not fit the menu bar (%2 wide)").arg(quoted(a->text())).arg(bar->width()));
   }
 }
 
@@ -447,16 +456,19 @@ void checkControl(const QWidget* w, Collector& out) {
   }
 }
 
-void checkWindow(QWidget* window, const QRect& screen, Collector& out) {
+void checkWindow(QWidget* window, const QRect& given, Collector& out) {
+  const QRect screen = given.isValid() ? given : screenOf(window);
   const QRect frame = window->frameGeometry();
   const QSize least = window->minimumSize() + (frame.size() - window->size());
   if (least.width() > screen.width() || least.height() > screen.height())
     out.add(window, QStringLiteral("cannot be made smaller than %1; the screen is %2")
                         .arg(sizeText(least), sizeText(screen.size())));
   else if (frame.width() > screen.width() || frame.height() > screen.height())
-    out.add(window, QStringLiteral("is %1, larger than the %2 screen").arg(sizeText(frame.size()), sizeText(screen.size())));
+    out.add(window,
+            QStringLiteral("is %1, larger than the %2 screen").arg(sizeText(frame.size()), sizeText(screen.size())));
   else if (!screen.contains(frame))
-    out.add(window, QStringLiteral("opens partly outside the %1 screen: %2").arg(sizeText(screen.size()), rectText(frame)));
+    out.add(window,
+            QStringLiteral("opens partly outside the %1 screen: %2").arg(sizeText(screen.size()), rectText(frame)));
 
   QList<QMdiArea*> areas = window->findChildren<QMdiArea*>();
   if (auto* self = qobject_cast<QMdiArea*>(window)) areas.prepend(self);
@@ -531,6 +543,45 @@ QList<Finding> misplacedWindows(const QList<QWidget*>& windows, const Exceptions
 
 QList<Finding> misplacedWindows(QWidget* window, const Exceptions& byDesign, const QRect& screen) {
   return misplacedWindows(QList<QWidget*>{window}, byDesign, screen);
+}
+
+QRect screenOf(const QWidget* window) {
+  const QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : kSmallScreen;
+}
+
+QList<Finding> buttonsOutOfReach(const QList<QWidget*>& windows, const Exceptions& byDesign) {
+  Collector out(byDesign);
+  for (const QWidget* window : windows) {
+    if (!window || !window->isVisible()) continue;
+    const QRect screen = screenOf(window);
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+      if (button->window() != window || !button->isVisible() || button->size().isEmpty()) continue;
+      // Up from the button to its window, each holder cutting it to what it shows of it.
+      QRect r = button->rect();
+      const QWidget* w = button;
+      QString cutBy;
+      while (!w->isWindow()) {
+        const QWidget* parent = w->parentWidget();
+        r.translate(w->pos());
+        if (scrolledContent(w)) r = parent->rect();
+        if (!parent->rect().contains(r)) {
+          cutBy = widgetPath(parent);
+          break;
+        }
+        w = parent;
+      }
+      if (!cutBy.isEmpty()) {
+        out.add(button, QStringLiteral("button %1 lies partly outside %2").arg(quoted(button->text()), cutBy));
+        continue;
+      }
+      const QRect onScreen(window->mapToGlobal(r.topLeft()), r.size());
+      if (!screen.contains(onScreen))
+        out.add(button, QStringLiteral("button %1 lies partly off the %2 screen: %3")
+                            .arg(quoted(button->text()), sizeText(screen.size()), rectText(onScreen)));
+    }
+  }
+  return out.found;
 }
 
 QList<QWidget*> shownWindows() {

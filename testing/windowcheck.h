@@ -35,20 +35,30 @@ struct Finding {
 // everything under it), each with the reason the test gives for it.
 using Exceptions = QMap<QString, QString>;
 
-// The screen the windows must fit: 1024 x 768, the smallest screen the programs are made for.
+// The smallest screen the programs are made for: 1024 x 768, the screen the tests run on unless the
+// environment names another (SUITE_SCREEN, as the test main reads it).
 inline constexpr QRect kSmallScreen{0, 0, 1024, 768};
 
 // Every text under `window` (the window included) that does not show whole.
 QList<Finding> cutTexts(const QWidget* window, const Exceptions& byDesign = {});
 QList<Finding> cutTexts(const QList<QWidget*>& windows, const Exceptions& byDesign = {});
 
+// The part of its screen a window may take: the available part of the screen it is on (of the primary
+// screen when it is on none).
+QRect screenOf(const QWidget* window);
+
 // Each window that does not fit `screen` (its frame larger than the screen, or a minimum size that
 // cannot shrink to it) or opens partly outside it; and each child window of a multiple-document area
-// under it that lies partly outside the area's visible part.
+// under it that lies partly outside the area's visible part. Without a screen, each window is measured
+// against its own (screenOf).
 QList<Finding> misplacedWindows(const QList<QWidget*>& windows, const Exceptions& byDesign = {},
-                                const QRect& screen = kSmallScreen);
-QList<Finding> misplacedWindows(QWidget* window, const Exceptions& byDesign = {},
-                                const QRect& screen = kSmallScreen);
+                                const QRect& screen = {});
+QList<Finding> misplacedWindows(QWidget* window, const Exceptions& byDesign = {}, const QRect& screen = {});
+
+// Each shown button of the windows (push, tool, check and option buttons) that the user cannot reach: cut
+// by a control or window that holds it, or off the window's screen. A button in a scrolled area is in
+// reach where the area is (it scrolls into view).
+QList<Finding> buttonsOutOfReach(const QList<QWidget*>& windows, const Exceptions& byDesign = {});
 
 // The visible top-level windows of the program (menus, tool tips and pop-ups left out).
 QList<QWidget*> shownWindows();

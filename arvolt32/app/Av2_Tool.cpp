@@ -17,7 +17,7 @@ namespace arvolt32 {
 namespace {
 
 constexpr int kAllTab = 5;
-const QStringList kTabs = {QStringLiteral("Doc"), QStringLiteral("Text"), QStringLiteral("Form"),
+const QStringList kTabs = {QStringLiteral("Doc"),  QStringLiteral("Text"),   QStringLiteral("Form"),
                            QStringLiteral("List"), QStringLiteral("Custom"), QStringLiteral("All")};
 
 THTag* itemOf(const QListWidgetItem* line) {
@@ -37,6 +37,13 @@ TToolEd::TToolEd(TObjectlist* TagList, QWidget* parent)
   ui->setupUi(this);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   ui->TabSet1->setTabs(kTabs);
+  // The item panel's Test, Ok and Cancel show only while an item is added or edited; their room is kept
+  // while they are hidden, so that the window and its controls stay where they are when they show.
+  for (QWidget* w : {ui->Testbtn, ui->OkBtn, ui->CancelBtn}) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+  }
   code_ = new platform::TextDocument(ui->CodeM);
   code_->setDocumentLayout(new QPlainTextDocumentLayout(code_));
   ui->CodeM->setDocument(code_);
@@ -53,7 +60,8 @@ TToolEd::TToolEd(TObjectlist* TagList, QWidget* parent)
   on(ui->AppCancelBtn, [this] { done(platform::mrCancel); });
   connect(ui->ToolLB, &QListWidget::itemClicked, this, guarded([this] { ToolLBClick(); }));
   connect(ui->ToolLB, &QListWidget::itemDoubleClicked, this, guarded([this] { EditBtnClick(); }));
-  connect(ui->TabSet1, &TTabSet::OnChange, this, [this](int tab) { platform::runHandler([&] { TabSet1Change(tab); }); });
+  connect(ui->TabSet1, &TTabSet::OnChange, this,
+          [this](int tab) { platform::runHandler([&] { TabSet1Change(tab); }); });
   // Typed letters are made upper case.
   connect(ui->TagNameE, &QLineEdit::textEdited, this, [this](const QString& text) {
     const QString upper = text.toUpper();
@@ -103,9 +111,9 @@ void TToolEd::EditBtns(bool On) {
   editing_ = On;
   ui->Panel1->setEnabled(On);
   ui->Panel1->setFrameShadow(On ? QFrame::Raised : QFrame::Sunken);
-  for (QWidget* w : {static_cast<QWidget*>(ui->Addbtn), static_cast<QWidget*>(ui->DeleteBtn),
-                     static_cast<QWidget*>(ui->EditBtn), static_cast<QWidget*>(ui->ToolLB),
-                     static_cast<QWidget*>(ui->TabSet1)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(ui->Addbtn), static_cast<QWidget*>(ui->DeleteBtn), static_cast<QWidget*>(ui->EditBtn),
+        static_cast<QWidget*>(ui->ToolLB), static_cast<QWidget*>(ui->TabSet1)})
     w->setEnabled(!On);
   for (QWidget* w : {ui->Testbtn, ui->OkBtn, ui->CancelBtn}) w->setVisible(On);
 }

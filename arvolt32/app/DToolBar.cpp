@@ -7,6 +7,7 @@
 #include <QChildEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -144,6 +145,15 @@ void TDToolBar::buildItemsAndShapes() {
                               QGuiApplication::primaryScreen()->geometry().size());
   horzShape_.setSize(horzShapeSize(items_, metrics_, BorderedShape()));
   vertShape_.setSize(vertShapeSize(items_, metrics_, BorderedShape()));
+  // Docked in an area shorter than its row, the toolbar wraps its items into more rows: every button
+  // stays on the form.
+  if (isDocked(dockStatus_) && currentArea_) {
+    const bool horizontal = isHorizontal(dockStatus_);
+    QRect& shape = horizontal ? horzShape_ : vertShape_;
+    const int room = horizontal ? currentArea_->width() - std::max(0, shape.left())
+                                : currentArea_->height() - std::max(0, shape.top());
+    shape.setSize(dockedShapeSize(items_, metrics_, dockStatus_, room, BorderedShape()));
+  }
 }
 
 // ---------------------------------------------------------------- the look and its sizes
@@ -153,9 +163,7 @@ bool TDToolBar::Win31Look() const { return site_ ? site_->Win31Look() : style_ =
 int TDToolBar::FrameWidth() { return kCxFrame; }
 TDockSite::TDragState TDToolBar::dragState() const { return site_ ? site_->drag() : TDockSite::TDragState{}; }
 
-bool TDToolBar::BorderedShape() const {
-  return Win31Look() || (style_ == tsCustom && borderStyle_ == bsSingle);
-}
+bool TDToolBar::BorderedShape() const { return Win31Look() || (style_ == tsCustom && borderStyle_ == bsSingle); }
 
 bool TDToolBar::PlainCustom() const { return style_ == tsCustom && borderStyle_ == bsNone; }
 
@@ -169,15 +177,11 @@ int TDToolBar::barRowStep() const { return metrics_.ControlHeight + 2 * metrics_
 
 int TDToolBar::computeCaptionHeight() const {
   switch (options_.FloatOptions()->CaptionType()) {
-    case ctNone:
-      return 0;
+    case ctNone: return 0;
     case ctDefault:
-    case ctSmall:
-      return kCyCaption / 2 + 2;
-    case ctFont:
-      return std::max(0, options_.FloatOptions()->Font().pointSize()) + 4;
-    case ctStandard:
-      return kCyCaption - kCyBorder - 1;
+    case ctSmall: return kCyCaption / 2 + 2;
+    case ctFont: return std::max(0, options_.FloatOptions()->Font().pointSize()) + 4;
+    case ctStandard: return kCyCaption - kCyBorder - 1;
   }
   return 0;
 }
@@ -307,20 +311,32 @@ bool TDToolBar::event(QEvent* e) {
         initialize();
       }
       break;
-    case QEvent::FontChange:
-      options_.FloatOptions()->parentFontChanged();
-      break;
+    case QEvent::FontChange: options_.FloatOptions()->parentFontChanged(); break;
     case QEvent::WindowActivate:
       // A floating toolbar never keeps the activation: the form goes on looking active.
       if (dockStatus_ == dsFloat && host_) host_->window()->activateWindow();
       break;
-    default:
-      break;
+    default: break;
   }
   return QWidget::event(e);
 }
 
 bool TDToolBar::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == currentArea_ && e->type() == QEvent::Resize && isDocked(dockStatus_) && initialized_) {
+    // The area grew or shrank along its dock (the form was resized): the toolbar wraps its items anew
+    // once the area has settled.
+    const auto* resize = static_cast<QResizeEvent*>(e);
+    const bool along = isHorizontal(dockStatus_) ? resize->size().width() != resize->oldSize().width()
+                                                 : resize->size().height() != resize->oldSize().height();
+    if (along && !rewrapPending_) {
+      rewrapPending_ = true;
+      QTimer::singleShot(0, this, [this] {
+        rewrapPending_ = false;
+        realign();
+      });
+    }
+    return false;
+  }
   if (watched->parent() == this && initialized_) {
     if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) {
       QTimer::singleShot(0, this, [this] { realign(); });

@@ -275,6 +275,8 @@ class TDToolBar : public QWidget, public TDockedBar {
   int savedRow_ = 0, savedCol_ = 0;
   bool savedRowCol_ = false;
 
+  bool rewrapPending_ = false;
+
   int resizeEdge_ = 0;
   bool trackLeftBox_ = false, leftBoxPressed_ = false;
   bool trackRightBox_ = false, rightBoxPressed_ = false;

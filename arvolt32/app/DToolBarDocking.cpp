@@ -53,7 +53,9 @@ void TDToolBar::MoveToArea(TMDocklist* area) {
   ++reparenting_;
   setParent(area, windowFlags());
   --reparenting_;
+  if (currentArea_) currentArea_->removeEventFilter(this);
   currentArea_ = area;
+  area->installEventFilter(this);
   if (visible) showBase(true);
 }
 

@@ -1,6 +1,7 @@
 #include "app/DToolBarLayout.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace arvolt32 {
 
@@ -74,6 +75,48 @@ QSize vertShapeSize(const QList<TBarItem>& items, const TBarMetrics& m, bool bor
   return QSize(m.ControlHeight + 2 * m.TBSpace + grow, dockedLength(items, m, false) + grow);
 }
 
+QSize dockedShapeSize(const QList<TBarItem>& items, const TBarMetrics& m, TDockStatus status, int room, bool bordered) {
+  const bool horizontal = !isVertical(status);
+  const QSize oneRow = horizontal ? horzShapeSize(items, m, bordered) : vertShapeSize(items, m, bordered);
+  if (items.isEmpty() || room <= 0 || (horizontal ? oneRow.width() : oneRow.height()) <= room) return oneRow;
+  const int grow = bordered ? 2 : 0;
+  // The height of the rows laid out `width` wide: the space along the dock after the last row, as the
+  // one-row shapes have it.
+  const auto heightAt = [&](int width) {
+    const QList<QPoint> at = arrangeItems(items, m, width - grow, horizontal ? dsTop : dsLeft, 0, 0);
+    int last = 0;
+    for (int i = 0; i < items.size(); ++i)
+      last =
+          std::max(last, at[i].y() - (m.ControlHeight > items[i].Height ? (m.ControlHeight - items[i].Height) / 2 : 0));
+    return last + m.ControlHeight + (horizontal ? m.TBSpace : m.ControlPlaceMent + m.LRSpace + 1) + grow;
+  };
+  if (horizontal) {
+    const int width = std::max(room, 2 * m.LRSpace + MaxItemWidth(items, m) + 1 + grow);
+    return QSize(width, heightAt(width));
+  }
+  // At a side: one item more in each row until the rows fit, at most all of them in one row.
+  const int widest = horzShapeSize(items, m, bordered).width();
+  const int step = MaxItemWidth(items, m) + m.TBSpace;
+  int width = oneRow.width();
+  while (heightAt(width) > room && width < widest) width += step;
+  return QSize(width, heightAt(width));
+}
+
+namespace {
+// The height of the rows the items take when a floating toolbar lays them out `width` wide (without its
+// frame and caption): TBSpace above the first row and below the last.
+int arrangedHeight(const QList<TBarItem>& items, const TBarMetrics& m, int width) {
+  const QList<QPoint> at = arrangeItems(items, m, width, dsFloat, 0, 0);
+  int first = INT_MAX, last = INT_MIN;
+  for (int i = 0; i < items.size(); ++i) {
+    const int rowTop = at[i].y() - (m.ControlHeight > items[i].Height ? (m.ControlHeight - items[i].Height) / 2 : 0);
+    first = std::min(first, rowTop);
+    last = std::max(last, rowTop);
+  }
+  return last - first + m.ControlHeight + m.ControlPlaceMent + 2 * m.TBSpace;
+}
+}  // namespace
+
 QList<TFloatSize> buildFloatSizes(const QList<TBarItem>& items, const TBarMetrics& m) {
   const int n_items = int(items.size());
   if (n_items == 0) return {TFloatSize{m.ControlHeight, m.ControlHeight}};
@@ -86,8 +129,7 @@ QList<TFloatSize> buildFloatSizes(const QList<TBarItem>& items, const TBarMetric
     for (const TBarItem& item : items) {
       rc += 1;
       const int w = x + item.Width + cp - (item.JoinedPrev ? m.LRSpace : 0);
-      const bool newRow =
-          (((rc > n_items - n) || (brk && !item.JoinedPrev)) && w > maxItemWidth) || rc == n_items + 1;
+      const bool newRow = (((rc > n_items - n) || (brk && !item.JoinedPrev)) && w > maxItemWidth) || rc == n_items + 1;
       if (newRow) {
         if (gc > 0) {
           const bool moveGroup = !inGroup && item.JoinedPrev;
@@ -136,8 +178,11 @@ QList<TFloatSize> buildFloatSizes(const QList<TBarItem>& items, const TBarMetric
       x += item.Width + cp;
     }
     maxW = std::max(maxW, x);
-    H += m.TBSpace;
-    const TFloatSize size{H, m.LRSpace + maxW + 1};
+    const int W = m.LRSpace + maxW + 1;
+    // As high as the rows the items take when they are laid out in that width: the count above can
+    // break rows that the items' own layout fills further, which left empty rows at the bottom.
+    H = arrangedHeight(items, m, W);
+    const TFloatSize size{H, W};
     if (sizes.isEmpty() || !(sizes.last() == size)) sizes << size;
   }
   return sizes;

@@ -32,14 +32,10 @@ inline bool isVertical(TDockStatus s) { return s == dsLeft || s == dsRight; }
 // floating status counts as the top).
 inline int edgeIndex(TDockStatus edge) {
   switch (edge) {
-    case dsBottom:
-      return 1;
-    case dsLeft:
-      return 2;
-    case dsRight:
-      return 3;
-    default:
-      return 0;
+    case dsBottom: return 1;
+    case dsLeft: return 2;
+    case dsRight: return 3;
+    default: return 0;
   }
 }
 
@@ -74,6 +70,13 @@ int MaxItemWidth(const QList<TBarItem>& items, const TBarMetrics& m);
 // The docked shapes' sizes; a bordered toolbar is 2 pixels larger both ways.
 QSize horzShapeSize(const QList<TBarItem>& items, const TBarMetrics& m, bool bordered);
 QSize vertShapeSize(const QList<TBarItem>& items, const TBarMetrics& m, bool bordered);
+
+// The docked shape of a toolbar in an area with `room` pixels along its dock (0 or less: not known yet):
+// the one-row shape (horzShapeSize, vertShapeSize) where that fits; else its items wrap into as many
+// rows as the room needs (at the top or bottom as wide as the room, never narrower than one item; at a
+// side one item wider at a time until its rows fit the room's height), so that every item stays in
+// reach.
+QSize dockedShapeSize(const QList<TBarItem>& items, const TBarMetrics& m, TDockStatus status, int room, bool bordered);
 
 // One floating shape: the layout's size without the window's frame and caption.
 struct TFloatSize {

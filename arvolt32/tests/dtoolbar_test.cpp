@@ -7,6 +7,8 @@
 #include <QScreen>
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSet>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -21,6 +23,7 @@
 #include "platform/files/inifile.h"
 #include "testing/script.h"
 #include "testing/user.h"
+#include "testing/windowcheck.h"
 
 namespace arvolt32 {
 namespace {
@@ -130,7 +133,8 @@ TEST(ArvoltToolbar, DoubleClickFloatsItAndDocksItAtTheSideLastDocked) {
   TDToolBar* bar = f.add("Bottom", dsBottom);
   f.load();
   QList<QPair<TDockStatus, TDockStatus>> changes;
-  QObject::connect(bar, &TDToolBar::OnChangeStatus, [&](TDToolBar* sender, TDockStatus prev) { changes << qMakePair(prev, sender->DockStatus()); });
+  QObject::connect(bar, &TDToolBar::OnChangeStatus,
+                   [&](TDToolBar* sender, TDockStatus prev) { changes << qMakePair(prev, sender->DockStatus()); });
   doubleClick(bar);
   EXPECT_EQ(bar->DockStatus(), dsFloat);
   EXPECT_TRUE(bar->isWindow());
@@ -219,7 +223,8 @@ TEST(ArvoltToolbar, ItsPlaceIsWrittenWhenItGoesAndReadWhenItStarts) {
   QStringList own;
   for (const QString& key : ini.readSection("QWidget.C"))
     if (key != "DockRow" && key != "DockCol") own << key;
-  EXPECT_EQ(own, (QStringList{"FloatIndex", "FloatLeft", "FloatTop", "LastDockedStatus", "Status", "DockLeft", "DockTop"}));
+  EXPECT_EQ(own,
+            (QStringList{"FloatIndex", "FloatLeft", "FloatTop", "LastDockedStatus", "Status", "DockLeft", "DockTop"}));
   EXPECT_EQ(ini.readString("QWidget.C", "Status"), "4");
   EXPECT_EQ(ini.readString("QWidget.C", "FloatLeft"), QString::number(floatRect.left()));
   EXPECT_EQ(ini.readString("QWidget.B", "Status"), "1");
@@ -272,7 +277,7 @@ TEST(ArvoltToolbar, DamagedSavedValuesAreTakenAsTheyAreButForTheIndexAndTheSides
   TDToolBar* b = f.add("B", dsTop, {1, 1, 1});
   f.load();
   EXPECT_EQ(a->FloatSizes().size(), 3);
-  EXPECT_EQ(a->FloatIndex(), 2);       // lowered to the last shape
+  EXPECT_EQ(a->FloatIndex(), 2);         // lowered to the last shape
   EXPECT_EQ(a->DockStatus(), dsBottom);  // an unknown status keeps the description's
   EXPECT_EQ(a->LastDockedStatus(), dsTop);
   EXPECT_EQ(a->FloatRect().topLeft(), QPoint(10, 20));
@@ -616,6 +621,52 @@ TEST(ArvoltToolbar, DockedItDrawsAnEtchedFrameAndFloatingItsCaption) {
   EXPECT_EQ(floating.pixel(F + 2, F + 12), pal.color(QPalette::Button).rgb());  // under the strip
 }
 
+// The rows of a toolbar's buttons: their distinct tops.
+int rowsOf(const TDToolBar* bar) {
+  QSet<int> tops;
+  for (const QWidget* w : bar->itemControls()) tops.insert(w->y());
+  return int(tops.size());
+}
+
+// A toolbar docked in an area shorter than its row wraps its buttons into more rows, each button on
+// the form, and takes one row again where the area has room; at a side, it takes more columns.
+TEST(ArvoltToolbar, DockedInAShortAreaItWrapsItsButtonsIntoMoreRows) {
+  // Ten groups of three buttons: 10 x (6 + 72) + 7 = 787 pixels in one row (the form smaller than the
+  // test's screen).
+  const struct {
+    TDockStatus side;
+    QSize form;
+    int rows;
+  } cases[] = {
+      {dsTop, {900, 400}, 1},    {dsTop, {600, 400}, 2},   {dsTop, {300, 400}, 4},
+      {dsBottom, {450, 400}, 2}, {dsTop, {900, 400}, 1},    // back to one row when there is room
+      {dsLeft, {600, 740}, 20},  {dsLeft, {600, 400}, 10},  // at a side: rows of two, then of three
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString("%1 x %2 at side %3").arg(c.form.width()).arg(c.form.height()).arg(int(c.side)).toStdString());
+    QFile::remove(ToolbarForm::ini());  // each case docks the toolbar where it says
+    ToolbarForm f;
+    TDToolBar* bar = f.add("Long", c.side, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+    f.load();
+    f.form->resize(c.form);
+    TMDocklist* area = f.area(c.side);
+    // The toolbar takes its new shape once the area has its new length.
+    const auto shaped = [&] {
+      return isHorizontal(c.side) ? bar->width() <= area->width() + 2 : bar->height() <= area->height() + 2;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowsOf(bar) == c.rows && shaped(); }, 5000))
+        << rowsOf(bar) << " rows, " << bar->width() << " x " << bar->height();
+    EXPECT_EQ(platform::testing::describe(platform::testing::buttonsOutOfReach({f.form.get()})), QString())
+        << bar->geometry().x() << "," << bar->geometry().y() << " " << bar->width() << "x" << bar->height() << " in "
+        << f.area(c.side)->geometry().x() << "," << f.area(c.side)->geometry().y() << " " << f.area(c.side)->width()
+        << "x" << f.area(c.side)->height();
+    // The area holds the toolbar whole, and the client keeps the rest of the form.
+    EXPECT_TRUE(area->rect().contains(bar->geometry().adjusted(2, 2, -2, -2)));
+    if (isHorizontal(c.side)) EXPECT_EQ(f.client->height(), f.form->height() - area->height());
+    else EXPECT_EQ(f.client->width(), f.form->width() - area->width());
+  }
+}
+
 // ---------------------------------------------------------------- the frame's toolbars
 
 using ArvoltFrameToolbars = testing::ArvoltTest;
@@ -635,7 +686,8 @@ TEST_F(ArvoltFrameToolbars, HoldEveryButtonWithItsHintAndHandler) {
   EXPECT_EQ(main->findChildren<QToolButton*>().size(), 26);
   EXPECT_EQ(format->findChildren<QToolButton*>().size(), 25);
   // The format toolbar stands above the status line, the main one under the menu.
-  EXPECT_EQ(format->parentWidget()->geometry().bottom(), platform::testing::control<QWidget>(frame, "centralwidget")->height() - 1);
+  EXPECT_EQ(format->parentWidget()->geometry().bottom(),
+            platform::testing::control<QWidget>(frame, "centralwidget")->height() - 1);
   EXPECT_EQ(main->parentWidget()->y(), 0);
   EXPECT_EQ(area()->y(), 33);
   auto* strike = format->findChild<QToolButton*>("strikesb");
@@ -649,6 +701,47 @@ TEST_F(ArvoltFrameToolbars, HoldEveryButtonWithItsHintAndHandler) {
   processEvents();
   EXPECT_EQ(editors().size(), 1);
   EXPECT_TRUE(strike->isEnabled());
+}
+
+// On a small screen the frame is narrow: the main toolbar wraps, and its last button, Split Vertical,
+// is on the frame, where a click splits the windows side by side.
+TEST_F(ArvoltFrameToolbars, OnANarrowFrameEveryButtonIsInReach) {
+  newDocument();
+  newDocument();
+  frame->resize(620, 460);
+  TDToolBar* main = toolbarOf(frame, "MainToolBar");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return rowsOf(main) == 2; }, 5000)) << rowsOf(main);
+  EXPECT_EQ(platform::testing::describe(platform::testing::buttonsOutOfReach({frame})), QString());
+  auto* split = main->findChild<QToolButton*>("NTileVBtn");
+  ASSERT_NE(split, nullptr);
+  const QSize inside = area()->viewport()->size();
+  QTest::mouseClick(split, Qt::LeftButton, {}, split->rect().center());
+  processEvents();
+  // The editor windows take the left half, from top to bottom.
+  for (const QMdiSubWindow* child : area()->subWindowList())
+    EXPECT_EQ(child->geometry(), QRect(0, 0, inside.width() / 2, inside.height()));
+  // Wide again, one row.
+  frame->resize(1000, 600);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return rowsOf(main) == 1; }, 5000)) << rowsOf(main);
+}
+
+// A floating toolbar is as high as the rows its buttons take: no empty row under the last one.
+TEST_F(ArvoltFrameToolbars, AFloatingToolbarHasNoEmptyRow) {
+  for (const char* name : {"MainToolBar", "FormatToolBar"}) {
+    SCOPED_TRACE(name);
+    TDToolBar* bar = toolbarOf(frame, name);
+    bar->setDockStatus(dsFloat);
+    processEvents();
+    int bottom = 0;
+    for (const QWidget* w : bar->itemControls()) bottom = std::max(bottom, w->geometry().bottom() + 1);
+    // Below the last row: the row's space and the frame, as above the first row under the caption.
+    const int top = bar->CaptionHeight() + TDToolBar::FrameWidth() + 2 + bar->TBSpace();
+    int first = bar->height();
+    for (const QWidget* w : bar->itemControls()) first = std::min(first, w->y());
+    EXPECT_EQ(first, top);
+    EXPECT_LE(bar->height() - bottom, bar->TBSpace() + TDToolBar::FrameWidth() + 2);
+    bar->setDockStatus(dsTop);
+  }
 }
 
 TEST_F(ArvoltFrameToolbars, APopUpButtonOpensItsMenuUnderIt) {
@@ -690,7 +783,8 @@ TEST(ArvoltFrameToolbarsRestart, AFloatedToolbarFloatsAgainAtTheNextStart) {
   EXPECT_TRUE(main->isVisible());
   EXPECT_EQ(main->geometry(), floatRect);
   EXPECT_EQ(format->DockStatus(), dsLeft);
-  EXPECT_EQ(documents->x(), platform::testing::control<QWidget>(frame.get(), "Explore")->width() + format->parentWidget()->width());
+  EXPECT_EQ(documents->x(),
+            platform::testing::control<QWidget>(frame.get(), "Explore")->width() + format->parentWidget()->width());
   EXPECT_EQ(documents->y(), 0);  // nothing docked at the top
 }
 
@@ -701,11 +795,12 @@ TEST(ArvoltFrameToolbarsRestart, AToolbarSavedFloatingOffTheScreenComesBackOnIt)
     int left, top;
   } cases[] = {{3000, 40}, {-900, 10}, {20, 5000}, {screen.right() - 5, screen.bottom() - 5}};
   for (const auto& c : cases) {
-    platform::testing::writeFile(SettingsIniPath(), QStringLiteral("[TFrameForm.MainToolBar]\nFloatIndex=0\nFloatLeft=%1\n"
-                                                                   "FloatTop=%2\nLastDockedStatus=0\nStatus=4\n")
-                                                        .arg(c.left)
-                                                        .arg(c.top)
-                                                        .toLatin1());
+    platform::testing::writeFile(SettingsIniPath(),
+                                 QStringLiteral("[TFrameForm.MainToolBar]\nFloatIndex=0\nFloatLeft=%1\n"
+                                                "FloatTop=%2\nLastDockedStatus=0\nStatus=4\n")
+                                     .arg(c.left)
+                                     .arg(c.top)
+                                     .toLatin1());
     auto frame = testing::startArvolt();
     TDToolBar* bar = toolbarOf(frame.get(), "MainToolBar");
     ASSERT_EQ(bar->DockStatus(), dsFloat);

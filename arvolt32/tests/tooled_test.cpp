@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "app/Av2_Tool.h"
 #include "app/Av2_main.h"
@@ -99,6 +100,49 @@ TEST_F(ArvoltPaletteEditor, ListsEachPageWithTheItemsOfNoGroup) {
   EXPECT_FALSE(at<QPushButton>("DeleteBtn")->isEnabled());
 }
 
+// Add and Edit open the item panel where it stands: the window keeps its size and every control its
+// place, so nothing moves under the mouse; Ok and Cancel put the panel back the same way.
+TEST_F(ArvoltPaletteEditor, AddAndEditMoveNothingUnderTheMouse) {
+  ed->show();
+  platform::testing::processEvents();
+  const char* const controls[] = {"ToolLB",  "TabSet1", "Addbtn",   "DeleteBtn", "EditBtn",     "TagNameE",
+                                  "GroupLB", "CodeM",   "EndTagCB", "AppOKBtn",  "AppCancelBtn"};
+  const auto places = [&] {
+    QStringList out{QString("window %1 x %2").arg(ed->width()).arg(ed->height())};
+    for (const char* name : controls) {
+      const QWidget* w = at<QWidget>(name);
+      const QRect r(w->mapTo(ed.get(), QPoint(0, 0)), w->size());
+      out << QString("%1 %2,%3 %4 x %5").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    return out;
+  };
+  const QStringList browsing = places();
+  const struct {
+    const char* name;
+    std::function<void()> open;
+    const char* close;
+  } cases[] = {
+      {"Add", [&] { QTest::mouseClick(at<QPushButton>("Addbtn"), Qt::LeftButton); }, "CancelBtn"},
+      {"Edit",
+       [&] {
+         clickLine("B");
+         QTest::mouseClick(at<QPushButton>("EditBtn"), Qt::LeftButton);
+       },
+       "OkBtn"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.open();
+    platform::testing::processEvents();
+    ASSERT_TRUE(at<QPushButton>("OkBtn")->isVisible());
+    EXPECT_EQ(places(), browsing);
+    QTest::mouseClick(at<QPushButton>(c.close), Qt::LeftButton);
+    platform::testing::processEvents();
+    EXPECT_FALSE(at<QPushButton>("OkBtn")->isVisible());
+    EXPECT_EQ(places(), browsing);
+  }
+}
+
 TEST_F(ArvoltPaletteEditor, AddUnderAllWithoutAGroupListsTheItemEverywhere) {
   platform::testing::activate(ed.get());
   at<QPushButton>("Addbtn")->click();
@@ -108,7 +152,7 @@ TEST_F(ArvoltPaletteEditor, AddUnderAllWithoutAGroupListsTheItemEverywhere) {
   EXPECT_FALSE(at<arvolt32::TTabSet>("TabSet1")->isEnabled());
   EXPECT_FALSE(at<QPushButton>("OkBtn")->isHidden());
   EXPECT_EQ(at<QComboBox>("GroupLB")->currentIndex(), -1);
-  platform::testing::type("hr");  // Add gives the name box the keyboard
+  platform::testing::type("hr");                       // Add gives the name box the keyboard
   EXPECT_EQ(at<QLineEdit>("TagNameE")->text(), "HR");  // typed letters in capitals
   at<QCheckBox>("BreakCB")->setChecked(true);
   at<QPushButton>("OkBtn")->click();
@@ -209,10 +253,8 @@ TEST_F(ArvoltPaletteEditor, AnItemsTextKeepsItsBytesUnlessEditedAndTypedLinesEnd
     QString after;
   };
   const Case cases[] = {
-      {"CR LF untouched", "<P>\r\n</P>", "", "<P>\r\n</P>"},
-      {"LF untouched", "<P>\n</P>", "", "<P>\n</P>"},
-      {"mixed untouched", "a\rb\nc\r\n", "", "a\rb\nc\r\n"},
-      {"CR LF typed", "<P>\r\n</P>", "x", "<P>\r\n</P>\r\nx"},
+      {"CR LF untouched", "<P>\r\n</P>", "", "<P>\r\n</P>"}, {"LF untouched", "<P>\n</P>", "", "<P>\n</P>"},
+      {"mixed untouched", "a\rb\nc\r\n", "", "a\rb\nc\r\n"}, {"CR LF typed", "<P>\r\n</P>", "x", "<P>\r\n</P>\r\nx"},
       {"LF typed", "<P>\n</P>", "x", "<P>\n</P>\r\nx"},
   };
   ed->show();

@@ -42,12 +42,15 @@
 #include "testing/script.h"
 #include "testing/user.h"
 #include "testing/user.h"
+#include "testing/looks.h"
 #include "testing/windowcheck.h"
 
 namespace arvolt32 {
 namespace {
 
 using platform::testing::Exceptions;
+using platform::testing::Look;
+using platform::testing::ModalWalker;
 using platform::testing::processEvents;
 using platform::testing::script;
 using namespace arvolt32::testing;
@@ -65,41 +68,19 @@ const Exceptions kByDesign = {
 };
 
 // The fields of an order form as a page submits them.
-const QStringList kOrderForm = {
-    "customer=Ann Lee", "email=ann.lee@example.com", "street=12 Harbour View Road", "city=Port Elliot",
-    "postcode=5212", "country=Australia", "phone=+61 8 8554 1234", "product=Garden bench, oak, 180 cm",
-    "quantity=2", "delivery=weekday mornings", "giftwrap=yes",
-    "comments=Please ring the bell at the side gate; the front door is not used.", "send=Place order"};
-
-// What the walk does with each window it brings up: `state` says which of its states is shown.
-using Look = std::function<void(QWidget* window, const QString& state)>;
-
-// Plays the user in every modal window the program opens: the window is looked at while it shows, the
-// windows it leads to are opened from it (`inside`), and it is cancelled.
-class DialogWalker final : public platform::ModalRunner {
- public:
-  explicit DialogWalker(Look look) : look_(std::move(look)) { platform::setModalRunner(this); }
-  ~DialogWalker() override { platform::setModalRunner(&script()); }
-
-  int exec(QDialog& dialog) override {
-    const QString name = dialog.objectName();
-    shown << name;
-    dialog.setResult(0);
-    dialog.show();
-    processEvents();
-    look_(&dialog, QString());
-    if (const auto it = inside.find(name); it != inside.end()) it->second(dialog);
-    if (dialog.isVisible()) dialog.reject();
-    return dialog.result();
-  }
-
-  // What the user opens from a window, by its object name.
-  std::map<QString, std::function<void(QDialog&)>> inside;
-  QStringList shown;
-
- private:
-  Look look_;
-};
+const QStringList kOrderForm = {"customer=Ann Lee",
+                                "email=ann.lee@example.com",
+                                "street=12 Harbour View Road",
+                                "city=Port Elliot",
+                                "postcode=5212",
+                                "country=Australia",
+                                "phone=+61 8 8554 1234",
+                                "product=Garden bench, oak, 180 cm",
+                                "quantity=2",
+                                "delivery=weekday mornings",
+                                "giftwrap=yes",
+                                "comments=Please ring the bell at the side gate; the front door is not used.",
+                                "send=Place order"};
 
 void clickButton(QDialog& d, const char* name) {
   auto* b = d.findChild<QAbstractButton*>(QLatin1String(name));
@@ -116,8 +97,9 @@ class ArvoltWindows : public ArvoltTest {
     ASSERT_NE(menu, nullptr) << button.toStdString();
     platform::testing::chooseFromMenu(menu, item);
   }
-  // Opens every window of the program in turn and hands each to `look` while it shows.
-  void walk(const Look& look) {
+  // Opens every window of the program in turn and hands each to `look` while it shows; with
+  // `commonDialogs`, also the real common dialogs the program's commands open and its help window.
+  void walk(const Look& look, bool commonDialogs = false) {
     activate();
     properties(frame, [](QDialog& d) {
       platform::testing::control<QCheckBox>(&d, "RawCB")->setChecked(false);
@@ -127,8 +109,7 @@ class ArvoltWindows : public ArvoltTest {
     QDir().mkpath(web);
     QImage picture(64, 48, QImage::Format_RGB32);
     picture.fill(Qt::yellow);
-    for (const char* name : {"background.jpeg", "logo.png", "photo.jpg", "icon.bmp"})
-      picture.save(web + "/" + name);
+    for (const char* name : {"background.jpeg", "logo.png", "photo.jpg", "icon.bmp"}) picture.save(web + "/" + name);
     // Qt writes no GIF: a picture of one pixel, byte by byte.
     platform::testing::writeFile(web + "/small.gif",
                                  QByteArray::fromHex("4749463839610100010080000000ffff0000000021f90400000000002c0000"
@@ -169,7 +150,7 @@ class ArvoltWindows : public ArvoltTest {
     look(frame, "docked again");
 
     // Every dialog, from the frame's commands and the editor window's.
-    DialogWalker dialogs(look);
+    ModalWalker dialogs(look);
     dialogs.inside["Form_AP"] = [](QDialog& d) { clickButton(d, "Button1"); };       // the HREF builder
     dialogs.inside["ImageDialog"] = [](QDialog& d) { clickButton(d, "ImageBtn"); };  // the image picker
     dialogs.inside["ImgDlg_Form"] = [&](QDialog& d) {
@@ -218,6 +199,18 @@ class ArvoltWindows : public ArvoltTest {
       }
     };
     dialogs.inside["Form_Imgp"] = [](QDialog& d) { clickButton(d, "Button1"); };  // the HREF builder
+    dialogs.inside["ToolEd"] = [&](QDialog& d) {
+      // The item panel open for a new item, and for the first one of the list.
+      clickButton(d, "Addbtn");
+      look(&d, "Add");
+      clickButton(d, "CancelBtn");
+      auto* items = d.findChild<QListWidget*>("ToolLB");
+      ASSERT_NE(items, nullptr);
+      QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualItemRect(items->item(0)).center());
+      clickButton(d, "EditBtn");
+      look(&d, "Edit");
+      clickButton(d, "CancelBtn");
+    };
     for (int i = 0; i < TagCount; ++i) {
       TagBuffer buffer;
       TagEditors[size_t(i)](buffer, true);
@@ -252,9 +245,24 @@ class ArvoltWindows : public ArvoltTest {
     platform::testing::press(Qt::Key_A, Qt::ControlModifier);
     platform::testing::type("<P>Thiss page</P>");
     choose({"Text", "Check Spelling"});
+    if (commonDialogs) {
+      installDataFile("arvohelp.hlp");
+      // The browser program is asked for where none is set; without one, nothing is started.
+      script().answer("No program is set for external browser 1: nothing was started.");
+      focus(editor);
+      dialogs.realDialogs(frame, {{"File", "Open..."},
+                                  {"File", "Save As"},
+                                  {"File", "Print SetUp"},
+                                  {"File", "Print"},
+                                  {"File", "Refresh Ext Viewer 1"},
+                                  {"Help", "Contents"}});
+      for (const char* title : {"Select HTML file", "Print Setup", "Print", "Select Internet Browser"})
+        EXPECT_TRUE(dialogs.shown.contains(title)) << title;
+    }
     EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
-    QStringList expected{"SplashForm", "ToolEd",    "FormOptions", "Form_FrameWiz", "TableDialog",       "ListDialog",
-                         "Form_Imgm",  "ImgDlg_Form", "Form_Imgp", "Form_RefB",     "TLEditFindDialog", "TLEditReplaceDialog",
+    QStringList expected{"SplashForm",     "ToolEd",     "FormOptions",      "Form_FrameWiz",
+                         "TableDialog",    "ListDialog", "Form_Imgm",        "ImgDlg_Form",
+                         "Form_Imgp",      "Form_RefB",  "TLEditFindDialog", "TLEditReplaceDialog",
                          "LEditSpellDlg1", "SubmitForm"};
     for (const QString& name : expected) EXPECT_TRUE(dialogs.shown.contains(name)) << name.toStdString();
   }
@@ -289,11 +297,14 @@ TEST_F(ArvoltWindows, EveryTextShowsWhole) {
   EXPECT_EQ(found.text(), QString());
 }
 
-TEST_F(ArvoltWindows, EveryWindowFitsASmallScreenAndOpensInsideIt) {
+TEST_F(ArvoltWindows, EveryWindowFitsItsScreenWithItsButtonsInReach) {
   Findings found;
-  walk([&found](QWidget* window, const QString& state) {
-    found.add(platform::testing::misplacedWindows(window, kByDesign), state);
-  });
+  walk(
+      [&found](QWidget* window, const QString& state) {
+        found.add(platform::testing::misplacedWindows(window, kByDesign), state);
+        found.add(platform::testing::buttonsOutOfReach({window}, kByDesign), state);
+      },
+      true);
   EXPECT_EQ(found.text(), QString());
 }
 
@@ -311,7 +322,10 @@ TEST_F(ArvoltWindows, SubmitResultsShowsItsLinesWholeWithinTheScreen) {
   } cases[] = {
       {"an order form", order, kOrderForm, true},
       {"a long action", "http://www.example.com/cgi-bin/search/site-wide/full-text/query-handler.pl", {"q=find"}, true},
-      {"a comment wider than the screen", order, {"name=Ann", "comments=" + QString("a few words more ").repeated(30)}, false},
+      {"a comment wider than the screen",
+       order,
+       {"name=Ann", "comments=" + QString("a few words more ").repeated(30)},
+       false},
       {"hundreds of fields", order, hundreds, false},
   };
   for (const auto& c : cases) {

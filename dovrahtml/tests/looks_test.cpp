@@ -47,6 +47,17 @@ class DovrahLooks : public platform::testing::WindowLooks<DovrahFixture> {
     out.removeAll(nullptr);
     return platform::testing::shownForLooking(out);
   }
+
+  // The common dialogs of its commands.
+  void everyModalWindow(platform::testing::ModalWalker& walker) override {
+    walker.realDialogs(&form(), {{"File...", "Open..."},
+                                 {"File...", "Save As..."},
+                                 {"File...", "Print"},
+                                 {"File...", "Import", "From Text File..."},
+                                 {"File...", "Export", "As RTF File..."},
+                                 {"Options...", "Font..."}});
+    EXPECT_GE(walker.shown.size(), 6) << walker.shown.join(", ").toStdString();
+  }
 };
 
 LOOKS_TESTS(DovrahLooks)

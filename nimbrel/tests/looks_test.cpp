@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QFile>
 #include <QTest>
 
 #include "Form6.h"
@@ -9,6 +10,7 @@
 #include "fixture.h"
 #include "frmPageSetup.h"
 #include "frmTime.h"
+#include "platform/base/app.h"
 #include "testing/looks.h"
 
 namespace nimbrel::testing {
@@ -37,6 +39,24 @@ class NimbrelLooks : public platform::testing::WindowLooks<NimbrelTest> {
     return platform::testing::shownForLooking({&window(), control<QWidget>(&window(), "frmFind"),
                                                control<QWidget>(&window(), "frmHelp"), time.get(), pageSetup.get(),
                                                about.get(), printing.get()});
+  }
+
+  // The common dialogs of its commands, its modal windows and its help window.
+  void everyModalWindow(platform::testing::ModalWalker& walker) override {
+    QFile::copy(QStringLiteral(NIMBREL_HELP_FILE), platform::besideProgram(QStringLiteral("Nimbrel.hlp")));
+    // The text typed for the find window is not saved before File, Open.
+    script().answer(kSaveQuestion, platform::vbNo);
+    walker.realDialogs(&window(), {{"File", "Open"},
+                                   {"File", "Save As"},
+                                   {"File", "Print"},
+                                   {"File", "Page Setup"},
+                                   {"Options", "Fonts"},
+                                   {"Options", "Color"},
+                                   {"Help", "Help Topics"},
+                                   {"Help", "About Nimbrel Edit"}});
+    EXPECT_EQ(walker.shown.count("QFileDialog"), 2) << walker.shown.join(", ").toStdString();
+    for (const char* shown : {"Print", "frmPageSetup", "fontDialog", "Select Color", "Form6"})
+      EXPECT_TRUE(walker.shown.contains(shown)) << shown << " in " << walker.shown.join(", ").toStdString();
   }
 
   void TearDown() override {

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,6 +21,7 @@
 #include <QTreeView>
 
 #include "platform/dialogs/fontdialog.h"
+#include "platform/dialogs/modal.h"
 
 namespace platform {
 namespace {
@@ -98,8 +101,9 @@ bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).i
 
 // Every print dialog offers, besides the installed printers, printing to a PDF file (with no printer
 // installed it is the only choice), the paper size and collated copies.
-constexpr QAbstractPrintDialog::PrintDialogOptions kAlwaysOffered =
-    QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies;
+constexpr QAbstractPrintDialog::PrintDialogOptions kAlwaysOffered = QAbstractPrintDialog::PrintToFile |
+                                                                    QAbstractPrintDialog::PrintShowPageSize |
+                                                                    QAbstractPrintDialog::PrintCollateCopies;
 
 class QtDialogs final : public DialogProvider {
  public:
@@ -111,11 +115,11 @@ class QtDialogs final : public DialogProvider {
     const bool save = d.mode == FileDialog::Mode::Save;
     dialog.setWindowTitle(!d.title.isEmpty() ? d.title : save ? QStringLiteral("Save As") : QStringLiteral("Open"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    if (save)
-      dialog.setFileMode(QFileDialog::AnyFile);
+    if (save) dialog.setFileMode(QFileDialog::AnyFile);
     else
-      dialog.setFileMode(d.multiSelect ? QFileDialog::ExistingFiles
-                                       : d.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+      dialog.setFileMode(d.multiSelect     ? QFileDialog::ExistingFiles
+                         : d.fileMustExist ? QFileDialog::ExistingFile
+                                           : QFileDialog::AnyFile);
     if (!d.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
 
     const QStringList filters = qtNameFilters(d.filter);
@@ -138,7 +142,7 @@ class QtDialogs final : public DialogProvider {
     if (isFolder(d.initialDir)) dialog.setDirectory(d.initialDir);
     if (!d.fileName.isEmpty()) dialog.selectFile(QFileInfo(d.fileName).fileName());
     fitColumns(dialog);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (execModal(dialog) != QDialog::Accepted) return false;
     d.fileNames = dialog.selectedFiles();
     if (d.fileNames.isEmpty()) return false;
     d.fileName = d.fileNames.first();
@@ -171,10 +175,11 @@ class QtDialogs final : public DialogProvider {
     auto* widen = new QTimer(view);
     widen->setSingleShot(true);
     widen->setInterval(0);
-    QObject::connect(widen, &QTimer::timeout, view, [view, type = header->sectionSize(2), limit = 30 * fm.averageCharWidth()] {
-      view->resizeColumnToContents(2);
-      view->header()->resizeSection(2, std::clamp(view->header()->sectionSize(2), type, std::max(type, limit)));
-    });
+    QObject::connect(
+        widen, &QTimer::timeout, view, [view, type = header->sectionSize(2), limit = 30 * fm.averageCharWidth()] {
+          view->resizeColumnToContents(2);
+          view->header()->resizeSection(2, std::clamp(view->header()->sectionSize(2), type, std::max(type, limit)));
+        });
     QAbstractItemModel* shown = view->model();
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
       QObject::connect(shown, signal, widen, qOverload<>(&QTimer::start));
@@ -188,14 +193,14 @@ class QtDialogs final : public DialogProvider {
     QColorDialog dialog(d.color, QApplication::activeWindow());
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (!d.title.isEmpty()) dialog.setWindowTitle(d.title);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (execModal(dialog) != QDialog::Accepted) return false;
     d.color = dialog.selectedColor();
     return true;
   }
 
   bool fontDialog(FontDialog& d) override {
     FontChooser dialog(d, QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (execModal(dialog) != QDialog::Accepted) return false;
     dialog.result(d);
     return true;
   }
@@ -211,7 +216,7 @@ class QtDialogs final : public DialogProvider {
     if (d.fromPage > 0) dialog.setFromTo(d.fromPage, d.toPage);
     if (d.allowSelection && d.selectionOnly) dialog.setPrintRange(QAbstractPrintDialog::Selection);
     else if (d.allowPageNumbers && d.pageNumbers) dialog.setPrintRange(QAbstractPrintDialog::PageRange);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (execModal(dialog) != QDialog::Accepted) return false;
     d.selectionOnly = dialog.printRange() == QAbstractPrintDialog::Selection;
     d.pageNumbers = dialog.printRange() == QAbstractPrintDialog::PageRange;
     d.fromPage = dialog.fromPage();
@@ -220,10 +225,21 @@ class QtDialogs final : public DialogProvider {
     return true;
   }
 
+  // The printer set-up chooses the printer and its page settings (its Properties) and says OK; what is
+  // printed (pages, copies) is the print dialog's to ask.
   bool printerSetupDialog(QPrinter& printer) override {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     dialog.setOptions(kAlwaysOffered);
-    return dialog.exec() == QDialog::Accepted;
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+      for (QAbstractButton* b : buttons->buttons()) {
+        const QDialogButtonBox::ButtonRole role = buttons->buttonRole(b);
+        if (role == QDialogButtonBox::AcceptRole) b->setText(QStringLiteral("OK"));
+        // Besides OK and Cancel, the button that shows the print job's options: pages, copies, duplex.
+        else if (role != QDialogButtonBox::RejectRole) b->hide();
+      }
+    }
+    return execModal(dialog) == QDialog::Accepted;
   }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/help/helpwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include <QTextFrame>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/ipc/launcher.h"
 
@@ -205,22 +207,15 @@ bool HelpWindow::request(const HelpRequest& r) {
     return false;
   }
   windows().insert(w->key_, w);
+  w->standBeside(QApplication::activeModalWidget());
   w->bringForward();
   switch (r.command) {
-    case HelpCommand::Context:
-      w->showContext(r.context);
-      break;
-    case HelpCommand::Finder:
-      w->showTopics();
-      break;
-    case HelpCommand::Key:
-      w->showKey(r.key);
-      break;
+    case HelpCommand::Context: w->showContext(r.context); break;
+    case HelpCommand::Finder: w->showTopics(); break;
+    case HelpCommand::Key: w->showKey(r.key); break;
     case HelpCommand::Contents:
     case HelpCommand::HelpOnHelp:
-    case HelpCommand::Quit:
-      w->showContents();
-      break;
+    case HelpCommand::Quit: w->showContents(); break;
   }
   return true;
 }
@@ -232,7 +227,9 @@ HelpWindow* HelpWindow::find(const QString& helpFile) {
 
 bool HelpWindow::topicsShown() const { return !topicPanel_->isHidden(); }
 
-QUrl HelpWindow::documentUrl() const { return file_.isEmpty() ? QUrl() : QUrl::fromLocalFile(QFileInfo(file_).absoluteFilePath()); }
+QUrl HelpWindow::documentUrl() const {
+  return file_.isEmpty() ? QUrl() : QUrl::fromLocalFile(QFileInfo(file_).absoluteFilePath());
+}
 
 bool HelpWindow::load() {
   if (file_.isEmpty()) {
@@ -294,6 +291,18 @@ bool HelpWindow::load() {
   return true;
 }
 
+void HelpWindow::standBeside(QWidget* modal) {
+  // A modal window blocks the program's other windows, but not the windows that belong to it: the help
+  // asked for from such a window belongs to it for as long as it shows, so that the user can read it,
+  // scroll it and go through its topics beside the window it explains. (A window that asks nothing
+  // modal leaves the help window as it is.)
+  if (!modal || modal == this || !modal->isVisible()) return;
+  winId();
+  QWindow* own = windowHandle();
+  QWindow* beside = modal->window()->windowHandle();
+  if (own && beside && own->transientParent() != beside) own->setTransientParent(beside);
+}
+
 void HelpWindow::bringForward() {
   if (isMinimized()) showNormal();
   show();
@@ -347,7 +356,8 @@ bool HelpWindow::showKey(const QString& key) {
     for (const bool whole : {true, false}) {
       for (const auto& entry : keywords_) {
         for (const QString& word : entry.second) {
-          const bool match = whole ? word.compare(k, Qt::CaseInsensitive) == 0 : word.startsWith(k, Qt::CaseInsensitive);
+          const bool match =
+              whole ? word.compare(k, Qt::CaseInsensitive) == 0 : word.startsWith(k, Qt::CaseInsensitive);
           if (match && showContext(entry.first)) return true;
         }
       }

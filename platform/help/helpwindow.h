@@ -58,6 +58,8 @@ class HelpWindow final : public QWidget {
  private:
   explicit HelpWindow(const QString& helpFile);
   bool load();  // (re)reads the file when it changed since it was read; false when it cannot be read
+  // Makes the window one of the modal window's own, so that it takes input while that window shows.
+  void standBeside(QWidget* modal);
   void bringForward();
   void followLink(const QUrl& url);
   void filterTopics(const QString& text);
@@ -70,7 +72,7 @@ class HelpWindow final : public QWidget {
   QDateTime loadedStamp_;
   qint64 loadedSize_ = -1;
   QList<Topic> topics_;
-  QList<int> contexts_;  // every context number with an anchor
+  QList<int> contexts_;                      // every context number with an anchor
   QList<QPair<int, QStringList>> keywords_;  // in the file's order
 
   QTextBrowser* browser_ = nullptr;

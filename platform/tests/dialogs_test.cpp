@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include <functional>
 
 #include "platform/dialogs/commondialogs.h"
+#include "platform/dialogs/modal.h"
 #include "platform/files/settings.h"
 #include "platform/print/printer.h"
 #include "testing/pdf.h"
@@ -52,9 +54,9 @@ TEST(FileFilters, OnlyAnEntryOfProgramsAloneListsPrograms) {
     QStringList patterns;
     bool programs;
   };
-  for (const Case& c : {Case{{"*.exe"}, true}, Case{{"*.EXE"}, true}, Case{{"*.exe", "*.exe"}, true},
-                        Case{{"*.exe", "*.com"}, false}, Case{{"*.*"}, false}, Case{{"setup.exe"}, false},
-                        Case{{}, false}})
+  for (const Case& c :
+       {Case{{"*.exe"}, true}, Case{{"*.EXE"}, true}, Case{{"*.exe", "*.exe"}, true}, Case{{"*.exe", "*.com"}, false},
+        Case{{"*.*"}, false}, Case{{"setup.exe"}, false}, Case{{}, false}})
     EXPECT_EQ(isProgramPattern(c.patterns), c.programs) << c.patterns.join(';').toStdString();
 }
 
@@ -179,6 +181,7 @@ TEST(FileDialogFolders, TheSettingsStoreKeepsTheFolderUnderFileDialogs) {
 template <class D>
 void withQtDialog(const std::function<void(D&)>& play, const std::function<void()>& show) {
   setDialogProvider(nullptr);
+  setModalRunner(nullptr);
   bool played = false;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
@@ -193,6 +196,7 @@ void withQtDialog(const std::function<void(D&)>& play, const std::function<void(
   });
   show();
   setDialogProvider(&script());
+  setModalRunner(&script());
   EXPECT_TRUE(played);
 }
 
@@ -208,7 +212,8 @@ TEST(QtFileDialog, ShowsEachFilterNameOnceAsWritten) {
     QStringList shown;
   };
   const Case cases[] = {
-      {"HTML files (*.htm, *.html)|*.htm;*.html|Any file... *.*|*.*", {"HTML files (*.htm, *.html)", "Any file... *.*"}},
+      {"HTML files (*.htm, *.html)|*.htm;*.html|Any file... *.*|*.*",
+       {"HTML files (*.htm, *.html)", "Any file... *.*"}},
       {"All Files (*.*)|*.*|Form Files (*.dat)|*.dat", {"All Files (*.*)", "Form Files (*.dat)"}},
       {"Wav Files|*.wav|All Files|*.*", {"Wav Files", "All Files"}},
       {".exe Files (*.exe)|*.exe|All files (*.*)|*.*", {".exe Files (*.exe)", "All files (*.*)"}},
@@ -380,6 +385,28 @@ TEST(QtPrintDialog, OffersPrintingToAPdfFileWithNoPrinterInstalled) {
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat) << n;
     EXPECT_EQ(printer.outputFileName(), pdf) << n;
   }
+}
+
+// The printer set-up sets up: it is called so, says OK, and asks nothing of a print job (its pages and
+// copies are the print dialog's).
+TEST(QtPrintDialog, ThePrinterSetUpChoosesAPrinterAndSaysOk) {
+  QPrinter printer;
+  withQtDialog<QPrintDialog>(
+      [&](QPrintDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Print Setup");
+        QStringList shown;
+        for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+          if (b->isVisible() && !b->text().isEmpty()) shown << b->text();
+        EXPECT_FALSE(shown.contains("&Print") || shown.contains("Print")) << shown.join(", ").toStdString();
+        EXPECT_FALSE(shown.contains("&Options >>")) << shown.join(", ").toStdString();
+        EXPECT_EQ(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text(), "OK");
+        // The printer and its page settings are what it offers.
+        ASSERT_TRUE(dialog.findChild<QComboBox*>("printers"));
+        EXPECT_TRUE(dialog.findChild<QComboBox*>("printers")->isVisible());
+        EXPECT_TRUE(dialog.findChild<QPushButton*>("properties")->isVisible());
+        if (auto* copies = dialog.findChild<QSpinBox*>("copies")) EXPECT_FALSE(copies->isVisible());
+      },
+      [&] { runPrinterSetup(printer); });
 }
 
 TEST(PrintWithoutDialog, WithNoPrinterThePrintDialogAsksWhereTo) {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dialogs/commondialogs.h"
+#include "platform/dialogs/modal.h"
 #include "platform/dialogs/fontdialog.h"
 #include "testing/keys.h"
 #include "testing/script.h"
@@ -49,8 +50,10 @@ Outcome runFontDialog(FontDialog& d, const std::function<void(QWidget& dialog)>&
     }
   });
   setDialogProvider(nullptr);
+  setModalRunner(nullptr);
   run.accepted = chooseFont(d);
   setDialogProvider(&script());
+  setModalRunner(&script());
   return run;
 }
 
@@ -99,8 +102,8 @@ TEST(FontDialog, TabGoesThroughTheBoxesTheEffectsAndTheButtonsInReadingOrder) {
     press(Qt::Key_Escape);
   });
   // The lists under the boxes take the focus only by a click: the boxes' arrows move through them.
-  EXPECT_EQ(order, (QStringList{"fontName", "fontStyles", "fontSize", "Stri&keout", "&Underline", "colorCombo",
-                                "OK", "Cancel", "fontName", "fontStyles"}));
+  EXPECT_EQ(order, (QStringList{"fontName", "fontStyles", "fontSize", "Stri&keout", "&Underline", "colorCombo", "OK",
+                                "Cancel", "fontName", "fontStyles"}));
 }
 
 TEST(FontDialog, AStoredFontTheSystemLacksComesBackUnchangedAndShowsAsItIsDrawn) {
@@ -222,11 +225,11 @@ TEST(FontDialog, WhatACallerLeavesOutIsNotShownAndComesBackAsGiven) {
   // Offered, they are the user's to change: Tab reaches the style list, then the effects.
   FontDialog all = start(QStringLiteral("DejaVu Sans"), 12);
   runFontDialog(all, [](QWidget&) {
-    press(Qt::Key_Tab);        // the style list
-    press(Qt::Key_Down);       // Italic
-    press(Qt::Key_Down);       // Bold
-    press(Qt::Key_Tab);        // the size box
-    press(Qt::Key_Tab);        // Strikeout
+    press(Qt::Key_Tab);   // the style list
+    press(Qt::Key_Down);  // Italic
+    press(Qt::Key_Down);  // Bold
+    press(Qt::Key_Tab);   // the size box
+    press(Qt::Key_Tab);   // Strikeout
     press(Qt::Key_Space);
     press(Qt::Key_Return);
   });

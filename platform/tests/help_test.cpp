@@ -1,18 +1,23 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "platform/help/help.h"
 #include "platform/help/helpwindow.h"
+#include "testing/keys.h"
 #include "testing/script.h"
 #include "testing/windowcheck.h"
-
 
 namespace platform {
 namespace {
@@ -174,11 +179,11 @@ TEST_F(HelpTest, FinderListsTheTopicHeadings) {
 
 // The topics list shows each title whole, beside the pages, at the window's first size.
 TEST_F(HelpTest, TopicsShowTheirTitlesWhole) {
-  const QString path = testing::writeFile(
-      folders().program + "/long.hlp",
-      QByteArray("<html><head><title>Help</title></head><body><h1>Contents</h1>"
-                 "<h2 id=\"context-10\">File information and the about box</h2><p>x</p>"
-                 "<h2 id=\"context-20\">Inserting the date and time</h2><p>y</p></body></html>"));
+  const QString path =
+      testing::writeFile(folders().program + "/long.hlp",
+                         QByteArray("<html><head><title>Help</title></head><body><h1>Contents</h1>"
+                                    "<h2 id=\"context-10\">File information and the about box</h2><p>x</p>"
+                                    "<h2 id=\"context-20\">Inserting the date and time</h2><p>y</p></body></html>"));
   ASSERT_TRUE(WinHelp(path, HelpCommand::Finder));
   HelpWindow* w = HelpWindow::find(path);
   ASSERT_NE(w, nullptr);
@@ -237,6 +242,52 @@ TEST_F(HelpTest, ChangedFileIsReadAgain) {
   EXPECT_EQ(window()->windowTitle(), "Changed Help");
   EXPECT_EQ(topLine(), "Opening documents");
   EXPECT_EQ(window()->topics().at(0).title, "Opening documents");
+}
+
+// Help asked for with F1 from a modal dialog takes the user's clicks and keys beside the dialog, which
+// stays modal to the program's other windows.
+TEST_F(HelpTest, HelpFromAModalDialogTakesClicksAndKeysBesideIt) {
+  QWidget program;
+  program.setObjectName("program");
+  auto* programButton = new QPushButton("Go", &program);
+  program.show();
+  QDialog dialog(&program);
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
+  QObject::connect(f1, &QShortcut::activated, &dialog, [this] { WinHelp(file, HelpCommand::Context, 10); });
+  auto* ok = new QPushButton("OK", &dialog);
+  ok->setFocus();
+  bool programClicked = false;
+  QObject::connect(programButton, &QPushButton::clicked, [&] { programClicked = true; });
+  bool played = false;
+  QTimer::singleShot(0, &dialog, [&] {
+    testing::activate(&dialog);
+    testing::press(Qt::Key_F1);
+    HelpWindow* help = window();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isVisible());
+    QWindow* screen = help->windowHandle();
+    // A click on Topics shows the topics.
+    auto* topics = help->findChildren<QPushButton*>().value(1);
+    ASSERT_EQ(topics->text(), "&Topics");
+    QTest::mouseClick(screen, Qt::LeftButton, {}, topics->mapTo(help, topics->rect().center()));
+    EXPECT_TRUE(help->topicsShown());
+    // A click in the page and Page Down scroll it.
+    QScrollBar* bar = help->browser()->verticalScrollBar();
+    const int before = bar->value();
+    QWidget* page = help->browser()->viewport();
+    QTest::mouseClick(screen, Qt::LeftButton, {}, page->mapTo(help, QPoint(10, 10)));
+    QTest::keyClick(screen, Qt::Key_PageDown);
+    testing::processEvents();
+    EXPECT_GT(bar->value(), before);
+    // The dialog still keeps the program's own windows waiting.
+    QTest::mouseClick(program.windowHandle(), Qt::LeftButton, {},
+                      programButton->mapTo(&program, programButton->rect().center()));
+    EXPECT_FALSE(programClicked);
+    played = true;
+    dialog.reject();
+  });
+  dialog.exec();
+  EXPECT_TRUE(played);
 }
 
 TEST(HelpViewerChoice, ScriptRecordsRequestsWhileInstalled) {

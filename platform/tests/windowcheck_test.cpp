@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -46,51 +47,60 @@ int textWidth(const QString& text) { return QFontMetrics(QApplication::font()).h
 const QString kText = QStringLiteral("Include directory in URL");
 
 const ControlCase kControls[] = {
-    {"label", [](QWidget* w, int room) {
+    {"label",
+     [](QWidget* w, int room) {
        auto* c = new QLabel(kText, w);
        c->setGeometry(0, 0, room, 30);
        return c;
      }},
-    {"wrapped label", [](QWidget* w, int room) {
+    {"wrapped label",
+     [](QWidget* w, int room) {
        auto* c = new QLabel(kText + QLatin1Char(' ') + kText, w);
        c->setWordWrap(true);
        // Two lines of room: enough height when wide, too little when narrow.
        c->setGeometry(0, 0, room * 2 / 3, 2 * c->fontMetrics().lineSpacing() + 2);
        return c;
      }},
-    {"button", [](QWidget* w, int room) {
+    {"button",
+     [](QWidget* w, int room) {
        auto* c = new QPushButton(kText, w);
        c->setGeometry(0, 0, room, 30);
        return c;
      }},
-    {"check box", [](QWidget* w, int room) {
+    {"check box",
+     [](QWidget* w, int room) {
        auto* c = new QCheckBox(kText, w);
        c->setGeometry(0, 0, room, 30);
        return c;
      }},
-    {"option button", [](QWidget* w, int room) {
+    {"option button",
+     [](QWidget* w, int room) {
        auto* c = new QRadioButton(kText, w);
        c->setGeometry(0, 0, room, 30);
        return c;
      }},
-    {"group box title", [](QWidget* w, int room) {
+    {"group box title",
+     [](QWidget* w, int room) {
        auto* c = new QGroupBox(kText, w);
        c->setGeometry(0, 0, room, 60);
        return c;
      }},
-    {"combo box item", [](QWidget* w, int room) {
+    {"combo box item",
+     [](QWidget* w, int room) {
        auto* c = new QComboBox(w);
        c->addItems({QStringLiteral("A"), kText});
        c->setGeometry(0, 0, room, 30);
        return c;
      }},
-    {"list item", [](QWidget* w, int room) {
+    {"list item",
+     [](QWidget* w, int room) {
        auto* c = new QListWidget(w);
        c->addItems({QStringLiteral("A"), kText});
        c->setGeometry(0, 0, room, 120);
        return c;
      }},
-    {"list item with an icon", [](QWidget* w, int room) {
+    {"list item with an icon",
+     [](QWidget* w, int room) {
        // The icon a list draws when given no icon size is its style's list icon, larger than the small
        // one: narrow, the list has room for the text beside a small icon but not beside its own.
        auto* c = new QListWidget(w);
@@ -105,7 +115,8 @@ const ControlCase kControls[] = {
        c->setGeometry(0, 0, room > textWidth(kText) ? room + 60 : besideSmall + 2 * c->frameWidth() + 1, 120);
        return c;
      }},
-    {"tree column", [](QWidget* w, int room) {
+    {"tree column",
+     [](QWidget* w, int room) {
        auto* c = new QTreeWidget(w);
        c->setHeaderHidden(true);
        c->setRootIsDecorated(false);
@@ -113,7 +124,8 @@ const ControlCase kControls[] = {
        c->setGeometry(0, 0, room, 120);
        return c;
      }},
-    {"tab", [](QWidget* w, int room) {
+    {"tab",
+     [](QWidget* w, int room) {
        auto* c = new QTabWidget(w);
        c->addTab(new QWidget, QStringLiteral("A"));
        c->addTab(new QWidget, kText);
@@ -148,12 +160,11 @@ TEST_P(ControlTexts, FoundCutOnlyWhenTooNarrow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, ControlTexts, ::testing::ValuesIn(kControls),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           std::replace(n.begin(), n.end(), ' ', '_');
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Controls, ControlTexts, ::testing::ValuesIn(kControls), [](const auto& info) {
+  std::string n = info.param.name;
+  std::replace(n.begin(), n.end(), ' ', '_');
+  return n;
+});
 
 // Windows that Qt lays out by their size hints show every text whole: the checker finds nothing there.
 TEST(WindowCheck, FindsNothingInWindowsLaidOutByTheirSizeHints) {
@@ -288,35 +299,45 @@ TEST(WindowCheck, TextAndSpinBoxesShowALineOfTextAndSpinBoxesTheirWholeValue) {
     bool cut;
   };
   const Case cases[] = {
-      {"text box high enough", [line](QWidget* w) {
+      {"text box high enough",
+       [line](QWidget* w) {
          auto* e = new QLineEdit(kText, w);
          e->setGeometry(0, 0, 60, line + 10);  // its text scrolls sideways: narrow is no fault
          return e;
-       }, false},
-      {"text box too low", [line](QWidget* w) {
+       },
+       false},
+      {"text box too low",
+       [line](QWidget* w) {
          auto* e = new QLineEdit(kText, w);
          e->setGeometry(0, 0, 300, line * 2 / 3);
          return e;
-       }, true},
-      {"spin box wide enough", [line](QWidget* w) {
+       },
+       true},
+      {"spin box wide enough",
+       [line](QWidget* w) {
          auto* s = new QSpinBox(w);
          s->setRange(0, 100000);
          s->setValue(99999);
          s->setGeometry(0, 0, textWidth(QStringLiteral("99999")) + 80, line + 10);
          return s;
-       }, false},
-      {"spin box too narrow for its value", [line](QWidget* w) {
+       },
+       false},
+      {"spin box too narrow for its value",
+       [line](QWidget* w) {
          auto* s = new QSpinBox(w);
          s->setRange(0, 100000);
          s->setValue(99999);
          s->setGeometry(0, 0, textWidth(QStringLiteral("99999")) / 2 + 20, line + 10);
          return s;
-       }, true},
-      {"spin box too low", [line](QWidget* w) {
+       },
+       true},
+      {"spin box too low",
+       [line](QWidget* w) {
          auto* s = new QSpinBox(w);
          s->setGeometry(0, 0, 100, line * 2 / 3);
          return s;
-       }, true},
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -374,7 +395,10 @@ TEST(WindowCheck, WindowsMustFitTheSmallScreenAndOpenOnIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // A window the program does not fit to the screen (one drawn away from it), so that it stays where
+    // and as large as the case puts it.
     QWidget window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
     processEvents();
     if (c.minimum.isValid()) window.setMinimumSize(c.minimum);
@@ -411,11 +435,60 @@ TEST(WindowCheck, AChildWindowMustLieInsideItsFramesArea) {
   EXPECT_TRUE(misplacedWindows(&area).isEmpty());
 }
 
+// A button is out of reach where a control holding it cuts it or it lies off the screen; one in a
+// scrolled area is in reach wherever it lies in it (it scrolls into view).
+TEST(WindowCheck, ButtonsMustLieWhereTheUserCanReachThem) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    const char* name;
+    QRect window;   // the window's place on the screen, without its frame
+    QRect panel;    // a panel in the window that holds the button
+    QRect button;   // the button in the panel
+    bool scrolled;  // the panel is the contents of a scrolled area filling the window
+    bool inReach;
+  };
+  const Case cases[] = {
+      {"inside", {20, 40, 300, 200}, {10, 10, 200, 100}, {10, 10, 80, 25}, false, true},
+      {"cut by its panel", {20, 40, 300, 200}, {10, 10, 200, 100}, {150, 10, 80, 25}, false, false},
+      {"its panel cut by the window", {20, 40, 300, 200}, {200, 10, 200, 100}, {60, 10, 80, 25}, false, false},
+      {"off the screen with its window",
+       {screen.right() - 100, 40, 300, 200},
+       {10, 10, 200, 100},
+       {150, 10, 40, 25},
+       false,
+       false},
+      {"far down a scrolled area", {20, 40, 300, 200}, {0, 0, 280, 900}, {10, 800, 80, 25}, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    window.setObjectName(QStringLiteral("w"));
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("panel"));
+    auto* button = new QPushButton(QStringLiteral("OK"), panel);
+    button->setGeometry(c.button);
+    if (c.scrolled) {
+      auto* area = new QScrollArea(&window);
+      area->setGeometry(window.rect());
+      panel->setMinimumSize(c.panel.size());
+      area->setWidget(panel);
+      area->resize(c.window.size());
+    } else {
+      panel->setParent(&window);
+      panel->setGeometry(c.panel);
+    }
+    window.setGeometry(c.window);
+    window.show();
+    processEvents();
+    const QList<Finding> found = buttonsOutOfReach({&window});
+    EXPECT_EQ(found.isEmpty(), c.inReach) << describe(found).toStdString();
+  }
+}
+
 // The tests' screen is the small screen, at every scale factor, so that windows placed for it are
 // placed as on it.
-TEST(WindowCheck, TestsRunOnTheSmallScreen) {
-  EXPECT_EQ(QGuiApplication::primaryScreen()->geometry(), kSmallScreen);
-}
+TEST(WindowCheck, TestsRunOnTheSmallScreen) { EXPECT_EQ(QGuiApplication::primaryScreen()->geometry(), kSmallScreen); }
 
 TEST(WindowCheck, ShownWindowsLeaveOutHiddenWindowsAndMenus) {
   QWidget shown;

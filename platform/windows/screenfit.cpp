@@ -1,12 +1,23 @@
 #include "platform/windows/screenfit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QMainWindow>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -14,8 +25,10 @@
 namespace platform {
 namespace {
 
-// The frame around the window's inner area: as the window system has it once shown, else an estimate.
+// The frame around the window's inner area: as the window system has it once shown, else an estimate
+// (none for a window that draws no frame).
 QMargins frameOf(const QWidget* window) {
+  if (window->windowFlags() & Qt::FramelessWindowHint) return {};
   if (window->isVisible() && window->windowHandle()) {
     const QMargins m = window->windowHandle()->frameMargins();
     if (!m.isNull()) return m;
@@ -39,6 +52,155 @@ const QScreen* screenShowingMostOf(const QRect& rect) {
   return best;
 }
 
+// The object name of the scrolled area that holds the controls of a window too large for its screen.
+const QString kScrolledContents = QStringLiteral("screenFitArea");
+
+// Whether the rule looks after the window's place and size.
+bool fittedToScreen(const QWidget* w) {
+  if (!w || !w->isWindow() || w->testAttribute(Qt::WA_DontShowOnScreen) || qobject_cast<const QMenu*>(w)) return false;
+  switch (w->windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::Desktop: return false;
+    default: break;
+  }
+  if (w->windowFlags() & Qt::WindowTransparentForInput) return false;
+  return !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+// Whether a layout item is a row of buttons and nothing else (spacers aside): a button box, or a layout
+// of buttons.
+bool buttonRow(QLayoutItem* item) {
+  if (qobject_cast<QDialogButtonBox*>(item->widget())) return true;
+  const QLayout* row = item->layout();
+  if (!row) return false;
+  int buttons = 0;
+  for (int i = 0; i < row->count(); ++i) {
+    QLayoutItem* part = row->itemAt(i);
+    if (part->spacerItem()) continue;
+    if (!qobject_cast<QAbstractButton*>(part->widget())) return false;
+    ++buttons;
+  }
+  return buttons > 0;
+}
+
+// The row of buttons a layout from top to bottom ends with (OK, Cancel...), taken out of it; else none.
+QLayoutItem* takeButtonRow(QLayout* layout) {
+  auto* box = qobject_cast<QBoxLayout*>(layout);
+  if (!box || box->direction() != QBoxLayout::TopToBottom) return nullptr;
+  for (int i = box->count() - 1; i >= 0; --i) {
+    QLayoutItem* item = box->itemAt(i);
+    if (item->spacerItem()) continue;
+    return buttonRow(item) ? box->takeAt(i) : nullptr;
+  }
+  return nullptr;
+}
+
+// The widgets a layout item places.
+QList<QWidget*> widgetsOf(QLayoutItem* item) {
+  if (!item) return {};
+  if (QWidget* w = item->widget()) return {w};
+  QList<QWidget*> out;
+  if (QLayout* l = item->layout())
+    for (int i = 0; i < l->count(); ++i) out += widgetsOf(l->itemAt(i));
+  return out;
+}
+
+// Puts the window's controls into a scrolled area that fills the window, so that the window can be
+// smaller than they need. Controls placed by a layout keep it (it now lays them out in the area), except
+// the row of buttons the layout ends with, which stays under the area where it always shows; controls
+// placed by hand keep their places in an area of the window's size.
+void scrollContents(QWidget* window) {
+  if (window->findChild<QScrollArea*>(kScrolledContents, Qt::FindDirectChildrenOnly)) return;
+  auto* contents = new QWidget;
+  contents->setObjectName(QStringLiteral("screenFitContents"));
+  QLayoutItem* buttons = nullptr;
+  QMargins margins;
+  if (QLayout* layout = window->layout()) {
+    // Moving the layout moves the controls it places, and the controls beside it stay with the window:
+    // those go along by hand, but for the row of buttons.
+    const QSize size = window->size();
+    margins = layout->contentsMargins();
+    buttons = takeButtonRow(layout);
+    const QList<QWidget*> kept = widgetsOf(buttons);
+    const QList<QWidget*> children = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    contents->setLayout(layout);
+    contents->resize(size);
+    for (QWidget* w : children) {
+      if (w->isWindow() || w->parentWidget() != window || kept.contains(w)) continue;
+      const bool hidden = w->isHidden();
+      w->setParent(contents);
+      if (!hidden) w->show();
+    }
+  } else {
+    contents->setMinimumSize(window->size());
+    for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (w->isWindow()) continue;
+      const QRect place = w->geometry();
+      const bool hidden = w->isHidden();
+      w->setParent(contents);
+      w->setGeometry(place);
+      if (!hidden) w->show();
+    }
+  }
+  auto* area = new QScrollArea;
+  area->setObjectName(kScrolledContents);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(contents);
+  window->setMinimumSize(0, 0);
+  window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  auto* around = new QVBoxLayout(window);
+  around->setContentsMargins(0, 0, 0, 0);
+  around->addWidget(area);
+  if (buttons) {
+    auto* row = new QVBoxLayout;
+    row->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
+    if (QLayout* l = buttons->layout()) {
+      l->setParent(nullptr);
+      row->addLayout(l);
+    } else {
+      row->addWidget(buttons->widget());
+      delete buttons;
+    }
+    around->addLayout(row);
+  }
+  area->show();
+}
+
+// Whether the window with its frame, as the window system has it, lies on the available part of the
+// screen that shows most of it.
+bool onItsScreen(const QWidget* window) {
+  const QScreen* screen = screenShowingMostOf(window->frameGeometry());
+  return !screen || screen->availableGeometry().contains(window->frameGeometry());
+}
+
+// Fits the windows as they show, and again once a shown one has grown out of its screen.
+class FitOnShow final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && fittedToScreen(w)) {
+      fitToScreen(w);
+    } else if (event->type() == QEvent::Resize && w->isVisible() && fittedToScreen(w) && !pending_.contains(w)) {
+      // Once the change that grew it is over (its layouts settled), in one step however often it grew.
+      pending_ << w;
+      QTimer::singleShot(0, w, [this, window = QPointer<QWidget>(w)] {
+        pending_.removeAll(window);
+        if (window && window->isVisible() && fittedToScreen(window) && !onItsScreen(window)) fitToScreen(window);
+      });
+    }
+    return false;
+  }
+
+ private:
+  QList<QPointer<QWidget>> pending_;
+};
+
 }  // namespace
 
 QRect fitInto(const QRect& rect, const QRect& area) {
@@ -53,16 +215,47 @@ QRect fitOnScreen(const QRect& rect) {
   return screen ? fitInto(rect, screen->availableGeometry()) : rect;
 }
 
-void keepOnScreen(QWidget* window) {
-  if (!window) return;
-  // A window's place (pos(), move()) is that of its frame; its size that of its inner area.
+void keepOnScreen(QWidget* window) { fitToScreen(window); }
+
+void fitToScreen(QWidget* window) {
+  if (!fittedToScreen(window)) return;
   const QMargins frame = frameOf(window);
   const QSize around(frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QScreen* screen = screenShowingMostOf(QRect(window->pos(), window->size() + around));
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  const QSize room = (available.size() - around).expandedTo(QSize(1, 1));
+  // A window that draws its own frame (a floating toolbar) keeps the shape it chose; it is only moved.
+  const bool ownShape = window->windowFlags() & Qt::FramelessWindowHint;
+  if (!ownShape && (window->width() > room.width() || window->height() > room.height())) {
+    const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+    // A main window's own layout (menus, toolbars, docks) stays; it is made as small as it can be.
+    const bool scrolls = !qobject_cast<QMainWindow*>(window);
+    if (scrolls && (least.width() > room.width() || least.height() > room.height())) {
+      scrollContents(window);
+      // As large as the controls ask, where the screen has room, with room for the scroll bars that
+      // show where it has not.
+      window->layout()->activate();
+      const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+      QSize size = window->size().expandedTo(window->sizeHint());
+      if (size.width() > room.width()) size.rheight() += bar;
+      if (size.height() > room.height()) size.rwidth() += bar;
+      window->resize(size);
+    }
+    window->resize(window->size().boundedTo(room));
+  }
   const QRect outer(window->pos(), window->size() + around);
-  const QRect fitted = fitOnScreen(outer);
-  if (fitted.size() != outer.size()) window->resize(fitted.size() - around);
+  const QRect fitted = fitInto(outer, available);
   if (fitted.topLeft() != outer.topLeft()) window->move(fitted.topLeft());
 }
+
+void fitWindowsToScreen() {
+  static bool installed = false;
+  if (installed || !qApp) return;
+  installed = true;
+  qApp->installEventFilter(new FitOnShow(qApp));
+}
+Q_COREAPP_STARTUP_FUNCTION(fitWindowsToScreen)
 
 void placeNewChild(QMdiSubWindow* child) {
   QMdiArea* area = child ? child->mdiArea() : nullptr;

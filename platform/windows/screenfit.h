@@ -18,10 +18,23 @@ QRect fitInto(const QRect& rect, const QRect& area);
 // when it is on none): the place of a window that draws its own frame.
 QRect fitOnScreen(const QRect& rect);
 
-// Brings a top-level window with its frame onto the available part of the screen that shows most of it
-// (the primary screen when it is on none): moved in where it sticks out, made smaller where it is larger.
-// Its place is that of its frame (as move() takes it); a window not shown yet is measured with a frame
-// of the usual title bar and borders.
+// The one rule that keeps every window of a program within reach on the screen it opens on (a small
+// screen, or one whose scale makes it small): a top-level window larger than the available part of its
+// screen is made smaller; a dialog whose controls cannot shrink that far shows them in a scrolled area as
+// large as the screen allows, so that every control, its buttons too, can still be reached (a main window
+// is made as small as it can be); and a window that sticks out is moved onto the screen. A window that draws its own frame (frameless) keeps its size
+// and is only moved. Pop-ups, tool tips, maximised and full-screen windows and windows not shown on a
+// screen (WA_DontShowOnScreen) are left to themselves.
+void fitToScreen(QWidget* window);
+
+// From now on every top-level window is fitted to its screen as it is shown, and again when it has grown
+// out of the screen while shown (called once, when the application object is made).
+void fitWindowsToScreen();
+
+// Fits a window to its screen at once, by the rule above: for a place the program gives it (one read from
+// the settings), before or after it shows. The screen is the one that shows most of the window (the
+// primary screen when it is on none); its place is that of its frame (as move() takes it), and a window
+// not shown yet is measured with a frame of the usual title bar and borders.
 void keepOnScreen(QWidget* window);
 
 // Places a child window just added to a multiple-document area inside the area as it is without scroll

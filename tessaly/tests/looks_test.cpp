@@ -11,8 +11,8 @@
 namespace tessaly::testing {
 namespace {
 
-const char* const kTagDialogs[] = {"frmBody",  "frmCharacterSet", "frmFont",  "frmFrames", "frmImage", "frmLinks",
-                                   "frmLists", "frmMetaName",     "frmRGB",   "frmRules",  "frmSound", "frmTables"};
+const char* const kTagDialogs[] = {"frmBody",  "frmCharacterSet", "frmFont", "frmFrames", "frmImage", "frmLinks",
+                                   "frmLists", "frmMetaName",     "frmRGB",  "frmRules",  "frmSound", "frmTables"};
 
 class TessalyLooks : public platform::testing::WindowLooks<TessalyTest> {
  protected:
@@ -31,6 +31,17 @@ class TessalyLooks : public platform::testing::WindowLooks<TessalyTest> {
       out << findToolForm(QLatin1String(name));
     }
     return platform::testing::shownForLooking(out);
+  }
+
+  // The common dialogs of its commands.
+  void everyModalWindow(platform::testing::ModalWalker& walker) override {
+    walker.realDialogs(frame.get(), {{"File", "Open"},
+                                     {"File", "Save As"},
+                                     {"File", "Print"},
+                                     {"Options", "Window Font"},
+                                     {"Options", "Tag Color"},
+                                     {"Browser", "Choose Default Browser"}});
+    EXPECT_GE(walker.shown.size(), 6) << walker.shown.join(", ").toStdString();
   }
 };
 
