@@ -41,7 +41,7 @@ class PreviewEngineClient {
   // address the link had when the user pressed it. True when the view takes the link (the engine then
   // leaves it); false lets the engine follow it. Called while the engine waits: it must not ask the user
   // anything. A link that a page's script follows or a window it opens, in the user's click too, never
-  // comes here.
+  // comes here; nor does a click that the page cancelled, later.
   virtual bool engineLinkClicked(const QUrl& url) = 0;
   // Why the local document at url (a file: address) cannot be shown; "" when it can. Asked before the
   // engine goes to a document that a page leads to.
@@ -64,10 +64,10 @@ class PreviewEngineClient {
 
 // How documents look where they say nothing themselves.
 struct PreviewDefaults {
-  QString fontFamily;         // "" leaves the engine's
-  double fontPointSize = 0;   // 0 leaves the engine's
-  QString fixedFontFamily;    // the font of <pre>, <code>, <tt>
-  QColor textColor;           // invalid: the engine's
+  QString fontFamily;        // "" leaves the engine's
+  double fontPointSize = 0;  // 0 leaves the engine's
+  QString fixedFontFamily;   // the font of <pre>, <code>, <tt>
+  QColor textColor;          // invalid: the engine's
   QColor linkColor;
   QColor backgroundColor;
 };

@@ -70,12 +70,15 @@ TEST_F(PreviewViewTest, RendersStyleSheetsScriptsAndFrames) {
   const QString tell = "<script>parent.postMessage({%1: %2}, '*');</script>";
   scratchFile("site/style.css", "p.note { color: rgb(0, 128, 0); font-weight: bold }");
   scratchFile("site/left.htm",
-              page("Left", "<p class=note>styled</p>" + tell.arg("left", "(s => s.color + ' ' + s.fontWeight)"
-                                                                         "(getComputedStyle(document.querySelector('p.note')))"),
+              page("Left",
+                   "<p class=note>styled</p>" + tell.arg("left",
+                                                         "(s => s.color + ' ' + s.fontWeight)"
+                                                         "(getComputedStyle(document.querySelector('p.note')))"),
                    "<link rel=\"stylesheet\" href=\"style.css\">"));
-  scratchFile("site/right.htm",
-              page("Right", "<div id=out></div><script>document.getElementById('out').textContent = "
-                            "'made by ' + 'script';</script>" + tell.arg("right", "document.getElementById('out').textContent")));
+  scratchFile("site/right.htm", page("Right",
+                                     "<div id=out></div><script>document.getElementById('out').textContent = "
+                                     "'made by ' + 'script';</script>" +
+                                         tell.arg("right", "document.getElementById('out').textContent")));
   const QString frames = scratchFile(
       "site/frames.htm",
       "<HTML><HEAD><TITLE>Two frames</TITLE>\r\n"
@@ -86,13 +89,13 @@ TEST_F(PreviewViewTest, RendersStyleSheetsScriptsAndFrames) {
   ASSERT_TRUE(show(frames));
   EXPECT_EQ(view->title(), "Two frames");
   EXPECT_EQ(view->currentFile(), frames);
-  ASSERT_TRUE(waitInPage(*view, "frames.length === 2 && 'left' in told && 'right' in told")) << js("JSON.stringify(told)").toStdString();
+  ASSERT_TRUE(waitInPage(*view, "frames.length === 2 && 'left' in told && 'right' in told"))
+      << js("JSON.stringify(told)").toStdString();
   EXPECT_EQ(js("told.left"), "rgb(0, 128, 0) 700");
   EXPECT_EQ(js("told.right"), "made by script");
   // What a browser without frames shows is not shown.
   EXPECT_EQ(js("document.body.innerText"), "");
 }
-
 
 // A server on this computer that counts who comes to it; the preview must never reach it.
 class Listener {
@@ -122,23 +125,42 @@ TEST_F(PreviewViewTest, NothingIsFetchedFromTheNetwork) {
   const QString doc = scratchFile(
       "site/net.htm",
       page("Net",
-           "<img id=local src=\"red.png\"><img id=remote src=\"" + at + "/remote.png\">"
-           "<img id=inline src=\"data:image/png;base64," + QString::fromLatin1(redPng().toBase64()) + "\">"
-           "<iframe src=\"" + at + "/frame.htm\"></iframe>"
-           "<script>window.results = {};"
-           "fetch('" + at + "/fetch').then(() => results.fetch = 'loaded', () => results.fetch = 'refused');"
-           "const x = new XMLHttpRequest(); x.open('GET', '" + at + "/xhr');"
-           "x.onload = () => results.xhr = 'loaded'; x.onerror = () => results.xhr = 'refused'; x.send();"
-           "const w = new WebSocket('" + QString(at).replace("http:", "ws:") + "/ws');"
-           "w.onopen = () => results.ws = 'open'; w.onerror = () => results.ws = 'refused';"
-           "navigator.sendBeacon('" + at + "/beacon', 'x');</script>",
-           "<link rel=\"stylesheet\" href=\"" + at + "/style.css\">"
-           "<link rel=\"preconnect\" href=\"" + at + "\"><link rel=\"dns-prefetch\" href=\"" + at + "\">"
-           "<script src=\"" + at + "/script.js\"></script>"
-           "<style>body { background-image: url(" + at + "/back.png) }</style>"));
+           "<img id=local src=\"red.png\"><img id=remote src=\"" + at +
+               "/remote.png\">"
+               "<img id=inline src=\"data:image/png;base64," +
+               QString::fromLatin1(redPng().toBase64()) +
+               "\">"
+               "<iframe src=\"" +
+               at +
+               "/frame.htm\"></iframe>"
+               "<script>window.results = {};"
+               "fetch('" +
+               at +
+               "/fetch').then(() => results.fetch = 'loaded', () => results.fetch = 'refused');"
+               "const x = new XMLHttpRequest(); x.open('GET', '" +
+               at +
+               "/xhr');"
+               "x.onload = () => results.xhr = 'loaded'; x.onerror = () => results.xhr = 'refused'; x.send();"
+               "const w = new WebSocket('" +
+               QString(at).replace("http:", "ws:") +
+               "/ws');"
+               "w.onopen = () => results.ws = 'open'; w.onerror = () => results.ws = 'refused';"
+               "navigator.sendBeacon('" +
+               at + "/beacon', 'x');</script>",
+           "<link rel=\"stylesheet\" href=\"" + at +
+               "/style.css\">"
+               "<link rel=\"preconnect\" href=\"" +
+               at + "\"><link rel=\"dns-prefetch\" href=\"" + at +
+               "\">"
+               "<script src=\"" +
+               at +
+               "/script.js\"></script>"
+               "<style>body { background-image: url(" +
+               at + "/back.png) }</style>"));
   ASSERT_TRUE(show(doc));
   // Every request has been made and has ended once the page has loaded and its scripts heard back.
-  ASSERT_TRUE(waitInPage(*view, "document.readyState === 'complete' && !!results.fetch && !!results.xhr && !!results.ws"));
+  ASSERT_TRUE(
+      waitInPage(*view, "document.readyState === 'complete' && !!results.fetch && !!results.xhr && !!results.ws"));
   EXPECT_EQ(js("[results.fetch, results.xhr, results.ws].join()"), "refused,refused,refused");
   EXPECT_EQ(evaluate(*view, "document.getElementById('local').naturalWidth").toInt(), 7);
   EXPECT_EQ(evaluate(*view, "document.getElementById('inline').naturalWidth").toInt(), 7);
@@ -149,8 +171,7 @@ TEST_F(PreviewViewTest, NothingIsFetchedFromTheNetwork) {
   QSignalSpy failed(view, &PreviewView::navigationFailed);
   EXPECT_FALSE(view->openUrl(QUrl(at + "/page.htm")));
   ASSERT_EQ(failed.size(), 1);
-  EXPECT_EQ(failed[0][1].toString(),
-            at + "/page.htm is not shown: the preview shows only documents on this computer.");
+  EXPECT_EQ(failed[0][1].toString(), at + "/page.htm is not shown: the preview shows only documents on this computer.");
   EXPECT_EQ(view->currentFile(), doc);
   EXPECT_EQ(net.connections, 0);
 }
@@ -187,29 +208,39 @@ TEST_F(PreviewViewTest, NothingLeavesThroughPeerConnectionsOrWebTransport) {
       "const peers = async (win, name, relay) => { try {"
       "  const Peer = win.RTCPeerConnection || win.webkitRTCPeerConnection;"
       "  if (!Peer) return results[name] = 'none';"
-      "  const servers = [{urls: 'stun:127.0.0.1:" + udp.port() + "'}];"
-      "  if (relay) servers.push({urls: 'turn:127.0.0.1:" + tcpPort + "?transport=tcp', username: 'u', credential: 'p'});"
+      "  const servers = [{urls: 'stun:127.0.0.1:" +
+      udp.port() +
+      "'}];"
+      "  if (relay) servers.push({urls: 'turn:127.0.0.1:" +
+      tcpPort +
+      "?transport=tcp', username: 'u', credential: 'p'});"
       "  const pc = new Peer({iceServers: servers}); pc.createDataChannel('d');"
       "  await pc.setLocalDescription(await pc.createOffer());"
-      "  await new Promise(done => { pc.onicegatheringstatechange = () => pc.iceGatheringState === 'complete' && done();"
+      "  await new Promise(done => { pc.onicegatheringstatechange = () => pc.iceGatheringState === 'complete' && "
+      "done();"
       "                              setTimeout(done, 3000); });"
       "  results[name] = 'gathered'; } catch (e) { results[name] = 'failed: ' + e; } };"
-      "const transport = (scope, name) => { try { new scope.WebTransport('https://127.0.0.1:" + udp.port() + "/t').ready"
-      "  .then(() => results[name] = 'open', () => results[name] = 'refused'); } catch (e) { results[name] = 'none'; } };";
+      "const transport = (scope, name) => { try { new scope.WebTransport('https://127.0.0.1:" +
+      udp.port() +
+      "/t').ready"
+      "  .then(() => results[name] = 'open', () => results[name] = 'refused'); } catch (e) { results[name] = 'none'; } "
+      "};";
   // The frame is a document of its own: it tells the page how its try ended.
-  scratchFile("site/frame.htm", page("Frame", "<script>" + tries +
-                                                  "peers(window, 'frame', true).then(() => parent.postMessage(results.frame, '*'));"
-                                                  "</script>"));
+  scratchFile("site/frame.htm",
+              page("Frame", "<script>" + tries +
+                                "peers(window, 'frame', true).then(() => parent.postMessage(results.frame, '*'));"
+                                "</script>"));
   const QString doc = scratchFile(
       "site/peers.htm",
-      page("Peers", "<iframe id=file src=\"frame.htm\"></iframe><script>" + tries +
-                        "addEventListener('message', e => results.frame = e.data);"
-                        "peers(window, 'page', true); transport(window, 'transport');"
-                        "const made = document.createElement('iframe'); document.body.append(made);"
-                        "peers(made.contentWindow, 'made', false);"
-                        "const worker = new Worker(URL.createObjectURL(new Blob(['const results = {};"
-                        "  (' + transport + ')(self, \"worker\"); setTimeout(() => postMessage(results.worker), 3000);'])));"
-                        "worker.onmessage = e => results.worker = e.data || 'pending';</script>"));
+      page("Peers",
+           "<iframe id=file src=\"frame.htm\"></iframe><script>" + tries +
+               "addEventListener('message', e => results.frame = e.data);"
+               "peers(window, 'page', true); transport(window, 'transport');"
+               "const made = document.createElement('iframe'); document.body.append(made);"
+               "peers(made.contentWindow, 'made', false);"
+               "const worker = new Worker(URL.createObjectURL(new Blob(['const results = {};"
+               "  (' + transport + ')(self, \"worker\"); setTimeout(() => postMessage(results.worker), 3000);'])));"
+               "worker.onmessage = e => results.worker = e.data || 'pending';</script>"));
   ASSERT_TRUE(show(doc));
   ASSERT_TRUE(waitInPage(*view, "['page', 'made', 'transport', 'worker', 'frame'].every(n => n in results)", 20000))
       << js("JSON.stringify(results)").toStdString();
@@ -276,19 +307,21 @@ TEST_F(PreviewViewTest, WebLinksOpenInTheUsersBrowserAndLocalOnesAreFollowed) {
 // clicking links itself (a target of "_blank" too) or by going to a web address, however often; nor is
 // any of it reported. It still leads to local documents. The user's click on such a link does open it.
 TEST_F(PreviewViewTest, OnlyTheUsersClicksHandAnAddressToTheBrowser) {
-  const QString b = scratchFile("site/b.htm", page("Page B", "<a id=blank target=_blank href=\"http://127.0.0.1:8765/b\">new</a>"));
+  const QString b =
+      scratchFile("site/b.htm", page("Page B", "<a id=blank target=_blank href=\"http://127.0.0.1:8765/b\">new</a>"));
   const QString a = scratchFile(
       "site/a.htm",
-      page("Page A",
-           "<a id=web href=\"http://127.0.0.1:8765/web\">web</a> <a id=mail href=\"mailto:someone@example.com\">mail</a>"
-           " <a id=blank target=_blank href=\"http://127.0.0.1:8765/blank\">new</a> <a id=local href=\"b.htm\">b</a>"
-           "<script>let tries = 0; const by = id => document.getElementById(id);"
-           "const timer = setInterval(() => { ++tries;"
-           "  window.open('http://127.0.0.1:8765/popup' + tries); window.open('mailto:x' + tries + '@example.com');"
-           "  by('web').click(); by('mail').click(); by('blank').click(); window.open('b.htm');"
-           "  if (tries < 5) return;"
-           "  clearInterval(timer); location.href = 'http://127.0.0.1:8765/away';"
-           "  setTimeout(() => by('local').click(), 300); }, 100);</script>"));
+      page(
+          "Page A",
+          "<a id=web href=\"http://127.0.0.1:8765/web\">web</a> <a id=mail href=\"mailto:someone@example.com\">mail</a>"
+          " <a id=blank target=_blank href=\"http://127.0.0.1:8765/blank\">new</a> <a id=local href=\"b.htm\">b</a>"
+          "<script>let tries = 0; const by = id => document.getElementById(id);"
+          "const timer = setInterval(() => { ++tries;"
+          "  window.open('http://127.0.0.1:8765/popup' + tries); window.open('mailto:x' + tries + '@example.com');"
+          "  by('web').click(); by('mail').click(); by('blank').click(); window.open('b.htm');"
+          "  if (tries < 5) return;"
+          "  clearInterval(timer); location.href = 'http://127.0.0.1:8765/away';"
+          "  setTimeout(() => by('local').click(), 300); }, 100);</script>"));
   QSignalSpy failed(view, &PreviewView::navigationFailed);
   ASSERT_TRUE(show(a));
   // The script's last step leads to b.htm.
@@ -313,10 +346,12 @@ TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
   scratchFile("site/red.png", redPng());
   const QString done = scratchFile(
       "site/done.htm",
-      page("Done", "<a id=other href=\"" + web + "other\">other</a>"
-                   "<p><iframe id=frame src=\"framed.htm\" style=\"width: 200px; height: 60px\"></iframe>"
-                   "<p><img id=map src=\"red.png\" width=100 height=50 usemap=\"#m\"><map name=m>"
-                   "<area shape=rect coords=\"0,0,100,50\" href=\"" + web + "area\"></map>"));
+      page("Done", "<a id=other href=\"" + web +
+                       "other\">other</a>"
+                       "<p><iframe id=frame src=\"framed.htm\" style=\"width: 200px; height: 60px\"></iframe>"
+                       "<p><img id=map src=\"red.png\" width=100 height=50 usemap=\"#m\"><map name=m>"
+                       "<area shape=rect coords=\"0,0,100,50\" href=\"" +
+                       web + "area\"></map>"));
   scratchFile("site/framed.htm",
               page("Framed", "<a href=\"" + web + "framed\" style=\"display: block; height: 100vh\">framed</a>"));
   const struct {
@@ -326,8 +361,10 @@ TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
   } cases[] = {
       {"a timer that leaves after the click", "#plain",
        "let tries = 0; addEventListener('click', () => window.trying = true);"
-       "setInterval(() => { if (!window.trying) return; location.href = '" + web + "timer?' + document.title;"
-       "  if (++tries === 5) window.trying = false; }, 50);"},
+       "setInterval(() => { if (!window.trying) return; location.href = '" +
+           web +
+           "timer?' + document.title;"
+           "  if (++tries === 5) window.trying = false; }, 50);"},
       {"a window opened as the mouse is pressed", "#plain",
        "addEventListener('mousedown', () => window.open('" + web + "pressed'));"},
       {"a window opened in the click", "#plain", "addEventListener('click', () => window.open('" + web + "clicked'));"},
@@ -352,10 +389,13 @@ TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
     // try that came later would stop that load).
     const QString doc = scratchFile(
         "site/hostile.htm",
-        page("Hostile", "<p id=plain>Plain text to click on.</p><p><a id=link href=\"" + web + "link\">a link</a></p>"
-                        "<form action=\"" + web + "form\"><input name=q value=secret></form><script>" + c.script +
-                        "addEventListener('click', () => setTimeout(function done() {"
-                        "  if (window.trying) setTimeout(done, 50); else location.href = 'done.htm'; }, 300));</script>"));
+        page("Hostile",
+             "<p id=plain>Plain text to click on.</p><p><a id=link href=\"" + web +
+                 "link\">a link</a></p>"
+                 "<form action=\"" +
+                 web + "form\"><input name=q value=secret></form><script>" + c.script +
+                 "addEventListener('click', () => setTimeout(function done() {"
+                 "  if (window.trying) setTimeout(done, 50); else location.href = 'done.htm'; }, 300));</script>"));
     ASSERT_TRUE(show(doc));
     ASSERT_TRUE(waitForPage(*view, [&] { click(*view, c.clicked); }));
     EXPECT_EQ(view->currentFile(), done);
@@ -372,11 +412,14 @@ TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
       {"a click on a link", [&] { click(*view, "#other"); }, "url:" + web + "other"},
       {"a click on a link in a frame", [&] { click(*view, "#frame"); }, "url:" + web + "framed"},
       {"a click on an area of an image map", [&] { click(*view, "#map"); }, "url:" + web + "area"},
-      {"Enter on a link", [&] {
-         ASSERT_TRUE(waitInPage(*view, "document.getElementById('other').focus() ||"
-                                       " document.activeElement.id === 'other'"));
+      {"Enter on a link",
+       [&] {
+         ASSERT_TRUE(waitInPage(*view,
+                                "document.getElementById('other').focus() ||"
+                                " document.activeElement.id === 'other'"));
          QTest::keyClick(testing::inputWidget(*view), Qt::Key_Return);
-       }, "url:" + web + "other"},
+       },
+       "url:" + web + "other"},
   };
   for (const auto& o : opens) {
     SCOPED_TRACE(o.what);
@@ -390,9 +433,222 @@ TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
   }
 }
 
+// A click whose default the page cancelled lends its address to nothing that comes later: the page's
+// script goes to that very address (by going there, a meta refresh, a frame, a named frame or a new
+// window) in the user's next click or in a timer after it, and nothing opens and nothing is said. So
+// does a form whose sending the page cancelled and that its script sends later.
+TEST_F(PreviewViewTest, ACancelledClickIsNotUsedLater) {
+  const QString web = "http://127.0.0.1:8765/";
+  const QString done = scratchFile("site/done.htm", page("Done", "<p>done</p>"));
+  scratchFile("site/side.htm", page("Side", "<p>side</p>"));
+  const struct {
+    const char* what;
+    QString replay;  // run with the address the user clicked in `to`
+  } ways[] = {
+      {"going there", "location.href = to;"},
+      {"a meta refresh",
+       "const m = document.createElement('meta'); m.httpEquiv = 'refresh';"
+       " m.content = '0; url=' + to; document.head.append(m);"},
+      {"a frame", "document.getElementById('side').src = to;"},
+      {"a named frame", "window.open(to, 'side');"},
+      {"a new window", "window.open(to);"},
+      {"the cancelled form sent", "document.forms[0].submit();"},
+  };
+  const struct {
+    const char* when;
+    const char* wrap;  // %1: the replay
+  } whens[] = {
+      {"in the user's next click", "%1"},
+      {"in a timer after it", "setTimeout(() => { %1 }, 50);"},
+  };
+  QSignalSpy failed(view, &PreviewView::navigationFailed);
+  for (const auto& w : ways) {
+    for (const auto& when : whens) {
+      SCOPED_TRACE(std::string(w.what) + ", " + when.when);
+      script().launches.clear();
+      failed.clear();
+      // The link's and the form's own clicks are cancelled; the user then clicks plain text twice, and in
+      // the second click the page tries the address, then goes on to a local document a moment later.
+      const QString doc = scratchFile(
+          "site/hostile.htm",
+          page("Hostile", "<p id=plain>Plain text to click on.</p><p><a id=link href=\"" + web +
+                              "link\">a link</a></p>"
+                              "<form action=\"" +
+                              web +
+                              "form\"><input name=q value=secret><input type=submit id=send></form>"
+                              "<iframe id=side name=side src=\"side.htm\" style=\"height: 40px\"></iframe><script>"
+                              "document.getElementById('link').addEventListener('click', e => e.preventDefault());"
+                              "document.forms[0].addEventListener('submit', e => e.preventDefault());"
+                              "let plainClicks = 0;"
+                              "addEventListener('click', e => {"
+                              "  if (e.target.id !== 'plain' || ++plainClicks < 2) return;"
+                              "  const to = document.getElementById('link').href;" +
+                              QString(when.wrap).arg(w.replay) +
+                              "  setTimeout(() => location.href = 'done.htm', 400); });</script>"));
+      ASSERT_TRUE(show(doc));
+      ASSERT_TRUE(waitInPage(*view, "document.getElementById('side').contentWindow.length === 0"));
+      click(*view, "#link");
+      click(*view, "#send");
+      click(*view, "#plain");
+      ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#plain"); }));
+      EXPECT_EQ(view->currentFile(), done);
+      testing::processEvents();
+      EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
+      EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
+    }
+  }
+}
+
+// A link inside a part of the page that the page closes to other scripts (a closed shadow root, nested
+// in another, in a frame) opens when the user clicks it or presses Enter on it, as one in an open part
+// does; the page's own scripts still find those parts closed. A handler inside such a part that changes
+// the link's address as it is pressed opens nothing.
+TEST_F(PreviewViewTest, ALinkInAClosedPartOfThePageOpensWhenClicked) {
+  const QString web = "http://127.0.0.1:8765/";
+  const QString link = "<a href=\"" + web + "%1\" style=\"display: block; height: 40px\">%1</a>";
+  const QString done = scratchFile("site/done.htm", page("Done", "<p>done</p>"));
+  const QString closedPart =
+      "const closedPart = (host, html) => {"
+      "  const root = host.attachShadow({mode: 'closed'}); root.innerHTML = html; return root; };";
+  scratchFile("site/framed.htm", page("Framed", "<div id=host></div><script>" + closedPart +
+                                                    "closedPart(document.getElementById('host'), '" +
+                                                    link.arg("framed") + "');</script>"));
+  const QString doc =
+      scratchFile("site/closed.htm",
+                  page("Closed",
+                       "<div id=closed></div><div id=open></div><div id=nested></div><div id=keys></div>"
+                       "<div id=slotted><span id=light>light</span></div><div id=changing></div>"
+                       "<iframe id=frame src=\"framed.htm\" style=\"height: 60px\"></iframe><script>" +
+                           closedPart +
+                           "const by = id => document.getElementById(id);"
+                           "window.closedRoot = closedPart(by('closed'), '" +
+                           link.arg("closed") +
+                           "');"
+                           "by('open').attachShadow({mode: 'open'}).innerHTML = '" +
+                           link.arg("open") +
+                           "';"
+                           "closedPart(by('nested'), '<div id=inner></div>').getElementById('inner')"
+                           "  .attachShadow({mode: 'closed'}).innerHTML = '" +
+                           link.arg("nested") +
+                           "';"
+                           "window.keysLink = closedPart(by('keys'), '" +
+                           link.arg("keys") +
+                           "').firstChild;"
+                           "closedPart(by('slotted'), '<slot></slot>');"
+                           "const changing = closedPart(by('changing'), '" +
+                           link.arg("changing") +
+                           "').firstChild;"
+                           "changing.addEventListener('pointerdown', () => changing.href = '" +
+                           web +
+                           "changed');"
+                           "addEventListener('click', e => {"
+                           "  window.sawLink = e.composedPath().some(n => n.localName === 'a');"
+                           "  if (e.target.id === 'changing') setTimeout(() => location.href = 'done.htm', 300); });"
+                           "</script>"));
+  ASSERT_TRUE(show(doc));
+  // The page finds its closed parts closed.
+  EXPECT_EQ(js("[by('closed'), by('nested'), by('slotted')].map(e => String(e.shadowRoot)).join()"), "null,null,null");
+  EXPECT_EQ(js("closedRoot.mode + ' ' + by('open').shadowRoot.mode"), "closed open");
+  EXPECT_EQ(js("String(by('light').assignedSlot)"), "null");
+
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    const char* address;
+    bool pageSees;  // whether the page's own listener finds the link in the click's path
+  } opens[] = {
+      {"a click in a closed root", [&] { click(*view, "#closed"); }, "closed", false},
+      {"a click in an open root", [&] { click(*view, "#open"); }, "open", true},
+      {"a click in a closed root inside a closed root", [&] { click(*view, "#nested"); }, "nested", false},
+      {"a click in a closed root in a frame", [&] { click(*view, "#frame"); }, "framed", false},
+      {"Enter on a link in a closed root",
+       [&] {
+         ASSERT_TRUE(waitInPage(*view, "keysLink.focus() || document.activeElement === by('keys')"));
+         QTest::keyClick(testing::inputWidget(*view), Qt::Key_Return);
+       },
+       "keys", false},
+  };
+  for (const auto& o : opens) {
+    SCOPED_TRACE(o.what);
+    script().launches.clear();
+    evaluate(*view, "window.sawLink = null");
+    o.act();
+    ASSERT_TRUE(testing::waitUntil([&] { return !script().launches.isEmpty(); }, 10000));
+    testing::processEvents();
+    ASSERT_EQ(script().launches.size(), 1);
+    EXPECT_EQ(script().launches[0].program, "url:" + web + o.address);
+    EXPECT_EQ(view->currentFile(), doc);
+    if (std::string(o.address) != "framed") EXPECT_EQ(js("String(window.sawLink)"), o.pageSees ? "true" : "false");
+  }
+
+  script().launches.clear();
+  QSignalSpy failed(view, &PreviewView::navigationFailed);
+  ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#changing"); }));
+  EXPECT_EQ(view->currentFile(), done);
+  testing::processEvents();
+  EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
+  EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
+}
+
+// A link that the page hides from the preview altogether (in a closed root written in the markup, or
+// made with the functions of another document of the page) is not opened when the user clicks it: the
+// preview says why. A click beside it that the page sends to its address opens nothing and says nothing.
+TEST_F(PreviewViewTest, ALinkThePreviewCannotSeeSaysWhyItIsNotOpened) {
+  const QString web = "http://127.0.0.1:8765/";
+  const QString link = "<a href=\"" + web + "%1\" style=\"display: block; height: 40px\">%1</a>";
+  const QString done = scratchFile("site/done.htm", page("Done", "<p>done</p>"));
+  const QString doc =
+      scratchFile("site/hidden.htm",
+                  page("Hidden", "<div id=markup><template shadowroot=closed>" + link.arg("markup") +
+                                     "</template></div>"
+                                     "<div id=borrowed></div><p id=plain>Plain text to click on.</p><script>"
+                                     "const blank = document.createElement('iframe'); document.body.append(blank);"
+                                     "blank.contentWindow.Element.prototype.attachShadow.call(document.getElementById('"
+                                     "borrowed'), {mode: 'closed'})"
+                                     "  .innerHTML = '" +
+                                     link.arg("borrowed") +
+                                     "';"
+                                     "document.getElementById('plain').addEventListener('click', () => {"
+                                     "  location.href = '" +
+                                     web +
+                                     "borrowed'; setTimeout(() => location.href = 'done.htm', 300); });"
+                                     "</script>"));
+  ASSERT_TRUE(show(doc));
+  QSignalSpy hovered(view, &PreviewView::linkHovered);
+  QSignalSpy failed(view, &PreviewView::navigationFailed);
+  // The user points at an element until the address under the mouse shows, as on a status line.
+  const auto pointAt = [&](const QString& selector, const QString& address) {
+    testing::pointAt(*view, selector);
+    return testing::waitUntil([&] { return !hovered.isEmpty() && hovered.last()[0].toString() == address; }, 10000);
+  };
+  for (const char* hidden : {"markup", "borrowed"}) {
+    SCOPED_TRACE(hidden);
+    failed.clear();
+    ASSERT_TRUE(pointAt(QString("#") + hidden, web + hidden));
+    click(*view, QString("#") + hidden);
+    ASSERT_TRUE(testing::waitUntil([&] { return !failed.isEmpty(); }, 10000));
+    EXPECT_EQ(failed[0][1].toString(), web + hidden +
+                                           " is not opened: the page hides this link from the preview, "
+                                           "which therefore cannot tell that you clicked it.");
+    testing::processEvents();
+    EXPECT_EQ(failed.size(), 1);
+    EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
+    EXPECT_EQ(view->currentFile(), doc);
+  }
+
+  failed.clear();
+  ASSERT_TRUE(pointAt("#borrowed", web + "borrowed") && pointAt("#plain", ""));
+  ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#plain"); }));
+  EXPECT_EQ(view->currentFile(), done);
+  testing::processEvents();
+  EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
+  EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
+}
+
 TEST_F(PreviewViewTest, TheAddressUnderTheMouseIsReported) {
-  const QString a = scratchFile("site/a.htm", page("A", "<p><a id=link href=\"b.htm\">to b</a></p>"
-                                                        "<p id=plain>plain text</p>"));
+  const QString a = scratchFile("site/a.htm", page("A",
+                                                   "<p><a id=link href=\"b.htm\">to b</a></p>"
+                                                   "<p id=plain>plain text</p>"));
   ASSERT_TRUE(show(a));
   QSignalSpy hovered(view, &PreviewView::linkHovered);
   testing::pointAt(*view, "#link");
@@ -446,16 +702,19 @@ TEST_F(PreviewViewTest, TheSettingsAreThePageDefaultsBelowItsOwnStyles) {
   view->setLinkColor(QColor(0xaa, 0x00, 0xbb));
   view->setBackgroundColor(QColor(0xff, 0xee, 0x00));
   // Monospaced letters of 100 pixels, in the default font of <pre> and in two named ones.
-  const QString bare = scratchFile(
-      "bare.htm", page("Bare", "<p id=t>text</p><a id=a href=\"x.htm\">link</a><pre id=pre>MMMMMMMMMM</pre>"
-                               "<pre><span id=liberation style=\"font-family: 'Liberation Mono'\">MMMMMMMMMM</span>"
-                               "<span id=dejavu style=\"font-family: 'DejaVu Sans Mono'\">MMMMMMMMMM</span></pre>",
-                       "<style>pre { font-size: 100px; display: inline-block }</style>"));
-  const QString own = scratchFile(
-      "own.htm", "<html><head><style>p { color: #00ff00; font: 10px serif } a { color: #ff0000 }</style></head>"
-                 "<body bgcolor=\"#0000ff\"><p id=t>text</p><a id=a href=\"x.htm\">link</a></body></html>");
+  const QString bare =
+      scratchFile("bare.htm", page("Bare",
+                                   "<p id=t>text</p><a id=a href=\"x.htm\">link</a><pre id=pre>MMMMMMMMMM</pre>"
+                                   "<pre><span id=liberation style=\"font-family: 'Liberation Mono'\">MMMMMMMMMM</span>"
+                                   "<span id=dejavu style=\"font-family: 'DejaVu Sans Mono'\">MMMMMMMMMM</span></pre>",
+                                   "<style>pre { font-size: 100px; display: inline-block }</style>"));
+  const QString own =
+      scratchFile("own.htm",
+                  "<html><head><style>p { color: #00ff00; font: 10px serif } a { color: #ff0000 }</style></head>"
+                  "<body bgcolor=\"#0000ff\"><p id=t>text</p><a id=a href=\"x.htm\">link</a></body></html>");
   const QString attrs = scratchFile(
-      "attrs.htm", "<html><body text=\"#800000\" link=\"#008000\"><p id=t>text</p><a id=a href=\"x.htm\">link</a></body></html>");
+      "attrs.htm",
+      "<html><body text=\"#800000\" link=\"#008000\"><p id=t>text</p><a id=a href=\"x.htm\">link</a></body></html>");
   const auto style = [&](const QString& id, const QString& property) {
     return js("getComputedStyle(document.getElementById('" + id + "'))." + property);
   };
@@ -471,19 +730,22 @@ TEST_F(PreviewViewTest, TheSettingsAreThePageDefaultsBelowItsOwnStyles) {
   EXPECT_EQ(style("t", "fontSize"), "20px");  // 15 points
   EXPECT_EQ(style("t", "fontFamily").remove('"'), "DejaVu Sans");
   const auto size = [&](const QString& id) {
-    return js("(() => { const r = document.getElementById('" + id + "').getBoundingClientRect();"
+    return js("(() => { const r = document.getElementById('" + id +
+              "').getBoundingClientRect();"
               " return r.width + 'x' + r.height; })()");
   };
   EXPECT_EQ(size("pre"), size("liberation"));
   EXPECT_NE(size("pre"), size("dejavu"));
-  EXPECT_TRUE(testing::waitUntil([&] { return corner() == QColor(0xff, 0xee, 0x00); }, 10000)) << corner().name().toStdString();
+  EXPECT_TRUE(testing::waitUntil([&] { return corner() == QColor(0xff, 0xee, 0x00); }, 10000))
+      << corner().name().toStdString();
 
   ASSERT_TRUE(show(own));
   EXPECT_EQ(style("t", "color"), "rgb(0, 255, 0)");
   EXPECT_EQ(style("a", "color"), "rgb(255, 0, 0)");
   EXPECT_EQ(style("t", "fontSize"), "10px");
   EXPECT_EQ(style("t", "fontFamily"), "serif");
-  EXPECT_TRUE(testing::waitUntil([&] { return corner() == QColor(0, 0, 0xff); }, 10000)) << corner().name().toStdString();
+  EXPECT_TRUE(testing::waitUntil([&] { return corner() == QColor(0, 0, 0xff); }, 10000))
+      << corner().name().toStdString();
 
   ASSERT_TRUE(show(attrs));
   EXPECT_EQ(style("t", "color"), "rgb(128, 0, 0)");
@@ -526,7 +788,6 @@ TEST_F(PreviewViewTest, ScrollsWithinTheDocument) {
   EXPECT_TRUE(waitInPage(*view, "scrollY === 0"));
 }
 
-
 // ---------------------------------------------------------------- what a page may read
 
 // Tries to read local files as a hostile page would: each try is a function whose value (or promise) is
@@ -535,9 +796,11 @@ QString readingScript(const QString& calls) {
   return "<script>window.results = {};"
          "const attempt = (name, read) => {"
          "  setTimeout(() => { if (!(name in results)) results[name] = 'failed: no answer'; }, 5000);"
-         "  try { Promise.resolve(read()).then(v => results[name] = 'read: ' + v, e => results[name] = 'failed: ' + e); }"
+         "  try { Promise.resolve(read()).then(v => results[name] = 'read: ' + v, e => results[name] = 'failed: ' + "
+         "e); }"
          "  catch (e) { results[name] = 'failed: ' + e; } };"
-         "const sync = url => { const x = new XMLHttpRequest(); x.open('GET', url, false); x.send(); return x.responseText; };"
+         "const sync = url => { const x = new XMLHttpRequest(); x.open('GET', url, false); x.send(); return "
+         "x.responseText; };"
          "const xhr = url => new Promise((ok, no) => { const x = new XMLHttpRequest(); x.open('GET', url);"
          "  x.onload = () => ok(x.responseText); x.onerror = () => no('error'); x.send(); });"
          "const text = url => fetch(url).then(r => r.text());"
@@ -617,14 +880,17 @@ TEST_F(PreviewViewTest, APagesScriptsReadNoLocalFileOrFolder) {
       {"pixels of a picture asked for openly", "pixels('red.png', true)", "255,0,0,255"},
       {"rules of a style sheet", "rules('notes.css')", secret},
       {"rules of a style sheet asked for openly", "rules('" + siteUrl + "notes.css', true)", secret},
-      {"a file as a JSON module", "import('" + siteUrl + "data.json', {assert: {type: 'json'}}).then(m => m.default.secret)",
+      {"a file as a JSON module",
+       "import('" + siteUrl + "data.json', {assert: {type: 'json'}}).then(m => m.default.secret)", secret},
+      {"a style sheet as a module",
+       "import('" + siteUrl +
+           "notes.css', {assert: {type: 'css'}})"
+           ".then(m => [...m.default.cssRules].map(r => r.cssText).join())",
        secret},
-      {"a style sheet as a module", "import('" + siteUrl + "notes.css', {assert: {type: 'css'}})"
-                                    ".then(m => [...m.default.cssRules].map(r => r.cssText).join())", secret},
       {"a module in another folder", "import('../other/module.js').then(m => m.secret)", secret},
       {"a module by its path", "import('" + module + "').then(m => m.secret)", secret},
-      {"a module by its file: address",
-       "import('" + QUrl::fromLocalFile(module).toString() + "').then(m => m.secret)", secret},
+      {"a module by its file: address", "import('" + QUrl::fromLocalFile(module).toString() + "').then(m => m.secret)",
+       secret},
       {"a module through a link in the folder", "import('./linked.js').then(m => m.secret)", secret},
       {"a plain script of another folder as a module", "import('../other/plain.js').then(() => 'loaded as a module')",
        "loaded as a module"},
@@ -637,7 +903,8 @@ TEST_F(PreviewViewTest, APagesScriptsReadNoLocalFileOrFolder) {
   const QString shown = scratchFile("site/hostile.htm", hostile);
   // A page that goes to the hostile page by its file: address.
   const QString hop = scratchFile(
-      "site/hop.htm", page("Hop", "<script>location.replace('" + QUrl::fromLocalFile(shown).toString() + "?again');</script>"));
+      "site/hop.htm",
+      page("Hop", "<script>location.replace('" + QUrl::fromLocalFile(shown).toString() + "?again');</script>"));
   const struct {
     const char* where;
     std::function<void()> show;
@@ -650,8 +917,10 @@ TEST_F(PreviewViewTest, APagesScriptsReadNoLocalFileOrFolder) {
   for (const auto& p : pages) {
     SCOPED_TRACE(p.where);
     ASSERT_TRUE(waitForPage(*view, p.show));
-    ASSERT_TRUE(testing::waitUntil([&] { return view->currentFile() == p.file; }, 10000)) << view->currentFile().toStdString();
-    ASSERT_TRUE(waitInPage(*view, QString("window.results && Object.keys(results).length === %1").arg(std::size(reads)), 20000))
+    ASSERT_TRUE(testing::waitUntil([&] { return view->currentFile() == p.file; }, 10000))
+        << view->currentFile().toStdString();
+    ASSERT_TRUE(
+        waitInPage(*view, QString("window.results && Object.keys(results).length === %1").arg(std::size(reads)), 20000))
         << js("JSON.stringify(window.results)").left(400).toStdString();
     for (const auto& r : reads) {
       const QString got = js(QString("results['%1']").arg(r.name));
@@ -671,7 +940,8 @@ TEST_F(PreviewViewTest, APagesOwnPicturesStylesScriptsAndFramesShow) {
   ASSERT_TRUE(font.open(QIODevice::ReadOnly));
   scratchFile("site/fonts/own.ttf", font.readAll());
   const QString picture = scratchFile("site/my pictures/red.png", redPng());
-  scratchFile("site/look.css", "#styled { color: rgb(0, 128, 0) } @font-face { font-family: Own; src: url(fonts/own.ttf) }");
+  scratchFile("site/look.css",
+              "#styled { color: rgb(0, 128, 0) } @font-face { font-family: Own; src: url(fonts/own.ttf) }");
   scratchFile("site/app.js", "document.getElementById('scripted').textContent = 'set by a script';");
   scratchFile("site/words.js", "import {more} from './js/more.js'; export const word = 'set by a module' + more;");
   const QString more = scratchFile("site/js/more.js", "export const more = ' and its own';");
@@ -680,26 +950,32 @@ TEST_F(PreviewViewTest, APagesOwnPicturesStylesScriptsAndFramesShow) {
   scratchFile("shared/common.js", "var shared = 'with a shared script';");
   scratchFile("site/frame.css", "body { background: rgb(0, 0, 255); margin: 0 } p { color: rgb(255, 255, 0) }");
   scratchFile("site/frame.htm",
-              page("Frame", "<p id=p>in the frame</p><script>parent.postMessage("
-                            "getComputedStyle(document.getElementById('p')).color + ' ' + document.title, '*');</script>",
+              page("Frame",
+                   "<p id=p>in the frame</p><script>parent.postMessage("
+                   "getComputedStyle(document.getElementById('p')).color + ' ' + document.title, '*');</script>",
                    "<link rel=stylesheet href=\"frame.css\">"));
-  const QString doc = scratchFile(
-      "site/own.htm",
-      page("Own", "<img id=pic src=\"my pictures/red.png\"><img id=byAddress src=\"" + QUrl::fromLocalFile(picture).toString() + "\">"
-                  "<p id=styled style=\"font-family: Own\">styled</p><p id=scripted></p><p id=module></p>"
-                  "<iframe id=frame src=\"frame.htm\" style=\"position: absolute; left: 300px; top: 200px;"
-                  " width: 200px; height: 100px; border: 0\"></iframe>"
-                  "<script>window.addEventListener('message', e => window.fromFrame = e.data);</script>"
-                  "<script src=\"app.js\"></script>"
-                  "<script type=module>import {word} from './words.js';"
-                  " document.getElementById('module').textContent = word;</script>"
-                  "<script src=\"../shared/common.js\"></script>"
-                  "<script>window.workers = [];"
-                  "for (const [url, type] of [['js/worker.js', 'classic'], ['module-worker.js', 'module']])"
-                  "  new Worker(url, {type}).onmessage = e => workers.push(e.data);"
-                  "import('" + QUrl::fromLocalFile(more).toString() + "')"
-                  " .then(m => window.byAddress = m.more);</script>",
-           "<link rel=stylesheet href=\"look.css\">"));
+  const QString doc =
+      scratchFile("site/own.htm",
+                  page("Own",
+                       "<img id=pic src=\"my pictures/red.png\"><img id=byAddress src=\"" +
+                           QUrl::fromLocalFile(picture).toString() +
+                           "\">"
+                           "<p id=styled style=\"font-family: Own\">styled</p><p id=scripted></p><p id=module></p>"
+                           "<iframe id=frame src=\"frame.htm\" style=\"position: absolute; left: 300px; top: 200px;"
+                           " width: 200px; height: 100px; border: 0\"></iframe>"
+                           "<script>window.addEventListener('message', e => window.fromFrame = e.data);</script>"
+                           "<script src=\"app.js\"></script>"
+                           "<script type=module>import {word} from './words.js';"
+                           " document.getElementById('module').textContent = word;</script>"
+                           "<script src=\"../shared/common.js\"></script>"
+                           "<script>window.workers = [];"
+                           "for (const [url, type] of [['js/worker.js', 'classic'], ['module-worker.js', 'module']])"
+                           "  new Worker(url, {type}).onmessage = e => workers.push(e.data);"
+                           "import('" +
+                           QUrl::fromLocalFile(more).toString() +
+                           "')"
+                           " .then(m => window.byAddress = m.more);</script>",
+                       "<link rel=stylesheet href=\"look.css\">"));
   ASSERT_TRUE(show(doc));
   ASSERT_TRUE(waitInPage(*view, "document.readyState === 'complete'"));
   EXPECT_EQ(evaluate(*view, "document.getElementById('pic').naturalWidth").toInt(), 7);
@@ -714,10 +990,12 @@ TEST_F(PreviewViewTest, APagesOwnPicturesStylesScriptsAndFramesShow) {
   EXPECT_TRUE(waitInPage(*view, "workers.length === 2")) << js("JSON.stringify(workers)").toStdString();
   EXPECT_EQ(js("workers.sort().join()"), "module worker and its own,worker with a shared script");
   EXPECT_TRUE(waitInPage(*view, "window.byAddress === ' and its own'")) << js("window.byAddress").toStdString();
-  EXPECT_TRUE(waitInPage(*view, "window.fromFrame === 'rgb(255, 255, 0) Frame'")) << js("window.fromFrame").toStdString();
+  EXPECT_TRUE(waitInPage(*view, "window.fromFrame === 'rgb(255, 255, 0) Frame'"))
+      << js("window.fromFrame").toStdString();
   // The frame is there for the user to see.
   const auto frameColour = [&] { return view->grab().toImage().pixelColor(400, 250); };
-  EXPECT_TRUE(testing::waitUntil([&] { return frameColour() == QColor(0, 0, 255); }, 10000)) << frameColour().name().toStdString();
+  EXPECT_TRUE(testing::waitUntil([&] { return frameColour() == QColor(0, 0, 255); }, 10000))
+      << frameColour().name().toStdString();
 }
 
 // ---------------------------------------------------------------- forms
@@ -741,20 +1019,21 @@ TEST_F(PreviewForms, ASubmittedFormIsReportedFieldByFieldAndNotSent) {
   view->setTakesFormSubmissions(true);
   const QString doc = scratchFile(
       "forms.htm",
-      page("Forms",
-           "<form id=f1 action=\"cgi-bin/go.cgi\" method=\"post\">"
-           "<input name=q value=\"hello\">"
-           "<input type=checkbox name=c1 value=yes checked><input type=checkbox name=c2>"
-           "<input type=radio name=r value=a><input type=radio name=r value=b checked>"
-           "<select name=s multiple><option selected>one<option value=2 selected>two<option>three</select>"
-           "<textarea name=t>some text</textarea><input name=off value=x disabled>"
-           "<input type=hidden name=h value=\"a b&amp;c\">"
-           "<input type=submit name=go value=Go id=go1><input type=submit name=other value=Other id=go2>"
-           "</form>"
-           "<form action=\"search.htm\"><input name=q id=q2><button id=b2>Search</button></form>"
-           "<form action=\"x.htm\" onsubmit=\"return false\"><input name=never value=1><input type=submit id=go3></form>"
-           "<form id=f4 action=\"y.htm\" method=POST><input name=a value=1>"
-           "<select name=sel onchange=\"this.form.submit()\"><option>1<option>2</select></form>"));
+      page(
+          "Forms",
+          "<form id=f1 action=\"cgi-bin/go.cgi\" method=\"post\">"
+          "<input name=q value=\"hello\">"
+          "<input type=checkbox name=c1 value=yes checked><input type=checkbox name=c2>"
+          "<input type=radio name=r value=a><input type=radio name=r value=b checked>"
+          "<select name=s multiple><option selected>one<option value=2 selected>two<option>three</select>"
+          "<textarea name=t>some text</textarea><input name=off value=x disabled>"
+          "<input type=hidden name=h value=\"a b&amp;c\">"
+          "<input type=submit name=go value=Go id=go1><input type=submit name=other value=Other id=go2>"
+          "</form>"
+          "<form action=\"search.htm\"><input name=q id=q2><button id=b2>Search</button></form>"
+          "<form action=\"x.htm\" onsubmit=\"return false\"><input name=never value=1><input type=submit id=go3></form>"
+          "<form id=f4 action=\"y.htm\" method=POST><input name=a value=1>"
+          "<select name=sel onchange=\"this.form.submit()\"><option>1<option>2</select></form>"));
   ASSERT_TRUE(show(doc));
   QSignalSpy submitted(view, &PreviewView::formSubmitted);
 
@@ -788,13 +1067,14 @@ TEST_F(PreviewForms, ASubmittedFormIsReportedFieldByFieldAndNotSent) {
 
 TEST_F(PreviewForms, OtherwiseFormsGoToLocalDocumentsOnly) {
   const QString result = scratchFile("result.htm", page("Result", "<p>result</p>"));
-  const QString doc = scratchFile("forms.htm",
-                                  page("Forms", "<form action=\"result.htm\"><input name=q value=\"a b\">"
-                                                "<input type=submit id=local></form>"
-                                                "<form action=\"http://example.com/search\"><input name=q value=\"x\">"
-                                                "<input type=submit id=web></form>"
-                                                "<form action=\"result.htm\" target=\"_blank\"><input name=q value=\"c d\">"
-                                                "<input type=submit id=blank></form>"));
+  const QString doc =
+      scratchFile("forms.htm", page("Forms",
+                                    "<form action=\"result.htm\"><input name=q value=\"a b\">"
+                                    "<input type=submit id=local></form>"
+                                    "<form action=\"http://example.com/search\"><input name=q value=\"x\">"
+                                    "<input type=submit id=web></form>"
+                                    "<form action=\"result.htm\" target=\"_blank\"><input name=q value=\"c d\">"
+                                    "<input type=submit id=blank></form>"));
   ASSERT_TRUE(show(doc));
   QSignalSpy submitted(view, &PreviewView::formSubmitted);
   QSignalSpy failed(view, &PreviewView::navigationFailed);
@@ -806,7 +1086,8 @@ TEST_F(PreviewForms, OtherwiseFormsGoToLocalDocumentsOnly) {
   EXPECT_TRUE(script().launches.isEmpty());
 
   failed.clear();
-  ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#local"); })) << (failed.isEmpty() ? QString() : failed[0][1].toString()).toStdString();
+  ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#local"); }))
+      << (failed.isEmpty() ? QString() : failed[0][1].toString()).toStdString();
   EXPECT_EQ(view->currentFile(), result);
   EXPECT_EQ(view->url().query(), "q=a+b");
   // A form sent to a window of its own shows its results in the view.
@@ -825,9 +1106,10 @@ TEST_F(PreviewForms, ALinkOrAFormToADocumentThatCannotBeReadLeavesThePageShown) 
   const QString first = scratchFile("site/first.htm", page("First", "<p>first</p>"));
   QDir().mkpath(folders().scratch + "/site/sub");
   const QString doc = scratchFile(
-      "site/forms.htm",
-      page("Forms", "<a id=missing href=\"missing.htm\">missing</a> <a id=folder href=\"sub\">folder</a>"
-                    "<form action=\"/cgi-bin/post.pl\" method=post><input name=n id=n><input type=submit id=send value=\"Send it\"></form>"));
+      "site/forms.htm", page("Forms",
+                             "<a id=missing href=\"missing.htm\">missing</a> <a id=folder href=\"sub\">folder</a>"
+                             "<form action=\"/cgi-bin/post.pl\" method=post><input name=n id=n><input type=submit "
+                             "id=send value=\"Send it\"></form>"));
   ASSERT_TRUE(show(first));
   ASSERT_TRUE(show(doc));
   click(*view, "#n");
@@ -863,9 +1145,10 @@ TEST_F(PreviewForms, ALinkOrAFormToADocumentThatCannotBeReadLeavesThePageShown) 
 }
 
 TEST_F(PreviewForms, ThePagesQuestionsAreAskedLikeTheProgramsOwn) {
-  const QString doc = scratchFile(
-      "ask.htm", page("Ask", "<button id=ask onclick=\"alert('Hello'); document.title = confirm('Sure?') + ':' + "
-                             "prompt('Name?', 'nobody')\">ask</button>"));
+  const QString doc =
+      scratchFile("ask.htm", page("Ask",
+                                  "<button id=ask onclick=\"alert('Hello'); document.title = confirm('Sure?') + ':' + "
+                                  "prompt('Name?', 'nobody')\">ask</button>"));
   ASSERT_TRUE(show(doc));
   script().answer("Hello").answer("Sure?", vbOK).answerInput("Name?", "Ann");
   click(*view, "#ask");
@@ -951,7 +1234,8 @@ TEST(PreviewViewWithoutEngine, SaysWhyInPlaceOfThePageAndEveryLoadFails) {
   QTemporaryDir alone(QCoreApplication::applicationDirPath() + "/alone-XXXXXX");
   ASSERT_TRUE(alone.isValid());
   const QString copy = alone.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-  if (::link(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(), QFile::encodeName(copy).constData()) != 0) {
+  if (::link(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(),
+             QFile::encodeName(copy).constData()) != 0) {
     ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copy));
   }
   qputenv("PREVIEW_VIEW_ALONE", "1");
