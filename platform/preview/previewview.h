@@ -38,7 +38,9 @@
 // History
 // Listed with the most recent entry first (index 0): Back moves to a higher index, Forward to a lower
 // one. Showing a new document drops the entries in front of the current one; showing the current
-// document again replaces its entry. At most historyMaxCount() entries are kept.
+// document again replaces its entry. A document that a frame of the shown one is led to (a link followed
+// in a frame, a form sent to one) is an entry too, listed by the frame's document: going back to an entry
+// shows its document with its frames as they were then. At most historyMaxCount() entries are kept.
 
 #include <QColor>
 #include <QFont>

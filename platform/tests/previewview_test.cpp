@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
@@ -22,6 +23,7 @@
 
 #include "platform/preview/previewview.h"
 #include "platform/print/printer.h"
+#include "testing/keys.h"
 #include "testing/pdf.h"
 #include "testing/preview.h"
 #include "testing/process.h"
@@ -693,6 +695,127 @@ TEST_F(PreviewViewTest, KeepsAHistoryOfTheDocumentsShown) {
   EXPECT_EQ(failed[0][1].toString(), "\"" + folders().scratch + "/missing.htm\" does not exist.");
   EXPECT_EQ(view->currentFile(), files[0]);
   EXPECT_EQ(view->history().size(), 3);
+}
+
+// A document that a link in a frame leads the frame to is an entry of the history, listed by that
+// document; Back and Forward show the page with its frames as they were, a frame inside a frame too; a
+// new link followed after Back drops the entries in front.
+TEST_F(PreviewViewTest, LinksFollowedInFramesAreInTheHistory) {
+  // Each document in a frame tells the page which it is, until the page has heard it.
+  const QString tell =
+      "<script>setInterval(() => top.postMessage({name: window.name, title: document.title}, '*'), 50)"
+      "</script>";
+  const QString fill = "style=\"display: block; height: 45vh\"";
+  const auto framed = [&](const QString& name, const QString& body) {
+    return scratchFile("site/" + name, page(QFileInfo(name).baseName().toUpper(), body + tell));
+  };
+  framed("one.htm", "<a href=\"p1.htm\" target=main " + fill + ">p1</a>");
+  framed("two.htm", "<a href=\"p2.htm\" target=main " + fill + ">p2</a>");
+  framed("r.htm", "<p>r</p>");
+  const QString p1 = framed("p1.htm", "<a href=\"i1.htm\" target=inner " + fill +
+                                          ">i1</a><iframe name=inner src=\"i0.htm\" style=\"height: 40vh\"></iframe>");
+  const QString p2 = framed("p2.htm", "<p>p2</p>");
+  framed("i0.htm", "<p>i0</p>");
+  const QString i1 = framed("i1.htm", "<p>i1</p>");
+  const QString frameset =
+      scratchFile("site/frames.htm",
+                  "<html><head><title>Frames</title><script>window.told = {};"
+                  "addEventListener('message', e => told[e.data.name] = e.data.title);</script></head>"
+                  "<frameset cols=\"*,*,*\"><frame name=one src=\"one.htm\"><frame name=two src=\"two.htm\">"
+                  "<frame name=main src=\"r.htm\"></frameset></html>");
+  ASSERT_TRUE(show(frameset));
+  // The user clicks in a frame: at a height within it, the fraction `down` of the way down.
+  const auto clickIn = [&](const QString& frame, double down) {
+    const QVariantList r =
+        evaluate(*view, "(() => { const r = document.querySelector('frame[name=" + frame +
+                            "]').getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
+            .toList();
+    ASSERT_EQ(r.size(), 4);
+    const QPoint at(qRound(r[0].toDouble() + r[2].toDouble() / 2), qRound(r[1].toDouble() + r[3].toDouble() * down));
+    QTest::mouseClick(testing::inputWidget(*view), Qt::LeftButton, Qt::NoModifier, at);
+  };
+  // What the frames show, as they tell it.
+  const auto shows = [&](const QString& main, const QString& inner = {}) {
+    return waitInPage(*view, "told.main === '" + main + "' && " +
+                                 (inner.isEmpty() ? QString("true") : "told.inner === '" + inner + "'"));
+  };
+  ASSERT_TRUE(shows("R"));
+  QSignalSpy changed(view, &PreviewView::historyChanged);
+  const auto follow = [&](const QString& frame, double down) {
+    changed.clear();
+    clickIn(frame, down);
+    return testing::waitUntil([&] { return !changed.isEmpty(); }, 10000);
+  };
+  ASSERT_TRUE(follow("one", 0.2));
+  ASSERT_TRUE(shows("P1", "I0"));
+  ASSERT_TRUE(follow("main", 0.2));
+  ASSERT_TRUE(shows("P1", "I1"));
+  ASSERT_TRUE(follow("two", 0.2));
+  ASSERT_TRUE(shows("P2"));
+  EXPECT_EQ(view->history(), (QStringList{p2, i1, p1, frameset}));
+  EXPECT_EQ(view->historyIndex(), 0);
+  EXPECT_EQ(view->currentFile(), frameset);
+
+  const struct {
+    std::function<void()> step;
+    int index;
+    QString main, inner;
+  } steps[] = {
+      {[&] { view->back(); }, 1, "P1", "I1"},
+      {[&] { view->back(); }, 2, "P1", "I0"},
+      {[&] { view->back(); }, 3, "R", ""},
+      {[&] { view->forward(); }, 2, "P1", "I0"},
+      {[&] { view->setHistoryIndex(0); }, 0, "P2", ""},
+      {[&] { view->setHistoryIndex(1); }, 1, "P1", "I1"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.index);
+    ASSERT_TRUE(waitForPage(*view, s.step));
+    EXPECT_EQ(view->historyIndex(), s.index);
+    EXPECT_EQ(view->currentFile(), frameset);
+    EXPECT_TRUE(shows(s.main, s.inner)) << js("JSON.stringify(told)").toStdString();
+  }
+  // A link followed from an earlier entry drops the entries in front of it.
+  ASSERT_TRUE(waitForPage(*view, [&] { view->setHistoryIndex(2); }));
+  ASSERT_TRUE(shows("P1", "I0"));
+  ASSERT_TRUE(follow("two", 0.2));
+  ASSERT_TRUE(shows("P2"));
+  EXPECT_EQ(view->history(), (QStringList{p2, p1, frameset}));
+}
+
+// The keys go on reaching the page as it shows another document: after a link is followed, Back,
+// Forward and Reload, End and Home still scroll the page shown, with no click into it.
+TEST_F(PreviewViewTest, TheKeysGoOnReachingThePageAsAnotherDocumentIsShown) {
+  QString lines;
+  for (int i = 1; i <= 200; ++i) lines += QString("<p>Line %1</p>").arg(i);
+  scratchFile("site/b.htm", page("B", lines));
+  const QString a = scratchFile("site/a.htm", page("A", "<a id=tob href=\"b.htm\">to b</a>" + lines));
+  ASSERT_TRUE(show(a));
+  testing::activate(window.get());
+  const auto inView = [&] {
+    return testing::focused() && (testing::focused() == view || view->isAncestorOf(testing::focused()));
+  };
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    const char* shown;
+  } steps[] = {
+      {"a link followed", [&] { click(*view, "#tob"); }, "B"},
+      {"Back", [&] { view->back(); }, "A"},
+      {"Forward", [&] { view->forward(); }, "B"},
+      {"Reload", [&] { view->reload(); }, "B"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    ASSERT_TRUE(waitForPage(*view, s.act));
+    EXPECT_EQ(view->title(), s.shown);
+    ASSERT_TRUE(testing::waitUntil(inView, 10000))
+        << (testing::focused() ? testing::focused()->metaObject()->className() : "no focus");
+    testing::press(Qt::Key_End);
+    EXPECT_TRUE(waitInPage(*view, "scrollY > 100"));
+    testing::press(Qt::Key_Home);
+    EXPECT_TRUE(waitInPage(*view, "scrollY === 0"));
+  }
 }
 
 TEST_F(PreviewViewTest, TheSettingsAreThePageDefaultsBelowItsOwnStyles) {

@@ -198,6 +198,11 @@ QUrl engineAddress(const QUrl& url) { return url.isLocalFile() ? engine().pages-
 
 QString cssColor(const QColor& c) { return c.name(QColor::HexRgb); }
 
+// A text as a JavaScript string literal.
+QString jsString(const QString& text) {
+  return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+}
+
 // The page's defaults as a style sheet below every style of the page: in a cascade layer of its own
 // (which unlayered rules always beat) and of no specificity. Links take the colour only in documents
 // whose <body> sets none of its own.
@@ -211,7 +216,7 @@ QString defaultsScript(const PreviewDefaults& defaults) {
   return QStringLiteral(
              "(() => { const sheet = new CSSStyleSheet(); sheet.replaceSync(%1);"
              " document.adoptedStyleSheets = [sheet, ...document.adoptedStyleSheets]; })();")
-      .arg(QString::fromUtf8(QJsonDocument(QJsonArray{css}).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
+      .arg(jsString(css));
 }
 
 // Reports a submitted form (a click, Enter in a field, a script's requestSubmit() or submit()) instead of
@@ -292,11 +297,25 @@ const char kSubmitSourceCode[] = R"JS((() => {
 // asked for a download. Only a click that went lends its address, and only to the navigation that it
 // started (see UserClicks).
 //
+// A document shown in a frame reports where (see framesLed_ below).
+//
 // The script runs in a world of its own, out of the page's reach; its reports carry a word that the page
 // cannot know, so a page that writes to the console under the script's name reports nothing.
 const char kClicksSourceCode[] = R"JS((() => {
   const word = '%1';
   const report = what => console.debug(JSON.stringify(Object.assign({word}, what)));
+  // A document in a frame says where it is shown: its frame's index among the frames around it, from the
+  // main document down.
+  if (self !== top) {
+    const path = [];
+    for (let w = self; w !== top; w = w.parent)
+      for (let i = 0; i < w.parent.length; ++i)
+        if (w.parent[i] === w) {
+          path.unshift(i);
+          break;
+        }
+    report({frame: location.href, path});
+  }
   // The navigations of this document that the turn of a click started, to tell whether the page
   // cancelled the one the user's click started.
   let navigations = null;
@@ -438,11 +457,25 @@ class Page final : public QWebEnginePage {
     connect(this, &QWebEnginePage::urlChanged, this, [this] {
       hovered_.clear();
       clicks_.clear();
+      forgetFrames();
     });
   }
 
   // The script that reports the user's clicks to this page.
   QString clicksScript() const { return QString::fromUtf8(kClicksSourceCode).arg(word_); }
+
+  // Leads frames of the shown document to documents, one after another.
+  void showInFrames(const QList<PreviewFrameDocument>& documents) {
+    toShow_ = documents;
+    showing_.clear();
+    showNextInFrame();
+  }
+  // A new document is in the main frame: what its frames were led to is forgotten.
+  void forgetFrames() {
+    toShow_.clear();
+    showing_.clear();
+    framesLed_.clear();
+  }
 
   void setTakesForms(bool on) { takesForms_ = on; }
 
@@ -476,7 +509,12 @@ class Page final : public QWebEnginePage {
         return false;
       }
     }
-    return QWebEnginePage::acceptNavigationRequest(requested, type, isMainFrame);
+    if (!QWebEnginePage::acceptNavigationRequest(requested, type, isMainFrame)) return false;
+    if (!isMainFrame && (type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted)) {
+      if (framesLed_.size() >= kFramesLedKept) framesLed_.removeFirst();
+      framesLed_ << frameKey(url);
+    }
+    return true;
   }
 
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
@@ -514,7 +552,11 @@ class Page final : public QWebEnginePage {
     const QJsonObject report = QJsonDocument::fromJson(message.toUtf8()).object();
     if (report.value(QLatin1String("word")).toString() != word_) return;
     const QString turn = report.value(QLatin1String("turn")).toString();
-    if (report.contains(QLatin1String("over")))
+    if (report.contains(QLatin1String("frame"))) {
+      PreviewFrameDocument shown{{}, frameKey(QUrl(report.value(QLatin1String("frame")).toString()))};
+      for (const QJsonValue& i : report.value(QLatin1String("path")).toArray()) shown.path << i.toInt();
+      frameShown(shown);
+    } else if (report.contains(QLatin1String("over")))
       clicks_.end(report.value(QLatin1String("over")).toString(), report.value(QLatin1String("went")).toBool());
     else if (report.contains(QLatin1String("unseen")) && !hovered_.isEmpty())
       clicks_.add(UserClicks::Kind::Unseen, hovered_, turn);
@@ -523,6 +565,43 @@ class Page final : public QWebEnginePage {
     else if (report.contains(QLatin1String("form")))
       clicks_.add(UserClicks::Kind::Form, QUrl(report.value(QLatin1String("form")).toString()), turn);
   }
+
+  // A document shown in a frame: where the page led the frame, the view hears of it; where showInFrames
+  // did, the next frame is led.
+  void frameShown(const PreviewFrameDocument& shown) {
+    const bool led = framesLed_.removeOne(shown.url);
+    if (!showing_.isEmpty() && shown.url == showing_) {
+      showing_.clear();
+      return showNextInFrame();
+    }
+    if (led) QTimer::singleShot(0, this, [this, shown] { client_->engineFrameShown(shown); });
+  }
+
+  void showNextInFrame() {
+    if (toShow_.isEmpty()) return;
+    const PreviewFrameDocument next = toShow_.takeFirst();
+    showing_ = frameKey(next.url);
+    const QString script =
+        QStringLiteral(
+            "(() => { let w = window; for (const i of %1) { w = w[i]; if (!w) return false; }"
+            " w.location.replace(%2); return true; })()")
+            .arg(QString::fromUtf8(QJsonDocument(toJsonArray(next.path)).toJson(QJsonDocument::Compact)),
+                 jsString(engineAddress(next.url).toString(QUrl::FullyEncoded)));
+    runJavaScript(script, QWebEngineScript::ApplicationWorld, [this, url = showing_](const QVariant& led) {
+      if (led.toBool() || showing_ != url) return;
+      showing_.clear();
+      showNextInFrame();
+    });
+  }
+
+  static QJsonArray toJsonArray(const QList<int>& path) {
+    QJsonArray array;
+    for (const int i : path) array << i;
+    return array;
+  }
+
+  // The local address of a document in a frame, as it is compared: without its fragment.
+  static QUrl frameKey(const QUrl& url) { return LocalPages::fileUrl(url).adjusted(QUrl::RemoveFragment); }
 
   static QString unseen(const QUrl& url) {
     return QStringLiteral(
@@ -556,6 +635,13 @@ class Page final : public QWebEnginePage {
   const QString word_;
   UserClicks clicks_;
   QUrl hovered_;
+  // The documents that the page led frames to and that have not shown yet (the oldest go beyond a
+  // limit: loads that never ended).
+  static constexpr qsizetype kFramesLedKept = 16;
+  QList<QUrl> framesLed_;
+  // What showInFrames still has to show, and the document it waits for.
+  QList<PreviewFrameDocument> toShow_;
+  QUrl showing_;
   bool takesForms_ = false;
 };
 
@@ -623,6 +709,7 @@ class WebEnginePreview final : public PreviewEngine {
   QWidget* widget() override { return view_; }
 
   void load(const QUrl& url) override { page_->load(engineAddress(url)); }
+  void showInFrames(const QList<PreviewFrameDocument>& documents) override { page_->showInFrames(documents); }
   void reload() override { page_->triggerAction(QWebEnginePage::ReloadAndBypassCache); }
   void stop() override { page_->triggerAction(QWebEnginePage::Stop); }
 
