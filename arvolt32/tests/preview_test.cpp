@@ -387,6 +387,7 @@ TEST_F(ArvoltPreview, AFormSubmitsIntoSubmitResults) {
                   page("Form",
                        "<form action=\"/cgi-bin/order.pl\" method=\"post\">"
                        "<input name=\"customer\" id=name><input type=checkbox name=gift value=yes checked>"
+                       "<textarea name=note id=note></textarea>"
                        "<input type=submit name=send value=\"Send it\" id=send></form>"
                        "<form action=\"find.htm\"><input name=q value=\"a&amp;b\"><input type=submit id=find></form>")
                       .toUtf8());
@@ -402,6 +403,11 @@ TEST_F(ArvoltPreview, AFormSubmitsIntoSubmitResults) {
   ASSERT_TRUE(waitInPage(v, "document.activeElement === document.getElementById('name')"));
   QTest::keyClicks(QApplication::focusWidget(), "Ann Lee");
   ASSERT_TRUE(waitInPage(v, "document.getElementById('name').value === 'Ann Lee'"));
+  // And two lines into the text area.
+  click(v, "#note");
+  ASSERT_TRUE(waitInPage(v, "document.activeElement === document.getElementById('note')"));
+  platform::testing::type("first line\nsecond line");
+  ASSERT_TRUE(waitInPage(v, "document.getElementById('note').value === 'first line\\nsecond line'"));
 
   const struct {
     const char* button;
@@ -409,7 +415,10 @@ TEST_F(ArvoltPreview, AFormSubmitsIntoSubmitResults) {
     QString method;
     QStringList results;
   } cases[] = {
-      {"#send", "/cgi-bin/order.pl", "POST", {"customer=Ann Lee", "gift=yes", "send=Send it"}},
+      {"#send",
+       "/cgi-bin/order.pl",
+       "POST",
+       {"customer=Ann Lee", "gift=yes", "note=first line\u21B5second line", "send=Send it"}},
       {"#find", "find.htm", "GET", {"q=a&b"}},
   };
   for (const auto& c : cases) {
@@ -424,6 +433,10 @@ TEST_F(ArvoltPreview, AFormSubmitsIntoSubmitResults) {
       QStringList lines;
       for (int i = 0; i < box->count(); ++i) lines << box->item(i)->text();
       EXPECT_EQ(lines, c.results);
+      // One line per field, each as high as a line of text.
+      for (int i = 0; i < box->count(); ++i)
+        EXPECT_LT(box->visualItemRect(box->item(i)).height(), 2 * box->fontMetrics().height())
+            << lines[i].toStdString();
       EXPECT_TRUE(action->isReadOnly());
       EXPECT_FALSE(action->focusPolicy() & Qt::TabFocus);
       EXPECT_FALSE(box->focusPolicy() & Qt::TabFocus);
