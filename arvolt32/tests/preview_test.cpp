@@ -527,6 +527,41 @@ TEST_F(ArvoltPreview, ALinkStartsAProgramOnlyWhenTheUserSaysSoAndWithItsWholePat
   EXPECT_TRUE(script().launches.isEmpty());
 }
 
+// A link inside a closed part of the page opens in the user's browser when clicked, and a click on a
+// link that the page cancelled lends its address to nothing later: the page's script going there after
+// the user's next clicks opens nothing.
+TEST_F(ArvoltPreview, OpensTheLinksTheUserClicksAndNoCancelledOne) {
+  const QString web = "http://127.0.0.1:8765/";
+  const QString done = scratchFile("site/done.htm", page("Done", "<p>done</p>").toUtf8());
+  const QString doc = scratchFile(
+      "site/hostile.htm",
+      page("Hostile",
+           QString("<div id=closed></div><p><a id=link href=\"%1link\">cancelled</a></p><p id=plain>plain</p>"
+                   "<script>document.getElementById('closed').attachShadow({mode: 'closed'}).innerHTML ="
+                   "  '<a href=\"%1closed\" style=\"display: block; height: 30px\">closed</a>';"
+                   "document.getElementById('link').addEventListener('click', e => e.preventDefault());"
+                   "let plainClicks = 0; document.getElementById('plain').addEventListener('click', () => {"
+                   "  if (++plainClicks < 2) return; location.href = '%1link';"
+                   "  setTimeout(() => location.href = 'done.htm', 300); });</script>")
+               .arg(web))
+          .toUtf8());
+  TForm_HTMLView* view = showFile(doc);
+  ASSERT_NE(view, nullptr);
+  platform::PreviewView& v = *viewer(view);
+  activate();
+  click(v, "#closed");
+  ASSERT_TRUE(waitUntil([&] { return !script().launches.isEmpty(); }, 10000));
+  EXPECT_EQ(script().launches.value(0).program, "url:" + web + "closed");
+
+  script().launches.clear();
+  click(v, "#link");
+  click(v, "#plain");
+  ASSERT_TRUE(shows([&] { click(v, "#plain"); }));
+  EXPECT_EQ(v.currentFile(), done);
+  processEvents();
+  EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
+}
+
 // A link that cannot be opened (no program for a web or mail address, a page that is not there) is
 // said in an error message with the whole address and the reason; the document stays.
 TEST_F(ArvoltPreview, ALinkThatCannotBeOpenedIsSaidInAMessage) {
