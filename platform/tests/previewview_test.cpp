@@ -435,17 +435,50 @@ TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
   }
 }
 
-// A click whose default the page cancelled lends its address to nothing that comes later: the page's
-// script goes to that very address (by going there, a meta refresh, a frame, a named frame or a new
-// window) in the user's next click or in a timer after it, and nothing opens and nothing is said. So
-// does a form whose sending the page cancelled and that its script sends later.
+// A click that the page cancelled lends its address to nothing that comes later: the page's script goes
+// to that very address (by going there, a meta refresh, a frame, a named frame or a new window) in the
+// user's next click or in a timer after it, and nothing opens and nothing is said. So does a form whose
+// sending the page cancelled and that its script sends later. The page may cancel the click or the
+// navigation that follows it, or point the link elsewhere as it is clicked.
 TEST_F(PreviewViewTest, ACancelledClickIsNotUsedLater) {
   const QString web = "http://127.0.0.1:8765/";
   const QString done = scratchFile("site/done.htm", page("Done", "<p>done</p>"));
   scratchFile("site/side.htm", page("Side", "<p>side</p>"));
+  QSignalSpy failed(view, &PreviewView::navigationFailed);
+  // The page cancels the link's and the form's own clicks with `cancel`; the user clicks them, then plain
+  // text twice, and in the second click the page runs `replay` (the link's address is `to`), then goes on
+  // to a local document a moment later.
+  const auto run = [&](const QString& cancel, const QString& replay) {
+    script().launches.clear();
+    failed.clear();
+    const QString doc = scratchFile(
+        "site/hostile.htm",
+        page("Hostile", QString("<p id=plain>Plain text to click on.</p><p><a id=link href=\"%1link\">a link</a></p>"
+                                "<form action=\"%1form\"><input name=q value=secret><input type=submit id=send></form>"
+                                "<iframe id=side name=side src=\"side.htm\" style=\"height: 40px\"></iframe><script>"
+                                "const to = '%1link', link = document.getElementById('link');"
+                                "document.forms[0].addEventListener('submit', e => e.preventDefault());"
+                                "%2 let plainClicks = 0;"
+                                "addEventListener('click', e => {"
+                                "  if (e.target.id !== 'plain' || ++plainClicks < 2) return;"
+                                "  %3 setTimeout(() => location.href = 'done.htm', 400); });</script>")
+                            .arg(web, cancel, replay)));
+    ASSERT_TRUE(show(doc));
+    ASSERT_TRUE(waitInPage(*view, "document.getElementById('side').contentWindow.length === 0"));
+    click(*view, "#link");
+    click(*view, "#send");
+    click(*view, "#plain");
+    ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#plain"); }));
+    EXPECT_EQ(view->currentFile(), done);
+    testing::processEvents();
+    EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
+    EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
+  };
+
+  const QString cancelled = "link.addEventListener('click', e => e.preventDefault());";
   const struct {
     const char* what;
-    QString replay;  // run with the address the user clicked in `to`
+    QString replay;
   } ways[] = {
       {"going there", "location.href = to;"},
       {"a meta refresh",
@@ -456,48 +489,41 @@ TEST_F(PreviewViewTest, ACancelledClickIsNotUsedLater) {
       {"a new window", "window.open(to);"},
       {"the cancelled form sent", "document.forms[0].submit();"},
   };
-  const struct {
-    const char* when;
-    const char* wrap;  // %1: the replay
-  } whens[] = {
-      {"in the user's next click", "%1"},
-      {"in a timer after it", "setTimeout(() => { %1 }, 50);"},
-  };
-  QSignalSpy failed(view, &PreviewView::navigationFailed);
   for (const auto& w : ways) {
-    for (const auto& when : whens) {
-      SCOPED_TRACE(std::string(w.what) + ", " + when.when);
-      script().launches.clear();
-      failed.clear();
-      // The link's and the form's own clicks are cancelled; the user then clicks plain text twice, and in
-      // the second click the page tries the address, then goes on to a local document a moment later.
-      const QString doc = scratchFile(
-          "site/hostile.htm",
-          page("Hostile", "<p id=plain>Plain text to click on.</p><p><a id=link href=\"" + web +
-                              "link\">a link</a></p>"
-                              "<form action=\"" +
-                              web +
-                              "form\"><input name=q value=secret><input type=submit id=send></form>"
-                              "<iframe id=side name=side src=\"side.htm\" style=\"height: 40px\"></iframe><script>"
-                              "document.getElementById('link').addEventListener('click', e => e.preventDefault());"
-                              "document.forms[0].addEventListener('submit', e => e.preventDefault());"
-                              "let plainClicks = 0;"
-                              "addEventListener('click', e => {"
-                              "  if (e.target.id !== 'plain' || ++plainClicks < 2) return;"
-                              "  const to = document.getElementById('link').href;" +
-                              QString(when.wrap).arg(w.replay) +
-                              "  setTimeout(() => location.href = 'done.htm', 400); });</script>"));
-      ASSERT_TRUE(show(doc));
-      ASSERT_TRUE(waitInPage(*view, "document.getElementById('side').contentWindow.length === 0"));
-      click(*view, "#link");
-      click(*view, "#send");
-      click(*view, "#plain");
-      ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#plain"); }));
-      EXPECT_EQ(view->currentFile(), done);
-      testing::processEvents();
-      EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
-      EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
-    }
+    SCOPED_TRACE(std::string(w.what) + ", in the user's next click");
+    run(cancelled, w.replay);
+    SCOPED_TRACE(std::string(w.what) + ", in a timer after it");
+    run(cancelled, "setTimeout(() => { " + w.replay + " }, 50);");
+  }
+
+  const struct {
+    const char* what;
+    QString cancel;
+  } cancels[] = {
+      {"the click cancelled", cancelled},
+      {"the navigation cancelled",
+       "navigation.addEventListener('navigate', e => { if (e.userInitiated) e.preventDefault(); });"},
+      {"the link pointed at a place in the page", "link.addEventListener('click', () => link.href = '#plain');"},
+  };
+  for (const auto& c : cancels) {
+    SCOPED_TRACE(c.what);
+    run(c.cancel, "setTimeout(() => location.href = to, 50);");
+    // With no other click in between: the page goes to the address a moment after the cancelled click.
+    SCOPED_TRACE("with no other click");
+    script().launches.clear();
+    failed.clear();
+    ASSERT_TRUE(show(
+        scratchFile("site/alone.htm",
+                    page("Alone", QString("<a id=link href=\"%1link\">a link</a><script>"
+                                          "const to = '%1link', link = document.getElementById('link'); %2"
+                                          "link.addEventListener('click', () => setTimeout(() => { location.href = to;"
+                                          "  setTimeout(() => location.href = 'done.htm', 400); }, 100));</script>")
+                                      .arg(web, c.cancel)))));
+    ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#link"); }));
+    EXPECT_EQ(view->currentFile(), done);
+    testing::processEvents();
+    EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
+    EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
   }
 }
 

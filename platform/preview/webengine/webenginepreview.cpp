@@ -293,8 +293,8 @@ const char kSubmitSourceCode[] = R"JS((() => {
 //
 // Once the turn of the click is over (in the script's next task), the script says whether the click went
 // where it was reported to go: not when the page cancelled it (the click, the submission or the
-// navigation that followed), when the link or form is gone or leads elsewhere by then, or when the click
-// asked for a download. Only a click that went lends its address, and only to the navigation that it
+// navigation that followed), when the link leads elsewhere by then or the form is gone or sent elsewhere,
+// or when the click asked for a download. Only a click that went lends its address, and only to the navigation that it
 // started (see UserClicks).
 //
 // A document shown in a frame reports where (see framesLed_ below).
@@ -361,7 +361,7 @@ const char kClicksSourceCode[] = R"JS((() => {
     if (!e.isTrusted || !pressed) return;
     const link = linkIn(e), at = pressed.link;
     if (at && link && link.el === at.el) {
-      reportForTurn({link: at.address}, () => !e.defaultPrevented && !e.altKey && at.el.isConnected &&
+      reportForTurn({link: at.address}, () => !e.defaultPrevented && !e.altKey &&
                                               addressOf(at.el) === at.address && !at.el.hasAttribute('download'));
     } else if (!at && !link && pressed.target && e.target === pressed.target) {
       reportForTurn({unseen: true}, () => !e.defaultPrevented);
@@ -390,8 +390,13 @@ class UserClicks {
  public:
   enum class Kind { Link, Form, Unseen };
 
-  void add(Kind kind, const QUrl& url, const QString& turn) {
+  // The user clicked again: a click before that which went and whose navigation has not come starts
+  // nothing any more.
+  void clickedAgain() {
     std::erase_if(clicks_, [](const Click& c) { return c.went; });
+  }
+
+  void add(Kind kind, const QUrl& url, const QString& turn) {
     if (clicks_.size() >= kKept) clicks_.pop_front();
     clicks_.push_back({kind, key(kind, url), turn, false});
   }
@@ -552,6 +557,7 @@ class Page final : public QWebEnginePage {
     const QJsonObject report = QJsonDocument::fromJson(message.toUtf8()).object();
     if (report.value(QLatin1String("word")).toString() != word_) return;
     const QString turn = report.value(QLatin1String("turn")).toString();
+    if (!turn.isEmpty()) clicks_.clickedAgain();
     if (report.contains(QLatin1String("frame"))) {
       PreviewFrameDocument shown{{}, frameKey(QUrl(report.value(QLatin1String("frame")).toString()))};
       for (const QJsonValue& i : report.value(QLatin1String("path")).toArray()) shown.path << i.toInt();
