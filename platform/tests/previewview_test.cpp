@@ -46,6 +46,13 @@ QByteArray page(const QString& title, const QString& body, const QString& head =
   return ("<html><head><title>" + title + "</title>" + head + "</head><body>" + body + "</body></html>").toUtf8();
 }
 
+// Web addresses of the pages' links (nothing answers there: only the user's browser is asked to open
+// them), and such a link as a block to click on, named after the last part of its address.
+const QString kWeb = QStringLiteral("http://127.0.0.1:8765/");
+QString blockLink(const QString& name) {
+  return "<a href=\"" + kWeb + name + "\" style=\"display: block; height: 40px\">" + name + "</a>";
+}
+
 class PreviewViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -61,6 +68,12 @@ class PreviewViewTest : public ::testing::Test {
     return waitForPage(*view, [&] { view->loadFile(path); });
   }
   QString js(const QString& script) { return evaluate(*view, script).toString(); }
+  // Once the view is done with what it has: nothing went to the user's browser, and no failure was said.
+  static void expectNothingOpenedOrSaid(const QSignalSpy& failed) {
+    testing::processEvents();
+    EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
+    EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
+  }
 
   std::unique_ptr<QWidget> window;
   PreviewView* view = nullptr;
@@ -328,9 +341,7 @@ TEST_F(PreviewViewTest, OnlyTheUsersClicksHandAnAddressToTheBrowser) {
   ASSERT_TRUE(show(a));
   // The script's last step leads to b.htm.
   EXPECT_TRUE(testing::waitUntil([&] { return view->currentFile() == b; }, 20000)) << view->currentFile().toStdString();
-  testing::processEvents();
-  EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
-  EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
+  expectNothingOpenedOrSaid(failed);
 
   click(*view, "#blank");
   ASSERT_TRUE(testing::waitUntil([&] { return !script().launches.isEmpty(); }, 10000));
@@ -344,18 +355,17 @@ TEST_F(PreviewViewTest, OnlyTheUsersClicksHandAnAddressToTheBrowser) {
 // pressed, or whose click the page turns to another address. The user's click on a link still opens
 // it, in the page and in a frame, and so does Enter on a link that has the focus.
 TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
-  const QString web = "http://127.0.0.1:8765/";
   scratchFile("site/red.png", redPng());
   const QString done = scratchFile(
       "site/done.htm",
-      page("Done", "<a id=other href=\"" + web +
+      page("Done", "<a id=other href=\"" + kWeb +
                        "other\">other</a>"
                        "<p><iframe id=frame src=\"framed.htm\" style=\"width: 200px; height: 60px\"></iframe>"
                        "<p><img id=map src=\"red.png\" width=100 height=50 usemap=\"#m\"><map name=m>"
                        "<area shape=rect coords=\"0,0,100,50\" href=\"" +
-                       web + "area\"></map>"));
+                       kWeb + "area\"></map>"));
   scratchFile("site/framed.htm",
-              page("Framed", "<a href=\"" + web + "framed\" style=\"display: block; height: 100vh\">framed</a>"));
+              page("Framed", "<a href=\"" + kWeb + "framed\" style=\"display: block; height: 100vh\">framed</a>"));
   const struct {
     const char* what;
     const char* clicked;  // what the user clicks
@@ -364,20 +374,21 @@ TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
       {"a timer that leaves after the click", "#plain",
        "let tries = 0; addEventListener('click', () => window.trying = true);"
        "setInterval(() => { if (!window.trying) return; location.href = '" +
-           web +
+           kWeb +
            "timer?' + document.title;"
            "  if (++tries === 5) window.trying = false; }, 50);"},
       {"a window opened as the mouse is pressed", "#plain",
-       "addEventListener('mousedown', () => window.open('" + web + "pressed'));"},
-      {"a window opened in the click", "#plain", "addEventListener('click', () => window.open('" + web + "clicked'));"},
+       "addEventListener('mousedown', () => window.open('" + kWeb + "pressed'));"},
+      {"a window opened in the click", "#plain",
+       "addEventListener('click', () => window.open('" + kWeb + "clicked'));"},
       {"a page left as the mouse is released", "#plain",
-       "addEventListener('mouseup', () => location.href = '" + web + "released');"},
+       "addEventListener('mouseup', () => location.href = '" + kWeb + "released');"},
       {"a link that the script clicks in the user's click", "#plain",
        "addEventListener('click', e => { if (e.target.id === 'plain') document.getElementById('link').click(); });"},
       {"a link whose address changes as it is pressed", "#link",
-       "addEventListener('pointerdown', () => document.getElementById('link').href = '" + web + "changed');"},
+       "addEventListener('pointerdown', () => document.getElementById('link').href = '" + kWeb + "changed');"},
       {"a link whose click goes elsewhere", "#link",
-       "document.getElementById('link').addEventListener('click', e => { e.preventDefault(); location.href = '" + web +
+       "document.getElementById('link').addEventListener('click', e => { e.preventDefault(); location.href = '" + kWeb +
            "elsewhere'; });"},
       {"a form that the script sends in the click", "#plain",
        "addEventListener('click', () => document.forms[0].submit());"},
@@ -392,18 +403,16 @@ TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
     const QString doc = scratchFile(
         "site/hostile.htm",
         page("Hostile",
-             "<p id=plain>Plain text to click on.</p><p><a id=link href=\"" + web +
+             "<p id=plain>Plain text to click on.</p><p><a id=link href=\"" + kWeb +
                  "link\">a link</a></p>"
                  "<form action=\"" +
-                 web + "form\"><input name=q value=secret></form><script>" + c.script +
+                 kWeb + "form\"><input name=q value=secret></form><script>" + c.script +
                  "addEventListener('click', () => setTimeout(function done() {"
                  "  if (window.trying) setTimeout(done, 50); else location.href = 'done.htm'; }, 300));</script>"));
     ASSERT_TRUE(show(doc));
     ASSERT_TRUE(waitForPage(*view, [&] { click(*view, c.clicked); }));
     EXPECT_EQ(view->currentFile(), done);
-    testing::processEvents();
-    EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
-    EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
+    expectNothingOpenedOrSaid(failed);
   }
 
   const struct {
@@ -411,9 +420,9 @@ TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
     std::function<void()> act;
     QString opened;
   } opens[] = {
-      {"a click on a link", [&] { click(*view, "#other"); }, "url:" + web + "other"},
-      {"a click on a link in a frame", [&] { click(*view, "#frame"); }, "url:" + web + "framed"},
-      {"a click on an area of an image map", [&] { click(*view, "#map"); }, "url:" + web + "area"},
+      {"a click on a link", [&] { click(*view, "#other"); }, "url:" + kWeb + "other"},
+      {"a click on a link in a frame", [&] { click(*view, "#frame"); }, "url:" + kWeb + "framed"},
+      {"a click on an area of an image map", [&] { click(*view, "#map"); }, "url:" + kWeb + "area"},
       {"Enter on a link",
        [&] {
          ASSERT_TRUE(waitInPage(*view,
@@ -421,7 +430,7 @@ TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
                                 " document.activeElement.id === 'other'"));
          QTest::keyClick(testing::inputWidget(*view), Qt::Key_Return);
        },
-       "url:" + web + "other"},
+       "url:" + kWeb + "other"},
   };
   for (const auto& o : opens) {
     SCOPED_TRACE(o.what);
@@ -441,7 +450,6 @@ TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
 // sending the page cancelled and that its script sends later. The page may cancel the click or the
 // navigation that follows it, or point the link elsewhere as it is clicked.
 TEST_F(PreviewViewTest, ACancelledClickIsNotUsedLater) {
-  const QString web = "http://127.0.0.1:8765/";
   const QString done = scratchFile("site/done.htm", page("Done", "<p>done</p>"));
   scratchFile("site/side.htm", page("Side", "<p>side</p>"));
   QSignalSpy failed(view, &PreviewView::navigationFailed);
@@ -462,7 +470,7 @@ TEST_F(PreviewViewTest, ACancelledClickIsNotUsedLater) {
                                 "addEventListener('click', e => {"
                                 "  if (e.target.id !== 'plain' || ++plainClicks < 2) return;"
                                 "  %3 setTimeout(() => location.href = 'done.htm', 400); });</script>")
-                            .arg(web, cancel, replay)));
+                            .arg(kWeb, cancel, replay)));
     ASSERT_TRUE(show(doc));
     ASSERT_TRUE(waitInPage(*view, "document.getElementById('side').contentWindow.length === 0"));
     click(*view, "#link");
@@ -470,9 +478,7 @@ TEST_F(PreviewViewTest, ACancelledClickIsNotUsedLater) {
     click(*view, "#plain");
     ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#plain"); }));
     EXPECT_EQ(view->currentFile(), done);
-    testing::processEvents();
-    EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
-    EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
+    expectNothingOpenedOrSaid(failed);
   };
 
   const QString cancelled = "link.addEventListener('click', e => e.preventDefault());";
@@ -518,12 +524,10 @@ TEST_F(PreviewViewTest, ACancelledClickIsNotUsedLater) {
                                           "const to = '%1link', link = document.getElementById('link'); %2"
                                           "link.addEventListener('click', () => setTimeout(() => { location.href = to;"
                                           "  setTimeout(() => location.href = 'done.htm', 400); }, 100));</script>")
-                                      .arg(web, c.cancel)))));
+                                      .arg(kWeb, c.cancel)))));
     ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#link"); }));
     EXPECT_EQ(view->currentFile(), done);
-    testing::processEvents();
-    EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
-    EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
+    expectNothingOpenedOrSaid(failed);
   }
 }
 
@@ -532,15 +536,13 @@ TEST_F(PreviewViewTest, ACancelledClickIsNotUsedLater) {
 // does; the page's own scripts still find those parts closed. A handler inside such a part that changes
 // the link's address as it is pressed opens nothing.
 TEST_F(PreviewViewTest, ALinkInAClosedPartOfThePageOpensWhenClicked) {
-  const QString web = "http://127.0.0.1:8765/";
-  const QString link = "<a href=\"" + web + "%1\" style=\"display: block; height: 40px\">%1</a>";
   const QString done = scratchFile("site/done.htm", page("Done", "<p>done</p>"));
   const QString closedPart =
       "const closedPart = (host, html) => {"
       "  const root = host.attachShadow({mode: 'closed'}); root.innerHTML = html; return root; };";
   scratchFile("site/framed.htm", page("Framed", "<div id=host></div><script>" + closedPart +
                                                     "closedPart(document.getElementById('host'), '" +
-                                                    link.arg("framed") + "');</script>"));
+                                                    blockLink("framed") + "');</script>"));
   const QString doc =
       scratchFile("site/closed.htm",
                   page("Closed",
@@ -550,24 +552,24 @@ TEST_F(PreviewViewTest, ALinkInAClosedPartOfThePageOpensWhenClicked) {
                            closedPart +
                            "const by = id => document.getElementById(id);"
                            "window.closedRoot = closedPart(by('closed'), '" +
-                           link.arg("closed") +
+                           blockLink("closed") +
                            "');"
                            "by('open').attachShadow({mode: 'open'}).innerHTML = '" +
-                           link.arg("open") +
+                           blockLink("open") +
                            "';"
                            "closedPart(by('nested'), '<div id=inner></div>').getElementById('inner')"
                            "  .attachShadow({mode: 'closed'}).innerHTML = '" +
-                           link.arg("nested") +
+                           blockLink("nested") +
                            "';"
                            "window.keysLink = closedPart(by('keys'), '" +
-                           link.arg("keys") +
+                           blockLink("keys") +
                            "').firstChild;"
                            "closedPart(by('slotted'), '<slot></slot>');"
                            "const changing = closedPart(by('changing'), '" +
-                           link.arg("changing") +
+                           blockLink("changing") +
                            "').firstChild;"
                            "changing.addEventListener('pointerdown', () => changing.href = '" +
-                           web +
+                           kWeb +
                            "changed');"
                            "addEventListener('click', e => {"
                            "  window.sawLink = e.composedPath().some(n => n.localName === 'a');"
@@ -604,7 +606,7 @@ TEST_F(PreviewViewTest, ALinkInAClosedPartOfThePageOpensWhenClicked) {
     ASSERT_TRUE(testing::waitUntil([&] { return !script().launches.isEmpty(); }, 10000));
     testing::processEvents();
     ASSERT_EQ(script().launches.size(), 1);
-    EXPECT_EQ(script().launches[0].program, "url:" + web + o.address);
+    EXPECT_EQ(script().launches[0].program, "url:" + kWeb + o.address);
     EXPECT_EQ(view->currentFile(), doc);
     if (std::string(o.address) != "framed") EXPECT_EQ(js("String(window.sawLink)"), o.pageSees ? "true" : "false");
   }
@@ -613,32 +615,28 @@ TEST_F(PreviewViewTest, ALinkInAClosedPartOfThePageOpensWhenClicked) {
   QSignalSpy failed(view, &PreviewView::navigationFailed);
   ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#changing"); }));
   EXPECT_EQ(view->currentFile(), done);
-  testing::processEvents();
-  EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
-  EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
+  expectNothingOpenedOrSaid(failed);
 }
 
 // A link that the page hides from the preview altogether (in a closed root written in the markup, or
 // made with the functions of another document of the page) is not opened when the user clicks it: the
 // preview says why. A click beside it that the page sends to its address opens nothing and says nothing.
 TEST_F(PreviewViewTest, ALinkThePreviewCannotSeeSaysWhyItIsNotOpened) {
-  const QString web = "http://127.0.0.1:8765/";
-  const QString link = "<a href=\"" + web + "%1\" style=\"display: block; height: 40px\">%1</a>";
   const QString done = scratchFile("site/done.htm", page("Done", "<p>done</p>"));
   const QString doc =
       scratchFile("site/hidden.htm",
-                  page("Hidden", "<div id=markup><template shadowroot=closed>" + link.arg("markup") +
+                  page("Hidden", "<div id=markup><template shadowroot=closed>" + blockLink("markup") +
                                      "</template></div>"
                                      "<div id=borrowed></div><p id=plain>Plain text to click on.</p><script>"
                                      "const blank = document.createElement('iframe'); document.body.append(blank);"
                                      "blank.contentWindow.Element.prototype.attachShadow.call(document.getElementById('"
                                      "borrowed'), {mode: 'closed'})"
                                      "  .innerHTML = '" +
-                                     link.arg("borrowed") +
+                                     blockLink("borrowed") +
                                      "';"
                                      "document.getElementById('plain').addEventListener('click', () => {"
                                      "  location.href = '" +
-                                     web +
+                                     kWeb +
                                      "borrowed'; setTimeout(() => location.href = 'done.htm', 300); });"
                                      "</script>"));
   ASSERT_TRUE(show(doc));
@@ -652,10 +650,10 @@ TEST_F(PreviewViewTest, ALinkThePreviewCannotSeeSaysWhyItIsNotOpened) {
   for (const char* hidden : {"markup", "borrowed"}) {
     SCOPED_TRACE(hidden);
     failed.clear();
-    ASSERT_TRUE(pointAt(QString("#") + hidden, web + hidden));
+    ASSERT_TRUE(pointAt(QString("#") + hidden, kWeb + hidden));
     click(*view, QString("#") + hidden);
     ASSERT_TRUE(testing::waitUntil([&] { return !failed.isEmpty(); }, 10000));
-    EXPECT_EQ(failed[0][1].toString(), web + hidden +
+    EXPECT_EQ(failed[0][1].toString(), kWeb + hidden +
                                            " is not opened: the page hides this link from the preview, "
                                            "which therefore cannot tell that you clicked it.");
     testing::processEvents();
@@ -665,12 +663,10 @@ TEST_F(PreviewViewTest, ALinkThePreviewCannotSeeSaysWhyItIsNotOpened) {
   }
 
   failed.clear();
-  ASSERT_TRUE(pointAt("#borrowed", web + "borrowed") && pointAt("#plain", ""));
+  ASSERT_TRUE(pointAt("#borrowed", kWeb + "borrowed") && pointAt("#plain", ""));
   ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#plain"); }));
   EXPECT_EQ(view->currentFile(), done);
-  testing::processEvents();
-  EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
-  EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
+  expectNothingOpenedOrSaid(failed);
 }
 
 TEST_F(PreviewViewTest, TheAddressUnderTheMouseIsReported) {
