@@ -172,7 +172,7 @@ struct PreviewView::Impl final : PreviewEngineClient {
     // nowhere: the view takes it back, so that the keys go on reaching the page (and the window's
     // shortcuts).
     QObject::connect(qApp, &QApplication::focusChanged, q, [this](QWidget* old, QWidget* now) {
-      if (now || !old || (old != q && !q->isAncestorOf(old))) return;
+      if (closing || now || !old || (old != q && !q->isAncestorOf(old))) return;
       QTimer::singleShot(0, q, [this] {
         if (!QApplication::focusWidget() && q->isVisible() && q->isActiveWindow()) q->setFocus(Qt::OtherFocusReason);
       });
