@@ -116,7 +116,8 @@ const char kClosedRootsSource[] = R"JS((() => {
   Element.prototype.attachShadow = {
     attachShadow(init) {
       if (init === null || typeof init !== 'object' || init.mode !== 'closed') return attach.call(this, init);
-      const root = attach.call(this, {mode: 'open', delegatesFocus: init.delegatesFocus, slotAssignment: init.slotAssignment});
+      const open = {mode: 'open', delegatesFocus: init.delegatesFocus, slotAssignment: init.slotAssignment};
+      const root = attach.call(this, open);
       closed.add(root);
       return root;
     }
@@ -294,8 +295,8 @@ const char kSubmitSourceCode[] = R"JS((() => {
 // Once the turn of the click is over (in the script's next task), the script says whether the click went
 // where it was reported to go: not when the page cancelled it (the click, the submission or the
 // navigation that followed), when the link leads elsewhere by then or the form is gone or sent elsewhere,
-// or when the click asked for a download. Only a click that went lends its address, and only to the navigation that it
-// started (see UserClicks).
+// or when the click asked for a download. Only a click that went lends its address, and only to the
+// navigation that it started (see UserClicks).
 //
 // A document shown in a frame reports where (see framesLed_ below).
 //
