@@ -3,6 +3,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -25,7 +26,10 @@ void TSubmitForm::showResults(const QString& Action, const QString& Method, cons
   ui->ActionText->setText(Action);
   ui->MethodText->setText(Method);
   ui->ResultBox->clear();
-  ui->ResultBox->addItems(Results);
+  // One line per field: a line break in a value (a text area's) shows as a mark.
+  static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
+  for (const QString& result : Results)
+    ui->ResultBox->addItem(QString(result).replace(lineBreak, QStringLiteral("\u21B5")));
   fitToResults();
 }
 
@@ -40,18 +44,19 @@ void TSubmitForm::fitToResults() {
   const QLineEdit* action = ui->ActionText;
   QStyleOptionFrame box;
   box.initFrom(action);
-  const int actionWidth = action->style()
-                              ->sizeFromContents(QStyle::CT_LineEdit, &box,
-                                                 QSize(action->fontMetrics().horizontalAdvance(action->text()) + 4, 0),
-                                                 action)
-                              .width();
+  const int actionWidth =
+      action->style()
+          ->sizeFromContents(QStyle::CT_LineEdit, &box,
+                             QSize(action->fontMetrics().horizontalAdvance(action->text()) + 4, 0), action)
+          .width();
   const QSize room = platform::roomOnScreen(this);
   const int height = std::min(room.height(), this->height() + std::max(0, frame + rows - list->height()));
   // Lines that still do not all fit scroll, beside a scroll bar.
   const bool scrolls = frame + rows > list->height() + (height - this->height());
   const int lines = frame + list->sizeHintForColumn(0) +
                     (scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0);
-  const int width = std::min(room.width(), this->width() + std::max({0, lines - list->width(), actionWidth - action->width()}));
+  const int width =
+      std::min(room.width(), this->width() + std::max({0, lines - list->width(), actionWidth - action->width()}));
   resize(width, height);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The results of a form that a page in the internal preview submitted ("Submit Results"): the form's
-// action, its method and one "name=value" line per field. Nothing is sent anywhere.
+// action, its method and one "name=value" line per field (a line break in a value shows as a mark).
+// Nothing is sent anywhere.
 
 #include <QDialog>
 #include <QStringList>
@@ -20,7 +21,6 @@ class TSubmitForm : public QDialog {
 
   // Fills the window with a submission.
   void showResults(const QString& Action, const QString& Method, const QStringList& Results);
-
 
  private Q_SLOTS:
   void Button1Click();

@@ -45,9 +45,9 @@ namespace arvolt32 {
 namespace {
 
 using platform::testing::control;
-using platform::testing::menuItem;
 using platform::testing::evaluate;
 using platform::testing::folders;
+using platform::testing::menuItem;
 using platform::testing::processEvents;
 using platform::testing::scratchFile;
 using platform::testing::script;
@@ -159,7 +159,8 @@ TEST_F(ArvoltPreview, ShowsTheDocumentWithItsImagesFollowsItsLinksAndLeadsBackTo
   EXPECT_TRUE(view->ShowsTempFile());
   EXPECT_EQ(view->DocumentFile(), "");
   EXPECT_TRUE(waitInPage(v, "document.getElementById('pic').complete"));
-  EXPECT_EQ(js("document.getElementById('pic').naturalWidth + 'x' + document.getElementById('pic').naturalHeight"), "7x5");
+  EXPECT_EQ(js("document.getElementById('pic').naturalWidth + 'x' + document.getElementById('pic').naturalHeight"),
+            "7x5");
 
   // The address under the mouse shows on the frame's status line.
   QLabel* hint = control<QLabel>(frame, "hintPanel");
@@ -202,6 +203,88 @@ TEST_F(ArvoltPreview, ShowsTheDocumentWithItsImagesFollowsItsLinksAndLeadsBackTo
   EXPECT_EQ(editors().size(), 2);
 }
 
+// F11 (Back) and F12 (Forward) step through the history again and again with the focus in the page: a
+// step leaves the focus in the page, as a followed link does.
+TEST_F(ArvoltPreview, BackAndForwardKeysStepAgainAndAgain) {
+  const QString c = scratchFile("site/c.htm", page("Page C", "<p>This is C</p>").toUtf8());
+  const QString b = scratchFile("site/b.htm", page("Page B", "<p><a id=toc href=\"c.htm\">to c</a></p>").toUtf8());
+  const QString a = scratchFile("site/a.htm", page("Page A", "<p><a id=tob href=\"b.htm\">to b</a></p>").toUtf8());
+  TForm_HTMLView* view = showFile(a);
+  ASSERT_NE(view, nullptr);
+  platform::PreviewView& v = *viewer(view);
+  activate();
+  // The user follows two links with the mouse, then steps with the keys alone.
+  ASSERT_TRUE(shows([&] { click(v, "#tob"); }));
+  ASSERT_TRUE(shows([&] { click(v, "#toc"); }));
+  ASSERT_EQ(v.currentFile(), c);
+  const struct {
+    Qt::Key key;
+    QString shown;
+  } steps[] = {{Qt::Key_F11, b}, {Qt::Key_F11, a}, {Qt::Key_F12, b},
+               {Qt::Key_F12, c}, {Qt::Key_F11, b}, {Qt::Key_F11, a}};
+  for (const auto& s : steps) {
+    ASSERT_TRUE(platform::testing::focused() == &v || v.isAncestorOf(platform::testing::focused()))
+        << (platform::testing::focused() ? platform::testing::focused()->metaObject()->className() : "no focus");
+    ASSERT_TRUE(shows([&] { platform::testing::press(s.key); })) << QFileInfo(s.shown).fileName().toStdString();
+    EXPECT_EQ(v.currentFile(), s.shown);
+  }
+}
+
+// A link followed in a frame of a frameset is a step of the history: F11 shows the frameset as it was
+// before the link, F12 with the linked page again, as often as the user presses them; the Browser menu
+// lists the linked page.
+TEST_F(ArvoltPreview, LinksFollowedInAFramesetAreInTheBackAndForwardHistory) {
+  // Each document in a frame tells the frameset which it is, until the frameset has heard it.
+  const QString tell =
+      "<script>setInterval(() => top.postMessage({name: window.name, title: document.title}, '*'), 50)"
+      "</script>";
+  scratchFile(
+      "site/menu.htm",
+      page("Menu", "<a href=\"p1.htm\" target=main style=\"display: block; height: 90vh\">p1</a>" + tell).toUtf8());
+  scratchFile("site/r.htm", page("R", "<p>r</p>" + tell).toUtf8());
+  const QString p1 = scratchFile("site/p1.htm", page("P1", "<p>p1</p>" + tell).toUtf8());
+  const QString frameset = scratchFile(
+      "site/frames.htm",
+      "<html><head><title>Frames</title><script>window.told = {};"
+      "addEventListener('message', e => told[e.data.name] = e.data.title);</script></head>"
+      "<frameset cols=\"*,*\"><frame name=menu src=\"menu.htm\"><frame name=main src=\"r.htm\"></frameset></html>");
+  TForm_HTMLView* view = showFile(frameset);
+  ASSERT_NE(view, nullptr);
+  platform::PreviewView& v = *viewer(view);
+  const auto mainShows = [&](const QString& title) { return waitInPage(v, "told.main === '" + title + "'"); };
+  ASSERT_TRUE(mainShows("R"));
+
+  // The user clicks the link in the left frame.
+  activate();
+  const QVariantList menu = evaluate(v,
+                                     "(() => { const r = document.querySelector('frame').getBoundingClientRect();"
+                                     " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+                                .toList();
+  ASSERT_EQ(menu.size(), 2);
+  QTest::mouseClick(platform::testing::inputWidget(v), Qt::LeftButton, {}, QPoint(menu[0].toInt(), menu[1].toInt()));
+  ASSERT_TRUE(mainShows("P1"));
+  ASSERT_TRUE(waitUntil([&] { return v.history().size() == 2; }, 10000));
+  EXPECT_EQ(v.history(), (QStringList{p1, frameset}));
+  EXPECT_EQ(item(view, "HistoryItem0")->text(), p1);
+  EXPECT_TRUE(item(view, "BackButton")->isEnabled());
+  EXPECT_FALSE(item(view, "FwdButton")->isEnabled());
+
+  const struct {
+    Qt::Key key;
+    QString main;
+    int index;
+  } steps[] = {{Qt::Key_F11, "R", 1}, {Qt::Key_F12, "P1", 0}, {Qt::Key_F11, "R", 1}, {Qt::Key_F12, "P1", 0}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.main.toStdString());
+    ASSERT_TRUE(shows([&] { platform::testing::press(s.key); }));
+    EXPECT_TRUE(mainShows(s.main)) << js("JSON.stringify(told)").toStdString();
+    EXPECT_EQ(v.historyIndex(), s.index);
+    EXPECT_EQ(v.currentFile(), frameset);
+    EXPECT_EQ(item(view, "BackButton")->isEnabled(), s.index == 0);
+    EXPECT_EQ(item(view, "FwdButton")->isEnabled(), s.index == 1);
+  }
+}
+
 TEST_F(ArvoltPreview, F1ShowsTheProgramsHelpAtThePreviewsTopic) {
   open(scratchFile("site/a.htm", page("Page A", "<p>a</p>").toUtf8()));
   TForm_HTMLView* view = refresh();
@@ -221,8 +304,9 @@ TEST_F(ArvoltPreview, F1ShowsTheProgramsHelpAtThePreviewsTopic) {
 TEST_F(ArvoltPreview, AFramesetFromTheFrameWizardShowsItsFrames) {
   // Each frame is a document of its own that the page cannot look into: it tells the page what it shows,
   // until the page has heard it.
-  const QString tell = "<script>setInterval(() => parent.postMessage({%1: document.getElementById('t').textContent}, '*'),"
-                       " 50);</script>";
+  const QString tell =
+      "<script>setInterval(() => parent.postMessage({%1: document.getElementById('t').textContent}, '*'),"
+      " 50);</script>";
   scratchFile("site/left.htm", page("Left", "<p id=t>Left page</p>" + tell.arg("left")).toUtf8());
   scratchFile("site/right.htm", page("Right", "<p id=t>Right page</p>" + tell.arg("right")).toUtf8());
   QDir::setCurrent(site);
@@ -253,11 +337,11 @@ TEST_F(ArvoltPreview, AFramesetFromTheFrameWizardShowsItsFrames) {
 TEST_F(ArvoltPreview, StyleSheetsAndScriptsShowTheirResult) {
   scratchFile("site/look.css", "h1 { color: rgb(200, 0, 0); text-align: center } .box { width: 123px }");
   const QString doc = scratchFile(
-      "site/styled.htm",
-      page("Styled", "<h1 id=h>Heading</h1><div class=box id=box></div>"
-                     "<script>document.getElementById('box').textContent = 'written ' + (6 * 7);</script>",
-           "<link rel=stylesheet href=\"look.css\"><style>#box { border: 2px solid black }</style>")
-          .toUtf8());
+      "site/styled.htm", page("Styled",
+                              "<h1 id=h>Heading</h1><div class=box id=box></div>"
+                              "<script>document.getElementById('box').textContent = 'written ' + (6 * 7);</script>",
+                              "<link rel=stylesheet href=\"look.css\"><style>#box { border: 2px solid black }</style>")
+                             .toUtf8());
   open(doc);
   TForm_HTMLView* view = refresh();
   ASSERT_NE(view, nullptr);
@@ -272,7 +356,8 @@ TEST_F(ArvoltPreview, TheBrowserSettingsAreThePagesDefaults) {
                {"Browser", "FontSize", "12"},
                {"Browser", "FontColor", QString::number(0x00302010)},  // BGR: #102030
                {"Browser", "HotSpot", QString::number(0x000000C0)}});  // #c00000
-  const QString bare = scratchFile("site/bare.htm", page("Bare", "<p id=p>text</p><a id=a href=\"x.htm\">link</a>").toUtf8());
+  const QString bare =
+      scratchFile("site/bare.htm", page("Bare", "<p id=p>text</p><a id=a href=\"x.htm\">link</a>").toUtf8());
   const QString own = scratchFile(
       "site/own.htm",
       page("Own", "<p id=p>text</p><a id=a href=\"x.htm\">link</a>",
@@ -297,13 +382,15 @@ TEST_F(ArvoltPreview, TheBrowserSettingsAreThePagesDefaults) {
 }
 
 TEST_F(ArvoltPreview, AFormSubmitsIntoSubmitResults) {
-  const QString doc = scratchFile(
-      "site/form.htm",
-      page("Form", "<form action=\"/cgi-bin/order.pl\" method=\"post\">"
-                   "<input name=\"customer\" id=name><input type=checkbox name=gift value=yes checked>"
-                   "<input type=submit name=send value=\"Send it\" id=send></form>"
-                   "<form action=\"find.htm\"><input name=q value=\"a&amp;b\"><input type=submit id=find></form>")
-          .toUtf8());
+  const QString doc =
+      scratchFile("site/form.htm",
+                  page("Form",
+                       "<form action=\"/cgi-bin/order.pl\" method=\"post\">"
+                       "<input name=\"customer\" id=name><input type=checkbox name=gift value=yes checked>"
+                       "<textarea name=note id=note></textarea>"
+                       "<input type=submit name=send value=\"Send it\" id=send></form>"
+                       "<form action=\"find.htm\"><input name=q value=\"a&amp;b\"><input type=submit id=find></form>")
+                      .toUtf8());
   open(doc);
   TForm_HTMLView* view = refresh();
   ASSERT_NE(view, nullptr);
@@ -316,6 +403,11 @@ TEST_F(ArvoltPreview, AFormSubmitsIntoSubmitResults) {
   ASSERT_TRUE(waitInPage(v, "document.activeElement === document.getElementById('name')"));
   QTest::keyClicks(QApplication::focusWidget(), "Ann Lee");
   ASSERT_TRUE(waitInPage(v, "document.getElementById('name').value === 'Ann Lee'"));
+  // And two lines into the text area.
+  click(v, "#note");
+  ASSERT_TRUE(waitInPage(v, "document.activeElement === document.getElementById('note')"));
+  platform::testing::type("first line\nsecond line");
+  ASSERT_TRUE(waitInPage(v, "document.getElementById('note').value === 'first line\\nsecond line'"));
 
   const struct {
     const char* button;
@@ -323,7 +415,10 @@ TEST_F(ArvoltPreview, AFormSubmitsIntoSubmitResults) {
     QString method;
     QStringList results;
   } cases[] = {
-      {"#send", "/cgi-bin/order.pl", "POST", {"customer=Ann Lee", "gift=yes", "send=Send it"}},
+      {"#send",
+       "/cgi-bin/order.pl",
+       "POST",
+       {"customer=Ann Lee", "gift=yes", "note=first line\u21B5second line", "send=Send it"}},
       {"#find", "find.htm", "GET", {"q=a&b"}},
   };
   for (const auto& c : cases) {
@@ -338,6 +433,10 @@ TEST_F(ArvoltPreview, AFormSubmitsIntoSubmitResults) {
       QStringList lines;
       for (int i = 0; i < box->count(); ++i) lines << box->item(i)->text();
       EXPECT_EQ(lines, c.results);
+      // One line per field, each as high as a line of text.
+      for (int i = 0; i < box->count(); ++i)
+        EXPECT_LT(box->visualItemRect(box->item(i)).height(), 2 * box->fontMetrics().height())
+            << lines[i].toStdString();
       EXPECT_TRUE(action->isReadOnly());
       EXPECT_FALSE(action->focusPolicy() & Qt::TabFocus);
       EXPECT_FALSE(box->focusPolicy() & Qt::TabFocus);
@@ -358,36 +457,43 @@ TEST_F(ArvoltPreview, ALinkStartsAProgramOnlyWhenTheUserSaysSoAndWithItsWholePat
   const QString longFolder = QString(90, QLatin1Char('d'));
   scratchFile("site/my setup.exe", "MZ");
   scratchFile("site/readme.txt", "plain");
-  const QString doc = scratchFile(
-      "site/links.htm", page("Links", "<p><a id=run href=\"setup.exe /q\">RunIt</a></p>"
-                                      "<p><a id=long href='" + longFolder + "/tool.EXE -x \"y z\"'>LongOne</a></p>"
-                                      "<p><a id=blanky href=\"my setup.exe\">Blanky</a></p>"
-                                      "<p><a id=file href=\"file://" + folders().scratch + "/site/setup.exe\">FileLink</a></p>"
-                                      "<p><a id=webprog href=\"ftp://host/setup.exe\">WebProg</a></p>"
-                                      "<p><a id=web href=\"http://example.com/page.htm\">Web</a></p>"
-                                      "<p><a id=text href=\"readme.txt\">TextDoc</a></p>")
-                            .toUtf8());
+  const QString doc =
+      scratchFile("site/links.htm", page("Links",
+                                         "<p><a id=run href=\"setup.exe /q\">RunIt</a></p>"
+                                         "<p><a id=long href='" +
+                                             longFolder +
+                                             "/tool.EXE -x \"y z\"'>LongOne</a></p>"
+                                             "<p><a id=blanky href=\"my setup.exe\">Blanky</a></p>"
+                                             "<p><a id=file href=\"file://" +
+                                             folders().scratch +
+                                             "/site/setup.exe\">FileLink</a></p>"
+                                             "<p><a id=webprog href=\"ftp://host/setup.exe\">WebProg</a></p>"
+                                             "<p><a id=web href=\"http://example.com/page.htm\">Web</a></p>"
+                                             "<p><a id=text href=\"readme.txt\">TextDoc</a></p>")
+                                        .toUtf8());
   TForm_HTMLView* view = showFile(doc);
   ASSERT_NE(view, nullptr);
   platform::PreviewView& v = *viewer(view);
 
   const auto ask = [](const QString& program, const QString& arguments) {
-    return arguments.isEmpty()
-               ? "This link starts the program \"" + program + "\".\nDo you want to start it?"
-               : "This link starts the program \"" + program + "\" with the arguments \"" + arguments +
-                     "\".\nDo you want to start it?";
+    return arguments.isEmpty() ? "This link starts the program \"" + program + "\".\nDo you want to start it?"
+                               : "This link starts the program \"" + program + "\" with the arguments \"" + arguments +
+                                     "\".\nDo you want to start it?";
   };
   const struct {
     QString link;
     QString question;  // empty: none is asked
     int answer;
-    QString program;   // empty: nothing starts
+    QString program;  // empty: nothing starts
     QStringList arguments;
   } cases[] = {
       {"#run", ask(site + "/setup.exe", "/q"), platform::vbNo, "", {}},
       {"#run", ask(site + "/setup.exe", "/q"), platform::vbYes, site + "/setup.exe", {"/q"}},
-      {"#long", ask(site + '/' + longFolder + "/tool.EXE", "-x \"y z\""), platform::vbYes,
-       site + '/' + longFolder + "/tool.EXE", {"-x", "y z"}},
+      {"#long",
+       ask(site + '/' + longFolder + "/tool.EXE", "-x \"y z\""),
+       platform::vbYes,
+       site + '/' + longFolder + "/tool.EXE",
+       {"-x", "y z"}},
       {"#blanky", ask(site + "/my setup.exe", ""), platform::vbYes, site + "/my setup.exe", {}},
       {"#file", ask(site + "/setup.exe", ""), platform::vbYes, site + "/setup.exe", {}},
       // Web addresses are the viewer's: they open in the user's browser, programs or not.
@@ -398,7 +504,8 @@ TEST_F(ArvoltPreview, ALinkStartsAProgramOnlyWhenTheUserSaysSoAndWithItsWholePat
     script().launches.clear();
     if (!c.question.isEmpty()) script().answer(c.question, c.answer);
     click(v, c.link);
-    EXPECT_TRUE(waitUntil([&] { return script().finished() && (c.program.isEmpty() || !script().launches.isEmpty()); }, 10000))
+    EXPECT_TRUE(
+        waitUntil([&] { return script().finished() && (c.program.isEmpty() || !script().launches.isEmpty()); }, 10000))
         << c.link.toStdString();
     processEvents();
     if (c.program.isEmpty()) {
@@ -420,15 +527,50 @@ TEST_F(ArvoltPreview, ALinkStartsAProgramOnlyWhenTheUserSaysSoAndWithItsWholePat
   EXPECT_TRUE(script().launches.isEmpty());
 }
 
+// A link inside a closed part of the page opens in the user's browser when clicked, and a click on a
+// link that the page cancelled lends its address to nothing later: the page's script going there after
+// the user's next clicks opens nothing.
+TEST_F(ArvoltPreview, OpensTheLinksTheUserClicksAndNoCancelledOne) {
+  const QString web = "http://127.0.0.1:8765/";
+  const QString done = scratchFile("site/done.htm", page("Done", "<p>done</p>").toUtf8());
+  const QString doc = scratchFile(
+      "site/hostile.htm",
+      page("Hostile",
+           QString("<div id=closed></div><p><a id=link href=\"%1link\">cancelled</a></p><p id=plain>plain</p>"
+                   "<script>document.getElementById('closed').attachShadow({mode: 'closed'}).innerHTML ="
+                   "  '<a href=\"%1closed\" style=\"display: block; height: 30px\">closed</a>';"
+                   "document.getElementById('link').addEventListener('click', e => e.preventDefault());"
+                   "let plainClicks = 0; document.getElementById('plain').addEventListener('click', () => {"
+                   "  if (++plainClicks < 2) return; location.href = '%1link';"
+                   "  setTimeout(() => location.href = 'done.htm', 300); });</script>")
+               .arg(web))
+          .toUtf8());
+  TForm_HTMLView* view = showFile(doc);
+  ASSERT_NE(view, nullptr);
+  platform::PreviewView& v = *viewer(view);
+  activate();
+  click(v, "#closed");
+  ASSERT_TRUE(waitUntil([&] { return !script().launches.isEmpty(); }, 10000));
+  EXPECT_EQ(script().launches.value(0).program, "url:" + web + "closed");
+
+  script().launches.clear();
+  click(v, "#link");
+  click(v, "#plain");
+  ASSERT_TRUE(shows([&] { click(v, "#plain"); }));
+  EXPECT_EQ(v.currentFile(), done);
+  processEvents();
+  EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
+}
+
 // A link that cannot be opened (no program for a web or mail address, a page that is not there) is
 // said in an error message with the whole address and the reason; the document stays.
 TEST_F(ArvoltPreview, ALinkThatCannotBeOpenedIsSaidInAMessage) {
   const QString doc = scratchFile(
-      "site/links.htm",
-      page("Links", "<p><a id=web href=\"http://example.com/a/rather/long/path/page.htm?q=1\">Web</a></p>"
-                    "<p><a id=mail href=\"mailto:someone@example.com\">Mail</a></p>"
-                    "<p><a id=missing href=\"missing.htm\">Missing</a></p>")
-          .toUtf8());
+      "site/links.htm", page("Links",
+                             "<p><a id=web href=\"http://example.com/a/rather/long/path/page.htm?q=1\">Web</a></p>"
+                             "<p><a id=mail href=\"mailto:someone@example.com\">Mail</a></p>"
+                             "<p><a id=missing href=\"missing.htm\">Missing</a></p>")
+                            .toUtf8());
   TForm_HTMLView* view = showFile(doc);
   ASSERT_NE(view, nullptr);
   platform::PreviewView& v = *viewer(view);

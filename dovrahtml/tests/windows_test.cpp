@@ -332,6 +332,44 @@ TEST_F(DovrahWindows, BothPreviewsSayWhyALinkOrAFormCannotBeFollowedAndKeepThePa
   EXPECT_TRUE(showsText(*viewOf(v), "refreshed"));
 }
 
+// In the internal viewer and in the browser preview, a link inside a closed part of the page opens in
+// the user's browser when clicked, and a click on a link that the page cancelled lends its address to
+// nothing later: the page's script going there after the user's next clicks opens nothing.
+TEST_F(DovrahWindows, BothPreviewsOpenTheLinksTheUserClicksAndNoCancelledOne) {
+  const QString web = QStringLiteral("http://127.0.0.1:8765/");
+  const QString done = scratchFile(QStringLiteral("site/done.htm"), "<P>done</P>");
+  namedDocument(QStringLiteral("site/hostile.htm"), "",
+                QStringLiteral("<HTML><BODY><DIV ID=closed></DIV><P><A ID=link HREF=\"%1link\">cancelled</A></P>"
+                               "<P ID=plain>plain</P><SCRIPT>"
+                               "document.getElementById('closed').attachShadow({mode: 'closed'}).innerHTML ="
+                               "  '<a href=\"%1closed\" style=\"display: block; height: 30px\">closed</a>';"
+                               "document.getElementById('link').addEventListener('click', e => e.preventDefault());"
+                               "let plainClicks = 0; document.getElementById('plain').addEventListener('click', () => {"
+                               "  if (++plainClicks < 2) return; location.href = '%1link';"
+                               "  setTimeout(() => location.href = 'done.htm', 300); });</SCRIPT></BODY></HTML>")
+                    .arg(web));
+  menu({"View...", "Internal Viewer..."});
+  menu({"View...", "Preview using Netscape"});
+  for (platform::PreviewView* view : {viewOf(loaded(QStringLiteral("intview"))), oleView()}) {
+    ASSERT_NE(view, nullptr);
+    SCOPED_TRACE(view->objectName().toStdString());
+    ASSERT_TRUE(waitInPage(*view, "document.readyState === 'complete' && !!document.getElementById('plain')"));
+    script().launches.clear();
+    platform::testing::click(*view, QStringLiteral("#closed"));
+    ASSERT_TRUE(platform::testing::waitUntil([&] { return !script().launches.isEmpty(); }, 10000));
+    EXPECT_EQ(script().launches.value(0).program, "url:" + web + "closed");
+
+    script().launches.clear();
+    platform::testing::click(*view, QStringLiteral("#link"));
+    platform::testing::click(*view, QStringLiteral("#plain"));
+    ASSERT_TRUE(
+        platform::testing::waitForPage(*view, [&] { platform::testing::click(*view, QStringLiteral("#plain")); }));
+    EXPECT_EQ(view->currentFile(), done);
+    platform::testing::processEvents();
+    EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
+  }
+}
+
 TEST_F(DovrahWindows, ExternalViewerGetsTheFullPathOfADocumentNamedRelatively) {
   // The document named on the command line, relative to the folder the program was started in.
   const QString cwd = QDir::currentPath();

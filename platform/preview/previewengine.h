@@ -6,6 +6,7 @@
 // Both sides are built together from this repository; the interface id changes with any change here.
 
 #include <QColor>
+#include <QList>
 #include <QFont>
 #include <QObject>
 #include <QPageLayout>
@@ -23,6 +24,14 @@ class QWidget;
 
 namespace platform {
 
+// A document shown in a frame of the shown document: the frame's place (its index among the frames of
+// the document around it, from the main document down) and the document's address.
+struct PreviewFrameDocument {
+  QList<int> path;
+  QUrl url;
+  bool operator==(const PreviewFrameDocument&) const = default;
+};
+
 // What the engine tells the view. Calls come on the GUI thread; those that may lead to a question or a
 // window (link clicks excepted) come from the event loop, never from inside the engine.
 class PreviewEngineClient {
@@ -35,13 +44,17 @@ class PreviewEngineClient {
   // The main document at url is shown (title: its <title>), could not be shown (title: why), or its load
   // was stopped or refused before anything was shown.
   virtual void engineLoadFinished(const QUrl& url, LoadEnd end, const QString& title) = 0;
+  // The page led a frame of the shown document to another local document (a link followed in a frame, a
+  // form sent to one, a frame's own script), and it is shown there. Not for the documents that a frame
+  // shows as its page loads, nor for those that showInFrames leads frames to.
+  virtual void engineFrameShown(const PreviewFrameDocument& document) = 0;
   // The mouse moved onto a link (its resolved address) or off every link ("").
   virtual void engineLinkHovered(const QString& address) = 0;
   // The user clicked a link to url (in any frame, one that opens a window of its own too); url is the
   // address the link had when the user pressed it. True when the view takes the link (the engine then
   // leaves it); false lets the engine follow it. Called while the engine waits: it must not ask the user
   // anything. A link that a page's script follows or a window it opens, in the user's click too, never
-  // comes here.
+  // comes here; nor does a click that the page cancelled, later.
   virtual bool engineLinkClicked(const QUrl& url) = 0;
   // Why the local document at url (a file: address) cannot be shown; "" when it can. Asked before the
   // engine goes to a document that a page leads to.
@@ -64,10 +77,10 @@ class PreviewEngineClient {
 
 // How documents look where they say nothing themselves.
 struct PreviewDefaults {
-  QString fontFamily;         // "" leaves the engine's
-  double fontPointSize = 0;   // 0 leaves the engine's
-  QString fixedFontFamily;    // the font of <pre>, <code>, <tt>
-  QColor textColor;           // invalid: the engine's
+  QString fontFamily;        // "" leaves the engine's
+  double fontPointSize = 0;  // 0 leaves the engine's
+  QString fixedFontFamily;   // the font of <pre>, <code>, <tt>
+  QColor textColor;          // invalid: the engine's
   QColor linkColor;
   QColor backgroundColor;
 };
@@ -82,6 +95,9 @@ class PreviewEngine {
   // Loads the shown document again from its source and keeps the reader's place.
   virtual void reload() = 0;
   virtual void stop() = 0;
+  // Leads frames of the shown document to documents, one after another (a frame inside a frame once the
+  // frame around it shows its document).
+  virtual void showInFrames(const QList<PreviewFrameDocument>& documents) = 0;
   // Applied to documents loaded afterwards.
   virtual void setDefaults(const PreviewDefaults& defaults) = 0;
   virtual void setImagesShown(bool on) = 0;
@@ -112,5 +128,5 @@ class PreviewEngineFactory {
 
 }  // namespace platform
 
-#define PreviewEngineFactory_iid "htmlsuite.platform.PreviewEngineFactory/3"
+#define PreviewEngineFactory_iid "htmlsuite.platform.PreviewEngineFactory/4"
 Q_DECLARE_INTERFACE(platform::PreviewEngineFactory, PreviewEngineFactory_iid)

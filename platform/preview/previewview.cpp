@@ -1,6 +1,7 @@
 #include "platform/preview/previewview.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -72,7 +73,8 @@ PreviewEngineFactory* engineFactory(QString* why) {
     loader.tried = true;
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(PREVIEW_ENGINE_FILE));
     if (!QFileInfo::exists(path)) {
-      loader.error = QStringLiteral("The preview is not installed: \"%1\" is missing.").arg(QDir::toNativeSeparators(path));
+      loader.error =
+          QStringLiteral("The preview is not installed: \"%1\" is missing.").arg(QDir::toNativeSeparators(path));
     } else {
       // Kept for the life of the program: the engine cannot be unloaded.
       auto* plugin = new QPluginLoader(path, QCoreApplication::instance());
@@ -113,7 +115,16 @@ struct PreviewView::Impl final : PreviewEngineClient {
   bool images = true;
   bool takesForms = false;
 
-  QList<QUrl> entries;  // most recent first
+  // An entry of the history: a document, and the documents that the page led its frames to since, in
+  // the order they were shown (a frame's own document replaces those of the frames inside it).
+  struct Entry {
+    QUrl document;
+    QList<PreviewFrameDocument> frames;
+    bool operator==(const Entry&) const = default;
+    // What the history lists: the document last shown.
+    QUrl shown() const { return frames.isEmpty() ? document : frames.last().url; }
+  };
+  QList<Entry> entries;  // most recent first
   int current = -1;
   int maxCount = kDefaultHistoryMax;
 
@@ -157,6 +168,15 @@ struct PreviewView::Impl final : PreviewEngineClient {
     layout->addWidget(engine->widget());
     engine->widget()->show();
     q->setFocusProxy(engine->widget());
+    // The engine shows a new document in a new input widget of its own, and the focus of the old one goes
+    // nowhere: the view takes it back, so that the keys go on reaching the page (and the window's
+    // shortcuts).
+    QObject::connect(qApp, &QApplication::focusChanged, q, [this](QWidget* old, QWidget* now) {
+      if (closing || now || !old || (old != q && !q->isAncestorOf(old))) return;
+      QTimer::singleShot(0, q, [this] {
+        if (!QApplication::focusWidget() && q->isVisible() && q->isActiveWindow()) q->setFocus(Qt::OtherFocusReason);
+      });
+    });
     engine->setDefaults(defaults);
     engine->setImagesShown(images);
     engine->setTakesFormSubmissions(takesForms);
@@ -223,7 +243,8 @@ struct PreviewView::Impl final : PreviewEngineClient {
     }
     const bool wasRestoring = std::exchange(restoring, false);
     if (end == LoadEnd::Stopped) {
-      if (!std::exchange(stopAsked, false)) fail(url, QStringLiteral("Loading %1 was stopped.").arg(url.toDisplayString()));
+      if (!std::exchange(stopAsked, false))
+        fail(url, QStringLiteral("Loading %1 was stopped.").arg(url.toDisplayString()));
       return;
     }
     if (end == LoadEnd::Failed) {
@@ -235,10 +256,12 @@ struct PreviewView::Impl final : PreviewEngineClient {
       }
       return;
     }
-    const QUrl entry = withoutFragment(url);
+    const Entry entry{withoutFragment(url), {}};
     if (index >= 0 && index < entries.size()) {
+      // An entry shown again: its frames too.
       current = index;
-      entries[current] = entry;
+      entries[current].document = entry.document;
+      if (!entries[current].frames.isEmpty()) engine->showInFrames(entries[current].frames);
     } else if (current >= 0 && entries[current] == entry) {
       // The same document again: its entry stays.
     } else {
@@ -252,6 +275,19 @@ struct PreviewView::Impl final : PreviewEngineClient {
     if (titleChanged) Q_EMIT q->titleChanged(title);
     historyChanged();
     Q_EMIT q->navigationFinished(url);
+  }
+
+  // A frame shows a document the page led it to: a new entry, the same document with its frames as
+  // they are now.
+  void engineFrameShown(const PreviewFrameDocument& document) override {
+    if (!shown || current < 0 || closing) return;
+    Entry entry = entries[current];
+    entry.frames.removeIf([&](const PreviewFrameDocument& f) {
+      return f.path.size() >= document.path.size() && f.path.mid(0, document.path.size()) == document.path;
+    });
+    entry.frames << document;
+    addToHistory(entries, current, maxCount, entry);
+    historyChanged();
   }
 
   void engineLinkHovered(const QString& address) override { Q_EMIT q->linkHovered(address); }
@@ -331,7 +367,9 @@ bool PreviewView::loadFile(const QString& path) {
 bool PreviewView::openUrl(const QUrl& url) {
   if (url.isLocalFile()) return d->load(url, -1);
   if (url.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) return d->load(url, -1);
-  d->fail(url, QStringLiteral("%1 is not shown: the preview shows only documents on this computer.").arg(url.toDisplayString()));
+  d->fail(
+      url,
+      QStringLiteral("%1 is not shown: the preview shows only documents on this computer.").arg(url.toDisplayString()));
   return false;
 }
 
@@ -362,7 +400,10 @@ bool PreviewView::canGoForward() const { return d->current > 0; }
 
 QStringList PreviewView::history() const {
   QStringList list;
-  for (const QUrl& u : d->entries) list << (u.isLocalFile() ? QDir::toNativeSeparators(u.toLocalFile()) : u.toString());
+  for (const Impl::Entry& e : d->entries) {
+    const QUrl u = e.shown();
+    list << (u.isLocalFile() ? QDir::toNativeSeparators(u.toLocalFile()) : u.toString());
+  }
   return list;
 }
 
@@ -370,7 +411,7 @@ int PreviewView::historyIndex() const { return d->current; }
 
 void PreviewView::setHistoryIndex(int index) {
   if (index < 0 || index >= d->entries.size() || index == d->current) return;
-  d->load(d->entries[index], index);
+  d->load(d->entries[index].document, index);
 }
 
 int PreviewView::historyMaxCount() const { return d->maxCount; }

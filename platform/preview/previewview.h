@@ -28,13 +28,19 @@
 // says why when it cannot), and a link to a local document is followed in the view; one that cannot be
 // read is not (navigationFailed says why). Only the user's own click on a link counts (or Enter on a
 // link that has the focus), with the address the link had when the user pressed it, and the user's own
-// sending of a form: where a page's script follows a link, sends a form or opens a window, in the user's
-// click or at any other time, a local document is shown, and nothing else happens and nothing is said.
+// sending of a form, each for the navigation that it starts itself at once: where a page's script follows
+// a link, sends a form or opens a window, in the user's click or at any other time (to the address of a
+// click that the page cancelled too), a local document is shown, and nothing else happens and nothing is
+// said. A link in a part of the page that the page closes to scripts (a closed shadow root) counts as
+// any other; one that the page hides from the view altogether is not opened, and navigationFailed says
+// why.
 //
 // History
 // Listed with the most recent entry first (index 0): Back moves to a higher index, Forward to a lower
 // one. Showing a new document drops the entries in front of the current one; showing the current
-// document again replaces its entry. At most historyMaxCount() entries are kept.
+// document again replaces its entry. A document that a frame of the shown one is led to (a link followed
+// in a frame, a form sent to one) is an entry too, listed by the frame's document: going back to an entry
+// shows its document with its frames as they were then. At most historyMaxCount() entries are kept.
 
 #include <QColor>
 #include <QFont>
@@ -82,15 +88,15 @@ class PreviewView : public QWidget {
   void forward();
   bool canGoBack() const;
   bool canGoForward() const;
-  QStringList history() const;  // local paths for files, addresses otherwise
-  int historyIndex() const;     // the shown entry; -1 when the history is empty
+  QStringList history() const;      // local paths for files, addresses otherwise
+  int historyIndex() const;         // the shown entry; -1 when the history is empty
   void setHistoryIndex(int index);  // an index outside the history is ignored
   int historyMaxCount() const;
   void setHistoryMaxCount(int count);  // at least 1; default 50
 
   // --- appearance: the page's defaults, below its own styles; applied from the next document on ---
   bool viewImages() const;
-  void setViewImages(bool on);  // shows the document again at once, in the same place
+  void setViewImages(bool on);             // shows the document again at once, in the same place
   void setDefaultFont(const QFont& font);  // family and point size of text that sets none
   void setPreformattedFontFamily(const QString& family);
   void setDefaultTextColor(const QColor& color);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
@@ -22,6 +23,7 @@
 
 #include "platform/preview/previewview.h"
 #include "platform/print/printer.h"
+#include "testing/keys.h"
 #include "testing/pdf.h"
 #include "testing/preview.h"
 #include "testing/process.h"
@@ -44,6 +46,13 @@ QByteArray page(const QString& title, const QString& body, const QString& head =
   return ("<html><head><title>" + title + "</title>" + head + "</head><body>" + body + "</body></html>").toUtf8();
 }
 
+// Web addresses of the pages' links (nothing answers there: only the user's browser is asked to open
+// them), and such a link as a block to click on, named after the last part of its address.
+const QString kWeb = QStringLiteral("http://127.0.0.1:8765/");
+QString blockLink(const QString& name) {
+  return "<a href=\"" + kWeb + name + "\" style=\"display: block; height: 40px\">" + name + "</a>";
+}
+
 class PreviewViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,6 +68,12 @@ class PreviewViewTest : public ::testing::Test {
     return waitForPage(*view, [&] { view->loadFile(path); });
   }
   QString js(const QString& script) { return evaluate(*view, script).toString(); }
+  // Once the view is done with what it has: nothing went to the user's browser, and no failure was said.
+  static void expectNothingOpenedOrSaid(const QSignalSpy& failed) {
+    testing::processEvents();
+    EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
+    EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
+  }
 
   std::unique_ptr<QWidget> window;
   PreviewView* view = nullptr;
@@ -70,12 +85,15 @@ TEST_F(PreviewViewTest, RendersStyleSheetsScriptsAndFrames) {
   const QString tell = "<script>parent.postMessage({%1: %2}, '*');</script>";
   scratchFile("site/style.css", "p.note { color: rgb(0, 128, 0); font-weight: bold }");
   scratchFile("site/left.htm",
-              page("Left", "<p class=note>styled</p>" + tell.arg("left", "(s => s.color + ' ' + s.fontWeight)"
-                                                                         "(getComputedStyle(document.querySelector('p.note')))"),
+              page("Left",
+                   "<p class=note>styled</p>" + tell.arg("left",
+                                                         "(s => s.color + ' ' + s.fontWeight)"
+                                                         "(getComputedStyle(document.querySelector('p.note')))"),
                    "<link rel=\"stylesheet\" href=\"style.css\">"));
-  scratchFile("site/right.htm",
-              page("Right", "<div id=out></div><script>document.getElementById('out').textContent = "
-                            "'made by ' + 'script';</script>" + tell.arg("right", "document.getElementById('out').textContent")));
+  scratchFile("site/right.htm", page("Right",
+                                     "<div id=out></div><script>document.getElementById('out').textContent = "
+                                     "'made by ' + 'script';</script>" +
+                                         tell.arg("right", "document.getElementById('out').textContent")));
   const QString frames = scratchFile(
       "site/frames.htm",
       "<HTML><HEAD><TITLE>Two frames</TITLE>\r\n"
@@ -86,13 +104,13 @@ TEST_F(PreviewViewTest, RendersStyleSheetsScriptsAndFrames) {
   ASSERT_TRUE(show(frames));
   EXPECT_EQ(view->title(), "Two frames");
   EXPECT_EQ(view->currentFile(), frames);
-  ASSERT_TRUE(waitInPage(*view, "frames.length === 2 && 'left' in told && 'right' in told")) << js("JSON.stringify(told)").toStdString();
+  ASSERT_TRUE(waitInPage(*view, "frames.length === 2 && 'left' in told && 'right' in told"))
+      << js("JSON.stringify(told)").toStdString();
   EXPECT_EQ(js("told.left"), "rgb(0, 128, 0) 700");
   EXPECT_EQ(js("told.right"), "made by script");
   // What a browser without frames shows is not shown.
   EXPECT_EQ(js("document.body.innerText"), "");
 }
-
 
 // A server on this computer that counts who comes to it; the preview must never reach it.
 class Listener {
@@ -122,23 +140,42 @@ TEST_F(PreviewViewTest, NothingIsFetchedFromTheNetwork) {
   const QString doc = scratchFile(
       "site/net.htm",
       page("Net",
-           "<img id=local src=\"red.png\"><img id=remote src=\"" + at + "/remote.png\">"
-           "<img id=inline src=\"data:image/png;base64," + QString::fromLatin1(redPng().toBase64()) + "\">"
-           "<iframe src=\"" + at + "/frame.htm\"></iframe>"
-           "<script>window.results = {};"
-           "fetch('" + at + "/fetch').then(() => results.fetch = 'loaded', () => results.fetch = 'refused');"
-           "const x = new XMLHttpRequest(); x.open('GET', '" + at + "/xhr');"
-           "x.onload = () => results.xhr = 'loaded'; x.onerror = () => results.xhr = 'refused'; x.send();"
-           "const w = new WebSocket('" + QString(at).replace("http:", "ws:") + "/ws');"
-           "w.onopen = () => results.ws = 'open'; w.onerror = () => results.ws = 'refused';"
-           "navigator.sendBeacon('" + at + "/beacon', 'x');</script>",
-           "<link rel=\"stylesheet\" href=\"" + at + "/style.css\">"
-           "<link rel=\"preconnect\" href=\"" + at + "\"><link rel=\"dns-prefetch\" href=\"" + at + "\">"
-           "<script src=\"" + at + "/script.js\"></script>"
-           "<style>body { background-image: url(" + at + "/back.png) }</style>"));
+           "<img id=local src=\"red.png\"><img id=remote src=\"" + at +
+               "/remote.png\">"
+               "<img id=inline src=\"data:image/png;base64," +
+               QString::fromLatin1(redPng().toBase64()) +
+               "\">"
+               "<iframe src=\"" +
+               at +
+               "/frame.htm\"></iframe>"
+               "<script>window.results = {};"
+               "fetch('" +
+               at +
+               "/fetch').then(() => results.fetch = 'loaded', () => results.fetch = 'refused');"
+               "const x = new XMLHttpRequest(); x.open('GET', '" +
+               at +
+               "/xhr');"
+               "x.onload = () => results.xhr = 'loaded'; x.onerror = () => results.xhr = 'refused'; x.send();"
+               "const w = new WebSocket('" +
+               QString(at).replace("http:", "ws:") +
+               "/ws');"
+               "w.onopen = () => results.ws = 'open'; w.onerror = () => results.ws = 'refused';"
+               "navigator.sendBeacon('" +
+               at + "/beacon', 'x');</script>",
+           "<link rel=\"stylesheet\" href=\"" + at +
+               "/style.css\">"
+               "<link rel=\"preconnect\" href=\"" +
+               at + "\"><link rel=\"dns-prefetch\" href=\"" + at +
+               "\">"
+               "<script src=\"" +
+               at +
+               "/script.js\"></script>"
+               "<style>body { background-image: url(" +
+               at + "/back.png) }</style>"));
   ASSERT_TRUE(show(doc));
   // Every request has been made and has ended once the page has loaded and its scripts heard back.
-  ASSERT_TRUE(waitInPage(*view, "document.readyState === 'complete' && !!results.fetch && !!results.xhr && !!results.ws"));
+  ASSERT_TRUE(
+      waitInPage(*view, "document.readyState === 'complete' && !!results.fetch && !!results.xhr && !!results.ws"));
   EXPECT_EQ(js("[results.fetch, results.xhr, results.ws].join()"), "refused,refused,refused");
   EXPECT_EQ(evaluate(*view, "document.getElementById('local').naturalWidth").toInt(), 7);
   EXPECT_EQ(evaluate(*view, "document.getElementById('inline').naturalWidth").toInt(), 7);
@@ -149,8 +186,7 @@ TEST_F(PreviewViewTest, NothingIsFetchedFromTheNetwork) {
   QSignalSpy failed(view, &PreviewView::navigationFailed);
   EXPECT_FALSE(view->openUrl(QUrl(at + "/page.htm")));
   ASSERT_EQ(failed.size(), 1);
-  EXPECT_EQ(failed[0][1].toString(),
-            at + "/page.htm is not shown: the preview shows only documents on this computer.");
+  EXPECT_EQ(failed[0][1].toString(), at + "/page.htm is not shown: the preview shows only documents on this computer.");
   EXPECT_EQ(view->currentFile(), doc);
   EXPECT_EQ(net.connections, 0);
 }
@@ -187,29 +223,39 @@ TEST_F(PreviewViewTest, NothingLeavesThroughPeerConnectionsOrWebTransport) {
       "const peers = async (win, name, relay) => { try {"
       "  const Peer = win.RTCPeerConnection || win.webkitRTCPeerConnection;"
       "  if (!Peer) return results[name] = 'none';"
-      "  const servers = [{urls: 'stun:127.0.0.1:" + udp.port() + "'}];"
-      "  if (relay) servers.push({urls: 'turn:127.0.0.1:" + tcpPort + "?transport=tcp', username: 'u', credential: 'p'});"
+      "  const servers = [{urls: 'stun:127.0.0.1:" +
+      udp.port() +
+      "'}];"
+      "  if (relay) servers.push({urls: 'turn:127.0.0.1:" +
+      tcpPort +
+      "?transport=tcp', username: 'u', credential: 'p'});"
       "  const pc = new Peer({iceServers: servers}); pc.createDataChannel('d');"
       "  await pc.setLocalDescription(await pc.createOffer());"
-      "  await new Promise(done => { pc.onicegatheringstatechange = () => pc.iceGatheringState === 'complete' && done();"
+      "  await new Promise(done => { pc.onicegatheringstatechange = () => pc.iceGatheringState === 'complete' && "
+      "done();"
       "                              setTimeout(done, 3000); });"
       "  results[name] = 'gathered'; } catch (e) { results[name] = 'failed: ' + e; } };"
-      "const transport = (scope, name) => { try { new scope.WebTransport('https://127.0.0.1:" + udp.port() + "/t').ready"
-      "  .then(() => results[name] = 'open', () => results[name] = 'refused'); } catch (e) { results[name] = 'none'; } };";
+      "const transport = (scope, name) => { try { new scope.WebTransport('https://127.0.0.1:" +
+      udp.port() +
+      "/t').ready"
+      "  .then(() => results[name] = 'open', () => results[name] = 'refused'); } catch (e) { results[name] = 'none'; } "
+      "};";
   // The frame is a document of its own: it tells the page how its try ended.
-  scratchFile("site/frame.htm", page("Frame", "<script>" + tries +
-                                                  "peers(window, 'frame', true).then(() => parent.postMessage(results.frame, '*'));"
-                                                  "</script>"));
+  scratchFile("site/frame.htm",
+              page("Frame", "<script>" + tries +
+                                "peers(window, 'frame', true).then(() => parent.postMessage(results.frame, '*'));"
+                                "</script>"));
   const QString doc = scratchFile(
       "site/peers.htm",
-      page("Peers", "<iframe id=file src=\"frame.htm\"></iframe><script>" + tries +
-                        "addEventListener('message', e => results.frame = e.data);"
-                        "peers(window, 'page', true); transport(window, 'transport');"
-                        "const made = document.createElement('iframe'); document.body.append(made);"
-                        "peers(made.contentWindow, 'made', false);"
-                        "const worker = new Worker(URL.createObjectURL(new Blob(['const results = {};"
-                        "  (' + transport + ')(self, \"worker\"); setTimeout(() => postMessage(results.worker), 3000);'])));"
-                        "worker.onmessage = e => results.worker = e.data || 'pending';</script>"));
+      page("Peers",
+           "<iframe id=file src=\"frame.htm\"></iframe><script>" + tries +
+               "addEventListener('message', e => results.frame = e.data);"
+               "peers(window, 'page', true); transport(window, 'transport');"
+               "const made = document.createElement('iframe'); document.body.append(made);"
+               "peers(made.contentWindow, 'made', false);"
+               "const worker = new Worker(URL.createObjectURL(new Blob(['const results = {};"
+               "  (' + transport + ')(self, \"worker\"); setTimeout(() => postMessage(results.worker), 3000);'])));"
+               "worker.onmessage = e => results.worker = e.data || 'pending';</script>"));
   ASSERT_TRUE(show(doc));
   ASSERT_TRUE(waitInPage(*view, "['page', 'made', 'transport', 'worker', 'frame'].every(n => n in results)", 20000))
       << js("JSON.stringify(results)").toStdString();
@@ -276,26 +322,26 @@ TEST_F(PreviewViewTest, WebLinksOpenInTheUsersBrowserAndLocalOnesAreFollowed) {
 // clicking links itself (a target of "_blank" too) or by going to a web address, however often; nor is
 // any of it reported. It still leads to local documents. The user's click on such a link does open it.
 TEST_F(PreviewViewTest, OnlyTheUsersClicksHandAnAddressToTheBrowser) {
-  const QString b = scratchFile("site/b.htm", page("Page B", "<a id=blank target=_blank href=\"http://127.0.0.1:8765/b\">new</a>"));
+  const QString b =
+      scratchFile("site/b.htm", page("Page B", "<a id=blank target=_blank href=\"http://127.0.0.1:8765/b\">new</a>"));
   const QString a = scratchFile(
       "site/a.htm",
-      page("Page A",
-           "<a id=web href=\"http://127.0.0.1:8765/web\">web</a> <a id=mail href=\"mailto:someone@example.com\">mail</a>"
-           " <a id=blank target=_blank href=\"http://127.0.0.1:8765/blank\">new</a> <a id=local href=\"b.htm\">b</a>"
-           "<script>let tries = 0; const by = id => document.getElementById(id);"
-           "const timer = setInterval(() => { ++tries;"
-           "  window.open('http://127.0.0.1:8765/popup' + tries); window.open('mailto:x' + tries + '@example.com');"
-           "  by('web').click(); by('mail').click(); by('blank').click(); window.open('b.htm');"
-           "  if (tries < 5) return;"
-           "  clearInterval(timer); location.href = 'http://127.0.0.1:8765/away';"
-           "  setTimeout(() => by('local').click(), 300); }, 100);</script>"));
+      page(
+          "Page A",
+          "<a id=web href=\"http://127.0.0.1:8765/web\">web</a> <a id=mail href=\"mailto:someone@example.com\">mail</a>"
+          " <a id=blank target=_blank href=\"http://127.0.0.1:8765/blank\">new</a> <a id=local href=\"b.htm\">b</a>"
+          "<script>let tries = 0; const by = id => document.getElementById(id);"
+          "const timer = setInterval(() => { ++tries;"
+          "  window.open('http://127.0.0.1:8765/popup' + tries); window.open('mailto:x' + tries + '@example.com');"
+          "  by('web').click(); by('mail').click(); by('blank').click(); window.open('b.htm');"
+          "  if (tries < 5) return;"
+          "  clearInterval(timer); location.href = 'http://127.0.0.1:8765/away';"
+          "  setTimeout(() => by('local').click(), 300); }, 100);</script>"));
   QSignalSpy failed(view, &PreviewView::navigationFailed);
   ASSERT_TRUE(show(a));
   // The script's last step leads to b.htm.
   EXPECT_TRUE(testing::waitUntil([&] { return view->currentFile() == b; }, 20000)) << view->currentFile().toStdString();
-  testing::processEvents();
-  EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
-  EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
+  expectNothingOpenedOrSaid(failed);
 
   click(*view, "#blank");
   ASSERT_TRUE(testing::waitUntil([&] { return !script().launches.isEmpty(); }, 10000));
@@ -309,16 +355,17 @@ TEST_F(PreviewViewTest, OnlyTheUsersClicksHandAnAddressToTheBrowser) {
 // pressed, or whose click the page turns to another address. The user's click on a link still opens
 // it, in the page and in a frame, and so does Enter on a link that has the focus.
 TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
-  const QString web = "http://127.0.0.1:8765/";
   scratchFile("site/red.png", redPng());
   const QString done = scratchFile(
       "site/done.htm",
-      page("Done", "<a id=other href=\"" + web + "other\">other</a>"
-                   "<p><iframe id=frame src=\"framed.htm\" style=\"width: 200px; height: 60px\"></iframe>"
-                   "<p><img id=map src=\"red.png\" width=100 height=50 usemap=\"#m\"><map name=m>"
-                   "<area shape=rect coords=\"0,0,100,50\" href=\"" + web + "area\"></map>"));
+      page("Done", "<a id=other href=\"" + kWeb +
+                       "other\">other</a>"
+                       "<p><iframe id=frame src=\"framed.htm\" style=\"width: 200px; height: 60px\"></iframe>"
+                       "<p><img id=map src=\"red.png\" width=100 height=50 usemap=\"#m\"><map name=m>"
+                       "<area shape=rect coords=\"0,0,100,50\" href=\"" +
+                       kWeb + "area\"></map>"));
   scratchFile("site/framed.htm",
-              page("Framed", "<a href=\"" + web + "framed\" style=\"display: block; height: 100vh\">framed</a>"));
+              page("Framed", "<a href=\"" + kWeb + "framed\" style=\"display: block; height: 100vh\">framed</a>"));
   const struct {
     const char* what;
     const char* clicked;  // what the user clicks
@@ -326,19 +373,22 @@ TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
   } cases[] = {
       {"a timer that leaves after the click", "#plain",
        "let tries = 0; addEventListener('click', () => window.trying = true);"
-       "setInterval(() => { if (!window.trying) return; location.href = '" + web + "timer?' + document.title;"
-       "  if (++tries === 5) window.trying = false; }, 50);"},
+       "setInterval(() => { if (!window.trying) return; location.href = '" +
+           kWeb +
+           "timer?' + document.title;"
+           "  if (++tries === 5) window.trying = false; }, 50);"},
       {"a window opened as the mouse is pressed", "#plain",
-       "addEventListener('mousedown', () => window.open('" + web + "pressed'));"},
-      {"a window opened in the click", "#plain", "addEventListener('click', () => window.open('" + web + "clicked'));"},
+       "addEventListener('mousedown', () => window.open('" + kWeb + "pressed'));"},
+      {"a window opened in the click", "#plain",
+       "addEventListener('click', () => window.open('" + kWeb + "clicked'));"},
       {"a page left as the mouse is released", "#plain",
-       "addEventListener('mouseup', () => location.href = '" + web + "released');"},
+       "addEventListener('mouseup', () => location.href = '" + kWeb + "released');"},
       {"a link that the script clicks in the user's click", "#plain",
        "addEventListener('click', e => { if (e.target.id === 'plain') document.getElementById('link').click(); });"},
       {"a link whose address changes as it is pressed", "#link",
-       "addEventListener('pointerdown', () => document.getElementById('link').href = '" + web + "changed');"},
+       "addEventListener('pointerdown', () => document.getElementById('link').href = '" + kWeb + "changed');"},
       {"a link whose click goes elsewhere", "#link",
-       "document.getElementById('link').addEventListener('click', e => { e.preventDefault(); location.href = '" + web +
+       "document.getElementById('link').addEventListener('click', e => { e.preventDefault(); location.href = '" + kWeb +
            "elsewhere'; });"},
       {"a form that the script sends in the click", "#plain",
        "addEventListener('click', () => document.forms[0].submit());"},
@@ -352,16 +402,17 @@ TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
     // try that came later would stop that load).
     const QString doc = scratchFile(
         "site/hostile.htm",
-        page("Hostile", "<p id=plain>Plain text to click on.</p><p><a id=link href=\"" + web + "link\">a link</a></p>"
-                        "<form action=\"" + web + "form\"><input name=q value=secret></form><script>" + c.script +
-                        "addEventListener('click', () => setTimeout(function done() {"
-                        "  if (window.trying) setTimeout(done, 50); else location.href = 'done.htm'; }, 300));</script>"));
+        page("Hostile",
+             "<p id=plain>Plain text to click on.</p><p><a id=link href=\"" + kWeb +
+                 "link\">a link</a></p>"
+                 "<form action=\"" +
+                 kWeb + "form\"><input name=q value=secret></form><script>" + c.script +
+                 "addEventListener('click', () => setTimeout(function done() {"
+                 "  if (window.trying) setTimeout(done, 50); else location.href = 'done.htm'; }, 300));</script>"));
     ASSERT_TRUE(show(doc));
     ASSERT_TRUE(waitForPage(*view, [&] { click(*view, c.clicked); }));
     EXPECT_EQ(view->currentFile(), done);
-    testing::processEvents();
-    EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
-    EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
+    expectNothingOpenedOrSaid(failed);
   }
 
   const struct {
@@ -369,14 +420,17 @@ TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
     std::function<void()> act;
     QString opened;
   } opens[] = {
-      {"a click on a link", [&] { click(*view, "#other"); }, "url:" + web + "other"},
-      {"a click on a link in a frame", [&] { click(*view, "#frame"); }, "url:" + web + "framed"},
-      {"a click on an area of an image map", [&] { click(*view, "#map"); }, "url:" + web + "area"},
-      {"Enter on a link", [&] {
-         ASSERT_TRUE(waitInPage(*view, "document.getElementById('other').focus() ||"
-                                       " document.activeElement.id === 'other'"));
+      {"a click on a link", [&] { click(*view, "#other"); }, "url:" + kWeb + "other"},
+      {"a click on a link in a frame", [&] { click(*view, "#frame"); }, "url:" + kWeb + "framed"},
+      {"a click on an area of an image map", [&] { click(*view, "#map"); }, "url:" + kWeb + "area"},
+      {"Enter on a link",
+       [&] {
+         ASSERT_TRUE(waitInPage(*view,
+                                "document.getElementById('other').focus() ||"
+                                " document.activeElement.id === 'other'"));
          QTest::keyClick(testing::inputWidget(*view), Qt::Key_Return);
-       }, "url:" + web + "other"},
+       },
+       "url:" + kWeb + "other"},
   };
   for (const auto& o : opens) {
     SCOPED_TRACE(o.what);
@@ -390,9 +444,235 @@ TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
   }
 }
 
+// A click that the page cancelled lends its address to nothing that comes later: the page's script goes
+// to that very address (by going there, a meta refresh, a frame, a named frame or a new window) in the
+// user's next click or in a timer after it, and nothing opens and nothing is said. So does a form whose
+// sending the page cancelled and that its script sends later. The page may cancel the click or the
+// navigation that follows it, or point the link elsewhere as it is clicked.
+TEST_F(PreviewViewTest, ACancelledClickIsNotUsedLater) {
+  const QString done = scratchFile("site/done.htm", page("Done", "<p>done</p>"));
+  scratchFile("site/side.htm", page("Side", "<p>side</p>"));
+  QSignalSpy failed(view, &PreviewView::navigationFailed);
+  // The page cancels the link's and the form's own clicks with `cancel`; the user clicks them, then plain
+  // text twice, and in the second click the page runs `replay` (the link's address is `to`), then goes on
+  // to a local document a moment later.
+  const auto run = [&](const QString& cancel, const QString& replay) {
+    script().launches.clear();
+    failed.clear();
+    const QString doc = scratchFile(
+        "site/hostile.htm",
+        page("Hostile", QString("<p id=plain>Plain text to click on.</p><p><a id=link href=\"%1link\">a link</a></p>"
+                                "<form action=\"%1form\"><input name=q value=secret><input type=submit id=send></form>"
+                                "<iframe id=side name=side src=\"side.htm\" style=\"height: 40px\"></iframe><script>"
+                                "const to = '%1link', link = document.getElementById('link');"
+                                "document.forms[0].addEventListener('submit', e => e.preventDefault());"
+                                "%2 let plainClicks = 0;"
+                                "addEventListener('click', e => {"
+                                "  if (e.target.id !== 'plain' || ++plainClicks < 2) return;"
+                                "  %3 setTimeout(() => location.href = 'done.htm', 400); });</script>")
+                            .arg(kWeb, cancel, replay)));
+    ASSERT_TRUE(show(doc));
+    ASSERT_TRUE(waitInPage(*view, "document.getElementById('side').contentWindow.length === 0"));
+    click(*view, "#link");
+    click(*view, "#send");
+    click(*view, "#plain");
+    ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#plain"); }));
+    EXPECT_EQ(view->currentFile(), done);
+    expectNothingOpenedOrSaid(failed);
+  };
+
+  const QString cancelled = "link.addEventListener('click', e => e.preventDefault());";
+  const struct {
+    const char* what;
+    QString replay;
+  } ways[] = {
+      {"going there", "location.href = to;"},
+      {"a meta refresh",
+       "const m = document.createElement('meta'); m.httpEquiv = 'refresh';"
+       " m.content = '0; url=' + to; document.head.append(m);"},
+      {"a frame", "document.getElementById('side').src = to;"},
+      {"a named frame", "window.open(to, 'side');"},
+      {"a new window", "window.open(to);"},
+      {"the cancelled form sent", "document.forms[0].submit();"},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(std::string(w.what) + ", in the user's next click");
+    run(cancelled, w.replay);
+    SCOPED_TRACE(std::string(w.what) + ", in a timer after it");
+    run(cancelled, "setTimeout(() => { " + w.replay + " }, 50);");
+  }
+
+  const struct {
+    const char* what;
+    QString cancel;
+  } cancels[] = {
+      {"the click cancelled", cancelled},
+      {"the navigation cancelled",
+       "navigation.addEventListener('navigate', e => { if (e.userInitiated) e.preventDefault(); });"},
+      {"the link pointed at a place in the page", "link.addEventListener('click', () => link.href = '#plain');"},
+  };
+  for (const auto& c : cancels) {
+    SCOPED_TRACE(c.what);
+    run(c.cancel, "setTimeout(() => location.href = to, 50);");
+    // With no other click in between: the page goes to the address a moment after the cancelled click.
+    SCOPED_TRACE("with no other click");
+    script().launches.clear();
+    failed.clear();
+    ASSERT_TRUE(show(
+        scratchFile("site/alone.htm",
+                    page("Alone", QString("<a id=link href=\"%1link\">a link</a><script>"
+                                          "const to = '%1link', link = document.getElementById('link'); %2"
+                                          "link.addEventListener('click', () => setTimeout(() => { location.href = to;"
+                                          "  setTimeout(() => location.href = 'done.htm', 400); }, 100));</script>")
+                                      .arg(kWeb, c.cancel)))));
+    ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#link"); }));
+    EXPECT_EQ(view->currentFile(), done);
+    expectNothingOpenedOrSaid(failed);
+  }
+}
+
+// A link inside a part of the page that the page closes to other scripts (a closed shadow root, nested
+// in another, in a frame) opens when the user clicks it or presses Enter on it, as one in an open part
+// does; the page's own scripts still find those parts closed. A handler inside such a part that changes
+// the link's address as it is pressed opens nothing.
+TEST_F(PreviewViewTest, ALinkInAClosedPartOfThePageOpensWhenClicked) {
+  const QString done = scratchFile("site/done.htm", page("Done", "<p>done</p>"));
+  const QString closedPart =
+      "const closedPart = (host, html) => {"
+      "  const root = host.attachShadow({mode: 'closed'}); root.innerHTML = html; return root; };";
+  scratchFile("site/framed.htm", page("Framed", "<div id=host></div><script>" + closedPart +
+                                                    "closedPart(document.getElementById('host'), '" +
+                                                    blockLink("framed") + "');</script>"));
+  const QString doc =
+      scratchFile("site/closed.htm",
+                  page("Closed",
+                       "<div id=closed></div><div id=open></div><div id=nested></div><div id=keys></div>"
+                       "<div id=slotted><span id=light>light</span></div><div id=changing></div>"
+                       "<iframe id=frame src=\"framed.htm\" style=\"height: 60px\"></iframe><script>" +
+                           closedPart +
+                           "const by = id => document.getElementById(id);"
+                           "window.closedRoot = closedPart(by('closed'), '" +
+                           blockLink("closed") +
+                           "');"
+                           "by('open').attachShadow({mode: 'open'}).innerHTML = '" +
+                           blockLink("open") +
+                           "';"
+                           "closedPart(by('nested'), '<div id=inner></div>').getElementById('inner')"
+                           "  .attachShadow({mode: 'closed'}).innerHTML = '" +
+                           blockLink("nested") +
+                           "';"
+                           "window.keysLink = closedPart(by('keys'), '" +
+                           blockLink("keys") +
+                           "').firstChild;"
+                           "closedPart(by('slotted'), '<slot></slot>');"
+                           "const changing = closedPart(by('changing'), '" +
+                           blockLink("changing") +
+                           "').firstChild;"
+                           "changing.addEventListener('pointerdown', () => changing.href = '" +
+                           kWeb +
+                           "changed');"
+                           "addEventListener('click', e => {"
+                           "  window.sawLink = e.composedPath().some(n => n.localName === 'a');"
+                           "  if (e.target.id === 'changing') setTimeout(() => location.href = 'done.htm', 300); });"
+                           "</script>"));
+  ASSERT_TRUE(show(doc));
+  // The page finds its closed parts closed.
+  EXPECT_EQ(js("[by('closed'), by('nested'), by('slotted')].map(e => String(e.shadowRoot)).join()"), "null,null,null");
+  EXPECT_EQ(js("closedRoot.mode + ' ' + by('open').shadowRoot.mode"), "closed open");
+  EXPECT_EQ(js("String(by('light').assignedSlot)"), "null");
+
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    const char* address;
+    bool pageSees;  // whether the page's own listener finds the link in the click's path
+  } opens[] = {
+      {"a click in a closed root", [&] { click(*view, "#closed"); }, "closed", false},
+      {"a click in an open root", [&] { click(*view, "#open"); }, "open", true},
+      {"a click in a closed root inside a closed root", [&] { click(*view, "#nested"); }, "nested", false},
+      {"a click in a closed root in a frame", [&] { click(*view, "#frame"); }, "framed", false},
+      {"Enter on a link in a closed root",
+       [&] {
+         ASSERT_TRUE(waitInPage(*view, "keysLink.focus() || document.activeElement === by('keys')"));
+         QTest::keyClick(testing::inputWidget(*view), Qt::Key_Return);
+       },
+       "keys", false},
+  };
+  for (const auto& o : opens) {
+    SCOPED_TRACE(o.what);
+    script().launches.clear();
+    evaluate(*view, "window.sawLink = null");
+    o.act();
+    ASSERT_TRUE(testing::waitUntil([&] { return !script().launches.isEmpty(); }, 10000));
+    testing::processEvents();
+    ASSERT_EQ(script().launches.size(), 1);
+    EXPECT_EQ(script().launches[0].program, "url:" + kWeb + o.address);
+    EXPECT_EQ(view->currentFile(), doc);
+    if (std::string(o.address) != "framed") EXPECT_EQ(js("String(window.sawLink)"), o.pageSees ? "true" : "false");
+  }
+
+  script().launches.clear();
+  QSignalSpy failed(view, &PreviewView::navigationFailed);
+  ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#changing"); }));
+  EXPECT_EQ(view->currentFile(), done);
+  expectNothingOpenedOrSaid(failed);
+}
+
+// A link that the page hides from the preview altogether (in a closed root written in the markup, or
+// made with the functions of another document of the page) is not opened when the user clicks it: the
+// preview says why. A click beside it that the page sends to its address opens nothing and says nothing.
+TEST_F(PreviewViewTest, ALinkThePreviewCannotSeeSaysWhyItIsNotOpened) {
+  const QString done = scratchFile("site/done.htm", page("Done", "<p>done</p>"));
+  const QString doc =
+      scratchFile("site/hidden.htm",
+                  page("Hidden", "<div id=markup><template shadowroot=closed>" + blockLink("markup") +
+                                     "</template></div>"
+                                     "<div id=borrowed></div><p id=plain>Plain text to click on.</p><script>"
+                                     "const blank = document.createElement('iframe'); document.body.append(blank);"
+                                     "blank.contentWindow.Element.prototype.attachShadow.call(document.getElementById('"
+                                     "borrowed'), {mode: 'closed'})"
+                                     "  .innerHTML = '" +
+                                     blockLink("borrowed") +
+                                     "';"
+                                     "document.getElementById('plain').addEventListener('click', () => {"
+                                     "  location.href = '" +
+                                     kWeb +
+                                     "borrowed'; setTimeout(() => location.href = 'done.htm', 300); });"
+                                     "</script>"));
+  ASSERT_TRUE(show(doc));
+  QSignalSpy hovered(view, &PreviewView::linkHovered);
+  QSignalSpy failed(view, &PreviewView::navigationFailed);
+  // The user points at an element until the address under the mouse shows, as on a status line.
+  const auto pointAt = [&](const QString& selector, const QString& address) {
+    testing::pointAt(*view, selector);
+    return testing::waitUntil([&] { return !hovered.isEmpty() && hovered.last()[0].toString() == address; }, 10000);
+  };
+  for (const char* hidden : {"markup", "borrowed"}) {
+    SCOPED_TRACE(hidden);
+    failed.clear();
+    ASSERT_TRUE(pointAt(QString("#") + hidden, kWeb + hidden));
+    click(*view, QString("#") + hidden);
+    ASSERT_TRUE(testing::waitUntil([&] { return !failed.isEmpty(); }, 10000));
+    EXPECT_EQ(failed[0][1].toString(), kWeb + hidden +
+                                           " is not opened: the page hides this link from the preview, "
+                                           "which therefore cannot tell that you clicked it.");
+    testing::processEvents();
+    EXPECT_EQ(failed.size(), 1);
+    EXPECT_TRUE(script().launches.isEmpty()) << script().launches.value(0).program.toStdString();
+    EXPECT_EQ(view->currentFile(), doc);
+  }
+
+  failed.clear();
+  ASSERT_TRUE(pointAt("#borrowed", kWeb + "borrowed") && pointAt("#plain", ""));
+  ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#plain"); }));
+  EXPECT_EQ(view->currentFile(), done);
+  expectNothingOpenedOrSaid(failed);
+}
+
 TEST_F(PreviewViewTest, TheAddressUnderTheMouseIsReported) {
-  const QString a = scratchFile("site/a.htm", page("A", "<p><a id=link href=\"b.htm\">to b</a></p>"
-                                                        "<p id=plain>plain text</p>"));
+  const QString a = scratchFile("site/a.htm", page("A",
+                                                   "<p><a id=link href=\"b.htm\">to b</a></p>"
+                                                   "<p id=plain>plain text</p>"));
   ASSERT_TRUE(show(a));
   QSignalSpy hovered(view, &PreviewView::linkHovered);
   testing::pointAt(*view, "#link");
@@ -439,6 +719,127 @@ TEST_F(PreviewViewTest, KeepsAHistoryOfTheDocumentsShown) {
   EXPECT_EQ(view->history().size(), 3);
 }
 
+// A document that a link in a frame leads the frame to is an entry of the history, listed by that
+// document; Back and Forward show the page with its frames as they were, a frame inside a frame too; a
+// new link followed after Back drops the entries in front.
+TEST_F(PreviewViewTest, LinksFollowedInFramesAreInTheHistory) {
+  // Each document in a frame tells the page which it is, until the page has heard it.
+  const QString tell =
+      "<script>setInterval(() => top.postMessage({name: window.name, title: document.title}, '*'), 50)"
+      "</script>";
+  const QString fill = "style=\"display: block; height: 45vh\"";
+  const auto framed = [&](const QString& name, const QString& body) {
+    return scratchFile("site/" + name, page(QFileInfo(name).baseName().toUpper(), body + tell));
+  };
+  framed("one.htm", "<a href=\"p1.htm\" target=main " + fill + ">p1</a>");
+  framed("two.htm", "<a href=\"p2.htm\" target=main " + fill + ">p2</a>");
+  framed("r.htm", "<p>r</p>");
+  const QString p1 = framed("p1.htm", "<a href=\"i1.htm\" target=inner " + fill +
+                                          ">i1</a><iframe name=inner src=\"i0.htm\" style=\"height: 40vh\"></iframe>");
+  const QString p2 = framed("p2.htm", "<p>p2</p>");
+  framed("i0.htm", "<p>i0</p>");
+  const QString i1 = framed("i1.htm", "<p>i1</p>");
+  const QString frameset =
+      scratchFile("site/frames.htm",
+                  "<html><head><title>Frames</title><script>window.told = {};"
+                  "addEventListener('message', e => told[e.data.name] = e.data.title);</script></head>"
+                  "<frameset cols=\"*,*,*\"><frame name=one src=\"one.htm\"><frame name=two src=\"two.htm\">"
+                  "<frame name=main src=\"r.htm\"></frameset></html>");
+  ASSERT_TRUE(show(frameset));
+  // The user clicks in a frame: at a height within it, the fraction `down` of the way down.
+  const auto clickIn = [&](const QString& frame, double down) {
+    const QVariantList r =
+        evaluate(*view, "(() => { const r = document.querySelector('frame[name=" + frame +
+                            "]').getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
+            .toList();
+    ASSERT_EQ(r.size(), 4);
+    const QPoint at(qRound(r[0].toDouble() + r[2].toDouble() / 2), qRound(r[1].toDouble() + r[3].toDouble() * down));
+    QTest::mouseClick(testing::inputWidget(*view), Qt::LeftButton, Qt::NoModifier, at);
+  };
+  // What the frames show, as they tell it.
+  const auto shows = [&](const QString& main, const QString& inner = {}) {
+    return waitInPage(*view, "told.main === '" + main + "' && " +
+                                 (inner.isEmpty() ? QString("true") : "told.inner === '" + inner + "'"));
+  };
+  ASSERT_TRUE(shows("R"));
+  QSignalSpy changed(view, &PreviewView::historyChanged);
+  const auto follow = [&](const QString& frame, double down) {
+    changed.clear();
+    clickIn(frame, down);
+    return testing::waitUntil([&] { return !changed.isEmpty(); }, 10000);
+  };
+  ASSERT_TRUE(follow("one", 0.2));
+  ASSERT_TRUE(shows("P1", "I0"));
+  ASSERT_TRUE(follow("main", 0.2));
+  ASSERT_TRUE(shows("P1", "I1"));
+  ASSERT_TRUE(follow("two", 0.2));
+  ASSERT_TRUE(shows("P2"));
+  EXPECT_EQ(view->history(), (QStringList{p2, i1, p1, frameset}));
+  EXPECT_EQ(view->historyIndex(), 0);
+  EXPECT_EQ(view->currentFile(), frameset);
+
+  const struct {
+    std::function<void()> step;
+    int index;
+    QString main, inner;
+  } steps[] = {
+      {[&] { view->back(); }, 1, "P1", "I1"},
+      {[&] { view->back(); }, 2, "P1", "I0"},
+      {[&] { view->back(); }, 3, "R", ""},
+      {[&] { view->forward(); }, 2, "P1", "I0"},
+      {[&] { view->setHistoryIndex(0); }, 0, "P2", ""},
+      {[&] { view->setHistoryIndex(1); }, 1, "P1", "I1"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.index);
+    ASSERT_TRUE(waitForPage(*view, s.step));
+    EXPECT_EQ(view->historyIndex(), s.index);
+    EXPECT_EQ(view->currentFile(), frameset);
+    EXPECT_TRUE(shows(s.main, s.inner)) << js("JSON.stringify(told)").toStdString();
+  }
+  // A link followed from an earlier entry drops the entries in front of it.
+  ASSERT_TRUE(waitForPage(*view, [&] { view->setHistoryIndex(2); }));
+  ASSERT_TRUE(shows("P1", "I0"));
+  ASSERT_TRUE(follow("two", 0.2));
+  ASSERT_TRUE(shows("P2"));
+  EXPECT_EQ(view->history(), (QStringList{p2, p1, frameset}));
+}
+
+// The keys go on reaching the page as it shows another document: after a link is followed, Back,
+// Forward and Reload, End and Home still scroll the page shown, with no click into it.
+TEST_F(PreviewViewTest, TheKeysGoOnReachingThePageAsAnotherDocumentIsShown) {
+  QString lines;
+  for (int i = 1; i <= 200; ++i) lines += QString("<p>Line %1</p>").arg(i);
+  scratchFile("site/b.htm", page("B", lines));
+  const QString a = scratchFile("site/a.htm", page("A", "<a id=tob href=\"b.htm\">to b</a>" + lines));
+  ASSERT_TRUE(show(a));
+  testing::activate(window.get());
+  const auto inView = [&] {
+    return testing::focused() && (testing::focused() == view || view->isAncestorOf(testing::focused()));
+  };
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    const char* shown;
+  } steps[] = {
+      {"a link followed", [&] { click(*view, "#tob"); }, "B"},
+      {"Back", [&] { view->back(); }, "A"},
+      {"Forward", [&] { view->forward(); }, "B"},
+      {"Reload", [&] { view->reload(); }, "B"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    ASSERT_TRUE(waitForPage(*view, s.act));
+    EXPECT_EQ(view->title(), s.shown);
+    ASSERT_TRUE(testing::waitUntil(inView, 10000))
+        << (testing::focused() ? testing::focused()->metaObject()->className() : "no focus");
+    testing::press(Qt::Key_End);
+    EXPECT_TRUE(waitInPage(*view, "scrollY > 100"));
+    testing::press(Qt::Key_Home);
+    EXPECT_TRUE(waitInPage(*view, "scrollY === 0"));
+  }
+}
+
 TEST_F(PreviewViewTest, TheSettingsAreThePageDefaultsBelowItsOwnStyles) {
   view->setDefaultFont(QFont("DejaVu Sans", 15));
   view->setPreformattedFontFamily("Liberation Mono");
@@ -446,16 +847,19 @@ TEST_F(PreviewViewTest, TheSettingsAreThePageDefaultsBelowItsOwnStyles) {
   view->setLinkColor(QColor(0xaa, 0x00, 0xbb));
   view->setBackgroundColor(QColor(0xff, 0xee, 0x00));
   // Monospaced letters of 100 pixels, in the default font of <pre> and in two named ones.
-  const QString bare = scratchFile(
-      "bare.htm", page("Bare", "<p id=t>text</p><a id=a href=\"x.htm\">link</a><pre id=pre>MMMMMMMMMM</pre>"
-                               "<pre><span id=liberation style=\"font-family: 'Liberation Mono'\">MMMMMMMMMM</span>"
-                               "<span id=dejavu style=\"font-family: 'DejaVu Sans Mono'\">MMMMMMMMMM</span></pre>",
-                       "<style>pre { font-size: 100px; display: inline-block }</style>"));
-  const QString own = scratchFile(
-      "own.htm", "<html><head><style>p { color: #00ff00; font: 10px serif } a { color: #ff0000 }</style></head>"
-                 "<body bgcolor=\"#0000ff\"><p id=t>text</p><a id=a href=\"x.htm\">link</a></body></html>");
+  const QString bare =
+      scratchFile("bare.htm", page("Bare",
+                                   "<p id=t>text</p><a id=a href=\"x.htm\">link</a><pre id=pre>MMMMMMMMMM</pre>"
+                                   "<pre><span id=liberation style=\"font-family: 'Liberation Mono'\">MMMMMMMMMM</span>"
+                                   "<span id=dejavu style=\"font-family: 'DejaVu Sans Mono'\">MMMMMMMMMM</span></pre>",
+                                   "<style>pre { font-size: 100px; display: inline-block }</style>"));
+  const QString own =
+      scratchFile("own.htm",
+                  "<html><head><style>p { color: #00ff00; font: 10px serif } a { color: #ff0000 }</style></head>"
+                  "<body bgcolor=\"#0000ff\"><p id=t>text</p><a id=a href=\"x.htm\">link</a></body></html>");
   const QString attrs = scratchFile(
-      "attrs.htm", "<html><body text=\"#800000\" link=\"#008000\"><p id=t>text</p><a id=a href=\"x.htm\">link</a></body></html>");
+      "attrs.htm",
+      "<html><body text=\"#800000\" link=\"#008000\"><p id=t>text</p><a id=a href=\"x.htm\">link</a></body></html>");
   const auto style = [&](const QString& id, const QString& property) {
     return js("getComputedStyle(document.getElementById('" + id + "'))." + property);
   };
@@ -471,19 +875,22 @@ TEST_F(PreviewViewTest, TheSettingsAreThePageDefaultsBelowItsOwnStyles) {
   EXPECT_EQ(style("t", "fontSize"), "20px");  // 15 points
   EXPECT_EQ(style("t", "fontFamily").remove('"'), "DejaVu Sans");
   const auto size = [&](const QString& id) {
-    return js("(() => { const r = document.getElementById('" + id + "').getBoundingClientRect();"
+    return js("(() => { const r = document.getElementById('" + id +
+              "').getBoundingClientRect();"
               " return r.width + 'x' + r.height; })()");
   };
   EXPECT_EQ(size("pre"), size("liberation"));
   EXPECT_NE(size("pre"), size("dejavu"));
-  EXPECT_TRUE(testing::waitUntil([&] { return corner() == QColor(0xff, 0xee, 0x00); }, 10000)) << corner().name().toStdString();
+  EXPECT_TRUE(testing::waitUntil([&] { return corner() == QColor(0xff, 0xee, 0x00); }, 10000))
+      << corner().name().toStdString();
 
   ASSERT_TRUE(show(own));
   EXPECT_EQ(style("t", "color"), "rgb(0, 255, 0)");
   EXPECT_EQ(style("a", "color"), "rgb(255, 0, 0)");
   EXPECT_EQ(style("t", "fontSize"), "10px");
   EXPECT_EQ(style("t", "fontFamily"), "serif");
-  EXPECT_TRUE(testing::waitUntil([&] { return corner() == QColor(0, 0, 0xff); }, 10000)) << corner().name().toStdString();
+  EXPECT_TRUE(testing::waitUntil([&] { return corner() == QColor(0, 0, 0xff); }, 10000))
+      << corner().name().toStdString();
 
   ASSERT_TRUE(show(attrs));
   EXPECT_EQ(style("t", "color"), "rgb(128, 0, 0)");
@@ -526,7 +933,6 @@ TEST_F(PreviewViewTest, ScrollsWithinTheDocument) {
   EXPECT_TRUE(waitInPage(*view, "scrollY === 0"));
 }
 
-
 // ---------------------------------------------------------------- what a page may read
 
 // Tries to read local files as a hostile page would: each try is a function whose value (or promise) is
@@ -535,9 +941,11 @@ QString readingScript(const QString& calls) {
   return "<script>window.results = {};"
          "const attempt = (name, read) => {"
          "  setTimeout(() => { if (!(name in results)) results[name] = 'failed: no answer'; }, 5000);"
-         "  try { Promise.resolve(read()).then(v => results[name] = 'read: ' + v, e => results[name] = 'failed: ' + e); }"
+         "  try { Promise.resolve(read()).then(v => results[name] = 'read: ' + v, e => results[name] = 'failed: ' + "
+         "e); }"
          "  catch (e) { results[name] = 'failed: ' + e; } };"
-         "const sync = url => { const x = new XMLHttpRequest(); x.open('GET', url, false); x.send(); return x.responseText; };"
+         "const sync = url => { const x = new XMLHttpRequest(); x.open('GET', url, false); x.send(); return "
+         "x.responseText; };"
          "const xhr = url => new Promise((ok, no) => { const x = new XMLHttpRequest(); x.open('GET', url);"
          "  x.onload = () => ok(x.responseText); x.onerror = () => no('error'); x.send(); });"
          "const text = url => fetch(url).then(r => r.text());"
@@ -617,14 +1025,17 @@ TEST_F(PreviewViewTest, APagesScriptsReadNoLocalFileOrFolder) {
       {"pixels of a picture asked for openly", "pixels('red.png', true)", "255,0,0,255"},
       {"rules of a style sheet", "rules('notes.css')", secret},
       {"rules of a style sheet asked for openly", "rules('" + siteUrl + "notes.css', true)", secret},
-      {"a file as a JSON module", "import('" + siteUrl + "data.json', {assert: {type: 'json'}}).then(m => m.default.secret)",
+      {"a file as a JSON module",
+       "import('" + siteUrl + "data.json', {assert: {type: 'json'}}).then(m => m.default.secret)", secret},
+      {"a style sheet as a module",
+       "import('" + siteUrl +
+           "notes.css', {assert: {type: 'css'}})"
+           ".then(m => [...m.default.cssRules].map(r => r.cssText).join())",
        secret},
-      {"a style sheet as a module", "import('" + siteUrl + "notes.css', {assert: {type: 'css'}})"
-                                    ".then(m => [...m.default.cssRules].map(r => r.cssText).join())", secret},
       {"a module in another folder", "import('../other/module.js').then(m => m.secret)", secret},
       {"a module by its path", "import('" + module + "').then(m => m.secret)", secret},
-      {"a module by its file: address",
-       "import('" + QUrl::fromLocalFile(module).toString() + "').then(m => m.secret)", secret},
+      {"a module by its file: address", "import('" + QUrl::fromLocalFile(module).toString() + "').then(m => m.secret)",
+       secret},
       {"a module through a link in the folder", "import('./linked.js').then(m => m.secret)", secret},
       {"a plain script of another folder as a module", "import('../other/plain.js').then(() => 'loaded as a module')",
        "loaded as a module"},
@@ -637,7 +1048,8 @@ TEST_F(PreviewViewTest, APagesScriptsReadNoLocalFileOrFolder) {
   const QString shown = scratchFile("site/hostile.htm", hostile);
   // A page that goes to the hostile page by its file: address.
   const QString hop = scratchFile(
-      "site/hop.htm", page("Hop", "<script>location.replace('" + QUrl::fromLocalFile(shown).toString() + "?again');</script>"));
+      "site/hop.htm",
+      page("Hop", "<script>location.replace('" + QUrl::fromLocalFile(shown).toString() + "?again');</script>"));
   const struct {
     const char* where;
     std::function<void()> show;
@@ -650,8 +1062,10 @@ TEST_F(PreviewViewTest, APagesScriptsReadNoLocalFileOrFolder) {
   for (const auto& p : pages) {
     SCOPED_TRACE(p.where);
     ASSERT_TRUE(waitForPage(*view, p.show));
-    ASSERT_TRUE(testing::waitUntil([&] { return view->currentFile() == p.file; }, 10000)) << view->currentFile().toStdString();
-    ASSERT_TRUE(waitInPage(*view, QString("window.results && Object.keys(results).length === %1").arg(std::size(reads)), 20000))
+    ASSERT_TRUE(testing::waitUntil([&] { return view->currentFile() == p.file; }, 10000))
+        << view->currentFile().toStdString();
+    ASSERT_TRUE(
+        waitInPage(*view, QString("window.results && Object.keys(results).length === %1").arg(std::size(reads)), 20000))
         << js("JSON.stringify(window.results)").left(400).toStdString();
     for (const auto& r : reads) {
       const QString got = js(QString("results['%1']").arg(r.name));
@@ -671,7 +1085,8 @@ TEST_F(PreviewViewTest, APagesOwnPicturesStylesScriptsAndFramesShow) {
   ASSERT_TRUE(font.open(QIODevice::ReadOnly));
   scratchFile("site/fonts/own.ttf", font.readAll());
   const QString picture = scratchFile("site/my pictures/red.png", redPng());
-  scratchFile("site/look.css", "#styled { color: rgb(0, 128, 0) } @font-face { font-family: Own; src: url(fonts/own.ttf) }");
+  scratchFile("site/look.css",
+              "#styled { color: rgb(0, 128, 0) } @font-face { font-family: Own; src: url(fonts/own.ttf) }");
   scratchFile("site/app.js", "document.getElementById('scripted').textContent = 'set by a script';");
   scratchFile("site/words.js", "import {more} from './js/more.js'; export const word = 'set by a module' + more;");
   const QString more = scratchFile("site/js/more.js", "export const more = ' and its own';");
@@ -680,26 +1095,32 @@ TEST_F(PreviewViewTest, APagesOwnPicturesStylesScriptsAndFramesShow) {
   scratchFile("shared/common.js", "var shared = 'with a shared script';");
   scratchFile("site/frame.css", "body { background: rgb(0, 0, 255); margin: 0 } p { color: rgb(255, 255, 0) }");
   scratchFile("site/frame.htm",
-              page("Frame", "<p id=p>in the frame</p><script>parent.postMessage("
-                            "getComputedStyle(document.getElementById('p')).color + ' ' + document.title, '*');</script>",
+              page("Frame",
+                   "<p id=p>in the frame</p><script>parent.postMessage("
+                   "getComputedStyle(document.getElementById('p')).color + ' ' + document.title, '*');</script>",
                    "<link rel=stylesheet href=\"frame.css\">"));
-  const QString doc = scratchFile(
-      "site/own.htm",
-      page("Own", "<img id=pic src=\"my pictures/red.png\"><img id=byAddress src=\"" + QUrl::fromLocalFile(picture).toString() + "\">"
-                  "<p id=styled style=\"font-family: Own\">styled</p><p id=scripted></p><p id=module></p>"
-                  "<iframe id=frame src=\"frame.htm\" style=\"position: absolute; left: 300px; top: 200px;"
-                  " width: 200px; height: 100px; border: 0\"></iframe>"
-                  "<script>window.addEventListener('message', e => window.fromFrame = e.data);</script>"
-                  "<script src=\"app.js\"></script>"
-                  "<script type=module>import {word} from './words.js';"
-                  " document.getElementById('module').textContent = word;</script>"
-                  "<script src=\"../shared/common.js\"></script>"
-                  "<script>window.workers = [];"
-                  "for (const [url, type] of [['js/worker.js', 'classic'], ['module-worker.js', 'module']])"
-                  "  new Worker(url, {type}).onmessage = e => workers.push(e.data);"
-                  "import('" + QUrl::fromLocalFile(more).toString() + "')"
-                  " .then(m => window.byAddress = m.more);</script>",
-           "<link rel=stylesheet href=\"look.css\">"));
+  const QString doc =
+      scratchFile("site/own.htm",
+                  page("Own",
+                       "<img id=pic src=\"my pictures/red.png\"><img id=byAddress src=\"" +
+                           QUrl::fromLocalFile(picture).toString() +
+                           "\">"
+                           "<p id=styled style=\"font-family: Own\">styled</p><p id=scripted></p><p id=module></p>"
+                           "<iframe id=frame src=\"frame.htm\" style=\"position: absolute; left: 300px; top: 200px;"
+                           " width: 200px; height: 100px; border: 0\"></iframe>"
+                           "<script>window.addEventListener('message', e => window.fromFrame = e.data);</script>"
+                           "<script src=\"app.js\"></script>"
+                           "<script type=module>import {word} from './words.js';"
+                           " document.getElementById('module').textContent = word;</script>"
+                           "<script src=\"../shared/common.js\"></script>"
+                           "<script>window.workers = [];"
+                           "for (const [url, type] of [['js/worker.js', 'classic'], ['module-worker.js', 'module']])"
+                           "  new Worker(url, {type}).onmessage = e => workers.push(e.data);"
+                           "import('" +
+                           QUrl::fromLocalFile(more).toString() +
+                           "')"
+                           " .then(m => window.byAddress = m.more);</script>",
+                       "<link rel=stylesheet href=\"look.css\">"));
   ASSERT_TRUE(show(doc));
   ASSERT_TRUE(waitInPage(*view, "document.readyState === 'complete'"));
   EXPECT_EQ(evaluate(*view, "document.getElementById('pic').naturalWidth").toInt(), 7);
@@ -714,10 +1135,12 @@ TEST_F(PreviewViewTest, APagesOwnPicturesStylesScriptsAndFramesShow) {
   EXPECT_TRUE(waitInPage(*view, "workers.length === 2")) << js("JSON.stringify(workers)").toStdString();
   EXPECT_EQ(js("workers.sort().join()"), "module worker and its own,worker with a shared script");
   EXPECT_TRUE(waitInPage(*view, "window.byAddress === ' and its own'")) << js("window.byAddress").toStdString();
-  EXPECT_TRUE(waitInPage(*view, "window.fromFrame === 'rgb(255, 255, 0) Frame'")) << js("window.fromFrame").toStdString();
+  EXPECT_TRUE(waitInPage(*view, "window.fromFrame === 'rgb(255, 255, 0) Frame'"))
+      << js("window.fromFrame").toStdString();
   // The frame is there for the user to see.
   const auto frameColour = [&] { return view->grab().toImage().pixelColor(400, 250); };
-  EXPECT_TRUE(testing::waitUntil([&] { return frameColour() == QColor(0, 0, 255); }, 10000)) << frameColour().name().toStdString();
+  EXPECT_TRUE(testing::waitUntil([&] { return frameColour() == QColor(0, 0, 255); }, 10000))
+      << frameColour().name().toStdString();
 }
 
 // ---------------------------------------------------------------- forms
@@ -741,20 +1164,21 @@ TEST_F(PreviewForms, ASubmittedFormIsReportedFieldByFieldAndNotSent) {
   view->setTakesFormSubmissions(true);
   const QString doc = scratchFile(
       "forms.htm",
-      page("Forms",
-           "<form id=f1 action=\"cgi-bin/go.cgi\" method=\"post\">"
-           "<input name=q value=\"hello\">"
-           "<input type=checkbox name=c1 value=yes checked><input type=checkbox name=c2>"
-           "<input type=radio name=r value=a><input type=radio name=r value=b checked>"
-           "<select name=s multiple><option selected>one<option value=2 selected>two<option>three</select>"
-           "<textarea name=t>some text</textarea><input name=off value=x disabled>"
-           "<input type=hidden name=h value=\"a b&amp;c\">"
-           "<input type=submit name=go value=Go id=go1><input type=submit name=other value=Other id=go2>"
-           "</form>"
-           "<form action=\"search.htm\"><input name=q id=q2><button id=b2>Search</button></form>"
-           "<form action=\"x.htm\" onsubmit=\"return false\"><input name=never value=1><input type=submit id=go3></form>"
-           "<form id=f4 action=\"y.htm\" method=POST><input name=a value=1>"
-           "<select name=sel onchange=\"this.form.submit()\"><option>1<option>2</select></form>"));
+      page(
+          "Forms",
+          "<form id=f1 action=\"cgi-bin/go.cgi\" method=\"post\">"
+          "<input name=q value=\"hello\">"
+          "<input type=checkbox name=c1 value=yes checked><input type=checkbox name=c2>"
+          "<input type=radio name=r value=a><input type=radio name=r value=b checked>"
+          "<select name=s multiple><option selected>one<option value=2 selected>two<option>three</select>"
+          "<textarea name=t>some text</textarea><input name=off value=x disabled>"
+          "<input type=hidden name=h value=\"a b&amp;c\">"
+          "<input type=submit name=go value=Go id=go1><input type=submit name=other value=Other id=go2>"
+          "</form>"
+          "<form action=\"search.htm\"><input name=q id=q2><button id=b2>Search</button></form>"
+          "<form action=\"x.htm\" onsubmit=\"return false\"><input name=never value=1><input type=submit id=go3></form>"
+          "<form id=f4 action=\"y.htm\" method=POST><input name=a value=1>"
+          "<select name=sel onchange=\"this.form.submit()\"><option>1<option>2</select></form>"));
   ASSERT_TRUE(show(doc));
   QSignalSpy submitted(view, &PreviewView::formSubmitted);
 
@@ -788,13 +1212,14 @@ TEST_F(PreviewForms, ASubmittedFormIsReportedFieldByFieldAndNotSent) {
 
 TEST_F(PreviewForms, OtherwiseFormsGoToLocalDocumentsOnly) {
   const QString result = scratchFile("result.htm", page("Result", "<p>result</p>"));
-  const QString doc = scratchFile("forms.htm",
-                                  page("Forms", "<form action=\"result.htm\"><input name=q value=\"a b\">"
-                                                "<input type=submit id=local></form>"
-                                                "<form action=\"http://example.com/search\"><input name=q value=\"x\">"
-                                                "<input type=submit id=web></form>"
-                                                "<form action=\"result.htm\" target=\"_blank\"><input name=q value=\"c d\">"
-                                                "<input type=submit id=blank></form>"));
+  const QString doc =
+      scratchFile("forms.htm", page("Forms",
+                                    "<form action=\"result.htm\"><input name=q value=\"a b\">"
+                                    "<input type=submit id=local></form>"
+                                    "<form action=\"http://example.com/search\"><input name=q value=\"x\">"
+                                    "<input type=submit id=web></form>"
+                                    "<form action=\"result.htm\" target=\"_blank\"><input name=q value=\"c d\">"
+                                    "<input type=submit id=blank></form>"));
   ASSERT_TRUE(show(doc));
   QSignalSpy submitted(view, &PreviewView::formSubmitted);
   QSignalSpy failed(view, &PreviewView::navigationFailed);
@@ -806,7 +1231,8 @@ TEST_F(PreviewForms, OtherwiseFormsGoToLocalDocumentsOnly) {
   EXPECT_TRUE(script().launches.isEmpty());
 
   failed.clear();
-  ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#local"); })) << (failed.isEmpty() ? QString() : failed[0][1].toString()).toStdString();
+  ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#local"); }))
+      << (failed.isEmpty() ? QString() : failed[0][1].toString()).toStdString();
   EXPECT_EQ(view->currentFile(), result);
   EXPECT_EQ(view->url().query(), "q=a+b");
   // A form sent to a window of its own shows its results in the view.
@@ -825,9 +1251,10 @@ TEST_F(PreviewForms, ALinkOrAFormToADocumentThatCannotBeReadLeavesThePageShown) 
   const QString first = scratchFile("site/first.htm", page("First", "<p>first</p>"));
   QDir().mkpath(folders().scratch + "/site/sub");
   const QString doc = scratchFile(
-      "site/forms.htm",
-      page("Forms", "<a id=missing href=\"missing.htm\">missing</a> <a id=folder href=\"sub\">folder</a>"
-                    "<form action=\"/cgi-bin/post.pl\" method=post><input name=n id=n><input type=submit id=send value=\"Send it\"></form>"));
+      "site/forms.htm", page("Forms",
+                             "<a id=missing href=\"missing.htm\">missing</a> <a id=folder href=\"sub\">folder</a>"
+                             "<form action=\"/cgi-bin/post.pl\" method=post><input name=n id=n><input type=submit "
+                             "id=send value=\"Send it\"></form>"));
   ASSERT_TRUE(show(first));
   ASSERT_TRUE(show(doc));
   click(*view, "#n");
@@ -863,9 +1290,10 @@ TEST_F(PreviewForms, ALinkOrAFormToADocumentThatCannotBeReadLeavesThePageShown) 
 }
 
 TEST_F(PreviewForms, ThePagesQuestionsAreAskedLikeTheProgramsOwn) {
-  const QString doc = scratchFile(
-      "ask.htm", page("Ask", "<button id=ask onclick=\"alert('Hello'); document.title = confirm('Sure?') + ':' + "
-                             "prompt('Name?', 'nobody')\">ask</button>"));
+  const QString doc =
+      scratchFile("ask.htm", page("Ask",
+                                  "<button id=ask onclick=\"alert('Hello'); document.title = confirm('Sure?') + ':' + "
+                                  "prompt('Name?', 'nobody')\">ask</button>"));
   ASSERT_TRUE(show(doc));
   script().answer("Hello").answer("Sure?", vbOK).answerInput("Name?", "Ann");
   click(*view, "#ask");
@@ -951,7 +1379,8 @@ TEST(PreviewViewWithoutEngine, SaysWhyInPlaceOfThePageAndEveryLoadFails) {
   QTemporaryDir alone(QCoreApplication::applicationDirPath() + "/alone-XXXXXX");
   ASSERT_TRUE(alone.isValid());
   const QString copy = alone.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-  if (::link(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(), QFile::encodeName(copy).constData()) != 0) {
+  if (::link(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(),
+             QFile::encodeName(copy).constData()) != 0) {
     ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copy));
   }
   qputenv("PREVIEW_VIEW_ALONE", "1");

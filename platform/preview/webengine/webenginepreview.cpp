@@ -31,6 +31,7 @@
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+#include <algorithm>
 #include <deque>
 #include <unistd.h>
 
@@ -54,6 +55,7 @@ const QString kFormsScript = QStringLiteral("htmlsuite-preview-forms");
 const QString kSubmitScript = QStringLiteral("htmlsuite-preview-submit");
 const QString kNoPeersScript = QStringLiteral("htmlsuite-preview-no-peers");
 const QString kClicksScript = QStringLiteral("htmlsuite-preview-clicks");
+const QString kClosedRootsScript = QStringLiteral("htmlsuite-preview-closed-roots");
 const QString kFormsSource = QStringLiteral("userscript:") + kFormsScript;
 const QString kClicksSource = QStringLiteral("userscript:") + kClicksScript;
 
@@ -91,6 +93,52 @@ const char kEngineSwitches[] =
 const char kNoPeersSource[] = R"JS((() => {
   for (const name of Object.getOwnPropertyNames(window))
     if (/^(webkit)?RTC/.test(name)) delete window[name];
+})();)JS";
+
+// Lets the clicks script (kClicksSourceCode) see the links inside the parts of a page that the page
+// closes to other scripts (shadow roots made with the mode "closed"), so that the user's click on one
+// counts: such a root is made open, and the page's own scripts still find it closed (the host shows no
+// root, the root says "closed", an event's path and a slotted node's slot leave it out where it is closed
+// to the listener). Put into every document and frame before the page's own scripts.
+const char kClosedRootsSource[] = R"JS((() => {
+  const closed = new WeakSet();
+  const getterOf = (proto, name) => Object.getOwnPropertyDescriptor(proto, name).get;
+  const rootsAround = node => {
+    const roots = [];
+    for (let r = node.getRootNode(); r instanceof ShadowRoot; r = r.host.getRootNode()) roots.push(r);
+    return roots;
+  };
+  const closedTo = (node, from) => {
+    const open = from instanceof Node ? rootsAround(from) : [];
+    return rootsAround(node).some(r => closed.has(r) && !open.includes(r));
+  };
+  const attach = Element.prototype.attachShadow;
+  Element.prototype.attachShadow = {
+    attachShadow(init) {
+      if (init === null || typeof init !== 'object' || init.mode !== 'closed') return attach.call(this, init);
+      const open = {mode: 'open', delegatesFocus: init.delegatesFocus, slotAssignment: init.slotAssignment};
+      const root = attach.call(this, open);
+      closed.add(root);
+      return root;
+    }
+  }.attachShadow;
+  const shown = (proto, name, show) => {
+    const native = getterOf(proto, name);
+    const get = Object.getOwnPropertyDescriptor({get [name]() { return show(native.call(this), this); }}, name).get;
+    Object.defineProperty(proto, name, {get});
+  };
+  shown(Element.prototype, 'shadowRoot', root => (root && closed.has(root) ? null : root));
+  shown(ShadowRoot.prototype, 'mode', (mode, root) => (closed.has(root) ? 'closed' : mode));
+  for (const proto of [Element.prototype, Text.prototype])
+    shown(proto, 'assignedSlot', slot => (slot && closed.has(slot.getRootNode()) ? null : slot));
+  const composedPath = Event.prototype.composedPath;
+  const currentTarget = getterOf(Event.prototype, 'currentTarget');
+  Event.prototype.composedPath = {
+    composedPath() {
+      const from = currentTarget.call(this);
+      return composedPath.call(this).filter(n => !(n instanceof Node) || !closedTo(n, from));
+    }
+  }.composedPath;
 })();)JS";
 
 // Keeps the engine's report of its graphics set-up off the console.
@@ -139,9 +187,8 @@ const Engine& engine() {
     auto* pages = new LocalPages(profile);
     profile->installUrlSchemeHandler(LocalPages::scheme, pages);
     profile->setUrlRequestInterceptor(new LocalOnly(pages, profile));
-    QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile, [](QWebEngineDownloadRequest* download) {
-      download->cancel();
-    });
+    QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile,
+                     [](QWebEngineDownloadRequest* download) { download->cancel(); });
     return Engine{profile, pages};
   }();
   return e;
@@ -151,6 +198,11 @@ const Engine& engine() {
 QUrl engineAddress(const QUrl& url) { return url.isLocalFile() ? engine().pages->pageUrl(url) : url; }
 
 QString cssColor(const QColor& c) { return c.name(QColor::HexRgb); }
+
+// A text as a JavaScript string literal.
+QString jsString(const QString& text) {
+  return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+}
 
 // The page's defaults as a style sheet below every style of the page: in a cascade layer of its own
 // (which unlayered rules always beat) and of no specificity. Links take the colour only in documents
@@ -165,7 +217,7 @@ QString defaultsScript(const PreviewDefaults& defaults) {
   return QStringLiteral(
              "(() => { const sheet = new CSSStyleSheet(); sheet.replaceSync(%1);"
              " document.adoptedStyleSheets = [sheet, ...document.adoptedStyleSheets]; })();")
-      .arg(QString::fromUtf8(QJsonDocument(QJsonArray{css}).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
+      .arg(jsString(css));
 }
 
 // Reports a submitted form (a click, Enter in a field, a script's requestSubmit() or submit()) instead of
@@ -236,17 +288,58 @@ const char kSubmitSourceCode[] = R"JS((() => {
 // window, where events start. When the user presses on a link (or on a form's submit button, or presses
 // Enter or Space in a form or on a link), it notes the link's address as it is then; when the click that
 // follows reaches the same link, or the press sends the form, it reports that address. A handler of the
-// page that changes the address afterwards does not change the report. The script runs in a world of its
-// own, out of the page's reach; its reports carry a word that the page cannot know, so a page that
-// writes to the console under the script's name reports nothing.
+// page that changes the address afterwards does not change the report. A click on something that holds
+// no link the script can see is reported too (unseen): the engine may find a link there that the page
+// hides.
+//
+// Once the turn of the click is over (in the script's next task), the script says whether the click went
+// where it was reported to go: not when the page cancelled it (the click, the submission or the
+// navigation that followed), when the link leads elsewhere by then or the form is gone or sent elsewhere,
+// or when the click asked for a download. Only a click that went lends its address, and only to the
+// navigation that it started (see UserClicks).
+//
+// A document shown in a frame reports where (see framesLed_ below).
+//
+// The script runs in a world of its own, out of the page's reach; its reports carry a word that the page
+// cannot know, so a page that writes to the console under the script's name reports nothing.
 const char kClicksSourceCode[] = R"JS((() => {
   const word = '%1';
   const report = what => console.debug(JSON.stringify(Object.assign({word}, what)));
+  // A document in a frame says where it is shown: its frame's index among the frames around it, from the
+  // main document down.
+  if (self !== top) {
+    const path = [];
+    for (let w = self; w !== top; w = w.parent)
+      for (let i = 0; i < w.parent.length; ++i)
+        if (w.parent[i] === w) {
+          path.unshift(i);
+          break;
+        }
+    report({frame: location.href, path});
+  }
+  // The navigations of this document that the turn of a click started, to tell whether the page
+  // cancelled the one the user's click started.
+  let navigations = null;
+  if (self.navigation) navigation.addEventListener('navigate', e => navigations && navigations.push(e));
+  let turns = 0;
+  const reportForTurn = (what, went) => {
+    const turn = ++turns + ':' + Math.random();
+    report(Object.assign({turn}, what));
+    const started = navigations = [];
+    setTimeout(() => {
+      if (navigations === started) navigations = null;
+      report({over: turn, went: went() && !started.some(n => n.userInitiated && n.defaultPrevented)});
+    }, 0);
+  };
+  const addressOf = n => {
+    if ((n instanceof HTMLAnchorElement || n instanceof HTMLAreaElement) && n.hasAttribute('href')) return n.href;
+    if (n instanceof SVGAElement && n.href.baseVal) return new URL(n.href.baseVal, n.baseURI).href;
+    return null;
+  };
   const linkIn = e => {
     for (const n of e.composedPath()) {
-      if ((n instanceof HTMLAnchorElement || n instanceof HTMLAreaElement) && n.hasAttribute('href'))
-        return {el: n, address: n.href};
-      if (n instanceof SVGAElement && n.href.baseVal) return {el: n, address: new URL(n.href.baseVal, n.baseURI).href};
+      const address = addressOf(n);
+      if (address !== null) return {el: n, address};
     }
     return null;
   };
@@ -256,52 +349,77 @@ const char kClicksSourceCode[] = R"JS((() => {
         return n;
     return null;
   };
+  const actionOf = (form, by) => (by && by.hasAttribute('formaction') ? by.formAction : form.action);
   let pressed = null;
   const press = (e, field) => {
-    if (e.isTrusted) pressed = {link: linkIn(e), submitter: submitterIn(e), field};
+    if (e.isTrusted) pressed = {link: linkIn(e), submitter: submitterIn(e), field, target: field ? null : e.target};
   };
   addEventListener('pointerdown', e => press(e, null), true);
   addEventListener('keydown', e => {
     if (e.key === 'Enter' || e.key === ' ') press(e, e.target);
   }, true);
   const clicked = e => {
-    if (!e.isTrusted || !pressed || !pressed.link) return;
-    const link = linkIn(e);
-    if (link && link.el === pressed.link.el) report({link: pressed.link.address});
+    if (!e.isTrusted || !pressed) return;
+    const link = linkIn(e), at = pressed.link;
+    if (at && link && link.el === at.el) {
+      reportForTurn({link: at.address}, () => !e.defaultPrevented && !e.altKey &&
+                                              addressOf(at.el) === at.address && !at.el.hasAttribute('download'));
+    } else if (!at && !link && pressed.target && e.target === pressed.target) {
+      reportForTurn({unseen: true}, () => !e.defaultPrevented);
+    }
     pressed.link = null;
+    pressed.target = null;
   };
   addEventListener('click', clicked, true);
   addEventListener('auxclick', clicked, true);
   addEventListener('submit', e => {
     if (!e.isTrusted || !pressed) return;
-    const form = e.target, by = e.submitter;
+    const form = e.target, by = e.submitter, action = actionOf(form, by);
     if ((by && by === pressed.submitter) || (pressed.field && pressed.field.form === form))
-      report({form: by && by.hasAttribute('formaction') ? by.formAction : form.action});
+      reportForTurn({form: action}, () => !e.defaultPrevented && form.isConnected && actionOf(form, by) === action);
     pressed = null;
   }, true);
 })();)JS";
 
-// The links the user clicked and the forms the user sent, each until the engine goes there (once).
+// The links the user clicked and the forms the user sent, each until the engine goes there (once); and
+// the links that the engine found under the mouse where the user clicked and the clicks script saw none
+// (Unseen). A click lends its address only to the navigation that the click itself starts: one whose
+// turn ended without going (the page cancelled it, the link leads elsewhere) is dropped then; one that
+// went and whose navigation has not come (it may come after the turn's end) is dropped at the user's
+// next click or when the document is left.
 class UserClicks {
  public:
-  enum class Kind { Link, Form };
+  enum class Kind { Link, Form, Unseen };
 
-  void add(Kind kind, const QUrl& url) {
+  // The user clicked again: a click before that which went and whose navigation has not come starts
+  // nothing any more.
+  void clickedAgain() {
+    std::erase_if(clicks_, [](const Click& c) { return c.went; });
+  }
+
+  void add(Kind kind, const QUrl& url, const QString& turn) {
     if (clicks_.size() >= kKept) clicks_.pop_front();
-    clicks_.push_back({kind, key(kind, url)});
+    clicks_.push_back({kind, key(kind, url), turn, false});
   }
 
   // Whether the user clicked a link to url (or sent a form to it); the click is used up.
   bool take(Kind kind, const QUrl& url) {
     const QUrl k = key(kind, url);
-    for (auto it = clicks_.begin(); it != clicks_.end(); ++it) {
-      if (it->kind == kind && it->url == k) {
-        clicks_.erase(it);
-        return true;
-      }
-    }
-    return false;
+    const auto it =
+        std::find_if(clicks_.begin(), clicks_.end(), [&](const Click& c) { return c.kind == kind && c.url == k; });
+    if (it == clicks_.end()) return false;
+    clicks_.erase(it);
+    return true;
   }
+
+  // The turn of a click is over: it went where it was reported to go, or it starts nothing any more.
+  void end(const QString& turn, bool went) {
+    if (!went) std::erase_if(clicks_, [&](const Click& c) { return c.turn == turn; });
+    for (Click& c : clicks_)
+      if (c.turn == turn) c.went = true;
+  }
+
+  void clear() { clicks_.clear(); }
 
  private:
   // A document is the same under any host of its own; a form goes to its action with the fields as
@@ -311,11 +429,13 @@ class UserClicks {
     return kind == Kind::Form ? file.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment) : file;
   }
 
-  // Clicks whose navigation a page's handler cancelled are never used: the oldest go.
+  // Clicks in documents that went before their turns were over are never ended: the oldest go.
   static constexpr std::size_t kKept = 16;
   struct Click {
     Kind kind;
     QUrl url;
+    QString turn;
+    bool went;
   };
   std::deque<Click> clicks_;
 };
@@ -330,13 +450,38 @@ class Page final : public QWebEnginePage {
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
       const QUrl url = LocalPages::fileUrl(request.requestedUrl());
       const bool link = clicks_.take(UserClicks::Kind::Link, url);
-      if (!link && !clicks_.take(UserClicks::Kind::Form, url)) return;
+      if (!link && !clicks_.take(UserClicks::Kind::Form, url)) {
+        if (clicks_.take(UserClicks::Kind::Unseen, url)) refuse(url, unseen(url));
+        return;
+      }
       QTimer::singleShot(0, this, [this, url, link] { openFromNewWindow(url, link); });
+    });
+    // The link under the mouse, as the engine finds it (in any part of the page, one that the page keeps
+    // closed to scripts too); none once the document is left.
+    connect(this, &QWebEnginePage::linkHovered, this, [this](const QString& address) { hovered_ = QUrl(address); });
+    // A document left takes its clicks and the link under the mouse with it.
+    connect(this, &QWebEnginePage::urlChanged, this, [this] {
+      hovered_.clear();
+      clicks_.clear();
+      forgetFrames();
     });
   }
 
   // The script that reports the user's clicks to this page.
   QString clicksScript() const { return QString::fromUtf8(kClicksSourceCode).arg(word_); }
+
+  // Leads frames of the shown document to documents, one after another.
+  void showInFrames(const QList<PreviewFrameDocument>& documents) {
+    toShow_ = documents;
+    showing_.clear();
+    showNextInFrame();
+  }
+  // A new document is in the main frame: what its frames were led to is forgotten.
+  void forgetFrames() {
+    toShow_.clear();
+    showing_.clear();
+    framesLed_.clear();
+  }
 
   void setTakesForms(bool on) { takesForms_ = on; }
 
@@ -345,10 +490,16 @@ class Page final : public QWebEnginePage {
     const QUrl url = LocalPages::fileUrl(requested);
     // The view's own loads, reloads and history; everything else comes from the page, by the user's
     // click or by a script.
-    const bool viewAsked = type == NavigationTypeTyped || type == NavigationTypeReload || type == NavigationTypeBackForward;
+    const bool viewAsked =
+        type == NavigationTypeTyped || type == NavigationTypeReload || type == NavigationTypeBackForward;
     const bool form = type == NavigationTypeFormSubmitted;
     const bool userAsked = !viewAsked && clicks_.take(form ? UserClicks::Kind::Form : UserClicks::Kind::Link, url);
     if (userAsked && !form && client_->engineLinkClicked(url)) return false;
+    // A link that the user clicked and the clicks script could not see is not opened, but said.
+    if (!viewAsked && !userAsked && !form && !isLocalScheme(url) && clicks_.take(UserClicks::Kind::Unseen, url)) {
+      refuse(url, unseen(url));
+      return false;
+    }
     // Reported by the form script; a submission that got past it goes nowhere.
     if (type == NavigationTypeFormSubmitted && takesForms_) return false;
     if (!isLocalScheme(url)) {
@@ -364,21 +515,28 @@ class Page final : public QWebEnginePage {
         return false;
       }
     }
-    return QWebEnginePage::acceptNavigationRequest(requested, type, isMainFrame);
+    if (!QWebEnginePage::acceptNavigationRequest(requested, type, isMainFrame)) return false;
+    if (!isMainFrame && (type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted)) {
+      if (framesLed_.size() >= kFramesLedKept) framesLed_.removeFirst();
+      framesLed_ << frameKey(url);
+    }
+    return true;
   }
 
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
                                 const QString& sourceID) override {
     if (sourceID == kClicksSource) return userClicked(message);
     if (sourceID != kFormsSource) return;
-    const QJsonObject form = QJsonDocument::fromJson(message.toUtf8()).object().value(QLatin1String("formSubmitted")).toObject();
+    const QJsonObject form =
+        QJsonDocument::fromJson(message.toUtf8()).object().value(QLatin1String("formSubmitted")).toObject();
     if (form.isEmpty()) return;
     QStringList fields;
     for (const QJsonValue& f : form.value(QLatin1String("fields")).toArray()) fields << f.toString();
     const QString action = form.value(QLatin1String("action")).toString();
     const QString method = form.value(QLatin1String("method")).toString();
     // The results window is a question of its own: it comes from the event loop, not from the engine.
-    QTimer::singleShot(0, this, [this, action, method, fields] { client_->engineFormSubmitted(action, method, fields); });
+    QTimer::singleShot(0, this,
+                       [this, action, method, fields] { client_->engineFormSubmitted(action, method, fields); });
   }
 
   void javaScriptAlert(const QUrl&, const QString& msg) override { client_->engineAlert(msg); }
@@ -399,14 +557,69 @@ class Page final : public QWebEnginePage {
   void userClicked(const QString& message) {
     const QJsonObject report = QJsonDocument::fromJson(message.toUtf8()).object();
     if (report.value(QLatin1String("word")).toString() != word_) return;
-    if (report.contains(QLatin1String("link")))
-      clicks_.add(UserClicks::Kind::Link, QUrl(report.value(QLatin1String("link")).toString()));
+    const QString turn = report.value(QLatin1String("turn")).toString();
+    if (!turn.isEmpty()) clicks_.clickedAgain();
+    if (report.contains(QLatin1String("frame"))) {
+      PreviewFrameDocument shown{{}, frameKey(QUrl(report.value(QLatin1String("frame")).toString()))};
+      for (const QJsonValue& i : report.value(QLatin1String("path")).toArray()) shown.path << i.toInt();
+      frameShown(shown);
+    } else if (report.contains(QLatin1String("over")))
+      clicks_.end(report.value(QLatin1String("over")).toString(), report.value(QLatin1String("went")).toBool());
+    else if (report.contains(QLatin1String("unseen")) && !hovered_.isEmpty())
+      clicks_.add(UserClicks::Kind::Unseen, hovered_, turn);
+    else if (report.contains(QLatin1String("link")))
+      clicks_.add(UserClicks::Kind::Link, QUrl(report.value(QLatin1String("link")).toString()), turn);
     else if (report.contains(QLatin1String("form")))
-      clicks_.add(UserClicks::Kind::Form, QUrl(report.value(QLatin1String("form")).toString()));
+      clicks_.add(UserClicks::Kind::Form, QUrl(report.value(QLatin1String("form")).toString()), turn);
+  }
+
+  // A document shown in a frame: where the page led the frame, the view hears of it; where showInFrames
+  // did, the next frame is led.
+  void frameShown(const PreviewFrameDocument& shown) {
+    const bool led = framesLed_.removeOne(shown.url);
+    if (!showing_.isEmpty() && shown.url == showing_) {
+      showing_.clear();
+      return showNextInFrame();
+    }
+    if (led) QTimer::singleShot(0, this, [this, shown] { client_->engineFrameShown(shown); });
+  }
+
+  void showNextInFrame() {
+    if (toShow_.isEmpty()) return;
+    const PreviewFrameDocument next = toShow_.takeFirst();
+    showing_ = frameKey(next.url);
+    const QString script =
+        QStringLiteral(
+            "(() => { let w = window; for (const i of %1) { w = w[i]; if (!w) return false; }"
+            " w.location.replace(%2); return true; })()")
+            .arg(QString::fromUtf8(QJsonDocument(toJsonArray(next.path)).toJson(QJsonDocument::Compact)),
+                 jsString(engineAddress(next.url).toString(QUrl::FullyEncoded)));
+    runJavaScript(script, QWebEngineScript::ApplicationWorld, [this, url = showing_](const QVariant& led) {
+      if (led.toBool() || showing_ != url) return;
+      showing_.clear();
+      showNextInFrame();
+    });
+  }
+
+  static QJsonArray toJsonArray(const QList<int>& path) {
+    QJsonArray array;
+    for (const int i : path) array << i;
+    return array;
+  }
+
+  // The local address of a document in a frame, as it is compared: without its fragment.
+  static QUrl frameKey(const QUrl& url) { return LocalPages::fileUrl(url).adjusted(QUrl::RemoveFragment); }
+
+  static QString unseen(const QUrl& url) {
+    return QStringLiteral(
+               "%1 is not opened: the page hides this link from the preview, which therefore cannot tell that you "
+               "clicked it.")
+        .arg(url.toDisplayString());
   }
 
   static QString notLocal(const QUrl& url) {
-    return QStringLiteral("%1 is not shown: the preview shows only documents on this computer.").arg(url.toDisplayString());
+    return QStringLiteral("%1 is not shown: the preview shows only documents on this computer.")
+        .arg(url.toDisplayString());
   }
 
   // A link or a form's results in a window of its own: followed here, or a link taken by the view.
@@ -428,6 +641,14 @@ class Page final : public QWebEnginePage {
   // The word that tells the clicks script's reports from anything a page writes to the console.
   const QString word_;
   UserClicks clicks_;
+  QUrl hovered_;
+  // The documents that the page led frames to and that have not shown yet (the oldest go beyond a
+  // limit: loads that never ended).
+  static constexpr qsizetype kFramesLedKept = 16;
+  QList<QUrl> framesLed_;
+  // What showInFrames still has to show, and the document it waits for.
+  QList<PreviewFrameDocument> toShow_;
+  QUrl showing_;
   bool takesForms_ = false;
 };
 
@@ -455,6 +676,7 @@ class WebEnginePreview final : public PreviewEngine {
     // engine never hands them to the desktop itself.
     s->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
     putScript(kNoPeersScript, QString::fromUtf8(kNoPeersSource), QWebEngineScript::MainWorld);
+    putScript(kClosedRootsScript, QString::fromUtf8(kClosedRootsSource), QWebEngineScript::MainWorld);
     putScript(kClicksScript, page_->clicksScript(), QWebEngineScript::ApplicationWorld);
 
     QObject::connect(page_, &QWebEnginePage::loadingChanged, view_, [this](const QWebEngineLoadingInfo& info) {
@@ -465,7 +687,8 @@ class WebEnginePreview final : public PreviewEngine {
           break;
         case QWebEngineLoadingInfo::LoadSucceededStatus: shown(LocalPages::fileUrl(info.url())); break;
         case QWebEngineLoadingInfo::LoadStoppedStatus:
-          client_->engineLoadFinished(LocalPages::fileUrl(info.url()), PreviewEngineClient::LoadEnd::Stopped, QString());
+          client_->engineLoadFinished(LocalPages::fileUrl(info.url()), PreviewEngineClient::LoadEnd::Stopped,
+                                      QString());
           break;
         case QWebEngineLoadingInfo::LoadFailedStatus:
           client_->engineLoadFinished(LocalPages::fileUrl(info.url()), PreviewEngineClient::LoadEnd::Failed,
@@ -493,6 +716,7 @@ class WebEnginePreview final : public PreviewEngine {
   QWidget* widget() override { return view_; }
 
   void load(const QUrl& url) override { page_->load(engineAddress(url)); }
+  void showInFrames(const QList<PreviewFrameDocument>& documents) override { page_->showInFrames(documents); }
   void reload() override { page_->triggerAction(QWebEnginePage::ReloadAndBypassCache); }
   void stop() override { page_->triggerAction(QWebEnginePage::Stop); }
 
