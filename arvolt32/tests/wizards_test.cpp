@@ -777,6 +777,28 @@ TEST_F(ArvoltWizards, AreasWrittenXhtmlStyleKeepTheirClosingSlash) {
             "<area HREF=\"d.htm\" />\r\n</map>");
 }
 
+TEST_F(ArvoltWizards, AMapEndingInAClosingTagWithBlanksIsEditedWhole) {
+  // White space before the closing tag's ">" ends the map all the same; an area drawn goes before the tag.
+  const char* const ends[] = {"</MAP >", "</map\t>", "</Map\r\n>"};
+  int page = 0;
+  for (const char* end : ends) {
+    SCOPED_TRACE(end);
+    const QString map = QStringLiteral("<MAP NAME=m>\r\n  <AREA COORDS=\"5,5,40,40\" HREF=a.htm>\r\n") + end;
+    TEditForm* e = open(map.toLatin1(), 1, 0, QStringLiteral("end%1.htm").arg(++page));
+    edit(e)->SelectAll();
+    script().modal("Form_Imgm", [](QDialog& d) {
+      ASSERT_EQ(spotsOf(d).size(), 1);
+      drawSpot(d, QPoint(100, 100), QPoint(120, 120));
+      EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
+    });
+    EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
+    EXPECT_TRUE(script().finished());
+    EXPECT_EQ(edit(e)->Text(), QStringLiteral("<MAP NAME=m>\r\n  <AREA COORDS=\"5,5,40,40\" HREF=a.htm>\r\n"
+                                              "  <AREA COORDS=\"100,100,120,120\" HREF=\"\">\r\n") +
+                                   end);
+  }
+}
+
 TEST_F(ArvoltWizards, AreasWithCoordinatesNoWindowCanShowAreKeptAsTheyAre) {
   // Coordinates at the ends of the whole numbers are not drawn (nor do they overflow a size); they stay
   // as typed while another area is moved.
@@ -1058,6 +1080,10 @@ TEST_F(ArvoltWizards, EditImageMapChecksTheSelection) {
       {"<map name=x><!-- </map>", "Ending </MAP> tag missing"},
       {"<map name=x><!-- </map> --></map><map name=y></map>",
        "Highlighted text incorrect - \r\nHighlight text from <MAP> to </MAP>"},
+      // Another tag, or one without its own ">", ends no map either.
+      {"<map name=x></maps>", "Ending </MAP> tag missing"},
+      {"<map name=x></map", "Ending </MAP> tag missing"},
+      {"<map name=x></map > ", "Highlighted text incorrect - \r\nHighlight text from <MAP> to </MAP>"},
   };
   for (const Case& c : commented) {
     TEditForm* e = open(c.text, 1, 0, QStringLiteral("bad%1.htm").arg(++page));
