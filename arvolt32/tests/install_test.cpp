@@ -274,8 +274,9 @@ TEST(ArvoltInstall, TheDesktopsMenuStartsTheProgramWhateverItsFolderIsCalled) {
     const QString entry = folders.data + "/applications/arvolt32-arvolt32.desktop";
     EXPECT_TRUE(platform::testing::readFile(entry).contains("\nName=" + platform::appTitle().toUtf8() + "\n"));
     ASSERT_TRUE(menus.takesAndStarts(entry)) << platform::testing::readFile(entry).toStdString();
-    EXPECT_TRUE(platform::testing::waitUntil([&] { return QFileInfo::exists(started); }));
-    EXPECT_EQ(platform::testing::readFile(started), program.toUtf8());
+    // (The file is there, empty, before the program has written into it.)
+    EXPECT_TRUE(platform::testing::waitUntil([&] { return platform::testing::readFile(started) == program.toUtf8(); }))
+        << platform::testing::readFile(started).toStdString();
   }
 }
 

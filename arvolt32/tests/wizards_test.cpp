@@ -410,11 +410,15 @@ TEST_F(ArvoltWizards, HiddenSizesAreKeptAndEmptyOnesBecomeAStar) {
   EXPECT_TRUE(page.Text().startsWith("<FRAMESET ROWS=\"10%,*,*\">\r\n")) << page.Text().toStdString();
 }
 
-TEST_F(ArvoltWizards, TheOpenButtonsFillTheirRowsSourceRelativeToTheCurrentFolder) {
-  QDir::setCurrent(folders().scratch);
+TEST_F(ArvoltWizards, TheOpenButtonsFillTheirRowsSourceRelativeToWhereTheNewPageIsSaved) {
+  // The frameset goes into a new page: its names are relative to the folder that page's Save As offers
+  // (the folder last chosen for a document), whatever folder is current.
+  QDir::setCurrent(folders().program);
+  platform::IniFile(SettingsIniPath()).writeString("Dialog", "LastFolder", folders().scratch);
   const QString page = scratchFile("site/Frames/Left.htm", "x");
   TForm_FrameWiz w;
   script().chooseFile(page, [](const platform::FileDialog& d) {
+    EXPECT_EQ(d.initialDir, folders().scratch);
     EXPECT_EQ(d.title, "Select HTML File");
     EXPECT_EQ(d.filter, "HTML files (*.html)|*.html|HTM Files (*.htm)|*.htm|All Files|*.*");
     EXPECT_EQ(d.defaultExt, "html");
