@@ -332,7 +332,7 @@ bool TEditForm::writeCopy(const QString& Name, QString& error) {
   return false;
 }
 
-bool TEditForm::SaveAs1Click() {
+platform::FileDialog TEditForm::saveAsDialog() const {
   platform::FileDialog d;
   d.mode = platform::FileDialog::Mode::Save;
   d.fileName = FileName;
@@ -341,6 +341,11 @@ bool TEditForm::SaveAs1Click() {
   d.readOnlyBox = false;
   d.overwritePrompt = true;
   d.remembersFolder = true;
+  return d;
+}
+
+bool TEditForm::SaveAs1Click() {
+  platform::FileDialog d = saveAsDialog();
   if (!platform::runFileDialog(d)) return false;
   const QString old = FileName;
   SetFileName(d.fileName);
@@ -392,9 +397,11 @@ void TEditForm::ChangeFont1Click() { LEdit()->chooseFont(); }
 void TEditForm::InsertText(const QString& Text) { insertLines(*LEdit(), Text); }
 
 void TEditForm::ChDirToDocument() {
-  const QFileInfo info(FileName);
-  if (!FileName.isEmpty() && info.isFile()) QDir::setCurrent(info.absolutePath());
-  else QDir::setCurrent(platform::programFolder());
+  // The folder Save As opens in for this document: its file's folder (also when the file has gone since,
+  // while the folder is there), else the folder where a document was last opened or saved, else the
+  // default folder, else home. A name chosen in a dialog is written relative to it, which is where the
+  // page is, or where it will be saved. Failures are passed over.
+  QDir::setCurrent(platform::startFolder(saveAsDialog()));
 }
 
 void TEditForm::UpdateEditItems() {

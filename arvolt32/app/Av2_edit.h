@@ -12,6 +12,7 @@
 
 #include "app/Graphics.h"
 #include "app/TagTables.h"
+#include "platform/dialogs/commondialogs.h"
 #include "platform/files/textfile.h"
 #include "platform/windows/handlers.h"
 
@@ -164,6 +165,8 @@ class TEditForm : public QMainWindow {
   void FormClose();
   void FormDestroy();
   void SetFileName(const QString& Name);
+  // The Save As dialog as this document sets it up (where it opens included: startFolder).
+  platform::FileDialog saveAsDialog() const;
   void MakeBackup(const QString& Name);
   void UpdateEditItems();
   // The colouring of the editor control: the text and background colours of one token.

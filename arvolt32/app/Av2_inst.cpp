@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -61,23 +62,6 @@ QString xmlText(QString text) {
       .replace(QLatin1Char('>'), QLatin1String("&gt;"));
 }
 
-// Makes the folder, and those above it that are missing, for the user alone (as the rules ask); false
-// with the system's reason.
-bool makeFolder(const QString& path, QString& error) {
-  const QByteArray name = QFile::encodeName(path);
-  const auto made = [&] {
-    return ::mkdir(name.constData(), 0700) == 0 || (errno == EEXIST && QFileInfo(path).isDir());
-  };
-  if (made()) return true;
-  if (errno == ENOENT) {
-    const QString parent = QFileInfo(path).absolutePath();
-    if (parent == path || !makeFolder(parent, error)) return false;
-    if (made()) return true;
-  }
-  error = QStringLiteral("Cannot create the folder %1.\n%2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-  return false;
-}
-
 // The number the program manager's ShowGroup command takes for each way of showing the group.
 int showCommand(TActivateType type) {
   switch (type) {
@@ -98,7 +82,8 @@ QString TDesktopMenu::dataHome() { return baseFolder("XDG_DATA_HOME", QStringLit
 
 QString TDesktopMenu::execLine(const QString& Program) {
   // One argument in double quotes; inside them a double quote, "`", "$" and "\" take a backslash, and
-  // "%" (a field code) is doubled.
+  // "%" (a field code) is doubled. env does not take a path with "=" for the program (that is a variable
+  // to set): such a path stays the first argument.
   QString quoted = QStringLiteral("\"");
   for (const QChar c : Program) {
     if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
@@ -106,15 +91,74 @@ QString TDesktopMenu::execLine(const QString& Program) {
     if (c == QLatin1Char('%')) quoted += QLatin1Char('%');
     quoted += c;
   }
-  return entryValue(quoted + QLatin1Char('"'));
+  quoted += QLatin1Char('"');
+  if (Program.contains(QLatin1Char('%')) && !Program.contains(QLatin1Char('='))) quoted.prepend(QStringLiteral("env "));
+  return entryValue(quoted);
+}
+
+bool TDesktopMenu::makeFolder(const QString& Path) {
+  // For the user alone, as the rules ask.
+  const QByteArray name = QFile::encodeName(Path);
+  const auto made = [&] {
+    if (::mkdir(name.constData(), 0700) == 0) {
+      madeFolders_ << Path;
+      return true;
+    }
+    return errno == EEXIST && QFileInfo(Path).isDir();
+  };
+  if (made()) return true;
+  if (errno == ENOENT) {
+    const QString parent = QFileInfo(Path).absolutePath();
+    if (parent == Path || !makeFolder(parent)) return false;
+    if (made()) return true;
+  }
+  error_ = QStringLiteral("Cannot create the folder %1.\n%2").arg(Path, QString::fromLocal8Bit(std::strerror(errno)));
+  return false;
 }
 
 bool TDesktopMenu::write(const QString& Path, const QString& Text) {
-  if (!makeFolder(QFileInfo(Path).absolutePath(), error_)) return false;
-  QString reason;
-  if (platform::writeFileIfChanged(Path, Text.toUtf8(), &reason)) return true;
-  error_ = QStringLiteral("Cannot create file %1.\n%2").arg(Path, reason);
-  return false;
+  const bool ok = [&] {
+    if (!makeFolder(QFileInfo(Path).absolutePath())) return false;
+    // What the file held goes back should the group fail later.
+    Written before{Path, false, {}};
+    QFile file(Path);
+    if (file.exists()) {
+      before.Existed = true;
+      // A file that cannot be read could not be put back: it is not written either.
+      if (!file.open(QIODevice::ReadOnly)) {
+        error_ = QStringLiteral("Cannot create file %1.\n%2").arg(Path, file.errorString());
+        return false;
+      }
+      before.Before = file.readAll();
+    }
+    const bool known = std::any_of(written_.begin(), written_.end(), [&](const Written& w) { return w.Path == Path; });
+    QString reason;
+    if (!platform::writeFileIfChanged(Path, Text.toUtf8(), &reason)) {
+      error_ = QStringLiteral("Cannot create file %1.\n%2").arg(Path, reason);
+      return false;
+    }
+    if (!known) written_.push_back(before);
+    return true;
+  }();
+  if (!ok) undoGroup();
+  return ok;
+}
+
+void TDesktopMenu::undoGroup() {
+  QStringList left;
+  for (auto w = written_.rbegin(); w != written_.rend(); ++w) {
+    QString reason;
+    const bool undone = w->Existed ? platform::writeFileIfChanged(w->Path, w->Before, &reason)
+                                   : QFile::remove(w->Path) || !QFileInfo::exists(w->Path);
+    if (!undone) left << w->Path;
+  }
+  for (auto f = madeFolders_.rbegin(); f != madeFolders_.rend(); ++f) QDir().rmdir(*f);
+  error_ += QStringLiteral("\nThe program group %1 was not installed.").arg(group_);
+  for (const QString& path : left) error_ += QStringLiteral("\n%1 is left as this install wrote it.").arg(path);
+  written_.clear();
+  madeFolders_.clear();
+  group_.clear();
+  items_.clear();
 }
 
 bool TDesktopMenu::writeMenu() {
@@ -137,6 +181,8 @@ bool TDesktopMenu::createGroup(const QString& Name) {
   error_.clear();
   group_ = Name;
   items_.clear();
+  written_.clear();
+  madeFolders_.clear();
   const QString id = kVendor + QLatin1Char('-') + fileId(Name);
   const QString directory =
       QStringLiteral("[Desktop Entry]\nType=Directory\nVersion=1.0\nName=%1\n").arg(entryValue(Name));
@@ -202,7 +248,10 @@ void TProgMan::ProgManAddItem(const QString& CommandLine, const QString& Name, c
     }
     return;
   }
-  QString command = QStringLiteral("[AddItem(") + CommandLine;
+  // A command line with a "," or ")" goes in double quotes, as the program manager's commands write it.
+  const bool quote = CommandLine.contains(QLatin1Char(',')) || CommandLine.contains(QLatin1Char(')'));
+  QString command =
+      QStringLiteral("[AddItem(") + (quote ? QLatin1Char('"') + CommandLine + QLatin1Char('"') : CommandLine);
   if (!Name.isEmpty()) command += QLatin1Char(',') + Name;
   if (!Icon.isEmpty()) command += QLatin1Char(',') + Icon;
   command += QStringLiteral(")]") + kLineEnd;
@@ -221,24 +270,50 @@ void TProgMan::ProgManInstall() {
 }
 
 void SplitItemFields(const QString& Line, QString& CommandLine, QString& Name, QString& Icon) {
-  QString rest = Line;
   QString* fields[] = {&CommandLine, &Name, &Icon};
   for (QString* f : fields) f->clear();
+  qsizetype at = 0;
   for (QString* f : fields) {
-    const int comma = int(rest.indexOf(QLatin1Char(',')));
+    if (Line.mid(at, 1) == QLatin1String("\"")) {
+      // A quoted field: up to the quote that closes it ("" is a quote of the field).
+      for (++at; at < Line.size(); ++at) {
+        if (Line[at] != QLatin1Char('"')) {
+          *f += Line[at];
+        } else if (Line.mid(at + 1, 1) == QLatin1String("\"")) {
+          *f += Line[at++];
+        } else {
+          ++at;
+          break;
+        }
+      }
+      // What stands between the closing quote and the next comma belongs to the field too.
+      const qsizetype comma = Line.indexOf(QLatin1Char(','), at);
+      *f += Line.mid(at, comma < 0 ? -1 : comma - at);
+      if (comma < 0) return;
+      at = comma + 1;
+      continue;
+    }
+    const qsizetype comma = Line.indexOf(QLatin1Char(','), at);
     if (comma < 0) {
-      *f = rest;
+      *f = Line.mid(at);
       return;
     }
-    *f = rest.left(comma);
-    rest.remove(0, comma + 1);
+    *f = Line.mid(at, comma - at);
+    at = comma + 1;
   }
 }
 
-void InstallProgramGroup() {
+QString itemField(const QString& Text) {
+  if (!Text.contains(QLatin1Char(',')) && !Text.startsWith(QLatin1Char('"'))) return Text;
+  return QLatin1Char('"') + QString(Text).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+void InstallProgramGroup() { InstallProgramGroup(QCoreApplication::applicationFilePath()); }
+
+void InstallProgramGroup(const QString& ProgramFile) {
   TProgMan progMan;
   progMan.programGroup = QStringLiteral("Arvolt32");
-  progMan.programItems << QCoreApplication::applicationFilePath() + QLatin1Char(',') + platform::appTitle() +
+  progMan.programItems << itemField(ProgramFile) + QLatin1Char(',') + itemField(platform::appTitle()) +
                               QLatin1Char(',');
   progMan.ShowGroup = activateNormalSize;
   progMan.ProgManInstall();

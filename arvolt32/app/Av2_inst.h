@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/ipc/dde.h"
 
@@ -24,7 +25,9 @@ enum TActivateType { activateNormalSize, activateAndIconize, activateMaximize, i
 // ($XDG_DATA_HOME/applications/arvolt32-PROGRAM.desktop) that starts the program of its command line, and
 // that the group's menu lists. GROUP and PROGRAM are the group's name and the program file's name in
 // lower case, anything but letters and digits made "-". Files already as they would be written are left
-// untouched; every file is replaced whole, or not at all.
+// untouched; every file is replaced whole, or not at all. A group goes in with all its files or not at
+// all: when one cannot be written, every file the group's commands wrote is put back as it was (removed
+// when it is new, with the folders made for it), and the group takes no further items.
 class TDesktopMenu {
  public:
   // Creates the group (again: its files are written as they should be); false, with the reason, when a
@@ -33,22 +36,37 @@ class TDesktopMenu {
   // Adds an item to the group created last: CommandLine is the program file the item starts, Name what
   // the menu shows, Icon an icon's name or file (none when empty).
   bool addItem(const QString& CommandLine, const QString& Name, const QString& Icon);
-  // Why the last step failed: the file, and on a line of its own the system's reason.
+  // Why the last step failed: the file, and on a line of its own the system's reason; then that the
+  // group was not installed (and any file that could not be put back).
   QString errorString() const { return error_; }
 
   // The folders the menu goes in, as the freedesktop.org rules give them for this user.
   static QString configHome();
   static QString dataHome();
   // The Exec value of a desktop entry that starts Program with no arguments: the path in double quotes,
-  // with the characters the rules reserve escaped, and the value's own escapes.
+  // with the characters the rules reserve escaped, and the value's own escapes. A path with a "%" (which
+  // the rules write "%%") is started through env: a desktop's menu looks for the program of the Exec
+  // line as written, before "%%" becomes "%", and would not list the entry.
   static QString execLine(const QString& Program);
 
  private:
   bool writeMenu();
   bool write(const QString& Path, const QString& Text);
+  // Makes the folder and those above it that are missing; false with the reason in error_.
+  bool makeFolder(const QString& Path);
+  // The group's failure: every file its commands wrote put back, every folder made for them removed.
+  void undoGroup();
 
-  QString group_;      // the group created last
-  QStringList items_;  // its desktop entries (file names), in the order they were added
+  // A file the group's commands wrote, and what it held before (nothing when it was not there).
+  struct Written {
+    QString Path;
+    bool Existed = false;
+    QByteArray Before;
+  };
+  QString group_;                 // the group created last (empty once it failed)
+  QStringList items_;             // its desktop entries (file names), in the order they were added
+  std::vector<Written> written_;  // the group's files, first write first
+  QStringList madeFolders_;       // the folders made for them, outer ones first
   QString error_;
 };
 
@@ -88,11 +106,17 @@ class TProgMan : public platform::DdeClientConv, public TProgManProperties {
 };
 
 // The fields of an item line, taken from the left at each ","; the last field takes the rest of the line,
-// fields beyond the line are empty.
+// fields beyond the line are empty. A field that begins with a double quote runs to the quote that closes
+// it, commas included, and is the text between them (two double quotes in it stand for one): a command
+// line with a comma in its path is written so ("\"/opt/a,b/x\",Name,").
 void SplitItemFields(const QString& Line, QString& CommandLine, QString& Name, QString& Icon);
+// A field of an item line: the text itself, or, when it holds a "," or begins with a double quote, the
+// text in double quotes with each of its double quotes doubled.
+QString itemField(const QString& Text);
 
-// The whole install: the group "Arvolt32" with the program file and the application title. A group the
-// desktop's menu could not take is reported, with the reason.
+// The whole install: the group "Arvolt32" with the program file (this program's own, or the one given)
+// and the application title. A group the desktop's menu could not take is reported, with the reason.
 void InstallProgramGroup();
+void InstallProgramGroup(const QString& ProgramFile);
 
 }  // namespace arvolt32

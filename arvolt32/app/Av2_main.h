@@ -15,6 +15,7 @@
 #include "app/FrameServices.h"
 #include "app/HTagDef.h"
 #include "app/Settings.h"
+#include "platform/dialogs/prompts.h"
 #include "platform/ipc/dde.h"
 
 namespace Ui {
@@ -267,6 +268,8 @@ class TFrameForm : public QMainWindow, public TFrameServices {
   platform::DdeServer* commandServer_ = nullptr;  // owned by the frame
   platform::DdeServerTopic* av_files = nullptr;
   platform::DdeServerItem* av_command = nullptr;
+  // Tells of a command the server does not know, without holding the server up.
+  platform::MessageNotice unknownCommand_{this};
   platform::DdeClientConv DdeClientConv1;  // the browser conversations
   QList<QAction*> windowItems_;
   platform::TFormPlacement* FormPlacement1 = nullptr;  // owned by the frame

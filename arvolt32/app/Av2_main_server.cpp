@@ -94,8 +94,10 @@ void TFrameForm::av_commandPokeData() {
   } else if (Word == QLatin1String("SAVE")) {
     av_command->setText(kFalse);
     NextField(Line, QStringLiteral(","), Name);
-    // TRUE only when the document was written (not when the save failed or its Save As was cancelled).
-    if (TEditForm* e = editorOfFile(Name); e && e->save()) av_command->setText(kTrue);
+    // TRUE only when the document was written (not when the save failed or its Save As was cancelled). A
+    // page whose dialog or question is open (its own Save As, the question before it closes) is the
+    // user's until that is answered: it is not saved from outside meanwhile.
+    if (TEditForm* e = editorOfFile(Name); e && !e->busy() && e->save()) av_command->setText(kTrue);
   } else if (Word == QLatin1String("ISMODIFIED")) {
     NextField(Line, QStringLiteral(","), Name);
     av_command->setText(kFalse);
@@ -135,7 +137,8 @@ void TFrameForm::av_commandPokeData() {
       av_command->setText(kTrue);
     }
   } else {
-    platform::ShowMessage(QStringLiteral("DDE Command Not recognised ! ") + QStringLiteral("\r\n") + first);
+    // The message does not wait for the user: the other programs' commands are answered meanwhile.
+    unknownCommand_.show(QStringLiteral("DDE Command Not recognised ! ") + QStringLiteral("\r\n") + first);
   }
 }
 

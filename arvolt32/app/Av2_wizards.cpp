@@ -71,14 +71,13 @@ void TEditForm::EditImageMap1Click() {
   // the text as written, so that the map's name and the addresses keep their case.
   const QString text = *block;
   const QString lower = lowerAZ(text);
-  const QLatin1String end("</map>");
-  // A "</map>" in a comment ends nothing.
-  const qsizetype close = markupIndexOf(lower, end);
-  if (close < 0) {
+  // A "</map>" in a comment ends nothing; "</map >" ends the map as "</map>" does.
+  const TMapEnd end = mapEndIn(lower);
+  if (end.Start < 0) {
     platform::ShowMessage(QStringLiteral("Ending </MAP> tag missing"));
     return;
   }
-  if (close + end.size() != lower.size()) {
+  if (end.Start + end.Length != lower.size()) {
     platform::ShowMessage(QStringLiteral("Highlighted text incorrect - \r\nHighlight text from <MAP> to </MAP>"));
     return;
   }

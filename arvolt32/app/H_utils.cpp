@@ -189,12 +189,14 @@ QString MakeRelativePath(const QString& FromFolder, const QString& ToFolder) {
   return result;
 }
 
-QString RelativeFileName(const QString& FileName) {
+QString RelativeFileName(const QString& FileName) { return RelativeFileName(FileName, QDir::currentPath()); }
+
+QString RelativeFileName(const QString& FileName, const QString& Folder) {
   const QString name = portable(FileName);
   const int slash = name.lastIndexOf(QLatin1Char('/'));
   const QString folder = name.left(slash + 1);
   const QString file = name.mid(slash + 1);
-  return MakeRelativePath(QDir::currentPath(), folder) + file;
+  return MakeRelativePath(Folder, folder) + file;
 }
 
 QString SettingsIniPath() { return platform::besideProgram(QStringLiteral("arvolt32.ini")); }

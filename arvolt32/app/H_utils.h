@@ -83,8 +83,9 @@ QString StripDrive(const QString& Path);
 // The relative path from one folder to another, with "/" between its parts. Paths of this system are
 // compared exactly (file names are case-sensitive) and keep their case.
 QString MakeRelativePath(const QString& FromFolder, const QString& ToFolder);
-// FileName relative to the current folder ("images/Pic.gif", "../a.htm").
+// FileName relative to the current folder ("images/Pic.gif", "../a.htm"), or to the folder given.
 QString RelativeFileName(const QString& FileName);
+QString RelativeFileName(const QString& FileName, const QString& Folder);
 
 // The settings file: the program's folder + "arvolt32.ini".
 QString SettingsIniPath();

@@ -13,7 +13,7 @@ bool isMarkupBlank(QChar c) {
 
 }  // namespace
 
-qsizetype TAttributeText::closingSlash(const QString& Text) {
+qsizetype TAttributeText::closingSlash(const QString& Text, const TSlashInValue& SlashInValue) {
   qsizetype last = Text.size() - 1;
   while (last >= 0 && isMarkupBlank(Text[last])) --last;
   if (last < 0 || Text[last] != QLatin1Char('/')) return -1;
@@ -25,22 +25,24 @@ qsizetype TAttributeText::closingSlash(const QString& Text) {
   if (!field.endsWith(QLatin1Char('/'))) return -1;  // inside a quoted stretch left open
   const qsizetype eq = field.indexOf(QLatin1Char('='));
   if (eq < 0) return last;  // alone, or after a name
-  // After a value: only one in quotes has ended before the slash.
+  // After a value: one in quotes has ended before the slash; one without ends in it, unless it is of a
+  // kind that cannot.
   const QString value = field.mid(eq + 1).chopped(1);
   const bool quoted = value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
                       value.back() == value.front();
-  return quoted ? last : -1;
+  if (quoted) return last;
+  return SlashInValue && !SlashInValue(field.left(eq)) ? last : -1;
 }
 
-QString TAttributeText::closingOf(const QString& Text) {
-  qsizetype start = closingSlash(Text);
+QString TAttributeText::closingOf(const QString& Text, const TSlashInValue& SlashInValue) {
+  qsizetype start = closingSlash(Text, SlashInValue);
   if (start < 0) return QString();
   while (start > 0 && isMarkupBlank(Text[start - 1])) --start;
   return Text.mid(start);
 }
 
-TAttributeText::TAttributeText(const QString& Text) {
-  const qsizetype slash = closingSlash(Text);
+TAttributeText::TAttributeText(const QString& Text, const TSlashInValue& SlashInValue) {
+  const qsizetype slash = closingSlash(Text, SlashInValue);
   const QString attributes = slash < 0 ? Text : Text.left(slash);
   TAwkParser parser;
   parser.Parse(attributes);

@@ -12,13 +12,20 @@
 // and stays last, with the white space around it, whatever is added.
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace arvolt32 {
 
+// Whether the value of an attribute, by its name, may end in a "/" of its own when it is written without
+// quotes: an address or a text may ("HREF=/", "SRC=a/", as browsers read them); a number, a colour or a
+// word of a list may not, so that a "/" behind it is the tag's closing slash ("<hr size=2/>",
+// "<img width=10/>"). Without one, every value may.
+using TSlashInValue = std::function<bool(const QString& Name)>;
+
 class TAttributeText {
  public:
-  explicit TAttributeText(const QString& Text);
+  explicit TAttributeText(const QString& Text, const TSlashInValue& SlashInValue = {});
 
   // How many fields were read.
   int count() const { return read_; }
@@ -28,11 +35,11 @@ class TAttributeText {
   static QString nameOf(const QString& Field);
   // Where the slash that closes a tag written XHTML-style stands in its attribute text: the last
   // character that is not white space, when it is a "/" that belongs to no value (it stands alone, after
-  // a name, or after a quoted value's closing quote; "HREF=/" and "SRC=a/" end in their values); -1 when
-  // there is none.
-  static qsizetype closingSlash(const QString& Text);
+  // a name, after a quoted value's closing quote, or after a value without quotes that SlashInValue says
+  // cannot end in one; "HREF=/" and "SRC=a/" end in their values); -1 when there is none.
+  static qsizetype closingSlash(const QString& Text, const TSlashInValue& SlashInValue = {});
   // The closing slash with the white space before and behind it ("/", " /", " / "); empty without one.
-  static QString closingOf(const QString& Text);
+  static QString closingOf(const QString& Text, const TSlashInValue& SlashInValue = {});
   // The first field read whose name is Name (without regard to case) and that has a value ("=") or not,
   // as asked; 0 when none.
   int find(const QString& Name, bool WithValue) const;

@@ -206,6 +206,13 @@ void WriteImageMap(const TForm_Imgm& Form, platform::TLEdit& Editor, int Mode);
 // Where Markup first stands in Text from From on outside comments ("<!--" up to "-->"; a comment left open
 // runs to the end): a comment holds no markup. -1 when nowhere.
 qsizetype markupIndexOf(const QString& Text, QLatin1String Markup, qsizetype From = 0);
+// The first end tag of a map outside comments in a lower-case copy of a text, from From on: "</map", any
+// white space, ">" ("</map>", "</map >"). Its start (-1 when there is none) and its length.
+struct TMapEnd {
+  qsizetype Start = -1;
+  qsizetype Length = 0;
+};
+TMapEnd mapEndIn(const QString& Lower, qsizetype From = 0);
 // Reads a selected map block, "<map" up to and with the "</map>" that ends it, into the editor: the map's
 // start tag and each area outside comments.
 void readImageMap(TForm_Imgm& Form, const QString& Block);

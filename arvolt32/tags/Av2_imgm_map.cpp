@@ -124,6 +124,17 @@ qsizetype markupIndexOf(const QString& Text, QLatin1String Markup, qsizetype Fro
   }
 }
 
+TMapEnd mapEndIn(const QString& Lower, qsizetype From) {
+  for (;;) {
+    const qsizetype found = markupIndexOf(Lower, QLatin1String("</map"), From);
+    if (found < 0) return {};
+    qsizetype after = found + 5;
+    while (after < Lower.size() && isMarkupBlank(Lower[after])) ++after;
+    if (after < Lower.size() && Lower[after] == QLatin1Char('>')) return {found, after + 1 - found};
+    From = found + 5;  // "</maps>", or no ">" of its own
+  }
+}
+
 void ParseMapTag(TForm_Imgm& Form, const QString& Text) { Form.parseMapTag(Text); }
 void ParseAreaTag(TForm_Imgm& Form, const QString& Text) { Form.parseAreaTag(Text); }
 void readImageMap(TForm_Imgm& Form, const QString& Block) { Form.readMap(Block); }
@@ -259,7 +270,9 @@ QString TForm_Imgm::mapBlock(const QString& LineEnd) const {
   // Areas drawn: each on a line of its own before the closing tag, when that begins its line; else
   // right before it.
   QString drawn;
-  const qsizetype close = block_.size() - 6;
+  // The end tag ends the block.
+  const TMapEnd end = mapEndIn(lowerAZ(block_));
+  const qsizetype close = end.Start >= 0 ? end.Start : block_.size();
   const std::optional<QString> closeIndent = indentOf(close);
   for (const THotSpot* s : hotSpots()) {
     const bool read = std::any_of(readAreas_.begin(), readAreas_.end(), [s](const TReadArea& r) { return r.Spot == s; });

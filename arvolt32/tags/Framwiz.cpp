@@ -11,7 +11,6 @@
 #include "platform/controls/tledit.h"
 #include "platform/dialogs/commondialogs.h"
 #include "platform/dialogs/prompts.h"
-#include "tags/ChooserFolder.h"
 #include "ui_Framwiz.h"
 
 namespace arvolt32 {
@@ -232,9 +231,12 @@ void TForm_FrameWiz::OPenFile1Click(QObject* Sender) {
   d.title = QStringLiteral("Select HTML File");
   d.filter = settings.DocFilter;
   d.defaultExt = settings.DocExt;
-  d.initialDir = chooserFolder();
+  // The frameset goes into a new page: the chooser opens, and the names are relative to, where that
+  // page's Save As opens (for a document without a name: startFolder), not the current folder.
+  const QString folder = platform::startFolder(platform::FileDialog{});
+  d.initialDir = folder;
   if (!platform::runFileDialog(d)) return;
-  const QString s = RelativeFileName(d.fileName);
+  const QString s = RelativeFileName(d.fileName, folder);
   const int n = Sender ? Sender->property("Tag").toInt() : 0;
   if (n < 1 || n > 3) return;
   QLineEdit* src = rowOf(*ui, n).Src;

@@ -196,7 +196,7 @@ void TTagDialog::ParseAttributes(const QString& Text) {
     return;
   }
   // A closing slash (a tag written XHTML-style) is no attribute.
-  const qsizetype slash = TAttributeText::closingSlash(Text);
+  const qsizetype slash = TAttributeText::closingSlash(Text, slashInValue());
   FParser.Parse(slash < 0 ? Text : Text.left(slash));
   std::fill(FTaken.begin(), FTaken.end(), 0);
   for (int i = 1; i <= FParser.Count; ++i) {
@@ -221,6 +221,14 @@ void TTagDialog::ParseAttributes(const QString& Text) {
     if (row->AfterRead) row->AfterRead(*this);
   }
   for (size_t i = 0; i < spec_.Attrs.size(); ++i) loaded_[i] = state(spec_.Attrs[i]);
+}
+
+TSlashInValue TTagDialog::slashInValue() const {
+  // An attribute the dialog shows in a number, colour or list control takes no value that ends in "/".
+  return [this](const QString& name) {
+    const TAttr* row = rowFor(name, true);
+    return !row || row->Kind == TAttrKind::Text;
+  };
 }
 
 const TAttr* TTagDialog::rowFor(const QString& name, bool withValue) const {
@@ -318,10 +326,10 @@ QString TTagDialog::BuildAttributes() const {
   if (!changed() && (!read_.isEmpty() || inDocument_)) return read_;
   if (!spec_.WholeText.isEmpty()) return textOf(control(spec_.WholeText));
   // A closing slash stays last, with the white space around it.
-  const QString closing = TAttributeText::closingOf(read_);
+  const QString closing = TAttributeText::closingOf(read_, slashInValue());
   if (FParser.Count == 0) return built() + closing;
   // The text as read, with only the attributes whose controls the user changed written anew.
-  TAttributeText text(read_);
+  TAttributeText text(read_, slashInValue());
   std::vector<int> written(spec_.Attrs.size(), 0);  // per row: the field that holds its attribute
   for (size_t i = 0; i < spec_.Attrs.size(); ++i) written[i] = FTaken[size_t(spec_.Attrs[i].Slot)];
   for (size_t k = 0; k < spec_.WriteOrder.size(); ++k) {

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "app/H_utils.h"
+#include "tags/AttributeText.h"
 #include "tags/HelpDialog.h"
 #include "tags/TagEditors.h"
 
@@ -153,6 +154,9 @@ class TTagDialog : public THelpDialog {
   bool changed() const;
   // The row that takes a field of this name, with a value ("=") or without; none.
   const TAttr* rowFor(const QString& name, bool withValue) const;
+  // Which of the dialog's attributes may end a value written without quotes in a "/" (a text or an
+  // address), so that a "/" behind any other is the tag's closing slash.
+  TSlashInValue slashInValue() const;
   // The text of a tag that had no attributes: every row that holds a value, in the write order.
   QString built() const;
   // The name a row writes, and its attribute as written: the name, "=" and the value in double quotes,

@@ -6,13 +6,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <dlfcn.h>
 #include <functional>
 
 #include "app/Av2_inst.h"
 #include "app/Av2_main.h"
 #include "fixture.h"
+#include "platform/base/app.h"
 #include "platform/ipc/dde.h"
 #include "testing/faults.h"
+#include "testing/preview.h"
 #include "testing/script.h"
 
 namespace arvolt32 {
@@ -162,7 +165,10 @@ TEST(ArvoltInstall, TheProgramsPathIsOneQuotedArgumentOfTheEntry) {
       {R"(/opt/a"b/x)", R"("/opt/a\\"b/x")"},
       {"/opt/$HOME/`x`/y", R"("/opt/\\$HOME/\\`x\\`/y")"},
       {R"(/opt/back\slash)", R"("/opt/back\\\\slash")"},
-      {"/opt/100%/x", R"("/opt/100%%/x")"},
+      // A "%": through env, since a desktop's menu looks for the program as the line writes it.
+      {"/opt/100%/x", R"(env "/opt/100%%/x")"},
+      {"/opt/a=b/100%/x", R"("/opt/a=b/100%%/x")"},  // env would take it for a variable
+      {"/opt/a,b/x", R"("/opt/a,b/x")"},
       {"/opt/semi;colon & <more>|'q'~#*?()", R"x("/opt/semi;colon & <more>|'q'~#*?()")x"},
       {"/opt/line\nbreak", R"("/opt/line\nbreak")"},
   };
@@ -184,7 +190,8 @@ TEST(ArvoltInstall, AMenuThatCannotBeWrittenIsReportedWithTheReason) {
   // message.
   platform::testing::runInChild([&] {
     ASSERT_TRUE(platform::testing::makeFolderReadOnly(folders.data));
-    script().answer("Cannot create the folder " + folders.data + "/desktop-directories.\nPermission denied");
+    script().answer("Cannot create the folder " + folders.data +
+                    "/desktop-directories.\nPermission denied\nThe program group Arvolt32 was not installed.");
     auto frame = startProgram({"/ai"});
     platform::testing::processEvents();
     ASSERT_NE(frame, nullptr);
@@ -201,13 +208,118 @@ TEST(ArvoltInstall, AMenuThatCannotBeWrittenIsReportedWithTheReason) {
   platform::testing::writeFile(folders.menu(), "<Menu/>\n");
   platform::testing::runInChild([&] {
     ASSERT_TRUE(platform::testing::makeFolderReadOnly(QFileInfo(folders.menu()).absolutePath()));
-    script().answer("Cannot create file " + folders.menu() + ".\nPermission denied");
+    script().answer("Cannot create file " + folders.menu() +
+                    ".\nPermission denied\nThe program group Arvolt32 was not installed.");
     auto again = startProgram({"/ai"});
     platform::testing::processEvents();
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(script().finished());
   });
   EXPECT_EQ(platform::testing::readFile(folders.menu()), "<Menu/>\n");
+}
+
+// The desktop's menu library (GLib's desktop entries, which the menus of GNOME, Xfce and other desktops
+// read), loaded as those menus load it.
+class DesktopEntryLibrary {
+ public:
+  DesktopEntryLibrary() : gio_(::dlopen("libgio-2.0.so.0", RTLD_NOW | RTLD_LOCAL)) {
+    if (!gio_) ADD_FAILURE() << "the desktop's menu library is not there: " << ::dlerror();
+  }
+  ~DesktopEntryLibrary() {
+    if (gio_) ::dlclose(gio_);
+  }
+  DesktopEntryLibrary(const DesktopEntryLibrary&) = delete;
+  DesktopEntryLibrary& operator=(const DesktopEntryLibrary&) = delete;
+
+  // Whether the library takes the entry, as a menu lists it; when it does, the user's click on it: its
+  // program started.
+  bool takesAndStarts(const QString& entry) {
+    using NewFromFile = void* (*)(const char*);
+    using Launch = int (*)(void*, void*, void*, void**);
+    using Unref = void (*)(void*);
+    const auto load = reinterpret_cast<NewFromFile>(symbol("g_desktop_app_info_new_from_filename"));
+    const auto launch = reinterpret_cast<Launch>(symbol("g_app_info_launch"));
+    const auto unref = reinterpret_cast<Unref>(symbol("g_object_unref"));
+    if (!load || !launch || !unref) return false;
+    void* info = load(QFile::encodeName(entry).constData());
+    if (!info) return false;
+    const bool started = launch(info, nullptr, nullptr, nullptr) != 0;
+    unref(info);
+    return started;
+  }
+
+ private:
+  void* symbol(const char* name) {
+    void* found = gio_ ? ::dlsym(gio_, name) : nullptr;
+    if (!found) ADD_FAILURE() << "no " << name << " in the desktop's menu library";
+    return found;
+  }
+  void* gio_;
+};
+
+TEST(ArvoltInstall, TheDesktopsMenuStartsTheProgramWhateverItsFolderIsCalled) {
+  const MenuFolders folders;
+  DesktopEntryLibrary menus;
+  const QString started = platform::testing::folders().scratch + "/started";
+  const char* const programFolders[] = {"plain", "a,b", "100%", "my apps, 50% off", "q\"uote $x `y` back\\slash"};
+  for (const char* name : programFolders) {
+    SCOPED_TRACE(name);
+    // The program: it writes down the path it was started as.
+    const QString program = platform::testing::folders().scratch + "/" + QString::fromUtf8(name) + "/arvolt32";
+    platform::testing::writeFile(program, "#!/bin/sh\nprintf '%s' \"$0\" > '" + started.toUtf8() + "'\n");
+    ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QFile::remove(started);
+    InstallProgramGroup(program);
+    EXPECT_TRUE(script().prompts.isEmpty());
+    const QString entry = folders.data + "/applications/arvolt32-arvolt32.desktop";
+    EXPECT_TRUE(platform::testing::readFile(entry).contains("\nName=" + platform::appTitle().toUtf8() + "\n"));
+    ASSERT_TRUE(menus.takesAndStarts(entry)) << platform::testing::readFile(entry).toStdString();
+    // (The file is there, empty, before the program has written into it.)
+    EXPECT_TRUE(platform::testing::waitUntil([&] { return platform::testing::readFile(started) == program.toUtf8(); }))
+        << platform::testing::readFile(started).toStdString();
+  }
+}
+
+TEST(ArvoltInstall, AProgramManagerGetsAPathWithACommaInQuotes) {
+  FakeProgMan progman;
+  InstallProgramGroup("/opt/a,b/arvolt32");
+  EXPECT_EQ(progman.commands.value(2), "[AddItem(\"/opt/a,b/arvolt32\"," + platform::appTitle() + ")]\r\n");
+}
+
+TEST(ArvoltInstall, AGroupWhoseFileCannotBeWrittenLeavesNoneOfItsFiles) {
+  // A group goes in whole or not at all: the files written before the one that failed are taken back,
+  // with the folders made for them, and the message says so.
+  const MenuFolders folders;
+  const QString data = platform::testing::folders().runtime + "/share";  // theirs as the test's user
+  qputenv("XDG_DATA_HOME", data.toLocal8Bit());
+  const struct {
+    const char* what;
+    QString readOnly;
+    QString message;
+  } cases[] = {
+      // (The settings folder, read-only, stays so: it comes last.)
+      {"the entries' folder", data + "/applications",
+       "Cannot create file " + data + "/applications/arvolt32-arvolt32.desktop.\nPermission denied"},
+      {"the menu's folder", folders.config,
+       "Cannot create the folder " + folders.config + "/menus.\nPermission denied"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir().mkpath(c.readOnly);
+    platform::testing::runInChild([&] {
+      ASSERT_TRUE(platform::testing::makeFolderReadOnly(c.readOnly));
+      script().answer(c.message + "\nThe program group Arvolt32 was not installed.");
+      InstallProgramGroup("/opt/arvolt/arvolt32");
+    });
+    for (const QString& file : {folders.menu(), data + "/desktop-directories/arvolt32-arvolt32.directory",
+                                data + "/applications/arvolt32-arvolt32.desktop"})
+      EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(data + "/desktop-directories"));
+    EXPECT_FALSE(QFileInfo::exists(folders.config + "/menus"));
+    if (c.readOnly != folders.config) {
+      EXPECT_TRUE(QDir(c.readOnly).removeRecursively());
+    }
+  }
 }
 
 TEST(ArvoltInstall, ItemsAndRefusals) {
@@ -251,7 +363,8 @@ TEST(ArvoltInstall, ItemsAndRefusals) {
   EXPECT_EQ(groupErrors, 2);
   EXPECT_EQ(itemErrors, 2);
   EXPECT_EQ(pm.menuError(), "Cannot create the folder " + platform::testing::folders().root +
-                                "/a file/desktop-directories.\nNot a directory");
+                                "/a file/desktop-directories.\nNot a directory\n"
+                                "The program group My Group was not installed.");
 }
 
 TEST(ArvoltInstall, ShowGroupCarriesTheNumberOfTheWayOfShowing) {
@@ -281,6 +394,11 @@ TEST(ArvoltInstall, ItemLinesSplitIntoCommandLineNameAndIcon) {
       {"a,b,c", "a", "b", "c"},
       {",,icon", "", "", "icon"},
       {"", "", "", ""},
+      // A field in double quotes holds its commas; two double quotes in it are one.
+      {R"("/opt/a,b/arvolt32",Arvolt32 v2.4a,)", "/opt/a,b/arvolt32", "Arvolt32 v2.4a", ""},
+      {R"("a ""q"", b","n,m",i)", R"(a "q", b)", "n,m", "i"},
+      {R"("open,quote)", "open,quote", "", ""},
+      {R"(x,"y"z,w)", "x", "yz", "w"},
   };
   for (const auto& c : cases) {
     QString commandLine = "x", name = "x", icon = "x";

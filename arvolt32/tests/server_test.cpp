@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -31,7 +33,9 @@
 #include "platform/ipc/dde.h"
 #include "testing/faults.h"
 #include "testing/process.h"
+#include "testing/preview.h"
 #include "testing/script.h"
+#include "testing/windowcheck.h"
 
 namespace arvolt32 {
 namespace {
@@ -326,6 +330,7 @@ TEST_F(ArvoltServerDialogs, APageWithADialogOpenStaysAndGetsTheDialogsResult) {
       EXPECT_EQ(command("INSERT,outside"), "FALSE");
       EXPECT_EQ(command("HIGHLIGHT,1,0,1,2"), "FALSE");
       EXPECT_EQ(command("OPEN," + doc), "FALSE");
+      EXPECT_EQ(command("SAVE," + doc), "FALSE");
       EXPECT_EQ(command("ISMODIFIED," + doc), "FALSE");
       c.answer(d);
     });
@@ -384,6 +389,41 @@ TEST_F(ArvoltServer, WhileAPageAsksBeforeClosingOnlyOtherPagesMayClose) {
   EXPECT_EQ(readFile(second), "<p>2</p>");
 }
 
+// A page's own Save As and its question before closing are the page's dialogs too: a SAVE from outside
+// meanwhile answers FALSE and writes nothing, so that the page is saved once, where the user says.
+TEST_F(ArvoltServer, SaveOfAPageWhoseSaveAsOrCloseQuestionIsOpenAnswersFalse) {
+  TEditForm* e = newDocument();
+  ASSERT_NE(e, nullptr);
+  typeInto(e, "new ");
+  const QString doc = folders().scratch + "/saved.htm";
+  script().chooseFile(doc, [&](const platform::FileDialog&) {
+    EXPECT_EQ(command("SAVE,"), "FALSE");  // the untitled page: no second Save As
+    EXPECT_FALSE(QFileInfo::exists(doc));
+  });
+  activate();
+  EXPECT_TRUE(choose({"File", "Save As"}));
+  processEvents();
+  EXPECT_TRUE(script().finished());
+  EXPECT_EQ(script().fileDialogs.size(), 1);
+  const QByteArray saved = testing::text(e).toUtf8();
+  EXPECT_EQ(readFile(doc), saved);
+
+  // The question before the page closes: Yes saves it once, and its backup holds the text it replaced.
+  typeInto(e, "more ");
+  script().answer("Save Changes to '" + doc + "'?", platform::mrYes, [&] {
+    EXPECT_EQ(command("SAVE," + doc), "FALSE");
+    EXPECT_EQ(readFile(doc), saved);
+  });
+  const QByteArray changed = testing::text(e).toUtf8();
+  activate();
+  EXPECT_TRUE(choose({"File", "Close"}));
+  processEvents();
+  EXPECT_TRUE(script().finished());
+  EXPECT_EQ(editorOf(doc), nullptr);
+  EXPECT_EQ(readFile(doc), changed);
+  EXPECT_EQ(readFile(folders().scratch + "/saved.BAK"), saved);
+}
+
 TEST_F(ArvoltServer, OpenOfAnOpenChangedDocumentAsksBeforeReloading) {
   const QString doc = scratchFile("a.htm", "<p>disk</p>");
   EXPECT_EQ(command("OPEN," + doc), "TRUE");
@@ -427,6 +467,105 @@ TEST(ArvoltServerTool, TheCommandLineClientDrivesTheProgram) {
   ASSERT_EQ(editors.size(), 1);
   EXPECT_EQ(testing::text(editors[0]), "a,b<p>t</p>");
   testing::edit(editors[0])->setModified(false);
+}
+
+// The message boxes of the program that wait for the user (modal ones) shown while it lives: their texts.
+// Each is answered at once, so that a test goes on and fails rather than wait for a user.
+class ModalBoxes final : public QObject {
+ public:
+  ModalBoxes() { qApp->installEventFilter(this); }
+  ~ModalBoxes() override { qApp->removeEventFilter(this); }
+  ModalBoxes(const ModalBoxes&) = delete;
+  ModalBoxes& operator=(const ModalBoxes&) = delete;
+  QStringList shown;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (event->type() == QEvent::Show && box && box->isModal()) {
+      shown << box->text();
+      QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
+// The program's message boxes on the screen.
+QList<QMessageBox*> shownBoxes() {
+  QList<QMessageBox*> boxes;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) boxes << box;
+  return boxes;
+}
+
+// A box's text as written (without the marks where its long words may break).
+QString textOf(const QMessageBox* box) { return box->text().remove(QChar(0x200B)); }
+
+// The real message boxes of the platform instead of the test's script, while it lives.
+struct RealMessageBoxes {
+  RealMessageBoxes() { platform::setPrompter(nullptr); }
+  ~RealMessageBoxes() { platform::setPrompter(&script()); }
+  RealMessageBoxes(const RealMessageBoxes&) = delete;
+  RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
+};
+
+// A command the server does not know is told in a box that does not wait: other programs' commands are
+// answered while it is up, a burst of them keeps one box, and a command of a megabyte is cut so that the
+// box and its OK button lie on the screen.
+TEST_F(ArvoltServer, AnUnknownCommandIsToldWithoutHoldingTheServerUp) {
+  const RealMessageBoxes real;
+  const ModalBoxes modal;
+  const QString doc = scratchFile("open.htm", "<p>o</p>");
+  ASSERT_EQ(command("OPEN," + doc), "TRUE");
+  const QString s = serviceOfThisProgram(), t = "av_files";
+
+  // A program pokes a command the server does not know: its poke is answered at once.
+  const auto first = runDdeclient({s, t, "poke", kItem, "FOO,bar"});
+  EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+  EXPECT_EQ(modal.shown, QStringList());
+  QList<QMessageBox*> boxes = shownBoxes();
+  ASSERT_EQ(boxes.size(), 1);
+  QMessageBox* box = boxes[0];
+  EXPECT_EQ(textOf(box), "DDE Command Not recognised ! \nFOO,bar");
+  EXPECT_EQ(box->windowModality(), Qt::NonModal);
+
+  // Another program's LIST is answered while the box is up.
+  EXPECT_EQ(runDdeclient({s, t, "poke", kItem, "LIST"}).exitCode, 0);
+  EXPECT_EQ(runDdeclient({s, t, "request", kItem}).out, doc + ",0\n");
+  EXPECT_TRUE(box->isVisible());
+
+  // A megabyte of a command: the same box shows its beginning, cut with "…", and lies on the screen.
+  const QString huge = "NOPE," + QString(1 << 20, QLatin1Char('x'));
+  EXPECT_TRUE(client.poke(kItem, huge)) << client.errorString().toStdString();
+  EXPECT_EQ(client.request(kItem), huge);  // the value stays the poked text
+  EXPECT_EQ(shownBoxes(), QList<QMessageBox*>({box}));
+  const QString shown = textOf(box);
+  EXPECT_TRUE(shown.startsWith("DDE Command Not recognised ! \nNOPE,xxxx")) << shown.left(60).toStdString();
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+  EXPECT_LT(shown.size(), 20000);
+  const QRect screen = box->screen()->availableGeometry();
+  EXPECT_EQ(platform::testing::describe(platform::testing::misplacedWindows(box, {}, screen)), QString());
+  EXPECT_EQ(command("LIST"), doc + ",0");
+
+  // A burst: still the one box, with the latest command.
+  for (int i = 1; i <= 20; ++i) EXPECT_TRUE(client.poke(kItem, QStringLiteral("BAD%1").arg(i)));
+  EXPECT_EQ(shownBoxes(), QList<QMessageBox*>({box}));
+  EXPECT_EQ(textOf(box), "DDE Command Not recognised ! \nBAD20");
+
+  // OK closes it; the next unknown command gets a box of its own.
+  QPushButton* ok = box->findChild<QPushButton*>();
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->text(), "OK");
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_TRUE(platform::testing::waitUntil([] { return shownBoxes().isEmpty(); }));
+  EXPECT_EQ(command("LIST"), doc + ",0");
+  EXPECT_TRUE(client.poke(kItem, "AGAIN"));
+  ASSERT_EQ(shownBoxes().size(), 1);
+  EXPECT_EQ(textOf(shownBoxes()[0]), "DDE Command Not recognised ! \nAGAIN");
+  EXPECT_EQ(modal.shown, QStringList());
+  // The box goes with the program.
+  stop();
+  EXPECT_TRUE(shownBoxes().isEmpty());
 }
 
 int fileMode(const QString& path) {

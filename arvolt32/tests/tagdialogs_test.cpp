@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QMenu>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QScrollBar>
@@ -20,6 +22,7 @@
 #include "platform/controls/filelists.h"
 #include "platform/controls/tledit.h"
 #include "platform/files/inifile.h"
+#include "tags/Av2_imgm.h"
 #include "tags/TagDialog.h"
 #include "tags/TagEditors.h"
 #include "testing/keys.h"
@@ -601,9 +604,18 @@ TEST(ArvoltTagDialogs, ATagWrittenXhtmlStyleKeepsItsClosingSlashLast) {
       {"IMG", R"( alt='x'/)", false, both(shows("AltE", "x"), touch("IMG")), R"( alt='x' USEMAP="#t"/)"},
       // Emptied, the tag keeps only its slash.
       {"A", R"( href="x" /)", false, type("LinkEdit", ""), " /"},
-      // A slash that ends a value written without quotes is the value's.
+      // A slash that ends an address or a text written without quotes is the value's, as browsers read it;
+      // behind a number or a word of a list it is the tag's own.
       {"A", " href=/", false, both(shows("LinkEdit", "/"), touch("A")), R"( href=/ TARGET="t")"},
       {"IMG", " src=a/", false, both(shows("SrcE", "a/"), touch("IMG")), R"( src=a/ USEMAP="#t")"},
+      {"HR", " size=2/", false, both(shows("SizeSE", "2"), tick("NoShadeCB", true)), " size=2 NOSHADE/"},
+      {"HR", " size=2/", false, spin("SizeSE", 3), R"( size="3"/)"},
+      {"IMG", " width=10 /", false, both(shows("WidthSE", "10"), spin("HeightSE", 5)), R"( width=10 HEIGHT="5" /)"},
+      {"IMG", " width=10/", false, both(shows("WidthSE", "10"), spin("HeightSE", 5)), R"( width=10 HEIGHT="5"/)"},
+      {"IMG", " src=a.gif align=left/", false, both(shows("AlignLB", "left"), touch("IMG")),
+       R"( src=a.gif align=left USEMAP="#t"/)"},
+      {"TD", " bgcolor=FF0000/", true, both(shows("BGColorE", "FF0000"), spin("ColSpanSE", 2)),
+       R"( colspan="2" bgcolor=FF0000/)"},
       {"IMG", R"( alt="x /)", false, touch("IMG"), R"( alt="x / USEMAP="#t")"},
   });
 }
@@ -790,6 +802,31 @@ TEST_F(ArvoltTagDialogsInAPage, AfterTheDialogTheCaretStandsBehindTheAttributes)
   }
 }
 
+TEST_F(ArvoltTagDialogsInAPage, ATagClosedXhtmlStyleBehindANumberOpensItsDialog) {
+  // The "/" of "/>" is no part of the number: the dialog opens on the number, and OK keeps the "/>".
+  const struct {
+    const char* text;
+    int pos;  // in the tag's name
+    const char* dialog;
+    DialogEdit answer;
+    const char* result;
+  } cases[] = {
+      {"<hr size=2/>\r\n", 2, "Form_HRP", both(shows("SizeSE", "2"), tick("NoShadeCB", true)),
+       "<hr size=2 noshade/>\r\n"},
+      {"<p><img width=10/> x\r\n", 5, "ImageDialog", both(shows("WidthSE", "10"), type("AltE", "a")),
+       "<p><img alt=\"a\" width=10/> x\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    TEditForm* e = open(c.text);
+    platform::testing::activate(frame);
+    answerOk(c.dialog, c.answer);
+    doubleClick(e, 1, c.pos);
+    EXPECT_TRUE(script().finished());
+    EXPECT_EQ(edit(e)->Text(), QLatin1String(c.result));
+  }
+}
+
 // The image picker, as the image dialog's picture button opens it on a page: `inside` plays the user in
 // the picker, which is cancelled afterwards.
 void inImagePicker(const std::function<void(QDialog&)>& inside) {
@@ -831,6 +868,12 @@ TEST_F(ArvoltTagDialogsInAPage, FileChoosersOpenBesideThePageElseInTheLastFolder
   TEditForm* page = ArvoltTest::open(platform::testing::scratchFile("web/page.htm", "<img src=a.gif> <a href=x>\r\n"));
   platform::testing::activate(frame);
   EXPECT_EQ(chooserFolders(page, 1, click), QStringList({web, web}));
+  // Its file deleted since: its folder all the same, while the folder is there; else the last folder.
+  platform::IniFile(SettingsIniPath()).writeString("Dialog", "LastFolder", last);
+  ASSERT_TRUE(QFile::remove(web + "/page.htm"));
+  EXPECT_EQ(chooserFolders(page, 1, click), QStringList({web, web}));
+  ASSERT_TRUE(QDir(web).removeRecursively());
+  EXPECT_EQ(chooserFolders(page, 1, click), QStringList({last, last}));
   // A new page: never the program's folder, but the folder last chosen for a document, else home.
   for (const QString& lastFolder : {QString(), last}) {
     SCOPED_TRACE(lastFolder.toStdString());
@@ -845,6 +888,101 @@ TEST_F(ArvoltTagDialogsInAPage, FileChoosersOpenBesideThePageElseInTheLastFolder
     const QString expected = lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
     EXPECT_EQ(chooserFolders(untitled, l->EndLine, click), QStringList({expected, expected}));
   }
+  EXPECT_TRUE(script().finished());
+}
+
+TEST_F(ArvoltTagDialogsInAPage, OnANewPageChosenFilesAreNamedRelativeToTheFolderSaveAsOffers) {
+  // Where the page will be saved: the folder where a document was last opened or saved.
+  const QString site = platform::testing::folders().scratch + "/site";
+  platform::testing::writeFile(site + "/pics/pic.png", platform::testing::pictureFile(QSize(40, 30), Qt::red));
+  platform::testing::writeFile(site + "/pages/next.htm", "<p>next</p>");
+  platform::IniFile(SettingsIniPath()).writeString("Dialog", "LastFolder", site);
+  platform::testing::activate(frame);
+  ASSERT_TRUE(platform::testing::chooseMenu(frame, {"File", "New"}));
+  TEditForm* page = active();
+  ASSERT_NE(page, nullptr);
+  platform::testing::type("<a href=x>");
+  const int line = [&] {
+    edit(page)->FetchSelection();
+    return edit(page)->StartLine;
+  }();
+  // An item of the menu that drops down from the Insert Image button.
+  const auto insertImage = [this](const char* item) {
+    platform::testing::activate(frame);
+    ASSERT_TRUE(platform::testing::clickButton(frame, "Insert Image"));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(platform::testing::chooseFromMenu(menu, item));
+  };
+  const auto picture = [site](const char* box) {
+    return [site, box](QDialog& d) {
+      script().modal("ImgDlg_Form", [site](QDialog& p) { pickImage(p, site + "/pics", "pic.png"); });
+      clickOn(control<QToolButton>(d, box == QLatin1String("SrcE") ? "ImageBtn" : "SpeedButton1"));
+      shows(box, "pics/pic.png")(d);
+      pressCancel(d);
+    };
+  };
+  const struct {
+    const char* route;
+    const char* dialog;
+    std::function<void(QDialog&)> inDialog;  // the file chosen, and what its box shows
+    std::function<void()> opens;
+  } routes[] = {
+      {"the link dialog's file button", "Form_AP",
+       [site](QDialog& d) {
+         script().chooseFile(site + "/pages/next.htm");
+         clickOn(control<QToolButton>(d, "SpeedButton1"));
+         shows("LinkEdit", "pages/next.htm")(d);
+         pressCancel(d);
+       },
+       [&] { doubleClick(page, line, 1); }},
+      {"Insert Image", "ImageDialog", picture("SrcE"), [&] { insertImage("Img..."); }},
+      {"the body's background", "Form_BodyP", picture("BackGround"),
+       [&] {
+         edit(page)->FetchSelection();
+         int body = 1;
+         while (!edit(page)->LineText(body).startsWith("<BODY")) ++body;
+         doubleClick(page, body, 2);
+       }},
+      {"the image map wizard's picture and a hot spot's file button", "Form_Imgm",
+       [site](QDialog& d) {
+         script().modal("ImgDlg_Form", [site](QDialog& p) { pickImage(p, site + "/pics", "pic.png"); });
+         EXPECT_TRUE(platform::testing::chooseMenu(&d, {"File", "Open"}));
+         QWidget* image = control<QWidget>(d, "Image1");
+         QTest::mousePress(image, Qt::LeftButton, {}, QPoint(5, 5));
+         QTest::mouseMove(image, QPoint(30, 20));
+         QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(30, 20));
+         const QList<THotSpot*> spots = d.findChildren<THotSpot*>();
+         ASSERT_EQ(spots.size(), 1);
+         platform::testing::activate(&d);
+         QTest::mouseClick(spots[0], Qt::LeftButton, {}, QPoint(3, 3));
+         script().modal("Form_Imgp", [site](QDialog& p) {
+           script().chooseFile(site + "/pages/next.htm");
+           clickOn(control<QToolButton>(p, "SpeedButton1"));
+           shows("HRefE", "pages/next.htm")(p);
+           pressDefault(p);
+         });
+         EXPECT_TRUE(platform::testing::chooseMenu(&d, {"Edit", "Properties"}));
+         control<QLineEdit>(d, "NameE")->setText("m");
+         EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
+       },
+       [&] { insertImage("Map Wizard..."); }},
+  };
+  for (const auto& r : routes) {
+    SCOPED_TRACE(r.route);
+    script().modal(r.dialog, r.inDialog);
+    r.opens();
+    platform::testing::processEvents();
+    EXPECT_TRUE(script().finished());
+  }
+  EXPECT_TRUE(
+      edit(page)->Text().contains("<MAP NAME=\"m\">\r\n   <AREA COORDS=\"5,5,30,20\" HREF=\"pages/next.htm\">\r\n"
+                                  "</MAP>\r\n<IMG BORDER=0 USEMAP=\"#m\" SRC=\"pics/pic.png\">"))
+      << edit(page)->Text().toStdString();
+  // Save As offers that very folder.
+  script().chooseFile(site + "/new.htm", [site](const platform::FileDialog& d) { EXPECT_EQ(d.initialDir, site); });
+  platform::testing::activate(frame);
+  ASSERT_TRUE(platform::testing::chooseMenu(frame, {"File", "Save As"}));
   EXPECT_TRUE(script().finished());
 }
 

@@ -468,11 +468,15 @@ TEST_F(ArvoltWizards, HiddenSizesAreKeptAndEmptyOnesBecomeAStar) {
   EXPECT_TRUE(page.Text().startsWith("<FRAMESET ROWS=\"10%,*,*\">\r\n")) << page.Text().toStdString();
 }
 
-TEST_F(ArvoltWizards, TheOpenButtonsFillTheirRowsSourceRelativeToTheCurrentFolder) {
-  QDir::setCurrent(folders().scratch);
+TEST_F(ArvoltWizards, TheOpenButtonsFillTheirRowsSourceRelativeToWhereTheNewPageIsSaved) {
+  // The frameset goes into a new page: its names are relative to the folder that page's Save As offers
+  // (the folder last chosen for a document), whatever folder is current.
+  QDir::setCurrent(folders().program);
+  platform::IniFile(SettingsIniPath()).writeString("Dialog", "LastFolder", folders().scratch);
   const QString page = scratchFile("site/Frames/Left.htm", "x");
   TForm_FrameWiz w;
   script().chooseFile(page, [](const platform::FileDialog& d) {
+    EXPECT_EQ(d.initialDir, folders().scratch);
     EXPECT_EQ(d.title, "Select HTML File");
     EXPECT_EQ(d.filter, "HTML files (*.html)|*.html|HTM Files (*.htm)|*.htm|All Files|*.*");
     EXPECT_EQ(d.defaultExt, "html");
@@ -835,6 +839,28 @@ TEST_F(ArvoltWizards, AreasWrittenXhtmlStyleKeepTheirClosingSlash) {
             "<area HREF=\"d.htm\" />\r\n</map>");
 }
 
+TEST_F(ArvoltWizards, AMapEndingInAClosingTagWithBlanksIsEditedWhole) {
+  // White space before the closing tag's ">" ends the map all the same; an area drawn goes before the tag.
+  const char* const ends[] = {"</MAP >", "</map\t>", "</Map\r\n>"};
+  int page = 0;
+  for (const char* end : ends) {
+    SCOPED_TRACE(end);
+    const QString map = QStringLiteral("<MAP NAME=m>\r\n  <AREA COORDS=\"5,5,40,40\" HREF=a.htm>\r\n") + end;
+    TEditForm* e = open(map.toLatin1(), 1, 0, QStringLiteral("end%1.htm").arg(++page));
+    edit(e)->SelectAll();
+    script().modal("Form_Imgm", [](QDialog& d) {
+      ASSERT_EQ(spotsOf(d).size(), 1);
+      drawSpot(d, QPoint(100, 100), QPoint(120, 120));
+      EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
+    });
+    EXPECT_TRUE(choose({"Text", "Edit Image Map"}));
+    EXPECT_TRUE(script().finished());
+    EXPECT_EQ(edit(e)->Text(), QStringLiteral("<MAP NAME=m>\r\n  <AREA COORDS=\"5,5,40,40\" HREF=a.htm>\r\n"
+                                              "  <AREA COORDS=\"100,100,120,120\" HREF=\"\">\r\n") +
+                                   end);
+  }
+}
+
 TEST_F(ArvoltWizards, AreasWithCoordinatesNoWindowCanShowAreKeptAsTheyAre) {
   // Coordinates at the ends of the whole numbers are not drawn (nor do they overflow a size); they stay
   // as typed while another area is moved.
@@ -1116,6 +1142,10 @@ TEST_F(ArvoltWizards, EditImageMapChecksTheSelection) {
       {"<map name=x><!-- </map>", "Ending </MAP> tag missing"},
       {"<map name=x><!-- </map> --></map><map name=y></map>",
        "Highlighted text incorrect - \r\nHighlight text from <MAP> to </MAP>"},
+      // Another tag, or one without its own ">", ends no map either.
+      {"<map name=x></maps>", "Ending </MAP> tag missing"},
+      {"<map name=x></map", "Ending </MAP> tag missing"},
+      {"<map name=x></map > ", "Highlighted text incorrect - \r\nHighlight text from <MAP> to </MAP>"},
   };
   for (const Case& c : commented) {
     TEditForm* e = open(c.text, 1, 0, QStringLiteral("bad%1.htm").arg(++page));

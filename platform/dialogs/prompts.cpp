@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/base/app.h"
 
@@ -79,42 +81,126 @@ void copyWithoutBreakMarks(QWidget& box) {
   });
 }
 
+// A message box's title, icon and buttons as the prompt asks for them; the buttons with their results.
+std::vector<std::pair<QPushButton*, int>> setUpBox(QMessageBox& box, const Prompt& p) {
+  box.setWindowTitle(p.title);
+  box.setTextFormat(Qt::PlainText);
+  copyWithoutBreakMarks(box);
+  switch (p.icon) {
+    case PromptIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case PromptIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case PromptIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case PromptIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case PromptIcon::None: break;
+  }
+  QPushButton* first = nullptr;
+  QPushButton* escape = nullptr;
+  std::vector<std::pair<QPushButton*, int>> results;
+  for (const ButtonSpec& b : kButtons) {
+    if (!(p.buttons & b.bit) || b.result == 0) continue;
+    auto* button = box.addButton(QString::fromLatin1(b.caption), QMessageBox::AcceptRole);
+    results.emplace_back(button, b.result);
+    if (!first) first = button;
+    if (b.result == p.defaultButton) box.setDefaultButton(button);
+    if (b.result == mrCancel) escape = button;
+  }
+  if (!box.defaultButton() && first) box.setDefaultButton(first);
+  // Escape (and the close button) answers Cancel where there is one; a lone OK box closes with OK.
+  if (!escape && results.size() == 1) escape = first;
+  if (escape) box.setEscapeButton(escape);
+  return results;
+}
+
+// Whether the shown box fits the room on its screen (it takes its size as it shows, and with each text).
+bool fits(const QMessageBox& box, const QRect& room) {
+  return box.width() <= room.width() && box.height() <= room.height();
+}
+
+// The text of a shown box: the whole message when the box then fits its room on the screen (nine tenths
+// of its width, two thirds of its height), else as much of the message's beginning as lets it fit,
+// followed by "…". Only texts of about the size that fits are laid out: a message longer than the whole
+// screen could hold in its narrowest characters is not tried whole, and the beginnings tried grow from a
+// small one.
+void setFittedText(QMessageBox& box, const QString& text) {
+  const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QRect room(0, 0, available.width() * 9 / 10, available.height() * 2 / 3);
+  const QFontMetrics metrics(box.font());
+  const qsizetype perLine = available.width() / std::max(1, metrics.horizontalAdvance(QLatin1Char('.'))) + 1;
+  const qsizetype most = perLine * (available.height() / std::max(1, metrics.lineSpacing()) + 1);
+  const QString ellipsis(QChar(0x2026));
+  const auto cut = [&](qsizetype n) {
+    // Never between the two halves of a character.
+    if (n > 0 && n < text.size() && text[n - 1].isHighSurrogate()) --n;
+    return text.left(n) + ellipsis;
+  };
+  const auto fitsWith = [&](const QString& shown) {
+    box.setText(shownText(shown));
+    return fits(box, room);
+  };
+  if (text.size() <= most && fitsWith(text)) return;
+  // The longest beginning that fits: a length that fits and one that does not, closer and closer.
+  qsizetype fitting = 0, tooLong = 64;
+  while (tooLong < std::min(text.size(), most) && fitsWith(cut(tooLong))) {
+    fitting = tooLong;
+    tooLong *= 2;
+  }
+  tooLong = std::min({tooLong, text.size(), most});
+  while (tooLong - fitting > 1) {
+    const qsizetype middle = (fitting + tooLong) / 2;
+    (fitsWith(cut(middle)) ? fitting : tooLong) = middle;
+  }
+  box.setText(shownText(cut(fitting)));
+}
+
+// A box whose size changed after it showed: centred over its owner (or on the screen) when Centre, and
+// in any case moved as far as it takes to lie whole on its screen.
+void placeOnScreen(QWidget& box, const QWidget* owner, bool centre) {
+  const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  QRect frame = box.frameGeometry();
+  if (centre) frame.moveCenter(owner && owner->isVisible() ? owner->frameGeometry().center() : available.center());
+  frame.moveLeft(std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width())));
+  frame.moveTop(std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height())));
+  if (frame.topLeft() != box.frameGeometry().topLeft()) box.move(frame.topLeft());
+}
+
 class QtPrompter final : public Prompter {
  public:
   PromptAnswer ask(const Prompt& p) override {
     if (p.kind == Prompt::Kind::Input) return askInput(p);
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(p.title);
-    box.setTextFormat(Qt::PlainText);
+    const auto results = setUpBox(box, p);
     box.setText(shownText(p.text));
-    copyWithoutBreakMarks(box);
-    switch (p.icon) {
-      case PromptIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-      case PromptIcon::Question: box.setIcon(QMessageBox::Question); break;
-      case PromptIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-      case PromptIcon::Information: box.setIcon(QMessageBox::Information); break;
-      case PromptIcon::None: break;
-    }
-    QPushButton* first = nullptr;
-    QPushButton* escape = nullptr;
-    std::vector<std::pair<QPushButton*, int>> results;
-    for (const ButtonSpec& b : kButtons) {
-      if (!(p.buttons & b.bit) || b.result == 0) continue;
-      auto* button = box.addButton(QString::fromLatin1(b.caption), QMessageBox::AcceptRole);
-      results.emplace_back(button, b.result);
-      if (!first) first = button;
-      if (b.result == p.defaultButton) box.setDefaultButton(button);
-      if (b.result == mrCancel) escape = button;
-    }
-    if (!box.defaultButton() && first) box.setDefaultButton(first);
-    // Escape (and the close button) answers Cancel where there is one; a lone OK box closes with OK.
-    if (!escape && results.size() == 1) escape = first;
-    if (escape) box.setEscapeButton(escape);
     box.exec();
     auto* clicked = box.clickedButton();
     for (auto& [button, result] : results)
       if (button == clicked) return {result, {}};
     return {mrCancel, {}};
+  }
+
+  QWidget* tell(const Prompt& p, QWidget* owner, QWidget* shown) override {
+    auto* box = qobject_cast<QMessageBox*>(shown);
+    // A box the user closed is on its way out.
+    if (box && !box->isVisible()) box = nullptr;
+    if (!box) {
+      box = new QMessageBox(owner);
+      setUpBox(*box, p);
+      box->setWindowModality(Qt::NonModal);
+      // The box goes once the user has closed it (any button, Escape or the close button).
+      QObject::connect(box, &QDialog::finished, box, &QObject::deleteLater);
+      // It takes its size as it shows, and again with each text; it is placed once that is known.
+      box->show();
+      setFittedText(*box, p.text);
+      placeOnScreen(*box, owner, true);
+    } else {
+      box->setWindowTitle(p.title);
+      setFittedText(*box, p.text);
+      placeOnScreen(*box, owner, false);
+    }
+    box->raise();
+    return box;
   }
 
  private:
@@ -153,6 +239,13 @@ Prompter& prompter() {
 }
 
 void setPrompter(Prompter* p) { current() = p; }
+
+QWidget* Prompter::tell(const Prompt& prompt, QWidget* owner, QWidget* shown) {
+  Q_UNUSED(owner);
+  Q_UNUSED(shown);
+  ask(prompt);
+  return nullptr;
+}
 
 Prompt promptFromStyle(const QString& text, int style, const QString& title) {
   Prompt p;
@@ -202,6 +295,18 @@ void ShowMessage(const QString& msg) {
   p.title = appTitle();
   p.buttons = mbOK;
   prompter().ask(p);
+}
+
+MessageNotice::MessageNotice(QWidget* owner) : owner_(owner) {}
+
+MessageNotice::~MessageNotice() { delete box_.data(); }
+
+void MessageNotice::show(const QString& msg) {
+  Prompt p;
+  p.text = msg;
+  p.title = appTitle();
+  p.buttons = mbOK;
+  box_ = prompter().tell(p, owner_, box_);
 }
 
 QString InputBox(const QString& text, const QString& title, const QString& defaultValue) {

@@ -3,7 +3,10 @@
 // MsgBox/InputBox, the system's MessageBox, and the class library's MessageDlg/ShowMessage/InputQuery.
 // Every call goes through one Prompter, which tests replace with a scripted one.
 
+#include <QPointer>
 #include <QString>
+
+class QWidget;
 
 namespace platform {
 
@@ -89,6 +92,11 @@ class Prompter {
  public:
   virtual ~Prompter() = default;
   virtual PromptAnswer ask(const Prompt& prompt) = 0;
+  // A message that does not wait for the user (MessageNotice): the box shows over owner, not modal, and
+  // the call returns at once. shown is the box of the caller's previous message while it is still up
+  // (null otherwise): the new text goes into it. Returns the box now showing the message, or null when
+  // the message was answered at once; the default asks it as ask() does.
+  virtual QWidget* tell(const Prompt& prompt, QWidget* owner, QWidget* shown);
 };
 
 // The prompter in use; the default shows Qt message boxes. Passing nullptr restores the default.
@@ -107,6 +115,25 @@ int MessageBox(const QString& text, const QString& caption, int style);
 int MessageDlg(const QString& msg, TMsgDlgType type, int buttons, int helpContext = 0);
 // The class library's ShowMessage: the application title and an OK button.
 void ShowMessage(const QString& msg);
+
+// The class library's ShowMessage for a message that must not hold the program up (a request of another
+// program that cannot be carried out, say): the box shows over its owner without being modal, the call
+// returns at once and the program goes on while the box is up, until the user closes it. A notice has
+// one box at most: a message given while its box is still up replaces the text there. A text too long for
+// the screen is cut, with "…" where it ends, so that the box and its OK button fit the screen.
+class MessageNotice {
+ public:
+  explicit MessageNotice(QWidget* owner);
+  ~MessageNotice();
+  MessageNotice(const MessageNotice&) = delete;
+  MessageNotice& operator=(const MessageNotice&) = delete;
+
+  void show(const QString& msg);
+
+ private:
+  QPointer<QWidget> owner_;
+  QPointer<QWidget> box_;
+};
 
 // The forms run time's InputBox: the typed text, or "" when cancelled. The title defaults to appTitle().
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultValue = QString());

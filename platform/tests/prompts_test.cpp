@@ -5,8 +5,10 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/base/app.h"
@@ -144,6 +146,72 @@ TEST(Prompts, ALongPathInAMessageIsShownWhole) {
   EXPECT_EQ(copied, message);
   EXPECT_EQ(cut, QString());
   EXPECT_LE(box.width(), screen.width());
+}
+
+// The message boxes that are up.
+QList<QMessageBox*> shownBoxes() {
+  QList<QMessageBox*> boxes;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) boxes << box;
+  return boxes;
+}
+
+// A notice does not wait for the user: its box is up, not modal, when the call returns, and a later
+// notice takes the same box. A text of any shape too long for the screen is cut at its end with "…",
+// the box whole on the screen; a short one shows whole.
+TEST(Prompts, ANoticeShowsWithoutWaitingAndFitsTheScreen) {
+  setPrompter(nullptr);
+  QWidget owner;
+  owner.show();
+  const struct {
+    const char* shape;
+    QString text;
+    bool whole;
+  } cases[] = {
+      {"a short message", "DDE Command Not recognised ! \nFOO,bar", true},
+      {"one word of a megabyte", "A: " + QString(1 << 20, QLatin1Char('x')), false},
+      {"many lines", QStringLiteral("line\n").repeated(100000), false},
+      {"many words", QStringLiteral("ab ").repeated(300000), false},
+      {"characters of two halves", QString::fromUtf8("\U0001F600").repeated(200000), false},
+  };
+  {
+    MessageNotice notice(&owner);
+    QMessageBox* first = nullptr;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.shape);
+      notice.show(c.text);
+      const QList<QMessageBox*> boxes = shownBoxes();
+      ASSERT_EQ(boxes.size(), 1);
+      QMessageBox* box = boxes[0];
+      if (!first) first = box;
+      EXPECT_EQ(box, first);
+      EXPECT_FALSE(box->isModal());
+      const QString shown = box->text().remove(QChar(0x200B));
+      if (c.whole) {
+        EXPECT_EQ(shown, c.text);
+      } else {
+        ASSERT_TRUE(shown.endsWith(QChar(0x2026)));
+        const QString kept = shown.chopped(1);
+        EXPECT_TRUE(c.text.startsWith(kept));
+        EXPECT_GT(kept.size(), 10);
+        EXPECT_FALSE(kept.back().isHighSurrogate());
+      }
+      const QRect screen = box->screen()->availableGeometry();
+      EXPECT_EQ(testing::describe(testing::misplacedWindows(box, {}, screen)), QString());
+      EXPECT_EQ(testing::describe(testing::cutTexts(box)), QString());
+    }
+    // OK closes the box, and the next notice gets a new one.
+    ASSERT_EQ(shownBoxes().size(), 1);
+    auto* ok = shownBoxes()[0]->findChild<QPushButton*>();
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_TRUE(shownBoxes().isEmpty());
+    notice.show("again");
+    EXPECT_EQ(shownBoxes().size(), 1);
+  }
+  // The box goes with its notice.
+  EXPECT_TRUE(shownBoxes().isEmpty());
+  setPrompter(&script());
 }
 
 TEST(Script, AnUnexpectedQuestionFailsTheTestWithItsText) {
