@@ -3,11 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
+#include <memory>
 #include <utility>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files/fileread.h"
@@ -149,49 +154,171 @@ void setKey(Lines& lines, const QString& section, const QString& key, const QStr
 
 }  // namespace
 
-IniFile::IniFile(QString path) : path_(std::move(path)) {}
-
-IniFile::Lines IniFile::load() const {
+// One reading of the file: its lines, how it was written (so that it is written back the same way), and
+// where its sections and keys stand.
+struct IniFileContents {
   Lines lines;
-  read(lines, nullptr);
-  return lines;
-}
+  TextEncoding encoding = TextEncoding::Utf8;
+  QString lineEnd = QStringLiteral("\n");  // the end of a new line
+  bool finalLineEnd = true;
+  bool utf8Mark = false;  // the file begins with UTF-8's byte-order mark
+  // Where each section stands (the first of each name): its header and the line after its last, and its
+  // keys (the first of each name), by their names in lower case.
+  struct Section {
+    int header = -1;
+    int end = -1;
+    QHash<QString, int> keys;
+  };
+  QHash<QString, Section> sections;
 
-bool IniFile::read(Lines& lines, QString* error) const {
-  lines.clear();
-  QByteArray bytes;
-  if (!readFileToRewrite(path_, bytes, error)) return false;
+  // The file's text read into lines, as the file holds it.
+  static std::shared_ptr<IniFileContents> fromBytes(QByteArray bytes);
+  // The same lines with their sections and keys found, for reading.
+  void index();
+  const Section* section(const QString& name) const {
+    const auto it = sections.constFind(name.toLower());
+    return it == sections.constEnd() ? nullptr : &*it;
+  }
+};
+
+std::shared_ptr<IniFileContents> IniFileContents::fromBytes(QByteArray bytes) {
+  auto contents = std::make_shared<IniFileContents>();
   // A UTF-8 byte-order mark before the first line is kept apart (and written back): the first section is
-  // a section for all that.
+  // a section for all that. A second mark after it is text of the first line, kept as it is.
   static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-  utf8Mark_ = bytes.startsWith(kUtf8Mark);
-  if (utf8Mark_) bytes.remove(0, kUtf8Mark.size());
+  contents->utf8Mark = bytes.startsWith(kUtf8Mark);
+  if (contents->utf8Mark) bytes.remove(0, kUtf8Mark.size());
   TextEncoding encoding = TextEncoding::Windows1252;
   QString text = decodeText(bytes, &encoding);
-  // UTF-16's mark is written back by its encoding.
-  if (text.startsWith(QChar(QChar::ByteOrderMark))) text.remove(0, 1);
+  const QChar mark(QChar::ByteOrderMark);
+  if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE) {
+    // UTF-16's mark is written back by its encoding.
+    if (text.startsWith(mark)) text.remove(0, 1);
+  } else if (bytes.startsWith(kUtf8Mark) && !text.startsWith(mark)) {
+    text.prepend(mark);
+  }
   // Windows-1252 only for a file that has characters in it; plain ASCII goes on as UTF-8.
-  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  encoding_ = ascii ? TextEncoding::Utf8 : encoding;
-  lines = splitLines(text);
-  lineEnd_ = usualLineEnd(lines);
-  finalLineEnd_ = lines.isEmpty() || !lines.last().end.isEmpty();
-  return true;
+  const bool ascii =
+      std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  contents->encoding = ascii ? TextEncoding::Utf8 : encoding;
+  contents->lines = splitLines(text);
+  contents->lineEnd = usualLineEnd(contents->lines);
+  contents->finalLineEnd = contents->lines.isEmpty() || !contents->lines.last().end.isEmpty();
+  return contents;
 }
 
-bool IniFile::store(const Lines& lines) {
+void IniFileContents::index() {
+  sections.clear();
+  Section* current = nullptr;  // the first section of its name, or none
+  for (int i = 0; i < lines.size(); ++i) {
+    const Line l = parse(lines[i].text);
+    if (l.kind == Line::Section) {
+      if (current) current->end = i;
+      const QString name = l.name.toLower();
+      current = sections.contains(name) ? nullptr : &sections[name];
+      if (current) current->header = i;
+      // A later header of a name already seen ends the section, but its keys are not the section's.
+    } else if (l.kind == Line::Entry && current) {
+      const QString key = l.name.toLower();
+      if (!current->keys.contains(key)) current->keys.insert(key, i);  // the first of each name stays
+    }
+  }
+  if (current) current->end = int(lines.size());
+}
+
+namespace {
+
+// When a file changed: its identity, size and times of change (to the nanosecond, as the file system
+// keeps them).
+struct DiskStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{}, changed{};
+  bool operator==(const DiskStamp& o) const {
+    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+           changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+// The file's stamp, when it is there and settled: last changed long enough ago that a change made now
+// would show in its times however coarse the file system keeps them (a change within the same tick of
+// the file system's clock, to the same size, would otherwise go unseen).
+bool settledStamp(const QString& path, DiskStamp& stamp) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  stamp = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+  constexpr time_t kTick = 2;  // seconds: the coarsest clock a local file system keeps times with
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return st.st_mtim.tv_sec + kTick < now.tv_sec && st.st_ctim.tv_sec + kTick < now.tv_sec;
+}
+
+// The files read lately, each as it was when read, so that a file is read again only when it changed on
+// disk (a settings file is read by every reader of a key, and a large one took seconds each time).
+class ReadFiles {
+ public:
+  std::shared_ptr<const IniFileContents> find(const QString& path, const DiskStamp& stamp) {
+    const QMutexLocker lock(&mutex_);
+    const auto it = files_.constFind(path);
+    return it != files_.constEnd() && it->stamp == stamp ? it->contents : nullptr;
+  }
+  void keep(const QString& path, const DiskStamp& stamp, std::shared_ptr<const IniFileContents> contents) {
+    const QMutexLocker lock(&mutex_);
+    if (files_.size() >= kMostFiles && !files_.contains(path)) files_.clear();
+    files_.insert(path, {stamp, std::move(contents)});
+  }
+  void forget(const QString& path) {
+    const QMutexLocker lock(&mutex_);
+    files_.remove(path);
+  }
+
+ private:
+  static constexpr int kMostFiles = 16;
+  struct File {
+    DiskStamp stamp;
+    std::shared_ptr<const IniFileContents> contents;
+  };
+  QMutex mutex_;
+  QHash<QString, File> files_;
+};
+
+ReadFiles& readFiles() {
+  static ReadFiles files;
+  return files;
+}
+
+}  // namespace
+
+IniFile::IniFile(QString path) : path_(std::move(path)) {}
+
+std::shared_ptr<const IniFileContents> IniFile::contents(QString* error) const {
+  DiskStamp stamp;
+  const bool settled = settledStamp(path_, stamp);
+  if (settled) {
+    if (auto kept = readFiles().find(path_, stamp)) return kept;
+  }
+  QByteArray bytes;
+  if (!readFileToRewrite(path_, bytes, error)) return nullptr;
+  auto read = IniFileContents::fromBytes(std::move(bytes));
+  read->index();
+  // Kept as read when the file had settled before it was read: the stamp, taken first, is then older
+  // than or as old as what was read, and a change since shows in the file's stamp.
+  if (settled) readFiles().keep(path_, stamp, read);
+  return read;
+}
+
+bool IniFile::store(const IniFileContents& written) {
   QString text;
+  const Lines& lines = written.lines;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     text += lines[i].text;
     // The last line ends as the file's last line ended: a file without a final line end gets none.
-    if (i + 1 < lines.size() || finalLineEnd_) text += lines[i].end.isEmpty() ? lineEnd_ : lines[i].end;
+    if (i + 1 < lines.size() || written.finalLineEnd) text += lines[i].end.isEmpty() ? written.lineEnd : lines[i].end;
   }
-  const QFileInfo info(path_);
-  if (!QDir().mkpath(info.absolutePath())) {
-    error_ = QStringLiteral("Cannot create the folder %1").arg(info.absolutePath());
-    return false;
-  }
-  const QByteArray bytes = (utf8Mark_ ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + encodeText(text, encoding_);
+  const QByteArray bytes =
+      (written.utf8Mark ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + encodeText(text, written.encoding);
   if (!writeFileIfChanged(path_, bytes, &error_)) return false;
   error_.clear();
   return true;
@@ -208,24 +335,24 @@ bool IniFile::change(const std::function<bool(Lines&)>& edit) {
   }
   const int lock = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (lock >= 0)
-    while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
-    }
-  encoding_ = TextEncoding::Utf8;
-  lineEnd_ = QStringLiteral("\n");
-  finalLineEnd_ = true;
-  utf8Mark_ = false;
-  Lines lines;
-  const bool ok = read(lines, &error_) && (!edit(lines) || store(lines));
+    while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {}
+  // Read again under the lock, whatever was read before: what is written back is the file as it is now.
+  readFiles().forget(path_);
+  bool ok = false;
+  if (const auto read = contents(&error_)) {
+    IniFileContents edited = *read;
+    ok = !edit(edited.lines) || store(edited);
+  }
   if (lock >= 0) ::close(lock);
   return ok;
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& fallback) const {
-  const Lines lines = load();
-  const int header = findSection(lines, section);
-  if (header < 0) return fallback;
-  const int at = findKey(lines, header, key);
-  return at < 0 ? fallback : unquote(parse(lines[at].text).value);
+  const auto read = contents(nullptr);
+  const IniFileContents::Section* s = read ? read->section(section) : nullptr;
+  const auto at = s ? s->keys.constFind(key.toLower()) : QHash<QString, int>::const_iterator();
+  if (!s || at == s->keys.constEnd()) return fallback;
+  return unquote(parse(read->lines[*at].text).value);
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int fallback) const {
@@ -259,7 +386,9 @@ bool IniFile::writeStrings(const QString& section, const QList<QPair<QString, QS
 
 QStringList IniFile::readSections() const {
   QStringList out;
-  for (const IniFileLine& raw : load()) {
+  const auto read = contents(nullptr);
+  if (!read) return out;
+  for (const IniFileLine& raw : read->lines) {
     const Line l = parse(raw.text);
     if (l.kind == Line::Section) out << l.name;
   }
@@ -273,24 +402,26 @@ QStringList IniFile::readSection(const QString& section) const {
 }
 
 QList<QPair<QString, QString>> IniFile::readSectionValues(const QString& section) const {
-  const Lines lines = load();
   QList<QPair<QString, QString>> out;
-  const int header = findSection(lines, section);
-  if (header < 0) return out;
-  const int end = sectionEnd(lines, header);
-  for (int i = header + 1; i < end; ++i) {
-    const Line l = parse(lines[i].text);
+  const auto read = contents(nullptr);
+  const IniFileContents::Section* s = read ? read->section(section) : nullptr;
+  if (!s) return out;
+  for (int i = s->header + 1; i < s->end; ++i) {
+    const Line l = parse(read->lines[i].text);
     if (l.kind == Line::Entry) out << qMakePair(l.name, unquote(l.value));
   }
   return out;
 }
 
-bool IniFile::sectionExists(const QString& section) const { return findSection(load(), section) >= 0; }
+bool IniFile::sectionExists(const QString& section) const {
+  const auto read = contents(nullptr);
+  return read && read->section(section);
+}
 
 bool IniFile::valueExists(const QString& section, const QString& key) const {
-  const Lines lines = load();
-  const int header = findSection(lines, section);
-  return header >= 0 && findKey(lines, header, key) >= 0;
+  const auto read = contents(nullptr);
+  const IniFileContents::Section* s = read ? read->section(section) : nullptr;
+  return s && s->keys.contains(key.toLower());
 }
 
 bool IniFile::eraseSection(const QString& section) {

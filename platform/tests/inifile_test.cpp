@@ -4,6 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
+#include <algorithm>
+#include <ctime>
+#include <sys/stat.h>
 #include <functional>
 #include <utility>
 #include <sys/wait.h>
@@ -16,6 +20,7 @@
 #include "platform/files/textfile.h"
 #include "platform/windows/handlers.h"
 #include "testing/faults.h"
+#include "testing/process.h"
 #include "testing/script.h"
 
 namespace platform {
@@ -120,6 +125,19 @@ TEST(IniFile, AByteOrderMarkKeepsTheFirstSectionAndStays) {
   EXPECT_EQ(GetSetting("App", "S", "k"), "1");
   ASSERT_TRUE(SaveSetting("App", "S", "k", "2"));
   EXPECT_EQ(readFile(store), "\xEF\xBB\xBF[S]\nk=2\n");
+}
+
+// A second byte-order mark after the first is text of the first line (which is then no section header):
+// a write elsewhere in the file keeps both marks, every byte of them.
+TEST(IniFile, ASecondByteOrderMarkIsKeptAsTextOfTheFirstLine) {
+  const QByteArray marks("\xEF\xBB\xBF\xEF\xBB\xBF");
+  const QString path = scratchFile("marks.ini", marks + "[S]\r\nk=1\r\n");
+  IniFile ini(path);
+  EXPECT_EQ(ini.readSections(), QStringList());
+  ASSERT_TRUE(ini.writeString("T", "k", "2")) << ini.lastError().toStdString();
+  EXPECT_EQ(readFile(path), marks + "[S]\r\nk=1\r\n\r\n[T]\r\nk=2\r\n");
+  ASSERT_TRUE(ini.writeString("T", "k", "3"));
+  EXPECT_EQ(readFile(path), marks + "[S]\r\nk=1\r\n\r\n[T]\r\nk=3\r\n");
 }
 
 // Every line keeps its own line end, so that a write that changes no value changes no byte, the first
@@ -365,6 +383,53 @@ TEST(SettingsStore, AFailedWriteIsToldAtTheEndOfItsActionAndOnlyOnce) {
     EXPECT_EQ(testing::script().prompts.size(), 3);
   });
   EXPECT_EQ(readFile(file), "[S]\nk=1\n");
+}
+
+// Waits until the file's last change is far enough behind that readers may keep what they read of it:
+// a change made since would show in its times, however coarse the file system keeps them.
+void waitUntilSettled(const QString& path) {
+  const auto settled = [&] {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 &&
+           std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) + 3 < ::time(nullptr);
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(settled(), 60000);
+}
+
+// A settings file is read once, however many keys are read from it, until it changes on disk: a change
+// another program makes, by replacing the file or by writing it in place with its size and time of change
+// kept, is read at the next key.
+TEST(SettingsStore, AFileIsReadOnceUntilItChangesOnDisk) {
+  const QString file = settingsFilePath("App");
+  QByteArray text = "; written by hand\n[Other]\nx=1\n[S]\n";
+  for (int k = 0; k < 200; ++k) text += QStringLiteral("k%1=v%1\n").arg(k, 3, 10, QLatin1Char('0')).toUtf8();
+  testing::writeFile(file, text);
+  waitUntilSettled(file);
+  testing::FileOpens opens(file);
+  for (int k = 0; k < 200; ++k) {
+    const QString key = QStringLiteral("k%1").arg(k, 3, 10, QLatin1Char('0'));
+    ASSERT_EQ(GetSetting("App", "S", key), QStringLiteral("v%1").arg(k, 3, 10, QLatin1Char('0')));
+  }
+  EXPECT_EQ(GetAllSettings("App", "Other"), (QList<QPair<QString, QString>>{{"x", "1"}}));
+  EXPECT_EQ(IniFile(file).readInteger("Other", "x", 0), 1);
+  EXPECT_EQ(opens.count(), 1);
+
+  // Another program writes a value in place, the file's size and time of change as they were.
+  struct stat before {};
+  ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &before), 0);
+  testing::runInChild([&] {
+    testing::writeFileAsAnotherProgram(file, QByteArray(text).replace("k007=v007", "k007=new"),
+                                       QDateTime::fromSecsSinceEpoch(before.st_mtim.tv_sec));
+  });
+  // Read when the change has settled too, as a reader finds it long after.
+  waitUntilSettled(file);
+  EXPECT_EQ(GetSetting("App", "S", "k007"), "new");
+  EXPECT_EQ(GetSetting("App", "S", "k008"), "v008");
+  // Another copy of the program replaces the file.
+  testing::runInChild([] { ASSERT_TRUE(SaveSetting("App", "S", "k008", "other")); });
+  waitUntilSettled(file);
+  EXPECT_EQ(GetSetting("App", "S", "k008"), "other");
+  EXPECT_EQ(GetSetting("App", "S", "k007"), "new");
 }
 
 TEST(SettingsStore, OneFilePerApplicationUnderXdgConfig) {
