@@ -51,13 +51,15 @@ void TDToolBar::readState() {
   savedRowCol_ = true;
 }
 
-void TDToolBar::writeState() {
-  if (!options_.SavePos()) return;
+bool TDToolBar::SaveState(QString* error) { return !initialized_ || writeState(error); }
+
+bool TDToolBar::writeState(QString* error) {
+  if (!options_.SavePos()) return true;
   const QString path = site_ ? site_->iniFile() : QString();
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return true;
   const QRect& shape = isHorizontal(lastDockedStatus_) ? horzShape_ : vertShape_;
   platform::IniFile ini(path);
-  ini.writeStrings(section(), {
+  const bool written = ini.writeStrings(section(), {
                                   {QStringLiteral("FloatIndex"), QString::number(floatIndex_)},
                                   {QStringLiteral("FloatLeft"), QString::number(floatRect_.left())},
                                   {QStringLiteral("FloatTop"), QString::number(floatRect_.top())},
@@ -66,6 +68,8 @@ void TDToolBar::writeState() {
                                   {QStringLiteral("DockLeft"), QString::number(shape.left())},
                                   {QStringLiteral("DockTop"), QString::number(shape.top())},
                               });
+  if (!written && error) *error = ini.lastError();
+  return written;
 }
 
 }  // namespace arvolt32
