@@ -482,7 +482,7 @@ void TFrameForm::FormDestroy() {
   noteSettingsWriteOf(this);
   for (TDToolBar* bar : {MainToolBar, FormatToolBar}) {
     QString error;
-    if (settingsError_.isEmpty() && !bar->SaveState(&error)) settingsError_ = error;
+    if (settingsError_.isEmpty() && !bar->saveState(&error)) settingsError_ = error;
   }
   platform::runHandler([this] {
     FSettings->Save();

@@ -136,7 +136,7 @@ class TDToolBar : public QWidget, public TDockedBar {
   void Loaded();
   // Writes the toolbar's place to its INI file now, as it is written when the toolbar goes; false, with
   // the reason in *error, when the file could not be written.
-  bool SaveState(QString* error);
+  bool saveState(QString* error);
   bool initialized() const { return initialized_; }
 
   // ----- state

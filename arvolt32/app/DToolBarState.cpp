@@ -51,7 +51,7 @@ void TDToolBar::readState() {
   savedRowCol_ = true;
 }
 
-bool TDToolBar::SaveState(QString* error) { return !initialized_ || writeState(error); }
+bool TDToolBar::saveState(QString* error) { return !initialized_ || writeState(error); }
 
 bool TDToolBar::writeState(QString* error) {
   if (!options_.SavePos()) return true;
@@ -59,15 +59,16 @@ bool TDToolBar::writeState(QString* error) {
   if (path.isEmpty()) return true;
   const QRect& shape = isHorizontal(lastDockedStatus_) ? horzShape_ : vertShape_;
   platform::IniFile ini(path);
-  const bool written = ini.writeStrings(section(), {
-                                  {QStringLiteral("FloatIndex"), QString::number(floatIndex_)},
-                                  {QStringLiteral("FloatLeft"), QString::number(floatRect_.left())},
-                                  {QStringLiteral("FloatTop"), QString::number(floatRect_.top())},
-                                  {QStringLiteral("LastDockedStatus"), QString::number(lastDockedStatus_)},
-                                  {QStringLiteral("Status"), QString::number(dockStatus_)},
-                                  {QStringLiteral("DockLeft"), QString::number(shape.left())},
-                                  {QStringLiteral("DockTop"), QString::number(shape.top())},
-                              });
+  const QList<QPair<QString, QString>> values = {
+      {QStringLiteral("FloatIndex"), QString::number(floatIndex_)},
+      {QStringLiteral("FloatLeft"), QString::number(floatRect_.left())},
+      {QStringLiteral("FloatTop"), QString::number(floatRect_.top())},
+      {QStringLiteral("LastDockedStatus"), QString::number(lastDockedStatus_)},
+      {QStringLiteral("Status"), QString::number(dockStatus_)},
+      {QStringLiteral("DockLeft"), QString::number(shape.left())},
+      {QStringLiteral("DockTop"), QString::number(shape.top())},
+  };
+  const bool written = ini.writeStrings(section(), values);
   if (!written && error) *error = ini.lastError();
   return written;
 }

@@ -217,7 +217,10 @@ TEST(ArvoltFrame, ClosingWithASettingsFileThatCannotBeWrittenSaysSoOnce) {
        }},
       {"a toolbar floated",
        [](TFrameForm& frame) { control<TDToolBar>(&frame, "FormatToolBar")->setDockStatus(dsFloat); }},
-      {"a setting changed", [](TFrameForm& frame) { EXPECT_TRUE(chooseMenu(&frame, {"View", "StatusBar"})); }},
+      {"a setting changed",
+       [](TFrameForm& frame) {
+         EXPECT_TRUE(chooseMenu(&frame, {"View", "StatusBar"}));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
