@@ -65,7 +65,9 @@ QString unquote(const QString& v) {
 
 QString quoteIfNeeded(QString v) {
   // A line break cannot stand in one line of the file.
-  v.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  v.replace(QLatin1String("\r\n"), QLatin1String(" "))
+      .replace(QLatin1Char('\r'), QLatin1Char(' '))
+      .replace(QLatin1Char('\n'), QLatin1Char(' '));
   const bool edges = !v.isEmpty() && (v.front().isSpace() || v.back().isSpace());
   const bool quoted = v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"'));
   return edges || quoted ? QLatin1Char('"') + v + QLatin1Char('"') : v;
@@ -154,40 +156,51 @@ void setKey(Lines& lines, const QString& section, const QString& key, const QStr
 
 }  // namespace
 
-// One reading of the file: its lines, how it was written (so that it is written back the same way), and
-// where its sections and keys stand.
-struct IniFileContents {
+// The text of the file as lines, and how it was written, so that it is written back the same way.
+struct IniFileText {
   Lines lines;
   TextEncoding encoding = TextEncoding::Utf8;
   QString lineEnd = QStringLiteral("\n");  // the end of a new line
   bool finalLineEnd = true;
   bool utf8Mark = false;  // the file begins with UTF-8's byte-order mark
-  // Where each section stands (the first of each name): its header and the line after its last, and its
-  // keys (the first of each name), by their names in lower case.
+
+  // The file's text read into lines, as the file holds it.
+  static IniFileText fromBytes(QByteArray bytes);
+};
+
+// One reading of the file, for readers: its text and where its sections and keys stand.
+class IniFileContents {
+ public:
+  explicit IniFileContents(IniFileText text);
+
+  const Lines& lines() const { return text_.lines; }
+  // The line of the section's header (the first section of that name), and the line after its last;
+  // false when there is none.
+  bool section(const QString& name, int& header, int& end) const;
+  // The line of the key in the section (the first of that name), or -1.
+  int keyLine(const QString& section, const QString& key) const;
+
+ private:
   struct Section {
     int header = -1;
     int end = -1;
-    QHash<QString, int> keys;
   };
-  QHash<QString, Section> sections;
 
-  // The file's text read into lines, as the file holds it.
-  static std::shared_ptr<IniFileContents> fromBytes(QByteArray bytes);
-  // The same lines with their sections and keys found, for reading.
-  void index();
-  const Section* section(const QString& name) const {
-    const auto it = sections.constFind(name.toLower());
-    return it == sections.constEnd() ? nullptr : &*it;
-  }
+  IniFileText text_;
+  QHash<QString, Section> sections_;  // by their names in lower case
+  // The keys of each section by their names in lower case, found when one of its keys is first looked
+  // for (a large section that is never read costs nothing); readers in several threads find them once.
+  mutable QMutex keysMutex_;
+  mutable QHash<QString, std::shared_ptr<const QHash<QString, int>>> keys_;
 };
 
-std::shared_ptr<IniFileContents> IniFileContents::fromBytes(QByteArray bytes) {
-  auto contents = std::make_shared<IniFileContents>();
+IniFileText IniFileText::fromBytes(QByteArray bytes) {
+  IniFileText read;
   // A UTF-8 byte-order mark before the first line is kept apart (and written back): the first section is
   // a section for all that. A second mark after it is text of the first line, kept as it is.
   static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-  contents->utf8Mark = bytes.startsWith(kUtf8Mark);
-  if (contents->utf8Mark) bytes.remove(0, kUtf8Mark.size());
+  read.utf8Mark = bytes.startsWith(kUtf8Mark);
+  if (read.utf8Mark) bytes.remove(0, kUtf8Mark.size());
   TextEncoding encoding = TextEncoding::Windows1252;
   QString text = decodeText(bytes, &encoding);
   const QChar mark(QChar::ByteOrderMark);
@@ -200,30 +213,59 @@ std::shared_ptr<IniFileContents> IniFileContents::fromBytes(QByteArray bytes) {
   // Windows-1252 only for a file that has characters in it; plain ASCII goes on as UTF-8.
   const bool ascii =
       std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  contents->encoding = ascii ? TextEncoding::Utf8 : encoding;
-  contents->lines = splitLines(text);
-  contents->lineEnd = usualLineEnd(contents->lines);
-  contents->finalLineEnd = contents->lines.isEmpty() || !contents->lines.last().end.isEmpty();
-  return contents;
+  read.encoding = ascii ? TextEncoding::Utf8 : encoding;
+  read.lines = splitLines(text);
+  read.lineEnd = usualLineEnd(read.lines);
+  read.finalLineEnd = read.lines.isEmpty() || !read.lines.last().end.isEmpty();
+  return read;
 }
 
-void IniFileContents::index() {
-  sections.clear();
-  Section* current = nullptr;  // the first section of its name, or none
-  for (int i = 0; i < lines.size(); ++i) {
-    const Line l = parse(lines[i].text);
-    if (l.kind == Line::Section) {
-      if (current) current->end = i;
-      const QString name = l.name.toLower();
-      current = sections.contains(name) ? nullptr : &sections[name];
-      if (current) current->header = i;
-      // A later header of a name already seen ends the section, but its keys are not the section's.
-    } else if (l.kind == Line::Entry && current) {
-      const QString key = l.name.toLower();
-      if (!current->keys.contains(key)) current->keys.insert(key, i);  // the first of each name stays
+IniFileContents::IniFileContents(IniFileText text) : text_(std::move(text)) {
+  QString current;  // the section being read, when it is the first of its name
+  for (int i = 0; i < text_.lines.size(); ++i) {
+    // Only a header starts with "[" (after blanks): other lines are passed over without parsing them.
+    const QString& raw = text_.lines[i].text;
+    qsizetype first = 0;
+    while (first < raw.size() && raw.at(first).isSpace()) ++first;
+    if (first == raw.size() || raw.at(first) != QLatin1Char('[')) continue;
+    const Line l = parse(raw);
+    if (l.kind != Line::Section) continue;
+    if (!current.isEmpty()) sections_[current].end = i;
+    // A later header of a name already seen ends the section before it, but starts none of its own.
+    current = l.name.toLower();
+    if (sections_.contains(current)) current.clear();
+    else sections_.insert(current, Section{i, int(text_.lines.size())});
+  }
+}
+
+bool IniFileContents::section(const QString& name, int& header, int& end) const {
+  const auto it = sections_.constFind(name.toLower());
+  if (it == sections_.constEnd()) return false;
+  header = it->header;
+  end = it->end;
+  return true;
+}
+
+int IniFileContents::keyLine(const QString& section, const QString& key) const {
+  const QString name = section.toLower();
+  const auto it = sections_.constFind(name);
+  if (it == sections_.constEnd()) return -1;
+  std::shared_ptr<const QHash<QString, int>> keys;
+  {
+    const QMutexLocker lock(&keysMutex_);
+    keys = keys_.value(name);
+    if (!keys) {
+      auto found = std::make_shared<QHash<QString, int>>();
+      for (int i = it->header + 1; i < it->end; ++i) {
+        const Line l = parse(text_.lines[i].text);
+        // The first of each name stays.
+        if (l.kind == Line::Entry && !found->contains(l.name.toLower())) found->insert(l.name.toLower(), i);
+      }
+      keys = found;
+      keys_.insert(name, keys);
     }
   }
-  if (current) current->end = int(lines.size());
+  return keys->value(key.toLower(), -1);
 }
 
 namespace {
@@ -269,10 +311,6 @@ class ReadFiles {
     if (files_.size() >= kMostFiles && !files_.contains(path)) files_.clear();
     files_.insert(path, {stamp, std::move(contents)});
   }
-  void forget(const QString& path) {
-    const QMutexLocker lock(&mutex_);
-    files_.remove(path);
-  }
 
  private:
   static constexpr int kMostFiles = 16;
@@ -301,15 +339,14 @@ std::shared_ptr<const IniFileContents> IniFile::contents(QString* error) const {
   }
   QByteArray bytes;
   if (!readFileToRewrite(path_, bytes, error)) return nullptr;
-  auto read = IniFileContents::fromBytes(std::move(bytes));
-  read->index();
+  auto read = std::make_shared<const IniFileContents>(IniFileText::fromBytes(std::move(bytes)));
   // Kept as read when the file had settled before it was read: the stamp, taken first, is then older
   // than or as old as what was read, and a change since shows in the file's stamp.
   if (settled) readFiles().keep(path_, stamp, read);
   return read;
 }
 
-bool IniFile::store(const IniFileContents& written) {
+bool IniFile::store(const IniFileText& written, const QByteArray& present) {
   QString text;
   const Lines& lines = written.lines;
   for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -319,7 +356,8 @@ bool IniFile::store(const IniFileContents& written) {
   }
   const QByteArray bytes =
       (written.utf8Mark ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + encodeText(text, written.encoding);
-  if (!writeFileIfChanged(path_, bytes, &error_)) return false;
+  // A file that holds these very bytes already is not written (not even touched).
+  if ((bytes != present || !QFileInfo(path_).isFile()) && !writeFileAtomically(path_, bytes, &error_)) return false;
   error_.clear();
   return true;
 }
@@ -337,11 +375,11 @@ bool IniFile::change(const std::function<bool(Lines&)>& edit) {
   if (lock >= 0)
     while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {}
   // Read again under the lock, whatever was read before: what is written back is the file as it is now.
-  readFiles().forget(path_);
-  bool ok = false;
-  if (const auto read = contents(&error_)) {
-    IniFileContents edited = *read;
-    ok = !edit(edited.lines) || store(edited);
+  QByteArray present;
+  bool ok = readFileToRewrite(path_, present, &error_);
+  if (ok) {
+    IniFileText text = IniFileText::fromBytes(present);
+    ok = !edit(text.lines) || store(text, present);
   }
   if (lock >= 0) ::close(lock);
   return ok;
@@ -349,10 +387,8 @@ bool IniFile::change(const std::function<bool(Lines&)>& edit) {
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& fallback) const {
   const auto read = contents(nullptr);
-  const IniFileContents::Section* s = read ? read->section(section) : nullptr;
-  const auto at = s ? s->keys.constFind(key.toLower()) : QHash<QString, int>::const_iterator();
-  if (!s || at == s->keys.constEnd()) return fallback;
-  return unquote(parse(read->lines[*at].text).value);
+  const int at = read ? read->keyLine(section, key) : -1;
+  return at < 0 ? fallback : unquote(parse(read->lines()[at].text).value);
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int fallback) const {
@@ -388,7 +424,7 @@ QStringList IniFile::readSections() const {
   QStringList out;
   const auto read = contents(nullptr);
   if (!read) return out;
-  for (const IniFileLine& raw : read->lines) {
+  for (const IniFileLine& raw : read->lines()) {
     const Line l = parse(raw.text);
     if (l.kind == Line::Section) out << l.name;
   }
@@ -404,10 +440,10 @@ QStringList IniFile::readSection(const QString& section) const {
 QList<QPair<QString, QString>> IniFile::readSectionValues(const QString& section) const {
   QList<QPair<QString, QString>> out;
   const auto read = contents(nullptr);
-  const IniFileContents::Section* s = read ? read->section(section) : nullptr;
-  if (!s) return out;
-  for (int i = s->header + 1; i < s->end; ++i) {
-    const Line l = parse(read->lines[i].text);
+  int header = -1, end = -1;
+  if (!read || !read->section(section, header, end)) return out;
+  for (int i = header + 1; i < end; ++i) {
+    const Line l = parse(read->lines()[i].text);
     if (l.kind == Line::Entry) out << qMakePair(l.name, unquote(l.value));
   }
   return out;
@@ -415,13 +451,13 @@ QList<QPair<QString, QString>> IniFile::readSectionValues(const QString& section
 
 bool IniFile::sectionExists(const QString& section) const {
   const auto read = contents(nullptr);
-  return read && read->section(section);
+  int header = -1, end = -1;
+  return read && read->section(section, header, end);
 }
 
 bool IniFile::valueExists(const QString& section, const QString& key) const {
   const auto read = contents(nullptr);
-  const IniFileContents::Section* s = read ? read->section(section) : nullptr;
-  return s && s->keys.contains(key.toLower());
+  return read && read->keyLine(section, key) >= 0;
 }
 
 bool IniFile::eraseSection(const QString& section) {

@@ -20,6 +20,7 @@
 // has none). A writer holds a lock on the file's folder from reading the file to replacing it, so
 // writers in several programs at once keep each other's changes.
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -31,8 +32,9 @@
 
 namespace platform {
 
-struct IniFileLine;      // one line of the file, with its line end
-struct IniFileContents;  // one reading of the file
+struct IniFileLine;     // one line of the file, with its line end
+struct IniFileText;     // the file's lines and how it was written
+class IniFileContents;  // one reading of the file
 
 class IniFile {
  public:
@@ -72,7 +74,8 @@ class IniFile {
   // system's reason in *error, when it is there and cannot be read (readers take it as empty). A file
   // that is not there reads as empty.
   std::shared_ptr<const IniFileContents> contents(QString* error) const;
-  bool store(const IniFileContents& written);
+  // Writes the text, unless the file holds those bytes already (`present`, as read).
+  bool store(const IniFileText& written, const QByteArray& present);
   // Reads the file, lets edit change its lines and writes them back (unless edit returns false), all
   // under the folder's lock.
   bool change(const std::function<bool(Lines&)>& edit);

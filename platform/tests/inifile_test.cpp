@@ -237,6 +237,23 @@ TEST(IniFile, ProgramsWritingOneFileAtOnceKeepEachOthersSections) {
     EXPECT_EQ(ini.readSection(QString("Writer%1").arg(w)).size(), kKeys) << w;
 }
 
+// A section or a key named twice is read from its first: a second section of a name is no part of the
+// first, and ends the section before it.
+TEST(IniFile, ASectionOrKeyNamedTwiceIsReadFromTheFirst) {
+  const QString path = scratchFile("twice.ini",
+                                   "[A]\nk=1\nK=2\n  [B]  \nx=1\nnot[a]=header\n[a]\nk=3\nj=4\n[C]\n");
+  const IniFile ini(path);
+  EXPECT_EQ(ini.readString("a", "K"), "1");
+  EXPECT_EQ(ini.readString("A", "j", "none"), "none");
+  EXPECT_FALSE(ini.valueExists("A", "j"));
+  EXPECT_EQ(ini.readSectionValues("A"), (QList<QPair<QString, QString>>{{"k", "1"}, {"K", "2"}}));
+  EXPECT_EQ(ini.readSectionValues("b"), (QList<QPair<QString, QString>>{{"x", "1"}, {"not[a]", "header"}}));
+  EXPECT_EQ(ini.readSections(), (QStringList{"A", "B", "a", "C"}));
+  EXPECT_TRUE(ini.sectionExists("c"));
+  EXPECT_TRUE(ini.readSectionValues("C").isEmpty());
+  EXPECT_FALSE(ini.sectionExists("D"));
+}
+
 TEST(IniFile, ValuesWithEdgeBlanksOrQuotesRoundTrip) {
   IniFile ini(QDir(folders().scratch).filePath("q.ini"));
   for (const QString& v : {QString(" lead"), QString("trail "), QString("\"quoted\""), QString(""), QString("a=b;c")}) {
