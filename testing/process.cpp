@@ -4,11 +4,15 @@
 #include <QProcess>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <ctime>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::testing {
@@ -32,6 +36,15 @@ ToolRun runTool(const QString& program, const QStringList& arguments, int timeou
   run.out = QString::fromUtf8(process.readAllStandardOutput());
   run.err = QString::fromUtf8(process.readAllStandardError());
   return run;
+}
+
+void waitUntilUnchangedFor(const QString& path, int seconds) {
+  const auto unchanged = [&] {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 &&
+           std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) + seconds <= ::time(nullptr);
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(unchanged(), 60000);
 }
 
 FileOpens::FileOpens(const QString& path) : name_(QFile::encodeName(QFileInfo(path).fileName())) {

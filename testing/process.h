@@ -18,6 +18,10 @@ struct ToolRun {
 // Runs the program to its end (at most timeoutMs), pumping events while it runs.
 ToolRun runTool(const QString& program, const QStringList& arguments, int timeoutMs = 30000);
 
+// Waits until the file at path was last changed (its data or its status) `seconds` ago or more, as a
+// file a program finds when it starts usually was.
+void waitUntilUnchangedFor(const QString& path, int seconds);
+
 // How often the file at a path is opened from now on, by this process or any other, as the system
 // reports it (inotify on the file's folder): a file that takes the name's place is counted too.
 class FileOpens {

@@ -29,6 +29,7 @@
 #include "platform/controls/tledit.h"
 #include "platform/files/inifile.h"
 #include "testing/faults.h"
+#include "testing/process.h"
 #include "testing/script.h"
 #include "testing/user.h"
 
@@ -242,6 +243,25 @@ TEST(ArvoltFrame, ClosingWithASettingsFileThatCannotBeWrittenSaysSoOnce) {
     });
     EXPECT_EQ(readFile(SettingsIniPath()), ini);
   }
+}
+
+// The program reads its settings file once as it starts (its settings, the places of its windows and
+// toolbars, the recent files all come from it), however many of them it reads.
+TEST(ArvoltFrame, StartingReadsTheSettingsFileOnce) {
+  {
+    auto frame = startArvolt();
+    platform::testing::activate(frame.get());
+    ASSERT_TRUE(chooseMenu(frame.get(), {"View", "HTML ToolBar"}));
+    ASSERT_TRUE(frame->close());  // the settings file as the program writes it
+  }
+  platform::testing::waitUntilUnchangedFor(SettingsIniPath(), 3);
+  platform::testing::FileOpens opens(SettingsIniPath());
+  auto frame = startArvolt();
+  ASSERT_NE(frame, nullptr);
+  platform::testing::activate(frame.get());
+  EXPECT_TRUE(control<QWidget>(frame.get(), "HTMLToolBar")->isHidden());
+  EXPECT_EQ(opens.count(), 1);
+  EXPECT_TRUE(frame->close());
 }
 
 TEST(ArvoltFrame, APaletteThatFailedToLoadIsNeverWrittenOver) {

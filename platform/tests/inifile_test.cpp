@@ -402,17 +402,6 @@ TEST(SettingsStore, AFailedWriteIsToldAtTheEndOfItsActionAndOnlyOnce) {
   EXPECT_EQ(readFile(file), "[S]\nk=1\n");
 }
 
-// Waits until the file's last change is far enough behind that readers may keep what they read of it:
-// a change made since would show in its times, however coarse the file system keeps them.
-void waitUntilSettled(const QString& path) {
-  const auto settled = [&] {
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 &&
-           std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) + 3 < ::time(nullptr);
-  };
-  QTRY_VERIFY_WITH_TIMEOUT(settled(), 60000);
-}
-
 // A settings file is read once, however many keys are read from it, until it changes on disk: a change
 // another program makes, by replacing the file or by writing it in place with its size and time of change
 // kept, is read at the next key.
@@ -421,7 +410,7 @@ TEST(SettingsStore, AFileIsReadOnceUntilItChangesOnDisk) {
   QByteArray text = "; written by hand\n[Other]\nx=1\n[S]\n";
   for (int k = 0; k < 200; ++k) text += QStringLiteral("k%1=v%1\n").arg(k, 3, 10, QLatin1Char('0')).toUtf8();
   testing::writeFile(file, text);
-  waitUntilSettled(file);
+  testing::waitUntilUnchangedFor(file, 3);
   testing::FileOpens opens(file);
   for (int k = 0; k < 200; ++k) {
     const QString key = QStringLiteral("k%1").arg(k, 3, 10, QLatin1Char('0'));
@@ -439,12 +428,12 @@ TEST(SettingsStore, AFileIsReadOnceUntilItChangesOnDisk) {
                                        QDateTime::fromSecsSinceEpoch(before.st_mtim.tv_sec));
   });
   // Read when the change has settled too, as a reader finds it long after.
-  waitUntilSettled(file);
+  testing::waitUntilUnchangedFor(file, 3);
   EXPECT_EQ(GetSetting("App", "S", "k007"), "new");
   EXPECT_EQ(GetSetting("App", "S", "k008"), "v008");
   // Another copy of the program replaces the file.
   testing::runInChild([] { ASSERT_TRUE(SaveSetting("App", "S", "k008", "other")); });
-  waitUntilSettled(file);
+  testing::waitUntilUnchangedFor(file, 3);
   EXPECT_EQ(GetSetting("App", "S", "k008"), "other");
   EXPECT_EQ(GetSetting("App", "S", "k007"), "new");
 }
