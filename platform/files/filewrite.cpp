@@ -24,8 +24,8 @@ namespace {
 
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// Whether the symbolic link `link` (whose status is st), in the folder `folder`, is followed for this
-// user: not a link in a sticky folder that every user may write to (such as /tmp) when the link belongs
+// Whether a symbolic link (whose status is st) in the folder `folder` (empty for the root) is followed for
+// this user: not a link in a sticky folder that every user may write to (such as /tmp) when the link belongs
 // neither to this user nor to the folder's owner, for anyone may plant a link there that leads to this
 // user's files. This is the rule of the system's guard for shared folders (fs.protected_symlinks); it
 // holds here whatever the system's setting, and for root too, since the writer reads the links itself.
@@ -105,6 +105,7 @@ bool resolvePath(const QString& path, bool followLast, QByteArray& target, QStri
   return true;
 }
 
+// The file a write to path replaces: at the end of every link on the way.
 bool writeTarget(const QString& path, QByteArray& target, QString* error) {
   return resolvePath(path, true, target, error);
 }
