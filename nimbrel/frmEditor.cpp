@@ -268,8 +268,10 @@ bool frmEditor::saveTo(const QString& path) {
   // rest is only in the window, so the text is marked changed (edited before or not).
   const bool wholeText = text == whole;
   platform::TextEncoding used = encoding_;
-  if (!platform::writeTextFile(path, text, encoding_, nullptr, &used)) {
-    MsgBox(QStringLiteral("Error occurred trying to close file, please retry."), platform::vbCritical);
+  QString error;
+  if (!platform::writeTextFile(path, text, encoding_, &error, &used)) {
+    // The system's reason goes under the message, on a line of its own.
+    MsgBox(QStringLiteral("Error occurred trying to close file, please retry.\n") + error, platform::vbCritical);
     return false;
   }
   fileStamp_ = platform::fileStampOf(path);

@@ -220,6 +220,100 @@ void limitFileSize(long long bytes) {
   if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ADD_FAILURE() << "setrlimit: " << std::strerror(errno);
 }
 
+namespace {
+
+QStringList entriesOf(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+}  // namespace
+
+bool checkSavesThroughPlantedLinks(const QByteArray& bytes, const std::function<void(const QString&)>& open,
+                                   const std::function<void(const QString&, const QString&)>& save) {
+  if (::geteuid() != 0) return false;
+  struct Link {
+    QString name;  // in the case's folder
+    QString to;    // what it holds
+    bool planted;  // made by "nobody", else by the user
+  };
+  struct Case {
+    const char* name;
+    std::vector<Link> links;
+    QString opened;   // in the case's folder
+    QString refused;  // the link the save is refused for; empty when it goes through
+  };
+  const std::vector<Case> cases = {
+      {"a link to the document", {{"shared/page.htm", "../docs/page.htm", true}}, "shared/page.htm", "shared/page.htm"},
+      {"a link to the document's folder", {{"shared/dl", "../docs", true}}, "shared/dl/page.htm", "shared/dl"},
+      {"a link of the user's own that leads through a planted one",
+       {{"shared/dl", "../docs", true}, {"way", "shared/dl/page.htm", false}},
+       "way",
+       "shared/dl"},
+      {"a planted link that leads through another",
+       {{"shared/dl", "../docs", true}, {"shared/hop", "dl/.", true}},
+       "shared/hop/page.htm",
+       "shared/hop"},
+      {"a link of the user's own in the shared folder",
+       {{"shared/mine", "../docs", false}},
+       "shared/mine/page.htm",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QDir root(QDir(folders().scratch).filePath(QStringLiteral("planted links/") + QLatin1String(c.name)));
+    const QString shared = root.filePath(QStringLiteral("shared")), docs = root.filePath(QStringLiteral("docs"));
+    const QString document = writeFile(root.filePath(QStringLiteral("docs/page.htm")), bytes);
+    EXPECT_TRUE(QDir().mkpath(shared));
+    EXPECT_EQ(::chmod(QFile::encodeName(shared).constData(), 0777), 0);
+    const auto makeLink = [&root](const Link& link) {
+      return ::symlink(QFile::encodeName(link.to).constData(),
+                       QFile::encodeName(root.filePath(link.name)).constData()) == 0;
+    };
+    runInChild([&] {
+      ASSERT_TRUE(becomeNobody());
+      for (const Link& link : c.links) {
+        if (link.planted) {
+          EXPECT_TRUE(makeLink(link)) << link.name.toStdString() << ": " << std::strerror(errno);
+        }
+      }
+    });
+    for (const Link& link : c.links) {
+      if (!link.planted) {
+        EXPECT_TRUE(makeLink(link)) << link.name.toStdString();
+      }
+    }
+    const QStringList inShared = entriesOf(shared), inDocs = entriesOf(docs);
+    const QString opened = root.filePath(c.opened);
+    open(opened);
+    // Sticky and writable by all, as /tmp is; the system may guard such a folder's links itself from now on.
+    EXPECT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString refused = c.refused.isEmpty()
+                                ? QString()
+                                : QStringLiteral(
+                                      "\"%1\" is a symbolic link that another user made in a folder all "
+                                      "users may write to: it is not followed")
+                                      .arg(root.filePath(c.refused));
+    save(opened, refused);
+    if (refused.isEmpty()) {
+      EXPECT_NE(readFile(document), bytes) << "the save did not reach the document";
+    } else {
+      EXPECT_EQ(readFile(document), bytes);
+      EXPECT_EQ(entriesOf(docs), inDocs);
+    }
+    EXPECT_EQ(entriesOf(shared), inShared);
+    for (const Link& link : c.links) {
+      struct stat st {};
+      const QByteArray name = QFile::encodeName(root.filePath(link.name));
+      EXPECT_TRUE(::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode)) << link.name.toStdString();
+      EXPECT_EQ(st.st_uid, link.planted ? kNobody : 0u) << link.name.toStdString();
+      char to[4096];
+      const ssize_t n = ::readlink(name.constData(), to, sizeof to);
+      EXPECT_EQ(QFile::decodeName(QByteArray(to, std::max<ssize_t>(n, 0))), link.to) << link.name.toStdString();
+    }
+  }
+  return true;
+}
+
 bool canMountFileSystems() { return ::geteuid() == 0; }
 
 bool fillDisk(const QString& folder) {

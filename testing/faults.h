@@ -70,6 +70,19 @@ void limitFileSize(long long bytes);
 // become nobody's own) and the child goes on as user "nobody" (uid and group 65534). False otherwise.
 bool becomeNobody();
 
+// Saves through symbolic links that another user planted in a folder all users share (as in /tmp), to
+// lead the user's save to the user's own files. As root (the user), in a folder of the test's own: the
+// user's document "docs/page.htm", holding `bytes`, and a folder "shared" where user "nobody" makes the
+// links (in a child process that goes on as "nobody"). For each case, `open` opens the document by the
+// case's path as the user does; the shared folder then becomes sticky and writable by every user (as
+// /tmp is), and `save` changes and saves the document as the user does, expecting the reason the save is
+// refused with (the links' rule names the planted link), or none when the link is one of the user's own
+// and the save goes through. Afterwards the document has new bytes only where the save went through,
+// every link stays as it was made, and nothing new is in the shared folder, nor beside the document where
+// the save was refused. False (nothing run) when the test does not run as root.
+bool checkSavesThroughPlantedLinks(const QByteArray& bytes, const std::function<void(const QString& path)>& open,
+                                   const std::function<void(const QString& path, const QString& refusal)>& save);
+
 // Whether this test may mount file systems (it runs as root): fillDisk needs it.
 bool canMountFileSystems();
 // In the child: puts a small tmpfs over the folder, in a mount namespace of the child's own, with the

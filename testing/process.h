@@ -1,7 +1,9 @@
 #pragma once
 // Running a program of the build from a test while this thread's event loop keeps going, so that a
-// server in the test process (e.g. a DDE service) can answer the program.
+// server in the test process (e.g. a DDE service) can answer the program; and what programs do with a
+// file, as the system reports it.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -15,5 +17,27 @@ struct ToolRun {
 
 // Runs the program to its end (at most timeoutMs), pumping events while it runs.
 ToolRun runTool(const QString& program, const QStringList& arguments, int timeoutMs = 30000);
+
+// Waits until the file at path was last changed (its data or its status) `seconds` ago or more, as a
+// file a program finds when it starts usually was.
+void waitUntilUnchangedFor(const QString& path, int seconds);
+
+// How often the file at a path is opened from now on, by this process or any other, as the system
+// reports it (inotify on the file's folder): a file that takes the name's place is counted too.
+class FileOpens {
+ public:
+  explicit FileOpens(const QString& path);
+  ~FileOpens();
+  FileOpens(const FileOpens&) = delete;
+  FileOpens& operator=(const FileOpens&) = delete;
+
+  // The opens so far (every one the system reported before this call).
+  int count();
+
+ private:
+  int fd_ = -1;
+  QByteArray name_;
+  int count_ = 0;
+};
 
 }  // namespace platform::testing

@@ -286,12 +286,12 @@ void TEditForm::SetFileName(const QString& Name) {
 bool TEditForm::IsModified() const { return LEdit()->Modified(); }
 bool TEditForm::IsReadOnly() const { return LEdit()->ReadOnly(); }
 
-void TEditForm::MakeBackup(const QString& Name) {
+bool TEditForm::MakeBackup(const QString& Name, QString* error) {
   // The previous version is copied (not moved) to the backup name, so that the document file stays whole
-  // whatever happens to the write that follows. Failures are passed over: there may be no file yet.
-  // A file the user may not write will not be saved over, so the backup of its earlier version stays.
-  // The copy has the document's permissions and owner.
-  if (platform::mayOverwrite(Name)) platform::writeCopyOfFile(Name, backupName(Name));
+  // whatever happens to the write that follows. The copy has the document's permissions and owner. The
+  // first save of a new file has nothing to keep.
+  if (!QFileInfo::exists(Name)) return true;
+  return platform::writeCopyOfFile(Name, backupName(Name), error);
 }
 
 bool TEditForm::Save1Click() {
@@ -302,17 +302,28 @@ bool TEditForm::Save1Click() {
       platform::MessageDlg(platform::changedByAnotherProgramQuestion(FileName), platform::mtConfirmation,
                            platform::mbYesNo) != platform::mrYes)
     return false;
-  if (settings().CreateBAK) MakeBackup(FileName);
-  // The text goes to a temporary file that replaces the document only when it was written whole.
-  if (!LEdit()->SaveToFile(FileName)) {
-    platform::MessageDlg(QStringLiteral("Cannot save file %1.\n%2").arg(FileName, LEdit()->lastError()),
-                         platform::mtError, platform::mbOK);
+  const auto cannotSave = [this](const QString& reason) {
+    platform::MessageDlg(QStringLiteral("Cannot save file %1.\n%2").arg(FileName, reason), platform::mtError,
+                         platform::mbOK);
     return false;
-  }
+  };
+  // A save that is refused (a file the user may not write, a link another user planted on the way) writes
+  // nothing, not even the backup.
+  QString refused;
+  if (!platform::mayWriteFile(FileName, &refused)) return cannotSave(refused);
+  QString noBackup;
+  const bool backedUp = !settings().CreateBAK || MakeBackup(FileName, &noBackup);
+  // The text goes to a temporary file that replaces the document only when it was written whole.
+  if (!LEdit()->SaveToFile(FileName)) return cannotSave(LEdit()->lastError());
   fileStamp_ = platform::fileStampOf(FileName);
   LEdit()->setModified(false);
   ui->StateP->clear();
   Q_EMIT saved(FileName);
+  // The save was asked for and is made; the backup that could not be kept is told of once it is.
+  if (!backedUp)
+    platform::MessageDlg(QStringLiteral("Cannot create file %1.\n%2\n%3 was saved without a backup.")
+                             .arg(backupName(FileName), noBackup, FileName),
+                         platform::mtWarning, platform::mbOK);
   return true;
 }
 

@@ -167,7 +167,9 @@ class TEditForm : public QMainWindow {
   void SetFileName(const QString& Name);
   // The Save As dialog as this document sets it up (where it opens included: startFolder).
   platform::FileDialog saveAsDialog() const;
-  void MakeBackup(const QString& Name);
+  // Keeps the document file's present text as its backup (backupName); true also when there is no file
+  // yet. False, with the system's reason in *error, when the backup could not be written.
+  bool MakeBackup(const QString& Name, QString* error);
   void UpdateEditItems();
   // The colouring of the editor control: the text and background colours of one token.
   void LEditControlHighlight32(int Kind, const QString& Token, TColor& TextCol, TColor& BkCol);

@@ -478,8 +478,28 @@ void TFrameForm::FormDestroy() {
   FSettings->Explore = !ui->Explore->isHidden();
   FSettings->HTMLTB = !ui->HTMLToolBar->isHidden();
   FSettings->Status = !ui->StatusBar->isHidden();
-  platform::runHandler([this] { FSettings->Save(); });
+  // Whatever of the settings file could not be written, in this run or now, is told once.
+  noteSettingsWriteOf(this);
+  for (TDToolBar* bar : {MainToolBar, FormatToolBar}) {
+    QString error;
+    if (settingsError_.isEmpty() && !bar->saveState(&error)) settingsError_ = error;
+  }
+  platform::runHandler([this] {
+    FSettings->Save();
+    if (!settingsError_.isEmpty()) throw iniWriteError(SettingsIniPath(), settingsError_);
+  });
   FSettings.reset();
+}
+
+void TFrameForm::noteSettingsWriteOf(const QObject* window) {
+  if (!settingsError_.isEmpty() || !window) return;
+  // The window's place (and what is stored with it, such as the recent files) was written as it closed.
+  for (const QObject* child : window->children()) {
+    if (const auto* placement = dynamic_cast<const platform::TFormPlacement*>(child)) {
+      settingsError_ = placement->lastError();
+      return;
+    }
+  }
 }
 
 void TFrameForm::closeEvent(QCloseEvent* event) {
@@ -490,6 +510,7 @@ void TFrameForm::closeEvent(QCloseEvent* event) {
       event->ignore();
       return;
     }
+    if (w) noteSettingsWriteOf(w->widget());
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   event->accept();

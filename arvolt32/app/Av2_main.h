@@ -81,6 +81,9 @@ class TFrameForm : public QMainWindow, public TFrameServices {
   // ----- the child windows as they tell the frame of their changes (their signals)
   // An editor window is connected as it is made: its activation, caption, saves, closing and going.
   void followEditor(TEditForm* Editor);
+  // Keeps the reason the window's place could not be written to the settings file as it closed (the
+  // first such reason of the run), to be told when the program closes.
+  void noteSettingsWriteOf(const QObject* window);
   void EnableTagButtons(bool On);
   void AddOrRenameTab(TEditForm* Editor);
   void RemoveTab(TEditForm* Editor);
@@ -274,6 +277,7 @@ class TFrameForm : public QMainWindow, public TFrameServices {
   QList<QAction*> windowItems_;
   platform::TFormPlacement* FormPlacement1 = nullptr;  // owned by the frame
   platform::TMRUManager* MRUManager1 = nullptr;
+  QString settingsError_;  // why a write to the settings file failed in this run; empty while none did
 };
 
 // The width of the palette as the form has it; it grows where its names need more.

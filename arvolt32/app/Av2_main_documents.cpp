@@ -88,6 +88,7 @@ void TFrameForm::followEditor(TEditForm* Editor) {
     // The window is still one of the children while it closes.
     if (childCount() <= 1) EnableTagButtons(false);
     RemoveTab(Editor);
+    noteSettingsWriteOf(Editor);
   });
   connect(Editor, &TEditForm::going, this, [this, Editor] {
     if (GetViewerEditor() == Editor) SetViewerEditor(nullptr);

@@ -134,6 +134,9 @@ class TDToolBar : public QWidget, public TDockedBar {
 
   // End of the form description: initializes the toolbar.
   void Loaded();
+  // Writes the toolbar's place to its INI file now, as it is written when the toolbar goes; false, with
+  // the reason in *error, when the file could not be written.
+  bool saveState(QString* error);
   bool initialized() const { return initialized_; }
 
   // ----- state
@@ -227,7 +230,7 @@ class TDToolBar : public QWidget, public TDockedBar {
   void copySharedFrom(const TDToolBar* other);
   void determineIniPath();
   void readState();
-  void writeState();
+  bool writeState(QString* error = nullptr);
   int computeCaptionHeight() const;
   void applyStatus();
   void placeIntoArea(const QRect& screenRect);

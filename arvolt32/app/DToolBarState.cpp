@@ -51,21 +51,26 @@ void TDToolBar::readState() {
   savedRowCol_ = true;
 }
 
-void TDToolBar::writeState() {
-  if (!options_.SavePos()) return;
+bool TDToolBar::saveState(QString* error) { return !initialized_ || writeState(error); }
+
+bool TDToolBar::writeState(QString* error) {
+  if (!options_.SavePos()) return true;
   const QString path = site_ ? site_->iniFile() : QString();
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return true;
   const QRect& shape = isHorizontal(lastDockedStatus_) ? horzShape_ : vertShape_;
   platform::IniFile ini(path);
-  ini.writeStrings(section(), {
-                                  {QStringLiteral("FloatIndex"), QString::number(floatIndex_)},
-                                  {QStringLiteral("FloatLeft"), QString::number(floatRect_.left())},
-                                  {QStringLiteral("FloatTop"), QString::number(floatRect_.top())},
-                                  {QStringLiteral("LastDockedStatus"), QString::number(lastDockedStatus_)},
-                                  {QStringLiteral("Status"), QString::number(dockStatus_)},
-                                  {QStringLiteral("DockLeft"), QString::number(shape.left())},
-                                  {QStringLiteral("DockTop"), QString::number(shape.top())},
-                              });
+  const QList<QPair<QString, QString>> values = {
+      {QStringLiteral("FloatIndex"), QString::number(floatIndex_)},
+      {QStringLiteral("FloatLeft"), QString::number(floatRect_.left())},
+      {QStringLiteral("FloatTop"), QString::number(floatRect_.top())},
+      {QStringLiteral("LastDockedStatus"), QString::number(lastDockedStatus_)},
+      {QStringLiteral("Status"), QString::number(dockStatus_)},
+      {QStringLiteral("DockLeft"), QString::number(shape.left())},
+      {QStringLiteral("DockTop"), QString::number(shape.top())},
+  };
+  const bool written = ini.writeStrings(section(), values);
+  if (!written && error) *error = ini.lastError();
+  return written;
 }
 
 }  // namespace arvolt32

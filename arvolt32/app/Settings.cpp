@@ -95,6 +95,11 @@ int settingsNumber(const QString& text, int fallback) {
   return platform::StrToIntDef(text, fallback);
 }
 
+EIniFileException iniWriteError(const QString& file, const QString& reason) {
+  // The system's reason goes on a line of its own.
+  return EIniFileException(QStringLiteral("Unable to write to %1.\n%2").arg(file, reason));
+}
+
 TSettings::TSettings(const QString& iniPath) : iniPath_(iniPath.isEmpty() ? SettingsIniPath() : iniPath) { Load(); }
 
 void TSettings::Load() {
@@ -144,9 +149,7 @@ void TSettings::Save() {
   QList<QPair<QString, QString>> values;
   const auto flush = [&] {
     if (values.isEmpty()) return;
-    // The system's reason goes on a line of its own.
-    if (!ini.writeStrings(section, values))
-      throw EIniFileException(QStringLiteral("Unable to write to %1.\n%2").arg(iniPath_, ini.lastError()));
+    if (!ini.writeStrings(section, values)) throw iniWriteError(iniPath_, ini.lastError());
     values.clear();
   };
   for (qsizetype i = 0; i < qsizetype(std::size(kKeys)); ++i) {

@@ -15,6 +15,8 @@ class EIniFileException : public platform::Exception {
  public:
   using platform::Exception::Exception;
 };
+// The INI write error for a write to the file that the system refused for that reason.
+EIniFileException iniWriteError(const QString& file, const QString& reason);
 
 // The values, with their first-run defaults.
 struct TSettingsValues {

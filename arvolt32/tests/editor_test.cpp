@@ -10,6 +10,9 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -250,6 +253,115 @@ TEST_F(ArvoltEditor, ABackupReplacesALinkPlantedAtItsNameAndNeverWritesThroughIt
   }
 }
 
+QString saveError(const QString& path, const QString& reason = "File too large") {
+  return QStringLiteral("Cannot save file %1.\n%2").arg(path, reason);
+}
+
+// Sets or clears the flag by which the system keeps a file from every change, even root's (chattr +i).
+bool setImmutable(const QString& path, bool on) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// A page opened through a link that another user planted in a folder all users share (to the page or to
+// a folder on the way): Ctrl+S writes nothing, neither the page the link leads to nor a backup of it
+// beside the link, where that user could read it; the message says why and the page stays changed.
+// Through a link of the user's own the page is saved and backed up.
+TEST_F(ArvoltEditor, ASaveThroughALinkAnotherUserPlantedWritesNothingNotEvenTheBackup) {
+  TEditForm* e = nullptr;
+  const bool ran = platform::testing::checkSavesThroughPlantedLinks(
+      "<P>mine</P>\r\n",
+      [&](const QString& path) {
+        e = open(path);
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(e->Caption(), path);
+      },
+      [&](const QString& path, const QString& refusal) {
+        typeAtEnd(e, "typed");
+        if (!refusal.isEmpty()) script().answer(saveError(path, refusal));
+        platform::testing::press(Qt::Key_S, Qt::ControlModifier);
+        processEvents();
+        EXPECT_TRUE(script().finished());
+        EXPECT_EQ(e->IsModified(), !refusal.isEmpty());
+        if (refusal.isEmpty()) {
+          EXPECT_EQ(readFile(path), "<P>mine</P>\r\ntyped");
+          EXPECT_EQ(readFile(QFileInfo(path).absolutePath() + "/page.BAK"), "<P>mine</P>\r\n");
+        } else {
+          script().answer(QStringLiteral("Save Changes to '%1'?").arg(path), platform::mrNo);
+        }
+        windowOf(e)->close();
+        processEvents();
+      });
+  if (!ran) GTEST_SKIP() << "needs root to act as another user";
+}
+
+// A backup that cannot be written (a read-only one of the user's, one the system keeps from every change,
+// a folder of that name) is told, with the reason, once the save it belongs to is made; the page is saved
+// and whatever had the backup's name stays as it was.
+TEST_F(ArvoltEditor, ABackupThatCannotBeWrittenIsToldAndTheSaveGoesOn) {
+  struct Case {
+    const char* name;
+    std::function<bool(const QString& backup)> make;  // in the child that saves
+    QString reason;
+  };
+  std::vector<Case> cases = {
+      {"a read-only backup",
+       [](const QString& backup) {
+         const QByteArray name = QFile::encodeName(backup);
+         if (::geteuid() != 0) return ::chmod(name.constData(), 0444) == 0;
+         // As root the user is "nobody", whose page, folder and backup these are, and who made the backup
+         // read-only.
+         const QByteArray folder = QFile::encodeName(QFileInfo(backup).absolutePath());
+         for (const QByteArray& own : {folder, folder + "/page.htm", name})
+           if (::chown(own.constData(), 65534, 65534) != 0) return false;
+         return platform::testing::becomeNobody() && ::chmod(name.constData(), 0444) == 0;
+       },
+       "Permission denied"},
+      {"a folder of that name", [](const QString& backup) { return QFile::remove(backup) && QDir().mkdir(backup); },
+       "Is a directory"},
+  };
+  // Where the file system and the user can make a file immutable (root, on most local file systems).
+  const QString probe = scratchFile("probe", "");
+  if (setImmutable(probe, true) && setImmutable(probe, false))
+    cases.push_back({"an immutable backup", [](const QString& backup) { return setImmutable(backup, true); },
+                     "Operation not permitted"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString folder = folders().scratch + "/" + c.name;
+    const QString path = writeFile(folder + "/page.htm", "on disk\r\n");
+    const QString backup = writeFile(folder + "/page.BAK", "the previous version");
+    TEditForm* e = open(path);
+    ASSERT_NE(e, nullptr);
+    typeAtEnd(e, "typed");
+    platform::testing::runInChild([&] {
+      ASSERT_TRUE(c.make(backup));
+      script().answer(
+          QStringLiteral("Cannot create file %1.\n%2\n%3 was saved without a backup.").arg(backup, c.reason, path));
+      platform::testing::press(Qt::Key_S, Qt::ControlModifier);
+      processEvents();
+      EXPECT_FALSE(e->IsModified());
+      EXPECT_EQ(panelText(e, "StateP"), "");
+      EXPECT_EQ(recentFiles().value(0), path);
+    });
+    setImmutable(backup, false);
+    EXPECT_EQ(readFile(path), "on disk\r\ntyped");
+    if (QFileInfo(backup).isFile()) {
+      EXPECT_EQ(readFile(backup), "the previous version");
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"page.BAK", "page.htm"}));
+    script().answer(QStringLiteral("Save Changes to '%1'?").arg(path), platform::mrNo);
+    windowOf(e)->close();
+    processEvents();
+  }
+}
+
 TEST_F(ArvoltEditor, BackupNamesReplaceTheLastExtension) {
   const struct {
     const char* file;
@@ -278,10 +390,6 @@ TEST_F(ArvoltEditor, WithoutCreateBakNoBackupIsMade) {
   save();
   EXPECT_EQ(readFile(path), "v1+");
   EXPECT_FALSE(QFile::exists(folders().scratch + "/page.BAK"));
-}
-
-QString saveError(const QString& path, const QString& reason = "File too large") {
-  return QStringLiteral("Cannot save file %1.\n%2").arg(path, reason);
 }
 
 TEST_F(ArvoltEditor, AFailedSaveLeavesDocumentAndBackupWhole) {

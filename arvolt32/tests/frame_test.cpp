@@ -29,6 +29,7 @@
 #include "platform/controls/tledit.h"
 #include "platform/files/inifile.h"
 #include "testing/faults.h"
+#include "testing/process.h"
 #include "testing/script.h"
 #include "testing/user.h"
 
@@ -186,6 +187,81 @@ TEST(ArvoltFrame, ExitWithNothingChangedWritesNothingSoAReadOnlyInstallExitsQuie
   });
   EXPECT_EQ(readFile(dat), palette);
   EXPECT_EQ(readFile(SettingsIniPath()), ini);
+}
+
+// A settings file in a folder the user may not write to: whatever the run changed that the program keeps
+// in that file (the recent files, the frame's place, an editor window's place, a toolbar's, a setting) is
+// told of when the program closes, once, with the reason; the file keeps its bytes.
+TEST(ArvoltFrame, ClosingWithASettingsFileThatCannotBeWrittenSaysSoOnce) {
+  const QString page = scratchFile("page.htm", "<P>page</P>\r\n");
+  struct Case {
+    const char* name;
+    std::function<void(TFrameForm&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"a document opened",
+       [&](TFrameForm& frame) {
+         script().chooseFile(page);
+         EXPECT_TRUE(chooseMenu(&frame, {"File", "Open..."}));
+       }},
+      {"the frame moved", [](TFrameForm& frame) { frame.move(frame.pos() + QPoint(37, 23)); }},
+      {"an editor window made larger and closed",
+       [](TFrameForm& frame) {
+         EXPECT_TRUE(chooseMenu(&frame, {"File", "New"}));
+         processEvents();
+         QMdiSubWindow* window = frame.findChild<QMdiArea*>("MDIArea")->subWindowList().value(0);
+         ASSERT_NE(window, nullptr);
+         window->resize(window->size() + QSize(41, 29));
+         script().answer("Save Changes to 'Untitled'?", platform::mrNo);
+         window->close();
+         processEvents();
+       }},
+      {"a toolbar floated",
+       [](TFrameForm& frame) { control<TDToolBar>(&frame, "FormatToolBar")->setDockStatus(dsFloat); }},
+      {"a setting changed",
+       [](TFrameForm& frame) {
+         EXPECT_TRUE(chooseMenu(&frame, {"View", "StatusBar"}));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(startArvolt()->close());  // the settings file as the program writes it
+    const QByteArray ini = readFile(SettingsIniPath());
+    platform::testing::runInChild([&] {
+      ASSERT_TRUE(platform::testing::makeFolderReadOnly(folders().program));
+      auto frame = arvolt32::startProgram({});
+      ASSERT_NE(frame, nullptr);
+      processEvents();
+      c.change(*frame);
+      processEvents();
+      script().prompts.clear();
+      script().answer("Unable to write to " + SettingsIniPath() + ".\nPermission denied.");
+      EXPECT_TRUE(frame->close());
+      EXPECT_EQ(script().prompts.size(), 1);
+      frame.reset();
+      EXPECT_EQ(script().prompts.size(), 1);
+    });
+    EXPECT_EQ(readFile(SettingsIniPath()), ini);
+  }
+}
+
+// The program reads its settings file once as it starts (its settings, the places of its windows and
+// toolbars, the recent files all come from it), however many of them it reads.
+TEST(ArvoltFrame, StartingReadsTheSettingsFileOnce) {
+  {
+    auto frame = startArvolt();
+    platform::testing::activate(frame.get());
+    ASSERT_TRUE(chooseMenu(frame.get(), {"View", "HTML ToolBar"}));
+    ASSERT_TRUE(frame->close());  // the settings file as the program writes it
+  }
+  platform::testing::waitUntilUnchangedFor(SettingsIniPath(), 3);
+  platform::testing::FileOpens opens(SettingsIniPath());
+  auto frame = startArvolt();
+  ASSERT_NE(frame, nullptr);
+  platform::testing::activate(frame.get());
+  EXPECT_TRUE(control<QWidget>(frame.get(), "HTMLToolBar")->isHidden());
+  EXPECT_EQ(opens.count(), 1);
+  EXPECT_TRUE(frame->close());
 }
 
 TEST(ArvoltFrame, APaletteThatFailedToLoadIsNeverWrittenOver) {

@@ -328,40 +328,30 @@ TEST_F(DovrahDocuments, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
   }
 }
 
-// A document opened through a link that another user planted in a folder all users share (as in /tmp):
-// Ctrl+S does not write the file the link leads to, which is the user's own; the message says why, the
-// link stays and the document stays changed.
+// A document opened through a link that another user planted in a folder all users share (as in /tmp),
+// to the file or to a folder on the way: Ctrl+S does not write the file the link leads to, which is the
+// user's own; the message says why, and the document stays changed. Through a link of the user's own
+// the save is made.
 TEST_F(DovrahDocuments, ASaveThroughALinkAnotherUserPlantedInASharedFolderIsRefused) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
-  const QString shared = scratch(QStringLiteral("shared"));
-  const QString own = scratchFile(QStringLiteral("home/own.htm"), "<P>mine</P>\r\n");
-  ASSERT_TRUE(QDir().mkpath(shared));
-  ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
-  for (const QString& nobodys : {scratch(QStringLiteral("home")), own})
-    ASSERT_EQ(::chown(QFile::encodeName(nobodys).constData(), 65534, 65534), 0);
-  const QString link = shared + QStringLiteral("/page.htm");
-  ASSERT_EQ(::symlink(QFile::encodeName(own).constData(), QFile::encodeName(link).constData()), 0);
-  ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 4321, 4321), 0);
-  open(link);
-  ASSERT_EQ(editor().Text(), QStringLiteral("<P>mine</P>\r\n"));
-  platform::testing::runInChild([&] {
-    ASSERT_TRUE(platform::testing::becomeNobody());
-    activate();
-    editor().setFocus();
-    platform::testing::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), &editor());
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("new "));
-    script().answer(QStringLiteral("Unable to save the file \"%1\".\n\"%1\" is a symbolic link that another user made "
-                                   "in a folder all users may write to: it is not followed")
-                        .arg(link));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(state().ChangeState, 2);
-    EXPECT_EQ(state().CurrentFile, link);
-  });
-  EXPECT_EQ(readFile(own), QByteArray("<P>mine</P>\r\n"));
-  EXPECT_EQ(QFileInfo(link).symLinkTarget(), own);
-  EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-            QStringList{QStringLiteral("page.htm")});
+  const bool ran = platform::testing::checkSavesThroughPlantedLinks(
+      "<P>mine</P>\r\n",
+      [&](const QString& path) {
+        open(path);
+        ASSERT_EQ(editor().Text(), QStringLiteral("<P>mine</P>\r\n"));
+      },
+      [&](const QString& path, const QString& refusal) {
+        typeInDocument(QStringLiteral("new "));
+        if (!refusal.isEmpty())
+          script().answer(QStringLiteral("Unable to save the file \"%1\".\n%2").arg(path, refusal));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(script().finished());
+        EXPECT_EQ(state().ChangeState == 2, !refusal.isEmpty());
+        EXPECT_EQ(state().CurrentFile, path);
+        if (refusal.isEmpty()) {
+          EXPECT_EQ(readFile(path), QByteArray("new <P>mine</P>\r\n"));
+        }
+      });
+  if (!ran) GTEST_SKIP() << "needs root to act as another user";
 }
 
 // A file another program wrote since the document was opened is written over only when the user says

@@ -23,7 +23,8 @@ namespace {
 
 using platform::testing::anotherProgramWrites;
 
-const QString kWriteError = "Error occurred trying to close file, please retry.";
+// The message of a save that failed, with the system's reason under it.
+QString writeError(const QString& reason) { return "Error occurred trying to close file, please retry.\n" + reason; }
 
 QString setting(const QString& section, const QString& key) {
   return platform::GetSetting("Nimbrel Edit", section, key);
@@ -151,7 +152,7 @@ TEST_F(NimbrelFiles, FailedWriteAfterYesStopsTheCommandAndKeepsTheFile) {
     const QString path = changedDocument();
     platform::testing::runInChild([&] {
       platform::testing::limitFileSize(2);
-      script().answer(kSaveQuestion, platform::vbYes).answer(kWriteError);
+      script().answer(kSaveQuestion, platform::vbYes).answer(writeError("File too large"));
       choose({"File", command});
       EXPECT_EQ(readFile(path), "old");
       EXPECT_EQ(text(), "old text");
@@ -262,7 +263,7 @@ TEST_F(NimbrelFiles, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
     typeText("new ");
     platform::testing::runInChild([&] {
       ASSERT_TRUE(fault.make(folder));
-      script().answer(kWriteError);
+      script().answer(writeError(fault.error));
       pressCtrlS();
       EXPECT_EQ(readFile(path), "old") << fault.name.toStdString();
       EXPECT_TRUE(changedIs(true)) << fault.name.toStdString();
@@ -277,6 +278,32 @@ TEST_F(NimbrelFiles, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
 // A write limit below the text: the save fails, the program goes on and says so, and nothing is left
 // beside the file. The child sets the limit alone: the signal the system sends with the refused write
 // is left as the program has it.
+// A text opened through a link that another user planted in a folder all users share (to the file or
+// to a folder on the way): Ctrl+S does not write the file the link leads to, and the message says why,
+// under its own text; the text stays changed. Through a link of the user's own the save is made.
+TEST_F(NimbrelFiles, ASaveThroughALinkAnotherUserPlantedIsRefusedAndSaysWhy) {
+  const bool ran = platform::testing::checkSavesThroughPlantedLinks(
+      "old",
+      [&](const QString& path) {
+        restart();
+        script().chooseFile(path);
+        choose({"File", "Open"});
+        ASSERT_EQ(text(), "old");
+      },
+      [&](const QString& path, const QString& refusal) {
+        typeText("new ");
+        if (!refusal.isEmpty()) script().answer(writeError(refusal));
+        pressCtrlS();
+        EXPECT_TRUE(script().finished());
+        EXPECT_TRUE(changedIs(!refusal.isEmpty()));
+        EXPECT_EQ(caption(), "Nimbrel Edit: " + QFileInfo(path).fileName());
+        if (refusal.isEmpty()) {
+          EXPECT_EQ(readFile(path), "new old");
+        }
+      });
+  if (!ran) GTEST_SKIP() << "needs root to act as another user";
+}
+
 TEST_F(NimbrelFiles, ASaveOverTheWriteLimitIsReportedAndTheProgramGoesOn) {
   const QString path = scratchFile("lim.txt", "old");
   restart({path});
@@ -284,7 +311,7 @@ TEST_F(NimbrelFiles, ASaveOverTheWriteLimitIsReportedAndTheProgramGoesOn) {
   ASSERT_EQ(text().size(), 8192 + 3);
   platform::testing::runInChild([&] {
     platform::testing::limitFileSize(4096);
-    script().answer(kWriteError);
+    script().answer(writeError("File too large"));
     pressCtrlS();
     EXPECT_EQ(readFile(path), "old");
     EXPECT_EQ(QDir(folders().scratch).entryList(QDir::Files | QDir::Hidden), QStringList{"lim.txt"});
@@ -339,7 +366,7 @@ TEST_F(NimbrelFiles, FailedSaveAsLeavesTheDocumentAsItWas) {
   const QString path = QDir(folders().scratch).filePath("x.txt");
   platform::testing::runInChild([&] {
     ASSERT_TRUE(platform::testing::makeFolderReadOnly(folders().scratch));
-    script().chooseFile(path).answer(kWriteError);
+    script().chooseFile(path).answer(writeError("Permission denied"));
     choose({"File", "Save As"});
     EXPECT_TRUE(changedIs(true));
     EXPECT_EQ(caption(), "Nimbrel Edit");

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
@@ -23,47 +24,90 @@ namespace {
 
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// Whether the system follows the symbolic link `link` (whose status is st) for this user where it guards
-// shared folders (fs.protected_symlinks, on by default): not a link in a sticky folder that every user
-// may write to (such as /tmp) when the link belongs neither to this user nor to the folder's owner, for
-// anyone may plant a link there that leads to this user's files. The rule holds here whatever the
-// system's setting, since the writer reads the link itself.
-bool mayFollow(const QByteArray& link, const struct stat& st) {
+// Whether a symbolic link (whose status is st) in the folder `folder` (empty for the root) is followed for
+// this user: not a link in a sticky folder that every user may write to (such as /tmp) when the link belongs
+// neither to this user nor to the folder's owner, for anyone may plant a link there that leads to this
+// user's files. This is the rule of the system's guard for shared folders (fs.protected_symlinks); it
+// holds here whatever the system's setting, and for root too, since the writer reads the links itself.
+bool mayFollow(const QByteArray& folder, const struct stat& st) {
   if (st.st_uid == ::geteuid()) return true;
-  const qsizetype slash = link.lastIndexOf('/');
-  struct stat folder {};
-  if (::stat(slash > 0 ? link.left(slash).constData() : "/", &folder) != 0) return true;
+  struct stat where {};
+  if (::stat(folder.isEmpty() ? "/" : folder.constData(), &where) != 0) return true;
   constexpr mode_t kShared = S_ISVTX | S_IWOTH;
-  return (folder.st_mode & kShared) != kShared || folder.st_uid == st.st_uid;
+  return (where.st_mode & kShared) != kShared || where.st_uid == st.st_uid;
 }
 
-// The file a write to path replaces: the file at the end of a chain of symbolic links, else path itself
-// (made absolute). Each link is read as the system reads it: a relative one from the folder the link is
-// in, with its ".." taken by the system, never by shortening the text (after a linked folder ".." leads
-// out of the folder linked to). False, with the reason in *error, for a chain that does not end (the
-// system's ELOOP) and for a link the system would not follow for this user (mayFollow): nothing is
-// written through it, nor in its place.
-bool writeTarget(const QString& path, QByteArray& target, QString* error) {
-  target = QFile::encodeName(path);
-  if (!target.startsWith('/')) target = QFile::encodeName(QDir::currentPath()) + '/' + target;
-  for (int links = 0; links <= 40; ++links) {
+QString notFollowed(const QByteArray& link) {
+  return QStringLiteral(
+             "\"%1\" is a symbolic link that another user made in a folder all users may write to: it is not "
+             "followed")
+      .arg(QFile::decodeName(link));
+}
+
+// The file a write to path reaches, found as the system finds it: the path's parts are taken one by one
+// from the root (or the current folder), and each symbolic link on the way, a folder's or the file's,
+// is replaced by what it holds: a relative one read from the folder the link is in, its own links in
+// turn, ".." taken as the system takes it (the folder above the one reached, never by shortening the
+// text: after a linked folder ".." leads out of the folder linked to). With `followLast` false a link
+// that is the last part is the name itself (a new file that takes the name replaces it). The result
+// holds no link; where a part is not there, the parts after it are taken as they stand (the write then
+// makes the file, or fails as the system says). False, with the reason in *error, for links that do not
+// end (the system's ELOOP) and for a link on the way that is not followed for this user (mayFollow):
+// nothing is written through it, nor in its place.
+bool resolvePath(const QString& path, bool followLast, QByteArray& target, QString* error) {
+  QByteArray whole = QFile::encodeName(path);
+  if (!whole.startsWith('/')) whole = QFile::encodeName(QDir::currentPath()) + '/' + whole;
+  std::deque<QByteArray> parts;
+  for (const QByteArray& part : whole.split('/'))
+    if (!part.isEmpty() && part != ".") parts.push_back(part);
+  QByteArray reached;  // the folders passed, without links; empty for the root
+  int links = 0;
+  while (!parts.empty()) {
+    const QByteArray part = parts.front();
+    parts.pop_front();
+    if (part == "..") {
+      reached.truncate(std::max<qsizetype>(reached.lastIndexOf('/'), 0));
+      continue;
+    }
+    const QByteArray at = reached + '/' + part;
     struct stat st {};
-    if (::lstat(target.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
-    if (!mayFollow(target, st)) {
-      const QString reason = QStringLiteral(
-          "\"%1\" is a symbolic link that another user made in a folder all users "
-          "may write to: it is not followed");
-      *error = reason.arg(QFile::decodeName(target));
+    if (::lstat(at.constData(), &st) != 0) {
+      // Not there (or not to be looked into): the rest as it stands.
+      reached = at;
+      for (const QByteArray& rest : parts) reached += '/' + rest;
+      break;
+    }
+    if (!S_ISLNK(st.st_mode) || (parts.empty() && !followLast)) {
+      reached = at;
+      continue;
+    }
+    if (++links > 40) {
+      *error = systemError(ELOOP);
+      return false;
+    }
+    if (!mayFollow(reached, st)) {
+      *error = notFollowed(at);
       return false;
     }
     QByteArray link(PATH_MAX, Qt::Uninitialized);
-    const ssize_t n = ::readlink(target.constData(), link.data(), size_t(link.size()));
-    if (n <= 0) return true;
+    const ssize_t n = ::readlink(at.constData(), link.data(), size_t(link.size()));
+    if (n <= 0) {
+      reached = at;
+      continue;
+    }
     link.truncate(n);
-    target = link.startsWith('/') ? link : target.left(target.lastIndexOf('/') + 1) + link;
+    if (link.startsWith('/')) reached.clear();
+    const QList<QByteArray> inner = link.split('/');
+    for (auto it = inner.rbegin(); it != inner.rend(); ++it)
+      if (!it->isEmpty() && *it != ".") parts.push_front(*it);
   }
-  *error = systemError(ELOOP);
-  return false;
+  target = reached.isEmpty() ? QByteArray("/") : reached;
+  return true;
+}
+
+// The file a write to path replaces: at the end of every link on the way.
+bool writeTarget(const QString& path, QByteArray& target, QString* error) {
+  return resolvePath(path, true, target, error);
 }
 
 // A path split into its folder and the name in it.
@@ -365,6 +409,31 @@ bool writeInPlace(const Place& place, const QByteArray& bytes, QString* error) {
   return true;
 }
 
+// What a write to a path replaces: the file at the end of its links, and whether one is there.
+struct Target {
+  QByteArray name;
+  struct stat old {};
+  bool exists = false;
+};
+
+// Finds what a write to path would replace. False, with the reason in *error, where the write is refused
+// before any byte is written: a link on the way that is not followed, links that do not end, something
+// there that is not a regular file, a file this user may not write (whatever its folder allows).
+bool checkTarget(const QString& path, Target& target, QString* error) {
+  QString why;
+  const auto fail = [&](const QString& reason) {
+    if (error) *error = reason;
+    return false;
+  };
+  if (!writeTarget(path, target.name, &why)) return fail(why);
+  target.exists = ::stat(target.name.constData(), &target.old) == 0;
+  if (!target.exists) return true;
+  if (!S_ISREG(target.old.st_mode))
+    return fail(S_ISDIR(target.old.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a regular file"));
+  if (::faccessat(AT_FDCWD, target.name.constData(), W_OK, AT_EACCESS) != 0) return fail(systemError(errno));
+  return true;
+}
+
 }  // namespace
 
 bool mayOverwrite(const QString& path, QString* error) {
@@ -376,22 +445,22 @@ bool mayOverwrite(const QString& path, QString* error) {
   return false;
 }
 
+bool mayWriteFile(const QString& path, QString* error) {
+  Target target;
+  return checkTarget(path, target, error);
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
   QString why;
   const auto fail = [&](const QString& reason) {
     if (error) *error = reason;
     return false;
   };
-  QByteArray targetName;
-  if (!writeTarget(path, targetName, &why)) return fail(why);
-  const Place place = placeOf(targetName);
-
-  struct stat old {};
-  const bool exists = ::stat(targetName.constData(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode))
-    return fail(S_ISDIR(old.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a regular file"));
-  // A file this user may not write is not replaced, though its folder would let it be.
-  if (exists && !mayOverwrite(QFile::decodeName(targetName), error)) return false;
+  Target target;
+  if (!checkTarget(path, target, error)) return false;
+  const Place place = placeOf(target.name);
+  const struct stat& old = target.old;
+  const bool exists = target.exists;
   const auto inPlace = [&] { return writeInPlace(place, bytes, &why) || fail(why); };
   // A file with other names (hard links) would lose them to a new file: it is written in place.
   if (exists && old.st_nlink > 1) return inPlace();
@@ -470,8 +539,11 @@ bool writeCopyOfFile(const QString& original, const QString& copy, QString* erro
   if (!readFileBytes(original, bytes, error)) return false;
   struct stat from {};
   if (::stat(QFile::encodeName(original).constData(), &from) != 0) return fail(errno);
-  QByteArray name = QFile::encodeName(copy);
-  if (!name.startsWith('/')) name = QFile::encodeName(QDir::currentPath()) + '/' + name;
+  // The links on the way to the copy's folder are held to the writer's rule; one at the copy's own name
+  // is not followed.
+  QByteArray name;
+  QString refused;
+  if (!resolvePath(copy, false, name, &refused)) return fail(0, refused);
   // Whatever has the copy's name is replaced, a link too (never followed); but a folder or a device is no
   // copy, and a copy there before that this user may not write (a read-only one) is left as it is.
   struct stat there {};

@@ -27,12 +27,18 @@ bool mayOverwrite(const QString& path, QString* error = nullptr);
 // full disk, a write limit, a file or folder the user may not write to); the old file is then as it was.
 // A file the user may not write (a read-only file) is never replaced, whatever its folder allows. Once
 // the new bytes have taken the file's place the result is true, also when the folder cannot be synced. A
-// symbolic link is followed as the system follows it, through a chain of links: the file at its end is
-// written and every link stays; but a link that another user made in a sticky folder every user may
-// write to (such as /tmp), where anyone may plant one, is not followed unless the folder is that user's:
-// the write is refused, with the reason, and nothing is written, the link stays as it is. Only a regular
-// file is written, never a folder, device or pipe.
+// symbolic link is followed as the system follows it, a folder's on the way as well as the file's, and
+// links that lead to links: the file at the end is written and every link stays; but a link that another
+// user made in a sticky folder every user may write to (such as /tmp), where anyone may plant one, is not
+// followed unless the folder is that user's, wherever on the way it stands: the write is refused, with
+// the reason, and nothing is written, the link stays as it is. Only a regular file is written, never a
+// folder, device or pipe.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Whether writeFileAtomically would write path, as far as can be told before a byte is written: false,
+// with the reason in *error, where it would refuse at once (a link on the way that is not followed,
+// something there that is not a regular file, a file this user may not write). A write that passes may
+// still fail (a full disk, a write limit).
+bool mayWriteFile(const QString& path, QString* error = nullptr);
 // As writeFileAtomically, but a file that holds these very bytes already is left as it is (not written,
 // so not even touched): a file that is rewritten whole as a program goes (settings, lists) is written
 // only when something in it changed, also where it may not be written at all.
@@ -40,6 +46,7 @@ bool writeFileIfChanged(const QString& path, const QByteArray& bytes, QString* e
 // Writes a copy of the file at original (a backup) to copy, as a new file that takes that name once it
 // is whole: whatever had the name (an older copy, a symbolic or hard link) is replaced, never followed or
 // written through; only an older copy that this user may not write (a read-only one) is left as it is.
+// The links on the way to the copy's folder are followed as writeFileAtomically follows them.
 // The copy has the original's permissions, and its owner and group where this user may give them, before
 // any byte goes into it: a copy of a private file is as private, one of another user's file stays that
 // user's. False, with the system's reason in *error, when the original cannot be read or the copy not

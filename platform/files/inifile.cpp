@@ -3,11 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
+#include <memory>
 #include <utility>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files/fileread.h"
@@ -60,7 +65,9 @@ QString unquote(const QString& v) {
 
 QString quoteIfNeeded(QString v) {
   // A line break cannot stand in one line of the file.
-  v.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  v.replace(QLatin1String("\r\n"), QLatin1String(" "))
+      .replace(QLatin1Char('\r'), QLatin1Char(' '))
+      .replace(QLatin1Char('\n'), QLatin1Char(' '));
   const bool edges = !v.isEmpty() && (v.front().isSpace() || v.back().isSpace());
   const bool quoted = v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"'));
   return edges || quoted ? QLatin1Char('"') + v + QLatin1Char('"') : v;
@@ -149,50 +156,208 @@ void setKey(Lines& lines, const QString& section, const QString& key, const QStr
 
 }  // namespace
 
-IniFile::IniFile(QString path) : path_(std::move(path)) {}
-
-IniFile::Lines IniFile::load() const {
+// The text of the file as lines, and how it was written, so that it is written back the same way.
+struct IniFileText {
   Lines lines;
-  read(lines, nullptr);
-  return lines;
-}
+  TextEncoding encoding = TextEncoding::Utf8;
+  QString lineEnd = QStringLiteral("\n");  // the end of a new line
+  bool finalLineEnd = true;
+  bool utf8Mark = false;  // the file begins with UTF-8's byte-order mark
 
-bool IniFile::read(Lines& lines, QString* error) const {
-  lines.clear();
-  QByteArray bytes;
-  if (!readFileToRewrite(path_, bytes, error)) return false;
+  // The file's text read into lines, as the file holds it.
+  static IniFileText fromBytes(QByteArray bytes);
+};
+
+// One reading of the file, for readers: its text and where its sections and keys stand.
+class IniFileContents {
+ public:
+  explicit IniFileContents(IniFileText text);
+
+  const Lines& lines() const { return text_.lines; }
+  // The line of the section's header (the first section of that name), and the line after its last;
+  // false when there is none.
+  bool section(const QString& name, int& header, int& end) const;
+  // The line of the key in the section (the first of that name), or -1.
+  int keyLine(const QString& section, const QString& key) const;
+
+ private:
+  struct Section {
+    int header = -1;
+    int end = -1;
+  };
+
+  IniFileText text_;
+  QHash<QString, Section> sections_;  // by their names in lower case
+  // The keys of each section by their names in lower case, found when one of its keys is first looked
+  // for (a large section that is never read costs nothing); readers in several threads find them once.
+  mutable QMutex keysMutex_;
+  mutable QHash<QString, std::shared_ptr<const QHash<QString, int>>> keys_;
+};
+
+IniFileText IniFileText::fromBytes(QByteArray bytes) {
+  IniFileText read;
   // A UTF-8 byte-order mark before the first line is kept apart (and written back): the first section is
-  // a section for all that.
+  // a section for all that. A second mark after it is text of the first line, kept as it is.
   static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-  utf8Mark_ = bytes.startsWith(kUtf8Mark);
-  if (utf8Mark_) bytes.remove(0, kUtf8Mark.size());
+  read.utf8Mark = bytes.startsWith(kUtf8Mark);
+  if (read.utf8Mark) bytes.remove(0, kUtf8Mark.size());
   TextEncoding encoding = TextEncoding::Windows1252;
   QString text = decodeText(bytes, &encoding);
-  // UTF-16's mark is written back by its encoding.
-  if (text.startsWith(QChar(QChar::ByteOrderMark))) text.remove(0, 1);
+  const QChar mark(QChar::ByteOrderMark);
+  if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE) {
+    // UTF-16's mark is written back by its encoding.
+    if (text.startsWith(mark)) text.remove(0, 1);
+  } else if (bytes.startsWith(kUtf8Mark) && !text.startsWith(mark)) {
+    text.prepend(mark);
+  }
   // Windows-1252 only for a file that has characters in it; plain ASCII goes on as UTF-8.
-  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  encoding_ = ascii ? TextEncoding::Utf8 : encoding;
-  lines = splitLines(text);
-  lineEnd_ = usualLineEnd(lines);
-  finalLineEnd_ = lines.isEmpty() || !lines.last().end.isEmpty();
+  const bool ascii =
+      std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  read.encoding = ascii ? TextEncoding::Utf8 : encoding;
+  read.lines = splitLines(text);
+  read.lineEnd = usualLineEnd(read.lines);
+  read.finalLineEnd = read.lines.isEmpty() || !read.lines.last().end.isEmpty();
+  return read;
+}
+
+IniFileContents::IniFileContents(IniFileText text) : text_(std::move(text)) {
+  QString current;  // the section being read, when it is the first of its name
+  for (int i = 0; i < text_.lines.size(); ++i) {
+    // Only a header starts with "[" (after blanks): other lines are passed over without parsing them.
+    const QString& raw = text_.lines[i].text;
+    qsizetype first = 0;
+    while (first < raw.size() && raw.at(first).isSpace()) ++first;
+    if (first == raw.size() || raw.at(first) != QLatin1Char('[')) continue;
+    const Line l = parse(raw);
+    if (l.kind != Line::Section) continue;
+    if (!current.isEmpty()) sections_[current].end = i;
+    // A later header of a name already seen ends the section before it, but starts none of its own.
+    current = l.name.toLower();
+    if (sections_.contains(current)) current.clear();
+    else sections_.insert(current, Section{i, int(text_.lines.size())});
+  }
+}
+
+bool IniFileContents::section(const QString& name, int& header, int& end) const {
+  const auto it = sections_.constFind(name.toLower());
+  if (it == sections_.constEnd()) return false;
+  header = it->header;
+  end = it->end;
   return true;
 }
 
-bool IniFile::store(const Lines& lines) {
+int IniFileContents::keyLine(const QString& section, const QString& key) const {
+  const QString name = section.toLower();
+  const auto it = sections_.constFind(name);
+  if (it == sections_.constEnd()) return -1;
+  std::shared_ptr<const QHash<QString, int>> keys;
+  {
+    const QMutexLocker lock(&keysMutex_);
+    keys = keys_.value(name);
+    if (!keys) {
+      auto found = std::make_shared<QHash<QString, int>>();
+      for (int i = it->header + 1; i < it->end; ++i) {
+        const Line l = parse(text_.lines[i].text);
+        // The first of each name stays.
+        if (l.kind == Line::Entry && !found->contains(l.name.toLower())) found->insert(l.name.toLower(), i);
+      }
+      keys = found;
+      keys_.insert(name, keys);
+    }
+  }
+  return keys->value(key.toLower(), -1);
+}
+
+namespace {
+
+// When a file changed: its identity, size and times of change (to the nanosecond, as the file system
+// keeps them).
+struct DiskStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{}, changed{};
+  bool operator==(const DiskStamp& o) const {
+    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+           changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+// The file's stamp, when it is there and settled: last changed long enough ago that a change made now
+// would show in its times however coarse the file system keeps them (a change within the same tick of
+// the file system's clock, to the same size, would otherwise go unseen).
+bool settledStamp(const QString& path, DiskStamp& stamp) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  stamp = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+  constexpr time_t kTick = 2;  // seconds: the coarsest clock a local file system keeps times with
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return st.st_mtim.tv_sec + kTick < now.tv_sec && st.st_ctim.tv_sec + kTick < now.tv_sec;
+}
+
+// The files read lately, each as it was when read, so that a file is read again only when it changed on
+// disk (a settings file is read by every reader of a key, and a large one took seconds each time).
+class ReadFiles {
+ public:
+  std::shared_ptr<const IniFileContents> find(const QString& path, const DiskStamp& stamp) {
+    const QMutexLocker lock(&mutex_);
+    const auto it = files_.constFind(path);
+    return it != files_.constEnd() && it->stamp == stamp ? it->contents : nullptr;
+  }
+  void keep(const QString& path, const DiskStamp& stamp, std::shared_ptr<const IniFileContents> contents) {
+    const QMutexLocker lock(&mutex_);
+    if (files_.size() >= kMostFiles && !files_.contains(path)) files_.clear();
+    files_.insert(path, {stamp, std::move(contents)});
+  }
+
+ private:
+  static constexpr int kMostFiles = 16;
+  struct File {
+    DiskStamp stamp;
+    std::shared_ptr<const IniFileContents> contents;
+  };
+  QMutex mutex_;
+  QHash<QString, File> files_;
+};
+
+ReadFiles& readFiles() {
+  static ReadFiles files;
+  return files;
+}
+
+}  // namespace
+
+IniFile::IniFile(QString path) : path_(std::move(path)) {}
+
+std::shared_ptr<const IniFileContents> IniFile::contents(QString* error) const {
+  DiskStamp stamp;
+  const bool settled = settledStamp(path_, stamp);
+  if (settled) {
+    if (auto kept = readFiles().find(path_, stamp)) return kept;
+  }
+  QByteArray bytes;
+  if (!readFileToRewrite(path_, bytes, error)) return nullptr;
+  auto read = std::make_shared<const IniFileContents>(IniFileText::fromBytes(std::move(bytes)));
+  // Kept as read when the file had settled before it was read: the stamp, taken first, is then older
+  // than or as old as what was read, and a change since shows in the file's stamp.
+  if (settled) readFiles().keep(path_, stamp, read);
+  return read;
+}
+
+bool IniFile::store(const IniFileText& written, const QByteArray& present) {
   QString text;
+  const Lines& lines = written.lines;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     text += lines[i].text;
     // The last line ends as the file's last line ended: a file without a final line end gets none.
-    if (i + 1 < lines.size() || finalLineEnd_) text += lines[i].end.isEmpty() ? lineEnd_ : lines[i].end;
+    if (i + 1 < lines.size() || written.finalLineEnd) text += lines[i].end.isEmpty() ? written.lineEnd : lines[i].end;
   }
-  const QFileInfo info(path_);
-  if (!QDir().mkpath(info.absolutePath())) {
-    error_ = QStringLiteral("Cannot create the folder %1").arg(info.absolutePath());
-    return false;
-  }
-  const QByteArray bytes = (utf8Mark_ ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + encodeText(text, encoding_);
-  if (!writeFileIfChanged(path_, bytes, &error_)) return false;
+  const QByteArray bytes =
+      (written.utf8Mark ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + encodeText(text, written.encoding);
+  // A file that holds these very bytes already is not written (not even touched).
+  if ((bytes != present || !QFileInfo(path_).isFile()) && !writeFileAtomically(path_, bytes, &error_)) return false;
   error_.clear();
   return true;
 }
@@ -208,24 +373,22 @@ bool IniFile::change(const std::function<bool(Lines&)>& edit) {
   }
   const int lock = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (lock >= 0)
-    while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
-    }
-  encoding_ = TextEncoding::Utf8;
-  lineEnd_ = QStringLiteral("\n");
-  finalLineEnd_ = true;
-  utf8Mark_ = false;
-  Lines lines;
-  const bool ok = read(lines, &error_) && (!edit(lines) || store(lines));
+    while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {}
+  // Read again under the lock, whatever was read before: what is written back is the file as it is now.
+  QByteArray present;
+  bool ok = readFileToRewrite(path_, present, &error_);
+  if (ok) {
+    IniFileText text = IniFileText::fromBytes(present);
+    ok = !edit(text.lines) || store(text, present);
+  }
   if (lock >= 0) ::close(lock);
   return ok;
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& fallback) const {
-  const Lines lines = load();
-  const int header = findSection(lines, section);
-  if (header < 0) return fallback;
-  const int at = findKey(lines, header, key);
-  return at < 0 ? fallback : unquote(parse(lines[at].text).value);
+  const auto read = contents(nullptr);
+  const int at = read ? read->keyLine(section, key) : -1;
+  return at < 0 ? fallback : unquote(parse(read->lines()[at].text).value);
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int fallback) const {
@@ -259,7 +422,9 @@ bool IniFile::writeStrings(const QString& section, const QList<QPair<QString, QS
 
 QStringList IniFile::readSections() const {
   QStringList out;
-  for (const IniFileLine& raw : load()) {
+  const auto read = contents(nullptr);
+  if (!read) return out;
+  for (const IniFileLine& raw : read->lines()) {
     const Line l = parse(raw.text);
     if (l.kind == Line::Section) out << l.name;
   }
@@ -273,24 +438,26 @@ QStringList IniFile::readSection(const QString& section) const {
 }
 
 QList<QPair<QString, QString>> IniFile::readSectionValues(const QString& section) const {
-  const Lines lines = load();
   QList<QPair<QString, QString>> out;
-  const int header = findSection(lines, section);
-  if (header < 0) return out;
-  const int end = sectionEnd(lines, header);
+  const auto read = contents(nullptr);
+  int header = -1, end = -1;
+  if (!read || !read->section(section, header, end)) return out;
   for (int i = header + 1; i < end; ++i) {
-    const Line l = parse(lines[i].text);
+    const Line l = parse(read->lines()[i].text);
     if (l.kind == Line::Entry) out << qMakePair(l.name, unquote(l.value));
   }
   return out;
 }
 
-bool IniFile::sectionExists(const QString& section) const { return findSection(load(), section) >= 0; }
+bool IniFile::sectionExists(const QString& section) const {
+  const auto read = contents(nullptr);
+  int header = -1, end = -1;
+  return read && read->section(section, header, end);
+}
 
 bool IniFile::valueExists(const QString& section, const QString& key) const {
-  const Lines lines = load();
-  const int header = findSection(lines, section);
-  return header >= 0 && findKey(lines, header, key) >= 0;
+  const auto read = contents(nullptr);
+  return read && read->keyLine(section, key) >= 0;
 }
 
 bool IniFile::eraseSection(const QString& section) {

@@ -6,29 +6,35 @@
 //   Key=Value
 //
 // Section and key names compare without regard to case and keep the case they were first written with.
-// Every read goes to the file and every write replaces it whole and atomically, keeping the other
-// sections and keys, comments, blank lines and their order; so several writers (several objects, or
-// several programs) can share one file without one losing another's sections.
+// Every read finds the file as it is on disk: a file is read once and read again only when it changed
+// there (its identity, size or times of change), by this program or another. Every write reads the file
+// again and replaces it whole and atomically, keeping the other sections and keys, comments, blank lines
+// and their order; so several writers (several objects, or several programs) can share one file without
+// one losing another's sections.
 // Values are trimmed of surrounding blanks on reading, and one pair of surrounding double quotes is
 // removed; a value that needs them to keep its blanks or quotes is written inside double quotes.
 // A file is read and written in its own encoding (Windows-1252 when it has bytes that are not valid UTF-8,
-// else UTF-8; a byte-order mark at its start stays). A line ends in CR LF, LF or CR alone, all read
-// alike, and every line keeps its own end: a write that changes no value changes no byte, and a new line
-// takes the end most of the file's lines have (LF in a file that has none). A writer holds a lock on
-// the file's folder from reading the file to replacing it, so writers in several programs at once keep
-// each other's changes.
+// else UTF-8; a byte-order mark at its start stays, and a second one is text of the first line). A line
+// ends in CR LF, LF or CR alone, all read alike, and every line keeps its own end: a write that changes no
+// value changes no byte, and a new line takes the end most of the file's lines have (LF in a file that
+// has none). A writer holds a lock on the file's folder from reading the file to replacing it, so
+// writers in several programs at once keep each other's changes.
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "platform/text/textencoding.h"
 
 namespace platform {
 
-struct IniFileLine;  // one line of the file, with its line end
+struct IniFileLine;     // one line of the file, with its line end
+struct IniFileText;     // the file's lines and how it was written
+class IniFileContents;  // one reading of the file
 
 class IniFile {
  public:
@@ -64,22 +70,18 @@ class IniFile {
  private:
   using Lines = QList<IniFileLine>;
 
-  // The file's lines, none when there is no file; readers take a file that cannot be read as empty.
-  Lines load() const;
-  // The same, but false, with the system's reason in *error, when the file is there and cannot be read.
-  bool read(Lines& lines, QString* error) const;
-  bool store(const Lines& lines);
+  // The file as it is on disk, read once for as long as it does not change there; none, with the
+  // system's reason in *error, when it is there and cannot be read (readers take it as empty). A file
+  // that is not there reads as empty.
+  std::shared_ptr<const IniFileContents> contents(QString* error) const;
+  // Writes the text, unless the file holds those bytes already (`present`, as read).
+  bool store(const IniFileText& written, const QByteArray& present);
   // Reads the file, lets edit change its lines and writes them back (unless edit returns false), all
   // under the folder's lock.
   bool change(const std::function<bool(Lines&)>& edit);
 
   QString path_;
   QString error_;
-  // As the file was last read: written back the same way.
-  mutable TextEncoding encoding_ = TextEncoding::Utf8;
-  mutable QString lineEnd_ = QStringLiteral("\n");  // the end of a new line
-  mutable bool finalLineEnd_ = true;
-  mutable bool utf8Mark_ = false;  // the file begins with UTF-8's byte-order mark
 };
 
 }  // namespace platform

@@ -4,6 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
+#include <algorithm>
+#include <ctime>
+#include <sys/stat.h>
 #include <functional>
 #include <utility>
 #include <sys/wait.h>
@@ -16,6 +20,7 @@
 #include "platform/files/textfile.h"
 #include "platform/windows/handlers.h"
 #include "testing/faults.h"
+#include "testing/process.h"
 #include "testing/script.h"
 
 namespace platform {
@@ -122,6 +127,19 @@ TEST(IniFile, AByteOrderMarkKeepsTheFirstSectionAndStays) {
   EXPECT_EQ(readFile(store), "\xEF\xBB\xBF[S]\nk=2\n");
 }
 
+// A second byte-order mark after the first is text of the first line (which is then no section header):
+// a write elsewhere in the file keeps both marks, every byte of them.
+TEST(IniFile, ASecondByteOrderMarkIsKeptAsTextOfTheFirstLine) {
+  const QByteArray marks("\xEF\xBB\xBF\xEF\xBB\xBF");
+  const QString path = scratchFile("marks.ini", marks + "[S]\r\nk=1\r\n");
+  IniFile ini(path);
+  EXPECT_EQ(ini.readSections(), QStringList());
+  ASSERT_TRUE(ini.writeString("T", "k", "2")) << ini.lastError().toStdString();
+  EXPECT_EQ(readFile(path), marks + "[S]\r\nk=1\r\n\r\n[T]\r\nk=2\r\n");
+  ASSERT_TRUE(ini.writeString("T", "k", "3"));
+  EXPECT_EQ(readFile(path), marks + "[S]\r\nk=1\r\n\r\n[T]\r\nk=3\r\n");
+}
+
 // Every line keeps its own line end, so that a write that changes no value changes no byte, the first
 // time or the second: a line that is not changed stays as it was read.
 TEST(IniFile, AWriteOfTheSameValueChangesNoByte) {
@@ -217,6 +235,23 @@ TEST(IniFile, ProgramsWritingOneFileAtOnceKeepEachOthersSections) {
   IniFile ini(path);
   for (int w = 0; w < kWriters; ++w)
     EXPECT_EQ(ini.readSection(QString("Writer%1").arg(w)).size(), kKeys) << w;
+}
+
+// A section or a key named twice is read from its first: a second section of a name is no part of the
+// first, and ends the section before it.
+TEST(IniFile, ASectionOrKeyNamedTwiceIsReadFromTheFirst) {
+  const QString path = scratchFile("twice.ini",
+                                   "[A]\nk=1\nK=2\n  [B]  \nx=1\nnot[a]=header\n[a]\nk=3\nj=4\n[C]\n");
+  const IniFile ini(path);
+  EXPECT_EQ(ini.readString("a", "K"), "1");
+  EXPECT_EQ(ini.readString("A", "j", "none"), "none");
+  EXPECT_FALSE(ini.valueExists("A", "j"));
+  EXPECT_EQ(ini.readSectionValues("A"), (QList<QPair<QString, QString>>{{"k", "1"}, {"K", "2"}}));
+  EXPECT_EQ(ini.readSectionValues("b"), (QList<QPair<QString, QString>>{{"x", "1"}, {"not[a]", "header"}}));
+  EXPECT_EQ(ini.readSections(), (QStringList{"A", "B", "a", "C"}));
+  EXPECT_TRUE(ini.sectionExists("c"));
+  EXPECT_TRUE(ini.readSectionValues("C").isEmpty());
+  EXPECT_FALSE(ini.sectionExists("D"));
 }
 
 TEST(IniFile, ValuesWithEdgeBlanksOrQuotesRoundTrip) {
@@ -365,6 +400,42 @@ TEST(SettingsStore, AFailedWriteIsToldAtTheEndOfItsActionAndOnlyOnce) {
     EXPECT_EQ(testing::script().prompts.size(), 3);
   });
   EXPECT_EQ(readFile(file), "[S]\nk=1\n");
+}
+
+// A settings file is read once, however many keys are read from it, until it changes on disk: a change
+// another program makes, by replacing the file or by writing it in place with its size and time of change
+// kept, is read at the next key.
+TEST(SettingsStore, AFileIsReadOnceUntilItChangesOnDisk) {
+  const QString file = settingsFilePath("App");
+  QByteArray text = "; written by hand\n[Other]\nx=1\n[S]\n";
+  for (int k = 0; k < 200; ++k) text += QStringLiteral("k%1=v%1\n").arg(k, 3, 10, QLatin1Char('0')).toUtf8();
+  testing::writeFile(file, text);
+  testing::waitUntilUnchangedFor(file, 3);
+  testing::FileOpens opens(file);
+  for (int k = 0; k < 200; ++k) {
+    const QString key = QStringLiteral("k%1").arg(k, 3, 10, QLatin1Char('0'));
+    ASSERT_EQ(GetSetting("App", "S", key), QStringLiteral("v%1").arg(k, 3, 10, QLatin1Char('0')));
+  }
+  EXPECT_EQ(GetAllSettings("App", "Other"), (QList<QPair<QString, QString>>{{"x", "1"}}));
+  EXPECT_EQ(IniFile(file).readInteger("Other", "x", 0), 1);
+  EXPECT_EQ(opens.count(), 1);
+
+  // Another program writes a value in place, the file's size and time of change as they were.
+  struct stat before {};
+  ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &before), 0);
+  testing::runInChild([&] {
+    testing::writeFileAsAnotherProgram(file, QByteArray(text).replace("k007=v007", "k007=new"),
+                                       QDateTime::fromSecsSinceEpoch(before.st_mtim.tv_sec));
+  });
+  // Read when the change has settled too, as a reader finds it long after.
+  testing::waitUntilUnchangedFor(file, 3);
+  EXPECT_EQ(GetSetting("App", "S", "k007"), "new");
+  EXPECT_EQ(GetSetting("App", "S", "k008"), "v008");
+  // Another copy of the program replaces the file.
+  testing::runInChild([] { ASSERT_TRUE(SaveSetting("App", "S", "k008", "other")); });
+  testing::waitUntilUnchangedFor(file, 3);
+  EXPECT_EQ(GetSetting("App", "S", "k008"), "other");
+  EXPECT_EQ(GetSetting("App", "S", "k007"), "new");
 }
 
 TEST(SettingsStore, OneFilePerApplicationUnderXdgConfig) {

@@ -190,6 +190,11 @@ TEST(TextFile, ALinkIsFollowedAsTheSystemFollowsIt) {
        {{"site/pages", "../real/pages"}, {"real/pages/index.htm", "../index.htm"}},
        "site/pages/index.htm", "real/index.htm"},
       {"a link to a file not made yet", {{"real/index.htm", "new.htm"}}, "real/index.htm", "real/new.htm"},
+      {"\"..\" after a linked folder", {{"site/pages", "../real/pages"}}, "site/pages/../index.htm", "real/index.htm"},
+      {"a link whose own path passes links",
+       {{"site/index.htm", "../work/hop/../index.htm"}, {"work/hop", "../real/pages"}},
+       "site/index.htm",
+       "real/index.htm"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -233,6 +238,7 @@ TEST(TextFile, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
     bool byNobody;  // saved by "nobody", else by root
     bool chain;     // the user saves through a link of the user's own that leads to the planted one
     bool followed;
+    bool folder = false;  // the planted link leads to the document's folder, on the way to the document
   };
   const Case cases[] = {
       {"another user's link in a sticky folder all may write to", 01777, kRoot, kOther, true, false, false},
@@ -242,6 +248,11 @@ TEST(TextFile, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
       {"a link of the folder's owner", 01777, kOther, kOther, true, false, true},
       {"another user's link in a folder all may write to, not sticky", 0777, kRoot, kOther, true, false, true},
       {"another user's link in a sticky folder only its owner may write to", 01755, kRoot, kOther, true, false, true},
+      {"another user's link to the document's folder", 01777, kRoot, kOther, true, false, false, true},
+      {"another user's link to the folder, saved through a link of the user's own", 01777, kRoot, kOther, true, true,
+       false, true},
+      {"another user's link to the folder, saved by root", 01777, kRoot, kOther, false, false, false, true},
+      {"a link of the folder's owner to the document's folder", 01777, kOther, kOther, true, false, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -255,12 +266,19 @@ TEST(TextFile, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
     ASSERT_EQ(::chown(shared.constData(), c.folderOwner, c.folderOwner), 0);
     ASSERT_EQ(::chmod(shared.constData(), c.folderMode), 0);
     const QByteArray planted = shared + "/page.htm";
-    ASSERT_EQ(::symlink(QFile::encodeName(doc).constData(), planted.constData()), 0);
+    const QByteArray leadsTo = c.folder ? home : QFile::encodeName(doc);
+    ASSERT_EQ(::symlink(leadsTo.constData(), planted.constData()), 0);
     ASSERT_EQ(::lchown(planted.constData(), c.linkOwner, c.linkOwner), 0);
+    // The document's path through the planted link.
+    const QByteArray through = c.folder ? planted + "/doc.htm" : planted;
     const QByteArray mine = home + "/mine.htm";
-    ASSERT_EQ(::symlink(planted.constData(), mine.constData()), 0);
+    ASSERT_EQ(::symlink(through.constData(), mine.constData()), 0);
     ASSERT_EQ(::lchown(mine.constData(), kNobody, kNobody), 0);
-    const QString saved = QFile::decodeName(c.chain ? mine : planted);
+    const QString saved = QFile::decodeName(c.chain ? mine : through);
+    const QString refusal = QStringLiteral(
+                                "\"%1\" is a symbolic link that another user made in a folder all users may write "
+                                "to: it is not followed")
+                                .arg(QFile::decodeName(planted));
     testing::runInChild([&] {
       if (c.byNobody) {
         ASSERT_TRUE(testing::becomeNobody());
@@ -268,19 +286,27 @@ TEST(TextFile, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
       QString error;
       EXPECT_EQ(writeFileAtomically(saved, "new", &error), c.followed) << error.toStdString();
       if (!c.followed) {
-        EXPECT_EQ(error, QStringLiteral("\"%1\" is a symbolic link that another user made in a folder all users may "
-                                        "write to: it is not followed")
-                             .arg(QFile::decodeName(planted)));
+        EXPECT_EQ(error, refusal);
+      }
+      // A copy beside the document, through the link to its folder, is held to the same rule.
+      if (c.folder) {
+        EXPECT_EQ(writeCopyOfFile(doc, QFile::decodeName(planted + "/doc.BAK"), &error), c.followed)
+            << error.toStdString();
+        if (!c.followed) {
+          EXPECT_EQ(error, refusal);
+        }
       }
     });
     EXPECT_EQ(readFile(doc), c.followed ? "new" : "old");
-    EXPECT_EQ(QFileInfo(QFile::decodeName(planted)).symLinkTarget(), doc);
+    EXPECT_EQ(QFileInfo(QFile::decodeName(planted)).symLinkTarget(), QFile::decodeName(leadsTo));
     EXPECT_EQ(QDir(QFile::decodeName(shared))
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList{"page.htm"});
+    QStringList inHome{"doc.htm", "mine.htm"};
+    if (c.folder && c.followed) inHome.prepend("doc.BAK");
     EXPECT_EQ(
         QDir(QFile::decodeName(home)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-        (QStringList{"doc.htm", "mine.htm"}));
+        inHome);
   }
 }
 

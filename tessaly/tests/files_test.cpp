@@ -267,6 +267,40 @@ TEST_F(TessalyFiles, ASaveTheSystemRefusesIsReportedAndExitStillAsks) {
   }
 }
 
+// A document opened through a link that another user planted in a folder all users share (to the file
+// or to a folder on the way): Ctrl+S does not write the file the link leads to; the reason is shown and
+// the window stays changed. Through a link of the user's own the save is made.
+TEST_F(TessalyFiles, ASaveThroughALinkAnotherUserPlantedIsRefusedAndSaysWhy) {
+  start();
+  frmNotePad* form = nullptr;
+  const bool ran = platform::testing::checkSavesThroughPlantedLinks(
+      "<P>old</P>\r\n",
+      [&](const QString& path) {
+        script().chooseFile(path);
+        choose({"File", "Open"});
+        form = active();
+        ASSERT_EQ(form->Caption(), path);
+      },
+      [&](const QString& path, const QString& refusal) {
+        QApplication::setActiveWindow(frame.get());
+        form->editor()->setFocus();
+        processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), form->editor());
+        QTest::keyClicks(QApplication::focusWidget(), "new ");
+        if (!refusal.isEmpty()) script().answer(refusal);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(script().finished());
+        EXPECT_EQ(DocumentStates[form->slot()].Changed, !refusal.isEmpty());
+        if (refusal.isEmpty()) {
+          EXPECT_EQ(readFile(path), QByteArray("new <P>old</P>\r\n"));
+        }
+        DocumentStates[form->slot()].Changed = false;  // closes without a question
+        form->closeWindow();
+        processEvents();
+      });
+  if (!ran) GTEST_SKIP() << "needs root to act as another user";
+}
+
 // A file another program changed since the window read or wrote it is not written over unasked: Save,
 // Yes at the close question and viewing ask first, and No keeps the other program's file and the
 // changed document open. The window's own saves ask nothing.
