@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -37,9 +38,13 @@ void pump(int ms) {
   loop.exec();
 }
 
+// How long a test waits for what it expects before it gives up: only a hang takes this long, however
+// busy the machine is.
+constexpr int kPatienceMs = 60000;
+
 // Runs the event loop until `done` holds or `ms` pass; returns whether it holds.
 template <typename F>
-bool pumpUntil(F done, int ms = 5000) {
+bool pumpUntil(F done, int ms = kPatienceMs) {
   QElapsedTimer clock;
   clock.start();
   while (!done() && clock.elapsed() < ms) pump(5);
@@ -65,6 +70,12 @@ void makeStaleSocket(const QString& path) {
 }
 
 QByteArray line(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n'; }
+
+// Whether the other side has closed the connection, seen without reading what the socket still holds.
+bool closedByPeer(const QLocalSocket& socket) {
+  pollfd p{int(socket.socketDescriptor()), POLLRDHUP, 0};
+  return ::poll(&p, 1, 0) == 1 && (p.revents & (POLLRDHUP | POLLHUP)) != 0;
+}
 
 // The command server's shape: service "TestSrv", topic "av_files", item "av_command"; pokes and commands
 // are recorded.
@@ -122,8 +133,10 @@ TEST(Dde, TextOfAnyKindCrossesUnchanged) {
   DdeServerItem* echo = s.topic->addItem(QStringLiteral("echo"));
   DdeClientConv client;
   openedClient(client);
-  const QString texts[] = {QString(), QStringLiteral("quote \" backslash \\ tab \t"),
-                           QStringLiteral("lines\r\nand\nbare\rbreaks\r\n"), QStringLiteral("äß€ \U0001F600"),
+  const QString texts[] = {QString(),
+                           QStringLiteral("quote \" backslash \\ tab \t"),
+                           QStringLiteral("lines\r\nand\nbare\rbreaks\r\n"),
+                           QStringLiteral("äß€ \U0001F600"),
                            QStringLiteral("{\"op\":\"execute\",\"data\":\"x\"}\n{\"op\":\"poke\"}"),
                            QString(100000, QLatin1Char('x'))};
   for (const QString& text : texts) {
@@ -143,7 +156,8 @@ TEST(Dde, ItemLines) {
       {QString(), {}},
       {QStringLiteral("one"), {QStringLiteral("one")}},
       {QStringLiteral("one\r\n"), {QStringLiteral("one")}},
-      {QStringLiteral("a\r\nb\nc\rd"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}},
+      {QStringLiteral("a\r\nb\nc\rd"),
+       {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}},
       {QStringLiteral("\r\nb"), {QString(), QStringLiteral("b")}},
   };
   for (const auto& c : cases) {
@@ -165,7 +179,8 @@ TEST(Dde, RefusalsAreReportedAndKeepTheConversation) {
   EXPECT_TRUE(client.errorString().contains(QStringLiteral("No DDE conversation is open")));
 
   EXPECT_FALSE(client.open(QStringLiteral("testsrv"), QStringLiteral("nope")));
-  EXPECT_TRUE(client.errorString().contains(QStringLiteral("unknown topic \"nope\""))) << client.errorString().toStdString();
+  EXPECT_TRUE(client.errorString().contains(QStringLiteral("unknown topic \"nope\"")))
+      << client.errorString().toStdString();
   EXPECT_FALSE(client.isOpen());
 
   openedClient(client);
@@ -200,7 +215,7 @@ TEST(Dde, ServerAnswersMalformedMessagesAndClosesThem) {
   for (const auto& c : cases) {
     QLocalSocket raw;
     raw.connectToServer(s.server.socketPath());
-    ASSERT_TRUE(raw.waitForConnected(1000));
+    ASSERT_TRUE(raw.waitForConnected(kPatienceMs));
     raw.write(c.send);
     raw.flush();
     ASSERT_TRUE(pumpUntil([&] { return raw.canReadLine(); })) << c.send.toStdString();
@@ -222,7 +237,7 @@ TEST(Dde, MessagesWaitWhileAHandlerRuns) {
   QLocalSocket poker, other;
   for (QLocalSocket* raw : {&poker, &other}) {
     raw->connectToServer(s.server.socketPath());
-    ASSERT_TRUE(raw->waitForConnected(1000));
+    ASSERT_TRUE(raw->waitForConnected(kPatienceMs));
     raw->write(line({{"op", "connect"}, {"topic", "av_files"}}));
     ASSERT_TRUE(pumpUntil([&] { return raw->canReadLine(); }));
     raw->readLine();
@@ -251,7 +266,7 @@ TEST(Dde, ClientThatLeavesDoesNotStopTheServer) {
   {
     QLocalSocket raw;
     raw.connectToServer(s.server.socketPath());
-    ASSERT_TRUE(raw.waitForConnected(1000));
+    ASSERT_TRUE(raw.waitForConnected(kPatienceMs));
     raw.write(line({{"op", "connect"}, {"topic", "av_files"}}) +
               line({{"op", "poke"}, {"item", "av_command"}, {"data", "INSERT,gone"}}));
     raw.flush();
@@ -263,7 +278,7 @@ TEST(Dde, ClientThatLeavesDoesNotStopTheServer) {
   // A client that goes while its poke's handler runs.
   auto raw = std::make_unique<QLocalSocket>();
   raw->connectToServer(s.server.socketPath());
-  ASSERT_TRUE(raw->waitForConnected(1000));
+  ASSERT_TRUE(raw->waitForConnected(kPatienceMs));
   s.item->setOnPoke([&](const QString& data) {
     s.pokes << data;
     raw.reset();
@@ -347,6 +362,7 @@ TEST(Dde, SilentServerTimesOut) {
   EXPECT_EQ(client.errorString(), QStringLiteral("The DDE service \"mute\" did not answer within 200 ms."));
 
   answerConnect = true;
+  client.setTimeouts(kPatienceMs, 200);  // the connect is answered, the poke never
   ASSERT_TRUE(client.open(QStringLiteral("mute"), QStringLiteral("t"))) << client.errorString().toStdString();
   EXPECT_FALSE(client.poke(QStringLiteral("i"), QStringLiteral("d")));
   EXPECT_TRUE(client.errorString().contains(QStringLiteral("did not answer within 200 ms")));
@@ -359,7 +375,7 @@ TEST(Dde, ServiceApplicationIsStartedWhenNoServerAnswers) {
   std::unique_ptr<Served> later;
   QTimer::singleShot(150, [&] { later = std::make_unique<Served>(); });
   DdeClientConv client;
-  client.setServiceApplication(QStringLiteral("/opt/testsrv/testsrv"), {QStringLiteral("-quiet")}, 5000);
+  client.setServiceApplication(QStringLiteral("/opt/testsrv/testsrv"), {QStringLiteral("-quiet")}, kPatienceMs);
   ASSERT_TRUE(client.open(QStringLiteral("TestSrv"), QStringLiteral("av_files"))) << client.errorString().toStdString();
   ASSERT_EQ(script().launches.size(), 1);
   EXPECT_EQ(script().launches[0].program, QStringLiteral("/opt/testsrv/testsrv"));
@@ -414,9 +430,24 @@ TEST(Dde, FolderOthersCanUseIsRefused) {
     const char* reason;
     bool needsRoot;
   } cases[] = {
-      {"mode 0755", [&] { QDir().mkdir(dir); ::chmod(QFile::encodeName(dir), 0755); }, "open to other users (mode 0755)", false},
-      {"mode 0770", [&] { QDir().mkdir(dir); ::chmod(QFile::encodeName(dir), 0770); }, "open to other users (mode 0770)", false},
-      {"mode 0701", [&] { QDir().mkdir(dir); ::chmod(QFile::encodeName(dir), 0701); }, "open to other users (mode 0701)", false},
+      {"mode 0755",
+       [&] {
+         QDir().mkdir(dir);
+         ::chmod(QFile::encodeName(dir), 0755);
+       },
+       "open to other users (mode 0755)", false},
+      {"mode 0770",
+       [&] {
+         QDir().mkdir(dir);
+         ::chmod(QFile::encodeName(dir), 0770);
+       },
+       "open to other users (mode 0770)", false},
+      {"mode 0701",
+       [&] {
+         QDir().mkdir(dir);
+         ::chmod(QFile::encodeName(dir), 0701);
+       },
+       "open to other users (mode 0701)", false},
       {"a link",
        [&] {
          QDir().mkdir(elsewhere);
@@ -446,13 +477,15 @@ TEST(Dde, FolderOthersCanUseIsRefused) {
     EXPECT_FALSE(server.start()) << c.name;
     EXPECT_FALSE(server.isRunning());
     EXPECT_TRUE(server.errorString().contains(dir)) << c.name << ": " << server.errorString().toStdString();
-    EXPECT_TRUE(server.errorString().contains(QLatin1String(c.reason))) << c.name << ": " << server.errorString().toStdString();
+    EXPECT_TRUE(server.errorString().contains(QLatin1String(c.reason)))
+        << c.name << ": " << server.errorString().toStdString();
     EXPECT_EQ(fileMode(dir), modeBefore) << c.name << ": the folder was changed";
     EXPECT_FALSE(QFileInfo::exists(dir + QStringLiteral("/testsrv"))) << c.name;
 
     DdeClientConv client;
     EXPECT_FALSE(client.open(QStringLiteral("TestSrv"), QStringLiteral("av_files"))) << c.name;
-    EXPECT_TRUE(client.errorString().contains(QLatin1String(c.reason))) << c.name << ": " << client.errorString().toStdString();
+    EXPECT_TRUE(client.errorString().contains(QLatin1String(c.reason)))
+        << c.name << ": " << client.errorString().toStdString();
   }
 }
 
@@ -510,7 +543,8 @@ TEST(Dde, StopEndsTheConversations) {
   s.server.stop();
   EXPECT_FALSE(s.server.isRunning());
   EXPECT_FALSE(client.request(QStringLiteral("av_command")).has_value());
-  EXPECT_TRUE(client.errorString().contains(QStringLiteral("closed the conversation"))) << client.errorString().toStdString();
+  EXPECT_TRUE(client.errorString().contains(QStringLiteral("closed the conversation")))
+      << client.errorString().toStdString();
   // It can start again.
   ASSERT_TRUE(s.server.start()) << s.server.errorString().toStdString();
   EXPECT_TRUE(openedClient(client).request(QStringLiteral("av_command")).has_value());
@@ -622,7 +656,7 @@ TEST(Dde, ClientsSendingMoreThanTheServerHoldsAreRefusedAndTheOthersAnswered) {
   int pokes = 0;
   QElapsedTimer clock;
   clock.start();
-  while (!settled() && clock.elapsed() < 60000) {
+  while (!settled() && clock.elapsed() < kPatienceMs) {
     ASSERT_TRUE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST %1").arg(++pokes)))
         << client.errorString().toStdString();
     ASSERT_EQ(client.request(QStringLiteral("av_command")), QStringLiteral("LIST %1").arg(pokes));
@@ -656,17 +690,18 @@ TEST(Dde, ALineLongerThanAMessageMayBeIsRefusedAndALongOneThatFitsIsTaken) {
   flood.push_back(std::make_unique<LongLineClient>(s.server.socketPath(), DdeServer::kMaxMessageBytes + 1, false));
   ASSERT_TRUE(flood.back()->connected());
   Feeder feeder(flood);
-  ASSERT_TRUE(pumpUntil([&] { return flood.back()->ended(); }, 60000));
+  ASSERT_TRUE(pumpUntil([&] { return flood.back()->ended(); }));
   ASSERT_EQ(flood.back()->answers().size(), 1);
   EXPECT_EQ(flood.back()->answers().first().value(QLatin1String("ok")), false);
-  EXPECT_TRUE(flood.back()->answers().first().value(QLatin1String("error")).toString().contains(QStringLiteral("longer than")));
+  EXPECT_TRUE(
+      flood.back()->answers().first().value(QLatin1String("error")).toString().contains(QStringLiteral("longer than")));
   EXPECT_TRUE(pumpUntil([&] { return s.server.conversationCount() == 0; }));
 
   // A long line within the limit, sent a piece at a time, is a poke like any other.
   const qint64 length = 8 * 1024 * 1024;
   flood.push_back(std::make_unique<LongLineClient>(s.server.socketPath(), length, true));
   ASSERT_TRUE(flood.back()->connected());
-  ASSERT_TRUE(pumpUntil([&] { return flood.back()->answers().size() == 1; }, 60000));
+  ASSERT_TRUE(pumpUntil([&] { return flood.back()->answers().size() == 1; }));
   EXPECT_EQ(flood.back()->answers().first(), (QJsonObject{{"ok", true}}));
   ASSERT_EQ(s.pokes.size(), 1);
   EXPECT_EQ(s.pokes.first().size(), 7 + length);
@@ -679,21 +714,25 @@ TEST(Dde, AClientThatDoesNotTakeItsAnswersIsClosedAndTheOthersAnswered) {
   DdeServerItem* big = s.topic->addItem(QStringLiteral("big"), QString(4 * 1024 * 1024, QLatin1Char('x')));
   // Asks for the big item over and over, more answers than the server holds, and reads none of them.
   const int requests = int(DdeServer::kWaitingBytesBudget / big->text().size()) + 8;
+  DdeClientConv client;  // a conversation that is open all along
+  openedClient(client);
   QLocalSocket greedy;
   greedy.connectToServer(s.server.socketPath());
-  ASSERT_TRUE(greedy.waitForConnected(1000));
+  ASSERT_TRUE(greedy.waitForConnected(kPatienceMs));
   greedy.setReadBufferSize(4096);  // takes almost nothing from the system
   QByteArray asks = line({{"op", "connect"}, {"topic", "av_files"}});
   for (int i = 0; i < requests; ++i) asks += line({{"op", "request"}, {"item", "big"}});
   greedy.write(asks);
   greedy.flush();
-  EXPECT_TRUE(pumpUntil([&] { return s.server.conversationCount() == 0; }, 30000));
+  // The server closes the greedy conversation, and that one only.
+  ASSERT_TRUE(pumpUntil([&] { return closedByPeer(greedy); })) << "the server held every answer";
+  EXPECT_TRUE(pumpUntil([&] { return s.server.conversationCount() == 1; }));
 
-  DdeClientConv client;
-  openedClient(client);
-  EXPECT_TRUE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST")));
+  EXPECT_TRUE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST"))) << client.errorString().toStdString();
   EXPECT_EQ(client.request(QStringLiteral("av_command")), QStringLiteral("LIST"));
-  EXPECT_EQ(s.server.conversationCount(), 1);
+  DdeClientConv later;
+  EXPECT_EQ(openedClient(later).request(QStringLiteral("av_command")), QStringLiteral("LIST"));
+  EXPECT_EQ(s.server.conversationCount(), 2);
 }
 
 // --- the command-line client against this process's server ---
