@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "testing/wait.h"
+
 namespace platform::testing {
 
 struct ToolRun {
@@ -14,6 +16,6 @@ struct ToolRun {
 };
 
 // Runs the program to its end (at most timeoutMs), pumping events while it runs.
-ToolRun runTool(const QString& program, const QStringList& arguments, int timeoutMs = 30000);
+ToolRun runTool(const QString& program, const QStringList& arguments, int timeoutMs = kPatienceMs);
 
 }  // namespace platform::testing

@@ -24,31 +24,21 @@
 #include "platform/ipc/dde.h"
 #include "testing/process.h"
 #include "testing/script.h"
+#include "testing/wait.h"
 
 namespace platform {
 namespace {
 
 using testing::folders;
+using testing::kPatienceMs;
 using testing::script;
+using testing::waitUntil;
 
 // Runs the event loop for `ms`, as a modal window in a handler would.
 void pump(int ms) {
   QEventLoop loop;
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();
-}
-
-// How long a test waits for what it expects before it gives up: only a hang takes this long, however
-// busy the machine is.
-constexpr int kPatienceMs = 60000;
-
-// Runs the event loop until `done` holds or `ms` pass; returns whether it holds.
-template <typename F>
-bool pumpUntil(F done, int ms = kPatienceMs) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms) pump(5);
-  return done();
 }
 
 int fileMode(const QString& path) {
@@ -218,13 +208,13 @@ TEST(Dde, ServerAnswersMalformedMessagesAndClosesThem) {
     ASSERT_TRUE(raw.waitForConnected(kPatienceMs));
     raw.write(c.send);
     raw.flush();
-    ASSERT_TRUE(pumpUntil([&] { return raw.canReadLine(); })) << c.send.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return raw.canReadLine(); })) << c.send.toStdString();
     const QJsonObject answer = QJsonDocument::fromJson(raw.readLine()).object();
     EXPECT_EQ(answer.value(QLatin1String("ok")), false);
     EXPECT_TRUE(answer.value(QLatin1String("error")).toString().contains(c.error)) << c.send.toStdString();
-    EXPECT_TRUE(pumpUntil([&] { return raw.state() == QLocalSocket::UnconnectedState; })) << c.send.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return raw.state() == QLocalSocket::UnconnectedState; })) << c.send.toStdString();
   }
-  EXPECT_TRUE(pumpUntil([&] { return s.server.conversationCount() == 0; }));
+  EXPECT_TRUE(waitUntil([&] { return s.server.conversationCount() == 0; }));
   DdeClientConv client;
   EXPECT_TRUE(openedClient(client).request(QStringLiteral("av_command")).has_value());
 }
@@ -239,7 +229,7 @@ TEST(Dde, MessagesWaitWhileAHandlerRuns) {
     raw->connectToServer(s.server.socketPath());
     ASSERT_TRUE(raw->waitForConnected(kPatienceMs));
     raw->write(line({{"op", "connect"}, {"topic", "av_files"}}));
-    ASSERT_TRUE(pumpUntil([&] { return raw->canReadLine(); }));
+    ASSERT_TRUE(waitUntil([&] { return raw->canReadLine(); }));
     raw->readLine();
   }
 
@@ -254,7 +244,7 @@ TEST(Dde, MessagesWaitWhileAHandlerRuns) {
   });
   poker.write(line({{"op", "poke"}, {"item", "av_command"}, {"data", "OPEN,/a.htm"}}));
   poker.flush();
-  ASSERT_TRUE(pumpUntil([&] { return poker.canReadLine() && other.canReadLine(); }));
+  ASSERT_TRUE(waitUntil([&] { return poker.canReadLine() && other.canReadLine(); }));
   EXPECT_FALSE(answeredDuringHandler);
   EXPECT_EQ(QJsonDocument::fromJson(poker.readLine()).object(), (QJsonObject{{"ok", true}}));
   EXPECT_EQ(QJsonDocument::fromJson(other.readLine()).object(), (QJsonObject{{"ok", true}, {"data", "TRUE"}}));
@@ -272,7 +262,7 @@ TEST(Dde, ClientThatLeavesDoesNotStopTheServer) {
     raw.flush();
     raw.disconnectFromServer();
   }
-  EXPECT_TRUE(pumpUntil([&] { return s.pokes.size() == 1; }));
+  EXPECT_TRUE(waitUntil([&] { return s.pokes.size() == 1; }));
   EXPECT_EQ(s.pokes.value(0), QStringLiteral("INSERT,gone"));
 
   // A client that goes while its poke's handler runs.
@@ -287,8 +277,8 @@ TEST(Dde, ClientThatLeavesDoesNotStopTheServer) {
   raw->write(line({{"op", "connect"}, {"topic", "av_files"}}) +
              line({{"op", "poke"}, {"item", "av_command"}, {"data", "CLOSE,x"}}));
   raw->flush();
-  EXPECT_TRUE(pumpUntil([&] { return s.pokes.size() == 2; }));
-  EXPECT_TRUE(pumpUntil([&] { return s.server.conversationCount() == 0; }));
+  EXPECT_TRUE(waitUntil([&] { return s.pokes.size() == 2; }));
+  EXPECT_TRUE(waitUntil([&] { return s.server.conversationCount() == 0; }));
 
   DdeClientConv client;
   EXPECT_EQ(openedClient(client).request(QStringLiteral("av_command")), QStringLiteral("CLOSE,x"));
@@ -679,7 +669,7 @@ TEST(Dde, ClientsSendingMoreThanTheServerHoldsAreRefusedAndTheOthersAnswered) {
   }
   EXPECT_EQ(refused, 2);
   EXPECT_LE(held, DdeServer::kWaitingBytesBudget);
-  EXPECT_TRUE(pumpUntil([&] { return s.server.conversationCount() == 4 - refused + 1; }));
+  EXPECT_TRUE(waitUntil([&] { return s.server.conversationCount() == 4 - refused + 1; }));
   EXPECT_EQ(s.pokes.size(), pokes);
   EXPECT_TRUE(client.poke(QStringLiteral("av_command"), QStringLiteral("after")));
 }
@@ -690,18 +680,18 @@ TEST(Dde, ALineLongerThanAMessageMayBeIsRefusedAndALongOneThatFitsIsTaken) {
   flood.push_back(std::make_unique<LongLineClient>(s.server.socketPath(), DdeServer::kMaxMessageBytes + 1, false));
   ASSERT_TRUE(flood.back()->connected());
   Feeder feeder(flood);
-  ASSERT_TRUE(pumpUntil([&] { return flood.back()->ended(); }));
+  ASSERT_TRUE(waitUntil([&] { return flood.back()->ended(); }));
   ASSERT_EQ(flood.back()->answers().size(), 1);
   EXPECT_EQ(flood.back()->answers().first().value(QLatin1String("ok")), false);
   EXPECT_TRUE(
       flood.back()->answers().first().value(QLatin1String("error")).toString().contains(QStringLiteral("longer than")));
-  EXPECT_TRUE(pumpUntil([&] { return s.server.conversationCount() == 0; }));
+  EXPECT_TRUE(waitUntil([&] { return s.server.conversationCount() == 0; }));
 
   // A long line within the limit, sent a piece at a time, is a poke like any other.
   const qint64 length = 8 * 1024 * 1024;
   flood.push_back(std::make_unique<LongLineClient>(s.server.socketPath(), length, true));
   ASSERT_TRUE(flood.back()->connected());
-  ASSERT_TRUE(pumpUntil([&] { return flood.back()->answers().size() == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return flood.back()->answers().size() == 1; }));
   EXPECT_EQ(flood.back()->answers().first(), (QJsonObject{{"ok", true}}));
   ASSERT_EQ(s.pokes.size(), 1);
   EXPECT_EQ(s.pokes.first().size(), 7 + length);
@@ -725,8 +715,8 @@ TEST(Dde, AClientThatDoesNotTakeItsAnswersIsClosedAndTheOthersAnswered) {
   greedy.write(asks);
   greedy.flush();
   // The server closes the greedy conversation, and that one only.
-  ASSERT_TRUE(pumpUntil([&] { return closedByPeer(greedy); })) << "the server held every answer";
-  EXPECT_TRUE(pumpUntil([&] { return s.server.conversationCount() == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return closedByPeer(greedy); })) << "the server held every answer";
+  EXPECT_TRUE(waitUntil([&] { return s.server.conversationCount() == 1; }));
 
   EXPECT_TRUE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST"))) << client.errorString().toStdString();
   EXPECT_EQ(client.request(QStringLiteral("av_command")), QStringLiteral("LIST"));
