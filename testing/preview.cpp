@@ -1,14 +1,11 @@
 #include "testing/preview.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "platform/preview/previewview.h"
@@ -21,18 +18,6 @@ QString jsString(const QString& text) {
 }
 
 }  // namespace
-
-bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() >= timeoutMs) return false;
-    QEventLoop loop;
-    QTimer::singleShot(5, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-  return true;
-}
 
 bool waitForPage(PreviewView& view, const std::function<void()>& action, int timeoutMs) {
   QSignalSpy shown(&view, &PreviewView::navigationFinished);

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <functional>
 
+#include "testing/wait.h"
+
 class QWidget;
 
 namespace platform {
@@ -16,19 +18,15 @@ class PreviewView;
 
 namespace platform::testing {
 
-// Runs the event loop until `done` is true (checked every few milliseconds); false after timeoutMs. Unlike
-// QTest::qWaitFor, it sleeps in the event loop, so the engine's many round trips go at full speed.
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 30000);
-
 // Runs `action` and waits until the view has shown a document (navigationFinished); false when it
 // failed or took longer than timeoutMs.
-bool waitForPage(PreviewView& view, const std::function<void()>& action, int timeoutMs = 30000);
+bool waitForPage(PreviewView& view, const std::function<void()>& action, int timeoutMs = kPatienceMs);
 
 // The value of a script run in the shown document's main frame (an invalid QVariant on timeout).
-QVariant evaluate(PreviewView& view, const QString& script, int timeoutMs = 10000);
+QVariant evaluate(PreviewView& view, const QString& script, int timeoutMs = kPatienceMs);
 
 // Waits until the script's value in the page is true.
-bool waitInPage(PreviewView& view, const QString& script, int timeoutMs = 10000);
+bool waitInPage(PreviewView& view, const QString& script, int timeoutMs = kPatienceMs);
 
 // The widget that takes the user's mouse and keys for the engine.
 QWidget* inputWidget(PreviewView& view);

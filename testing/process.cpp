@@ -28,7 +28,7 @@ ToolRun runTool(const QString& program, const QStringList& arguments, int timeou
   ToolRun run;
   if (process.state() != QProcess::NotRunning) {
     process.kill();
-    process.waitForFinished(1000);
+    process.waitForFinished(kPatienceMs);
     run.err = QStringLiteral("%1 did not finish").arg(program);
     return run;
   }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "testing/wait.h"
+
 namespace platform::testing {
 
 struct ToolRun {
@@ -16,7 +18,7 @@ struct ToolRun {
 };
 
 // Runs the program to its end (at most timeoutMs), pumping events while it runs.
-ToolRun runTool(const QString& program, const QStringList& arguments, int timeoutMs = 30000);
+ToolRun runTool(const QString& program, const QStringList& arguments, int timeoutMs = kPatienceMs);
 
 // Waits until the file at path was last changed (its data or its status) `seconds` ago or more, as a
 // file a program finds when it starts usually was.

@@ -165,9 +165,9 @@ TEST_F(ArvoltPreview, ShowsTheDocumentWithItsImagesFollowsItsLinksAndLeadsBackTo
   // The address under the mouse shows on the frame's status line.
   QLabel* hint = control<QLabel>(frame, "hintPanel");
   platform::testing::pointAt(v, "#tob");
-  EXPECT_TRUE(waitUntil([&] { return hint->text() == fileUrl(b); }, 10000)) << hint->text().toStdString();
+  EXPECT_TRUE(waitUntil([&] { return hint->text() == fileUrl(b); })) << hint->text().toStdString();
   platform::testing::pointAt(v, "#end");
-  EXPECT_TRUE(waitUntil([&] { return hint->text().isEmpty(); }, 10000));
+  EXPECT_TRUE(waitUntil([&] { return hint->text().isEmpty(); }));
 
   // Edit Document (the viewer's pop-up menu) returns to the window the preview came from.
   QMenu* popUp = popUpMenu(view);
@@ -445,7 +445,7 @@ TEST_F(ArvoltPreview, AFormSubmitsIntoSubmitResults) {
       QTest::keyClick(&f, Qt::Key_Return);
     });
     click(v, c.button);
-    EXPECT_TRUE(waitUntil([&] { return shown; }, 10000)) << c.button;
+    EXPECT_TRUE(waitUntil([&] { return shown; })) << c.button;
     EXPECT_TRUE(script().finished()) << c.button;
   }
   // The page stays; nothing was sent.
@@ -504,8 +504,7 @@ TEST_F(ArvoltPreview, ALinkStartsAProgramOnlyWhenTheUserSaysSoAndWithItsWholePat
     script().launches.clear();
     if (!c.question.isEmpty()) script().answer(c.question, c.answer);
     click(v, c.link);
-    EXPECT_TRUE(
-        waitUntil([&] { return script().finished() && (c.program.isEmpty() || !script().launches.isEmpty()); }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return script().finished() && (c.program.isEmpty() || !script().launches.isEmpty()); }))
         << c.link.toStdString();
     processEvents();
     if (c.program.isEmpty()) {
@@ -586,7 +585,7 @@ TEST_F(ArvoltPreview, ALinkThatCannotBeOpenedIsSaidInAMessage) {
   for (const auto& c : cases) {
     script().answer(c.message);
     click(v, c.link);
-    EXPECT_TRUE(waitUntil([&] { return script().finished(); }, 10000)) << c.link;
+    EXPECT_TRUE(waitUntil([&] { return script().finished(); })) << c.link;
     processEvents();
     EXPECT_EQ(script().prompts.last().title, "Error");
     EXPECT_EQ(v.currentFile(), doc);
@@ -617,7 +616,7 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
   });
   choose({"File", "Print"});
   EXPECT_FALSE(print->isEnabled());  // until the pages are out
-  ASSERT_TRUE(waitUntil([&] { return print->isEnabled(); }, 30000));
+  ASSERT_TRUE(waitUntil([&] { return print->isEnabled(); }));
   platform::testing::PdfDocument pdf = platform::testing::readPdf(out);
   ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
   const int pages = pdf.pageCount();
@@ -631,7 +630,7 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
     d.toPage = 3;
   });
   choose({"Browser", "Print"});
-  ASSERT_TRUE(waitUntil([&] { return print->isEnabled(); }, 30000));
+  ASSERT_TRUE(waitUntil([&] { return print->isEnabled(); }));
   pdf = platform::testing::readPdf(out);
   ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
   EXPECT_EQ(pdf.pageCount(), 2);
@@ -645,7 +644,7 @@ TEST_F(ArvoltPreview, PrintsAllPagesOrTheChosenOnes) {
   });
   script().answer(QString("The document has no page %1.").arg(pages + 1));
   choose({"Browser", "Print"});
-  EXPECT_TRUE(waitUntil([&] { return script().finished(); }, 30000));
+  EXPECT_TRUE(waitUntil([&] { return script().finished(); }));
   EXPECT_EQ(platform::testing::readPdf(out).pageCount(), 2);
 }
 
@@ -662,7 +661,7 @@ TEST_F(ArvoltPreview, APrintToAPdfThatCannotBeWrittenSaysWhyAndKeepsTheEarlierPd
     script().printToFile(out);
     script().answer("Cannot print to \"" + out + "\": File too large");
     choose({"Browser", "Print"});
-    EXPECT_TRUE(waitUntil([&] { return script().finished(); }, 30000));
+    EXPECT_TRUE(waitUntil([&] { return script().finished(); }));
   });
   EXPECT_EQ(platform::testing::readFile(out), "%PDF-earlier");
 }

@@ -314,7 +314,7 @@ TEST_F(DovrahWindows, BothPreviewsSayWhyALinkOrAFormCannotBeFollowedAndKeepThePa
     for (const auto& c : cases) {
       script().answer(QString::fromUtf8(c.message));
       platform::testing::click(*view, c.element);
-      EXPECT_TRUE(platform::testing::waitUntil([&] { return script().finished(); }, 10000)) << c.element;
+      EXPECT_TRUE(platform::testing::waitUntil([&] { return script().finished(); })) << c.element;
       platform::testing::processEvents();
       EXPECT_EQ(view->currentFile(), formPage);
       EXPECT_EQ(evaluate(*view, "document.getElementById('n').value").toString(), "kept") << c.element;

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -23,27 +24,21 @@
 #include "platform/ipc/dde.h"
 #include "testing/process.h"
 #include "testing/script.h"
+#include "testing/wait.h"
 
 namespace platform {
 namespace {
 
 using testing::folders;
+using testing::kPatienceMs;
 using testing::script;
+using testing::waitUntil;
 
 // Runs the event loop for `ms`, as a modal window in a handler would.
 void pump(int ms) {
   QEventLoop loop;
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();
-}
-
-// Runs the event loop until `done` holds or `ms` pass; returns whether it holds.
-template <typename F>
-bool pumpUntil(F done, int ms = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms) pump(5);
-  return done();
 }
 
 int fileMode(const QString& path) {
@@ -65,6 +60,12 @@ void makeStaleSocket(const QString& path) {
 }
 
 QByteArray line(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n'; }
+
+// Whether the other side has closed the connection, seen without reading what the socket still holds.
+bool closedByPeer(const QLocalSocket& socket) {
+  pollfd p{int(socket.socketDescriptor()), POLLRDHUP, 0};
+  return ::poll(&p, 1, 0) == 1 && (p.revents & (POLLRDHUP | POLLHUP)) != 0;
+}
 
 // The command server's shape: service "TestSrv", topic "av_files", item "av_command"; pokes and commands
 // are recorded.
@@ -122,8 +123,10 @@ TEST(Dde, TextOfAnyKindCrossesUnchanged) {
   DdeServerItem* echo = s.topic->addItem(QStringLiteral("echo"));
   DdeClientConv client;
   openedClient(client);
-  const QString texts[] = {QString(), QStringLiteral("quote \" backslash \\ tab \t"),
-                           QStringLiteral("lines\r\nand\nbare\rbreaks\r\n"), QStringLiteral("äß€ \U0001F600"),
+  const QString texts[] = {QString(),
+                           QStringLiteral("quote \" backslash \\ tab \t"),
+                           QStringLiteral("lines\r\nand\nbare\rbreaks\r\n"),
+                           QStringLiteral("äß€ \U0001F600"),
                            QStringLiteral("{\"op\":\"execute\",\"data\":\"x\"}\n{\"op\":\"poke\"}"),
                            QString(100000, QLatin1Char('x'))};
   for (const QString& text : texts) {
@@ -143,7 +146,8 @@ TEST(Dde, ItemLines) {
       {QString(), {}},
       {QStringLiteral("one"), {QStringLiteral("one")}},
       {QStringLiteral("one\r\n"), {QStringLiteral("one")}},
-      {QStringLiteral("a\r\nb\nc\rd"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}},
+      {QStringLiteral("a\r\nb\nc\rd"),
+       {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}},
       {QStringLiteral("\r\nb"), {QString(), QStringLiteral("b")}},
   };
   for (const auto& c : cases) {
@@ -165,7 +169,8 @@ TEST(Dde, RefusalsAreReportedAndKeepTheConversation) {
   EXPECT_TRUE(client.errorString().contains(QStringLiteral("No DDE conversation is open")));
 
   EXPECT_FALSE(client.open(QStringLiteral("testsrv"), QStringLiteral("nope")));
-  EXPECT_TRUE(client.errorString().contains(QStringLiteral("unknown topic \"nope\""))) << client.errorString().toStdString();
+  EXPECT_TRUE(client.errorString().contains(QStringLiteral("unknown topic \"nope\"")))
+      << client.errorString().toStdString();
   EXPECT_FALSE(client.isOpen());
 
   openedClient(client);
@@ -200,16 +205,16 @@ TEST(Dde, ServerAnswersMalformedMessagesAndClosesThem) {
   for (const auto& c : cases) {
     QLocalSocket raw;
     raw.connectToServer(s.server.socketPath());
-    ASSERT_TRUE(raw.waitForConnected(1000));
+    ASSERT_TRUE(raw.waitForConnected(kPatienceMs));
     raw.write(c.send);
     raw.flush();
-    ASSERT_TRUE(pumpUntil([&] { return raw.canReadLine(); })) << c.send.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return raw.canReadLine(); })) << c.send.toStdString();
     const QJsonObject answer = QJsonDocument::fromJson(raw.readLine()).object();
     EXPECT_EQ(answer.value(QLatin1String("ok")), false);
     EXPECT_TRUE(answer.value(QLatin1String("error")).toString().contains(c.error)) << c.send.toStdString();
-    EXPECT_TRUE(pumpUntil([&] { return raw.state() == QLocalSocket::UnconnectedState; })) << c.send.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return raw.state() == QLocalSocket::UnconnectedState; })) << c.send.toStdString();
   }
-  EXPECT_TRUE(pumpUntil([&] { return s.server.conversationCount() == 0; }));
+  EXPECT_TRUE(waitUntil([&] { return s.server.conversationCount() == 0; }));
   DdeClientConv client;
   EXPECT_TRUE(openedClient(client).request(QStringLiteral("av_command")).has_value());
 }
@@ -222,9 +227,9 @@ TEST(Dde, MessagesWaitWhileAHandlerRuns) {
   QLocalSocket poker, other;
   for (QLocalSocket* raw : {&poker, &other}) {
     raw->connectToServer(s.server.socketPath());
-    ASSERT_TRUE(raw->waitForConnected(1000));
+    ASSERT_TRUE(raw->waitForConnected(kPatienceMs));
     raw->write(line({{"op", "connect"}, {"topic", "av_files"}}));
-    ASSERT_TRUE(pumpUntil([&] { return raw->canReadLine(); }));
+    ASSERT_TRUE(waitUntil([&] { return raw->canReadLine(); }));
     raw->readLine();
   }
 
@@ -239,7 +244,7 @@ TEST(Dde, MessagesWaitWhileAHandlerRuns) {
   });
   poker.write(line({{"op", "poke"}, {"item", "av_command"}, {"data", "OPEN,/a.htm"}}));
   poker.flush();
-  ASSERT_TRUE(pumpUntil([&] { return poker.canReadLine() && other.canReadLine(); }));
+  ASSERT_TRUE(waitUntil([&] { return poker.canReadLine() && other.canReadLine(); }));
   EXPECT_FALSE(answeredDuringHandler);
   EXPECT_EQ(QJsonDocument::fromJson(poker.readLine()).object(), (QJsonObject{{"ok", true}}));
   EXPECT_EQ(QJsonDocument::fromJson(other.readLine()).object(), (QJsonObject{{"ok", true}, {"data", "TRUE"}}));
@@ -251,19 +256,19 @@ TEST(Dde, ClientThatLeavesDoesNotStopTheServer) {
   {
     QLocalSocket raw;
     raw.connectToServer(s.server.socketPath());
-    ASSERT_TRUE(raw.waitForConnected(1000));
+    ASSERT_TRUE(raw.waitForConnected(kPatienceMs));
     raw.write(line({{"op", "connect"}, {"topic", "av_files"}}) +
               line({{"op", "poke"}, {"item", "av_command"}, {"data", "INSERT,gone"}}));
     raw.flush();
     raw.disconnectFromServer();
   }
-  EXPECT_TRUE(pumpUntil([&] { return s.pokes.size() == 1; }));
+  EXPECT_TRUE(waitUntil([&] { return s.pokes.size() == 1; }));
   EXPECT_EQ(s.pokes.value(0), QStringLiteral("INSERT,gone"));
 
   // A client that goes while its poke's handler runs.
   auto raw = std::make_unique<QLocalSocket>();
   raw->connectToServer(s.server.socketPath());
-  ASSERT_TRUE(raw->waitForConnected(1000));
+  ASSERT_TRUE(raw->waitForConnected(kPatienceMs));
   s.item->setOnPoke([&](const QString& data) {
     s.pokes << data;
     raw.reset();
@@ -272,8 +277,8 @@ TEST(Dde, ClientThatLeavesDoesNotStopTheServer) {
   raw->write(line({{"op", "connect"}, {"topic", "av_files"}}) +
              line({{"op", "poke"}, {"item", "av_command"}, {"data", "CLOSE,x"}}));
   raw->flush();
-  EXPECT_TRUE(pumpUntil([&] { return s.pokes.size() == 2; }));
-  EXPECT_TRUE(pumpUntil([&] { return s.server.conversationCount() == 0; }));
+  EXPECT_TRUE(waitUntil([&] { return s.pokes.size() == 2; }));
+  EXPECT_TRUE(waitUntil([&] { return s.server.conversationCount() == 0; }));
 
   DdeClientConv client;
   EXPECT_EQ(openedClient(client).request(QStringLiteral("av_command")), QStringLiteral("CLOSE,x"));
@@ -347,6 +352,7 @@ TEST(Dde, SilentServerTimesOut) {
   EXPECT_EQ(client.errorString(), QStringLiteral("The DDE service \"mute\" did not answer within 200 ms."));
 
   answerConnect = true;
+  client.setTimeouts(kPatienceMs, 200);  // the connect is answered, the poke never
   ASSERT_TRUE(client.open(QStringLiteral("mute"), QStringLiteral("t"))) << client.errorString().toStdString();
   EXPECT_FALSE(client.poke(QStringLiteral("i"), QStringLiteral("d")));
   EXPECT_TRUE(client.errorString().contains(QStringLiteral("did not answer within 200 ms")));
@@ -359,7 +365,7 @@ TEST(Dde, ServiceApplicationIsStartedWhenNoServerAnswers) {
   std::unique_ptr<Served> later;
   QTimer::singleShot(150, [&] { later = std::make_unique<Served>(); });
   DdeClientConv client;
-  client.setServiceApplication(QStringLiteral("/opt/testsrv/testsrv"), {QStringLiteral("-quiet")}, 5000);
+  client.setServiceApplication(QStringLiteral("/opt/testsrv/testsrv"), {QStringLiteral("-quiet")}, kPatienceMs);
   ASSERT_TRUE(client.open(QStringLiteral("TestSrv"), QStringLiteral("av_files"))) << client.errorString().toStdString();
   ASSERT_EQ(script().launches.size(), 1);
   EXPECT_EQ(script().launches[0].program, QStringLiteral("/opt/testsrv/testsrv"));
@@ -414,9 +420,24 @@ TEST(Dde, FolderOthersCanUseIsRefused) {
     const char* reason;
     bool needsRoot;
   } cases[] = {
-      {"mode 0755", [&] { QDir().mkdir(dir); ::chmod(QFile::encodeName(dir), 0755); }, "open to other users (mode 0755)", false},
-      {"mode 0770", [&] { QDir().mkdir(dir); ::chmod(QFile::encodeName(dir), 0770); }, "open to other users (mode 0770)", false},
-      {"mode 0701", [&] { QDir().mkdir(dir); ::chmod(QFile::encodeName(dir), 0701); }, "open to other users (mode 0701)", false},
+      {"mode 0755",
+       [&] {
+         QDir().mkdir(dir);
+         ::chmod(QFile::encodeName(dir), 0755);
+       },
+       "open to other users (mode 0755)", false},
+      {"mode 0770",
+       [&] {
+         QDir().mkdir(dir);
+         ::chmod(QFile::encodeName(dir), 0770);
+       },
+       "open to other users (mode 0770)", false},
+      {"mode 0701",
+       [&] {
+         QDir().mkdir(dir);
+         ::chmod(QFile::encodeName(dir), 0701);
+       },
+       "open to other users (mode 0701)", false},
       {"a link",
        [&] {
          QDir().mkdir(elsewhere);
@@ -446,13 +467,15 @@ TEST(Dde, FolderOthersCanUseIsRefused) {
     EXPECT_FALSE(server.start()) << c.name;
     EXPECT_FALSE(server.isRunning());
     EXPECT_TRUE(server.errorString().contains(dir)) << c.name << ": " << server.errorString().toStdString();
-    EXPECT_TRUE(server.errorString().contains(QLatin1String(c.reason))) << c.name << ": " << server.errorString().toStdString();
+    EXPECT_TRUE(server.errorString().contains(QLatin1String(c.reason)))
+        << c.name << ": " << server.errorString().toStdString();
     EXPECT_EQ(fileMode(dir), modeBefore) << c.name << ": the folder was changed";
     EXPECT_FALSE(QFileInfo::exists(dir + QStringLiteral("/testsrv"))) << c.name;
 
     DdeClientConv client;
     EXPECT_FALSE(client.open(QStringLiteral("TestSrv"), QStringLiteral("av_files"))) << c.name;
-    EXPECT_TRUE(client.errorString().contains(QLatin1String(c.reason))) << c.name << ": " << client.errorString().toStdString();
+    EXPECT_TRUE(client.errorString().contains(QLatin1String(c.reason)))
+        << c.name << ": " << client.errorString().toStdString();
   }
 }
 
@@ -510,7 +533,8 @@ TEST(Dde, StopEndsTheConversations) {
   s.server.stop();
   EXPECT_FALSE(s.server.isRunning());
   EXPECT_FALSE(client.request(QStringLiteral("av_command")).has_value());
-  EXPECT_TRUE(client.errorString().contains(QStringLiteral("closed the conversation"))) << client.errorString().toStdString();
+  EXPECT_TRUE(client.errorString().contains(QStringLiteral("closed the conversation")))
+      << client.errorString().toStdString();
   // It can start again.
   ASSERT_TRUE(s.server.start()) << s.server.errorString().toStdString();
   EXPECT_TRUE(openedClient(client).request(QStringLiteral("av_command")).has_value());
@@ -622,7 +646,7 @@ TEST(Dde, ClientsSendingMoreThanTheServerHoldsAreRefusedAndTheOthersAnswered) {
   int pokes = 0;
   QElapsedTimer clock;
   clock.start();
-  while (!settled() && clock.elapsed() < 60000) {
+  while (!settled() && clock.elapsed() < kPatienceMs) {
     ASSERT_TRUE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST %1").arg(++pokes)))
         << client.errorString().toStdString();
     ASSERT_EQ(client.request(QStringLiteral("av_command")), QStringLiteral("LIST %1").arg(pokes));
@@ -645,7 +669,7 @@ TEST(Dde, ClientsSendingMoreThanTheServerHoldsAreRefusedAndTheOthersAnswered) {
   }
   EXPECT_EQ(refused, 2);
   EXPECT_LE(held, DdeServer::kWaitingBytesBudget);
-  EXPECT_TRUE(pumpUntil([&] { return s.server.conversationCount() == 4 - refused + 1; }));
+  EXPECT_TRUE(waitUntil([&] { return s.server.conversationCount() == 4 - refused + 1; }));
   EXPECT_EQ(s.pokes.size(), pokes);
   EXPECT_TRUE(client.poke(QStringLiteral("av_command"), QStringLiteral("after")));
 }
@@ -656,17 +680,18 @@ TEST(Dde, ALineLongerThanAMessageMayBeIsRefusedAndALongOneThatFitsIsTaken) {
   flood.push_back(std::make_unique<LongLineClient>(s.server.socketPath(), DdeServer::kMaxMessageBytes + 1, false));
   ASSERT_TRUE(flood.back()->connected());
   Feeder feeder(flood);
-  ASSERT_TRUE(pumpUntil([&] { return flood.back()->ended(); }, 60000));
+  ASSERT_TRUE(waitUntil([&] { return flood.back()->ended(); }));
   ASSERT_EQ(flood.back()->answers().size(), 1);
   EXPECT_EQ(flood.back()->answers().first().value(QLatin1String("ok")), false);
-  EXPECT_TRUE(flood.back()->answers().first().value(QLatin1String("error")).toString().contains(QStringLiteral("longer than")));
-  EXPECT_TRUE(pumpUntil([&] { return s.server.conversationCount() == 0; }));
+  EXPECT_TRUE(
+      flood.back()->answers().first().value(QLatin1String("error")).toString().contains(QStringLiteral("longer than")));
+  EXPECT_TRUE(waitUntil([&] { return s.server.conversationCount() == 0; }));
 
   // A long line within the limit, sent a piece at a time, is a poke like any other.
   const qint64 length = 8 * 1024 * 1024;
   flood.push_back(std::make_unique<LongLineClient>(s.server.socketPath(), length, true));
   ASSERT_TRUE(flood.back()->connected());
-  ASSERT_TRUE(pumpUntil([&] { return flood.back()->answers().size() == 1; }, 60000));
+  ASSERT_TRUE(waitUntil([&] { return flood.back()->answers().size() == 1; }));
   EXPECT_EQ(flood.back()->answers().first(), (QJsonObject{{"ok", true}}));
   ASSERT_EQ(s.pokes.size(), 1);
   EXPECT_EQ(s.pokes.first().size(), 7 + length);
@@ -679,21 +704,25 @@ TEST(Dde, AClientThatDoesNotTakeItsAnswersIsClosedAndTheOthersAnswered) {
   DdeServerItem* big = s.topic->addItem(QStringLiteral("big"), QString(4 * 1024 * 1024, QLatin1Char('x')));
   // Asks for the big item over and over, more answers than the server holds, and reads none of them.
   const int requests = int(DdeServer::kWaitingBytesBudget / big->text().size()) + 8;
+  DdeClientConv client;  // a conversation that is open all along
+  openedClient(client);
   QLocalSocket greedy;
   greedy.connectToServer(s.server.socketPath());
-  ASSERT_TRUE(greedy.waitForConnected(1000));
+  ASSERT_TRUE(greedy.waitForConnected(kPatienceMs));
   greedy.setReadBufferSize(4096);  // takes almost nothing from the system
   QByteArray asks = line({{"op", "connect"}, {"topic", "av_files"}});
   for (int i = 0; i < requests; ++i) asks += line({{"op", "request"}, {"item", "big"}});
   greedy.write(asks);
   greedy.flush();
-  EXPECT_TRUE(pumpUntil([&] { return s.server.conversationCount() == 0; }, 30000));
+  // The server closes the greedy conversation, and that one only.
+  ASSERT_TRUE(waitUntil([&] { return closedByPeer(greedy); })) << "the server held every answer";
+  EXPECT_TRUE(waitUntil([&] { return s.server.conversationCount() == 1; }));
 
-  DdeClientConv client;
-  openedClient(client);
-  EXPECT_TRUE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST")));
+  EXPECT_TRUE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST"))) << client.errorString().toStdString();
   EXPECT_EQ(client.request(QStringLiteral("av_command")), QStringLiteral("LIST"));
-  EXPECT_EQ(s.server.conversationCount(), 1);
+  DdeClientConv later;
+  EXPECT_EQ(openedClient(later).request(QStringLiteral("av_command")), QStringLiteral("LIST"));
+  EXPECT_EQ(s.server.conversationCount(), 2);
 }
 
 // --- the command-line client against this process's server ---

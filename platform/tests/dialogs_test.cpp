@@ -27,6 +27,7 @@
 #include "platform/print/printer.h"
 #include "testing/pdf.h"
 #include "testing/script.h"
+#include "testing/wait.h"
 
 namespace platform {
 namespace {
@@ -238,7 +239,7 @@ QStringList shownNames(QFileDialog& dialog, int filesInFolder) {
   auto* files = dialog.findChild<QFileSystemModel*>();
   if (!view || !files) return {"no view"};
   const QModelIndex folder = files->index(dialog.directory().absolutePath());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return files->rowCount(folder) == filesInFolder; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return files->rowCount(folder) == filesInFolder; }, testing::kPatienceMs));
   QTest::qWait(20);
   QStringList names;
   for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)

@@ -19,7 +19,7 @@
 #include "platform/print/printer.h"
 #include "testing/pdf.h"
 #include "testing/script.h"
-
+#include "testing/wait.h"
 
 namespace platform {
 namespace {
@@ -506,7 +506,7 @@ TEST_F(HtmlViewTest, WebPagesLoadAsynchronouslyWithTheirImages) {
   // Nothing has arrived yet: the local page is still shown.
   EXPECT_TRUE(view.isLoading());
   EXPECT_EQ(view.title(), "Local");
-  ASSERT_TRUE(finished.wait(5000));
+  ASSERT_TRUE(finished.wait(testing::kPatienceMs));
   EXPECT_EQ(finished[0][0].toUrl(), server.url("/page.html"));
   EXPECT_FALSE(view.isLoading());
   EXPECT_EQ(loading.size(), 2);
@@ -514,14 +514,14 @@ TEST_F(HtmlViewTest, WebPagesLoadAsynchronouslyWithTheirImages) {
   EXPECT_EQ(view.history(), QStringList({server.url("/page.html").toString(), local}));
   EXPECT_TRUE(server.requests[0].contains("Cache-Control: no-cache"));
   // The image arrives after the page.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return redPixels(view) > 3000; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return redPixels(view) > 3000; }, testing::kPatienceMs));
 
   // Relative links resolve against the web page.
   click(view, "other");
-  ASSERT_TRUE(finished.wait(5000));
+  ASSERT_TRUE(finished.wait(testing::kPatienceMs));
   EXPECT_EQ(view.url(), server.url("/other.html"));
   view.back();
-  ASSERT_TRUE(finished.wait(5000));
+  ASSERT_TRUE(finished.wait(testing::kPatienceMs));
   EXPECT_EQ(view.url(), server.url("/page.html"));
 }
 
@@ -533,7 +533,7 @@ TEST_F(HtmlViewTest, AWebAddressOfAnotherKindOfFileIsNotShown) {
   QSignalSpy failed(&view, &HtmlView::navigationFailed);
   QSignalSpy notFollowed(&view, &HtmlView::linkNotFollowed);
   ASSERT_TRUE(view.openUrl(server.url("/setup.exe")));
-  ASSERT_TRUE(failed.wait(5000));
+  ASSERT_TRUE(failed.wait(testing::kPatienceMs));
   EXPECT_EQ(notFollowed.size(), 1);
   EXPECT_EQ(view.currentFile(), local);
   EXPECT_FALSE(view.isLoading());
@@ -548,7 +548,7 @@ TEST_F(HtmlViewTest, ASilentServerEndsInFailureAfterTheTimeout) {
   QSignalSpy failed(&view, &HtmlView::navigationFailed);
   QSignalSpy finished(&view, &HtmlView::navigationFinished);
   ASSERT_TRUE(view.openUrl(server.url("/slow.html")));
-  ASSERT_TRUE(failed.wait(5000));
+  ASSERT_TRUE(failed.wait(testing::kPatienceMs));
   EXPECT_EQ(failed[0][0].toUrl(), server.url("/slow.html"));
   EXPECT_TRUE(failed[0][1].toString().contains("did not answer")) << failed[0][1].toString().toStdString();
   EXPECT_EQ(finished.size(), 0);
@@ -563,7 +563,7 @@ TEST_F(HtmlViewTest, StopEndsALoadingPage) {
   QSignalSpy failed(&view, &HtmlView::navigationFailed);
   QSignalSpy loading(&view, &HtmlView::loadingChanged);
   ASSERT_TRUE(view.openUrl(server.url("/slow.html")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests.isEmpty(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests.isEmpty(); }, testing::kPatienceMs));
   view.stop();
   EXPECT_EQ(failed.size(), 1);
   EXPECT_FALSE(view.isLoading());

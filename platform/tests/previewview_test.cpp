@@ -257,7 +257,7 @@ TEST_F(PreviewViewTest, NothingLeavesThroughPeerConnectionsOrWebTransport) {
                "  (' + transport + ')(self, \"worker\"); setTimeout(() => postMessage(results.worker), 3000);'])));"
                "worker.onmessage = e => results.worker = e.data || 'pending';</script>"));
   ASSERT_TRUE(show(doc));
-  ASSERT_TRUE(waitInPage(*view, "['page', 'made', 'transport', 'worker', 'frame'].every(n => n in results)", 20000))
+  ASSERT_TRUE(waitInPage(*view, "['page', 'made', 'transport', 'worker', 'frame'].every(n => n in results)"))
       << js("JSON.stringify(results)").toStdString();
   testing::processEvents();
   EXPECT_EQ(udp.datagrams, 0) << js("JSON.stringify(results)").toStdString();
@@ -286,7 +286,7 @@ TEST_F(PreviewViewTest, WebLinksOpenInTheUsersBrowserAndLocalOnesAreFollowed) {
   for (const auto& c : cases) {
     script().launches.clear();
     click(*view, c.link);
-    ASSERT_TRUE(testing::waitUntil([&] { return !script().launches.isEmpty(); }, 10000)) << c.link;
+    ASSERT_TRUE(testing::waitUntil([&] { return !script().launches.isEmpty(); })) << c.link;
     ASSERT_EQ(script().launches.size(), 1);
     EXPECT_EQ(script().launches[0].program, c.opened);
     EXPECT_EQ(view->currentFile(), a);
@@ -303,7 +303,7 @@ TEST_F(PreviewViewTest, WebLinksOpenInTheUsersBrowserAndLocalOnesAreFollowed) {
   const QPoint web = testing::elementCentre(*view, "#web"), local = testing::elementCentre(*view, "#local");
   QTest::mouseClick(testing::inputWidget(*view), Qt::LeftButton, Qt::NoModifier, web);
   QTest::mouseClick(testing::inputWidget(*view), Qt::LeftButton, Qt::NoModifier, local);
-  ASSERT_TRUE(testing::waitUntil([&] { return taken.size() == 2; }, 10000)) << taken.size();
+  ASSERT_TRUE(testing::waitUntil([&] { return taken.size() == 2; })) << taken.size();
   EXPECT_EQ(taken[0], QUrl("http://example.com/x?q=1"));
   EXPECT_EQ(taken[1], QUrl::fromLocalFile(folders().scratch + "/site/b.htm"));
   testing::processEvents();
@@ -340,11 +340,11 @@ TEST_F(PreviewViewTest, OnlyTheUsersClicksHandAnAddressToTheBrowser) {
   QSignalSpy failed(view, &PreviewView::navigationFailed);
   ASSERT_TRUE(show(a));
   // The script's last step leads to b.htm.
-  EXPECT_TRUE(testing::waitUntil([&] { return view->currentFile() == b; }, 20000)) << view->currentFile().toStdString();
+  EXPECT_TRUE(testing::waitUntil([&] { return view->currentFile() == b; })) << view->currentFile().toStdString();
   expectNothingOpenedOrSaid(failed);
 
   click(*view, "#blank");
-  ASSERT_TRUE(testing::waitUntil([&] { return !script().launches.isEmpty(); }, 10000));
+  ASSERT_TRUE(testing::waitUntil([&] { return !script().launches.isEmpty(); }));
   EXPECT_EQ(script().launches[0].program, "url:http://127.0.0.1:8765/b");
   EXPECT_EQ(view->currentFile(), b);
 }
@@ -436,7 +436,7 @@ TEST_F(PreviewViewTest, TheUsersClickLendsAScriptNoAddress) {
     SCOPED_TRACE(o.what);
     script().launches.clear();
     o.act();
-    ASSERT_TRUE(testing::waitUntil([&] { return !script().launches.isEmpty(); }, 10000));
+    ASSERT_TRUE(testing::waitUntil([&] { return !script().launches.isEmpty(); }));
     testing::processEvents();
     ASSERT_EQ(script().launches.size(), 1);
     EXPECT_EQ(script().launches[0].program, o.opened);
@@ -676,10 +676,10 @@ TEST_F(PreviewViewTest, TheAddressUnderTheMouseIsReported) {
   ASSERT_TRUE(show(a));
   QSignalSpy hovered(view, &PreviewView::linkHovered);
   testing::pointAt(*view, "#link");
-  ASSERT_TRUE(testing::waitUntil([&] { return !hovered.isEmpty(); }, 10000));
+  ASSERT_TRUE(testing::waitUntil([&] { return !hovered.isEmpty(); }));
   EXPECT_EQ(hovered.last()[0].toString(), QUrl::fromLocalFile(folders().scratch + "/site/b.htm").toString());
   testing::pointAt(*view, "#plain");
-  ASSERT_TRUE(testing::waitUntil([&] { return hovered.size() == 2; }, 10000));
+  ASSERT_TRUE(testing::waitUntil([&] { return hovered.size() == 2; }));
   EXPECT_EQ(hovered.last()[0].toString(), "");
 }
 
@@ -881,7 +881,7 @@ TEST_F(PreviewViewTest, TheSettingsAreThePageDefaultsBelowItsOwnStyles) {
   };
   EXPECT_EQ(size("pre"), size("liberation"));
   EXPECT_NE(size("pre"), size("dejavu"));
-  EXPECT_TRUE(testing::waitUntil([&] { return corner() == QColor(0xff, 0xee, 0x00); }, 10000))
+  EXPECT_TRUE(testing::waitUntil([&] { return corner() == QColor(0xff, 0xee, 0x00); }))
       << corner().name().toStdString();
 
   ASSERT_TRUE(show(own));
@@ -889,8 +889,7 @@ TEST_F(PreviewViewTest, TheSettingsAreThePageDefaultsBelowItsOwnStyles) {
   EXPECT_EQ(style("a", "color"), "rgb(255, 0, 0)");
   EXPECT_EQ(style("t", "fontSize"), "10px");
   EXPECT_EQ(style("t", "fontFamily"), "serif");
-  EXPECT_TRUE(testing::waitUntil([&] { return corner() == QColor(0, 0, 0xff); }, 10000))
-      << corner().name().toStdString();
+  EXPECT_TRUE(testing::waitUntil([&] { return corner() == QColor(0, 0, 0xff); })) << corner().name().toStdString();
 
   ASSERT_TRUE(show(attrs));
   EXPECT_EQ(style("t", "color"), "rgb(128, 0, 0)");
@@ -925,10 +924,10 @@ TEST_F(PreviewViewTest, ScrollsWithinTheDocument) {
   ASSERT_TRUE(show(scratchFile("long.htm", page("Long", body))));
   const int range = evaluate(*view, "document.documentElement.scrollHeight - innerHeight").toInt();
   ASSERT_GT(range, 1000);
-  EXPECT_TRUE(testing::waitUntil([&] { return view->scrollRange() == range; }, 10000)) << view->scrollRange();
+  EXPECT_TRUE(testing::waitUntil([&] { return view->scrollRange() == range; })) << view->scrollRange();
   view->setScrollPosition(range + 500);
   EXPECT_TRUE(waitInPage(*view, QString("scrollY === %1").arg(range)));
-  EXPECT_TRUE(testing::waitUntil([&] { return view->scrollPosition() == range; }, 10000));
+  EXPECT_TRUE(testing::waitUntil([&] { return view->scrollPosition() == range; }));
   view->setScrollPosition(-5);
   EXPECT_TRUE(waitInPage(*view, "scrollY === 0"));
 }
@@ -1062,10 +1061,9 @@ TEST_F(PreviewViewTest, APagesScriptsReadNoLocalFileOrFolder) {
   for (const auto& p : pages) {
     SCOPED_TRACE(p.where);
     ASSERT_TRUE(waitForPage(*view, p.show));
-    ASSERT_TRUE(testing::waitUntil([&] { return view->currentFile() == p.file; }, 10000))
-        << view->currentFile().toStdString();
+    ASSERT_TRUE(testing::waitUntil([&] { return view->currentFile() == p.file; })) << view->currentFile().toStdString();
     ASSERT_TRUE(
-        waitInPage(*view, QString("window.results && Object.keys(results).length === %1").arg(std::size(reads)), 20000))
+        waitInPage(*view, QString("window.results && Object.keys(results).length === %1").arg(std::size(reads))))
         << js("JSON.stringify(window.results)").left(400).toStdString();
     for (const auto& r : reads) {
       const QString got = js(QString("results['%1']").arg(r.name));
@@ -1139,7 +1137,7 @@ TEST_F(PreviewViewTest, APagesOwnPicturesStylesScriptsAndFramesShow) {
       << js("window.fromFrame").toStdString();
   // The frame is there for the user to see.
   const auto frameColour = [&] { return view->grab().toImage().pixelColor(400, 250); };
-  EXPECT_TRUE(testing::waitUntil([&] { return frameColour() == QColor(0, 0, 255); }, 10000))
+  EXPECT_TRUE(testing::waitUntil([&] { return frameColour() == QColor(0, 0, 255); }))
       << frameColour().name().toStdString();
 }
 
@@ -1154,7 +1152,7 @@ class PreviewForms : public PreviewViewTest {
   }
   // The submissions reported so far: action, method, fields.
   QStringList next(QSignalSpy& spy) {
-    if (!testing::waitUntil([&] { return !spy.isEmpty(); }, 10000)) return {"(none)"};
+    if (!testing::waitUntil([&] { return !spy.isEmpty(); })) return {"(none)"};
     const QList<QVariant> s = spy.takeFirst();
     return QStringList{s[0].toString(), s[1].toString()} + s[2].toStringList();
   }
@@ -1224,7 +1222,7 @@ TEST_F(PreviewForms, OtherwiseFormsGoToLocalDocumentsOnly) {
   QSignalSpy submitted(view, &PreviewView::formSubmitted);
   QSignalSpy failed(view, &PreviewView::navigationFailed);
   click(*view, "#web");
-  ASSERT_TRUE(testing::waitUntil([&] { return !failed.isEmpty(); }, 10000));
+  ASSERT_TRUE(testing::waitUntil([&] { return !failed.isEmpty(); }));
   EXPECT_EQ(failed[0][1].toString(),
             "http://example.com/search?q=x is not shown: the preview shows only documents on this computer.");
   EXPECT_EQ(view->currentFile(), doc);
@@ -1274,7 +1272,7 @@ TEST_F(PreviewForms, ALinkOrAFormToADocumentThatCannotBeReadLeavesThePageShown) 
   for (const auto& c : cases) {
     failed.clear();
     click(*view, c.element);
-    ASSERT_TRUE(testing::waitUntil([&] { return !failed.isEmpty(); }, 10000)) << c.element;
+    ASSERT_TRUE(testing::waitUntil([&] { return !failed.isEmpty(); })) << c.element;
     EXPECT_EQ(failed[0][1].toString(), c.reason);
     testing::processEvents();
     EXPECT_EQ(view->currentFile(), doc);
@@ -1319,7 +1317,7 @@ TEST_F(PreviewViewTest, PrintsTheChosenPagesWhereThePrinterPrints) {
     done.clear();
     QString error;
     if (!view->printDocument(printer, from, to, &error)) return error;
-    if (!testing::waitUntil([&] { return !done.isEmpty(); }, 30000)) return QStringLiteral("(no end)");
+    if (!testing::waitUntil([&] { return !done.isEmpty(); })) return QStringLiteral("(no end)");
     return done[0][0].toBool() ? QString() : done[0][1].toString();
   };
   const auto printed = [](const testing::PdfDocument& pdf, const QString& text) { return pdf.find(text) != nullptr; };
@@ -1351,7 +1349,7 @@ TEST_F(PreviewViewTest, PrintsTheChosenPagesWhereThePrinterPrints) {
   ASSERT_TRUE(view->printDocument(printer, 1, 1, &error));
   EXPECT_FALSE(view->printDocument(printer, 1, 1, &error));
   EXPECT_EQ(error, "The document is still being printed.");
-  EXPECT_TRUE(testing::waitUntil([&] { return !view->isPrinting(); }, 30000));
+  EXPECT_TRUE(testing::waitUntil([&] { return !view->isPrinting(); }));
 }
 
 // ---------------------------------------------------------------- without the engine

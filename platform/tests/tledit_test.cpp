@@ -21,6 +21,7 @@
 #include "testing/keys.h"
 #include "testing/script.h"
 #include "testing/textinside.h"
+#include "testing/wait.h"
 
 namespace platform {
 namespace {
@@ -742,13 +743,16 @@ TEST(TLEditProperties, ALongWrappedTextTakesItsNewWidthOnceResizingStops) {
   TLEdit edit;
   edit.setWordWrap(true);
   ASSERT_TRUE(edit.LoadFromFile(scratchFile("long.htm", text)));
+  ASSERT_TRUE(testing::waitUntil([&] { return !edit.isLoading(); }));  // long once it is all in
   showAndPaint(edit, QSize(600, 200));
   auto firstLineRows = [&edit] { return testing::documentOf(edit).firstBlock().layout()->lineCount(); };
   const int wide = firstLineRows();
   edit.resize(300, 200);
-  QTest::qWait(400);
-  paint(edit);
-  EXPECT_GT(firstLineRows(), wide);
+  const auto takesNewWidth = [&] {
+    paint(edit);
+    return firstLineRows() > wide;
+  };
+  EXPECT_TRUE(testing::waitUntil(takesNewWidth)) << firstLineRows() << " rows, as at the old width";
 }
 
 // --- long lines ---
