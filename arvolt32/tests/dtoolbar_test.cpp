@@ -23,6 +23,7 @@
 #include "platform/files/inifile.h"
 #include "testing/script.h"
 #include "testing/user.h"
+#include "testing/wait.h"
 #include "testing/windowcheck.h"
 
 namespace arvolt32 {
@@ -654,7 +655,7 @@ TEST(ArvoltToolbar, DockedInAShortAreaItWrapsItsButtonsIntoMoreRows) {
     const auto shaped = [&] {
       return isHorizontal(c.side) ? bar->width() <= area->width() + 2 : bar->height() <= area->height() + 2;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rowsOf(bar) == c.rows && shaped(); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowsOf(bar) == c.rows && shaped(); }, platform::testing::kPatienceMs))
         << rowsOf(bar) << " rows, " << bar->width() << " x " << bar->height();
     EXPECT_EQ(platform::testing::describe(platform::testing::buttonsOutOfReach({f.form.get()})), QString())
         << bar->geometry().x() << "," << bar->geometry().y() << " " << bar->width() << "x" << bar->height() << " in "
@@ -710,7 +711,7 @@ TEST_F(ArvoltFrameToolbars, OnANarrowFrameEveryButtonIsInReach) {
   newDocument();
   frame->resize(620, 460);
   TDToolBar* main = toolbarOf(frame, "MainToolBar");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return rowsOf(main) == 2; }, 5000)) << rowsOf(main);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return rowsOf(main) == 2; }, platform::testing::kPatienceMs)) << rowsOf(main);
   EXPECT_EQ(platform::testing::describe(platform::testing::buttonsOutOfReach({frame})), QString());
   auto* split = main->findChild<QToolButton*>("NTileVBtn");
   ASSERT_NE(split, nullptr);
@@ -722,7 +723,7 @@ TEST_F(ArvoltFrameToolbars, OnANarrowFrameEveryButtonIsInReach) {
     EXPECT_EQ(child->geometry(), QRect(0, 0, inside.width() / 2, inside.height()));
   // Wide again, one row.
   frame->resize(1000, 600);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return rowsOf(main) == 1; }, 5000)) << rowsOf(main);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return rowsOf(main) == 1; }, platform::testing::kPatienceMs)) << rowsOf(main);
 }
 
 // A floating toolbar is as high as the rows its buttons take: no empty row under the last one.

@@ -263,7 +263,7 @@ TEST_F(ArvoltPreview, LinksFollowedInAFramesetAreInTheBackAndForwardHistory) {
   ASSERT_EQ(menu.size(), 2);
   QTest::mouseClick(platform::testing::inputWidget(v), Qt::LeftButton, {}, QPoint(menu[0].toInt(), menu[1].toInt()));
   ASSERT_TRUE(mainShows("P1"));
-  ASSERT_TRUE(waitUntil([&] { return v.history().size() == 2; }, 10000));
+  ASSERT_TRUE(waitUntil([&] { return v.history().size() == 2; }));
   EXPECT_EQ(v.history(), (QStringList{p1, frameset}));
   EXPECT_EQ(item(view, "HistoryItem0")->text(), p1);
   EXPECT_TRUE(item(view, "BackButton")->isEnabled());
@@ -549,7 +549,7 @@ TEST_F(ArvoltPreview, OpensTheLinksTheUserClicksAndNoCancelledOne) {
   platform::PreviewView& v = *viewer(view);
   activate();
   click(v, "#closed");
-  ASSERT_TRUE(waitUntil([&] { return !script().launches.isEmpty(); }, 10000));
+  ASSERT_TRUE(waitUntil([&] { return !script().launches.isEmpty(); }));
   EXPECT_EQ(script().launches.value(0).program, "url:" + web + "closed");
 
   script().launches.clear();

@@ -356,7 +356,7 @@ TEST_F(DovrahWindows, BothPreviewsOpenTheLinksTheUserClicksAndNoCancelledOne) {
     ASSERT_TRUE(waitInPage(*view, "document.readyState === 'complete' && !!document.getElementById('plain')"));
     script().launches.clear();
     platform::testing::click(*view, QStringLiteral("#closed"));
-    ASSERT_TRUE(platform::testing::waitUntil([&] { return !script().launches.isEmpty(); }, 10000));
+    ASSERT_TRUE(platform::testing::waitUntil([&] { return !script().launches.isEmpty(); }));
     EXPECT_EQ(script().launches.value(0).program, "url:" + web + "closed");
 
     script().launches.clear();

@@ -405,7 +405,9 @@ TEST(QtPrintDialog, ThePrinterSetUpChoosesAPrinterAndSaysOk) {
         ASSERT_TRUE(dialog.findChild<QComboBox*>("printers"));
         EXPECT_TRUE(dialog.findChild<QComboBox*>("printers")->isVisible());
         EXPECT_TRUE(dialog.findChild<QPushButton*>("properties")->isVisible());
-        if (auto* copies = dialog.findChild<QSpinBox*>("copies")) EXPECT_FALSE(copies->isVisible());
+        if (auto* copies = dialog.findChild<QSpinBox*>("copies")) {
+          EXPECT_FALSE(copies->isVisible());
+        }
       },
       [&] { runPrinterSetup(printer); });
 }

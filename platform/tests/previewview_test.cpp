@@ -603,12 +603,14 @@ TEST_F(PreviewViewTest, ALinkInAClosedPartOfThePageOpensWhenClicked) {
     script().launches.clear();
     evaluate(*view, "window.sawLink = null");
     o.act();
-    ASSERT_TRUE(testing::waitUntil([&] { return !script().launches.isEmpty(); }, 10000));
+    ASSERT_TRUE(testing::waitUntil([&] { return !script().launches.isEmpty(); }));
     testing::processEvents();
     ASSERT_EQ(script().launches.size(), 1);
     EXPECT_EQ(script().launches[0].program, "url:" + kWeb + o.address);
     EXPECT_EQ(view->currentFile(), doc);
-    if (std::string(o.address) != "framed") EXPECT_EQ(js("String(window.sawLink)"), o.pageSees ? "true" : "false");
+    if (std::string(o.address) != "framed") {
+      EXPECT_EQ(js("String(window.sawLink)"), o.pageSees ? "true" : "false");
+    }
   }
 
   script().launches.clear();
@@ -645,14 +647,14 @@ TEST_F(PreviewViewTest, ALinkThePreviewCannotSeeSaysWhyItIsNotOpened) {
   // The user points at an element until the address under the mouse shows, as on a status line.
   const auto pointAt = [&](const QString& selector, const QString& address) {
     testing::pointAt(*view, selector);
-    return testing::waitUntil([&] { return !hovered.isEmpty() && hovered.last()[0].toString() == address; }, 10000);
+    return testing::waitUntil([&] { return !hovered.isEmpty() && hovered.last()[0].toString() == address; });
   };
   for (const char* hidden : {"markup", "borrowed"}) {
     SCOPED_TRACE(hidden);
     failed.clear();
     ASSERT_TRUE(pointAt(QString("#") + hidden, kWeb + hidden));
     click(*view, QString("#") + hidden);
-    ASSERT_TRUE(testing::waitUntil([&] { return !failed.isEmpty(); }, 10000));
+    ASSERT_TRUE(testing::waitUntil([&] { return !failed.isEmpty(); }));
     EXPECT_EQ(failed[0][1].toString(), kWeb + hidden +
                                            " is not opened: the page hides this link from the preview, "
                                            "which therefore cannot tell that you clicked it.");
@@ -766,7 +768,7 @@ TEST_F(PreviewViewTest, LinksFollowedInFramesAreInTheHistory) {
   const auto follow = [&](const QString& frame, double down) {
     changed.clear();
     clickIn(frame, down);
-    return testing::waitUntil([&] { return !changed.isEmpty(); }, 10000);
+    return testing::waitUntil([&] { return !changed.isEmpty(); });
   };
   ASSERT_TRUE(follow("one", 0.2));
   ASSERT_TRUE(shows("P1", "I0"));
@@ -831,12 +833,19 @@ TEST_F(PreviewViewTest, TheKeysGoOnReachingThePageAsAnotherDocumentIsShown) {
     SCOPED_TRACE(s.what);
     ASSERT_TRUE(waitForPage(*view, s.act));
     EXPECT_EQ(view->title(), s.shown);
-    ASSERT_TRUE(testing::waitUntil(inView, 10000))
+    ASSERT_TRUE(testing::waitUntil(inView))
         << (testing::focused() ? testing::focused()->metaObject()->className() : "no focus");
-    testing::press(Qt::Key_End);
-    EXPECT_TRUE(waitInPage(*view, "scrollY > 100"));
-    testing::press(Qt::Key_Home);
-    EXPECT_TRUE(waitInPage(*view, "scrollY === 0"));
+    // A page shown again may still put back the place it was scrolled to after its first key has
+    // scrolled it: the key is pressed again until the page has moved (it never moves when the keys
+    // do not reach it).
+    const auto pressUntil = [&](Qt::Key key, const QString& moved) {
+      return testing::waitUntil([&] {
+        testing::press(key);
+        return js(moved) == "true";
+      });
+    };
+    EXPECT_TRUE(pressUntil(Qt::Key_End, "String(scrollY > 100)"));
+    EXPECT_TRUE(pressUntil(Qt::Key_Home, "String(scrollY === 0)"));
   }
 }
 

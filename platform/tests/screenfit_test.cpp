@@ -22,6 +22,7 @@
 #include "platform/windows/screenfit.h"
 #include "testing/keys.h"
 #include "testing/script.h"
+#include "testing/wait.h"
 #include "testing/windowcheck.h"
 
 namespace platform {
@@ -154,7 +155,9 @@ TEST(ScreenFit, EveryDialogOpensOnItsScreenWithEveryControlInReach) {
         EXPECT_EQ(testing::describe(testing::buttonsOutOfReach({&d})), QString());
         EXPECT_EQ(d.findChild<QScrollArea*>() != nullptr, c.scrolls);
         // Each box where the layout or the design put it, among the others.
-        if (c.placed == Placed::ByHand) EXPECT_EQ(first->pos(), QPoint(10, 10));
+        if (c.placed == Placed::ByHand) {
+          EXPECT_EQ(first->pos(), QPoint(10, 10));
+        }
         // A row of buttons under the controls stays under the scrolled area, wholly shown.
         if (c.placed == Placed::AboveButtons)
           for (const char* name : {"OK", "Cancel"}) {
@@ -214,8 +217,9 @@ TEST(ScreenFit, AWindowThatGrowsOutOfTheScreenComesBackOntoIt) {
   auto* more = new QLabel(QStringLiteral("a label wider than the room left on the right of the screen"));
   more->setMinimumWidth(dialog->width() + 200);
   grid->addWidget(more, 3, 0, 1, 2);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->width() > more->minimumWidth(); }, 5000));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(dialog->frameGeometry()); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->width() > more->minimumWidth(); }, platform::testing::kPatienceMs));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return screen.contains(dialog->frameGeometry()); }, platform::testing::kPatienceMs));
 }
 
 // New children of a multiple-document area open inside it, each one title bar below and right of the

@@ -488,8 +488,11 @@ TEST(TextFile, OpeningAFileTellsOfTheCopiesThatUnfinishedSavesLeftBesideIt) {
     ASSERT_TRUE(root.mkpath("real") && root.mkpath("site"));
     testing::writeFile(root.filePath(c.links.empty() ? c.opened : "real/page.htm"), "new part");
     for (const QString& file : c.files) {
-      if (file.endsWith('/')) ASSERT_TRUE(root.mkpath(file));
-      else testing::writeFile(root.filePath(file), "old text");
+      if (file.endsWith('/')) {
+        ASSERT_TRUE(root.mkpath(file));
+      } else {
+        testing::writeFile(root.filePath(file), "old text");
+      }
     }
     for (const auto& [link, to] : c.links)
       ASSERT_EQ(::symlink(QFile::encodeName(to).constData(), QFile::encodeName(root.filePath(link)).constData()), 0);
@@ -504,7 +507,9 @@ TEST(TextFile, OpeningAFileTellsOfTheCopiesThatUnfinishedSavesLeftBesideIt) {
     tellOfCopiesBeforeSaving(opened);
     EXPECT_TRUE(testing::script().finished()) << testing::script().pendingText().toStdString();
     ASSERT_EQ(testing::script().prompts.size(), message.isEmpty() ? 0 : 1);
-    if (!message.isEmpty()) EXPECT_EQ(testing::script().prompts.last().icon, PromptIcon::Information);
+    if (!message.isEmpty()) {
+      EXPECT_EQ(testing::script().prompts.last().icon, PromptIcon::Information);
+    }
     testing::script().clear();
     for (const QString& file : c.files) EXPECT_TRUE(QFileInfo::exists(root.filePath(file))) << file.toStdString();
   }
