@@ -146,6 +146,10 @@ class PlainTextControl : public QPlainTextEdit {
   // line it breaks, up to where the break goes in.
   bool indentsNewLines() const { return indentsNewLines_; }
   void setIndentsNewLines(bool on) { indentsNewLines_ = on; }
+  // Whether lines wrap at the control's width (WidgetWidth) or not at all (NoWrap), as the editor's own
+  // setting; a switch lays out no line, as a new width does not (textcontrollayout.h).
+  LineWrapMode lineWrapMode() const;
+  void setLineWrapMode(LineWrapMode mode);
 
   // --- the text ---
   // Replaces the whole text (line ends kept, long lines split for the screen) and puts the caret at its
@@ -185,6 +189,7 @@ class PlainTextControl : public QPlainTextEdit {
 
   bool event(QEvent* e) override;
   bool viewportEvent(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
