@@ -666,15 +666,6 @@ bool TLEdit::LoadFromFile(const QString& name) {
     statesValidTo_ = 0;
     afterLoadPiece();
     encoding_ = encoding;
-    // The mark stays out of the text, where the caret could go before it and typing push it off the
-    // file's start.
-    byteOrderMark_ = textDocument().characterAt(0) == QChar(QChar::ByteOrderMark);
-    if (byteOrderMark_) {
-      const bool undo = textDocument().isUndoRedoEnabled();
-      textDocument().setUndoRedoEnabled(false);
-      QTextCursor(&textDocument()).deleteChar();
-      textDocument().setUndoRedoEnabled(undo);
-    }
     setTextCursor(QTextCursor(&textDocument()));
     textDocument().setModified(false);
   } else {
@@ -733,7 +724,6 @@ bool TLEdit::SaveToFile(const QString& name) {
   } else {
     text = Text();
   }
-  if (byteOrderMark_) text.prepend(QChar(QChar::ByteOrderMark));
   TextEncoding used = encoding_;
   if (!writeTextFile(name, text, encoding_, &lastError_, &used)) return false;
   encoding_ = used;

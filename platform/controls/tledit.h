@@ -223,7 +223,6 @@ class TLEdit : public PlainTextControl {
   int quiet_ = 0;          // changes made inside one operation that reports once
   bool pendingChange_ = false;
   TextEncoding encoding_ = TextEncoding::Windows1252;
-  bool byteOrderMark_ = false;  // the file loaded began with one
   QString lastError_;
   std::optional<Search> lastSearch_;
 };
