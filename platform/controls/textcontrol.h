@@ -70,6 +70,10 @@ class PlainTextControl : public QPlainTextEdit {
   QRect selectionRect() const;
   // Whether the control holds any text (also while a long text goes in: what is in says so).
   bool hasText() const;
+  // Whether lines wrap at the control's width (WidgetWidth) or not at all (NoWrap), as the editor's own
+  // setting; a switch lays out no line, as a new width does not (textcontrollayout.h).
+  LineWrapMode lineWrapMode() const;
+  void setLineWrapMode(LineWrapMode mode);
 
   // The editor's own clipboard and undo commands (what the system's edit controls do for their cut, copy,
   // paste and undo messages): on the selection, with the system clipboard, the undo history's last step.
@@ -146,10 +150,6 @@ class PlainTextControl : public QPlainTextEdit {
   // line it breaks, up to where the break goes in.
   bool indentsNewLines() const { return indentsNewLines_; }
   void setIndentsNewLines(bool on) { indentsNewLines_ = on; }
-  // Whether lines wrap at the control's width (WidgetWidth) or not at all (NoWrap), as the editor's own
-  // setting; a switch lays out no line, as a new width does not (textcontrollayout.h).
-  LineWrapMode lineWrapMode() const;
-  void setLineWrapMode(LineWrapMode mode);
 
   // --- the text ---
   // Replaces the whole text (line ends kept, long lines split for the screen) and puts the caret at its
