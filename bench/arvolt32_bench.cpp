@@ -234,12 +234,7 @@ void BM_ResizeAfterOpen(benchmark::State& state) {
       child->showNormal();
       child->resize(640, 480);
     });
-    state.SetIterationTime(r.busy);
-    bench::addWidthChangeCounters(state, r);
-    if (platform::testing::documentOf(*editorOf(e)).characterAt(0) != QLatin1Char('x')) {
-      state.SkipWithError("the key did not reach the page's start");
-      break;
-    }
+    if (!bench::recordWidthChange(state, r, platform::testing::documentOf(*editorOf(e)).characterAt(0))) break;
   }
   f.closeAll();
 }

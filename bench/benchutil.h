@@ -209,8 +209,8 @@ class EventWatch final : public QObject {
 // A pass of the event loop longer than kPrompt is work the user waits for (a key typed meanwhile would
 // wait as long); shorter ones (a caret blink, a clock) are not.
 constexpr std::chrono::milliseconds kPrompt{5};
-// How long the loop must answer promptly before the program counts as idle: longer than the timers the
-// programs use to put work off (the editor's 200 ms before it lays out a long text for a new width).
+// How long the loop must answer promptly before the program counts as idle: longer than the short timers
+// the programs use to put work off.
 constexpr std::chrono::milliseconds kQuiet{250};
 
 // Waits as the user does for a step to be over: until the event loop has nothing left to do (every pass
@@ -251,6 +251,15 @@ inline std::chrono::duration<double> waitWholePages() {
   return longest;
 }
 
+// A counter that keeps the most of the iterations' values, and one that averages milliseconds over them.
+inline void countMost(benchmark::State& state, const char* name, double value) {
+  state.counters[name] = std::max(state.counters[name].value, value);
+}
+inline void countAverageMs(benchmark::State& state, const char* name, double seconds) {
+  benchmark::Counter& c = state.counters[name];
+  c = benchmark::Counter(c.value + seconds * 1000.0, benchmark::Counter::kAvgIterations);
+}
+
 // The memory a page takes once it is all in (settled) and the most the process held while it went in
 // (peak), over what was resident before `open` opened it; the figure waits until the page is all in and
 // the program is idle.
@@ -271,13 +280,10 @@ inline OpenMemory measureOpenMemory(const std::function<void()>& open) {
 // The figures of measureOpenMemory as counters, the most of the iterations: settled and peak in MB, the
 // peak over what is settled (aim: at most 1.1), and what is settled against the file's size.
 inline void addOpenMemoryCounters(benchmark::State& state, const OpenMemory& m, qint64 fileSize) {
-  const auto most = [&](const char* name, double value) {
-    state.counters[name] = std::max(state.counters[name].value, value);
-  };
-  most("settled_MB", m.settled / kMB);
-  most("peak_MB", m.peak / kMB);
-  most("peak_over_settled", m.peak / std::max(1.0, m.settled));
-  most("settled_x_file", m.settled / double(fileSize));
+  countMost(state, "settled_MB", m.settled / kMB);
+  countMost(state, "peak_MB", m.peak / kMB);
+  countMost(state, "peak_over_settled", m.peak / std::max(1.0, m.settled));
+  countMost(state, "settled_x_file", m.settled / double(fileSize));
 }
 
 // Runs the event loop until a text view has painted since `watch` started counting, `paints` more times
@@ -342,15 +348,11 @@ inline FirstScreen measureFirstScreen(const std::function<void()>& command, Qt::
 // The figures of measureFirstScreen as a benchmark's counters, in milliseconds, averaged over the
 // iterations; the benchmark's own time is commandToKey.
 inline void addFirstScreenCounters(benchmark::State& state, const FirstScreen& r) {
-  auto ms = [&](const char* name, double seconds) {
-    benchmark::Counter& c = state.counters[name];
-    c = benchmark::Counter(c.value + seconds * 1000.0, benchmark::Counter::kAvgIterations);
-  };
-  ms("first_screen_ms", r.firstScreen);
-  ms("key_after_first_screen_ms", r.keyDrawn);
-  ms("whole_page_in_ms", r.wholePage);
-  ms("longest_wait_meanwhile_ms", r.longestWait);
-  ms("busy_after_first_screen_ms", r.busyAfter);
+  countAverageMs(state, "first_screen_ms", r.firstScreen);
+  countAverageMs(state, "key_after_first_screen_ms", r.keyDrawn);
+  countAverageMs(state, "whole_page_in_ms", r.wholePage);
+  countAverageMs(state, "longest_wait_meanwhile_ms", r.longestWait);
+  countAverageMs(state, "busy_after_first_screen_ms", r.busyAfter);
 }
 
 inline double secondsSince(Clock::time_point t0) { return secondsBetween(t0, Clock::now()); }
@@ -399,21 +401,20 @@ inline WidthChange measureWidthChange(const std::function<void()>& change, const
   return r;
 }
 
-// The figures of measureWidthChange as counters: times in milliseconds averaged over the iterations, the
-// memory in MB the most of them; the benchmark's own time is `busy`.
-inline void addWidthChangeCounters(benchmark::State& state, const WidthChange& r) {
-  auto ms = [&](const char* name, double seconds) {
-    benchmark::Counter& c = state.counters[name];
-    c = benchmark::Counter(c.value + seconds * 1000.0, benchmark::Counter::kAvgIterations);
-  };
-  ms("first_paint_ms", r.firstPaint);
-  ms("key_drawn_ms", r.keyDrawn);
-  ms("longest_wait_ms", r.longestWait);
-  const auto most = [&](const char* name, double value) {
-    state.counters[name] = std::max(state.counters[name].value, value);
-  };
-  most("added_MB", r.added / kMB);
-  most("peak_MB", r.peak / kMB);
+// One iteration of a width change (measureWidthChange): its figure is the time until the program is
+// idle; counters: the times in milliseconds averaged over the iterations, the memory in MB the most of
+// them. False, and the run stopped, where the key typed did not reach the page's start (`first`, its
+// first character now).
+inline bool recordWidthChange(benchmark::State& state, const WidthChange& r, QChar first) {
+  state.SetIterationTime(r.busy);
+  countAverageMs(state, "first_paint_ms", r.firstPaint);
+  countAverageMs(state, "key_drawn_ms", r.keyDrawn);
+  countAverageMs(state, "longest_wait_ms", r.longestWait);
+  countMost(state, "added_MB", r.added / kMB);
+  countMost(state, "peak_MB", r.peak / kMB);
+  if (first == QLatin1Char('x')) return true;
+  state.SkipWithError("the key did not reach the page's start");
+  return false;
 }
 
 // The user's answers while a benchmark runs: every message box is answered with OK, or No where it asks

@@ -175,12 +175,7 @@ void BM_ResizeAfterOpen(benchmark::State& state) {
     bench::waitWholePages();
     state.ResumeTiming();
     const bench::WidthChange r = bench::measureWidthChange([&] { f.window().resize(1280, 1000); });
-    state.SetIterationTime(r.busy);
-    bench::addWidthChangeCounters(state, r);
-    if (platform::testing::documentOf(f.editor()).characterAt(0) != QLatin1Char('x')) {
-      state.SkipWithError("the key did not reach the page's start");
-      break;
-    }
+    if (!bench::recordWidthChange(state, r, platform::testing::documentOf(f.editor()).characterAt(0))) break;
   }
   f.clear();
   f.window().resize(1024, 768);
@@ -234,20 +229,14 @@ void BM_ShowAfterIntroduction(benchmark::State& state) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         },
         &ticks.last);
-    state.SetIterationTime(r.busy);
-    bench::addWidthChangeCounters(state, r);
     state.PauseTiming();
     QCoreApplication::instance()->removeEventFilter(&ticks);
-    const bool typed =
-        platform::testing::documentOf(*program->form1().findChild<platform::RichTextBox*>(QStringLiteral("RichText1")))
-            .characterAt(0) == QLatin1Char('x');
+    const auto* editor = program->form1().findChild<platform::RichTextBox*>(QStringLiteral("RichText1"));
+    const bool typed = bench::recordWidthChange(state, r, platform::testing::documentOf(*editor).characterAt(0));
     program->state.ChangeState = 0;
     program.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (!typed) {
-      state.SkipWithError("the key did not reach the page's start");
-      break;
-    }
+    if (!typed) break;
     state.ResumeTiming();
   }
 }

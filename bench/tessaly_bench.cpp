@@ -175,12 +175,7 @@ void BM_ResizeAfterOpen(benchmark::State& state) {
     }
     state.ResumeTiming();
     const bench::WidthChange r = bench::measureWidthChange([&] { child->showMaximized(); });
-    state.SetIterationTime(r.busy);
-    bench::addWidthChangeCounters(state, r);
-    if (platform::testing::documentOf(*form->editor()).characterAt(0) != QLatin1Char('x')) {
-      state.SkipWithError("the key did not reach the page's start");
-      break;
-    }
+    if (!bench::recordWidthChange(state, r, platform::testing::documentOf(*form->editor()).characterAt(0))) break;
   }
   f.closeAll();
 }
