@@ -3,7 +3,8 @@
 // of the frame (tag colouring on, the first-run settings), one character typed at its end, Ctrl+End
 // before and after an edit near the top (10 and 40 MB, and the 20 MB one-line page). The memory the open
 // document takes, and the peak while it is opened, are reported against the file's size. Each benchmark
-// says which wait of benchutil.h ends its figure.
+// says which wait of benchutil.h ends its figure. A 10 or 40 MB page's window maximized once the page is
+// in, with word wrap on and off.
 //
 //   build/bench/arvolt32_bench [--benchmark_repetitions=N]
 //
@@ -84,9 +85,11 @@ struct Fixture {
 
   // The program started with `arguments` on its command line, its frame shown at 1024 x 768; with `wait`,
   // until it is idle.
-  explicit Fixture(const QStringList& arguments = {}, bool wait = true) {
+  // `settings`: the settings file the program starts with (none: the first-run settings).
+  explicit Fixture(const QStringList& arguments = {}, bool wait = true, const QByteArray& settings = {}) {
     platform::setProgramFolder(dir.path());
     QFile::copy(QStringLiteral(ARVOLT32_DATA_DIR "/arvolt.dat"), dir.filePath(QStringLiteral("arvolt.dat")));
+    if (!settings.isEmpty()) bench::writeFile(dir.filePath(QStringLiteral("arvolt32.ini")), settings);
     frame = arvolt32::startProgram(arguments);
     frame->resize(1024, 768);
     if (wait) bench::settle();
@@ -198,6 +201,51 @@ void BM_OpenMemory(benchmark::State& state) {
   f.closeAll();
 }
 BENCHMARK(BM_OpenMemory)->ArgName("MB")->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A page of 10 or 40 MB (first arg) opened and all in, then its editor window maximized in the frame
+// (or made smaller, where it opened maximized), with word wrap on (the first-run setting) or off (second arg 0) (measureWidthChange: the figure is
+// from the maximizing until the program is idle; counters: the text painted, a key typed at once drawn,
+// the longest wait meanwhile, the memory held more once idle and at the most).
+void BM_ResizeAfterOpen(benchmark::State& state) {
+  const bool wrap = state.range(1) != 0;
+  std::unique_ptr<Fixture> own;
+  if (!wrap) {
+    sharedFixture.reset();  // one frame at a time
+    own = std::make_unique<Fixture>(QStringList{}, true, QByteArray("[Edit]\r\nWordWrap=0\r\n"));
+  }
+  Fixture& f = wrap ? fixture() : *own;
+  const QString path = documentOf(int(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.closeAll();
+    arvolt32::TEditForm* e = f.open(path);
+    auto* child = qobject_cast<QMdiSubWindow*>(e->parentWidget());
+    if (!child || editorOf(e)->WordWrap() != wrap) {
+      state.SkipWithError(child ? "word wrap is not as asked" : "the editor is in no window of the frame");
+      break;
+    }
+    state.ResumeTiming();
+    // A window the frame opened maximized (as the last one closed) is made smaller instead.
+    const bench::WidthChange r = bench::measureWidthChange([&] {
+      if (!child->isMaximized()) {
+        child->showMaximized();
+        return;
+      }
+      child->showNormal();
+      child->resize(640, 480);
+    });
+    if (!bench::recordWidthChange(state, r, platform::testing::documentOf(*editorOf(e)).characterAt(0))) break;
+  }
+  f.closeAll();
+}
+BENCHMARK(BM_ResizeAfterOpen)
+    ->ArgNames({"MB", "wrap"})
+    ->Args({10, 1})
+    ->Args({40, 1})
+    ->Args({40, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 void BM_KeystrokeAtEnd(benchmark::State& state) {
   Fixture& f = fixture();

@@ -170,10 +170,15 @@ class EventWatch final : public QObject {
   int textPaintsBeforeKey = 0;  // as many as had ended when the last key press came
   Clock::time_point lastTextPaint;
 
+  std::chrono::duration<double> longestPass{0};  // the longest of the passes below
+
   // One pass of the event loop: whatever is due now.
   void pass() {
+    const Clock::time_point start = Clock::now();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    endPaint(Clock::now());
+    const Clock::time_point end = Clock::now();
+    endPaint(end);
+    longestPass = std::max<std::chrono::duration<double>>(longestPass, end - start);
   }
   bool eventFilter(QObject* object, QEvent* e) override {
     const Clock::time_point now = Clock::now();
@@ -204,19 +209,22 @@ class EventWatch final : public QObject {
 // A pass of the event loop longer than kPrompt is work the user waits for (a key typed meanwhile would
 // wait as long); shorter ones (a caret blink, a clock) are not.
 constexpr std::chrono::milliseconds kPrompt{5};
-// How long the loop must answer promptly before the program counts as idle: longer than the timers the
-// programs use to put work off (the editor's 200 ms before it lays out a long text for a new width).
+// How long the loop must answer promptly before the program counts as idle: longer than the short timers
+// the programs use to put work off.
 constexpr std::chrono::milliseconds kQuiet{250};
 
 // Waits as the user does for a step to be over: until the event loop has nothing left to do (every pass
 // of it shorter than kPrompt for kQuiet), which includes the painting of what changed. Gives the time
 // the last long pass ended: when the program was done.
-inline Clock::time_point waitIdle() {
+// `longest`, when given, gets the longest pass of the loop meanwhile: the longest a key typed then would
+// have waited.
+inline Clock::time_point waitIdle(std::chrono::duration<double>* longest = nullptr) {
   Clock::time_point done = Clock::now();
   for (;;) {
     const Clock::time_point start = Clock::now();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     const Clock::time_point end = Clock::now();
+    if (longest) *longest = std::max<std::chrono::duration<double>>(*longest, end - start);
     if (end - start > kPrompt) done = end;
     if (end - done >= kQuiet) return done;
     if (end - start < std::chrono::microseconds(200)) std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -243,6 +251,15 @@ inline std::chrono::duration<double> waitWholePages() {
   return longest;
 }
 
+// A counter that keeps the most of the iterations' values, and one that averages milliseconds over them.
+inline void countMost(benchmark::State& state, const char* name, double value) {
+  state.counters[name] = std::max(state.counters[name].value, value);
+}
+inline void countAverageMs(benchmark::State& state, const char* name, double seconds) {
+  benchmark::Counter& c = state.counters[name];
+  c = benchmark::Counter(c.value + seconds * 1000.0, benchmark::Counter::kAvgIterations);
+}
+
 // The memory a page takes once it is all in (settled) and the most the process held while it went in
 // (peak), over what was resident before `open` opened it; the figure waits until the page is all in and
 // the program is idle.
@@ -263,13 +280,10 @@ inline OpenMemory measureOpenMemory(const std::function<void()>& open) {
 // The figures of measureOpenMemory as counters, the most of the iterations: settled and peak in MB, the
 // peak over what is settled (aim: at most 1.1), and what is settled against the file's size.
 inline void addOpenMemoryCounters(benchmark::State& state, const OpenMemory& m, qint64 fileSize) {
-  const auto most = [&](const char* name, double value) {
-    state.counters[name] = std::max(state.counters[name].value, value);
-  };
-  most("settled_MB", m.settled / kMB);
-  most("peak_MB", m.peak / kMB);
-  most("peak_over_settled", m.peak / std::max(1.0, m.settled));
-  most("settled_x_file", m.settled / double(fileSize));
+  countMost(state, "settled_MB", m.settled / kMB);
+  countMost(state, "peak_MB", m.peak / kMB);
+  countMost(state, "peak_over_settled", m.peak / std::max(1.0, m.settled));
+  countMost(state, "settled_x_file", m.settled / double(fileSize));
 }
 
 // Runs the event loop until a text view has painted since `watch` started counting, `paints` more times
@@ -334,18 +348,74 @@ inline FirstScreen measureFirstScreen(const std::function<void()>& command, Qt::
 // The figures of measureFirstScreen as a benchmark's counters, in milliseconds, averaged over the
 // iterations; the benchmark's own time is commandToKey.
 inline void addFirstScreenCounters(benchmark::State& state, const FirstScreen& r) {
-  auto ms = [&](const char* name, double seconds) {
-    benchmark::Counter& c = state.counters[name];
-    c = benchmark::Counter(c.value + seconds * 1000.0, benchmark::Counter::kAvgIterations);
-  };
-  ms("first_screen_ms", r.firstScreen);
-  ms("key_after_first_screen_ms", r.keyDrawn);
-  ms("whole_page_in_ms", r.wholePage);
-  ms("longest_wait_meanwhile_ms", r.longestWait);
-  ms("busy_after_first_screen_ms", r.busyAfter);
+  countAverageMs(state, "first_screen_ms", r.firstScreen);
+  countAverageMs(state, "key_after_first_screen_ms", r.keyDrawn);
+  countAverageMs(state, "whole_page_in_ms", r.wholePage);
+  countAverageMs(state, "longest_wait_meanwhile_ms", r.longestWait);
+  countAverageMs(state, "busy_after_first_screen_ms", r.busyAfter);
 }
 
 inline double secondsSince(Clock::time_point t0) { return secondsBetween(t0, Clock::now()); }
+
+// What a user waits for when the editor's width changes with a whole page in (a window maximized or
+// resized, a window shown at its real size): from the change to the text painted again; a key posted
+// as the change is made, until it is drawn; how long the program stays busy (waitIdle) and the longest
+// it leaves a key waiting meanwhile; and the memory the process holds more once idle, and at its most.
+struct WidthChange {
+  double firstPaint = 0;   // seconds from the change
+  double keyDrawn = 0;     // seconds from the change
+  double busy = 0;         // seconds from the change to idle
+  double longestWait = 0;  // seconds
+  double added = 0;        // bytes
+  double peak = 0;         // bytes
+};
+
+// `change` changes the width and gives nothing back; `key` is posted to the focused widget at once after
+// it. `started`, when given, is when the change began, where `change` only waits for it (a window the
+// program shows from its own timer): its figures count from then.
+inline WidthChange measureWidthChange(const std::function<void()>& change, const Clock::time_point* started = nullptr,
+                                      Qt::Key key = Qt::Key_X, const QString& text = QStringLiteral("x")) {
+  waitIdle();
+  const long before = residentBytes();
+  resetPeak();
+  EventWatch watch;
+  Clock::time_point t0 = Clock::now();
+  change();
+  if (started) t0 = *started;
+  // The change itself is work a key typed meanwhile waits for.
+  std::chrono::duration<double> longest = Clock::now() - t0;
+  const int keysBefore = watch.keyPresses;
+  postKey(key, text);
+  const Clock::time_point shown = waitTextPainted(watch, 0);
+  while (watch.keyPresses == keysBefore) watch.pass();
+  const Clock::time_point drawn = waitTextPainted(watch, watch.textPaintsBeforeKey);
+  const Clock::time_point idle = waitIdle(&longest);
+  longest = std::max(longest, watch.longestPass);
+  WidthChange r;
+  r.firstPaint = secondsBetween(t0, shown);
+  r.keyDrawn = secondsBetween(t0, drawn);
+  r.busy = secondsBetween(t0, std::max(idle, drawn));
+  r.longestWait = longest.count();
+  r.added = double(residentBytes() - before);
+  r.peak = double(peakBytes() - before);
+  return r;
+}
+
+// One iteration of a width change (measureWidthChange): its figure is the time until the program is
+// idle; counters: the times in milliseconds averaged over the iterations, the memory in MB the most of
+// them. False, and the run stopped, where the key typed did not reach the page's start (`first`, its
+// first character now).
+inline bool recordWidthChange(benchmark::State& state, const WidthChange& r, QChar first) {
+  state.SetIterationTime(r.busy);
+  countAverageMs(state, "first_paint_ms", r.firstPaint);
+  countAverageMs(state, "key_drawn_ms", r.keyDrawn);
+  countAverageMs(state, "longest_wait_ms", r.longestWait);
+  countMost(state, "added_MB", r.added / kMB);
+  countMost(state, "peak_MB", r.peak / kMB);
+  if (first == QLatin1Char('x')) return true;
+  state.SkipWithError("the key did not reach the page's start");
+  return false;
+}
 
 // The user's answers while a benchmark runs: every message box is answered with OK, or No where it asks
 // (nothing is saved by the way), and kept; every file dialog with the next path given; any other dialog

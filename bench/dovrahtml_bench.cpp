@@ -1,7 +1,9 @@
 // dovrahtml with a large document: a page of 1, 10 or 40 MB opened through File, Open and a key typed as
 // soon as its first screen shows; a 10 MB HTML page opened through File, Open (until the window is idle
 // and a typed key shows), a key typed at its end, and Replace All of the word "item" (76 000 times)
-// through the Replace window. Each benchmark says which wait of benchutil.h ends its figure.
+// through the Replace window; the main window widened with a page of 10 or 40 MB in, and shown after the
+// introduction window with such a page given on the command line. Each benchmark says which wait of
+// benchutil.h ends its figure.
 //
 //   build/bench/dovrahtml_bench [--benchmark_filter=...]
 //
@@ -156,6 +158,95 @@ void BM_OpenMemory(benchmark::State& state) {
   f.clear();
 }
 BENCHMARK(BM_OpenMemory)->ArgName("MB")->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A page of 10 or 40 MB (arg) opened with File, Open and all in, then the main window made wider and
+// taller, as the user maximizes it (measureWidthChange: the figure is from the resize until the program
+// is idle; counters: the text painted, a key typed at once drawn, the longest wait meanwhile, the memory
+// held more once idle and at the most).
+void BM_ResizeAfterOpen(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString path = bench::pageFile(int(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.clear();
+    f.window().resize(1024, 768);
+    f.user.paths = {path};
+    f.command("mnuopen");
+    bench::waitWholePages();
+    state.ResumeTiming();
+    const bench::WidthChange r = bench::measureWidthChange([&] { f.window().resize(1280, 1000); });
+    if (!bench::recordWidthChange(state, r, platform::testing::documentOf(f.editor()).characterAt(0))) break;
+  }
+  f.clear();
+  f.window().resize(1024, 768);
+  bench::settle();
+}
+BENCHMARK(BM_ResizeAfterOpen)
+    ->ArgName("MB")
+    ->Arg(10)
+    ->Arg(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+// The program started for the first time with a page of 10 or 40 MB (arg) on its command line: the page
+// goes in behind the introduction window, and the main window is shown at its real size when the
+// introduction's time is up. Measured as BM_ResizeAfterOpen, from the introduction's timer showing the
+// main window.
+void BM_ShowAfterIntroduction(benchmark::State& state) {
+  sharedFixture.reset();  // one program at a time
+  const QString path = bench::pageFile(int(state.range(0)));
+  bench::User user;
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::SaveSetting(dovrahtml::kSettingsApp, dovrahtml::kStartupSection, QStringLiteral("This exists"),
+                          QStringLiteral("1"));
+    platform::SaveSetting(dovrahtml::kSettingsApp, dovrahtml::kStartupSection, QStringLiteral("ShowIntroduction"),
+                          QStringLiteral("1"));
+    platform::SaveSetting(dovrahtml::kSettingsApp, dovrahtml::kStartupSection, QStringLiteral("StartingText"),
+                          QStringLiteral("0"));
+    auto program = std::make_unique<dovrahtml::StartupModule>();
+    program->Main({path});
+    bench::waitWholePages();
+    if (program->form1().isVisible()) {
+      state.SkipWithError("the page took longer to go in than the introduction is shown");
+      break;
+    }
+    // When the introduction's timer last ticked: the tick that shows the main window.
+    struct Ticks final : QObject {
+      bench::Clock::time_point last;
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Timer && o->objectName() == QLatin1String("Timer1")) last = bench::Clock::now();
+        return false;
+      }
+    } ticks;
+    QCoreApplication::instance()->installEventFilter(&ticks);
+    state.ResumeTiming();
+    const bench::WidthChange r = bench::measureWidthChange(
+        [&] {
+          // Shown, and active: a key goes to its editor.
+          while (!program->form1().isVisible() || !QApplication::focusWidget())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        },
+        &ticks.last);
+    state.PauseTiming();
+    QCoreApplication::instance()->removeEventFilter(&ticks);
+    const auto* editor = program->form1().findChild<platform::RichTextBox*>(QStringLiteral("RichText1"));
+    const bool typed = bench::recordWidthChange(state, r, platform::testing::documentOf(*editor).characterAt(0));
+    program->state.ChangeState = 0;
+    program.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!typed) break;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ShowAfterIntroduction)
+    ->ArgName("MB")
+    ->Arg(10)
+    ->Arg(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 void BM_KeystrokeAtEnd(benchmark::State& state) {
   Fixture& f = fixture();

@@ -1,8 +1,8 @@
 // tessaly with a large document: a page of 1, 10 or 40 MB opened through File, Open and a key typed as
 // soon as its first screen shows; a 10 MB HTML page opened through File, Open (until the window is idle
 // and a typed key shows), Color Tags Now over it, a key typed at its end, and Replace All of the word
-// "item" (76 000 times) through the Find and Replace window. Each benchmark says which wait of
-// benchutil.h ends its figure.
+// "item" (76 000 times) through the Find and Replace window; the window of a 10 or 40 MB page maximized
+// once the page is in. Each benchmark says which wait of benchutil.h ends its figure.
 //
 //   build/bench/tessaly_bench [--benchmark_filter=...]
 //
@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -152,6 +153,39 @@ void BM_OpenMemory(benchmark::State& state) {
   f.closeAll();
 }
 BENCHMARK(BM_OpenMemory)->ArgName("MB")->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A page of 10 or 40 MB (arg) opened with File, Open and all in, then its window maximized in the frame
+// (measureWidthChange: the figure is from the maximizing until the program is idle; counters: the text
+// painted, a key typed at once drawn, the longest wait meanwhile, the memory held more once idle and at
+// the most).
+void BM_ResizeAfterOpen(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString path = bench::pageFile(int(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.closeAll();
+    f.user.paths = {path};
+    tessaly::OpenDocumentDialog();
+    bench::waitWholePages();
+    tessaly::frmNotePad* form = f.frame->ActiveForm();
+    auto* child = form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+    if (!child || child->isMaximized()) {
+      state.SkipWithError("no window to maximize");
+      break;
+    }
+    state.ResumeTiming();
+    const bench::WidthChange r = bench::measureWidthChange([&] { child->showMaximized(); });
+    if (!bench::recordWidthChange(state, r, platform::testing::documentOf(*form->editor()).characterAt(0))) break;
+  }
+  f.closeAll();
+}
+BENCHMARK(BM_ResizeAfterOpen)
+    ->ArgName("MB")
+    ->Arg(10)
+    ->Arg(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 void BM_ColorTagsNow(benchmark::State& state) {
   Fixture& f = fixture();

@@ -25,6 +25,7 @@
 #include "platform/files/textfile.h"
 #include "testing/faults.h"
 #include "testing/keys.h"
+#include "testing/markedpages.h"
 #include "testing/script.h"
 #include "testing/textinside.h"
 #include "testing/user.h"
@@ -552,36 +553,17 @@ TEST_F(ArvoltEditor, AFileThatCannotBeReadKeepsTheWindowAsItWas) {
   });
 }
 
-// UTF-16 bytes in the byte order of the mark they start with.
-QByteArray utf16(const char* mark, const char16_t* text) {
-  QByteArray bytes(mark, 2);
-  const bool little = static_cast<unsigned char>(mark[0]) == 0xFF;
-  for (const char16_t* c = text; *c; ++c) {
-    const char low = char(*c & 0xFF), high = char(*c >> 8);
-    bytes.append(little ? low : high).append(little ? high : low);
-  }
-  return bytes;
-}
-
-// A word typed at the very start of a page and saved changes no byte but its own; undone and saved
-// again, the page is the file it was.
+// A word typed at the very start of a page and saved changes no byte but its own (a byte-order mark
+// stays the file's first bytes); undone and saved again, the page is the file it was.
 TEST_F(ArvoltEditor, AWordTypedAtTheStartChangesNoOtherByteAndUndoGivesTheFileBack) {
-  const struct {
-    const char* name;
-    QByteArray bytes;
-    QByteArray typed;  // the file with "Hi " typed at its start
-  } cases[] = {
+  std::vector<platform::testing::MarkedPage> cases = {
       {"utf8", "caf\xc3\xa9\r\n", "Hi caf\xc3\xa9\r\n"},
-      {"utf8-mark", "\xef\xbb\xbf" "caf\xc3\xa9\r\n<P>\r\n", "\xef\xbb\xbf" "Hi caf\xc3\xa9\r\n<P>\r\n"},
-      {"mark-only", "\xef\xbb\xbf", "\xef\xbb\xbf" "Hi "},
       {"windows-1252", "caf\xe9 \x80 5\r\n", "Hi caf\xe9 \x80 5\r\n"},
       {"mixed-ends", "a\r\nb\nc\rd", "Hi a\r\nb\nc\rd"},
       {"empty", "", "Hi "},
       {"nul-and-tab", QByteArray("\ta\0b\r\n", 7), QByteArray("Hi \ta\0b\r\n", 10)},
-      {"utf16-le", utf16("\xff\xfe", u"<P>caf\u00e9 \u20ac\r\n\U0001F600"),
-       utf16("\xff\xfe", u"Hi <P>caf\u00e9 \u20ac\r\n\U0001F600")},
-      {"utf16-be", utf16("\xfe\xff", u"<P>\r\n"), utf16("\xfe\xff", u"Hi <P>\r\n")},
   };
+  for (const platform::testing::MarkedPage& marked : platform::testing::markedPages()) cases.push_back(marked);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const QString path = scratchFile(QString("%1.htm").arg(c.name), c.bytes);

@@ -21,6 +21,7 @@
 #include "platform/text/rtf.h"
 #include "platform/text/textdocument.h"
 #include "testing/faults.h"
+#include "testing/markedpages.h"
 
 namespace dovrahtml::testing {
 namespace {
@@ -117,6 +118,26 @@ TEST_F(DovrahDocuments, OpenEditSaveKeepsEveryOtherByte) {
   menu({"File...", "Save"});
   EXPECT_EQ(readFile(path), QByteArray("<HTML>\r\n<P><BODY>caf\xE9 & cr\xE8me</BODY>\r\n</HTML>\r\n"));
   EXPECT_EQ(state().ChangeState, 0);
+}
+
+// A page whose file begins with a byte-order mark keeps the mark as the file's first bytes: a word typed
+// at the very start of the page goes after it, and undone, the page is saved as the file it was.
+TEST_F(DovrahDocuments, AByteOrderMarkStaysTheFilesFirstBytes) {
+  for (const platform::testing::MarkedPage& c : platform::testing::markedPages()) {
+    SCOPED_TRACE(c.name);
+    const QString path = scratchFile(QString("%1.htm").arg(c.name), c.bytes);
+    open(path);
+    const QString opened = editor().Text();
+    activate();
+    editor().setFocus();
+    press(Qt::Key_Home, Qt::ControlModifier);
+    type(QStringLiteral("Hi "));
+    menu({"File...", "Save"});
+    EXPECT_EQ(readFile(path), c.typed);
+    for (int undo = 0; undo < 3 && editor().Text() != opened; ++undo) press(Qt::Key_Z, Qt::ControlModifier);
+    menu({"File...", "Save"});
+    EXPECT_EQ(readFile(path), c.bytes);
+  }
 }
 
 // A whole session on a real file: open, find, replace, type, save, export to RTF.

@@ -17,6 +17,7 @@
 #include "platform/files/textfile.h"
 #include "platform/ipc/clipboard.h"
 #include "testing/faults.h"
+#include "testing/markedpages.h"
 
 namespace nimbrel::testing {
 namespace {
@@ -402,6 +403,26 @@ TEST_F(NimbrelFiles, OpenUsesTheDialogAndRemembersTheFolder) {
   EXPECT_EQ(text(), QString::fromUtf8("café\r\nnaïve\nend"));
   choose({"File", "Save"});
   EXPECT_EQ(readFile(other), bytes);
+}
+
+// A text whose file begins with a byte-order mark keeps the mark as the file's first bytes: a word typed
+// at the very start of the text goes after it, and undone, the text is saved as the file it was.
+TEST_F(NimbrelFiles, AByteOrderMarkStaysTheFilesFirstBytes) {
+  for (const platform::testing::MarkedPage& c : platform::testing::markedPages()) {
+    SCOPED_TRACE(c.name);
+    const QString path = scratchFile(QString("%1.txt").arg(c.name), c.bytes);
+    open(path);
+    const QString opened = text();
+    focusText();
+    press(Qt::Key_Home, Qt::ControlModifier);
+    typeText("Hi ");
+    choose({"File", "Save"});
+    EXPECT_EQ(readFile(path), c.typed);
+    if (opened.isEmpty()) continue;  // an empty text is not saved (EmptyTextIsNotSaved)
+    for (int undo = 0; undo < 3 && text() != opened; ++undo) press(Qt::Key_Z, Qt::ControlModifier);
+    choose({"File", "Save"});
+    EXPECT_EQ(readFile(path), c.bytes);
+  }
 }
 
 TEST_F(NimbrelFiles, SizeLimitOf65000Bytes) {

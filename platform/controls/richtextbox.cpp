@@ -562,7 +562,7 @@ void RichTextBox::applyWrapWidth() {
 void RichTextBox::resizeEvent(QResizeEvent* e) {
   // The right margin first: the text is laid out once, for the width it ends with.
   applyWrapWidth();
-  QPlainTextEdit::resizeEvent(e);
+  PlainTextControl::resizeEvent(e);
 }
 
 void RichTextBox::setHideSelection(bool hide) {

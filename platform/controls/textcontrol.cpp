@@ -1,12 +1,13 @@
 // The text control and its text: the whole text replaced or loaded, the program's and the user's
 // insertions, and the undo history (textcontrol.h). Its keys are in textcontrolkeys.cpp, the clipboard
-// and drops in textcontrolclipboard.cpp, a long text going in a piece at a time in textcontrolloading.cpp.
+// and drops in textcontrolclipboard.cpp, a long text going in a piece at a time in textcontrolloading.cpp,
+// its width in textcontrolwidth.cpp.
 #include "platform/controls/textcontrol.h"
 
 #include <QFileInfo>
-#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 
+#include "platform/controls/textcontrollayout.h"
 #include "platform/files/fileread.h"
 #include "platform/text/textload.h"
 
@@ -44,7 +45,7 @@ class ScrollBarFirst {
 
 PlainTextControl::PlainTextControl(QWidget* parent) : QPlainTextEdit(parent), text_(new TextDocument(this)) {
   mapLargeBlocks();  // text/textdocument.h
-  text_->setDocumentLayout(new QPlainTextDocumentLayout(text_));
+  text_->setDocumentLayout(new TextControlLayout(text_));
   // The control's document is of our class, in place of the editor's own (which goes with it).
   const QTextDocument* own = QPlainTextEdit::document();
   text_->setDefaultFont(own->defaultFont());

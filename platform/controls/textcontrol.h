@@ -70,6 +70,10 @@ class PlainTextControl : public QPlainTextEdit {
   QRect selectionRect() const;
   // Whether the control holds any text (also while a long text goes in: what is in says so).
   bool hasText() const;
+  // Whether lines wrap at the control's width (WidgetWidth) or not at all (NoWrap), as the editor's own
+  // setting; a switch lays out no line, as a new width does not (textcontrollayout.h).
+  LineWrapMode lineWrapMode() const;
+  void setLineWrapMode(LineWrapMode mode);
 
   // The editor's own clipboard and undo commands (what the system's edit controls do for their cut, copy,
   // paste and undo messages): on the selection, with the system clipboard, the undo history's last step.
@@ -185,6 +189,7 @@ class PlainTextControl : public QPlainTextEdit {
 
   bool event(QEvent* e) override;
   bool viewportEvent(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;

@@ -24,9 +24,6 @@ constexpr int kEndsInComment = 1;
 constexpr int kStartsInComment = 2;
 constexpr int kColoured = 4;
 
-// Lines from which a text counts as long: laying it out again is felt.
-constexpr int kLongText = 20000;
-
 struct Token {
   int start;
   int length;
@@ -306,9 +303,6 @@ TLEdit::TLEdit(QWidget* parent) : PlainTextControl(parent) {
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
     if (OnHorzScroll) OnHorzScroll();
   });
-  relayoutTimer_.setSingleShot(true);
-  relayoutTimer_.setInterval(200);
-  connect(&relayoutTimer_, &QTimer::timeout, this, &TLEdit::relayoutForWidth);
   blockCount_ = textDocument().blockCount();
   updateTabStops();
 }
@@ -558,26 +552,6 @@ void TLEdit::paintEvent(QPaintEvent* e) {
   QPlainTextEdit::paintEvent(e);
 }
 
-void TLEdit::resizeEvent(QResizeEvent* e) {
-  // A new width makes the base class lay out every line again (and give each a layout object). Without
-  // word wrap the width plays no part in the layout, so the old width is passed on. With word wrap a long
-  // text gets its new width once the resizing has stopped.
-  const bool widthChanged = e->oldSize().isValid() && e->oldSize().width() != e->size().width();
-  if (widthChanged && (!WordWrap() || textDocument().blockCount() > kLongText)) {
-    QResizeEvent sameWidth(e->size(), QSize(e->size().width(), e->oldSize().height()));
-    QPlainTextEdit::resizeEvent(&sameWidth);
-    if (WordWrap()) relayoutTimer_.start();
-    return;
-  }
-  QPlainTextEdit::resizeEvent(e);
-}
-
-void TLEdit::relayoutForWidth() {
-  if (!WordWrap()) return;
-  QResizeEvent newWidth(size(), QSize(0, size().height()));
-  QPlainTextEdit::resizeEvent(&newWidth);
-}
-
 // --- selection ---
 
 QTextCursor TLEdit::cursorAt(int line, int pos) const {
@@ -692,15 +666,6 @@ bool TLEdit::LoadFromFile(const QString& name) {
     statesValidTo_ = 0;
     afterLoadPiece();
     encoding_ = encoding;
-    // The mark stays out of the text, where the caret could go before it and typing push it off the
-    // file's start.
-    byteOrderMark_ = textDocument().characterAt(0) == QChar(QChar::ByteOrderMark);
-    if (byteOrderMark_) {
-      const bool undo = textDocument().isUndoRedoEnabled();
-      textDocument().setUndoRedoEnabled(false);
-      QTextCursor(&textDocument()).deleteChar();
-      textDocument().setUndoRedoEnabled(undo);
-    }
     setTextCursor(QTextCursor(&textDocument()));
     textDocument().setModified(false);
   } else {
@@ -759,7 +724,6 @@ bool TLEdit::SaveToFile(const QString& name) {
   } else {
     text = Text();
   }
-  if (byteOrderMark_) text.prepend(QChar(QChar::ByteOrderMark));
   TextEncoding used = encoding_;
   if (!writeTextFile(name, text, encoding_, &lastError_, &used)) return false;
   encoding_ = used;

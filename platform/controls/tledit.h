@@ -17,7 +17,6 @@
 // page about 90 MB).
 
 #include <QColor>
-#include <QTimer>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -163,7 +162,6 @@ class TLEdit : public PlainTextControl {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void changeEvent(QEvent* e) override;
@@ -199,7 +197,6 @@ class TLEdit : public PlainTextControl {
   void endQuiet(bool changed);
   void updateTabStops();
   void setPaletteColor(QPalette::ColorRole role, const QColor& c);
-  void relayoutForWidth();
   QTextCursor cursorAt(int line, int pos) const;
   bool findNext(const Search& s, bool quiet);
   int replaceAll(const Search& s);
@@ -226,10 +223,8 @@ class TLEdit : public PlainTextControl {
   int quiet_ = 0;          // changes made inside one operation that reports once
   bool pendingChange_ = false;
   TextEncoding encoding_ = TextEncoding::Windows1252;
-  bool byteOrderMark_ = false;  // the file loaded began with one
   QString lastError_;
   std::optional<Search> lastSearch_;
-  QTimer relayoutTimer_;
 };
 
 }  // namespace platform

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QWheelEvent>
 #include <functional>
+#include <malloc.h>
 #include <random>
 #include <memory>
 
@@ -67,6 +68,8 @@ struct Face;
 template <>
 struct Face<TLEdit> {
   static constexpr bool insertKeySwitches = true;
+  // Its word wrap, switched by the program (nullptr: it always wraps).
+  static constexpr auto setWordWrap = &TLEdit::setWordWrap;
   static bool load(TLEdit& e, const QString& path) { return e.LoadFromFile(path); }
   static bool save(TLEdit& e, const QString& path) { return e.SaveToFile(path); }
   static QString text(const TLEdit& e) { return e.Text(); }
@@ -97,6 +100,7 @@ template <>
 struct Face<RichTextBox> {
   // Its programs switch it in their KeyDown handlers.
   static constexpr bool insertKeySwitches = false;
+  static constexpr void (RichTextBox::*setWordWrap)(bool) = nullptr;
   static bool load(RichTextBox& e, const QString& path) { return e.LoadFile(path, RichTextBox::rtfText); }
   static bool save(RichTextBox& e, const QString& path) { return e.SaveFile(path, RichTextBox::rtfText); }
   static QString text(const RichTextBox& e) { return e.Text(); }
@@ -111,6 +115,7 @@ struct Face<RichTextBox> {
 template <>
 struct Face<TextBox> {
   static constexpr bool insertKeySwitches = false;
+  static constexpr auto setWordWrap = &TextBox::setWordWrap;
   // The program reads and writes the box's file itself, and keeps its encoding beside it.
   static inline TextEncoding encoding = TextEncoding::Windows1252;
   static bool load(TextBox& e, const QString& path) {
@@ -735,6 +740,51 @@ TYPED_TEST(TextControls, WhatNeedsTheWholePageWaitsForIt) {
   for (int i = 0; i < line; ++i) at = expected.indexOf('\n', at) + 1;
   expected.insert(at, 'x');
   EXPECT_TRUE(this->saved() == expected);
+}
+
+// The bytes of the heap in use: its small blocks, where a text's lines and their layouts are.
+qint64 heapInUse() { return qint64(mallinfo2().uordblks); }
+
+// A page of a hundred thousand lines that is all in takes a new width without laying out more lines than
+// it shows: the heap grows by a few bytes a line at most (a layout for each line takes some two hundred),
+// whether its lines wrap or not and however the width comes (the control made narrower, then wider,
+// word wrap switched). The lines shown are laid out for the new width at once, and Ctrl+End still
+// shows the last line.
+TYPED_TEST(TextControls, ANewWidthLaysOutOnlyTheLinesItShows) {
+  constexpr auto setWordWrap = TestFixture::F::setWordWrap;
+  const int lines = 100000;
+  const QByteArray page = QByteArray("word ").repeated(60) + "\r\n" + bigPage(lines);
+  for (const bool wrap : {true, false}) {
+    if (!wrap && !setWordWrap) continue;
+    SCOPED_TRACE(wrap ? "wrapped" : "not wrapped");
+    auto& c = this->shown(page);
+    if (setWordWrap) (c.*setWordWrap)(wrap);
+    waitForTheWholePage(c);
+    const auto firstLineRows = [&c] {
+      c.viewport()->repaint();
+      return testing::documentOf(c).firstBlock().layout()->lineCount();
+    };
+    const int rows = firstLineRows();
+    EXPECT_EQ(rows > 1, wrap);
+    testing::processEvents();
+    const qint64 before = heapInUse();
+    c.resize(300, 300);
+    testing::processEvents();
+    const int narrow = firstLineRows();
+    EXPECT_TRUE(wrap ? narrow > rows : narrow == 1) << narrow << " rows";
+    c.resize(700, 300);
+    testing::processEvents();
+    EXPECT_TRUE(wrap ? firstLineRows() < rows : firstLineRows() == 1);
+    if (setWordWrap) {
+      (c.*setWordWrap)(!wrap);
+      testing::processEvents();
+      EXPECT_EQ(firstLineRows() > 1, !wrap);
+    }
+    EXPECT_LT(heapInUse() - before, 4 * lines);
+    press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(testing::caretOf(c).blockNumber(), this->doc().blockCount() - 1);
+    EXPECT_TRUE(c.viewport()->rect().contains(c.cursorRect().center()));
+  }
 }
 
 // A command that needs the whole of a page that is still going in waits for the rest under the busy

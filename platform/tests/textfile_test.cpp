@@ -44,14 +44,33 @@ TEST(TextFile, EncodingIsDetectedAndKeptByteForByte) {
       {"ascii", "<p>plain</p>\r\n", TextEncoding::Windows1252},
       {"ansi", "caf\xE9 \x80\r\n", TextEncoding::Windows1252},
       {"utf8", "caf\xC3\xA9 \xE2\x82\xAC\n", TextEncoding::Utf8},
-      {"utf8 bom", "\xEF\xBB\xBFx", TextEncoding::Utf8},
+      {"utf8 bom", "\xEF\xBB\xBFx", TextEncoding::Utf8Bom},
+      {"utf8 bom twice", "\xEF\xBB\xBF\xEF\xBB\xBF<p>caf\xC3\xA9", TextEncoding::Utf8Bom},
+      {"utf8 bom only", "\xEF\xBB\xBF", TextEncoding::Utf8Bom},
+      {"utf8 bom past a megabyte", "\xEF\xBB\xBF" + QByteArray(3 << 19, 'x') + "\xC3\xA9", TextEncoding::Utf8Bom},
+      {"bom before windows-1252",
+       "\xEF\xBB\xBF"
+       "caf\xE9",
+       TextEncoding::Windows1252},
       {"broken utf8", "\xC3(", TextEncoding::Windows1252},
       {"overlong", "\xC0\xAF", TextEncoding::Windows1252},
-      {"utf16 le", QByteArray("\xFF\xFE" "a\0\xE9\0\xAC\x20\r\0\n\0\x3D\xD8\x00\xDE", 16), TextEncoding::Utf16LE},
+      {"utf16 le",
+       QByteArray("\xFF\xFE"
+                  "a\0\xE9\0\xAC\x20\r\0\n\0\x3D\xD8\x00\xDE",
+                  16),
+       TextEncoding::Utf16LE},
       {"utf16 be", QByteArray("\xFE\xFF\0a\0\n", 6), TextEncoding::Utf16BE},
-      {"utf16 lone surrogate", QByteArray("\xFF\xFE\x00\xD8" "a\0", 6), TextEncoding::Utf16LE},
+      {"utf16 lone surrogate",
+       QByteArray("\xFF\xFE\x00\xD8"
+                  "a\0",
+                  6),
+       TextEncoding::Utf16LE},
       {"utf16 mark only", "\xFF\xFE", TextEncoding::Utf16LE},
-      {"odd length after a utf16 mark", QByteArray("\xFF\xFE" "a\0b", 5), TextEncoding::Windows1252},
+      {"odd length after a utf16 mark",
+       QByteArray("\xFF\xFE"
+                  "a\0b",
+                  5),
+       TextEncoding::Windows1252},
       {"utf16 past a megabyte", "\xFF\xFE" + QByteArray(3 << 19, 'x') + QByteArray("\x3D\xD8\x00\xDE", 4),
        TextEncoding::Utf16LE},
   };
@@ -80,19 +99,59 @@ TEST(TextFile, EncodingIsDetectedAndKeptByteForByte) {
   }
 }
 
-TEST(TextFile, Utf16IsReadAsItsCharactersWithTheMarkFirst) {
-  QString text;
-  TextEncoding enc{};
-  ASSERT_TRUE(readTextFile(scratchFile("le.htm", QByteArray("\xFF\xFE<\0\xE9\0\xAC\x20", 8)), text, &enc));
-  EXPECT_EQ(text, QChar(QChar::ByteOrderMark) + QString::fromUtf8("<\xC3\xA9\xE2\x82\xAC"));
-  ASSERT_TRUE(readTextFile(scratchFile("be.htm", QByteArray("\xFE\xFF\0<\x20\xAC", 6)), text, &enc));
-  EXPECT_EQ(text, QChar(QChar::ByteOrderMark) + QString::fromUtf8("<\xE2\x82\xAC"));
-  // A text that lost its mark is still written as UTF-16, with the mark.
-  const QString path = QDir(testing::folders().scratch).filePath("unmarked.htm");
-  TextEncoding used{};
-  ASSERT_TRUE(writeTextFile(path, QStringLiteral("<p>"), TextEncoding::Utf16LE, nullptr, &used));
-  EXPECT_EQ(used, TextEncoding::Utf16LE);
-  EXPECT_EQ(readFile(path), QByteArray("\xFF\xFE<\0p\0>\0", 8));
+// A byte-order mark that begins a file is no character of its text, read whole or a piece at a time: the
+// text is what follows it, a U+FEFF after it included. Written in that encoding, the text gets the mark
+// in front again; a text that begins with U+FEFF written as UTF-8 gets one too, so that it reads back
+// as the same text.
+TEST(TextFile, AByteOrderMarkIsNoCharacterOfTheText) {
+  const QChar zwnbsp(QChar::ByteOrderMark);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QString text;
+  } read[] = {
+      {"utf-8", "\xEF\xBB\xBF<p>caf\xC3\xA9", QString::fromUtf8("<p>caf\xC3\xA9")},
+      {"utf-8, a second mark", "\xEF\xBB\xBF\xEF\xBB\xBFx", zwnbsp + QStringLiteral("x")},
+      {"utf-16 le", QByteArray("\xFF\xFE<\0\xE9\0\xAC\x20", 8), QString::fromUtf8("<\xC3\xA9\xE2\x82\xAC")},
+      {"utf-16 be", QByteArray("\xFE\xFF\0<\x20\xAC", 6), QString::fromUtf8("<\xE2\x82\xAC")},
+      {"utf-16, a second mark", QByteArray("\xFF\xFE\xFF\xFEx\0", 6), zwnbsp + QStringLiteral("x")},
+  };
+  for (const auto& c : read) {
+    QString text;
+    ASSERT_TRUE(readTextFile(scratchFile("marked.htm", c.bytes), text)) << c.name;
+    EXPECT_EQ(text, c.text) << c.name;
+    // A piece at a time, cut within the mark.
+    TextDecoder decoder(detectEncoding(c.bytes));
+    QString pieces = decoder.decode(QByteArrayView(c.bytes).first(1));
+    pieces += decoder.decode(QByteArrayView(c.bytes).sliced(1));
+    EXPECT_EQ(pieces, c.text) << c.name;
+  }
+  const struct {
+    const char* name;
+    QString text;
+    TextEncoding encoding, used;
+    QByteArray bytes;
+  } written[] = {
+      {"utf-16", QStringLiteral("<p>"), TextEncoding::Utf16LE, TextEncoding::Utf16LE,
+       QByteArray("\xFF\xFE<\0p\0>\0", 8)},
+      {"utf-16, U+FEFF first", zwnbsp + QStringLiteral("x"), TextEncoding::Utf16BE, TextEncoding::Utf16BE,
+       QByteArray("\xFE\xFF\xFE\xFF\0x", 6)},
+      {"utf-8 with its mark", QStringLiteral("x"), TextEncoding::Utf8Bom, TextEncoding::Utf8Bom, "\xEF\xBB\xBFx"},
+      {"utf-8, U+FEFF first", zwnbsp + QStringLiteral("x"), TextEncoding::Utf8, TextEncoding::Utf8Bom,
+       "\xEF\xBB\xBF\xEF\xBB\xBFx"},
+      {"windows-1252, U+FEFF first", zwnbsp + QStringLiteral("x"), TextEncoding::Windows1252, TextEncoding::Utf8Bom,
+       "\xEF\xBB\xBF\xEF\xBB\xBFx"},
+  };
+  for (const auto& c : written) {
+    const QString path = QDir(testing::folders().scratch).filePath("written.htm");
+    TextEncoding used{};
+    ASSERT_TRUE(writeTextFile(path, c.text, c.encoding, nullptr, &used)) << c.name;
+    EXPECT_EQ(used, c.used) << c.name;
+    EXPECT_EQ(readFile(path), c.bytes) << c.name;
+    QString back;
+    ASSERT_TRUE(readTextFile(path, back)) << c.name;
+    EXPECT_EQ(back, c.text) << c.name;
+  }
 }
 
 TEST(TextFile, TextThatWindows1252CannotHoldIsWrittenAsUtf8) {

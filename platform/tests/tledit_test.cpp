@@ -737,24 +737,6 @@ TEST(TLEditProperties, WrapTabsScrollAndColours) {
   EXPECT_GT(scrolls, 0);
 }
 
-TEST(TLEditProperties, ALongWrappedTextTakesItsNewWidthOnceResizingStops) {
-  QByteArray text = QByteArray("word ").repeated(60) + "\r\n";
-  for (int i = 0; i < 25000; ++i) text += "<p>x\r\n";
-  TLEdit edit;
-  edit.setWordWrap(true);
-  ASSERT_TRUE(edit.LoadFromFile(scratchFile("long.htm", text)));
-  ASSERT_TRUE(testing::waitUntil([&] { return !edit.isLoading(); }));  // long once it is all in
-  showAndPaint(edit, QSize(600, 200));
-  auto firstLineRows = [&edit] { return testing::documentOf(edit).firstBlock().layout()->lineCount(); };
-  const int wide = firstLineRows();
-  edit.resize(300, 200);
-  const auto takesNewWidth = [&] {
-    paint(edit);
-    return firstLineRows() > wide;
-  };
-  EXPECT_TRUE(testing::waitUntil(takesNewWidth)) << firstLineRows() << " rows, as at the old width";
-}
-
 // --- long lines ---
 
 // A line longer than a few pages, held split for the screen, is one line by line and position.

@@ -110,8 +110,11 @@ bool isValidUtf8(const QByteArray& bytes) {
 
 namespace {
 
-// The UTF-16 byte order whose byte-order mark begins the bytes; Windows-1252 for none.
-TextEncoding utf16MarkOf(QByteArrayView bytes) {
+constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF", 3);
+
+// The encoding whose byte-order mark begins the bytes; Windows-1252 for none.
+TextEncoding markOf(QByteArrayView bytes) {
+  if (bytes.startsWith(kUtf8Mark)) return TextEncoding::Utf8Bom;
   if (bytes.size() < 2) return TextEncoding::Windows1252;
   const auto b0 = static_cast<unsigned char>(bytes[0]), b1 = static_cast<unsigned char>(bytes[1]);
   if (b0 == 0xFF && b1 == 0xFE) return TextEncoding::Utf16LE;
@@ -121,12 +124,17 @@ TextEncoding utf16MarkOf(QByteArrayView bytes) {
 
 bool isUtf16(TextEncoding e) { return e == TextEncoding::Utf16LE || e == TextEncoding::Utf16BE; }
 
+// The decoder leaves out a byte-order mark at the start of the bytes.
 QStringDecoder decoderFor(TextEncoding e) {
-  // A byte-order mark stays in the text, so that it is written back.
   return QStringDecoder(e == TextEncoding::Utf16LE   ? QStringConverter::Utf16LE
                         : e == TextEncoding::Utf16BE ? QStringConverter::Utf16BE
-                                                     : QStringConverter::Utf8,
-                        QStringConverter::Flag::ConvertInitialBom);
+                                                     : QStringConverter::Utf8);
+}
+
+// The encoding of valid UTF-8 bytes that begin with `mark` (markOf) and are all ASCII or not.
+TextEncoding utf8Encoding(TextEncoding mark, bool ascii) {
+  if (mark == TextEncoding::Utf8Bom) return TextEncoding::Utf8Bom;
+  return ascii ? TextEncoding::Windows1252 : TextEncoding::Utf8;
 }
 
 // Whether bytes that begin with a UTF-16 mark are UTF-16 all through: whole code units, so that they
@@ -136,21 +144,23 @@ bool isValidUtf16(qint64 size) { return size % 2 == 0; }
 }  // namespace
 
 TextEncoding detectEncoding(const QByteArray& bytes) {
-  if (const TextEncoding e = utf16MarkOf(bytes); isUtf16(e) && isValidUtf16(bytes.size())) return e;
+  const TextEncoding mark = markOf(bytes);
+  if (isUtf16(mark) && isValidUtf16(bytes.size())) return mark;
   EncodingCheck check;
   check.feed(bytes);
-  return !check.ascii() && check.validUtf8() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+  return check.validUtf8() ? utf8Encoding(mark, check.ascii()) : TextEncoding::Windows1252;
 }
 
 TextEncoding detectEncoding(const ByteChunks& chunks) {
   qint64 size = 0;
   for (const QByteArray& c : chunks) size += c.size();
-  QByteArray head;  // the first two bytes, where a byte-order mark stands
-  for (auto c = chunks.begin(); c != chunks.end() && head.size() < 2; ++c) head += c->left(2 - head.size());
-  if (const TextEncoding e = utf16MarkOf(head); isUtf16(e) && isValidUtf16(size)) return e;
+  QByteArray head;  // the first three bytes, where a byte-order mark stands
+  for (auto c = chunks.begin(); c != chunks.end() && head.size() < 3; ++c) head += c->left(3 - head.size());
+  const TextEncoding mark = markOf(head);
+  if (isUtf16(mark) && isValidUtf16(size)) return mark;
   EncodingCheck check;
   for (const QByteArray& c : chunks) check.feed(c);
-  return !check.ascii() && check.validUtf8() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+  return check.validUtf8() ? utf8Encoding(mark, check.ascii()) : TextEncoding::Windows1252;
 }
 
 QString decodeText(const QByteArray& bytes, TextEncoding* encoding) {
@@ -170,9 +180,9 @@ QString TextDecoder::decode(QByteArrayView bytes) {
 QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* used) {
   if (isUtf16(encoding)) {
     if (used) *used = encoding;
-    QStringEncoder encoder(encoding == TextEncoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-    const QString marked = text.startsWith(QChar(QChar::ByteOrderMark)) ? text : QChar(QChar::ByteOrderMark) + text;
-    return encoder.encode(marked);
+    QStringEncoder encoder(encoding == TextEncoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                           QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
   }
   if (encoding == TextEncoding::Windows1252) {
     bool ok = false;
@@ -184,8 +194,12 @@ QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* 
       return bytes;
     }
   }
-  if (used) *used = TextEncoding::Utf8;
-  return text.toUtf8();
+  // A text that begins with U+FEFF would lose it to the mark it makes of the file's first bytes.
+  const bool marked = encoding == TextEncoding::Utf8Bom || text.startsWith(QChar(QChar::ByteOrderMark));
+  if (used) *used = marked ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
+  QByteArray bytes = text.toUtf8();
+  if (marked) bytes.prepend(kUtf8Mark);
+  return bytes;
 }
 
 }  // namespace platform

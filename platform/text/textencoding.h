@@ -2,6 +2,10 @@
 // The encodings of the programs' text: single-byte Windows-1252 (the programs' ANSI code page), or UTF-8
 // when the bytes are valid UTF-8 with non-ASCII bytes in them, or UTF-16 when they begin with UTF-16's
 // byte-order mark. Decoding then encoding gives back the same bytes.
+//
+// A byte-order mark that begins a file (UTF-8's EF BB BF, UTF-16's FF FE or FE FF) is part of its
+// encoding, not of its text: the text is what follows it, so that nothing the user types can go before
+// it, and encoding the text in that encoding puts the mark back in front.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -11,9 +15,10 @@
 
 namespace platform {
 
-// Utf16LE and Utf16BE: a file that begins with the byte-order mark of that byte order and is valid
-// UTF-16 all through; the mark is read into the text as U+FEFF and written back from it.
-enum class TextEncoding { Windows1252, Utf8, Utf16LE, Utf16BE };
+// Utf8Bom: a file that begins with UTF-8's byte-order mark and is valid UTF-8 all through. Utf16LE and
+// Utf16BE: a file that begins with the byte-order mark of that byte order and is valid UTF-16 all
+// through.
+enum class TextEncoding { Windows1252, Utf8, Utf8Bom, Utf16LE, Utf16BE };
 
 // Windows-1252, every byte to one character and back (the five unassigned bytes map to U+0081, U+008D,
 // U+008F, U+0090 and U+009D).
@@ -22,8 +27,9 @@ QString decodeWindows1252(QByteArrayView bytes);
 QByteArray encodeWindows1252(const QString& text, bool* ok = nullptr);
 bool isValidUtf8(const QByteArray& bytes);
 
-// UTF-16 when the bytes begin with its byte-order mark and are valid UTF-16; UTF-8 when they are valid
-// UTF-8 and not all ASCII; Windows-1252 otherwise.
+// UTF-16 when the bytes begin with its byte-order mark and are valid UTF-16; UTF-8 with its mark when
+// they begin with it and are valid UTF-8; UTF-8 when they are valid UTF-8 and not all ASCII; Windows-1252
+// otherwise.
 TextEncoding detectEncoding(const QByteArray& bytes);
 // A file's bytes in pieces of about a megabyte, in order: a reader that lets each piece go once it is
 // used never holds the whole file twice.
@@ -42,10 +48,10 @@ class TextDecoder {
   TextEncoding encoding_;
   QStringDecoder decoder_;
 };
-// Encodes in the given encoding; a text that Windows-1252 cannot hold whole, or whose Windows-1252 bytes
-// would be read back as UTF-8, is written as UTF-8; *used says which encoding was written. What is
-// written is always read back as the same text; only UTF-16 text that lost its U+FEFF at the start gets
-// it again, so that the file is still read as UTF-16.
+// Encodes in the given encoding, a byte-order mark first where it has one; a text that Windows-1252
+// cannot hold whole, or whose Windows-1252 bytes would be read back as UTF-8, is written as UTF-8; a
+// text written as UTF-8 that begins with U+FEFF (a character, where a mark goes) gets a mark in front of
+// it; *used says which encoding was written. What is written is always read back as the same text.
 QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* used = nullptr);
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "editor/RecentFiles.h"
 #include "platform/files/textfile.h"
 #include "testing/faults.h"
+#include "testing/markedpages.h"
 
 namespace tessaly::testing {
 namespace {
@@ -112,6 +113,31 @@ TEST_F(TessalyFiles, Utf8DocumentIsWrittenBackByteForByte) {
   ASSERT_NE(form, nullptr);
   SaveDocumentFile(path, form);
   EXPECT_EQ(readFile(path), bytes);
+}
+
+// A page whose file begins with a byte-order mark keeps the mark as the file's first bytes: a word typed
+// at the very start of the page goes after it, and undone, the page is saved as the file it was.
+TEST_F(TessalyFiles, AByteOrderMarkStaysTheFilesFirstBytes) {
+  start();
+  for (const platform::testing::MarkedPage& c : platform::testing::markedPages()) {
+    SCOPED_TRACE(c.name);
+    const QString path = scratchFile(QString("%1.htm").arg(c.name), c.bytes);
+    script().chooseFile(path);
+    choose({"File", "Open"});
+    frmNotePad* form = active();
+    ASSERT_NE(form, nullptr);
+    const QString opened = form->editor()->Text();
+    platform::testing::activate(frame.get());
+    ASSERT_EQ(focused(), form->editor());
+    press(Qt::Key_Home, Qt::ControlModifier);
+    type(form->editor(), "Hi ");
+    choose({"File", "Save"});
+    EXPECT_EQ(readFile(path), c.typed);
+    for (int undo = 0; undo < 3 && form->editor()->Text() != opened; ++undo) press(Qt::Key_Z, Qt::ControlModifier);
+    choose({"File", "Save"});
+    EXPECT_EQ(readFile(path), c.bytes);
+    form->closeWindow();
+  }
 }
 
 TEST_F(TessalyFiles, APipeOrDeviceIsNotOpenedAsADocument) {
