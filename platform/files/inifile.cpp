@@ -162,10 +162,10 @@ struct IniFileText {
   TextEncoding encoding = TextEncoding::Utf8;
   QString lineEnd = QStringLiteral("\n");  // the end of a new line
   bool finalLineEnd = true;
-  bool utf8Mark = false;  // the file begins with UTF-8's byte-order mark
+  bool utf8MarkBefore = false;  // UTF-8's byte-order mark before text of another encoding
 
   // The file's text read into lines, as the file holds it.
-  static IniFileText fromBytes(QByteArray bytes);
+  static IniFileText fromBytes(const QByteArray& bytes);
 };
 
 // One reading of the file, for readers: its text and where its sections and keys stand.
@@ -194,21 +194,18 @@ class IniFileContents {
   mutable QHash<QString, std::shared_ptr<const QHash<QString, int>>> keys_;
 };
 
-IniFileText IniFileText::fromBytes(QByteArray bytes) {
+IniFileText IniFileText::fromBytes(const QByteArray& bytes) {
   IniFileText read;
-  // A UTF-8 byte-order mark before the first line is kept apart (and written back): the first section is
-  // a section for all that. A second mark after it is text of the first line, kept as it is.
-  static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-  read.utf8Mark = bytes.startsWith(kUtf8Mark);
-  if (read.utf8Mark) bytes.remove(0, kUtf8Mark.size());
+  // A byte-order mark before the first line is the encoding's (written back by it): the first section is
+  // a section for all that. A second UTF-8 mark after it is text of the first line, kept as it is.
   TextEncoding encoding = TextEncoding::Windows1252;
   QString text = decodeText(bytes, &encoding);
-  const QChar mark(QChar::ByteOrderMark);
-  if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE) {
-    // UTF-16's mark is written back by its encoding.
-    if (text.startsWith(mark)) text.remove(0, 1);
-  } else if (bytes.startsWith(kUtf8Mark) && !text.startsWith(mark)) {
-    text.prepend(mark);
+  static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+  if (encoding == TextEncoding::Windows1252 && bytes.startsWith(kUtf8Mark)) {
+    // UTF-8's mark before text of single bytes (an editor put it in front of them): kept apart, and
+    // written back in front of them.
+    read.utf8MarkBefore = true;
+    text = decodeText(bytes.mid(kUtf8Mark.size()), &encoding);
   }
   // Windows-1252 only for a file that has characters in it; plain ASCII goes on as UTF-8.
   const bool ascii =
@@ -339,7 +336,7 @@ std::shared_ptr<const IniFileContents> IniFile::contents(QString* error) const {
   }
   QByteArray bytes;
   if (!readFileToRewrite(path_, bytes, error)) return nullptr;
-  auto read = std::make_shared<const IniFileContents>(IniFileText::fromBytes(std::move(bytes)));
+  auto read = std::make_shared<const IniFileContents>(IniFileText::fromBytes(bytes));
   // Kept as read when the file had settled before it was read: the stamp, taken first, is then older
   // than or as old as what was read, and a change since shows in the file's stamp.
   if (settled) readFiles().keep(path_, stamp, read);
@@ -355,7 +352,7 @@ bool IniFile::store(const IniFileText& written, const QByteArray& present) {
     if (i + 1 < lines.size() || written.finalLineEnd) text += lines[i].end.isEmpty() ? written.lineEnd : lines[i].end;
   }
   const QByteArray bytes =
-      (written.utf8Mark ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + encodeText(text, written.encoding);
+      (written.utf8MarkBefore ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + encodeText(text, written.encoding);
   // A file that holds these very bytes already is not written (not even touched).
   if ((bytes != present || !QFileInfo(path_).isFile()) && !writeFileAtomically(path_, bytes, &error_)) return false;
   error_.clear();

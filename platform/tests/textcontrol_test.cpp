@@ -68,7 +68,8 @@ struct Face;
 template <>
 struct Face<TLEdit> {
   static constexpr bool insertKeySwitches = true;
-  // Its word wrap, switched by the program (nullptr: it always wraps).
+  // Its word wrap, switched by the program (nullptr where it always wraps).
+  static constexpr bool switchesWordWrap = true;
   static constexpr auto setWordWrap = &TLEdit::setWordWrap;
   static bool load(TLEdit& e, const QString& path) { return e.LoadFromFile(path); }
   static bool save(TLEdit& e, const QString& path) { return e.SaveToFile(path); }
@@ -100,6 +101,7 @@ template <>
 struct Face<RichTextBox> {
   // Its programs switch it in their KeyDown handlers.
   static constexpr bool insertKeySwitches = false;
+  static constexpr bool switchesWordWrap = false;
   static constexpr void (RichTextBox::*setWordWrap)(bool) = nullptr;
   static bool load(RichTextBox& e, const QString& path) { return e.LoadFile(path, RichTextBox::rtfText); }
   static bool save(RichTextBox& e, const QString& path) { return e.SaveFile(path, RichTextBox::rtfText); }
@@ -115,6 +117,7 @@ struct Face<RichTextBox> {
 template <>
 struct Face<TextBox> {
   static constexpr bool insertKeySwitches = false;
+  static constexpr bool switchesWordWrap = true;
   static constexpr auto setWordWrap = &TextBox::setWordWrap;
   // The program reads and writes the box's file itself, and keeps its encoding beside it.
   static inline TextEncoding encoding = TextEncoding::Windows1252;
@@ -752,13 +755,14 @@ qint64 heapInUse() { return qint64(mallinfo2().uordblks); }
 // shows the last line.
 TYPED_TEST(TextControls, ANewWidthLaysOutOnlyTheLinesItShows) {
   constexpr auto setWordWrap = TestFixture::F::setWordWrap;
+  constexpr bool switchesWrap = TestFixture::F::switchesWordWrap;
   const int lines = 100000;
   const QByteArray page = QByteArray("word ").repeated(60) + "\r\n" + bigPage(lines);
   for (const bool wrap : {true, false}) {
-    if (!wrap && !setWordWrap) continue;
+    if (!wrap && !switchesWrap) continue;
     SCOPED_TRACE(wrap ? "wrapped" : "not wrapped");
     auto& c = this->shown(page);
-    if (setWordWrap) (c.*setWordWrap)(wrap);
+    if constexpr (switchesWrap) (c.*setWordWrap)(wrap);
     waitForTheWholePage(c);
     const auto firstLineRows = [&c] {
       c.viewport()->repaint();
@@ -775,7 +779,7 @@ TYPED_TEST(TextControls, ANewWidthLaysOutOnlyTheLinesItShows) {
     c.resize(700, 300);
     testing::processEvents();
     EXPECT_TRUE(wrap ? firstLineRows() < rows : firstLineRows() == 1);
-    if (setWordWrap) {
+    if constexpr (switchesWrap) {
       (c.*setWordWrap)(!wrap);
       testing::processEvents();
       EXPECT_EQ(firstLineRows() > 1, !wrap);
