@@ -1,7 +1,7 @@
 // The main of every test program: headless Qt, one set of fonts (fonts.h), no print service (no page ever
 // reaches a real printer: the tests see a desktop without printers, where pages go to the PDF file a
 // print dialog chooses), and for each test new folders for home, settings, program and runtime files and
-// a scripted user for every question and dialog.
+// a scripted user for every question and dialog; the test's folder is the current one while it runs.
 
 #include <QApplication>
 #include <QDir>
@@ -28,10 +28,15 @@ Script* gScript = nullptr;
 TestFolders gFolders;
 std::unique_ptr<QTemporaryDir> gRoot;
 bool gUnfinished = false;
+QString gStartFolder;  // the current folder the test program started in
 
 class PerTestSetup final : public ::testing::EmptyTestEventListener {
  public:
-  void OnTestStart(const ::testing::TestInfo&) override {
+  void OnTestStart(const ::testing::TestInfo&) override { startTest(); }
+
+  // Gives the test its folders and its scripted user. (The child process of a death test hears of no
+  // test starting: main calls this for it.)
+  static void startTest() {
     gRoot = std::make_unique<QTemporaryDir>();
     const QDir root(gRoot->path());
     gFolders.root = root.path();
@@ -50,6 +55,10 @@ class PerTestSetup final : public ::testing::EmptyTestEventListener {
     qunsetenv("XDG_DATA_HOME");
     qputenv("XDG_RUNTIME_DIR", gFolders.runtime.toLocal8Bit());
     setProgramFolder(gFolders.program);
+    // The test's own folder is the current one: what a test leaves there goes with it, and a test that
+    // makes another folder current leaves the next one no folder that is gone.
+    if (gStartFolder.isEmpty()) gStartFolder = QDir::currentPath();
+    QDir::setCurrent(gFolders.root);
     setAppTitle(QString());
     // What an earlier test chose in a print dialog goes with it.
     Printer().qprinter().setOutputFileName(QString());
@@ -79,6 +88,7 @@ class PerTestSetup final : public ::testing::EmptyTestEventListener {
     setHelpViewer(nullptr);
     delete gScript;
     gScript = nullptr;
+    QDir::setCurrent(gStartFolder);
     gRoot.reset();
   }
 };
@@ -145,6 +155,7 @@ int main(int argc, char** argv) {
   }
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new platform::testing::PerTestSetup);
+  if (!GTEST_FLAG_GET(internal_run_death_test).empty()) platform::testing::PerTestSetup::startTest();
   const int rc = RUN_ALL_TESTS();
   return rc != 0 ? rc : (platform::testing::gUnfinished ? 1 : 0);
 }
