@@ -93,7 +93,8 @@ TForm_HTMLView::TForm_HTMLView(QWidget* parent) : QMainWindow(parent), ui(std::m
     // ShowDocument says itself why its file cannot be shown. A link, a form or a history entry that
     // cannot be followed is said in a message, once the viewer is done with it; the document stays.
     if (!showing_)
-      QTimer::singleShot(0, this, platform::guarded([reason] { platform::MessageDlg(reason, platform::mtError, platform::mbOK); }));
+      QTimer::singleShot(
+          0, this, platform::guarded([reason] { platform::MessageDlg(reason, platform::mtError, platform::mbOK); }));
   });
   connect(v, &platform::PreviewView::printFinished, this, [this](bool ok, const QString& error) {
     ui->Print1->setEnabled(true);
@@ -112,13 +113,15 @@ TForm_HTMLView::~TForm_HTMLView() {
 
 bool TForm_HTMLView::event(QEvent* event) {
   // F1 with the focus in the window shows its help topic. The frame's Help, Contents has the same key in
-  // the same window; the window claims the key before either shortcut is looked at, which would otherwise
-  // leave it to neither of them.
-  if (event->type() == QEvent::ShortcutOverride) {
+  // the same window: the window claims the key before either shortcut is looked at (which would otherwise
+  // leave it to neither of them), and shows its topic when the key itself comes. (With the focus in the
+  // page, the key comes once the page has passed it over; the page's engine hands it back as a key that
+  // asks for the shortcuts again, so a claim alone shows nothing.)
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
       event->accept();
-      if (FrameForm)
+      if (event->type() == QEvent::KeyPress && FrameForm)
         platform::runHandler(
             [] { platform::WinHelp(FrameForm->HelpFile(), platform::HelpCommand::Context, kHelpContext); });
       return true;

@@ -295,6 +295,11 @@ TEST_F(ArvoltPreview, F1ShowsTheProgramsHelpAtThePreviewsTopic) {
   ASSERT_NE(input, nullptr);
   QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(input->width() - 5, input->height() - 5));
   platform::testing::press(Qt::Key_F1);
+  // The page passes the key it does not use back to the window, in its own time; one press shows the
+  // topic once, also after a further turn of the page.
+  ASSERT_TRUE(waitUntil([] { return !script().helpRequests.isEmpty(); }));
+  js("1");
+  platform::testing::processEvents();
   ASSERT_EQ(script().helpRequests.size(), 1);
   EXPECT_EQ(script().helpRequests[0].helpFile, platform::besideProgram("arvohelp.hlp"));
   EXPECT_EQ(script().helpRequests[0].command, platform::HelpCommand::Context);
