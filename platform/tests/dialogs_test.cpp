@@ -305,18 +305,23 @@ TEST(QtFileDialog, AnOpenDialogOpensAFileNamedWithoutAnExtension) {
     d.initialDir = folder;
     d.fileMustExist = true;
     QString refused;
+    // The dialog's own message about a name it cannot open is answered as soon as it shows, and the
+    // dialog cancelled.
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        refused = box->text();
+        box->accept();
+        answer.stop();
+      }
+    });
     withQtDialog<QFileDialog>(
         [&](QFileDialog& dialog) {
           shownNames(dialog, 3);
           dialog.findChild<QLineEdit*>("fileNameEdit")->setFocus();
           QTest::keyClicks(QApplication::focusWidget(), c.typed);
-          // The dialog's own message about a name it cannot open is answered, and the dialog cancelled.
-          QTimer::singleShot(300, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-              refused = box->text();
-              box->accept();
-            }
-          });
+          answer.start();
           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         },
         [&] { EXPECT_EQ(runFileDialog(d), !c.opened.isEmpty()); });
