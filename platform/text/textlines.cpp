@@ -1,6 +1,7 @@
 #include "platform/text/textlines.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -120,6 +121,68 @@ LineEnd commonLineEnd(const int* counts) {
   if (counts[1] > counts[0] && counts[1] >= counts[2]) return LineEnd::LF;
   if (counts[2] > counts[0] && counts[2] > counts[1]) return LineEnd::CR;
   return LineEnd::CRLF;
+}
+
+void LineEndCounts::addCr(bool followedByLf) {
+  ++counts_[static_cast<int>(followedByLf ? LineEnd::CRLF : LineEnd::CR)];
+}
+
+LineEnd LineEndCounts::common() const {
+  int counts[3] = {counts_[0], counts_[1], counts_[2]};
+  if (crBefore_) ++counts[static_cast<int>(LineEnd::CR)];
+  return commonLineEnd(counts);
+}
+
+void LineEndCounts::add(QStringView text) {
+  qsizetype from = 0;
+  if (crBefore_ && !text.isEmpty()) {
+    crBefore_ = false;
+    addCr(text.front() == QLatin1Char('\n'));
+    if (text.front() == QLatin1Char('\n')) from = 1;
+  }
+  for (qsizetype at = text.indexOf(QLatin1Char('\n'), from); at >= 0; at = text.indexOf(QLatin1Char('\n'), at + 1))
+    if (at == from || text[at - 1] != QLatin1Char('\r')) ++counts_[static_cast<int>(LineEnd::LF)];
+  for (qsizetype at = text.indexOf(QLatin1Char('\r'), from); at >= 0; at = text.indexOf(QLatin1Char('\r'), at + 1)) {
+    if (at + 1 == text.size()) crBefore_ = true;
+    else addCr(text[at + 1] == QLatin1Char('\n'));
+  }
+}
+
+void LineEndCounts::addBytes(QByteArrayView bytes) {
+  const char* from = bytes.data();
+  const char* const end = from + bytes.size();
+  if (crBefore_ && from != end) {
+    crBefore_ = false;
+    addCr(*from == '\n');
+    if (*from == '\n') ++from;
+  }
+  const auto next = [end](const char* p, char c) {
+    return p < end ? static_cast<const char*>(std::memchr(p, c, std::size_t(end - p))) : nullptr;
+  };
+  for (const char* p = next(from, '\n'); p; p = next(p + 1, '\n'))
+    if (p == from || p[-1] != '\r') ++counts_[static_cast<int>(LineEnd::LF)];
+  for (const char* p = next(from, '\r'); p; p = next(p + 1, '\r')) {
+    if (p + 1 == end) crBefore_ = true;
+    else addCr(p[1] == '\n');
+  }
+}
+
+void LineEndCounts::addUtf16(QByteArrayView bytes, bool bigEndian) {
+  const auto unit = [bigEndian](int first, int second) {
+    return char16_t(bigEndian ? (first << 8) | second : (second << 8) | first);
+  };
+  QString units;
+  units.reserve(bytes.size() / 2 + 1);
+  qsizetype at = 0;
+  if (oddByte_ >= 0 && !bytes.isEmpty()) {
+    units += QChar(unit(oddByte_, static_cast<unsigned char>(bytes[0])));
+    oddByte_ = -1;
+    at = 1;
+  }
+  for (; at + 1 < bytes.size(); at += 2)
+    units += QChar(unit(static_cast<unsigned char>(bytes[at]), static_cast<unsigned char>(bytes[at + 1])));
+  if (at < bytes.size()) oddByte_ = static_cast<unsigned char>(bytes[at]);
+  add(units);
 }
 
 }  // namespace platform
