@@ -9,6 +9,7 @@
 #include "platform/files/textfile.h"
 #include "platform/tests/longtext.h"
 #include "platform/text/textdocument.h"
+#include "platform/text/textlines.h"
 #include "platform/text/textload.h"
 #include "testing/script.h"
 
@@ -308,6 +309,43 @@ TEST(PlainText, AFilePutInPieceByPieceIsTheFileWhole) {
       EXPECT_EQ(doc.toExternalPosition(doc.characterCount() - 1), expected.size());
       EXPECT_EQ(doc.lineEnd(), read.lineEnd());
       EXPECT_EQ(doc.hasMixedLineEnds(), read.hasMixedLineEnds());
+    }
+  }
+}
+
+// The line ends of a text counted before it is split, its bytes a piece at a time wherever the pieces'
+// seams fall (in a CR LF too), give the line end most of its lines have, as splitting it gives it: also
+// where one kind has one line more or fewer than another.
+TEST(PlainText, LineEndsCountedPieceByPieceGiveTheCommonOne) {
+  const QByteArray filler = "<p>some text</p>";
+  const auto lines = [&](const char* end, int n) {
+    QByteArray out;
+    for (int i = 0; i < n; ++i) out += filler.left(i % 17) + end;
+    return out;
+  };
+  const QByteArray cases[] = {
+      lines("\r\n", 9) + lines("\n", 9),          // a tie: CR LF
+      lines("\r\n", 9) + lines("\n", 10),         // LF
+      lines("\n", 10) + lines("\r\n", 9) + "\r",  // LF, with a CR at the very end
+      lines("\r", 12) + lines("\r\n", 11),        // CR
+      lines("\r", 11) + lines("\n", 11),          // a tie of LF and CR: LF
+      lines("\r\n", 40) + lines("\n", 39) + lines("\r", 39),
+      QByteArray("\r\r\n\n") + lines("\r\n", 3) + "\r",
+      "no line end at all",
+  };
+  for (const QByteArray& text : cases) {
+    SCOPED_TRACE(text.toStdString());
+    const SplitText split = splitText(QString::fromLatin1(text));
+    const LineEnd expected = commonLineEnd(split.counts);
+    for (qsizetype piece = 1; piece <= 40; ++piece) {
+      LineEndCounts bytes;
+      LineEndCounts characters;
+      for (qsizetype at = 0; at < text.size(); at += piece) {
+        bytes.addBytes(text.mid(at, piece));
+        characters.add(QString::fromLatin1(text.mid(at, piece)));
+      }
+      EXPECT_EQ(bytes.common(), expected) << "pieces of " << piece;
+      EXPECT_EQ(characters.common(), expected) << "pieces of " << piece;
     }
   }
 }

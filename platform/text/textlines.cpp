@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 namespace {
@@ -149,22 +152,59 @@ void LineEndCounts::add(QStringView text) {
 }
 
 void LineEndCounts::addBytes(QByteArrayView bytes) {
-  const char* from = bytes.data();
-  const char* const end = from + bytes.size();
-  if (crBefore_ && from != end) {
+  const char* p = bytes.data();
+  const qsizetype n = bytes.size();
+  qsizetype i = 0;
+  if (crBefore_ && n > 0) {
     crBefore_ = false;
-    addCr(*from == '\n');
-    if (*from == '\n') ++from;
+    addCr(p[0] == '\n');
+    if (p[0] == '\n') i = 1;
   }
-  const auto next = [end](const char* p, char c) {
-    return p < end ? static_cast<const char*>(std::memchr(p, c, std::size_t(end - p))) : nullptr;
+  qsizetype lf = 0, cr = 0, crlf = 0;
+#ifdef __SSE2__
+  // Sixteen bytes at a time (a file of megabytes is counted before its first screen shows): each byte's
+  // matches are added up in sixteen one-byte counters, summed before they could overflow. A CR LF is a CR
+  // whose next byte (read from one further on) is an LF.
+  const __m128i lfs = _mm_set1_epi8('\n');
+  const __m128i crs = _mm_set1_epi8('\r');
+  const __m128i zero = _mm_setzero_si128();
+  const auto sum = [zero](__m128i counters) {
+    const __m128i halves = _mm_sad_epu8(counters, zero);
+    return qsizetype(_mm_cvtsi128_si32(halves) + _mm_extract_epi16(halves, 4));
   };
-  for (const char* p = next(from, '\n'); p; p = next(p + 1, '\n'))
-    if (p == from || p[-1] != '\r') ++counts_[static_cast<int>(LineEnd::LF)];
-  for (const char* p = next(from, '\r'); p; p = next(p + 1, '\r')) {
-    if (p + 1 == end) crBefore_ = true;
-    else addCr(p[1] == '\n');
+  while (i + 17 <= n) {
+    __m128i lfCount = zero, crCount = zero, pairCount = zero;
+    for (int k = 0; k < 255 && i + 17 <= n; ++k, i += 16) {
+      __m128i here;
+      __m128i next;
+      std::memcpy(&here, p + i, sizeof here);
+      std::memcpy(&next, p + i + 1, sizeof next);
+      const __m128i isCr = _mm_cmpeq_epi8(here, crs);
+      lfCount = _mm_sub_epi8(lfCount, _mm_cmpeq_epi8(here, lfs));
+      crCount = _mm_sub_epi8(crCount, isCr);
+      pairCount = _mm_sub_epi8(pairCount, _mm_and_si128(isCr, _mm_cmpeq_epi8(next, lfs)));
+    }
+    lf += sum(lfCount);
+    cr += sum(crCount);
+    crlf += sum(pairCount);
   }
+#endif
+  for (; i < n; ++i) {
+    if (p[i] == '\n') {
+      ++lf;
+    } else if (p[i] == '\r') {
+      ++cr;
+      if (i + 1 < n && p[i + 1] == '\n') ++crlf;
+    }
+  }
+  // The last byte a CR: an LF at the next piece's start makes it a CR LF.
+  if (n > 0 && p[n - 1] == '\r') {
+    --cr;
+    crBefore_ = true;
+  }
+  counts_[static_cast<int>(LineEnd::CRLF)] += int(crlf);
+  counts_[static_cast<int>(LineEnd::LF)] += int(lf - crlf);
+  counts_[static_cast<int>(LineEnd::CR)] += int(cr - crlf);
 }
 
 void LineEndCounts::addUtf16(QByteArrayView bytes, bool bigEndian) {
