@@ -377,11 +377,20 @@ class PlainTextControl::Loading final : public QObject {
   void settle() {
     abandon();
     doc_.setUndoRedoEnabled(undoAfter_);
-    if (undoAfter_ && !edits_.empty() && undoable_ && !capturing_)
+    if (undoAfter_ && !edits_.empty() && undoable_ && !capturing_) {
+      // Undo leads back to the text as it went in, unmodified where it was so before the first change.
+      // (Nothing is told: the document is as modified as it was.)
+      const QSignalBlocker quiet(&doc_);
+      if (!modifiedBeforeEdits_) doc_.setModified(false);
       doc_.appendUndoItem(
           new EditsWhileLoading(doc_, std::move(edits_), [control = QPointer<PlainTextControl>(&control_)](int at) {
             if (control) control->caretAfterUndo_ = at;
           }));
+      // The document takes whether it is modified from its undo history again.
+      QTextCursor step(&doc_);
+      step.beginEditBlock();
+      step.endEditBlock();
+    }
     // Those who followed the text hear that it is all in once control is back in the event loop (they
     // may change the text, which whatever put the rest in now may be reading).
     for (Watcher& w : watchers_)
@@ -437,6 +446,7 @@ class PlainTextControl::Loading final : public QObject {
       undoable_ = false;
     } else {
       edit.after = imagesOf(doc_, first, count);
+      if (edits_.empty()) modifiedBeforeEdits_ = modified;
       edits_.push_back(std::move(edit));
     }
     return delivered;
@@ -472,6 +482,7 @@ class PlainTextControl::Loading final : public QObject {
   bool sizeStale_ = false;   // pieces went in since
   std::vector<LoadEdit> edits_;
   bool undoable_ = true;
+  bool modifiedBeforeEdits_ = false;
   bool capturing_ = false;
   int captureFrom_ = 0;
   int captureTail_ = 0;

@@ -1180,6 +1180,7 @@ TYPED_TEST(TextControls, WhatIsDoneWhileAPageGoesInIsExactlyWhatTheTextGets) {
       SCOPED_TRACE(::testing::Message() << p.what << ", round " << round);
       TypeParam& c = this->loadedWhenShown(p.bytes);
       ASSERT_TRUE(c.isLoading());
+      const bool openedModified = testing::documentOf(c).isModified();
       QString expected = QString::fromLatin1(p.bytes);
       const auto end = static_cast<End>(round % 5);
       const int last = 10 + pick(50);
@@ -1262,10 +1263,13 @@ TYPED_TEST(TextControls, WhatIsDoneWhileAPageGoesInIsExactlyWhatTheTextGets) {
       waitForTheWholePage(c);
       EXPECT_TRUE(sameText(this->text(), expected));
       EXPECT_TRUE(sameText(QString::fromLatin1(this->saved()), expected));
-      // Undo takes back what was done (after Replace All, that too), and then nothing is left.
+      // Undo takes back what was done (after Replace All, that too), and then nothing is left: the page
+      // is as it was opened, unchanged.
       testing::activate(&c);
+      EXPECT_TRUE(testing::documentOf(c).isModified());
       for (int n = 0; c.canUndo() && n < 1000; ++n) typeAtOnce(Qt::Key_Z, Qt::ControlModifier);
       EXPECT_TRUE(sameText(this->text(), QString::fromLatin1(p.bytes)));
+      EXPECT_EQ(testing::documentOf(c).isModified(), openedModified);
     }
   }
 }

@@ -27,11 +27,12 @@ namespace {
 
 using Lines = DocumentLines::Lines;
 
-// A line whose end differs from the document's has it carried by the block after it, in its block format
-// (the line end is the break that block begins with): Qt's own undo and redo, which bring back a block
-// with the format it had, bring back the line end as well, and a deletion of the line end, which takes
-// that block's start away, takes its line end with it, so that the lines it joins end as the last of
-// them did.
+// A line whose end differs from the document's has it carried by the paragraph separator that is its line
+// end, in the separator's character format (the block character format of the block after it), as a
+// split for the screen carries its mark: Qt's own undo and redo bring the separator back with the format
+// it had, a deletion of the line end takes it away with the separator, so that the lines it joins end as
+// the last of them did, and a line break Qt puts in itself (typed into a plain editor on this document)
+// takes the format of the character before it, not the line's end.
 constexpr int kOwnLineEnd = QTextFormat::UserProperty + 0x4C45;
 // A character the document cannot hold as itself is held as kStandIn (textlines.h) with its own code in
 // this character format property.
@@ -58,7 +59,7 @@ bool isContinuation(const QTextBlock& b) { return b.isValid() && b.charFormat().
 LineEnd blockLineEnd(const TextDocument& doc, const QTextBlock& block) {
   if (doc.hasMixedLineEnds()) {
     const QTextBlock next = block.next();
-    const QVariant own = next.isValid() ? next.blockFormat().property(kOwnLineEnd) : QVariant();
+    const QVariant own = next.isValid() ? next.charFormat().property(kOwnLineEnd) : QVariant();
     if (own.isValid()) return static_cast<LineEnd>(own.toInt());
   }
   return doc.lineEnd();
@@ -69,13 +70,13 @@ LineEnd blockLineEnd(const TextDocument& doc, const QTextBlock& block) {
 void setBlockLineEnd(TextDocument& doc, const QTextBlock& block, LineEnd e) {
   const QTextBlock next = block.next();
   if (!next.isValid()) return;
-  const QVariant own = next.blockFormat().property(kOwnLineEnd);
+  const QVariant own = next.charFormat().property(kOwnLineEnd);
   const bool common = e == doc.lineEnd();
   if (common ? !own.isValid() : own.isValid() && own.toInt() == static_cast<int>(e)) return;
-  QTextBlockFormat f = next.blockFormat();
+  QTextCharFormat f = next.charFormat();
   if (common) f.clearProperty(kOwnLineEnd);
   else f.setProperty(kOwnLineEnd, static_cast<int>(e));
-  QTextCursor(next).setBlockFormat(f);
+  QTextCursor(next).setBlockCharFormat(f);
   if (!common) DocumentLines::of(doc).mixed = true;
 }
 
@@ -107,6 +108,7 @@ void insertSplit(TextDocument& doc, QTextCursor& c, const SplitText& s, const QT
   QTextCharFormat text = format ? *format : c.charFormat();
   text.clearProperty(kSoftBreak);
   text.clearProperty(kOriginalChar);
+  text.clearProperty(kOwnLineEnd);
   QTextCharFormat split = text;
   split.setProperty(kSoftBreak, true);
   const QTextBlockFormat block = c.blockFormat();
@@ -146,9 +148,10 @@ void markStandIns(TextDocument& doc, int at, const SplitText& s) {
 // split's for the screen (which would make a line break typed there no line end).
 bool clearStandInFormat(QTextCursor& c) {
   QTextCharFormat f = c.charFormat();
-  if (!f.hasProperty(kOriginalChar) && !f.hasProperty(kSoftBreak)) return false;
+  if (!f.hasProperty(kOriginalChar) && !f.hasProperty(kSoftBreak) && !f.hasProperty(kOwnLineEnd)) return false;
   f.clearProperty(kOriginalChar);
   f.clearProperty(kSoftBreak);
+  f.clearProperty(kOwnLineEnd);
   c.setCharFormat(f);
   return true;
 }
@@ -288,9 +291,6 @@ void setSplitText(TextDocument& doc, SplitText split, bool keepUndo, const QText
   c.select(QTextCursor::Document);
   c.removeSelectedText();
   // The new lines start without the old first line's own line end or stand-in.
-  QTextBlockFormat blockFormat = c.blockFormat();
-  blockFormat.clearProperty(kOwnLineEnd);
-  c.setBlockFormat(blockFormat);
   clearStandInFormat(c);
   insertSplit(doc, c, split, formatted ? &format : nullptr);
   split.lines = QString();
@@ -324,18 +324,12 @@ int TextDocument::appendPiece(const SplitText& piece, const QTextCharFormat* for
   QTextBlock line0 = c.block();
   while (isContinuation(line0) && line0.previous().isValid()) line0 = line0.previous();
   const int firstLine = line0.blockNumber();
-  // The blocks the piece adds start with the format of the last one, which carries the end of the line
-  // before it where that is not the document's: they start without it.
-  const int lastBlock = c.blockNumber();
-  const QTextBlockFormat last = c.blockFormat();
-  const bool carries = last.hasProperty(kOwnLineEnd) && !piece.ends.empty();
-  if (carries) {
-    QTextBlockFormat clean = last;
-    clean.clearProperty(kOwnLineEnd);
-    c.setBlockFormat(clean);
-  }
-  insertSplit(*this, c, piece, format);
-  if (carries) QTextCursor(findBlockByNumber(lastBlock)).setBlockFormat(last);
+  // The text takes the format before it without the marks of a character or a line break there.
+  QTextCharFormat clean = c.charFormat();
+  clean.clearProperty(kOriginalChar);
+  clean.clearProperty(kSoftBreak);
+  clean.clearProperty(kOwnLineEnd);
+  insertSplit(*this, c, piece, format ? format : &clean);
   const LineEnd common = lineEnd();
   if (std::any_of(piece.ends.begin(), piece.ends.end(), [common](LineEnd e) { return e != common; }))
     applyInsertedLineEnds(*this, firstLine, piece.ends);
