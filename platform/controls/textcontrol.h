@@ -25,7 +25,7 @@
 // caret at the end of what is in stays there as the rest goes in behind it) and are, with the text that
 // went in, one step of the undo history; a key that needs the rest (Ctrl+End, a change of the last line
 // that is in, a command key) has the rest put in first. The faces reach the text only in one of two
-// ways, each named for what it gives: the whole text (wholeText, textThrough), for which the rest is put
+// ways, each named for what it gives: the whole text (wholeText, textThrough...), for which the rest is put
 // in first, or the lines that are in so far (textInSoFar), for what needs only them (the caret's line and
 // place, a selection among them, a line that is in, Modified), which does not wait. A wait for a long rest
 // shows the busy pointer and how far it has come (waitProgress), and the program's windows stay painted.
@@ -111,15 +111,18 @@ class PlainTextControl : public QPlainTextEdit {
   // The whole text: the rest of a text that is going in is put in first. It changes what the control
   // holds, not what its text is, and so is const.
   TextDocument& wholeText() const;
-  // The text with the whole line of a place (counted as SelStart counts, a line end with its own length):
-  // the rest is put in first unless that line is in, before the last line that is in (on which the next
-  // piece goes on).
+  // The text as far as a place (counted as SelStart counts, a line end with its own length): the rest is
+  // put in first unless the place lies before the end of what is in.
   TextDocument& textThrough(int place) const;
+  // The text with the whole line of a document position: the rest is put in first where that line is the
+  // last one that is in (the next piece goes on it).
+  TextDocument& textThroughLineOf(int position) const;
   // The lines that are in so far, without waiting for the rest: for what concerns only them (the caret
   // and a selection among them, a line that is in, what is on the screen, Modified, the document's
   // signals).
   TextDocument& textInSoFar() const { return *text_; }
-  // What is in so far, as textInSoFar, under the name the faces' code for a new width uses.
+  // What is in so far, as textInSoFar, under the name the faces' code for a new width and for a byte-order
+  // mark uses.
   TextDocument& textDocument() const { return *text_; }
 
   // The caret and the selection, among the lines that are in.

@@ -2,7 +2,7 @@
 // time from the control's own timer, while the user reads, scrolls and types in the lines that are in.
 //
 // The control guards its text at its own surface. The faces reach it as the whole text (wholeText,
-// textThrough), which puts the rest in first, or as the lines in so far (textInSoFar); the programs reach
+// textThrough...), which puts the rest in first, or as the lines in so far (textInSoFar); the programs reach
 // it through nothing but the faces. The user's changes come through the control's own event handlers: a
 // key, an input method's text, a paste (keyboard or middle button) or a drop lands at once where what it
 // changes lies between whole lines that are in, never in the last line (where the next piece goes on);
@@ -540,12 +540,17 @@ TextDocument& PlainTextControl::wholeText() const {
 }
 
 TextDocument& PlainTextControl::textThrough(int place) const {
+  if (loading_ && place >= text_->externalLength()) putInRest();
+  return *text_;
+}
+
+TextDocument& PlainTextControl::textThroughLineOf(int position) const {
   if (!loading_) return *text_;
   // The line the next piece goes on begins at the last block, or where a long line split into the last
   // blocks begins.
   QTextBlock last = text_->lastBlock();
   while (last.previous().isValid() && continuesInNextBlock(last.previous())) last = last.previous();
-  if (place >= text_->toExternalPosition(last.position())) putInRest();
+  if (position >= last.position()) putInRest();
   return *text_;
 }
 

@@ -619,7 +619,7 @@ QString TLEdit::GetSelText() {
   QTextCursor c = textCursor();
   if (!c.hasSelection()) {
     // The rest of the caret's line, which may go on in what is still to go in.
-    textThrough(textInSoFar().selStart(c));
+    textThroughLineOf(c.position());
     QTextBlock last = c.block();
     while (continuesInNextBlock(last)) last = last.next();
     c.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
