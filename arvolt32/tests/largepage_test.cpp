@@ -78,7 +78,7 @@ TEST_F(ArvoltLargePage, AKeyTypedAsABigPageShowsIsDrawnWhileTheRestGoesIn) {
 // and at the very end of what is in, where the pieces that go in behind the caret once took it along
 // (what was typed there then went to the end of the page, and a Backspace took the page's last line end).
 TEST_F(ArvoltLargePage, AKeyTypedWhileAPageGoesInLandsWhereTheCaretWas) {
-  const QByteArray bytes = page(100000);
+  const QByteArray bytes = page(200000);
   const QString path = scratchFile("big.htm", bytes);
   for (const int pages : {0, 5, -1}) {
     SCOPED_TRACE(pages);

@@ -21,7 +21,7 @@ using DovrahLargePage = DovrahFixture;
 // and at the very end of what is in, where the pieces that go in behind the caret once took it along.
 TEST_F(DovrahLargePage, AKeyTypedWhileAPageGoesInLandsWhereTheCaretWas) {
   QByteArray bytes;
-  for (int i = 0; i < 100000; ++i) bytes += "<P>line <B>" + QByteArray::number(i) + "</B></P>\r\n";
+  for (int i = 0; i < 200000; ++i) bytes += "<P>line <B>" + QByteArray::number(i) + "</B></P>\r\n";
   const QString path = scratchFile("big.htm", bytes);
   for (const int pages : {0, 5, -1}) {
     SCOPED_TRACE(pages);

@@ -17,7 +17,7 @@ using TessalyLargePage = TessalyTest;
 // (what was typed there then went to the end of the page, and a Backspace took the page's last line end).
 TEST_F(TessalyLargePage, AKeyTypedWhileAPageGoesInLandsWhereTheCaretWas) {
   QByteArray bytes;
-  for (int i = 0; i < 100000; ++i) bytes += "<p>line <b>" + QByteArray::number(i) + "</b></p>\r\n";
+  for (int i = 0; i < 200000; ++i) bytes += "<p>line <b>" + QByteArray::number(i) + "</b></p>\r\n";
   const QString path = scratchFile("big.htm", bytes);
   start();
   for (const int pages : {0, 5, -1}) {
