@@ -12,6 +12,7 @@
 #include "testing/keys.h"
 #include "testing/paints.h"
 #include "testing/script.h"
+#include "platform/tests/longtext.h"
 #include "testing/textinside.h"
 
 namespace arvolt32 {
@@ -71,6 +72,26 @@ TEST_F(ArvoltLargePage, AKeyTypedAsABigPageShowsIsDrawnWhileTheRestGoesIn) {
   EXPECT_EQ(panelText(e, "CursPosP"), "1 : 1");
   EXPECT_EQ(edit(e)->LineText(1), "x<p>line 0</p>");
   EXPECT_TRUE(edit(e)->isLoading());
+}
+
+// A key typed while a page of megabytes goes in lands where the caret was: at the top, a few pages down,
+// and at the very end of what is in, where the pieces that go in behind the caret once took it along
+// (what was typed there then went to the end of the page, and a Backspace took the page's last line end).
+TEST_F(ArvoltLargePage, AKeyTypedWhileAPageGoesInLandsWhereTheCaretWas) {
+  const QByteArray bytes = page(200000);
+  const QString path = scratchFile("big.htm", bytes);
+  for (const int pages : {0, 5, -1}) {
+    SCOPED_TRACE(pages);
+    TEditForm* e = open(path);
+    ASSERT_TRUE(edit(e)->isLoading());
+    const QString expected = platform::testing::typeWhileAPageGoesIn(*edit(e), QString::fromLatin1(bytes), pages);
+    // A key in the lines that are in does not wait; one in the last line that is in waits for the rest.
+    EXPECT_EQ(edit(e)->isLoading(), pages >= 0);
+    EXPECT_TRUE(platform::testing::sameText(edit(e)->Text(), expected));
+    platform::testing::script().answer("Save Changes to '" + path + "'?", platform::mrNo);
+    windowOf(e)->close();
+    processEvents();
+  }
 }
 
 // Saving a page of megabytes while its rest still goes in waits for the rest, and meanwhile the status

@@ -1,9 +1,12 @@
-// Pages of megabytes in dovrahtml: a command that needs the whole page while its rest still goes in
-// shows that it waits.
+// Pages of megabytes in dovrahtml: keys typed while the rest goes in land where the caret was, and a
+// command that needs the whole page while its rest still goes in shows that it waits.
 #include <QLabel>
 
 #include "DovrahFixture.h"
+#include "platform/tests/longtext.h"
+#include "testing/keys.h"
 #include "testing/paints.h"
+#include "testing/textinside.h"
 
 namespace dovrahtml::testing {
 namespace {
@@ -13,6 +16,24 @@ using platform::testing::readFile;
 using platform::testing::scratchFile;
 
 using DovrahLargePage = DovrahFixture;
+
+// A key typed while a page of megabytes goes in lands where the caret was: at the top, a few pages down,
+// and at the very end of what is in, where the pieces that go in behind the caret once took it along.
+TEST_F(DovrahLargePage, AKeyTypedWhileAPageGoesInLandsWhereTheCaretWas) {
+  QByteArray bytes;
+  for (int i = 0; i < 200000; ++i) bytes += "<P>line <B>" + QByteArray::number(i) + "</B></P>\r\n";
+  const QString path = scratchFile("big.htm", bytes);
+  for (const int pages : {0, 5, -1}) {
+    SCOPED_TRACE(pages);
+    open(path);
+    ASSERT_TRUE(editor().isLoading());
+    ASSERT_EQ(platform::testing::focused(), &editor());
+    const QString expected = platform::testing::typeWhileAPageGoesIn(editor(), QString::fromLatin1(bytes), pages);
+    // A key in the lines that are in does not wait; one in the last line that is in waits for the rest.
+    EXPECT_EQ(editor().isLoading(), pages >= 0);
+    EXPECT_TRUE(platform::testing::sameText(editor().Text(), expected));
+  }
+}
 
 // Saving a page of megabytes while its rest still goes in waits for the rest, and meanwhile the status
 // bar shows how far it has come under the busy pointer; the page is saved whole, and the status bar and

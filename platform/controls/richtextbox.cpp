@@ -155,9 +155,8 @@ class RichTextBox::Formatting {
 };
 
 RichTextBox::RichTextBox(QWidget* parent) : PlainTextControl(parent) {
-  setUndoRedoEnabled(true);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  connect(&textDocument(), &QTextDocument::contentsChanged, this, &RichTextBox::onContentsChanged);
+  connect(&textInSoFar(), &QTextDocument::contentsChanged, this, &RichTextBox::onContentsChanged);
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::onCursorMoved);
   connect(this, &QPlainTextEdit::selectionChanged, this, &RichTextBox::onCursorMoved);
   // The strip between the right margin and the control's edge shows the text's background. Lines always
@@ -207,9 +206,9 @@ void RichTextBox::runAsOneChange(const std::function<void()>& change) {
 // --- text ---
 
 QString RichTextBox::Text() const {
-  finishLoading();
+  const TextDocument& doc = wholeText();
   if (!textValid_ || batch_ > 0) {
-    text_ = textDocument().textWithLineEnds();
+    text_ = doc.textWithLineEnds();
     textValid_ = batch_ == 0;
   }
   return text_;
@@ -223,51 +222,49 @@ void RichTextBox::replaceWholeText(const QString& text) {
   replaceText(QString(text), /*keepUndo=*/true, /*keepFormat=*/true);
 }
 
-int RichTextBox::TextLength() const {
-  finishLoading();
-  return batch_ > 0 ? textDocument().externalLength() : int(Text().size());
-}
+int RichTextBox::TextLength() const { return batch_ > 0 ? wholeText().externalLength() : int(Text().size()); }
 
 // --- selection ---
 
-int RichTextBox::SelStart() const { return textDocument().selStart(textCursor()); }
+int RichTextBox::SelStart() const { return textInSoFar().selStart(textCursor()); }
 
 void RichTextBox::setSelStart(int start) {
-  finishLoadingFor(start);
+  const TextDocument& doc = textThrough(start);
   runAsOneChange([&] {
     QTextCursor c = textCursor();
-    textDocument().setSelStart(c, start);
+    doc.setSelStart(c, start);
     setTextCursor(c);
   });
 }
 
-int RichTextBox::SelLength() const { return textDocument().selLength(textCursor()); }
+int RichTextBox::SelLength() const { return textInSoFar().selLength(textCursor()); }
 
 void RichTextBox::setSelLength(int length) {
-  finishLoadingFor(SelStart() + std::max(0, length));
+  const TextDocument& doc = textThrough(SelStart() + std::max(0, length));
   runAsOneChange([&] {
     QTextCursor c = textCursor();
-    textDocument().setSelLength(c, length);
+    doc.setSelLength(c, length);
     setTextCursor(c);
   });
 }
 
 RichTextBox::Selection RichTextBox::selection() const {
+  const TextDocument& doc = textInSoFar();
   const QTextCursor c = textCursor();
-  return {textDocument().toExternalPosition(c.anchor()), textDocument().toExternalPosition(c.position())};
+  return {doc.toExternalPosition(c.anchor()), doc.toExternalPosition(c.position())};
 }
 
 void RichTextBox::setSelection(const Selection& selection) {
-  finishLoadingFor(std::max(selection.anchor, selection.caret));
+  const TextDocument& doc = textThrough(std::max(selection.anchor, selection.caret));
   runAsOneChange([&] {
     QTextCursor c = textCursor();
-    c.setPosition(textDocument().toDocumentPosition(selection.anchor));
-    c.setPosition(textDocument().toDocumentPosition(selection.caret), QTextCursor::KeepAnchor);
+    c.setPosition(doc.toDocumentPosition(selection.anchor));
+    c.setPosition(doc.toDocumentPosition(selection.caret), QTextCursor::KeepAnchor);
     setTextCursor(c);
   });
 }
 
-QString RichTextBox::SelText() const { return textDocument().selectedText(textCursor()); }
+QString RichTextBox::SelText() const { return textInSoFar().selectedText(textCursor()); }
 
 void RichTextBox::setSelText(const QString& text) { replaceSelection(text); }
 
@@ -278,28 +275,30 @@ QTextCharFormat RichTextBox::selectionFormat() const {
   if (!c.hasSelection()) return c.charFormat();
   // A cursor reports the format of the character before it: put one after the first selected character
   // (when that is a line break, the cursor at its start tells the format of the line end).
-  QTextCursor at(&textDocument());
+  QTextCursor at(&textInSoFar());
   at.setPosition(c.selectionStart() + 1);
   if (at.atBlockStart()) at.setPosition(c.selectionStart());
   return at.charFormat();
 }
 
-QFont RichTextBox::selectionFont() const { return selectionFormat().font().resolve(textDocument().defaultFont()); }
+QFont RichTextBox::selectionFont() const { return selectionFormat().font().resolve(textInSoFar().defaultFont()); }
 
 void RichTextBox::mergeFormat(const QTextCharFormat& format) {
   Formatting formatting(this);
-  QTextCursor c = textCursor();
-  if (c.hasSelection()) {
-    c.mergeCharFormat(format);
-    return;
-  }
-  mergeCurrentCharFormat(format);
-  // In an empty line the insertion point's format is the line's own, so that it stays when the caret
-  // moves away and back (an empty document keeps the font the program gave it).
-  if (c.block().length() == 1) {
-    c.mergeBlockCharFormat(format);
+  changeAtCaret([&] {
+    QTextCursor c = textCursor();
+    if (c.hasSelection()) {
+      c.mergeCharFormat(format);
+      return;
+    }
     mergeCurrentCharFormat(format);
-  }
+    // In an empty line the insertion point's format is the line's own, so that it stays when the caret
+    // moves away and back (an empty document keeps the font the program gave it).
+    if (c.block().length() == 1) {
+      c.mergeBlockCharFormat(format);
+      mergeCurrentCharFormat(format);
+    }
+  });
 }
 
 QColor RichTextBox::SelColor() const {
@@ -367,7 +366,6 @@ void RichTextBox::setSelStrikeThru(bool on) {
   mergeFormat(f);
 }
 
-
 // --- many stretches at once ---
 
 namespace {
@@ -384,13 +382,13 @@ std::vector<int> documentPositionsOf(const TextDocument& doc, const std::vector<
 }  // namespace
 
 void RichTextBox::setColorOf(const std::vector<Stretch>& stretches, const QColor& color) {
-  finishLoading();
   if (stretches.empty()) return;
-  const std::vector<int> at = documentPositionsOf(textDocument(), stretches);
+  TextDocument& doc = wholeText();
+  const std::vector<int> at = documentPositionsOf(doc, stretches);
   QTextCharFormat f;
   f.setForeground(color);
   Formatting formatting(this);
-  QTextCursor c(&textDocument());
+  QTextCursor c(&doc);
   c.beginEditBlock();
   for (std::size_t k = 0; k < stretches.size(); ++k) {
     c.setPosition(at[2 * k]);
@@ -401,13 +399,12 @@ void RichTextBox::setColorOf(const std::vector<Stretch>& stretches, const QColor
 }
 
 void RichTextBox::replaceStretches(const std::vector<std::pair<Stretch, QString>>& replacements) {
-  finishLoading();
   if (replacements.empty()) return;
+  TextDocument& doc = wholeText();
   std::vector<Stretch> stretches;
   stretches.reserve(replacements.size());
   for (const auto& r : replacements) stretches.push_back(r.first);
-  const std::vector<int> at = documentPositionsOf(textDocument(), stretches);
-  TextDocument& doc = textDocument();
+  const std::vector<int> at = documentPositionsOf(doc, stretches);
   runAsOneChange([&] {
     QTextCursor c(&doc);
     c.beginEditBlock();
@@ -460,11 +457,12 @@ void colourPiece(QTextCursor& c, int at, const std::vector<int>& splits, qsizety
 
 void RichTextBox::colourAsItGoesIn(const std::function<void(QStringView piece, const ColourStretch& colour)>& pass,
                                    const std::function<void()>& end) {
-  TextDocument& doc = textDocument();
+  TextDocument& doc = textInSoFar();
   const auto passOver = [&doc, pass](QStringView lines, int at, const std::vector<int>& splits) {
     QTextCursor c(&doc);
     c.beginEditBlock();
-    pass(lines, [&](qsizetype from, qsizetype to, const QColor& color) { colourPiece(c, at, splits, from, to, color); });
+    pass(lines,
+         [&](qsizetype from, qsizetype to, const QColor& color) { colourPiece(c, at, splits, from, to, color); });
     c.endEditBlock();
   };
   {
@@ -496,17 +494,17 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error) {
     return false;
   }
   runAsOneChange([&] {
-    readRtf(bytes, textDocument());
-    setTextCursor(QTextCursor(&textDocument()));
+    TextDocument& doc = wholeText();
+    readRtf(bytes, doc);
+    setTextCursor(QTextCursor(&doc));
   });
   encoding_ = TextEncoding::Windows1252;
   return true;
 }
 
 bool RichTextBox::SaveFile(const QString& path, FileType type, QString* error) const {
-  finishLoading();
   if (type == rtfText) return writeTextFile(path, Text(), encoding_, error);
-  return writeFileAtomically(path, writeRtf(textDocument()), error);
+  return writeFileAtomically(path, writeRtf(wholeText()), error);
 }
 
 // --- printing ---
@@ -530,14 +528,12 @@ std::unique_ptr<QTextDocument> printedCopy(const QTextDocument& doc, const QText
 }  // namespace
 
 bool RichTextBox::SelPrint(VBPrinter& printer) const {
-  finishLoading();
-  std::unique_ptr<QTextDocument> copy = printedCopy(textDocument(), textCursor());
+  std::unique_ptr<QTextDocument> copy = printedCopy(wholeText(), textCursor());
   return printer.printDocument(*copy);
 }
 
 bool RichTextBox::printAll(VBPrinter& printer) const {
-  finishLoading();
-  std::unique_ptr<QTextDocument> copy = printedCopy(textDocument(), QTextCursor());
+  std::unique_ptr<QTextDocument> copy = printedCopy(wholeText(), QTextCursor());
   return printer.printDocument(*copy);
 }
 

@@ -16,9 +16,7 @@ namespace {
 
 bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
-bool hasLineBreak(const QString& s) {
-  return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n'));
-}
+bool hasLineBreak(const QString& s) { return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')); }
 
 // A text looked for, case folded or not, its search prepared once for the many places it is looked for
 // in. The prepared search folds case one UTF-16 unit at a time: a text with surrogates, whose letters may
@@ -125,9 +123,13 @@ class Replacing {
 
   Replacing(TextDocument& doc, const QString& text, const QString& replacement, int options, ResumeAt resume,
             long long backUps)
-      : doc_(doc), text_(text), replacement_(replacement),
+      : doc_(doc),
+        text_(text),
+        replacement_(replacement),
         needle_(text, (options & RichTextBox::rtfMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive),
-        wholeWord_(options & RichTextBox::rtfWholeWord), resume_(resume), backUps_(backUps) {}
+        wholeWord_(options & RichTextBox::rtfWholeWord),
+        resume_(resume),
+        backUps_(backUps) {}
 
   long long count() const { return count_; }
   // Whether every replacement stays in its line: neither the text nor its replacement holds a line break.
@@ -313,9 +315,8 @@ class Replacing {
 }  // namespace
 
 int RichTextBox::Find(const QString& text, int start, int end, int options) {
-  finishLoading();
   if (text.isEmpty()) return -1;
-  const TextDocument& doc = textDocument();
+  TextDocument& doc = wholeText();
   const int length = doc.externalLength();
   const QTextCursor sel = textCursor();
   int from, until;
@@ -349,7 +350,7 @@ int RichTextBox::Find(const QString& text, int start, int end, int options) {
   if (found < 0) return -1;
   if (!(options & rtfNoHighlight)) {
     runAsOneChange([&] {
-      QTextCursor c(&textDocument());
+      QTextCursor c(&doc);
       c.setPosition(docFound);
       c.setPosition(doc.toDocumentPosition(found + int(text.size())), QTextCursor::KeepAnchor);
       setTextCursor(c);
@@ -360,9 +361,8 @@ int RichTextBox::Find(const QString& text, int start, int end, int options) {
 
 long long RichTextBox::ReplaceAll(const QString& text, const QString& replacement, int start, int options,
                                   ResumeAt resume, long long backUps) {
-  finishLoading();
   if (text.isEmpty()) return 0;
-  TextDocument& doc = textDocument();
+  TextDocument& doc = wholeText();
   Replacing all(doc, text, replacement, options, resume, backUps);
   // The first search: from `start` to the end, in the selection, or in the whole text.
   const QTextCursor sel = textCursor();

@@ -9,56 +9,52 @@
 namespace platform {
 
 TextBox::TextBox(QWidget* parent) : PlainTextControl(parent) {
-  connect(&textDocument(), &QTextDocument::contentsChanged, this, &TextBox::Change);
+  connect(&textInSoFar(), &QTextDocument::contentsChanged, this, &TextBox::Change);
 }
 
-QString TextBox::Text() const {
-  finishLoading();
-  return textDocument().textWithLineEnds();
-}
+QString TextBox::Text() const { return wholeText().textWithLineEnds(); }
 
 void TextBox::setText(const QString& text) { replaceText(QString(text), /*keepUndo=*/false, /*keepFormat=*/false); }
 
-void TextBox::replaceWholeText(QString&& text) { replaceText(std::move(text), /*keepUndo=*/true, /*keepFormat=*/false); }
+void TextBox::replaceWholeText(QString&& text) {
+  replaceText(std::move(text), /*keepUndo=*/true, /*keepFormat=*/false);
+}
 
-int TextBox::SelStart() const { return textDocument().selStart(textCursor()); }
+int TextBox::SelStart() const { return textInSoFar().selStart(textCursor()); }
 
 void TextBox::setSelStart(int start) {
-  finishLoadingFor(start);
+  const TextDocument& doc = textThrough(start);
   QTextCursor c = textCursor();
-  textDocument().setSelStart(c, start);
+  doc.setSelStart(c, start);
   setTextCursor(c);
 }
 
-int TextBox::SelLength() const { return textDocument().selLength(textCursor()); }
+int TextBox::SelLength() const { return textInSoFar().selLength(textCursor()); }
 
 void TextBox::setSelLength(int length) {
-  finishLoadingFor(SelStart() + std::max(0, length));
+  const TextDocument& doc = textThrough(SelStart() + std::max(0, length));
   QTextCursor c = textCursor();
-  textDocument().setSelLength(c, length);
+  doc.setSelLength(c, length);
   setTextCursor(c);
 }
 
-QString TextBox::SelText() const { return textDocument().selectedText(textCursor()); }
+QString TextBox::SelText() const { return textInSoFar().selectedText(textCursor()); }
 
 void TextBox::setSelText(const QString& text) { replaceSelection(text); }
 
-int TextBox::TextLength() const {
-  finishLoading();
-  return textDocument().externalLength();
-}
+int TextBox::TextLength() const { return wholeText().externalLength(); }
 
 int TextBox::LineCount() const {
-  finishLoading();
+  const TextDocument& doc = wholeText();
   if (!WordWrap()) {
     // A long line split for the screen (text/textdocument.h) is one line.
-    int lines = textDocument().blockCount();
-    if (textDocument().hasSplitLines())
-      for (QTextBlock b = textDocument().begin(); b.isValid(); b = b.next()) lines -= continuesInNextBlock(b);
+    int lines = doc.blockCount();
+    if (doc.hasSplitLines())
+      for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) lines -= continuesInNextBlock(b);
     return lines;
   }
   int lines = 0;
-  for (QTextBlock b = textDocument().begin(); b.isValid(); b = b.next()) {
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
     const QTextLayout* layout = b.layout();
     lines += layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
   }

@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 #include <QScrollBar>
+#include <algorithm>
+#include <utility>
 
 #include "platform/controls/textcontrollayout.h"
 #include "platform/files/fileread.h"
@@ -63,10 +65,9 @@ void PlainTextControl::replaceText(QString&& text, bool keepUndo, bool keepForma
   runAsOneChange([&] {
     const QTextCharFormat format = keepFormat ? currentCharFormat() : QTextCharFormat();
     if (keepUndo) {
-      finishLoading();
-      textDocument().setText(std::move(text), keepUndo, format);
+      wholeText().setText(std::move(text), keepUndo, format);
     } else {
-      startLoad(TextLoad::ofText(textDocument(), std::move(text), format, pieceWatch()));
+      startLoad(TextLoad::ofText(textInSoFar(), std::move(text), format, pieceWatch()));
     }
     setTextCursor(QTextCursor(document()));
     if (keepFormat) setCurrentCharFormat(format);
@@ -80,7 +81,7 @@ bool PlainTextControl::loadText(const QString& path, TextEncoding* encoding, QSt
   const QTextCharFormat format = keepFormat ? currentCharFormat() : QTextCharFormat();
   ByteChunks bytes;
   if (!readFileChunks(path, bytes, error)) return false;
-  startLoad(TextLoad::ofBytes(textDocument(), std::move(bytes), format, pieceWatch(), encoding), seen);
+  startLoad(TextLoad::ofBytes(textInSoFar(), std::move(bytes), format, pieceWatch(), encoding), seen);
   setTextCursor(QTextCursor(document()));
   if (keepFormat) setCurrentCharFormat(format);
   return true;
@@ -90,7 +91,7 @@ void PlainTextControl::replaceSelection(const QString& text) {
   changeAtCaret([&] {
     runAsOneChange([&] {
       QTextCursor c = textCursor();
-      textDocument().insertText(c, text);
+      textInSoFar().insertText(c, text);
       c.clearSelection();
       setTextCursor(c);
     });
@@ -101,7 +102,7 @@ void PlainTextControl::replaceSelectionByUser(const QString& text) {
   runAsOneChange([&] {
     QTextCursor c = textCursor();
     c.beginEditBlock();
-    textDocument().insertText(c, text);
+    textInSoFar().insertText(c, text);
     c.endEditBlock();
     c.clearSelection();
     placeCaretByUser(c);
@@ -119,7 +120,7 @@ void PlainTextControl::placeCaretByUser(const QTextCursor& caret) {
 
 void PlainTextControl::runAsOneChange(const std::function<void()>& change) { change(); }
 
-QString PlainTextControl::typedLineEnd() const { return lineEndText(textDocument().lineEnd()); }
+QString PlainTextControl::typedLineEnd() const { return lineEndText(textInSoFar().lineEnd()); }
 
 QRect PlainTextControl::selectionRect() const {
   const QTextCursor c = textCursor();
@@ -130,19 +131,36 @@ QRect PlainTextControl::selectionRect() const {
   return cursorRect(start).united(cursorRect(end));
 }
 
-bool PlainTextControl::hasText() const { return !textDocument().isEmpty(); }
+bool PlainTextControl::hasText() const { return !textInSoFar().isEmpty(); }
 
-void PlainTextControl::undoLastChange() {
-  finishLoading();
-  if (!isReadOnly()) undo();
+void PlainTextControl::undoLastChange() { undoOrRedo(/*undo=*/true); }
+
+void PlainTextControl::redoLastChange() { undoOrRedo(/*undo=*/false); }
+
+void PlainTextControl::undoOrRedo(bool undo) {
+  putInRest();
+  if (isReadOnly()) return;
+  caretAfterUndo_.reset();
+  if (undo) QPlainTextEdit::undo();
+  else redo();
+  if (const std::optional<int> at = std::exchange(caretAfterUndo_, std::nullopt)) {
+    QTextCursor caret(text_);
+    caret.setPosition(std::clamp(*at, 0, text_->characterCount() - 1));
+    setTextCursor(caret);
+  }
+  ensureCursorVisible();
+}
+
+void PlainTextControl::selectWholeText() {
+  putInRest();
+  selectAll();
 }
 
 bool PlainTextControl::canUndo() const {
-  return isLoading() ? textDocument().isModified() : textDocument().isUndoAvailable();
+  return isLoading() ? textInSoFar().isModified() : textInSoFar().isUndoAvailable();
 }
 
-PlainTextControl::UndoStep::UndoStep(PlainTextControl& control) : cursor_(&control.textDocument()) {
-  control.finishLoading();
+PlainTextControl::UndoStep::UndoStep(PlainTextControl& control) : cursor_(&control.wholeText()) {
   cursor_.beginEditBlock();
 }
 

@@ -13,25 +13,28 @@
 // - Typing over the text (overwrite mode) replaces the character after the caret, beyond a split too.
 // - Shift+Tab types a tab where Tab types one (the focus does not move on).
 //
-// The control keeps its document to itself: the editor's own ways to the text (its document, cursors,
-// plain text, find, print, the clipboard and undo commands) are the faces' alone, and a program reaches
+// The control keeps its document to itself: the editor's own ways to the text (its document, plain text,
+// find, print, select all, the clipboard and undo commands) are the control's alone, and a program reaches
 // the text only through the faces' operations. The faces built on it add the operations and events their
 // programs use; where they differ on purpose the difference is an option below.
 //
 // A whole new text of megabytes goes in a piece at a time, behind its first screen (loadText, replaceText
 // without keepUndo): the first lines at once, the rest from the control's own timer while the program
 // answers. Meanwhile the user reads, scrolls and types in the lines that are in: keys, input-method
-// text, pastes (keyboard and middle button) and drops land at once and are, with the text that went in,
-// one step of the undo history; a key that needs the rest (Ctrl+End, a change of the last line that is in,
-// a command key) and every face operation that reads or changes the whole text has the rest put in first,
-// while the mouse pointer shows that the program is busy and the window stays painted (waitProgress).
-// What needs only the lines that are in (the caret's line and place, a selection among them, a line that
-// is in, Modified) does not wait.
+// text, pastes (keyboard and middle button) and drops land at once where the caret or the mouse is (a
+// caret at the end of what is in stays there as the rest goes in behind it) and are, with the text that
+// went in, one step of the undo history; a key that needs the rest (Ctrl+End, a change of the last line
+// that is in, a command key) has the rest put in first. The faces reach the text only in one of two
+// ways, each named for what it gives: the whole text (wholeText, textThrough...), for which the rest is put
+// in first, or the lines that are in so far (textInSoFar), for what needs only them (the caret's line and
+// place, a selection among them, a line that is in, Modified), which does not wait. A wait for a long rest
+// shows the busy pointer and how far it has come (waitProgress), and the program's windows stay painted.
 
 #include <QPlainTextEdit>
 #include <QTextCharFormat>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/text/textdocument.h"
 #include "platform/text/textencoding.h"
@@ -75,13 +78,17 @@ class PlainTextControl : public QPlainTextEdit {
   LineWrapMode lineWrapMode() const;
   void setLineWrapMode(LineWrapMode mode);
 
-  // The editor's own clipboard and undo commands (what the system's edit controls do for their cut, copy,
-  // paste and undo messages): on the selection, with the system clipboard, the undo history's last step.
-  // Cutting, pasting and undoing change nothing in a read-only control.
+  // The editor's own clipboard, undo and select-all commands (what the system's edit controls do for
+  // their cut, copy, paste, undo and select-all messages): on the selection, with the system clipboard,
+  // the undo history's last step (or the one last taken back), the whole text. Cutting, pasting, undoing
+  // and redoing change nothing in a read-only control. While a text goes in, undoing, redoing and
+  // selecting all put the rest in first.
   void cutToClipboard();
   void copyToClipboard();
   void pasteFromClipboard();
   void undoLastChange();
+  void redoLastChange();
+  void selectWholeText();
   // Whether undoLastChange has a step to take back (while a text goes in: whether anything was changed
   // meanwhile, which is one step once the text is in).
   bool canUndo() const;
@@ -104,43 +111,25 @@ class PlainTextControl : public QPlainTextEdit {
   void waitProgress(int percent);
 
  protected:
-  // The editor's own ways to the text, for the faces only.
-  using QPlainTextEdit::appendHtml;
-  using QPlainTextEdit::appendPlainText;
-  using QPlainTextEdit::blockCount;
-  using QPlainTextEdit::clear;
-  using QPlainTextEdit::copy;
-  using QPlainTextEdit::createStandardContextMenu;
+  // --- the text, as the faces reach it ---
+  // The whole text: the rest of a text that is going in is put in first. It changes what the control
+  // holds, not what its text is, and so is const.
+  TextDocument& wholeText() const;
+  // The text as far as a place (counted as SelStart counts, a line end with its own length): the rest is
+  // put in first unless the place lies before the end of what is in.
+  TextDocument& textThrough(int place) const;
+  // The text with the whole line of a document position: the rest is put in first where that line is the
+  // last one that is in (the next piece goes on it).
+  TextDocument& textThroughLineOf(int position) const;
+  // The lines that are in so far, without waiting for the rest: for what concerns only them (the caret
+  // and a selection among them, a line that is in, what is on the screen, Modified, the document's
+  // signals).
+  TextDocument& textInSoFar() const { return *text_; }
+
+  // The caret and the selection, among the lines that are in.
   using QPlainTextEdit::cursorForPosition;
-  using QPlainTextEdit::cut;
-  using QPlainTextEdit::document;
-  using QPlainTextEdit::find;
-  using QPlainTextEdit::insertPlainText;
-  using QPlainTextEdit::isUndoRedoEnabled;
-  using QPlainTextEdit::maximumBlockCount;
-  using QPlainTextEdit::moveCursor;
-  using QPlainTextEdit::paste;
-  using QPlainTextEdit::print;
-  using QPlainTextEdit::redo;
-  using QPlainTextEdit::selectAll;
-  using QPlainTextEdit::setDocument;
-  using QPlainTextEdit::setMaximumBlockCount;
-  using QPlainTextEdit::setPlainText;
   using QPlainTextEdit::setTextCursor;
-  using QPlainTextEdit::setUndoRedoEnabled;
   using QPlainTextEdit::textCursor;
-  using QPlainTextEdit::toPlainText;
-  using QPlainTextEdit::undo;
-
-  // The control's document, of our class.
-  TextDocument& textDocument() const { return *text_; }
-
-  // The rest of a text that is going in, now: the faces' whole-text operations call it first. It changes
-  // what the control holds, not what its text is, and so is const.
-  void finishLoading() const;
-  // The same, unless the place (counted as SelStart counts, a line end with its own length) lies in the
-  // lines that are in, before the last (on which the next piece goes on).
-  void finishLoadingFor(int place) const;
 
   // --- options ---
   // Insert, on the main keys or the keypad, switches between inserting and typing over the text
@@ -170,6 +159,10 @@ class PlainTextControl : public QPlainTextEdit {
   // A line break typed: the document's line end (in a document of mixed line ends, the one most of its
   // lines have), and the indent of the line when the control indents new lines.
   void typeLineBreak();
+  // Any other change the face makes at the caret or in the selection (deleting it, formatting it): while
+  // the rest of a text goes in, noted as the user's changes are, so that it is part of the one undo step
+  // (or made once the rest is in, where it would reach the last line that is in).
+  void changeAtCaret(const std::function<void()>& change);
 
   // Pieces of a new text after the first go in without the document's signals: the faces settle their
   // own state here after each.
@@ -201,6 +194,32 @@ class PlainTextControl : public QPlainTextEdit {
  private:
   friend class testing::TextInside;  // what tests look at (testing/textinside.h)
   class Loading;
+  // The editor's own ways to the text, the control's alone: they know nothing of a text that goes in.
+  using QPlainTextEdit::appendHtml;
+  using QPlainTextEdit::appendPlainText;
+  using QPlainTextEdit::blockCount;
+  using QPlainTextEdit::clear;
+  using QPlainTextEdit::copy;
+  using QPlainTextEdit::createStandardContextMenu;
+  using QPlainTextEdit::cut;
+  using QPlainTextEdit::document;
+  using QPlainTextEdit::find;
+  using QPlainTextEdit::insertPlainText;
+  using QPlainTextEdit::isUndoRedoEnabled;
+  using QPlainTextEdit::maximumBlockCount;
+  using QPlainTextEdit::moveCursor;
+  using QPlainTextEdit::paste;
+  using QPlainTextEdit::print;
+  using QPlainTextEdit::redo;
+  using QPlainTextEdit::selectAll;
+  using QPlainTextEdit::setDocument;
+  using QPlainTextEdit::setMaximumBlockCount;
+  using QPlainTextEdit::setPlainText;
+  using QPlainTextEdit::setUndoRedoEnabled;
+  using QPlainTextEdit::toPlainText;
+  using QPlainTextEdit::undo;
+  // Puts the rest of a text that is going in in now (and of one that takes its place meanwhile).
+  void putInRest() const;
   // Ends a loading where it is known whole (textcontrolloading.cpp).
   struct LoadingDeleter {
     void operator()(Loading* loading) const;
@@ -217,12 +236,11 @@ class PlainTextControl : public QPlainTextEdit {
   // it is noted so that it is one undo step with the load (or made after the rest is in, where it would
   // reach the last line that is in); one that needs the whole text waits for the rest first.
   bool deliverUserEdit(QEvent* e, const std::function<bool()>& deliver);
-  // A change at the caret made by the program (its insertion, a paste): while the rest goes in, noted as
-  // the user's changes are.
-  void changeAtCaret(const std::function<void()>& change);
   bool handleKeyAtSplit(QKeyEvent* e);
   // Puts the caret where a change of the user's left it, in view; during a drop, once the drop is over.
   void placeCaretByUser(const QTextCursor& caret);
+  // Undo and redo, the caret then where the step taken back or again says (caretAfterUndo_), in view.
+  void undoOrRedo(bool undo);
 
   TextDocument* text_;
   bool insertKeySwitchesMode_ = false;
@@ -231,6 +249,9 @@ class PlainTextControl : public QPlainTextEdit {
   // While a drop puts its text in: where the caret goes once it is over.
   bool dropping_ = false;
   QTextCursor droppedCaret_;
+  // Where the caret goes after the undo step being taken back or again, where the step says so (the
+  // editor's own undo puts it behind all the text the step changed).
+  std::optional<int> caretAfterUndo_;
 };
 
 }  // namespace platform

@@ -12,7 +12,7 @@ bool PlainTextControl::canInsertFromMimeData(const QMimeData* source) const { re
 
 void PlainTextControl::insertFromMimeData(const QMimeData* source) {
   if (isReadOnly() || !source || !source->hasText()) return;
-  replaceSelectionByUser(textDocument().withDocumentLineEnds(source->text()));
+  replaceSelectionByUser(textInSoFar().withDocumentLineEnds(source->text()));
 }
 
 // Qt holds a drop's change open while the dropped text goes in (insertFromMimeData) and lays out the lines
@@ -28,13 +28,13 @@ void PlainTextControl::dropEvent(QDropEvent* e) {
 
 QMimeData* PlainTextControl::createMimeDataFromSelection() const {
   auto* data = new QMimeData;
-  data->setText(textDocument().selectedText(textCursor()));
+  data->setText(textInSoFar().selectedText(textCursor()));
   return data;
 }
 
 void PlainTextControl::pasteText(const QString& text) {
   if (isReadOnly()) return;
-  changeAtCaret([&] { replaceSelectionByUser(textDocument().withDocumentLineEnds(text)); });
+  changeAtCaret([&] { replaceSelectionByUser(textInSoFar().withDocumentLineEnds(text)); });
 }
 
 void PlainTextControl::cutToClipboard() {

@@ -52,6 +52,13 @@ QString indentAt(const QTextCursor& cursor) {
 void PlainTextControl::switchInsertMode() { setOverwriteMode(!overwriteMode()); }
 
 void PlainTextControl::keyPressEvent(QKeyEvent* e) {
+  // Undo and Redo as the control's own commands have them (a step of what was done while a text went
+  // in puts the caret where the change was).
+  if (!isReadOnly() && (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo))) {
+    undoOrRedo(e->matches(QKeySequence::Undo));
+    e->accept();
+    return;
+  }
   if (insertKeySwitchesMode_ && isInsertKey(e)) {
     switchInsertMode();
     e->accept();
@@ -67,7 +74,7 @@ void PlainTextControl::keyPressEvent(QKeyEvent* e) {
   // split's mark.
   const bool shiftTab = !tabChangesFocus() && isShiftTab(e);
   QTextCursor at = textCursor();
-  const bool overAtSplit = (typesCharacter(e) || shiftTab) && overwriteMode() && textDocument().moveToTypeOver(at);
+  const bool overAtSplit = (typesCharacter(e) || shiftTab) && overwriteMode() && textInSoFar().moveToTypeOver(at);
   if (clearMarksForTyping(at) || overAtSplit) setTextCursor(at);
   if (isLineBreakKey(e)) {
     typeLineBreak();
@@ -77,8 +84,8 @@ void PlainTextControl::keyPressEvent(QKeyEvent* e) {
   if (shiftTab) {
     // Shift+Tab types a tab as Tab does; left to the base class it would do nothing, or take the focus out
     // of the text and the keys that follow with it.
-    QKeyEvent tab(e->type(), Qt::Key_Tab, e->modifiers() & ~Qt::ShiftModifier, QStringLiteral("\t"),
-                  e->isAutoRepeat(), ushort(e->count()));
+    QKeyEvent tab(e->type(), Qt::Key_Tab, e->modifiers() & ~Qt::ShiftModifier, QStringLiteral("\t"), e->isAutoRepeat(),
+                  ushort(e->count()));
     QPlainTextEdit::keyPressEvent(&tab);
     e->setAccepted(tab.isAccepted());
     return;
@@ -95,7 +102,7 @@ void PlainTextControl::typeLineBreak() {
 
 bool PlainTextControl::handleKeyAtSplit(QKeyEvent* e) {
   QTextCursor at = textCursor();
-  if (!textDocument().handleKeyAtSplit(at, e, isReadOnly())) return false;
+  if (!textInSoFar().handleKeyAtSplit(at, e, isReadOnly())) return false;
   setTextCursor(at);
   ensureCursorVisible();
   e->accept();

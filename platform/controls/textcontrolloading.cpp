@@ -1,14 +1,15 @@
 // How the text control takes a whole new text of megabytes: its first lines at once, the rest a piece at a
 // time from the control's own timer, while the user reads, scrolls and types in the lines that are in.
 //
-// The control guards its text at its own surface. The faces' operations that read or change the whole
-// text put the rest in first (finishLoading); the programs reach the text through nothing else. The
-// user's changes come through the control's own event handlers: a key, an input method's text, a paste
-// (keyboard or middle button) or a drop lands at once where what it changes lies between whole lines that
-// are in, never in the last line (where the next piece goes on); each such change's lines are noted
-// before and after it, so that once the whole text is in, what was done meanwhile is one step of the undo
-// history. A key that needs more (Ctrl+End, Ctrl+A, Undo) and a change of the last line first wait for
-// the rest.
+// The control guards its text at its own surface. The faces reach it as the whole text (wholeText,
+// textThrough...), which puts the rest in first, or as the lines in so far (textInSoFar); the programs reach
+// it through nothing but the faces. The user's changes come through the control's own event handlers: a
+// key, an input method's text, a paste (keyboard or middle button) or a drop lands at once where what it
+// changes lies between whole lines that are in, never in the last line (where the next piece goes on);
+// each such change's lines are noted before and after it, so that once the whole text is in, what was
+// done meanwhile is one step of the undo history. A key that needs more (Ctrl+End, Ctrl+A, Undo) and a
+// change of the last line first wait for the rest. The caret and the selection keep their places as
+// pieces go in behind them, also at the very end of what is in, so that what is typed next lands there.
 
 #include <QAbstractTextDocumentLayout>
 #include <QAbstractUndoItem>
@@ -19,11 +20,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QCloseEvent>
 #include <QSignalBlocker>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -41,7 +44,7 @@ constexpr qsizetype kFirstPiece = 64 * 1024;
 constexpr qsizetype kLaterPiece = 8 * 1024;
 constexpr qint64 kTurnNanoseconds = 4'000'000;
 constexpr qint64 kSizeIntervalMilliseconds = 100;
-// While a command waits for the rest, the window is painted again and the progress told this often.
+// While a command waits for the rest, the program's windows are painted and the progress told this often.
 constexpr qint64 kWaitPaintMilliseconds = 100;
 // A command that waits for more than this much of a text (bytes of a file, characters of a text) shows
 // the busy pointer and how far the rest has come.
@@ -59,7 +62,8 @@ std::vector<BlockImage> imagesOf(const QTextDocument& doc, int first, int count)
   QTextBlock b = doc.findBlockByNumber(first);
   for (int k = 0; k < count && b.isValid(); ++k, b = b.next()) {
     BlockImage image{b.blockFormat(), b.charFormat(), {}};
-    for (auto it = b.begin(); !it.atEnd(); ++it) image.runs.emplace_back(it.fragment().text(), it.fragment().charFormat());
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      image.runs.emplace_back(it.fragment().text(), it.fragment().charFormat());
     images.push_back(std::move(image));
   }
   return images;
@@ -92,21 +96,56 @@ struct LoadEdit {
   std::vector<BlockImage> after;
 };
 
-// What was typed while the text went in, as one step of the undo history.
+// The text of block images, one character for each block break, as document positions count it.
+QString textOf(const std::vector<BlockImage>& images) {
+  QString text;
+  for (std::size_t k = 0; k < images.size(); ++k) {
+    if (k > 0) text += QChar::ParagraphSeparator;
+    for (const auto& run : images[k].runs) text += run.first;
+  }
+  return text;
+}
+
+// Where an edit's change ends, from the start of its lines: in the lines as they were (`before`), or as
+// the edit left them.
+int changeEnd(const LoadEdit& e, bool before) {
+  const QString was = textOf(e.before);
+  const QString is = textOf(e.after);
+  const qsizetype shorter = std::min(was.size(), is.size());
+  qsizetype prefix = 0;
+  while (prefix < shorter && was[prefix] == is[prefix]) ++prefix;
+  qsizetype suffix = 0;
+  while (suffix < shorter - prefix && was[was.size() - 1 - suffix] == is[is.size() - 1 - suffix]) ++suffix;
+  return int((before ? was.size() : is.size()) - suffix);
+}
+
+// What was typed while the text went in, as one step of the undo history. The caret is to go where the
+// editor's own undo and redo put it, behind the first change as it was or behind the last as it is:
+// `placeCaret` is told where.
 class EditsWhileLoading final : public QAbstractUndoItem {
  public:
-  EditsWhileLoading(QTextDocument& doc, std::vector<LoadEdit> edits) : doc_(doc), edits_(std::move(edits)) {}
+  EditsWhileLoading(QTextDocument& doc, std::vector<LoadEdit> edits, std::function<void(int)> placeCaret)
+      : doc_(doc),
+        edits_(std::move(edits)),
+        placeCaret_(std::move(placeCaret)),
+        undoneCaret_(changeEnd(edits_.front(), true)),
+        doneCaret_(changeEnd(edits_.back(), false)) {}
   void undo() override {
     for (auto it = edits_.rbegin(); it != edits_.rend(); ++it)
       replaceBlocks(doc_, it->first, int(it->after.size()), it->before);
+    placeCaret_(doc_.findBlockByNumber(edits_.front().first).position() + undoneCaret_);
   }
   void redo() override {
     for (const LoadEdit& e : edits_) replaceBlocks(doc_, e.first, int(e.before.size()), e.after);
+    placeCaret_(doc_.findBlockByNumber(edits_.back().first).position() + doneCaret_);
   }
 
  private:
   QTextDocument& doc_;
   std::vector<LoadEdit> edits_;
+  std::function<void(int)> placeCaret_;
+  int undoneCaret_;
+  int doneCaret_;
 };
 
 // What a key does to the text while it goes in.
@@ -128,29 +167,23 @@ KeyWhileLoading keyWhileLoading(const QKeyEvent* e) {
     case Qt::Key_AltGr:
     case Qt::Key_Meta:
     case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-      return KeyWhileLoading::Moves;
+    case Qt::Key_NumLock: return KeyWhileLoading::Moves;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
-    case Qt::Key_Home:
-      return plain || ctrl ? KeyWhileLoading::Moves : KeyWhileLoading::Waits;
+    case Qt::Key_Home: return plain || ctrl ? KeyWhileLoading::Moves : KeyWhileLoading::Waits;
     case Qt::Key_End:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-    case Qt::Key_Insert:
-      return plain ? KeyWhileLoading::Moves : KeyWhileLoading::Waits;
+    case Qt::Key_Insert: return plain ? KeyWhileLoading::Moves : KeyWhileLoading::Waits;
     case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-      return (plain || ctrl) && !(ctrl && shift) ? KeyWhileLoading::Types : KeyWhileLoading::Waits;
+    case Qt::Key_Delete: return (plain || ctrl) && !(ctrl && shift) ? KeyWhileLoading::Types : KeyWhileLoading::Waits;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return plain ? KeyWhileLoading::Types : KeyWhileLoading::Waits;
-    default:
-      break;
+    case Qt::Key_Backtab: return plain ? KeyWhileLoading::Types : KeyWhileLoading::Waits;
+    default: break;
   }
   const QString text = e->text();
   return plain && !text.isEmpty() && text.at(0).isPrint() ? KeyWhileLoading::Types : KeyWhileLoading::Waits;
@@ -175,23 +208,76 @@ EventWhileLoading eventWhileLoading(const QEvent* e, bool readOnly) {
                  : EventWhileLoading::Other;
     case QEvent::MouseButtonRelease:
       // The middle button pastes the selection of another program where the system has one.
-      return !readOnly && static_cast<const QMouseEvent*>(e)->button() == Qt::MiddleButton
-                 ? EventWhileLoading::UserEdit
-                 : EventWhileLoading::Other;
-    case QEvent::Drop:
-      return readOnly ? EventWhileLoading::Other : EventWhileLoading::UserEdit;
-    default:
-      break;
+      return !readOnly && static_cast<const QMouseEvent*>(e)->button() == Qt::MiddleButton ? EventWhileLoading::UserEdit
+                                                                                           : EventWhileLoading::Other;
+    case QEvent::Drop: return readOnly ? EventWhileLoading::Other : EventWhileLoading::UserEdit;
+    default: break;
   }
   return EventWhileLoading::Other;
 }
+
+// The caret and the other end of the selection stay where they are while pieces go in at the end of the
+// text: one that stands at the very end would otherwise move on behind each piece. Nothing is told of
+// them: for the control's watchers they did not move.
+class CaretKept {
+ public:
+  explicit CaretKept(QPlainTextEdit& control)
+      : control_(control), anchor_(control.textCursor().anchor()), position_(control.textCursor().position()) {}
+  ~CaretKept() {
+    QTextCursor caret = control_.textCursor();
+    if (caret.anchor() == anchor_ && caret.position() == position_) return;
+    const int x = caret.verticalMovementX();
+    caret.setPosition(anchor_);
+    caret.setPosition(position_, QTextCursor::KeepAnchor);
+    caret.setVerticalMovementX(x);
+    const QSignalBlocker quiet(&control_);
+    control_.setTextCursor(caret);
+  }
+  CaretKept(const CaretKept&) = delete;
+  CaretKept& operator=(const CaretKept&) = delete;
+
+ private:
+  QPlainTextEdit& control_;
+  const int anchor_;
+  const int position_;
+};
+
+// A command waiting for the rest of a long text: the busy pointer shows, and the program's windows are
+// painted now and then (what changed, what another window uncovers) while the user's input and the
+// timers wait for the command's end. No window closes meanwhile: a close asked for then is not done, and
+// the user asks again once the program answers.
+class Waiting final : public QObject {
+ public:
+  Waiting() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~Waiting() override {
+    QCoreApplication::instance()->removeEventFilter(this);
+    QGuiApplication::restoreOverrideCursor();
+  }
+  Waiting(const Waiting&) = delete;
+  Waiting& operator=(const Waiting&) = delete;
+
+  static void paintWindows() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                    QEventLoop::X11ExcludeTimers);
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* e) override {
+    if (e->type() != QEvent::Close) return false;
+    e->ignore();
+    return true;
+  }
+};
 
 }  // namespace
 
 class PlainTextControl::Loading final : public QObject {
  public:
   Loading(PlainTextControl& control, std::unique_ptr<TextLoad> load, bool undoAfter, TextLoad::Seen seen)
-      : control_(control), doc_(control.textDocument()), load_(std::move(load)), undoAfter_(undoAfter) {
+      : control_(control), doc_(control.textInSoFar()), load_(std::move(load)), undoAfter_(undoAfter) {
     if (seen) watchers_.push_back({std::move(seen), {}});
     connect(&doc_, &QTextDocument::contentsChange, this, &Loading::noteChange);
     turn_.setInterval(0);
@@ -207,7 +293,9 @@ class PlainTextControl::Loading final : public QObject {
     for (std::size_t k = 0; k < watchers_.size(); ++k)
       if (watchers_[k].piece) watchers_[k].piece(lines, at, splits);
   }
-  void follow(TextLoad::Seen piece, std::function<void()> end) { watchers_.push_back({std::move(piece), std::move(end)}); }
+  void follow(TextLoad::Seen piece, std::function<void()> end) {
+    watchers_.push_back({std::move(piece), std::move(end)});
+  }
   // Whether a change noted as one is being made now.
   bool capturing() const { return capturing_; }
 
@@ -223,8 +311,10 @@ class PlainTextControl::Loading final : public QObject {
   }
 
   // Pieces for one turn of the event loop (all the rest with `all`), unseen by the document's watchers:
-  // it is still the text that went in, not a change of it. True when the whole text is in. All the rest
-  // goes in with the busy pointer, the window painted again and the progress told a few times a second.
+  // it is still the text that went in, not a change of it. True when the whole text is in. All of a long
+  // rest goes in with the busy pointer, the program's windows painted and the progress told a few times
+  // a second; false when, meanwhile, this text ended or gave way to another (the loading may then be
+  // gone).
   bool putInMore(bool all) {
     QElapsedTimer clock;
     clock.start();
@@ -233,36 +323,53 @@ class PlainTextControl::Loading final : public QObject {
     // length is found by laying out the last screenful of lines); lines going in on the screen show.
     const bool endShown = control_.cursorRect(QTextCursor(doc_.lastBlock())).top() < control_.viewport()->height();
     bool done = false;
-    // A wait for a long rest: the user sees that the program works, and how far it has come.
-    const bool busy = all && load_->rest() > kBusyRest;
-    if (busy) {
-      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-      showProgress(load_->doneFraction());
-    }
+    // A wait for a long rest: the user sees that the program works, and how far it has come. (A command
+    // that the painting runs meanwhile and that needs the text too puts the rest in itself.)
+    std::optional<Waiting> waiting;
+    if (all && !waiting_ && load_->rest() > kBusyRest) waiting.emplace();
+    const QPointer<Loading> self(this);
+    const QPointer<PlainTextControl> control(&control_);
+    const auto painted = [&] {
+      if (!waiting) return true;
+      waiting_ = true;
+      Q_EMIT control_.waitProgress(std::min(99, int(load_->doneFraction() * 100)));
+      Waiting::paintWindows();
+      if (self) waiting_ = false;
+      if (self && !settled_) return true;
+      if (control) Q_EMIT control->waitProgress(100);
+      return false;
+    };
+    if (!painted()) return false;
     while (!done) {
       const qint64 until = (all ? clock.elapsed() + kWaitPaintMilliseconds : 0) * 1'000'000 + kTurnNanoseconds;
       {
         const bool modified = doc_.isModified();
         const QSignalBlocker quiet(&doc_);
         const QSignalBlocker quietLayout(layout);
+        const CaretKept caret(control_);
         puttingIn_ = true;
         while (!done && clock.nsecsElapsed() < until) done = load_->putIn(kLaterPiece);
         puttingIn_ = false;
         doc_.setModified(modified);
       }
-      if (done || !sizeShown_.isValid() || sizeShown_.elapsed() >= kSizeIntervalMilliseconds) {
-        Q_EMIT layout->documentSizeChanged(layout->documentSize());
-        sizeShown_.start();
-      }
+      sizeStale_ = true;
+      if (done || !sizeShown_.isValid() || sizeShown_.elapsed() >= kSizeIntervalMilliseconds) showSize();
       if (!all) break;
-      if (busy && !done) showProgress(load_->doneFraction());
+      if (!done && !painted()) return false;
     }
-    if (busy) {
-      Q_EMIT control_.waitProgress(100);
-      QGuiApplication::restoreOverrideCursor();
-    }
+    if (waiting) Q_EMIT control_.waitProgress(100);
     if (endShown) Q_EMIT layout->update();
     return done;
+  }
+
+  // The scroll bar takes the length of what is in, where pieces went in since it last did: before the
+  // user moves in the text (the keys and the mouse that move the caret and the view go as far as it).
+  void showSize() {
+    if (!sizeStale_) return;
+    QAbstractTextDocumentLayout* layout = doc_.documentLayout();
+    Q_EMIT layout->documentSizeChanged(layout->documentSize());
+    sizeShown_.start();
+    sizeStale_ = false;
   }
 
   // The whole text is in: the undo history goes on again, with what was done meanwhile as its one step
@@ -270,8 +377,20 @@ class PlainTextControl::Loading final : public QObject {
   void settle() {
     abandon();
     doc_.setUndoRedoEnabled(undoAfter_);
-    if (undoAfter_ && !edits_.empty() && undoable_ && !capturing_ && !load_->changedCommonLineEnd())
-      doc_.appendUndoItem(new EditsWhileLoading(doc_, std::move(edits_)));
+    if (undoAfter_ && !edits_.empty() && undoable_ && !capturing_) {
+      // Undo leads back to the text as it went in, unmodified where it was so before the first change.
+      // (Nothing is told: the document is as modified as it was.)
+      const QSignalBlocker quiet(&doc_);
+      if (!modifiedBeforeEdits_) doc_.setModified(false);
+      doc_.appendUndoItem(
+          new EditsWhileLoading(doc_, std::move(edits_), [control = QPointer<PlainTextControl>(&control_)](int at) {
+            if (control) control->caretAfterUndo_ = at;
+          }));
+      // The document takes whether it is modified from its undo history again.
+      QTextCursor step(&doc_);
+      step.beginEditBlock();
+      step.endEditBlock();
+    }
     // Those who followed the text hear that it is all in once control is back in the event loop (they
     // may change the text, which whatever put the rest in now may be reading).
     for (Watcher& w : watchers_)
@@ -285,17 +404,22 @@ class PlainTextControl::Loading final : public QObject {
     turn_.stop();
   }
 
-  // A change at the caret (the user's, or the program's insertion there), and also at document position
-  // `at` where it is given (where a drop or the middle button puts text), made by `deliver`: noted, or,
-  // where it would change the last line that is in, made once the rest is in.
+  // A change at the caret (the user's, or the program's insertion there), or at document position `at`
+  // where it is given (where a drop or the middle button puts text; a drag that moves the selection there
+  // takes the selection away too), made by `deliver`: noted, or, where it would change the last line that
+  // is in, made once the rest is in.
   bool deliverEdit(const std::function<bool()>& deliver, int at = -1) {
     const QTextCursor caret = control_.textCursor();
-    const int from = at < 0 ? caret.selectionStart() : std::min(at, caret.selectionStart());
-    const int to = std::max(at, caret.selectionEnd());
+    int from = at;
+    int to = at;
+    if (at < 0 || caret.hasSelection()) {
+      from = at < 0 ? caret.selectionStart() : std::min(at, caret.selectionStart());
+      to = std::max(at, caret.selectionEnd());
+    }
     const int first = std::max(0, doc_.findBlock(from).blockNumber() - 1);
     const int last = doc_.findBlock(to).blockNumber() + 1;
     if (last >= doc_.blockCount() - 1) {
-      control_.finishLoading();
+      control_.putInRest();  // (this loading is then over)
       return deliver();
     }
     const QTextBlock lastBlock = doc_.findBlockByNumber(last);
@@ -322,20 +446,13 @@ class PlainTextControl::Loading final : public QObject {
       undoable_ = false;
     } else {
       edit.after = imagesOf(doc_, first, count);
+      if (edits_.empty()) modifiedBeforeEdits_ = modified;
       edits_.push_back(std::move(edit));
     }
     return delivered;
   }
 
  private:
-  // Tells the window how far the rest has come, and paints it again (the events that would paint it wait
-  // for the command that waits here). A window that is painting now is not painted again from within.
-  void showProgress(double done) {
-    Q_EMIT control_.waitProgress(std::min(99, int(done * 100)));
-    QWidget* window = control_.window();
-    if (window->isVisible() && !window->paintingActive() && !control_.viewport()->paintingActive()) window->repaint();
-  }
-
   // A change of the text between pieces: a noted one must stay within its lines; any other after a
   // noted one leaves what was done out of the undo history (its notes would no longer fit the text).
   void noteChange(int from, int /*removed*/, int added) {
@@ -360,9 +477,12 @@ class PlainTextControl::Loading final : public QObject {
   QTimer turn_;
   bool puttingIn_ = false;
   bool settled_ = false;
+  bool waiting_ = false;     // a command waits for the rest, the windows are being painted
   QElapsedTimer sizeShown_;  // since the scroll bar last took the text's length
+  bool sizeStale_ = false;   // pieces went in since
   std::vector<LoadEdit> edits_;
   bool undoable_ = true;
+  bool modifiedBeforeEdits_ = false;
   bool capturing_ = false;
   int captureFrom_ = 0;
   int captureTail_ = 0;
@@ -378,7 +498,7 @@ bool PlainTextControl::isLoading() const { return loading_ != nullptr; }
 
 void PlainTextControl::startLoad(std::unique_ptr<TextLoad> load, TextLoad::Seen seen) {
   // A text still going in gives way to the new one.
-  const bool undo = loading_ ? loading_->undoAfter() : textDocument().isUndoRedoEnabled();
+  const bool undo = loading_ ? loading_->undoAfter() : textInSoFar().isUndoRedoEnabled();
   if (loading_) {
     loading_->abandon();
     loading_.release()->deleteLater();
@@ -401,16 +521,37 @@ bool PlainTextControl::followLoad(TextLoad::Seen piece, std::function<void()> en
 
 void PlainTextControl::putInLoadPieces(bool all) {
   if (!loading_) return;
-  const bool done = loading_->putInMore(all);
+  const QPointer<Loading> loading(loading_.get());
+  const bool done = loading->putInMore(all);
+  // While the windows were painted the text may have been put in whole, or have given way to another.
+  if (!loading || loading != loading_.get()) return;
   afterLoadPiece();
   if (done) endLoad();
 }
 
-void PlainTextControl::finishLoading() const { const_cast<PlainTextControl*>(this)->putInLoadPieces(/*all=*/true); }
+void PlainTextControl::putInRest() const {
+  auto* self = const_cast<PlainTextControl*>(this);
+  while (self->loading_) self->putInLoadPieces(/*all=*/true);
+}
 
-void PlainTextControl::finishLoadingFor(int place) const {
-  if (loading_ && place < textDocument().toExternalPosition(textDocument().lastBlock().position())) return;
-  finishLoading();
+TextDocument& PlainTextControl::wholeText() const {
+  putInRest();
+  return *text_;
+}
+
+TextDocument& PlainTextControl::textThrough(int place) const {
+  if (loading_ && place >= text_->externalLength()) putInRest();
+  return *text_;
+}
+
+TextDocument& PlainTextControl::textThroughLineOf(int position) const {
+  if (!loading_) return *text_;
+  // The line the next piece goes on begins at the last block, or where a long line split into the last
+  // blocks begins.
+  QTextBlock last = text_->lastBlock();
+  while (last.previous().isValid() && continuesInNextBlock(last.previous())) last = last.previous();
+  if (position >= last.position()) putInRest();
+  return *text_;
 }
 
 void PlainTextControl::endLoad() {
@@ -424,11 +565,12 @@ void PlainTextControl::endLoad() {
 bool PlainTextControl::deliverUserEdit(QEvent* e, const std::function<bool()>& deliver) {
   switch (loading_ ? eventWhileLoading(e, isReadOnly()) : EventWhileLoading::Other) {
     case EventWhileLoading::Other: return deliver();
-    case EventWhileLoading::NeedsAll: finishLoading(); return deliver();
+    case EventWhileLoading::NeedsAll: putInRest(); return deliver();
     case EventWhileLoading::UserEdit: {
       // What a drop or the middle button brings goes in where the mouse is.
       int at = -1;
-      if (e->type() == QEvent::Drop) at = cursorForPosition(static_cast<QDropEvent*>(e)->position().toPoint()).position();
+      if (e->type() == QEvent::Drop)
+        at = cursorForPosition(static_cast<QDropEvent*>(e)->position().toPoint()).position();
       if (e->type() == QEvent::MouseButtonRelease)
         at = cursorForPosition(static_cast<QMouseEvent*>(e)->position().toPoint()).position();
       return loading_->deliverEdit(deliver, at);
@@ -449,20 +591,33 @@ void PlainTextControl::changeAtCaret(const std::function<void()>& change) {
 }
 
 bool PlainTextControl::event(QEvent* e) {
-  if (loading_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod))
+  if (loading_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod)) {
+    loading_->showSize();
     return deliverUserEdit(e, [this, e] { return QPlainTextEdit::event(e); });
+  }
   return QPlainTextEdit::event(e);
 }
 
 bool PlainTextControl::viewportEvent(QEvent* e) {
-  if (loading_ && (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::Drop))
-    return deliverUserEdit(e, [this, e] { return QPlainTextEdit::viewportEvent(e); });
+  if (!loading_) return QPlainTextEdit::viewportEvent(e);
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::DragMove: loading_->showSize(); break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::Drop:
+      loading_->showSize();
+      return deliverUserEdit(e, [this, e] { return QPlainTextEdit::viewportEvent(e); });
+    default: break;
+  }
   return QPlainTextEdit::viewportEvent(e);
 }
 
 void PlainTextControl::contextMenuEvent(QContextMenuEvent* e) {
   // The editor's own menu (Undo, Cut, Paste, Select All...) acts on the whole text.
-  if (contextMenuPolicy() == Qt::DefaultContextMenu) finishLoading();
+  if (contextMenuPolicy() == Qt::DefaultContextMenu) putInRest();
   QPlainTextEdit::contextMenuEvent(e);
 }
 

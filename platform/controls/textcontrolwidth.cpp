@@ -15,13 +15,13 @@ TextControlLayout& layoutOf(const QTextDocument& doc) { return *static_cast<Text
 void PlainTextControl::resizeEvent(QResizeEvent* e) {
   // The editor would lay out every line of the text again for a new width: the layout takes it and lays
   // out the lines as they are needed. The editor then fits its scroll bars.
-  layoutOf(textDocument()).setWidth(viewport()->width());
+  layoutOf(textInSoFar()).setWidth(viewport()->width());
   QResizeEvent sameWidth(e->size(), QSize(e->size().width(), e->oldSize().height()));
   QPlainTextEdit::resizeEvent(&sameWidth);
 }
 
 QPlainTextEdit::LineWrapMode PlainTextControl::lineWrapMode() const {
-  return textDocument().defaultTextOption().wrapMode() == QTextOption::NoWrap ? NoWrap : WidgetWidth;
+  return textInSoFar().defaultTextOption().wrapMode() == QTextOption::NoWrap ? NoWrap : WidgetWidth;
 }
 
 void PlainTextControl::setLineWrapMode(LineWrapMode mode) {
@@ -29,7 +29,7 @@ void PlainTextControl::setLineWrapMode(LineWrapMode mode) {
   // The editor's own switch would lay out every line of the text again: the document's text option
   // wraps or not, which drops the layouts the lines have and lays out none.
   setWordWrapMode(mode == NoWrap ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
-  TextControlLayout& layout = layoutOf(textDocument());
+  TextControlLayout& layout = layoutOf(textInSoFar());
   Q_EMIT layout.documentSizeChanged(layout.documentSize());
   ensureCursorVisible();
 }

@@ -243,7 +243,7 @@ QString lineText(const QTextBlock& first) {
 // ends live there) and never changes a block's state (the control keeps it).
 class TLEditHighlighter final : public QSyntaxHighlighter {
  public:
-  explicit TLEditHighlighter(TLEdit* edit) : QSyntaxHighlighter(edit->document()), edit_(edit) {}
+  explicit TLEditHighlighter(TLEdit* edit) : QSyntaxHighlighter(&edit->textInSoFar()), edit_(edit) {}
   // The control is going: nothing is coloured any more.
   void detach() { edit_ = nullptr; }
 
@@ -292,9 +292,9 @@ TLEdit::TLEdit(QWidget* parent) : PlainTextControl(parent) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
   highlighter_ = new TLEditHighlighter(this);
   // The highlighter colours only the lines the control hands it.
-  QObject::disconnect(&textDocument(), &QTextDocument::contentsChange, highlighter_, nullptr);
-  connect(&textDocument(), &QTextDocument::contentsChange, this, &TLEdit::onContentsChange);
-  connect(&textDocument(), &QTextDocument::contentsChanged, this, [this] {
+  QObject::disconnect(&textInSoFar(), &QTextDocument::contentsChange, highlighter_, nullptr);
+  connect(&textInSoFar(), &QTextDocument::contentsChange, this, &TLEdit::onContentsChange);
+  connect(&textInSoFar(), &QTextDocument::contentsChanged, this, [this] {
     if (!colouring_) notifyChange();
   });
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
@@ -303,7 +303,7 @@ TLEdit::TLEdit(QWidget* parent) : PlainTextControl(parent) {
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
     if (OnHorzScroll) OnHorzScroll();
   });
-  blockCount_ = textDocument().blockCount();
+  blockCount_ = textInSoFar().blockCount();
   updateTabStops();
 }
 
@@ -336,7 +336,7 @@ void TLEdit::endQuiet(bool changed) {
 
 void TLEdit::onContentsChange(int from, int removed, int added) {
   if (colouring_) return;
-  TextDocument* doc = &textDocument();
+  TextDocument* doc = &textInSoFar();
   const int count = doc->blockCount();
   const int delta = count - blockCount_;
   blockCount_ = count;
@@ -377,7 +377,7 @@ void TLEdit::onContentsChange(int from, int removed, int added) {
 }
 
 void TLEdit::ensureStates(int last) {
-  TextDocument* doc = &textDocument();
+  TextDocument* doc = &textInSoFar();
   last = std::min(last, doc->blockCount() - 1);
   if (last < statesValidTo_) return;
   if (statesFromLoad_) {
@@ -428,10 +428,11 @@ void TLEdit::ensureStates(int last) {
 // The text as loaded: the lines have no state, which counts as no comment at either end, but for those
 // noted while loading.
 void TLEdit::ensureStatesFromLoad(int last) {
-  TextDocument* doc = &textDocument();
+  TextDocument* doc = &textInSoFar();
   QTextBlock b;
   int at = -1;
-  for (; loadedStatesUsed_ < loadedStates_.size() && loadedStates_[loadedStatesUsed_].first <= last; ++loadedStatesUsed_) {
+  for (; loadedStatesUsed_ < loadedStates_.size() && loadedStates_[loadedStatesUsed_].first <= last;
+       ++loadedStatesUsed_) {
     const auto [number, state] = loadedStates_[loadedStatesUsed_];
     if (at < 0 || number - at > 64) {
       b = doc->findBlockByNumber(number);
@@ -458,7 +459,7 @@ bool TLEdit::keepLoadedStates(int first, int last, int delta) {
   };
   bool inComment = first > 0 && (notedState(first - 1) & kEndsInComment);
   std::vector<std::pair<int, int>> edited;
-  QTextBlock b = textDocument().findBlockByNumber(first);
+  QTextBlock b = textInSoFar().findBlockByNumber(first);
   for (int n = first; n <= last && b.isValid(); ++n, b = b.next()) {
     const int start = inComment ? kStartsInComment : 0;
     const QString text = b.text();
@@ -479,7 +480,7 @@ bool TLEdit::keepLoadedStates(int first, int last, int delta) {
   // ones among them get theirs.
   if (statesValidTo_ > first) {
     statesValidTo_ = std::max(last + 1, statesValidTo_ + delta);
-    QTextBlock line = textDocument().findBlockByNumber(first);
+    QTextBlock line = textInSoFar().findBlockByNumber(first);
     for (const auto& [number, state] : edited) {
       for (int n = line.blockNumber(); n < number; ++n) line = line.next();
       line.setUserState(state);
@@ -503,7 +504,7 @@ void TLEdit::colourBlock(const QTextBlock& block) {
 // Colouring changes no text: the document is as modified as it was, and says nothing of it (while a text
 // goes in, its undo history is off, and the document would take any edit for a change).
 void TLEdit::rehighlight(const QTextBlock& block) {
-  TextDocument& doc = textDocument();
+  TextDocument& doc = textInSoFar();
   const bool modified = doc.isModified();
   ++colouring_;
   {
@@ -518,7 +519,7 @@ void TLEdit::dropColouring(bool clearFormats) {
   if (!anyColoured_) return;
   anyColoured_ = false;
   ++colouring_;
-  for (QTextBlock b = textDocument().begin(); b.isValid(); b = b.next()) {
+  for (QTextBlock b = textInSoFar().begin(); b.isValid(); b = b.next()) {
     const int state = b.userState();
     if (state < 0 || !(state & kColoured)) continue;
     b.setUserState(state & ~kColoured);
@@ -555,8 +556,9 @@ void TLEdit::paintEvent(QPaintEvent* e) {
 // --- selection ---
 
 QTextCursor TLEdit::cursorAt(int line, int pos) const {
-  if (!lineIsIn(line)) finishLoading();  // the place may lie in lines still to go in
-  QTextBlock b = blockOfLine(textDocument(), line);
+  // The place may lie in lines still to go in.
+  const TextDocument& doc = lineIsIn(line) ? textInSoFar() : wholeText();
+  QTextBlock b = blockOfLine(doc, line);
   pos = std::max(0, pos);
   while (pos > b.length() - 1 && continuesInNextBlock(b)) {
     pos -= b.length() - 1;
@@ -569,8 +571,8 @@ QTextCursor TLEdit::cursorAt(int line, int pos) const {
 
 void TLEdit::FetchSelection() {
   const QTextCursor c = textCursor();
-  std::tie(StartLine, StartPos) = lineAndPos(textDocument(), c.anchor());
-  std::tie(EndLine, EndPos) = lineAndPos(textDocument(), c.position());
+  std::tie(StartLine, StartPos) = lineAndPos(textInSoFar(), c.anchor());
+  std::tie(EndLine, EndPos) = lineAndPos(textInSoFar(), c.position());
 }
 
 void TLEdit::ApplySelection() {
@@ -584,24 +586,26 @@ void TLEdit::ApplySelection() {
 int TLEdit::SelLength() const {
   const QTextCursor c = textCursor();
   if (!c.hasSelection()) return 0;
-  return textDocument().selLength(c);
+  return textInSoFar().selLength(c);
 }
 
 QString TLEdit::GetSelText() {
   QTextCursor c = textCursor();
   if (!c.hasSelection()) {
+    // The rest of the caret's line, which may go on in what is still to go in.
+    textThroughLineOf(c.position());
     QTextBlock last = c.block();
     while (continuesInNextBlock(last)) last = last.next();
     c.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
     setTextCursor(c);
   }
-  return textDocument().selectedText(c);
+  return textInSoFar().selectedText(c);
 }
 
 std::optional<QString> TLEdit::SelTextBlock() const {
   const QTextCursor c = textCursor();
   if (!c.hasSelection()) return std::nullopt;
-  return textDocument().selectedText(c);
+  return textInSoFar().selectedText(c);
 }
 
 void TLEdit::ReplaceSelFromBlock(const QString& block) { SetSelText(block); }
@@ -617,30 +621,28 @@ void TLEdit::InsertAt(int line, int pos, const QString& text) {
 
 // --- lines and text ---
 
-int TLEdit::LineCount() const {
-  finishLoading();
-  return lineCount(textDocument());
-}
+int TLEdit::LineCount() const { return lineCount(wholeText()); }
 
 // Whether a line is wholly in while the rest of a text goes in (the last line that is in may go on in
 // the next piece): it is read without waiting for the rest.
-bool TLEdit::lineIsIn(int line) const { return isLoading() && line >= 1 && line < lineCount(textDocument()); }
+bool TLEdit::lineIsIn(int line) const { return isLoading() && line >= 1 && line < lineCount(textInSoFar()); }
 
 int TLEdit::LineLength(int line) const {
-  if (!lineIsIn(line) && (line < 1 || line > LineCount())) return 0;
-  if (!textDocument().hasSplitLines()) return textDocument().findBlockByNumber(line - 1).length() - 1;
+  const bool in = lineIsIn(line);
+  const TextDocument& doc = in ? textInSoFar() : wholeText();
+  if (!in && (line < 1 || line > lineCount(doc))) return 0;
+  if (!doc.hasSplitLines()) return doc.findBlockByNumber(line - 1).length() - 1;
   return int(LineText(line).size());
 }
 
 QString TLEdit::LineText(int line) const {
-  if (!lineIsIn(line) && (line < 1 || line > LineCount())) return {};
-  return lineText(blockOfLine(textDocument(), line));
+  const bool in = lineIsIn(line);
+  const TextDocument& doc = in ? textInSoFar() : wholeText();
+  if (!in && (line < 1 || line > lineCount(doc))) return {};
+  return lineText(blockOfLine(doc, line));
 }
 
-QString TLEdit::Text() const {
-  finishLoading();
-  return textDocument().textWithLineEnds();
-}
+QString TLEdit::Text() const { return wholeText().textWithLineEnds(); }
 
 // --- files ---
 
@@ -657,8 +659,9 @@ bool TLEdit::LoadFromFile(const QString& name) {
   // The lines in comments are noted as the pieces go in, for the first colouring far down.
   std::vector<std::pair<int, int>> states = std::exchange(loadedStates_, {});
   const bool endsInComment = std::exchange(loadEndsInComment_, false);
-  const bool loaded = loadText(name, &encoding, &lastError_, /*keepFormat=*/false,
-                               [this](QStringView lines, int at, const std::vector<int>&) { noteLoadedComments(lines, at); });
+  const bool loaded =
+      loadText(name, &encoding, &lastError_, /*keepFormat=*/false,
+               [this](QStringView lines, int at, const std::vector<int>&) { noteLoadedComments(lines, at); });
   loading_ = false;
   if (loaded) {
     loadedStatesUsed_ = 0;
@@ -666,8 +669,8 @@ bool TLEdit::LoadFromFile(const QString& name) {
     statesValidTo_ = 0;
     afterLoadPiece();
     encoding_ = encoding;
-    setTextCursor(QTextCursor(&textDocument()));
-    textDocument().setModified(false);
+    setTextCursor(QTextCursor(&textInSoFar()));
+    textInSoFar().setModified(false);
   } else {
     // The text stays as it was, and what was noted of it.
     loadedStates_ = std::move(states);
@@ -677,14 +680,14 @@ bool TLEdit::LoadFromFile(const QString& name) {
   return loaded;
 }
 
-void TLEdit::afterLoadPiece() { blockCount_ = textDocument().blockCount(); }
+void TLEdit::afterLoadPiece() { blockCount_ = textInSoFar().blockCount(); }
 
 // A piece of the page went in at document position `at`: the comment states of its blocks are noted.
 // The piece's first characters went on the block the page ended with (its states are found again from
 // its start); where no line is split for the screen, blocks are the piece's lines, read from `lines` at
 // once, else block by block.
 void TLEdit::noteLoadedComments(QStringView lines, int at) {
-  QTextBlock b = textDocument().findBlock(at);
+  QTextBlock b = textInSoFar().findBlock(at);
   const int first = b.blockNumber();
   while (!loadedStates_.empty() && loadedStates_.back().first >= first) loadedStates_.pop_back();
   // A state already set on the continued block from its old note is set again from the new one.
@@ -694,7 +697,7 @@ void TLEdit::noteLoadedComments(QStringView lines, int at) {
     statesValidTo_ = first;
   }
   bool inComment = loadEndsInComment_;
-  if (!textDocument().hasSplitLines()) {
+  if (!textInSoFar().hasSplitLines()) {
     followComments(lines, inComment, [&](int line, int state) { loadedStates_.emplace_back(first + line, state); });
     loadEndsInComment_ = inComment;
     return;
@@ -710,14 +713,14 @@ void TLEdit::noteLoadedComments(QStringView lines, int at) {
 }
 
 bool TLEdit::SaveToFile(const QString& name) {
-  finishLoading();
   lastError_.clear();
   if (isNoFileName(name)) return false;
+  const TextDocument& doc = wholeText();
   QString text;
   if (MacStyleSave || UnixStyleSave) {
     const QString end = MacStyleSave ? QStringLiteral("\r") : QStringLiteral("\n");
-    text.reserve(textDocument().characterCount() + textDocument().blockCount());
-    for (QTextBlock b = textDocument().begin(); b.isValid(); b = b.next()) {
+    text.reserve(doc.characterCount() + doc.blockCount());
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
       text += blockText(b);
       if (b.next().isValid() && !continuesInNextBlock(b)) text += end;
     }
@@ -730,15 +733,15 @@ bool TLEdit::SaveToFile(const QString& name) {
   return true;
 }
 
-bool TLEdit::Modified() const { return textDocument().isModified(); }
+bool TLEdit::Modified() const { return textInSoFar().isModified(); }
 
-void TLEdit::setModified(bool modified) { textDocument().setModified(modified); }
+void TLEdit::setModified(bool modified) { textInSoFar().setModified(modified); }
 
 // --- editing commands ---
 
 void TLEdit::CopyToClipboard() {
   const QTextCursor c = textCursor();
-  if (c.hasSelection()) setClipboardText(textDocument().selectedText(c));
+  if (c.hasSelection()) setClipboardText(textInSoFar().selectedText(c));
 }
 
 void TLEdit::CutToClipboard() {
@@ -753,22 +756,19 @@ void TLEdit::PasteFromClipboard() {
 }
 
 void TLEdit::clearSelection() {
-  if (isReadOnly()) return;
-  QTextCursor c = textCursor();
-  if (!c.hasSelection()) return;
-  c.removeSelectedText();
-  setTextCursor(c);
+  if (isReadOnly() || !textCursor().hasSelection()) return;
+  changeAtCaret([this] {
+    QTextCursor c = textCursor();
+    c.removeSelectedText();
+    setTextCursor(c);
+  });
 }
 
-void TLEdit::SelectAll() { selectAll(); }
+void TLEdit::SelectAll() { selectWholeText(); }
 
-void TLEdit::Undo() {
-  if (!isReadOnly()) undo();
-}
+void TLEdit::Undo() { undoLastChange(); }
 
-void TLEdit::Redo() {
-  if (!isReadOnly()) redo();
-}
+void TLEdit::Redo() { redoLastChange(); }
 
 void TLEdit::runAsOneChange(const std::function<void()>& change) {
   beginQuiet();
@@ -843,7 +843,8 @@ void TLEdit::mouseDoubleClickEvent(QMouseEvent* e) {
   c.setPosition(block.position() + start);
   c.setPosition(block.position() + end, QTextCursor::KeepAnchor);
   setTextCursor(c);
-  if (OnWordClick) OnWordClick(t->kind, text.mid(start, end - start), lineAndPos(textDocument(), block.position() + start).second);
+  if (OnWordClick)
+    OnWordClick(t->kind, text.mid(start, end - start), lineAndPos(textInSoFar(), block.position() + start).second);
 }
 
 void TLEdit::changeEvent(QEvent* e) {

@@ -150,8 +150,12 @@ struct SearchText {
   }
   // The document position of the start of an occurrence at `place` (behind a split there), and of the
   // end of one that ends at `place` (before a split there).
-  int startAt(int place) const { return place + int(std::upper_bound(splits.begin(), splits.end(), place) - splits.begin()); }
-  int endAt(int place) const { return place + int(std::lower_bound(splits.begin(), splits.end(), place) - splits.begin()); }
+  int startAt(int place) const {
+    return place + int(std::upper_bound(splits.begin(), splits.end(), place) - splits.begin());
+  }
+  int endAt(int place) const {
+    return place + int(std::lower_bound(splits.begin(), splits.end(), place) - splits.begin());
+  }
 };
 
 // Where the text holds `what` from `from` on (down) or starting before `from` (up), as the document's own
@@ -162,8 +166,8 @@ int findInText(const QString& text, const QString& what, int from, bool down, Qt
     at = int(down ? text.indexOf(what, at, cs) : text.lastIndexOf(what, at, cs));
     if (at < 0) return -1;
     const int end = at + int(what.size());
-    if (!wholeWord || ((at == 0 || !text.at(at - 1).isLetterOrNumber()) &&
-                       (end >= text.size() || !text.at(end).isLetterOrNumber())))
+    if (!wholeWord ||
+        ((at == 0 || !text.at(at - 1).isLetterOrNumber()) && (end >= text.size() || !text.at(end).isLetterOrNumber())))
       return at;
     at += down ? 1 : -1;
   }
@@ -177,18 +181,18 @@ void reportNotFound(const QString& text) {
 }  // namespace
 
 bool TLEdit::findNext(const Search& s, bool quiet) {
-  finishLoading();
   if (s.text.isEmpty()) return false;
-  const SearchText text(textDocument());
+  TextDocument& doc = wholeText();
+  const SearchText text(doc);
   const QTextCursor c = textCursor();
   const int from = text.placeOf(s.down ? c.selectionEnd() : c.selectionStart());
-  const int at = findInText(text.text, s.text, from, s.down, s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive,
-                            s.wholeWord);
+  const int at =
+      findInText(text.text, s.text, from, s.down, s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive, s.wholeWord);
   if (at < 0) {
     if (!quiet) reportNotFound(s.text);
     return false;
   }
-  QTextCursor found(&textDocument());
+  QTextCursor found(&doc);
   found.setPosition(text.startAt(at));
   found.setPosition(text.endAt(at + int(s.text.size())), QTextCursor::KeepAnchor);
   setTextCursor(found);
@@ -196,25 +200,25 @@ bool TLEdit::findNext(const Search& s, bool quiet) {
 }
 
 int TLEdit::replaceAll(const Search& s) {
-  finishLoading();
   if (s.text.isEmpty()) return 0;
+  TextDocument& doc = wholeText();
   const Qt::CaseSensitivity cs = s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
   // Every occurrence in the text as it was, left to right; replaced from the last on, so that the places
   // of those before stay where they were.
-  const SearchText text(textDocument());
+  const SearchText text(doc);
   std::vector<int> places;
   for (int at = findInText(text.text, s.text, 0, true, cs, s.wholeWord); at >= 0;
        at = findInText(text.text, s.text, at + int(s.text.size()), true, cs, s.wholeWord))
     places.push_back(at);
   if (places.empty()) return 0;
   beginQuiet();
-  QTextCursor edit(&textDocument());
+  QTextCursor edit(&doc);
   edit.beginEditBlock();
   for (auto it = places.rbegin(); it != places.rend(); ++it) {
-    QTextCursor found(&textDocument());
+    QTextCursor found(&doc);
     found.setPosition(text.startAt(*it));
     found.setPosition(text.endAt(*it + int(s.text.size())), QTextCursor::KeepAnchor);
-    textDocument().insertText(found, s.replacement);
+    doc.insertText(found, s.replacement);
   }
   edit.endEditBlock();
   endQuiet(true);
@@ -237,7 +241,7 @@ void TLEdit::runSearchDialog(bool replace) {
     const Search& s = *lastSearch_;
     const QTextCursor sel = textCursor();
     const Qt::CaseSensitivity cs = s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    if (sel.hasSelection() && textDocument().selectedText(sel).compare(s.text, cs) == 0) SetSelText(s.replacement);
+    if (sel.hasSelection() && textInSoFar().selectedText(sel).compare(s.text, cs) == 0) SetSelText(s.replacement);
     findNext(s, false);
   });
   dialog.onReplaceAll([this, &dialog] {
@@ -262,7 +266,6 @@ void TLEdit::FindNext() {
 // --- printing and font ---
 
 bool TLEdit::Print() {
-  finishLoading();
   lastError_.clear();
   // The program's Printer object, so that what the printer set-up chose applies here too.
   VBPrinter& out = Printer();
@@ -279,7 +282,7 @@ bool TLEdit::Print() {
   copy.setDefaultTextOption(option);
   // The text as the control holds it, in a copy that keeps the characters a line cannot hold as
   // themselves as this control does, so that the page shows them as the screen does.
-  copy.setText(d.selectionOnly ? textDocument().selectedText(textCursor()) : Text());
+  copy.setText(d.selectionOnly ? textInSoFar().selectedText(textCursor()) : Text());
   if (!out.printDocument(copy)) {
     out.EndDoc();
     lastError_ = out.lastError().isEmpty() ? QStringLiteral("Cannot start printing.") : out.lastError();

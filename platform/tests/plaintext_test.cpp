@@ -3,11 +3,13 @@
 #include <QTextCursor>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <utility>
 #include <vector>
 
 #include "platform/files/textfile.h"
 #include "platform/tests/longtext.h"
 #include "platform/text/textdocument.h"
+#include "platform/text/textlines.h"
 #include "platform/text/textload.h"
 #include "testing/script.h"
 
@@ -16,8 +18,9 @@ namespace {
 
 TEST(PlainText, LineEndsOfTheFileComeBackExactly) {
   const QString cases[] = {
-      "", "one line", "a\r\nb\r\n", "a\nb\nc", "a\rb\r", "crlf\r\nlf\ncr\rend", "\r\n\r\n", "x\r\n\ny\n\r\n",
-      QString::fromUtf8("nbsp\xC2\xA0kept\r\n"),
+      "",         "one line",       "a\r\nb\r\n",
+      "a\nb\nc",  "a\rb\r",         "crlf\r\nlf\ncr\rend",
+      "\r\n\r\n", "x\r\n\ny\n\r\n", QString::fromUtf8("nbsp\xC2\xA0kept\r\n"),
   };
   for (const QString& text : cases) {
     TextDocument doc;
@@ -75,8 +78,8 @@ TEST(PlainText, InsertedLinesTakeTheDocumentsLineEnd) {
       {"a\rb", 1, "1\r\n2", "a1\r2\rb"},
       {"", 0, "x\r\ny", "x\r\ny"},
       {"", 0, "x\ny\nz", "x\ny\nz"},
-      {"abc", 3, "\rx\r\ny\r", "abc\rx\r\ny\r"},  // no line end yet: the text's own, CR for most
-      {"a\r\nb\nc", 1, "1\r2\n3", "a1\r2\n3\r\nb\nc"},     // mixed: as given
+      {"abc", 3, "\rx\r\ny\r", "abc\rx\r\ny\r"},        // no line end yet: the text's own, CR for most
+      {"a\r\nb\nc", 1, "1\r2\n3", "a1\r2\n3\r\nb\nc"},  // mixed: as given
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.document) + " + " + k.inserted);
@@ -118,7 +121,6 @@ TEST(PlainText, UndoAndRedoOfAWholeTextReplacementKeepTheLineEnds) {
   }
 }
 
-
 // Every Unicode character, in pieces of a few thousand, between line ends of each kind.
 std::vector<QString> everyCharacter() {
   std::vector<QString> pieces;
@@ -127,7 +129,8 @@ std::vector<QString> everyCharacter() {
     if ((c >= 0xD800 && c <= 0xDFFF) || c == '\r' || c == '\n') continue;
     const char32_t one[] = {c};
     piece += QString::fromUcs4(one, 1);
-    if (c % 97 == 0) piece += c % 3 == 0 ? QStringLiteral("\r\n") : c % 3 == 1 ? QStringLiteral("\n") : QStringLiteral("\r");
+    if (c % 97 == 0)
+      piece += c % 3 == 0 ? QStringLiteral("\r\n") : c % 3 == 1 ? QStringLiteral("\n") : QStringLiteral("\r");
     if (piece.size() > 4000) {
       pieces.push_back(piece);
       piece.clear();
@@ -181,7 +184,7 @@ TEST(PlainText, UndoAndRedoOfEditsBringBackEachLinesOwnEnd) {
   struct Case {
     const char* name;
     QString before;
-    int from, to;     // external positions of the selection that is replaced
+    int from, to;  // external positions of the selection that is replaced
     QString inserted;
   };
   const Case cases[] = {
@@ -203,10 +206,10 @@ TEST(PlainText, UndoAndRedoOfEditsBringBackEachLinesOwnEnd) {
     doc.redo();
     EXPECT_EQ(doc.textWithLineEnds(), after) << k.name;
     doc.undo();
-    // A line break typed now takes the line's end as it was before the edit.
+    // A line break typed now (as the controls type it) takes the document's line end.
     QTextCursor end(&doc);
     end.movePosition(QTextCursor::End);
-    end.insertBlock();
+    doc.insertText(end, lineEndText(doc.lineEnd()));
     EXPECT_EQ(doc.textWithLineEnds(), k.before + lineEndText(doc.lineEnd())) << k.name;
   }
 }
@@ -215,9 +218,8 @@ TEST(PlainText, UndoAndRedoOfEditsBringBackEachLinesOwnEnd) {
 // know nothing of the splits.
 TEST(PlainText, TheTextAndItsPositionsPassOverTheSplitsOfLongLines) {
   const QString texts[] = {
-      minified(60000),
-      "<html>\r\n" + minified(50000) + "\r\n</html>\r\n",
-      "a\nb\n" + minified(40000) + "\r\nc\rd",                                     // lines of mixed ends
+      minified(60000), "<html>\r\n" + minified(50000) + "\r\n</html>\r\n",
+      "a\nb\n" + minified(40000) + "\r\nc\rd",                                       // lines of mixed ends
       QString(45000, QLatin1Char('x')) + "\r\n" + QString(20000, QLatin1Char('y')),  // nowhere to split but anywhere
   };
   for (const QString& text : texts) {
@@ -250,8 +252,10 @@ TEST(PlainText, TheTextAndItsPositionsPassOverTheSplitsOfLongLines) {
 }
 
 // A file put into a document a piece at a time gives the document the text a whole reading gives it,
-// wherever the pieces' seams fall: in a CR LF, in a UTF-8 or UTF-16 character, in a long line split for
-// the screen, before a stand-in; and lines whose end is not the first piece's keep theirs.
+// wherever the pieces' seams fall (of what is put in, and of the file's bytes as they were read): in a CR
+// LF, in a UTF-8 or UTF-16 character, in a long line split for the screen, before a stand-in; lines whose
+// end is not the first piece's keep theirs, and the line end a line typed gets is the whole text's from
+// the first piece on.
 TEST(PlainText, AFilePutInPieceByPieceIsTheFileWhole) {
   struct Case {
     const char* name;
@@ -263,9 +267,14 @@ TEST(PlainText, AFilePutInPieceByPieceIsTheFileWhole) {
       {"LF", QByteArray("<li>b\n").repeated(300)},
       {"CR", QByteArray("c\r").repeated(300)},
       {"first lines LF, most CR LF", QByteArray("x\n").repeated(20) + crlf},
+      {"first lines CR LF, most CR", QByteArray("x\r\n").repeated(20) + QByteArray("y\r").repeated(300)},
+      {"CR LF, UTF-16, first lines LF",
+       QByteArray("\xFF\xFE") + QByteArray("a\0\n\0", 4).repeated(20) + QByteArray("b\0\r\0\n\0", 6).repeated(300)},
       {"mixed throughout", QByteArray("a\r\nb\nc\rd\n").repeated(100)},
       {"a long line", "<p>\r\n" + testing::minified(40000).toLatin1() + "\r\n<b>end"},
-      {"stand-ins", QByteArray("a\xE2\x80\xA9" "b\r\n").repeated(100)},
+      {"stand-ins", QByteArray("a\xE2\x80\xA9"
+                               "b\r\n")
+                        .repeated(100)},
       {"UTF-8", QByteArray("caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\r\n").repeated(100)},
       {"UTF-16", QByteArray("\xFF\xFE") + QByteArray("a\0\xE9\0\r\0\n\0\x3D\xD8\x00\xDE", 12).repeated(100)},
       {"no line end at all", "only"},
@@ -276,19 +285,67 @@ TEST(PlainText, AFilePutInPieceByPieceIsTheFileWhole) {
     TextEncoding whole{};
     QString expected;
     ASSERT_TRUE(readTextFile(path, expected, &whole)) << c.name;
-    for (const qsizetype piece : {3, 1000}) {
+    TextDocument read;
+    read.setText(expected);
+    // Pieces of 3 and 1000 characters put in, from the bytes as the file is read or in chunks of 3.
+    for (const auto& [piece, chunk] : {std::pair<qsizetype, qsizetype>{3, 0}, {1000, 0}, {1000, 3}}) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", pieces of " << piece << ", chunks of " << chunk);
       TextDocument doc;
       doc.setText(QStringLiteral("old\r\ntext"));
       TextEncoding found{};
       ByteChunks bytes;
-      ASSERT_TRUE(readFileChunks(path, bytes)) << c.name;
-      const std::unique_ptr<TextLoad> load = TextLoad::ofBytes(doc, std::move(bytes), {}, {}, &found);
-      EXPECT_EQ(found, whole) << c.name;
-      while (!load->putIn(piece)) {
+      if (chunk == 0) {
+        ASSERT_TRUE(readFileChunks(path, bytes));
+      } else {
+        for (qsizetype at = 0; at < c.bytes.size(); at += chunk) bytes.push_back(c.bytes.mid(at, chunk));
       }
-      EXPECT_TRUE(testing::sameText(doc.textWithLineEnds(), expected)) << c.name << ", pieces of " << piece;
-      EXPECT_EQ(doc.externalLength(), expected.size()) << c.name;
-      EXPECT_EQ(doc.toExternalPosition(doc.characterCount() - 1), expected.size()) << c.name;
+      const std::unique_ptr<TextLoad> load = TextLoad::ofBytes(doc, std::move(bytes), {}, {}, &found);
+      EXPECT_EQ(found, whole);
+      bool done = load->putIn(piece);
+      EXPECT_EQ(doc.lineEnd(), read.lineEnd());
+      while (!done) done = load->putIn(piece);
+      EXPECT_TRUE(testing::sameText(doc.textWithLineEnds(), expected));
+      EXPECT_EQ(doc.externalLength(), expected.size());
+      EXPECT_EQ(doc.toExternalPosition(doc.characterCount() - 1), expected.size());
+      EXPECT_EQ(doc.lineEnd(), read.lineEnd());
+      EXPECT_EQ(doc.hasMixedLineEnds(), read.hasMixedLineEnds());
+    }
+  }
+}
+
+// The line ends of a text counted before it is split, its bytes a piece at a time wherever the pieces'
+// seams fall (in a CR LF too), give the line end most of its lines have, as splitting it gives it: also
+// where one kind has one line more or fewer than another.
+TEST(PlainText, LineEndsCountedPieceByPieceGiveTheCommonOne) {
+  const QByteArray filler = "<p>some text</p>";
+  const auto lines = [&](const char* end, int n) {
+    QByteArray out;
+    for (int i = 0; i < n; ++i) out += filler.left(i % 17) + end;
+    return out;
+  };
+  const QByteArray cases[] = {
+      lines("\r\n", 9) + lines("\n", 9),          // a tie: CR LF
+      lines("\r\n", 9) + lines("\n", 10),         // LF
+      lines("\n", 10) + lines("\r\n", 9) + "\r",  // LF, with a CR at the very end
+      lines("\r", 12) + lines("\r\n", 11),        // CR
+      lines("\r", 11) + lines("\n", 11),          // a tie of LF and CR: LF
+      lines("\r\n", 40) + lines("\n", 39) + lines("\r", 39),
+      QByteArray("\r\r\n\n") + lines("\r\n", 3) + "\r",
+      "no line end at all",
+  };
+  for (const QByteArray& text : cases) {
+    SCOPED_TRACE(text.toStdString());
+    const SplitText split = splitText(QString::fromLatin1(text));
+    const LineEnd expected = commonLineEnd(split.counts);
+    for (qsizetype piece = 1; piece <= 40; ++piece) {
+      LineEndCounts bytes;
+      LineEndCounts characters;
+      for (qsizetype at = 0; at < text.size(); at += piece) {
+        bytes.addBytes(text.mid(at, piece));
+        characters.add(QString::fromLatin1(text.mid(at, piece)));
+      }
+      EXPECT_EQ(bytes.common(), expected) << "pieces of " << piece;
+      EXPECT_EQ(characters.common(), expected) << "pieces of " << piece;
     }
   }
 }

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -27,12 +28,15 @@
 #include "platform/controls/richtextbox.h"
 #include "platform/controls/textbox.h"
 #include "platform/controls/tledit.h"
+#include "platform/dialogs/prompts.h"
 #include "platform/files/textfile.h"
 #include "platform/ipc/clipboard.h"
+#include "platform/print/printer.h"
 #include "platform/tests/longtext.h"
 #include "platform/text/textdocument.h"
 #include "testing/keys.h"
 #include "testing/paints.h"
+#include "testing/pdf.h"
 #include "testing/script.h"
 #include "testing/textinside.h"
 
@@ -45,6 +49,7 @@ using testing::readFile;
 using testing::sameText;
 using testing::scratchFile;
 using testing::splitsOf;
+using testing::typeAtOnce;
 
 // Drags text from another program over a point of a control's view and drops it there, as the window
 // system delivers it; whether the control took the drag in.
@@ -58,6 +63,31 @@ bool dropText(PlainTextControl& control, const QPoint& point, const QString& tex
   QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(control.viewport(), &drop);
   return enter.isAccepted();
+}
+
+// A page of `lines` lines ending as `end` has them, numbered.
+QByteArray bigPage(int lines, const QByteArray& end = "\r\n") {
+  QByteArray page;
+  for (int i = 0; i < lines; ++i) page += "<p>line " + QByteArray::number(i) + " of the page</p>" + end;
+  return page;
+}
+
+// The lines of the page the whole-text operations are tried on: more than go in at once.
+constexpr int kOperationLines = 3000;
+
+// A public operation of a face that reads or changes the whole text, and what it gave (its result, what
+// it put on the clipboard or into a file), as a string.
+template <class Control>
+struct WholeTextOperation {
+  const char* name;
+  std::function<QString(Control&)> run;
+};
+
+// What a print into a PDF file gave: its pages and the last page's lines.
+QString printed(const QString& pdf) {
+  const testing::PdfDocument d = testing::readPdf(pdf);
+  if (!d.ok) return d.error;
+  return QString::number(d.pageCount()) + "\n" + d.lines(d.pageCount() - 1).join("\n");
 }
 
 // How a test reaches each control as its programs use it: a file in and out, the whole text, the
@@ -95,7 +125,123 @@ struct Face<TLEdit> {
     });
     e.Replace();
   }
+  static QString selection(TLEdit& e) {
+    e.FetchSelection();
+    return QStringLiteral("%1:%2-%3:%4").arg(e.StartLine).arg(e.StartPos).arg(e.EndLine).arg(e.EndPos);
+  }
+  static std::vector<WholeTextOperation<TLEdit>> wholeTextOperations();
 };
+
+std::vector<WholeTextOperation<TLEdit>> Face<TLEdit>::wholeTextOperations() {
+  const int last = kOperationLines;  // the page's last line, and the empty one behind it
+  const auto far = [](TLEdit& e, int line, int pos, int endLine, int endPos) {
+    e.StartLine = line;
+    e.StartPos = pos;
+    e.EndLine = endLine;
+    e.EndPos = endPos;
+    e.ApplySelection();
+  };
+  return {
+      {"Text", [](TLEdit& e) { return e.Text(); }},
+      {"LineCount", [](TLEdit& e) { return QString::number(e.LineCount()); }},
+      {"LineText and LineLength far down",
+       [last](TLEdit& e) {
+         return e.LineText(last) + "|" + QString::number(e.LineLength(last)) + "|" + e.LineText(last + 1) + "|" +
+                QString::number(e.LineLength(last + 1)) + "|" + e.LineText(last - 1);
+       }},
+      {"SelectAll, CopyToClipboard",
+       [](TLEdit& e) {
+         e.SelectAll();
+         e.CopyToClipboard();
+         return clipboardText();
+       }},
+      {"SelectAll, SelLength, FetchSelection",
+       [](TLEdit& e) {
+         e.SelectAll();
+         return QString::number(e.SelLength()) + " " + selection(e);
+       }},
+      {"SelectAll, GetSelText and SelTextBlock",
+       [](TLEdit& e) {
+         e.SelectAll();
+         return e.GetSelText() + "|" + e.SelTextBlock().value_or("none");
+       }},
+      {"SelectAll, CutToClipboard",
+       [](TLEdit& e) {
+         e.SelectAll();
+         e.CutToClipboard();
+         return clipboardText();
+       }},
+      {"SelectAll, PasteFromClipboard",
+       [](TLEdit& e) {
+         setClipboardText("pasted\r\nover all");
+         e.SelectAll();
+         e.PasteFromClipboard();
+         return QString();
+       }},
+      {"SelectAll, SetSelText",
+       [](TLEdit& e) {
+         e.SelectAll();
+         e.SetSelText("replaced");
+         return QString();
+       }},
+      {"SelectAll, clearSelection",
+       [](TLEdit& e) {
+         e.SelectAll();
+         e.clearSelection();
+         return QString();
+       }},
+      {"ApplySelection far down, GetSelText",
+       [=](TLEdit& e) {
+         far(e, last - 5, 3, last - 2, 6);
+         return e.GetSelText() + "|" + selection(e);
+       }},
+      {"GetSelText of the rest of a line far down",
+       [=](TLEdit& e) {
+         far(e, last - 1, 4, last - 1, 4);
+         return e.GetSelText() + "|" + selection(e);
+       }},
+      {"InsertAt far down",
+       [last](TLEdit& e) {
+         e.InsertAt(last - 1, 2, "XY\r\n");
+         return selection(e);
+       }},
+      {"Undo and Redo of a key typed",
+       [](TLEdit& e) {
+         typeAtOnce('k');
+         e.Undo();
+         const QString undone = e.Text();
+         e.Redo();
+         return undone;
+       }},
+      {"SaveToFile",
+       [](TLEdit& e) {
+         const QString path = testing::scratchFile("saved.htm", "");
+         e.SaveToFile(path);
+         return QString::fromLatin1(testing::readFile(path));
+       }},
+      {"Find far down, FindNext",
+       [](TLEdit& e) {
+         Face<TLEdit>::find(e, QStringLiteral("line %1 of").arg(kOperationLines - 3));
+         const QString found = selection(e);
+         testing::script().answer(QStringLiteral("Search string 'line %1 of' not found").arg(kOperationLines - 3),
+                                  mrOk);
+         e.FindNext();
+         return found + " " + selection(e);
+       }},
+      {"Replace All",
+       [](TLEdit& e) {
+         replaceAll(e, "line 29", "LINE 29");
+         return selection(e);
+       }},
+      {"Print",
+       [](TLEdit& e) {
+         const QString pdf = testing::scratchFile("printed.pdf", "");
+         testing::script().printToFile(pdf);
+         e.Print();
+         return printed(pdf);
+       }},
+  };
+}
 
 template <>
 struct Face<RichTextBox> {
@@ -112,7 +258,115 @@ struct Face<RichTextBox> {
     e.setSelLength(0);
     e.ReplaceAll(what, with, -1, RichTextBox::rtfMatchCase);
   }
+  static QString selection(RichTextBox& e) { return QStringLiteral("%1+%2").arg(e.SelStart()).arg(e.SelLength()); }
+  static std::vector<WholeTextOperation<RichTextBox>> wholeTextOperations();
 };
+
+std::vector<WholeTextOperation<RichTextBox>> Face<RichTextBox>::wholeTextOperations() {
+  const auto all = [](RichTextBox& e) {
+    e.setSelStart(0);
+    e.setSelLength(e.TextLength());
+  };
+  // A place in the page's last lines.
+  const auto farDown = [](RichTextBox& e) {
+    return int(e.Text().indexOf(QStringLiteral("line %1 of").arg(kOperationLines - 2)));
+  };
+  return {
+      {"Text and TextLength", [](RichTextBox& e) { return e.Text() + QString::number(e.TextLength()); }},
+      {"setSelStart far down",
+       [](RichTextBox& e) {
+         e.setSelStart(int(kOperationLines) * 28);
+         return selection(e);
+       }},
+      {"setSelLength beyond the end, SelText",
+       [](RichTextBox& e) {
+         e.setSelStart(3);
+         e.setSelLength(100000000);
+         return selection(e) + e.SelText();
+       }},
+      {"select all, SelText",
+       [all](RichTextBox& e) {
+         all(e);
+         return selection(e) + e.SelText();
+       }},
+      {"select all, setSelText",
+       [all](RichTextBox& e) {
+         all(e);
+         e.setSelText("replaced");
+         return selection(e);
+       }},
+      {"select all, setSelColor and SelBold far down",
+       [all, farDown](RichTextBox& e) {
+         all(e);
+         e.setSelColor(Qt::red);
+         e.setSelBold(true);
+         e.setSelStart(farDown(e));
+         e.setSelLength(4);
+         return e.SelColor().name() + (e.SelBold() ? " bold" : " plain");
+       }},
+      {"Find far down",
+       [](RichTextBox& e) {
+         const int at = e.Find(QStringLiteral("line %1 of").arg(kOperationLines - 3));
+         return QString::number(at) + " " + selection(e);
+       }},
+      {"Find from a place far down",
+       [farDown](RichTextBox& e) {
+         const int at = e.Find("of the page", farDown(e) - 40, -1, RichTextBox::rtfNoHighlight);
+         return QString::number(at) + " " + selection(e);
+       }},
+      {"ReplaceAll",
+       [](RichTextBox& e) {
+         return QString::number(e.ReplaceAll("line 29", "LINE 29", -1, RichTextBox::rtfMatchCase)) + " " + selection(e);
+       }},
+      {"setColorOf far down",
+       [farDown](RichTextBox& e) {
+         const int at = farDown(e);
+         e.setColorOf({{at, 4}}, Qt::blue);
+         e.setSelStart(at);
+         e.setSelLength(4);
+         return e.SelColor().name();
+       }},
+      {"replaceStretches far down",
+       [farDown](RichTextBox& e) {
+         const int at = farDown(e);
+         e.replaceStretches({{{at, 4}, "LINE"}, {{at + 20, 0}, "\r\nnew line"}});
+         return selection(e);
+       }},
+      {"replaceWholeText and Undo",
+       [](RichTextBox& e) {
+         e.replaceWholeText("new");
+         const QString replaced = e.Text();
+         e.undoLastChange();
+         return replaced;
+       }},
+      {"SaveFile as text",
+       [](RichTextBox& e) {
+         const QString path = testing::scratchFile("saved.htm", "");
+         e.SaveFile(path, RichTextBox::rtfText);
+         return QString::fromLatin1(testing::readFile(path));
+       }},
+      {"SaveFile as RTF",
+       [](RichTextBox& e) {
+         const QString path = testing::scratchFile("saved.rtf", "");
+         e.SaveFile(path, RichTextBox::rtfRTF);
+         return QString::fromLatin1(testing::readFile(path));
+       }},
+      {"printAll and SelPrint",
+       [](RichTextBox& e) {
+         QString out;
+         for (const bool all : {true, false}) {
+           const QString pdf = testing::scratchFile(all ? "all.pdf" : "selection.pdf", "");
+           VBPrinter& printer = Printer();
+           printer.qprinter().setOutputFileName(pdf);
+           if (all) e.printAll(printer);
+           else e.SelPrint(printer);
+           printer.EndDoc();
+           out += printed(pdf);
+         }
+         return out;
+       }},
+  };
+}
 
 template <>
 struct Face<TextBox> {
@@ -141,7 +395,47 @@ struct Face<TextBox> {
     QString text = e.Text();
     if (text.contains(what)) e.replaceWholeText(std::move(text.replace(what, with)));
   }
+  static QString selection(TextBox& e) { return QStringLiteral("%1+%2").arg(e.SelStart()).arg(e.SelLength()); }
+  static std::vector<WholeTextOperation<TextBox>> wholeTextOperations();
 };
+
+std::vector<WholeTextOperation<TextBox>> Face<TextBox>::wholeTextOperations() {
+  return {
+      {"Text, TextLength and LineCount",
+       [](TextBox& e) { return e.Text() + QString::number(e.TextLength()) + " " + QString::number(e.LineCount()); }},
+      {"setSelStart far down",
+       [](TextBox& e) {
+         e.setSelStart(int(kOperationLines) * 28);
+         return selection(e);
+       }},
+      {"setSelLength beyond the end, SelText",
+       [](TextBox& e) {
+         e.setSelStart(3);
+         e.setSelLength(100000000);
+         return selection(e) + e.SelText();
+       }},
+      {"select all, setSelText",
+       [](TextBox& e) {
+         e.setSelStart(0);
+         e.setSelLength(e.TextLength());
+         e.setSelText("replaced");
+         return selection(e);
+       }},
+      {"replaceWholeText and Undo",
+       [](TextBox& e) {
+         QString text = e.Text();
+         e.replaceWholeText(std::move(text.replace("line 29", "LINE 29")));
+         const QString replaced = e.Text();
+         e.undoLastChange();
+         return replaced;
+       }},
+      {"LineCount with word wrap",
+       [](TextBox& e) {
+         e.setWordWrap(true);
+         return QString::number(e.LineCount());
+       }},
+  };
+}
 
 template <class Control>
 class TextControls : public ::testing::Test {
@@ -179,12 +473,8 @@ class TextControls : public ::testing::Test {
     return readFile(path);
   }
   // The caret at a place in the text (a line end counting with its own length).
-  void caretAt(int place) {
-    testing::setCaretOf(*control_, doc().toDocumentPosition(place));
-  }
-  void caretAtDocumentPosition(int position) {
-    testing::setCaretOf(*control_, position);
-  }
+  void caretAt(int place) { testing::setCaretOf(*control_, doc().toDocumentPosition(place)); }
+  void caretAtDocumentPosition(int position) { testing::setCaretOf(*control_, position); }
   int caret() { return doc().toExternalPosition(testing::caretOf(*control_).position()); }
   // Selects the piece of a split line that starts at document position `start` and deletes it with the
   // Delete key, as the user would; the text it held.
@@ -301,7 +591,7 @@ TYPED_TEST(TextControls, PastedLinesTakeTheLineEndOfTheDocument) {
       {"<p>\n</p>\n", "a\r\nb\rc", "<p>a\nb\nc\n</p>\n"},
       {"<p>\r</p>\r", "a\nb", "<p>a\rb\r</p>\r"},
       {"<p>\r\n</p>\n", "a\nb\r\n", "<p>a\nb\r\n\r\n</p>\n"},  // mixed: the text as it came
-      {"<p>", "a\nb", "<p>a\r\nb"},                             // no line end yet: a new document's
+      {"<p>", "a\nb", "<p>a\r\nb"},                            // no line end yet: a new document's
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.document);
@@ -421,7 +711,8 @@ TYPED_TEST(TextControls, ADropLeavesTheCaretBehindWhatItBrought) {
 // Insert, on the main keys or the keypad, switches between inserting and typing over the text where the
 // control does it itself; where its programs do it, the key leaves the mode as it is.
 TYPED_TEST(TextControls, TheInsertKeysSwitchTypingOverWhereTheControlDoesIt) {
-  for (const Qt::KeyboardModifiers keys : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+  for (const Qt::KeyboardModifiers keys :
+       {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
     SCOPED_TRACE(keys == Qt::NoModifier ? "main keys" : "keypad");
     TypeParam& control = this->shown(QByteArray("abc"));
     press(Qt::Key_Insert, keys);
@@ -491,7 +782,8 @@ TYPED_TEST(TextControls, ReadOnlyStopsTheUserButNotTheProgram) {
 // A file that cannot be read (none of that name, a folder) leaves the text as it was.
 TYPED_TEST(TextControls, AFileThatCannotBeReadLeavesTheText) {
   auto& control = this->shown(QByteArray("kept\r\nas it was"));
-  for (const QString& path : {testing::folders().scratch + QStringLiteral("/missing.htm"), testing::folders().scratch}) {
+  for (const QString& path :
+       {testing::folders().scratch + QStringLiteral("/missing.htm"), testing::folders().scratch}) {
     EXPECT_FALSE(TestFixture::F::load(control, path)) << path.toStdString();
     EXPECT_EQ(this->text(), QStringLiteral("kept\r\nas it was")) << path.toStdString();
   }
@@ -503,8 +795,7 @@ TYPED_TEST(TextControls, LongLinesLoadAndSaveByteForByte) {
   // Files read in pieces of a megabyte: a long line over the pieces' seams, a CR LF and a UTF-8
   // character cut by a seam.
   const QByteArray files[] = {
-      minified(2600000).toLatin1(),
-      QByteArray(1048575, 'a') + "\r\n" + QByteArray(30000, 'b'),
+      minified(2600000).toLatin1(), QByteArray(1048575, 'a') + "\r\n" + QByteArray(30000, 'b'),
       QByteArray(1048575, 'c') + "\xC3\xA9" + QByteArray(40000, 'd') + "\n",
       "<p>\r\n" + minified(70000).toLatin1() + "\r\n<p>caf\xE9\r\n",  // Windows-1252
   };
@@ -523,7 +814,8 @@ TYPED_TEST(TextControls, LongLinesLoadAndSaveByteForByte) {
 TYPED_TEST(TextControls, NoSplitFallsInsideASurrogatePair) {
   const QByteArray emoji = "\xF0\x9F\x98\x80";
   std::vector<QByteArray> files = {QByteArray(1048576, 'x') + emoji + QByteArray(30000, 'y')};
-  for (int at : {4095, 4096, 8191, 16383, 16384, 16385}) files.push_back(QByteArray(at, 'x') + emoji + QByteArray(30000, 'y'));
+  for (int at : {4095, 4096, 8191, 16383, 16384, 16385})
+    files.push_back(QByteArray(at, 'x') + emoji + QByteArray(30000, 'y'));
   for (const QByteArray& bytes : files) {
     SCOPED_TRACE(bytes.indexOf(emoji));
     this->shown(bytes);
@@ -643,7 +935,8 @@ TYPED_TEST(TextControls, TypingOverTheTextReplacesTheCharactersBeyondASplit) {
   // Each character typed over is taken back in two steps, its removal and its typing.
   for (int i = 0; i < 12; ++i) press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_TRUE(sameText(this->text(), text));
-  for (const Qt::KeyboardModifiers tab : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+  for (const Qt::KeyboardModifiers tab :
+       {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
     this->caretAtDocumentPosition(splits[1] - 1);
     press(Qt::Key_Tab, tab);
     EXPECT_TRUE(sameText(this->text(), QString(text).replace(ext, 1, "\t")));
@@ -654,19 +947,6 @@ TYPED_TEST(TextControls, TypingOverTheTextReplacesTheCharactersBeyondASplit) {
 }
 
 // --- a page of megabytes ---
-
-// A page of `lines` lines ending as `end` has them, numbered.
-QByteArray bigPage(int lines, const QByteArray& end = "\r\n") {
-  QByteArray page;
-  for (int i = 0; i < lines; ++i) page += "<p>line " + QByteArray::number(i) + " of the page</p>" + end;
-  return page;
-}
-
-// A key typed to the widget with the focus before the event loop has run again: while the rest of a
-// page would go in.
-void typeAtOnce(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::keyClick(testing::focused(), key, modifiers);
-}
 
 // Runs the event loop as the user waits, until the rest of the page is in.
 template <class Control>
@@ -684,8 +964,8 @@ TYPED_TEST(TextControls, ABigPageTakesKeysAtOnceAndKeepsThemWhole) {
   ASSERT_TRUE(c.isLoading());
   EXPECT_LT(this->doc().blockCount(), 60000);
   // Typed at the top, on the next line, and a line joined; none of it waits for the rest.
-  for (const Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_Down, Qt::Key_End, Qt::Key_Delete,
-                            Qt::Key_Backspace})
+  for (const Qt::Key key :
+       {Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_Down, Qt::Key_End, Qt::Key_Delete, Qt::Key_Backspace})
     typeAtOnce(key);
   EXPECT_TRUE(c.isLoading());
   QByteArray expected = page;
@@ -709,10 +989,13 @@ TYPED_TEST(TextControls, WhatNeedsTheWholePageWaitsForIt) {
   QObject program;
   bool queued = false;
   bool loadingMeanwhile = false;
-  QMetaObject::invokeMethod(&program, [&] {
+  QMetaObject::invokeMethod(
+      &program,
+      [&] {
         queued = true;
         loadingMeanwhile = c.isLoading();
-      }, Qt::QueuedConnection);
+      },
+      Qt::QueuedConnection);
   int ticks = 0;
   QTimer clock;
   QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
@@ -792,22 +1075,34 @@ TYPED_TEST(TextControls, ANewWidthLaysOutOnlyTheLinesItShows) {
 }
 
 // A command that needs the whole of a page that is still going in waits for the rest under the busy
-// pointer, while the window is painted again and told how far the rest has come: a few times a second,
-// from what was in when the wait began, and 100 once it is all in; the pointer is as before then.
+// pointer, while the program's windows are painted (another window's part that needs it too, as one that
+// another window uncovers does) and told how far the rest has come: a few times a second, from what was
+// in when the wait began, and 100 once it is all in; the pointer is as before then. The program's timers
+// wait for the command's end.
 TYPED_TEST(TextControls, AWaitForTheRestOfAPageShowsThatTheProgramWorks) {
   const QByteArray page = bigPage(120000);
+  QWidget other;
+  other.resize(200, 100);
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
   auto& c = this->loadedWhenShown(page);
   ASSERT_TRUE(c.isLoading());
   struct Told {
     int percent;
     bool busy;
     int paints;
+    int ticks;
   };
   std::vector<Told> told;
-  const testing::PaintCount painted(c.viewport());
+  const testing::PaintCount painted(&other);
+  int ticks = 0;
+  QTimer clock;
+  QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
+  clock.start(0);
   QObject::connect(&c, &PlainTextControl::waitProgress, [&](int percent) {
     const QCursor* pointer = QGuiApplication::overrideCursor();
-    told.push_back({percent, pointer && pointer->shape() == Qt::WaitCursor, painted.count()});
+    told.push_back({percent, pointer && pointer->shape() == Qt::WaitCursor, painted.count(), ticks});
+    if (told.size() == 1) other.update();
   });
   EXPECT_TRUE(sameText(this->text(), QString::fromLatin1(page)));
   ASSERT_GE(told.size(), 2u);
@@ -821,118 +1116,215 @@ TYPED_TEST(TextControls, AWaitForTheRestOfAPageShowsThatTheProgramWorks) {
     }
   }
   EXPECT_EQ(told.back().percent, 100);
-  EXPECT_GT(told.back().paints, 0);
+  EXPECT_GT(told.back().paints, told.front().paints);
+  EXPECT_EQ(told.back().ticks, told.front().ticks);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// Every public operation of a face that reads or changes the whole text (and the control's own
+// select-all, clipboard and undo commands) gives, done at once on a page that is still going in, what it
+// gives on the page once it is all in: what it returns, puts on the clipboard or into a file, the text it
+// leaves and the selection.
+TYPED_TEST(TextControls, AWholeTextOperationOnAPageGoingInIsAsOnThePageIn) {
+  using F = typename TestFixture::F;
+  std::vector<WholeTextOperation<TypeParam>> operations = F::wholeTextOperations();
+  const std::vector<WholeTextOperation<TypeParam>> common = {
+      {"selectWholeText, copyToClipboard",
+       [](TypeParam& c) {
+         c.selectWholeText();
+         c.copyToClipboard();
+         return clipboardText() + F::selection(c);
+       }},
+      {"selectWholeText, cutToClipboard",
+       [](TypeParam& c) {
+         c.selectWholeText();
+         c.cutToClipboard();
+         return clipboardText();
+       }},
+      {"selectWholeText, pasteFromClipboard",
+       [](TypeParam& c) {
+         setClipboardText("pasted\nover all");
+         c.selectWholeText();
+         c.pasteFromClipboard();
+         return F::selection(c);
+       }},
+      {"a key typed, undoLastChange and redoLastChange",
+       [](TypeParam& c) {
+         typeAtOnce('k');
+         const bool could = c.canUndo();
+         c.undoLastChange();
+         const QString undone = F::text(c);
+         c.redoLastChange();
+         return undone + (could ? "could undo" : "could not undo");
+       }},
+  };
+  operations.insert(operations.end(), common.begin(), common.end());
+  const QByteArray page = bigPage(kOperationLines);
+  for (const WholeTextOperation<TypeParam>& op : operations) {
+    SCOPED_TRACE(op.name);
+    struct Outcome {
+      QString result, text, selection;
+    };
+    const auto outcome = [&](bool whilePageGoesIn) {
+      setClipboardText("clipboard");
+      TypeParam& c = this->loadedWhenShown(page);
+      EXPECT_TRUE(c.isLoading());
+      if (!whilePageGoesIn) waitForTheWholePage(c);
+      Outcome o;
+      o.result = op.run(c);
+      o.text = F::text(c);
+      o.selection = F::selection(c);
+      return o;
+    };
+    const Outcome in = outcome(false);
+    const Outcome goingIn = outcome(true);
+    EXPECT_TRUE(sameText(goingIn.result, in.result));
+    EXPECT_TRUE(sameText(goingIn.text, in.text));
+    EXPECT_EQ(goingIn.selection, in.selection);
+  }
+}
+
 // What the user and the program do to a page of megabytes while it goes in, at random moments (with a
-// fixed seed, so that a failure comes back): keys that move, type, break lines and delete, pastes with
-// the keyboard and the middle button, drops, wheel turns, Find, Replace All, saving and closing. The
-// page ends as the page plus what was done, exactly; every save writes that. (Where the system has no
-// selection of other programs for the middle button to paste, as the headless one, its clicks go through
-// the control all the same and paste nothing.)
+// fixed seed, so that a failure comes back): keys that move (also down to the very end of what is in),
+// type, break lines and delete, pastes with the keyboard and the middle button, drops, wheel turns, Find,
+// Replace All, saving and closing; on a page whose lines all end in CR LF, and on one whose first lines
+// end in LF and most in CR LF. The page ends as the page plus what was done, exactly (a line break typed
+// is the one most lines have, a pasted text keeps its own in the mixed page); every save writes that, and
+// Undo takes it all back to the page as it was opened. (Where the system has no selection of other
+// programs for the middle button to paste, as the headless one, its clicks go through the control all
+// the same and paste nothing.)
 TYPED_TEST(TextControls, WhatIsDoneWhileAPageGoesInIsExactlyWhatTheTextGets) {
   std::mt19937 random(20261215);
   const auto chance = [&](int percent) { return int(random() % 100) < percent; };
   const auto pick = [&](int n) { return int(random() % unsigned(n)); };
-  // CR LF lines of markup, and now and then a line long enough to be held split for the screen.
-  QByteArray page;
-  for (int i = 0; i < 80000; ++i) {
-    page += "<p>line " + QByteArray::number(i) + " of the page</p>\r\n";
-    if (i % 20000 == 3) page += minified(40000).toLatin1() + "\r\n";
-  }
+  // Lines of markup, and now and then a line long enough to be held split for the screen.
+  const auto pageOf = [](int lfLines) {
+    QByteArray page;
+    for (int i = 0; i < 80000; ++i) {
+      page += "<p>line " + QByteArray::number(i) + " of the page</p>" + (i < lfLines ? "\n" : "\r\n");
+      if (i % 20000 == 3) page += minified(40000).toLatin1() + "\r\n";
+    }
+    return page;
+  };
+  struct Page {
+    const char* what;
+    QByteArray bytes;
+    bool mixed;
+  };
+  const Page pages[] = {{"CR LF lines", pageOf(0), false}, {"LF lines first, most CR LF", pageOf(60), true}};
   const QStringList pasted = {"pasted", "two\r\nlines", "a\nb\rc\r\n", QString(), "<b>&amp;</b>"};
   const bool selection = QGuiApplication::clipboard()->supportsSelection();
-  const auto caretPlace = [&](const TypeParam& c) {
-    const QTextCursor caret = testing::caretOf(c);
-    return testing::documentOf(c).toExternalPosition(caret.position());
-  };
   // The place in the text under a point of the control's first screen.
   const auto placeAt = [&](TypeParam& c, QPoint& point) {
     point = QPoint(pick(c.viewport()->width()), pick(std::max(1, c.fontMetrics().lineSpacing() * 8)));
     return testing::documentOf(c).toExternalPosition(testing::TextInside::cursorAt(c, point).position());
   };
   // The line break (CR LF) and the character before or after a place: what Backspace and Delete take.
-  const auto before = [](const QString& t, int at) { return at >= 2 && t.mid(at - 2, 2) == "\r\n" ? 2 : at > 0 ? 1 : 0; };
+  const auto before = [](const QString& t, int at) {
+    return at >= 2 && t.mid(at - 2, 2) == "\r\n" ? 2 : at > 0 ? 1 : 0;
+  };
   const auto after = [](const QString& t, int at) { return t.mid(at, 2) == "\r\n" ? 2 : at < t.size() ? 1 : 0; };
 
   // Each round ends with one of these, after 10 to 60 steps, or with the whole page in.
   enum class End { Find, ReplaceAll, Save, Close, WholePageIn };
-  for (int round = 0; round < 10; ++round) {
-    SCOPED_TRACE(round);
-    TypeParam& c = this->loadedWhenShown(page);
-    ASSERT_TRUE(c.isLoading());
-    QString expected = QString::fromLatin1(page);
-    const auto end = static_cast<End>(round % 5);
-    const int last = 10 + pick(50);
-    bool closed = false;
-    for (int step = 0; c.isLoading() && step < 200; ++step) {
-      SCOPED_TRACE(step);
-      const int caret = caretPlace(c);
-      const int what = step == last && end != End::WholePageIn ? 100 : pick(90);
-      if (what < 20) {  // a key that moves
-        const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left, Qt::Key_Home,
-                                Qt::Key_End,  Qt::Key_PageDown, Qt::Key_PageUp};
-        typeAtOnce(keys[pick(8)]);
-      } else if (what < 40) {  // a character typed
-        const QString letter(QChar(u"xyz< />&"[pick(8)]));
-        QTest::keyClick(testing::focused(), letter.at(0).toLatin1());
-        expected.insert(caret, letter);
-      } else if (what < 46) {
-        typeAtOnce(Qt::Key_Return);
-        expected.insert(caret, "\r\n");
-      } else if (what < 52) {
-        const int n = before(expected, caret);
-        typeAtOnce(Qt::Key_Backspace);
-        expected.remove(caret - n, n);
-      } else if (what < 58) {
-        const int n = after(expected, caret);
-        typeAtOnce(Qt::Key_Delete);
-        expected.remove(caret, n);
-      } else if (what < 66) {  // pasted with the keyboard
-        const QString text = pasted[pick(int(pasted.size()))];
-        setClipboardText(text);
-        typeAtOnce(Qt::Key_V, Qt::ControlModifier);
-        expected.insert(caret, withLineEnds(text, "\r\n"));
-      } else if (what < 72) {  // the middle button
-        QPoint at;
-        const int place = placeAt(c, at);
-        const QString text = pasted[pick(int(pasted.size()))];
-        if (selection) QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
-        QTest::mouseClick(c.viewport(), Qt::MiddleButton, Qt::NoModifier, at);
-        if (selection) expected.insert(place, withLineEnds(text, "\r\n"));
-      } else if (what < 78) {  // a drop
-        QPoint at;
-        const int place = placeAt(c, at);
-        const QString text = pasted[pick(int(pasted.size()))];
-        dropText(c, at, text);
-        if (!text.isEmpty()) expected.insert(place, withLineEnds(text, "\r\n"));
-      } else if (what < 90) {  // a wheel turn
-        QWheelEvent wheel(QPointF(10, 10), c.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, chance(50) ? -120 : 120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(c.viewport(), &wheel);
-      } else if (end == End::Find) {
-        TestFixture::F::find(c, "of the page");
-      } else if (end == End::ReplaceAll) {
-        TestFixture::F::replaceAll(c, "line 1", "LINE 1");
-        expected.replace("line 1", "LINE 1");
-      } else if (end == End::Save) {
-        ASSERT_TRUE(sameText(QString::fromLatin1(this->saved()), expected));
-      } else {
-        closed = true;
-        break;
+  for (const Page& p : pages) {
+    // What a paste or a drop puts in: the text with the document's line ends, or its own.
+    const auto inserted = [&](const QString& text) { return p.mixed ? text : withLineEnds(text, "\r\n"); };
+    for (int round = 0; round < 10; ++round) {
+      SCOPED_TRACE(::testing::Message() << p.what << ", round " << round);
+      TypeParam& c = this->loadedWhenShown(p.bytes);
+      ASSERT_TRUE(c.isLoading());
+      const bool openedModified = testing::documentOf(c).isModified();
+      QString expected = QString::fromLatin1(p.bytes);
+      const auto end = static_cast<End>(round % 5);
+      const int last = 10 + pick(50);
+      bool closed = false;
+      for (int step = 0; c.isLoading() && step < 200; ++step) {
+        SCOPED_TRACE(step);
+        const int caret = testing::caretPlaceOf(c);
+        const int what = step == last && end != End::WholePageIn ? 100 : pick(95);
+        if (what < 20) {  // a key that moves
+          const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up,  Qt::Key_Right,    Qt::Key_Left,
+                                  Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_PageUp};
+          typeAtOnce(keys[pick(8)]);
+        } else if (what < 40) {  // a character typed
+          const QString letter(QChar(u"xyz< />&"[pick(8)]));
+          QTest::keyClick(testing::focused(), letter.at(0).toLatin1());
+          expected.insert(caret, letter);
+        } else if (what < 46) {
+          typeAtOnce(Qt::Key_Return);
+          expected.insert(caret, "\r\n");
+        } else if (what < 52) {
+          const int n = before(expected, caret);
+          typeAtOnce(Qt::Key_Backspace);
+          expected.remove(caret - n, n);
+        } else if (what < 58) {
+          const int n = after(expected, caret);
+          typeAtOnce(Qt::Key_Delete);
+          expected.remove(caret, n);
+        } else if (what < 66) {  // pasted with the keyboard
+          const QString text = pasted[pick(int(pasted.size()))];
+          setClipboardText(text);
+          typeAtOnce(Qt::Key_V, Qt::ControlModifier);
+          expected.insert(caret, inserted(text));
+        } else if (what < 72) {  // the middle button
+          QPoint at;
+          const int place = placeAt(c, at);
+          const QString text = pasted[pick(int(pasted.size()))];
+          if (selection) QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+          QTest::mouseClick(c.viewport(), Qt::MiddleButton, Qt::NoModifier, at);
+          if (selection) expected.insert(place, inserted(text));
+        } else if (what < 78) {  // a drop
+          QPoint at;
+          const int place = placeAt(c, at);
+          const QString text = pasted[pick(int(pasted.size()))];
+          dropText(c, at, text);
+          if (!text.isEmpty()) expected.insert(place, inserted(text));
+        } else if (what < 90) {  // a wheel turn
+          QWheelEvent wheel(QPointF(10, 10), c.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                            QPoint(0, chance(50) ? -120 : 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+          QApplication::sendEvent(c.viewport(), &wheel);
+        } else if (what < 95) {  // Page Down to the last line that is in, End: the very end of what is in
+          const TextDocument& doc = testing::documentOf(c);
+          for (int n = 0; n < 20000 && testing::caretOf(c).block() != doc.lastBlock(); ++n)
+            typeAtOnce(Qt::Key_PageDown);
+          typeAtOnce(Qt::Key_End);
+          // A long last line wraps: End goes to the end of a screen line.
+          for (int n = 0; n < 1000 && testing::caretOf(c).position() < doc.characterCount() - 1; ++n) {
+            typeAtOnce(Qt::Key_Down);
+            typeAtOnce(Qt::Key_End);
+          }
+          ASSERT_EQ(testing::caretOf(c).position(), doc.characterCount() - 1);
+        } else if (end == End::Find) {
+          TestFixture::F::find(c, "of the page");
+        } else if (end == End::ReplaceAll) {
+          TestFixture::F::replaceAll(c, "line 1", "LINE 1");
+          expected.replace("line 1", "LINE 1");
+        } else if (end == End::Save) {
+          ASSERT_TRUE(sameText(QString::fromLatin1(this->saved()), expected));
+        } else {
+          closed = true;
+          break;
+        }
+        if (chance(40)) QApplication::processEvents();
       }
-      if (chance(40)) QApplication::processEvents();
+      if (closed) {
+        // Closed while the page goes in: nothing is left behind to go in later.
+        this->shown();
+        for (int turns = 0; turns < 5; ++turns) QApplication::processEvents();
+        continue;
+      }
+      waitForTheWholePage(c);
+      EXPECT_TRUE(sameText(this->text(), expected));
+      EXPECT_TRUE(sameText(QString::fromLatin1(this->saved()), expected));
+      // Undo takes back what was done (after Replace All, that too), and then nothing is left: the page
+      // is as it was opened, unchanged.
+      testing::activate(&c);
+      EXPECT_TRUE(testing::documentOf(c).isModified());
+      for (int n = 0; c.canUndo() && n < 1000; ++n) typeAtOnce(Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_TRUE(sameText(this->text(), QString::fromLatin1(p.bytes)));
+      EXPECT_EQ(testing::documentOf(c).isModified(), openedModified);
     }
-    if (closed) {
-      // Closed while the page goes in: nothing is left behind to go in later.
-      this->shown();
-      for (int turns = 0; turns < 5; ++turns) QApplication::processEvents();
-      continue;
-    }
-    waitForTheWholePage(c);
-    EXPECT_TRUE(sameText(this->text(), expected));
-    EXPECT_TRUE(sameText(QString::fromLatin1(this->saved()), expected));
   }
 }
 

@@ -9,7 +9,6 @@
 #include <QTextFrame>
 #include <QVariant>
 #include <algorithm>
-#include <optional>
 #include <utility>
 #include <vector>
 #ifdef __GLIBC__
@@ -28,8 +27,12 @@ namespace {
 
 using Lines = DocumentLines::Lines;
 
-// A line whose end differs from the document's carries it in its block format, so that Qt's own undo
-// and redo, which bring back a block with the format it had, bring back its line end as well.
+// A line whose end differs from the document's has it carried by the paragraph separator that is its line
+// end, in the separator's character format (the block character format of the block after it), as a
+// split for the screen carries its mark: Qt's own undo and redo bring the separator back with the format
+// it had, a deletion of the line end takes it away with the separator, so that the lines it joins end as
+// the last of them did, and a line break Qt puts in itself (typed into a plain editor on this document)
+// takes the format of the character before it, not the line's end.
 constexpr int kOwnLineEnd = QTextFormat::UserProperty + 0x4C45;
 // A character the document cannot hold as itself is held as kStandIn (textlines.h) with its own code in
 // this character format property.
@@ -52,23 +55,28 @@ bool mayHoldSplits(const QTextDocument* doc) {
 // Whether a block begins where its line was split for the screen.
 bool isContinuation(const QTextBlock& b) { return b.isValid() && b.charFormat().hasProperty(kSoftBreak); }
 
+// The line end between a block and the next.
 LineEnd blockLineEnd(const TextDocument& doc, const QTextBlock& block) {
   if (doc.hasMixedLineEnds()) {
-    const QVariant own = block.blockFormat().property(kOwnLineEnd);
+    const QTextBlock next = block.next();
+    const QVariant own = next.isValid() ? next.charFormat().property(kOwnLineEnd) : QVariant();
     if (own.isValid()) return static_cast<LineEnd>(own.toInt());
   }
   return doc.lineEnd();
 }
 
-// Gives the block the line end e (no property of its own when it is the document's).
+// Gives the break between a block and the next the line end e (no property of its own when it is the
+// document's); nothing after the last block.
 void setBlockLineEnd(TextDocument& doc, const QTextBlock& block, LineEnd e) {
-  const QVariant own = block.blockFormat().property(kOwnLineEnd);
+  const QTextBlock next = block.next();
+  if (!next.isValid()) return;
+  const QVariant own = next.charFormat().property(kOwnLineEnd);
   const bool common = e == doc.lineEnd();
   if (common ? !own.isValid() : own.isValid() && own.toInt() == static_cast<int>(e)) return;
-  QTextBlockFormat f = block.blockFormat();
+  QTextCharFormat f = next.charFormat();
   if (common) f.clearProperty(kOwnLineEnd);
   else f.setProperty(kOwnLineEnd, static_cast<int>(e));
-  QTextCursor(block).setBlockFormat(f);
+  QTextCursor(next).setBlockCharFormat(f);
   if (!common) DocumentLines::of(doc).mixed = true;
 }
 
@@ -100,6 +108,7 @@ void insertSplit(TextDocument& doc, QTextCursor& c, const SplitText& s, const QT
   QTextCharFormat text = format ? *format : c.charFormat();
   text.clearProperty(kSoftBreak);
   text.clearProperty(kOriginalChar);
+  text.clearProperty(kOwnLineEnd);
   QTextCharFormat split = text;
   split.setProperty(kSoftBreak, true);
   const QTextBlockFormat block = c.blockFormat();
@@ -139,9 +148,10 @@ void markStandIns(TextDocument& doc, int at, const SplitText& s) {
 // split's for the screen (which would make a line break typed there no line end).
 bool clearStandInFormat(QTextCursor& c) {
   QTextCharFormat f = c.charFormat();
-  if (!f.hasProperty(kOriginalChar) && !f.hasProperty(kSoftBreak)) return false;
+  if (!f.hasProperty(kOriginalChar) && !f.hasProperty(kSoftBreak) && !f.hasProperty(kOwnLineEnd)) return false;
   f.clearProperty(kOriginalChar);
   f.clearProperty(kSoftBreak);
+  f.clearProperty(kOwnLineEnd);
   c.setCharFormat(f);
   return true;
 }
@@ -168,7 +178,6 @@ QString blockTextBetween(const QTextBlock& b, int from, int to) {
   return out;
 }
 
-
 // Puts back the document's line-end state of a whole-text replacement when it is undone (placed before
 // the text change in its edit block, so it runs after the old text is back) or redone (placed after it).
 class LineEndsUndo final : public QAbstractUndoItem {
@@ -187,22 +196,17 @@ class LineEndsUndo final : public QAbstractUndoItem {
   bool onUndo_;
 };
 
-// Gives the line ends of `ends` to the lines from block `first` on (each with the pieces it was split
-// into for the screen), and `tail` to the line after them.
-void applyInsertedLineEnds(TextDocument& doc, int first, const std::vector<LineEnd>& ends, std::optional<LineEnd> tail) {
+// Gives the line ends of `ends` to the lines from the one that begins with block `first` on (a line split
+// for the screen ends after its last piece).
+void applyInsertedLineEnds(TextDocument& doc, int first, const std::vector<LineEnd>& ends) {
   const bool soft = doc.hasSplitLines();
   QTextBlock b = doc.findBlockByNumber(first);
-  const auto giveLine = [&](LineEnd e) {
-    for (;;) {
-      if (!b.isValid()) return;
-      setBlockLineEnd(doc, b, e);
-      const bool goesOn = soft && isContinuation(b.next());
-      b = b.next();
-      if (!goesOn) return;
-    }
-  };
-  for (LineEnd e : ends) giveLine(e);
-  if (tail) giveLine(*tail);
+  for (LineEnd e : ends) {
+    while (soft && isContinuation(b.next())) b = b.next();
+    if (!b.next().isValid()) return;
+    setBlockLineEnd(doc, b, e);
+    b = b.next();
+  }
 }
 
 }  // namespace
@@ -245,16 +249,12 @@ void markNewText(TextDocument& doc, const SplitText& split, bool soft) {
   DocumentLines::of(doc) = Lines{common, false, false, soft};
   const int* counts = split.counts;
   if ((counts[0] > 0) + (counts[1] > 0) + (counts[2] > 0) > 1) {
-    // Every piece of a split line carries the line's own end, so that joining pieces keeps it.
     QTextBlock b = doc.begin();
     for (LineEnd e : split.ends) {
-      for (;;) {
-        if (!b.isValid()) break;
-        if (e != common) setBlockLineEnd(doc, b, e);
-        const bool goesOn = soft && isContinuation(b.next());
-        b = b.next();
-        if (!goesOn) break;
-      }
+      while (soft && isContinuation(b.next())) b = b.next();
+      if (!b.next().isValid()) break;
+      if (e != common) setBlockLineEnd(doc, b, e);
+      b = b.next();
     }
   }
   markStandIns(doc, 0, split);
@@ -291,9 +291,6 @@ void setSplitText(TextDocument& doc, SplitText split, bool keepUndo, const QText
   c.select(QTextCursor::Document);
   c.removeSelectedText();
   // The new lines start without the old first line's own line end or stand-in.
-  QTextBlockFormat blockFormat = c.blockFormat();
-  blockFormat.clearProperty(kOwnLineEnd);
-  c.setBlockFormat(blockFormat);
   clearStandInFormat(c);
   insertSplit(doc, c, split, formatted ? &format : nullptr);
   split.lines = QString();
@@ -327,10 +324,15 @@ int TextDocument::appendPiece(const SplitText& piece, const QTextCharFormat* for
   QTextBlock line0 = c.block();
   while (isContinuation(line0) && line0.previous().isValid()) line0 = line0.previous();
   const int firstLine = line0.blockNumber();
-  insertSplit(*this, c, piece, format);
+  // The text takes the format before it without the marks of a character or a line break there.
+  QTextCharFormat clean = c.charFormat();
+  clean.clearProperty(kOriginalChar);
+  clean.clearProperty(kSoftBreak);
+  clean.clearProperty(kOwnLineEnd);
+  insertSplit(*this, c, piece, format ? format : &clean);
   const LineEnd common = lineEnd();
   if (std::any_of(piece.ends.begin(), piece.ends.end(), [common](LineEnd e) { return e != common; }))
-    applyInsertedLineEnds(*this, firstLine, piece.ends, std::nullopt);
+    applyInsertedLineEnds(*this, firstLine, piece.ends);
   markStandIns(*this, at, piece);
   return at;
 }
@@ -626,11 +628,11 @@ void TextDocument::insertText(QTextCursor& cursor, const QString& text) {
   bool keepOwn = false;
   if (mixed || takesTextsEnds)
     for (LineEnd e : split.ends) keepOwn |= e != common;
-  // The line the text goes into: its end moves to the last inserted line, and the new lines, which
-  // start with its format, get their own.
+  // The line the text goes into keeps the end it has, now behind the last inserted line; the new lines
+  // start with the format of the block they break, which in a document of mixed line ends may carry the
+  // end of the line before it, and so get their own.
   const int startBlock = findBlock(cursor.selectionStart()).blockNumber();
-  const LineEnd tailEnd = takesTextsEnds ? common : blockLineEnd(doc, findBlockByNumber(startBlock));
-  const bool retag = keepOwn || (mixed && tailEnd != common && !split.ends.empty());
+  const bool retag = keepOwn || (mixed && !split.ends.empty());
   const bool newCommon = common != before.common;
   if (!retag && !newCommon && split.standIns.empty() && split.softBreaks.empty() && !lines_.standIns &&
       !lines_.softBreaks) {
@@ -647,10 +649,10 @@ void TextDocument::insertText(QTextCursor& cursor, const QString& text) {
   clearStandInFormat(cursor);
   const int at = cursor.position();
   insertSplit(doc, cursor, split, nullptr);
-  if (retag || !split.softBreaks.empty()) {
+  if (retag) {
     std::vector<LineEnd> ends = split.ends;
     if (!keepOwn) std::fill(ends.begin(), ends.end(), common);
-    applyInsertedLineEnds(doc, startBlock, ends, tailEnd);
+    applyInsertedLineEnds(doc, startBlock, ends);
   }
   markStandIns(doc, at, split);
   if (newCommon) appendUndoItem(new LineEndsUndo(doc, lines_, /*onUndo=*/false));

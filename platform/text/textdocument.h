@@ -3,8 +3,9 @@
 // their text as one string with CR LF (or LF, or CR) between lines, and positions that count a CR LF as
 // two characters, as the Windows edit controls do; the document holds one block per line. A text whose
 // lines all end alike keeps that line end for the whole document (and for lines typed later); a text of
-// mixed line ends keeps each line's own, held in the line's block format so that undo and redo bring it
-// back with the line. A new document ends its lines with CR LF until a text with line ends of its own
+// mixed line ends keeps each line's own, held in the format of the block after the line (the one the line
+// end begins), so that undo and redo bring it back with that block, and lines joined by deleting a line
+// end keep the end of the last of them. A new document ends its lines with CR LF until a text with line ends of its own
 // goes into it.
 
 #include <QString>

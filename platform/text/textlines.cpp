@@ -1,6 +1,10 @@
 #include "platform/text/textlines.h"
 
 #include <algorithm>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 namespace {
@@ -120,6 +124,105 @@ LineEnd commonLineEnd(const int* counts) {
   if (counts[1] > counts[0] && counts[1] >= counts[2]) return LineEnd::LF;
   if (counts[2] > counts[0] && counts[2] > counts[1]) return LineEnd::CR;
   return LineEnd::CRLF;
+}
+
+void LineEndCounts::addCr(bool followedByLf) {
+  ++counts_[static_cast<int>(followedByLf ? LineEnd::CRLF : LineEnd::CR)];
+}
+
+LineEnd LineEndCounts::common() const {
+  int counts[3] = {counts_[0], counts_[1], counts_[2]};
+  if (crBefore_) ++counts[static_cast<int>(LineEnd::CR)];
+  return commonLineEnd(counts);
+}
+
+void LineEndCounts::add(QStringView text) {
+  qsizetype from = 0;
+  if (crBefore_ && !text.isEmpty()) {
+    crBefore_ = false;
+    addCr(text.front() == QLatin1Char('\n'));
+    if (text.front() == QLatin1Char('\n')) from = 1;
+  }
+  for (qsizetype at = text.indexOf(QLatin1Char('\n'), from); at >= 0; at = text.indexOf(QLatin1Char('\n'), at + 1))
+    if (at == from || text[at - 1] != QLatin1Char('\r')) ++counts_[static_cast<int>(LineEnd::LF)];
+  for (qsizetype at = text.indexOf(QLatin1Char('\r'), from); at >= 0; at = text.indexOf(QLatin1Char('\r'), at + 1)) {
+    if (at + 1 == text.size()) crBefore_ = true;
+    else addCr(text[at + 1] == QLatin1Char('\n'));
+  }
+}
+
+void LineEndCounts::addBytes(QByteArrayView bytes) {
+  const char* p = bytes.data();
+  const qsizetype n = bytes.size();
+  qsizetype i = 0;
+  if (crBefore_ && n > 0) {
+    crBefore_ = false;
+    addCr(p[0] == '\n');
+    if (p[0] == '\n') i = 1;
+  }
+  qsizetype lf = 0, cr = 0, crlf = 0;
+#ifdef __SSE2__
+  // Sixteen bytes at a time (a file of megabytes is counted before its first screen shows): each byte's
+  // matches are added up in sixteen one-byte counters, summed before they could overflow. A CR LF is a CR
+  // whose next byte (read from one further on) is an LF.
+  const __m128i lfs = _mm_set1_epi8('\n');
+  const __m128i crs = _mm_set1_epi8('\r');
+  const __m128i zero = _mm_setzero_si128();
+  const auto sum = [zero](__m128i counters) {
+    const __m128i halves = _mm_sad_epu8(counters, zero);
+    return qsizetype(_mm_cvtsi128_si32(halves) + _mm_extract_epi16(halves, 4));
+  };
+  while (i + 17 <= n) {
+    __m128i lfCount = zero, crCount = zero, pairCount = zero;
+    for (int k = 0; k < 255 && i + 17 <= n; ++k, i += 16) {
+      __m128i here;
+      __m128i next;
+      std::memcpy(&here, p + i, sizeof here);
+      std::memcpy(&next, p + i + 1, sizeof next);
+      const __m128i isCr = _mm_cmpeq_epi8(here, crs);
+      lfCount = _mm_sub_epi8(lfCount, _mm_cmpeq_epi8(here, lfs));
+      crCount = _mm_sub_epi8(crCount, isCr);
+      pairCount = _mm_sub_epi8(pairCount, _mm_and_si128(isCr, _mm_cmpeq_epi8(next, lfs)));
+    }
+    lf += sum(lfCount);
+    cr += sum(crCount);
+    crlf += sum(pairCount);
+  }
+#endif
+  for (; i < n; ++i) {
+    if (p[i] == '\n') {
+      ++lf;
+    } else if (p[i] == '\r') {
+      ++cr;
+      if (i + 1 < n && p[i + 1] == '\n') ++crlf;
+    }
+  }
+  // The last byte a CR: an LF at the next piece's start makes it a CR LF.
+  if (n > 0 && p[n - 1] == '\r') {
+    --cr;
+    crBefore_ = true;
+  }
+  counts_[static_cast<int>(LineEnd::CRLF)] += int(crlf);
+  counts_[static_cast<int>(LineEnd::LF)] += int(lf - crlf);
+  counts_[static_cast<int>(LineEnd::CR)] += int(cr - crlf);
+}
+
+void LineEndCounts::addUtf16(QByteArrayView bytes, bool bigEndian) {
+  const auto unit = [bigEndian](int first, int second) {
+    return char16_t(bigEndian ? (first << 8) | second : (second << 8) | first);
+  };
+  QString units;
+  units.reserve(bytes.size() / 2 + 1);
+  qsizetype at = 0;
+  if (oddByte_ >= 0 && !bytes.isEmpty()) {
+    units += QChar(unit(oddByte_, static_cast<unsigned char>(bytes[0])));
+    oddByte_ = -1;
+    at = 1;
+  }
+  for (; at + 1 < bytes.size(); at += 2)
+    units += QChar(unit(static_cast<unsigned char>(bytes[at]), static_cast<unsigned char>(bytes[at + 1])));
+  if (at < bytes.size()) oddByte_ = static_cast<unsigned char>(bytes[at]);
+  add(units);
 }
 
 }  // namespace platform

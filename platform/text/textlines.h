@@ -5,8 +5,10 @@
 // Every text that goes into a document (TextDocument::setText and insertText, TextLoad's pieces) is cut
 // so.
 
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
+#include <QStringView>
 #include <utility>
 #include <vector>
 
@@ -54,5 +56,26 @@ SplitText splitText(QString&& text, LineProgress* line = nullptr);
 
 // The line end most lines of a split text have (counts: CR LF, LF, CR): the document's own for them.
 LineEnd commonLineEnd(const int* counts);
+
+// The line ends of a text counted as splitText counts them, a piece of the text at a time (a CR at the end
+// of one piece and an LF at the start of the next are one CR LF): what the line end most lines of a text
+// have is, before the text is split.
+class LineEndCounts {
+ public:
+  // The next piece: characters, or bytes in which a CR and an LF are one byte each (Windows-1252,
+  // UTF-8), or UTF-16 code units of two bytes in the byte order given (a unit cut at a piece's end goes
+  // on in the next).
+  void add(QStringView text);
+  void addBytes(QByteArrayView bytes);
+  void addUtf16(QByteArrayView bytes, bool bigEndian);
+  // The one most lines of the text given so far have (commonLineEnd).
+  LineEnd common() const;
+
+ private:
+  void addCr(bool followedByLf);
+  int counts_[3] = {0, 0, 0};
+  bool crBefore_ = false;  // the last piece ended with a CR
+  int oddByte_ = -1;       // the first byte of a UTF-16 unit cut at the end of the last piece
+};
 
 }  // namespace platform

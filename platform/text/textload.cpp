@@ -8,6 +8,20 @@
 #include "platform/text/textdocument.h"
 
 namespace platform {
+namespace {
+
+// The line ends of a file's bytes in the encoding they are read in.
+LineEndCounts countLineEnds(const ByteChunks& chunks, TextEncoding encoding) {
+  LineEndCounts counts;
+  const bool utf16 = encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
+  for (const QByteArray& chunk : chunks) {
+    if (utf16) counts.addUtf16(chunk, encoding == TextEncoding::Utf16BE);
+    else counts.addBytes(chunk);
+  }
+  return counts;
+}
+
+}  // namespace
 
 // Where a load's text comes from: a file's bytes, in pieces of about a megabyte that are let go once they
 // are decoded, or a text.
@@ -19,6 +33,7 @@ struct TextLoad::Source {
   QString text;
   qsizetype at = 0;  // bytes or characters given so far
   qsizetype total = 0;
+  LineEndCounts ends;  // of the whole text
 
   bool atEnd() const { return at >= total; }
   // About `characters` characters more (up to the end of a chunk of the file); what is given is let go.
@@ -53,6 +68,7 @@ std::unique_ptr<TextLoad> TextLoad::ofBytes(TextDocument& doc, ByteChunks&& byte
   source->decoder.emplace(found);
   if (found == TextEncoding::Utf16LE || found == TextEncoding::Utf16BE) source->bytesPerCharacter = 2;
   for (const QByteArray& c : source->chunks) source->total += c.size();
+  source->ends = countLineEnds(source->chunks, found);
   return std::unique_ptr<TextLoad>(new TextLoad(doc, std::move(source), format, std::move(seen)));
 }
 
@@ -61,16 +77,18 @@ std::unique_ptr<TextLoad> TextLoad::ofText(TextDocument& doc, QString&& text, co
   auto source = std::make_unique<Source>();
   source->text = std::move(text);
   source->total = source->text.size();
+  source->ends.add(source->text);
   return std::unique_ptr<TextLoad>(new TextLoad(doc, std::move(source), format, std::move(seen)));
 }
 
 TextLoad::TextLoad(TextDocument& doc, std::unique_ptr<Source> source, const QTextCharFormat& format, Seen seen)
-    : doc_(doc), source_(std::move(source)), format_(format), formatted_(!format.properties().isEmpty()),
+    : doc_(doc),
+      source_(std::move(source)),
+      format_(format),
+      formatted_(!format.properties().isEmpty()),
       seen_(std::move(seen)) {}
 
 TextLoad::~TextLoad() = default;
-
-bool TextLoad::changedCommonLineEnd() const { return commonChanged_; }
 
 qsizetype TextLoad::rest() const { return done_ ? 0 : source_->total - source_->at; }
 
@@ -84,7 +102,7 @@ bool TextLoad::putIn(qsizetype characters) {
   if (!held_.isEmpty()) text = std::exchange(held_, QString()) + text;
   if (source_->atEnd()) {
     if (!text.isEmpty() || !started_) insert(std::move(text));
-    end();
+    done_ = true;
     return true;
   }
   // The text's last line waits for the rest of it (a CR at its end may be the first half of a CR LF),
@@ -99,9 +117,9 @@ bool TextLoad::putIn(qsizetype characters) {
   return false;
 }
 
-void TextLoad::start(LineEnd common) {
+void TextLoad::start() {
   started_ = true;
-  doc_.startPieces(common, formatted_ ? &format_ : nullptr);
+  doc_.startPieces(source_->ends.common(), formatted_ ? &format_ : nullptr);
 }
 
 void TextLoad::insert(QString&& text) {
@@ -109,20 +127,9 @@ void TextLoad::insert(QString&& text) {
   SplitText piece = splitText(std::move(text), &line);
   lineLength_ = line.length;
   sinceSplit_ = line.sinceSplit;
-  if (!started_) start(commonLineEnd(piece.counts));
+  if (!started_) start();
   const int at = doc_.appendPiece(piece, formatted_ ? &format_ : nullptr);
-  for (int k = 0; k < 3; ++k) counts_[k] += piece.counts[k];
   if (seen_) seen_(piece.lines, at, piece.softBreaks);
-}
-
-void TextLoad::end() {
-  done_ = true;
-  const LineEnd common = commonLineEnd(counts_);
-  if (common == doc_.lineEnd()) return;
-  // The first pieces' lines ended otherwise than most: the lines keep their ends, the document takes
-  // the common one.
-  doc_.setTypedLineEnd(common);
-  commonChanged_ = true;
 }
 
 }  // namespace platform

@@ -21,7 +21,9 @@ class TextDocument;
 // history stays off until the caller turns it on again once the load is done. Between pieces the
 // document holds the text's first lines, each with its line end and stand-ins, and may be edited there;
 // the pieces go in at its end (its last block may take the start of the next line). The lines end as
-// TextDocument::setText ends them once the load is done.
+// TextDocument::setText ends them: the document's line end, the one most lines of the whole text have, is
+// known before the first piece goes in (the text's line ends are counted first), so that it is the same
+// while the text goes in as once it is all in.
 class TextLoad {
  public:
   // `seen`, when given, gets each piece as it went in: its lines (joined by U+2029), the document
@@ -47,16 +49,12 @@ class TextLoad {
   // of a text).
   double doneFraction() const;
   qsizetype rest() const;
-  // Whether the document's common line end changed when the last piece went in (a text whose first
-  // lines end otherwise than most): every line not typed in the meantime keeps its own end.
-  bool changedCommonLineEnd() const;
 
  private:
   struct Source;
   TextLoad(TextDocument& doc, std::unique_ptr<Source> source, const QTextCharFormat& format, Seen seen);
-  void start(LineEnd common);
+  void start();
   void insert(QString&& text);
-  void end();
 
   TextDocument& doc_;
   std::unique_ptr<Source> source_;
@@ -65,11 +63,9 @@ class TextLoad {
   Seen seen_;
   bool started_ = false;
   bool done_ = false;
-  bool commonChanged_ = false;
   QString held_;  // a line waiting for its rest, or a CR that may be the first half of a CR LF
   qsizetype lineLength_ = 0;
   qsizetype sinceSplit_ = 0;
-  int counts_[3] = {0, 0, 0};
 };
 
 }  // namespace platform
