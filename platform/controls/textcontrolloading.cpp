@@ -244,16 +244,17 @@ class CaretKept {
 
 // A command waiting for the rest of a long text: the busy pointer shows, and the program's windows are
 // painted now and then (what changed, what another window uncovers) while the user's input and the
-// timers wait for the command's end. No window closes meanwhile: a close asked for then is not done, and
-// the user asks again once the program answers.
+// timers wait for the command's end. The control's window does not close meanwhile (the command works on
+// the control it holds): a close asked for then is not done, and the user asks again once the program
+// answers.
 class Waiting final : public QObject {
  public:
-  Waiting() {
+  explicit Waiting(QWidget& control) : window_(control.window()) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QCoreApplication::instance()->installEventFilter(this);
+    window_->installEventFilter(this);
   }
   ~Waiting() override {
-    QCoreApplication::instance()->removeEventFilter(this);
+    if (window_) window_->removeEventFilter(this);
     QGuiApplication::restoreOverrideCursor();
   }
   Waiting(const Waiting&) = delete;
@@ -270,6 +271,9 @@ class Waiting final : public QObject {
     e->ignore();
     return true;
   }
+
+ private:
+  const QPointer<QWidget> window_;
 };
 
 }  // namespace
@@ -326,7 +330,7 @@ class PlainTextControl::Loading final : public QObject {
     // A wait for a long rest: the user sees that the program works, and how far it has come. (A command
     // that the painting runs meanwhile and that needs the text too puts the rest in itself.)
     std::optional<Waiting> waiting;
-    if (all && !waiting_ && load_->rest() > kBusyRest) waiting.emplace();
+    if (all && !waiting_ && load_->rest() > kBusyRest) waiting.emplace(control_);
     const QPointer<Loading> self(this);
     const QPointer<PlainTextControl> control(&control_);
     const auto painted = [&] {

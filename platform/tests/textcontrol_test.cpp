@@ -1078,7 +1078,8 @@ TYPED_TEST(TextControls, ANewWidthLaysOutOnlyTheLinesItShows) {
 // pointer, while the program's windows are painted (another window's part that needs it too, as one that
 // another window uncovers does) and told how far the rest has come: a few times a second, from what was
 // in when the wait began, and 100 once it is all in; the pointer is as before then. The program's timers
-// wait for the command's end.
+// wait for the command's end, and the control's window does not close under it: a close the window system
+// asks for meanwhile is refused, and one asked for after the wait is done.
 TYPED_TEST(TextControls, AWaitForTheRestOfAPageShowsThatTheProgramWorks) {
   const QByteArray page = bigPage(120000);
   QWidget other;
@@ -1096,13 +1097,17 @@ TYPED_TEST(TextControls, AWaitForTheRestOfAPageShowsThatTheProgramWorks) {
   std::vector<Told> told;
   const testing::PaintCount painted(&other);
   int ticks = 0;
+  bool closedMeanwhile = true;
   QTimer clock;
   QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
   clock.start(0);
   QObject::connect(&c, &PlainTextControl::waitProgress, [&](int percent) {
     const QCursor* pointer = QGuiApplication::overrideCursor();
     told.push_back({percent, pointer && pointer->shape() == Qt::WaitCursor, painted.count(), ticks});
-    if (told.size() == 1) other.update();
+    if (told.size() == 1) {
+      other.update();
+      closedMeanwhile = c.window()->windowHandle()->close();
+    }
   });
   EXPECT_TRUE(sameText(this->text(), QString::fromLatin1(page)));
   ASSERT_GE(told.size(), 2u);
@@ -1119,6 +1124,10 @@ TYPED_TEST(TextControls, AWaitForTheRestOfAPageShowsThatTheProgramWorks) {
   EXPECT_GT(told.back().paints, told.front().paints);
   EXPECT_EQ(told.back().ticks, told.front().ticks);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(closedMeanwhile);
+  EXPECT_TRUE(c.isVisible());
+  EXPECT_TRUE(c.window()->windowHandle()->close());
+  EXPECT_FALSE(c.isVisible());
 }
 
 // Every public operation of a face that reads or changes the whole text (and the control's own
