@@ -7,8 +7,6 @@
 #include <QSessionManager>
 #include <csignal>
 
-#include "platform/base/textroom.h"
-
 namespace platform {
 namespace {
 
@@ -17,9 +15,6 @@ namespace {
 // file behind. Set when the application object is made, before any window or file exists.
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 Q_COREAPP_STARTUP_FUNCTION(ignoreFileSizeSignal)
-
-// Every window gives its texts the room this machine's fonts need (textroom.h).
-Q_COREAPP_STARTUP_FUNCTION(makeRoomForTextsOnShow)
 
 QString& folderOverride() {
   static QString folder;
@@ -38,9 +33,7 @@ QString programFolder() {
 
 void setProgramFolder(const QString& folder) { folderOverride() = folder; }
 
-QString programFileName() {
-  return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-}
+QString programFileName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
 
 QString appTitle() {
   if (!title().isEmpty()) return title();
@@ -49,9 +42,7 @@ QString appTitle() {
 
 void setAppTitle(const QString& t) { title() = t; }
 
-QString besideProgram(const QString& fileName) {
-  return QDir(programFolder()).filePath(fileName);
-}
+QString besideProgram(const QString& fileName) { return QDir(programFolder()).filePath(fileName); }
 
 void askBeforeSessionEnds(QObject* context, std::function<bool()> endSession) {
   // The toolkit closes no window at the session's end: the unsaved work would go with the program.

@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QMdiSubWindow>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWidget>
@@ -32,10 +30,8 @@ bool coversSibling(const QWidget* w, const QRect& r) {
 // A label of one line: as tall as a line of its font, its frame and margins around it.
 void fitLabel(QLabel* label) {
   const QString text = label->text();
-  if (text.isEmpty() || label->wordWrap() || text.contains(QLatin1Char('\n')) || !label->pixmap().isNull())
-    return;
-  if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
-    return;
+  if (text.isEmpty() || label->wordWrap() || text.contains(QLatin1Char('\n')) || !label->pixmap().isNull()) return;
+  if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) return;
   const int around = label->height() - label->contentsRect().height() + 2 * label->margin();
   // The height of the line as the label lays it out to draw it.
   const int line = label->fontMetrics()
@@ -76,37 +72,14 @@ void fitComboBox(QComboBox* combo) {
   combo->setGeometry(r);
 }
 
-class RoomOnShow final : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-      auto* w = static_cast<QWidget*>(watched);
-      if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) makeRoomForTexts(w);
-    }
-    return false;
-  }
-};
-
 }  // namespace
 
 void makeRoomForTexts(QWidget* window) {
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (w->isWindow() || !w->parentWidget() || placedByLayout(w)) continue;
-    if (auto* label = qobject_cast<QLabel*>(w))
-      fitLabel(label);
-    else if (auto* combo = qobject_cast<QComboBox*>(w))
-      fitComboBox(combo);
+    if (auto* label = qobject_cast<QLabel*>(w)) fitLabel(label);
+    else if (auto* combo = qobject_cast<QComboBox*>(w)) fitComboBox(combo);
   }
-}
-
-void makeRoomForTextsOnShow() {
-  static bool installed = false;
-  if (installed || !qApp) return;
-  installed = true;
-  qApp->installEventFilter(new RoomOnShow(qApp));
 }
 
 }  // namespace platform

@@ -12,8 +12,4 @@ namespace platform {
 // Gives every control under `window` the room its text needs, as above.
 void makeRoomForTexts(QWidget* window);
 
-// From now on, each window makes room for its texts whenever it is shown (called once, when the
-// application object is made).
-void makeRoomForTextsOnShow();
-
 }  // namespace platform

@@ -22,6 +22,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/base/textroom.h"
+
 namespace platform {
 namespace {
 
@@ -175,18 +177,21 @@ bool onItsScreen(const QWidget* window) {
   return !screen || screen->availableGeometry().contains(window->frameGeometry());
 }
 
-// Fits the windows as they show, and again once a shown one has grown out of its screen.
-class FitOnShow final : public QObject {
+// The program's windows as they show (keepWindowsInShape). Only the program sees every window: they come
+// from the programs' own forms and from the toolkit's dialogs alike, and no window has to remember them.
+class WindowsInShape final : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!watched->isWidgetType()) return false;
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Show && type != QEvent::Resize) || !watched->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Show && fittedToScreen(w)) {
-      fitToScreen(w);
-    } else if (event->type() == QEvent::Resize && w->isVisible() && fittedToScreen(w) && !pending_.contains(w)) {
+    if (type == QEvent::Show) {
+      if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) makeRoomForTexts(w);
+      if (fittedToScreen(w)) fitToScreen(w);
+    } else if (w->isVisible() && fittedToScreen(w) && !pending_.contains(w)) {
       // Once the change that grew it is over (its layouts settled), in one step however often it grew.
       pending_ << w;
       QTimer::singleShot(0, w, [this, window = QPointer<QWidget>(w)] {
@@ -249,13 +254,13 @@ void fitToScreen(QWidget* window) {
   if (fitted.topLeft() != outer.topLeft()) window->move(fitted.topLeft());
 }
 
-void fitWindowsToScreen() {
+void keepWindowsInShape() {
   static bool installed = false;
   if (installed || !qApp) return;
   installed = true;
-  qApp->installEventFilter(new FitOnShow(qApp));
+  qApp->installEventFilter(new WindowsInShape(qApp));
 }
-Q_COREAPP_STARTUP_FUNCTION(fitWindowsToScreen)
+Q_COREAPP_STARTUP_FUNCTION(keepWindowsInShape)
 
 void placeNewChild(QMdiSubWindow* child) {
   QMdiArea* area = child ? child->mdiArea() : nullptr;

@@ -27,9 +27,11 @@ QRect fitOnScreen(const QRect& rect);
 // screen (WA_DontShowOnScreen) are left to themselves.
 void fitToScreen(QWidget* window);
 
-// From now on every top-level window is fitted to its screen as it is shown, and again when it has grown
-// out of the screen while shown (called once, when the application object is made).
-void fitWindowsToScreen();
+// The rules every window of the program keeps, from now on (called once, when the application object is
+// made): as a window (or a child window of a multiple-document area) shows, it makes room for its texts
+// (makeRoomForTexts), and then a top-level window is fitted to its screen (fitToScreen); one that has
+// grown out of its screen while shown is fitted again.
+void keepWindowsInShape();
 
 // Fits a window to its screen at once, by the rule above: for a place the program gives it (one read from
 // the settings), before or after it shows. The screen is the one that shows most of the window (the
