@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QThreadPool>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -17,6 +18,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -311,6 +313,48 @@ bool checkSavesThroughPlantedLinks(const QByteArray& bytes, const std::function<
       EXPECT_EQ(QFile::decodeName(QByteArray(to, std::max<ssize_t>(n, 0))), link.to) << link.name.toStdString();
     }
   }
+  return true;
+}
+
+bool whileAFolderIsSwappedForALink(const QString& folder, const QString& to, const std::function<void()>& saves) {
+  if (::geteuid() != 0) return false;
+  const QByteArray name = QFile::encodeName(folder), link = name + " link",
+                   parent = QFile::encodeName(QFileInfo(folder).absolutePath());
+  EXPECT_TRUE(QDir().mkpath(folder));
+  EXPECT_EQ(::chown(parent.constData(), 0, 0), 0);
+  EXPECT_EQ(::chmod(parent.constData(), 01777), 0);
+  EXPECT_EQ(::chown(name.constData(), kNobody, kNobody), 0);
+  EXPECT_EQ(::symlink(QFile::encodeName(to).constData(), link.constData()), 0) << std::strerror(errno);
+  EXPECT_EQ(::lchown(link.constData(), kNobody, kNobody), 0);
+  const auto exchange = [&] { return ::renameat2(AT_FDCWD, name.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE) == 0; };
+  // What the two processes share: when to stop, and how many exchanges were made.
+  struct Swaps {
+    std::atomic<bool> stop{false};
+    std::atomic<long> made{0};
+  };
+  void* memory = ::mmap(nullptr, sizeof(Swaps), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) {
+    ADD_FAILURE() << "mmap: " << std::strerror(errno);
+    return true;
+  }
+  auto* swaps = new (memory) Swaps;
+  {
+    ChildProcess swapper([&] {
+      ASSERT_TRUE(becomeNobody());
+      while (!swaps->stop) {
+        ASSERT_TRUE(exchange()) << std::strerror(errno);
+        ++swaps->made;
+      }
+      if (swaps->made % 2 != 0) {
+        ASSERT_TRUE(exchange()) << std::strerror(errno);
+      }
+    });
+    if (swapper.waitUntil([&] { return swaps->made > 0; })) saves();
+    swaps->stop = true;
+    swapper.finish();
+  }
+  swaps->~Swaps();
+  ::munmap(memory, sizeof(Swaps));
   return true;
 }
 

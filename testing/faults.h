@@ -83,6 +83,16 @@ bool becomeNobody();
 bool checkSavesThroughPlantedLinks(const QByteArray& bytes, const std::function<void(const QString& path)>& open,
                                    const std::function<void(const QString& path, const QString& refusal)>& save);
 
+// Another user swapping a folder on the user's path for a symbolic link, over and over, to lead the
+// user's saves into another folder. As root: the folder's parent becomes as /tmp is (root's, sticky and
+// writable by every user), the folder (made when it is not there) user "nobody"'s, and beside it, named
+// `folder + " link"`, nobody makes a link that leads to `to`. While `saves` runs here, a child process that
+// goes on as "nobody" exchanges the folder's name and the link's in a loop (renameat2 with
+// RENAME_EXCHANGE), so that a path through the folder's name leads, at any moment, now into the folder,
+// now through the link. The saves start once the first exchange is made; afterwards the folder has its
+// name again and the link its own. False (nothing run) when the test does not run as root.
+bool whileAFolderIsSwappedForALink(const QString& folder, const QString& to, const std::function<void()>& saves);
+
 // Whether this test may mount file systems (it runs as root): fillDisk needs it.
 bool canMountFileSystems();
 // In the child: puts a small tmpfs over the folder, in a mount namespace of the child's own, with the

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <utility>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -300,6 +302,82 @@ TEST_F(ArvoltEditor, ASaveThroughALinkAnotherUserPlantedWritesNothingNotEvenTheB
         processEvents();
       });
   if (!ran) GTEST_SKIP() << "needs root to act as another user";
+}
+
+// Answers every message as a user who goes on saving does: yes to a question, OK to the rest; keeps what
+// each said.
+class GoOnSaving final : public platform::Prompter {
+ public:
+  platform::PromptAnswer ask(const platform::Prompt& prompt) override {
+    told << prompt.text;
+    return {(prompt.buttons & platform::mbYes) != 0 ? platform::mrYes : platform::mrOk, {}};
+  }
+  QStringList told;
+};
+
+// Another user who swaps a folder of theirs on the page's path for a link of theirs to another folder, over
+// and over, in a folder all users share (as /tmp): each Ctrl+S saves the page, and its backup, into the
+// folder, or is refused naming the link, however the moments fall; never through the link. The folder it
+// leads to stays as it was, and once the swaps end the page and its backup are whole in their folder.
+TEST_F(ArvoltEditor, SavesWhileAnotherUserSwapsAFolderOnThePathForALinkNeverGoThroughTheLink) {
+  constexpr int kSaves = 100;
+  const QDir root(QDir(folders().scratch).filePath("swapped"));
+  const QString folder = root.filePath("shared/site"), elsewhere = root.filePath("elsewhere");
+  const QString path = writeFile(folder + "/page.htm", "<P>mine</P>\r\n");
+  writeFile(elsewhere + "/page.htm", "elsewhere's page");
+  writeFile(elsewhere + "/page.BAK", "elsewhere's backup");
+  const auto entries = [](const QString& in) {
+    return QDir(in).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  };
+  const QStringList inElsewhere = entries(elsewhere);
+  TEditForm* e = open(path);
+  ASSERT_NE(e, nullptr);
+  const QString refusal = QStringLiteral(
+                              "\"%1\" is a symbolic link that another user made in a folder all users may write "
+                              "to: it is not followed")
+                              .arg(folder);
+  GoOnSaving user;
+  platform::setPrompter(&user);
+  const bool ran = platform::testing::whileAFolderIsSwappedForALink(folder, elsewhere, [&] {
+    for (int i = 0; i < kSaves; ++i) {
+      typeAtEnd(e, "s");
+      platform::testing::press(Qt::Key_S, Qt::ControlModifier);
+      processEvents();
+    }
+  });
+  const QStringList toldWhileSwapped = std::exchange(user.told, {});
+  const auto changedQuestion = [&](const QString& told) { return told == platform::changedByAnotherProgramQuestion(path); };
+  if (!ran) {
+    platform::setPrompter(&script());
+    GTEST_SKIP() << "needs root to act as another user";
+  }
+  // What was said: a save or a backup refused for the link, or a question whether to save over a page that
+  // seemed changed (its time read through the link).
+  int refused = 0;
+  for (const QString& told : toldWhileSwapped) {
+    if (changedQuestion(told)) continue;
+    ++refused;
+    EXPECT_TRUE(told == saveError(path, refusal) ||
+                told == QStringLiteral("Cannot create file %1.\n%2\n%3 was saved without a backup.")
+                            .arg(folder + "/page.BAK", refusal, path))
+        << told.toStdString();
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_EQ(entries(elsewhere), inElsewhere);
+  EXPECT_EQ(readFile(elsewhere + "/page.htm"), "elsewhere's page");
+  EXPECT_EQ(readFile(elsewhere + "/page.BAK"), "elsewhere's backup");
+  // With the folder in its place, the page saves whole, with what it held before as its backup.
+  const QByteArray before = readFile(path);
+  EXPECT_TRUE(before.startsWith("<P>mine</P>\r\ns")) << before.toStdString();
+  typeAtEnd(e, "!");
+  platform::testing::press(Qt::Key_S, Qt::ControlModifier);
+  processEvents();
+  platform::setPrompter(&script());
+  EXPECT_TRUE(std::all_of(user.told.begin(), user.told.end(), changedQuestion)) << user.told.join('\n').toStdString();
+  EXPECT_FALSE(e->IsModified());
+  EXPECT_EQ(readFile(path), "<P>mine</P>\r\n" + QByteArray(kSaves, 's') + "!");
+  EXPECT_EQ(readFile(folder + "/page.BAK"), before);
+  EXPECT_EQ(entries(folder), (QStringList{"page.BAK", "page.htm"}));
 }
 
 // A backup that cannot be written (a read-only one of the user's, one the system keeps from every change,

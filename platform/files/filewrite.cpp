@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -24,17 +25,47 @@ namespace {
 
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// Whether a symbolic link (whose status is st) in the folder `folder` (empty for the root) is followed for
-// this user: not a link in a sticky folder that every user may write to (such as /tmp) when the link belongs
+// A descriptor, closed when its holder ends.
+class Handle {
+ public:
+  Handle() = default;
+  explicit Handle(int fd) : fd_(fd) {}
+  Handle(Handle&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Handle& operator=(Handle&& other) noexcept {
+    if (this != &other) {
+      close();
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  ~Handle() { close(); }
+
+  int fd() const { return fd_; }
+  bool isOpen() const { return fd_ >= 0; }
+
+ private:
+  void close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+  int fd_ = -1;
+};
+
+// A handle of the root folder, as a place to walk from.
+Handle rootFolder() { return Handle(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)); }
+
+// Whether a symbolic link (whose status is st) in the folder whose status is `folder` is followed for this
+// user: not a link in a sticky folder that every user may write to (such as /tmp) when the link belongs
 // neither to this user nor to the folder's owner, for anyone may plant a link there that leads to this
 // user's files. This is the rule of the system's guard for shared folders (fs.protected_symlinks); it
 // holds here whatever the system's setting, and for root too, since the writer reads the links itself.
-bool mayFollow(const QByteArray& folder, const struct stat& st) {
+bool mayFollow(const struct stat& folder, const struct stat& st) {
   if (st.st_uid == ::geteuid()) return true;
-  struct stat where {};
-  if (::stat(folder.isEmpty() ? "/" : folder.constData(), &where) != 0) return true;
   constexpr mode_t kShared = S_ISVTX | S_IWOTH;
-  return (where.st_mode & kShared) != kShared || where.st_uid == st.st_uid;
+  return (folder.st_mode & kShared) != kShared || folder.st_uid == st.st_uid;
 }
 
 QString notFollowed(const QByteArray& link) {
@@ -44,82 +75,106 @@ QString notFollowed(const QByteArray& link) {
       .arg(QFile::decodeName(link));
 }
 
-// The file a write to path reaches, found as the system finds it: the path's parts are taken one by one
-// from the root (or the current folder), and each symbolic link on the way, a folder's or the file's,
-// is replaced by what it holds: a relative one read from the folder the link is in, its own links in
-// turn, ".." taken as the system takes it (the folder above the one reached, never by shortening the
-// text: after a linked folder ".." leads out of the folder linked to). With `followLast` false a link
-// that is the last part is the name itself (a new file that takes the name replaces it). The result
-// holds no link; where a part is not there, the parts after it are taken as they stand (the write then
-// makes the file, or fails as the system says). False, with the reason in *error, for links that do not
-// end (the system's ELOOP) and for a link on the way that is not followed for this user (mayFollow):
-// nothing is written through it, nor in its place.
-bool resolvePath(const QString& path, bool followLast, QByteArray& target, QString* error) {
+// The links a path may pass, as the system counts them: past them the way does not end (links that lead
+// round in a circle).
+constexpr int kMostLinks = 40;
+
+QString loops(const QByteArray& link) {
+  return QStringLiteral("\"%1\" leads round in a circle of symbolic links, or past %2 of them: %3")
+      .arg(QFile::decodeName(link))
+      .arg(kMostLinks)
+      .arg(systemError(ELOOP));
+}
+
+// A name in a folder that is held open: whatever becomes of the path that led to it (a folder on the way
+// renamed, another thing put at its name), what is made, replaced and synced through the handle is in the
+// folder that was found, and nowhere else.
+struct Place {
+  Handle folder;      // the folder itself (O_PATH)
+  QByteArray path;    // the folder's path as it was found, without links; empty for the root
+  QByteArray name;    // in the folder
+  bool exists = false;
+  struct stat found {};  // what had the name when the folder was found (not followed, when a link)
+
+  // The folder opened for reading (its names listed, synced), or -1; the caller closes it.
+  int openToRead() const { return ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+};
+
+// Finds the place a write to path reaches, as the system finds it, but a folder at a time: each part of
+// the path is opened in the folder before it (never followed, O_PATH | O_NOFOLLOW) from the root (or the
+// current folder), and each symbolic link on the way, a folder's or the file's, is replaced by what it
+// holds: a relative one read from the folder the link is in, its own links in turn, ".." taken as the
+// system takes it (the folder above the one reached: after a linked folder ".." leads out of the folder
+// linked to). With `followLast` false a link that is the last part is the name itself (a new file that
+// takes the name replaces it). A link is read from the link that was looked at, and each folder is held
+// from the moment it is found, so that what is written is in the folder that was checked, though another
+// user swap a folder on the way for a link meanwhile. False, with the reason in *error, where the path
+// leads to no name in a folder: links that do not end (naming the link where the way gives up), a link
+// on the way that is not followed for this user (mayFollow; nothing is written through it, nor in its
+// place), a folder on the way that is not there or may not be passed, and a path that ends at a folder.
+bool reach(const QString& path, bool followLast, Place& place, QString* error) {
+  const auto fail = [error](const QString& reason) {
+    *error = reason;
+    return false;
+  };
   QByteArray whole = QFile::encodeName(path);
   if (!whole.startsWith('/')) whole = QFile::encodeName(QDir::currentPath()) + '/' + whole;
   std::deque<QByteArray> parts;
   for (const QByteArray& part : whole.split('/'))
     if (!part.isEmpty() && part != ".") parts.push_back(part);
+  Handle at = rootFolder();
+  if (!at.isOpen()) return fail(systemError(errno));
   QByteArray reached;  // the folders passed, without links; empty for the root
   int links = 0;
   while (!parts.empty()) {
     const QByteArray part = parts.front();
     parts.pop_front();
     if (part == "..") {
+      Handle up(::openat(at.fd(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+      if (!up.isOpen()) return fail(systemError(errno));
+      at = std::move(up);
       reached.truncate(std::max<qsizetype>(reached.lastIndexOf('/'), 0));
       continue;
     }
-    const QByteArray at = reached + '/' + part;
+    const QByteArray here = reached + '/' + part;
+    Handle next(::openat(at.fd(), part.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
-    if (::lstat(at.constData(), &st) != 0) {
-      // Not there (or not to be looked into): the rest as it stands.
-      reached = at;
-      for (const QByteArray& rest : parts) reached += '/' + rest;
-      break;
+    if (!next.isOpen() || ::fstat(next.fd(), &st) != 0) {
+      const int why = errno;
+      if (why != ENOENT || !parts.empty()) return fail(systemError(why));
+      // Nothing has the last name: the write makes the file.
+      place = {std::move(at), reached, part, false, {}};
+      return true;
     }
-    if (!S_ISLNK(st.st_mode) || (parts.empty() && !followLast)) {
-      reached = at;
+    if (S_ISLNK(st.st_mode) && (followLast || !parts.empty())) {
+      if (++links > kMostLinks) return fail(loops(here));
+      struct stat folder {};
+      if (::fstat(at.fd(), &folder) != 0) return fail(systemError(errno));
+      if (!mayFollow(folder, st)) return fail(notFollowed(here));
+      QByteArray link(PATH_MAX, Qt::Uninitialized);
+      const ssize_t n = ::readlinkat(next.fd(), "", link.data(), size_t(link.size()));
+      if (n <= 0) return fail(systemError(n < 0 ? errno : ENOENT));
+      link.truncate(n);
+      if (link.startsWith('/')) {
+        at = rootFolder();
+        if (!at.isOpen()) return fail(systemError(errno));
+        reached.clear();
+      }
+      const QList<QByteArray> inner = link.split('/');
+      for (auto it = inner.rbegin(); it != inner.rend(); ++it)
+        if (!it->isEmpty() && *it != ".") parts.push_front(*it);
       continue;
     }
-    if (++links > 40) {
-      *error = systemError(ELOOP);
-      return false;
+    if (parts.empty()) {
+      place = {std::move(at), reached, part, true, st};
+      return true;
     }
-    if (!mayFollow(reached, st)) {
-      *error = notFollowed(at);
-      return false;
-    }
-    QByteArray link(PATH_MAX, Qt::Uninitialized);
-    const ssize_t n = ::readlink(at.constData(), link.data(), size_t(link.size()));
-    if (n <= 0) {
-      reached = at;
-      continue;
-    }
-    link.truncate(n);
-    if (link.startsWith('/')) reached.clear();
-    const QList<QByteArray> inner = link.split('/');
-    for (auto it = inner.rbegin(); it != inner.rend(); ++it)
-      if (!it->isEmpty() && *it != ".") parts.push_front(*it);
+    if (!S_ISDIR(st.st_mode)) return fail(systemError(ENOTDIR));
+    at = std::move(next);
+    reached = here;
   }
-  target = reached.isEmpty() ? QByteArray("/") : reached;
-  return true;
-}
-
-// The file a write to path replaces: at the end of every link on the way.
-bool writeTarget(const QString& path, QByteArray& target, QString* error) {
-  return resolvePath(path, true, target, error);
-}
-
-// A path split into its folder and the name in it.
-struct Place {
-  QByteArray folder;
-  QByteArray name;
-  QByteArray path() const { return folder + '/' + name; }
-};
-
-Place placeOf(const QByteArray& absolute) {
-  const qsizetype slash = absolute.lastIndexOf('/');
-  return {slash > 0 ? absolute.left(slash) : QByteArray("/"), absolute.mid(slash + 1)};
+  // The path ends at a folder (the root, or a path ending in ".."): no file takes its place.
+  return fail(systemError(EISDIR));
 }
 
 // Reads the whole of an open regular file, from its start, onto the end of out.
@@ -165,8 +220,8 @@ bool syncFile(int fd, int* error) {
 
 // Puts a change of the folder's names on disk. A folder that cannot be opened or synced (one the user may
 // write to but not read) is passed over: what was written is written all the same.
-void syncFolder(const QByteArray& folder) {
-  const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void syncFolder(const Place& place) {
+  const int dir = place.openToRead();
   if (dir < 0) return;
   while (::fsync(dir) != 0 && errno == EINTR) {
   }
@@ -185,8 +240,13 @@ constexpr int kRandomLetters = 6;
 // writer holds (its lock) stays.
 void removeLeftovers(const Place& place) {
   const QByteArray prefix = newFilePrefix(place.name);
-  DIR* dir = ::opendir(place.folder.constData());
-  if (!dir) return;
+  const int listed = place.openToRead();
+  if (listed < 0) return;
+  DIR* dir = ::fdopendir(listed);
+  if (!dir) {
+    ::close(listed);
+    return;
+  }
   const int dirFd = ::dirfd(dir);
   while (const dirent* entry = ::readdir(dir)) {
     const QByteArray name(entry->d_name);
@@ -204,12 +264,22 @@ void removeLeftovers(const Place& place) {
   ::closedir(dir);
 }
 
-// Makes a new, empty file for bytes that are to take the name `place.name` (readable and writable by this
-// user alone), holding its lock. Its descriptor, or -1 with the system's reason in *error.
+// Letters and digits for a name no other file has yet.
+QByteArray randomLetters(int count) {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  QByteArray letters(count, Qt::Uninitialized);
+  for (char& letter : letters) letter = kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters) - 1)];
+  return letters;
+}
+
+// Makes a new, empty file in the place's folder for bytes that are to take the name `place.name`
+// (readable and writable by this user alone), holding its lock; its name in *made. Its descriptor, or -1
+// with the system's reason in *error.
 int makeNewFile(const Place& place, QByteArray& made, int* error) {
   for (int tries = 0; tries < 100; ++tries) {
-    made = place.folder + '/' + newFilePrefix(place.name) + QByteArray(kRandomLetters, 'X');
-    const int fd = ::mkostemp(made.data(), O_CLOEXEC);
+    made = newFilePrefix(place.name) + randomLetters(kRandomLetters);
+    const int fd = ::openat(place.folder.fd(), made.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) {
       *error = errno;
       return -1;
@@ -246,18 +316,20 @@ enum class Made {
   NoAccess,   // `access` refused the new file; it is gone
 };
 
-// Writes bytes into a new file that is made beside the name and, once it is whole on disk, takes the name
-// (a rename): what had the name (a file, a link) is replaced, never written through. `access` gives the
-// new file its owner, group and permissions before any byte goes in, or says it cannot (false).
-// `moveOnto` puts the finished file at the name (a rename, unless given).
+// Writes bytes into a new file that is made beside the name, in the place's folder, and, once it is whole
+// on disk, takes the name (a rename in that folder): what had the name (a file, a link) is replaced, never
+// written through. `access` gives the new file its owner, group and permissions before any byte goes in,
+// or says it cannot (false). `moveOnto` puts the finished file, by its name in the folder, where it goes
+// (a rename onto the place's name, unless given).
 Made writeNewFile(const Place& place, const QByteArray& bytes, const std::function<bool(int fd)>& access, int* error,
                   const std::function<bool(const QByteArray& made, int* error)>& moveOnto = {}) {
   removeLeftovers(place);
+  const int folder = place.folder.fd();
   QByteArray made;
   const int fd = makeNewFile(place, made, error);
   if (fd < 0) return Made::NotMade;
   const auto discard = [&](Made result) {
-    ::unlink(made.constData());
+    ::unlinkat(folder, made.constData(), 0);
     ::close(fd);
     return result;
   };
@@ -267,7 +339,7 @@ Made writeNewFile(const Place& place, const QByteArray& bytes, const std::functi
   const int held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
   if (::close(fd) != 0 && errno != EINTR) {
     *error = errno;
-    ::unlink(made.constData());
+    ::unlinkat(folder, made.constData(), 0);
     if (held >= 0) ::close(held);
     return Made::Failed;
   }
@@ -275,14 +347,14 @@ Made writeNewFile(const Place& place, const QByteArray& bytes, const std::functi
   if (moveOnto) {
     moved = moveOnto(made, error);
   } else {
-    moved = ::rename(made.constData(), place.path().constData()) == 0;
+    moved = ::renameat(folder, made.constData(), folder, place.name.constData()) == 0;
     if (!moved) *error = errno;
   }
-  if (!moved) ::unlink(made.constData());
+  if (!moved) ::unlinkat(folder, made.constData(), 0);
   if (held >= 0) ::close(held);
   if (!moved) return Made::Failed;
   // The new file has its name: the write is made. The folder is synced so that the rename is on disk too.
-  syncFolder(place.folder);
+  syncFolder(place);
   return Made::Whole;
 }
 
@@ -318,22 +390,25 @@ int safetyCopyNumber(const QByteArray& name, const QByteArray& entry) {
   return number >= 2 ? number : 0;
 }
 
-// Puts the finished file `made` at the first free copy name of the file: never over a file that is there
-// (it may be the copy of an earlier write that did not end).
+// Puts the finished file `made` at the first free copy name of the file, in the place's folder (its name
+// there in *copy): never over a file that is there (it may be the copy of an earlier write that did not
+// end).
 bool moveToFreeCopyName(const Place& place, const QByteArray& made, QByteArray& copy, int* error) {
+  const int folder = place.folder.fd();
   for (int number = 1; number <= 1000; ++number) {
-    copy = place.folder + '/' + safetyCopyName(place.name, number);
-    if (::renameat2(AT_FDCWD, made.constData(), AT_FDCWD, copy.constData(), RENAME_NOREPLACE) == 0) return true;
+    copy = safetyCopyName(place.name, number);
+    if (::renameat2(folder, made.constData(), folder, copy.constData(), RENAME_NOREPLACE) == 0) return true;
     if (errno == EEXIST) continue;
     if (errno != EINVAL && errno != ENOSYS) break;
     // A file system that cannot rename without replacing: a second name, then the first one goes.
-    if (::link(made.constData(), copy.constData()) == 0) {
-      ::unlink(made.constData());
+    if (::linkat(folder, made.constData(), folder, copy.constData(), 0) == 0) {
+      ::unlinkat(folder, made.constData(), 0);
       return true;
     }
     if (errno == EEXIST) continue;
     break;
   }
+  copy.clear();
   *error = errno;
   return false;
 }
@@ -347,17 +422,16 @@ bool moveToFreeCopyName(const Place& place, const QByteArray& made, QByteArray& 
 // write before any old byte is overwritten; a write that still fails puts the old bytes back. False, with
 // the reason in *error, when the file is then as it was.
 bool writeInPlace(const Place& place, const QByteArray& bytes, QString* error) {
-  const QByteArray name = place.path();
   // The name was found to be no link: one put there since is not followed.
-  const int fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = ::openat(place.folder.fd(), place.name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     *error = systemError(errno);
     return false;
   }
-  QByteArray copy;
+  QByteArray copy;  // its name in the folder, once it is made
   const auto failed = [&](int reason) {
     ::close(fd);
-    if (!copy.isEmpty()) ::unlink(copy.constData());
+    if (!copy.isEmpty()) ::unlinkat(place.folder.fd(), copy.constData(), 0);
     *error = systemError(reason);
     return false;
   };
@@ -405,33 +479,44 @@ bool writeInPlace(const Place& place, const QByteArray& bytes, QString* error) {
   }
   // The new bytes are on disk: the write is made, and the copy is no longer needed.
   ::close(fd);
-  ::unlink(copy.constData());
+  ::unlinkat(place.folder.fd(), copy.constData(), 0);
   return true;
 }
 
-// What a write to a path replaces: the file at the end of its links, and whether one is there.
-struct Target {
-  QByteArray name;
-  struct stat old {};
-  bool exists = false;
-};
-
-// Finds what a write to path would replace. False, with the reason in *error, where the write is refused
-// before any byte is written: a link on the way that is not followed, links that do not end, something
-// there that is not a regular file, a file this user may not write (whatever its folder allows).
-bool checkTarget(const QString& path, Target& target, QString* error) {
+// Finds the place a write to path replaces, at the end of every link on the way. False, with the reason
+// in *error, where the write is refused before any byte is written: a link on the way that is not
+// followed, links that do not end, something there that is not a regular file, a file this user may not
+// write (whatever its folder allows).
+bool checkTarget(const QString& path, Place& place, QString* error) {
   QString why;
   const auto fail = [&](const QString& reason) {
     if (error) *error = reason;
     return false;
   };
-  if (!writeTarget(path, target.name, &why)) return fail(why);
-  target.exists = ::stat(target.name.constData(), &target.old) == 0;
-  if (!target.exists) return true;
-  if (!S_ISREG(target.old.st_mode))
-    return fail(S_ISDIR(target.old.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a regular file"));
-  if (::faccessat(AT_FDCWD, target.name.constData(), W_OK, AT_EACCESS) != 0) return fail(systemError(errno));
+  if (!reach(path, true, place, &why)) return fail(why);
+  if (!place.exists) return true;
+  if (!S_ISREG(place.found.st_mode))
+    return fail(S_ISDIR(place.found.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a regular file"));
+  if (::faccessat(place.folder.fd(), place.name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+    return fail(systemError(errno));
   return true;
+}
+
+// Reads the whole regular file at the end of path's links, found as a write finds it, with its status.
+bool readFound(const QString& path, QByteArray& bytes, struct stat& st, QString* error) {
+  const auto fail = [error](const QString& reason) {
+    *error = reason;
+    return false;
+  };
+  Place place;
+  if (!reach(path, true, place, error)) return false;
+  if (!place.exists) return fail(systemError(ENOENT));
+  // Opened without waiting, as a pipe that took the name since would wait for a writer.
+  const Handle file(::openat(place.folder.fd(), place.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!file.isOpen() || ::fstat(file.fd(), &st) != 0) return fail(systemError(errno));
+  if (!S_ISREG(st.st_mode)) return fail(S_ISDIR(st.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a regular file"));
+  int why = 0;
+  return readAllAt(file.fd(), bytes, &why) || fail(systemError(why));
 }
 
 }  // namespace
@@ -446,8 +531,8 @@ bool mayOverwrite(const QString& path, QString* error) {
 }
 
 bool mayWriteFile(const QString& path, QString* error) {
-  Target target;
-  return checkTarget(path, target, error);
+  Place place;
+  return checkTarget(path, place, error);
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
@@ -456,11 +541,11 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     if (error) *error = reason;
     return false;
   };
-  Target target;
-  if (!checkTarget(path, target, error)) return false;
-  const Place place = placeOf(target.name);
-  const struct stat& old = target.old;
-  const bool exists = target.exists;
+  // Everything is written through the folder that was checked, held open since.
+  Place place;
+  if (!checkTarget(path, place, error)) return false;
+  const struct stat& old = place.found;
+  const bool exists = place.exists;
   const auto inPlace = [&] { return writeInPlace(place, bytes, &why) || fail(why); };
   // A file with other names (hard links) would lose them to a new file: it is written in place.
   if (exists && old.st_nlink > 1) return inPlace();
@@ -501,64 +586,77 @@ bool writeFileIfChanged(const QString& path, const QByteArray& bytes, QString* e
 }
 
 QStringList copiesBeforeSaving(const QString& path) {
-  // Beside the file that a write of path writes (at the end of its links).
-  QByteArray target;
+  // Beside the file that a write of path writes (at the end of its links); where a write would not go
+  // (a link that is not followed), beside the file the system finds.
+  Place place;
   QString ignored;
-  if (!writeTarget(path, target, &ignored)) {
-    target = QFile::encodeName(path);
-    if (!target.startsWith('/')) target = QFile::encodeName(QDir::currentPath()) + '/' + target;
+  int listed = -1;
+  QByteArray folder;  // named from the folder's own path (without links and ".."), as the user finds it
+  QByteArray name;
+  if (reach(path, true, place, &ignored)) {
+    listed = place.openToRead();
+    folder = place.path;
+    name = place.name;
+  } else {
+    const QFileInfo file(path);
+    char real[PATH_MAX];
+    const QByteArray given = QFile::encodeName(file.absolutePath());
+    listed = ::open(given.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    folder = ::realpath(given.constData(), real) ? QByteArray(real) : given;
+    if (folder == "/") folder.clear();
+    name = QFile::encodeName(file.fileName());
   }
-  const Place place = placeOf(target);
+  if (listed < 0) return {};
+  DIR* dir = ::fdopendir(listed);
+  if (!dir) {
+    ::close(listed);
+    return {};
+  }
   QList<std::pair<int, QByteArray>> found;
-  DIR* dir = ::opendir(place.folder.constData());
-  if (!dir) return {};
   while (const dirent* entry = ::readdir(dir)) {
-    const QByteArray name(entry->d_name);
-    const int number = safetyCopyNumber(place.name, name);
+    const QByteArray entryName(entry->d_name);
+    const int number = safetyCopyNumber(name, entryName);
     struct stat st {};
     if (number > 0 && ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-      found.append({number, name});
+      found.append({number, entryName});
   }
   ::closedir(dir);
   std::sort(found.begin(), found.end());
-  // Named from the folder's own path (without the links and ".." that led to it), as the user finds it.
-  char real[PATH_MAX];
-  const QByteArray folder = ::realpath(place.folder.constData(), real) ? QByteArray(real) : place.folder;
   QStringList copies;
-  for (const auto& [number, name] : found)
-    copies << QFile::decodeName((folder == "/" ? QByteArray() : folder) + '/' + name);
+  for (const auto& [number, copy] : found) copies << QFile::decodeName(folder + '/' + copy);
   return copies;
 }
 
 bool writeCopyOfFile(const QString& original, const QString& copy, QString* error) {
-  const auto fail = [&](int why, const QString& text = QString()) {
-    if (error) *error = text.isEmpty() ? systemError(why) : text;
+  QString why;
+  const auto fail = [&](const QString& reason) {
+    if (error) *error = reason;
     return false;
   };
+  // The original is read, and the copy written, each through the folder its links lead to, held open
+  // from the moment it is found; the links on the way are held to the writer's rule. One at the copy's
+  // own name is not followed.
   QByteArray bytes;
-  if (!readFileBytes(original, bytes, error)) return false;
   struct stat from {};
-  if (::stat(QFile::encodeName(original).constData(), &from) != 0) return fail(errno);
-  // The links on the way to the copy's folder are held to the writer's rule; one at the copy's own name
-  // is not followed.
-  QByteArray name;
-  QString refused;
-  if (!resolvePath(copy, false, name, &refused)) return fail(0, refused);
+  if (!readFound(original, bytes, from, &why)) return fail(why);
+  Place place;
+  if (!reach(copy, false, place, &why)) return fail(why);
   // Whatever has the copy's name is replaced, a link too (never followed); but a folder or a device is no
   // copy, and a copy there before that this user may not write (a read-only one) is left as it is.
-  struct stat there {};
-  if (::lstat(name.constData(), &there) == 0) {
-    if (S_ISDIR(there.st_mode)) return fail(EISDIR);
-    if (S_ISREG(there.st_mode) && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
-      return fail(errno);
-    if (!S_ISREG(there.st_mode) && !S_ISLNK(there.st_mode)) return fail(0, QStringLiteral("Not a regular file"));
+  if (place.exists) {
+    const mode_t type = place.found.st_mode;
+    if (S_ISDIR(type)) return fail(systemError(EISDIR));
+    if (S_ISREG(type) &&
+        ::faccessat(place.folder.fd(), place.name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+      return fail(systemError(errno));
+    if (!S_ISREG(type) && !S_ISLNK(type)) return fail(QStringLiteral("Not a regular file"));
   }
-  int why = 0;
-  const Made made = writeNewFile(placeOf(name), bytes, [&](int fd) {
+  int system = 0;
+  const Made made = writeNewFile(place, bytes, [&](int fd) {
     takeAccessOf(fd, from);
     return true;
-  }, &why);
-  return made == Made::Whole || fail(why);
+  }, &system);
+  return made == Made::Whole || fail(systemError(system));
 }
 
 }  // namespace platform

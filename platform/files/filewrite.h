@@ -31,8 +31,11 @@ bool mayOverwrite(const QString& path, QString* error = nullptr);
 // links that lead to links: the file at the end is written and every link stays; but a link that another
 // user made in a sticky folder every user may write to (such as /tmp), where anyone may plant one, is not
 // followed unless the folder is that user's, wherever on the way it stands: the write is refused, with
-// the reason, and nothing is written, the link stays as it is. Only a regular file is written, never a
-// folder, device or pipe.
+// the reason, and nothing is written, the link stays as it is. Links that do not end (more than 40 on the
+// way, as the system counts them) are refused naming the link where the way gave up. The path is walked a
+// folder at a time, each held open as it is found, and the file is made, renamed and synced in the last
+// folder held: what was checked is what is written, though another user swap a folder on the way for a
+// link meanwhile. Only a regular file is written, never a folder, device or pipe.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // Whether writeFileAtomically would write path, as far as can be told before a byte is written: false,
 // with the reason in *error, where it would refuse at once (a link on the way that is not followed,
@@ -46,7 +49,8 @@ bool writeFileIfChanged(const QString& path, const QByteArray& bytes, QString* e
 // Writes a copy of the file at original (a backup) to copy, as a new file that takes that name once it
 // is whole: whatever had the name (an older copy, a symbolic or hard link) is replaced, never followed or
 // written through; only an older copy that this user may not write (a read-only one) is left as it is.
-// The links on the way to the copy's folder are followed as writeFileAtomically follows them.
+// The links on the way to the copy's folder, and on the way to the original, are followed as
+// writeFileAtomically follows them, each folder held open as it is found.
 // The copy has the original's permissions, and its owner and group where this user may give them, before
 // any byte goes into it: a copy of a private file is as private, one of another user's file stays that
 // user's. False, with the system's reason in *error, when the original cannot be read or the copy not

@@ -273,13 +273,38 @@ TEST(TextFile, ALinkIsFollowedAsTheSystemFollowsIt) {
       EXPECT_EQ(readFile(root.filePath("site/index.htm")), "another page");
     }
   }
-  // Links that lead round in a circle lead to no file: nothing is written.
-  const QString loop = QDir(testing::folders().scratch).filePath("loop.htm");
-  ASSERT_EQ(::symlink("loop.htm", QFile::encodeName(loop).constData()), 0);
+}
+
+// Links that lead round in a circle lead to no file, nor do more than 40 on the way (the system's count):
+// nothing is written, and the reason names the link where the way gave up, the 41st. 40 lead to the file.
+TEST(TextFile, LinksThatDoNotEndAreRefusedNamingTheLinkWhereTheWayGaveUp) {
+  const QDir root(QDir(testing::folders().scratch).filePath("links"));
+  ASSERT_TRUE(root.mkpath("."));
+  const auto link = [&](const QString& name, const QString& to) {
+    return ::symlink(QFile::encodeName(to).constData(), QFile::encodeName(root.filePath(name)).constData()) == 0;
+  };
+  ASSERT_TRUE(link("self.htm", "self.htm"));
+  ASSERT_TRUE(link("a.htm", "b.htm") && link("b.htm", "./a.htm"));
+  // "chain0" leads through "chain1" and on to "chain40", which leads to the file: 41 links.
+  for (int i = 0; i <= 40; ++i) ASSERT_TRUE(link(QStringLiteral("chain%1").arg(i), i < 40 ? QStringLiteral("chain%1").arg(i + 1) : "end.htm"));
+  const struct {
+    const char* saved;
+    const char* named;
+  } refused[] = {{"self.htm", "self.htm"}, {"a.htm", "a.htm"}, {"b.htm", "b.htm"}, {"chain0", "chain40"}};
+  const QStringList made = root.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.saved);
+    QString error;
+    EXPECT_FALSE(writeFileAtomically(root.filePath(c.saved), "new", &error));
+    EXPECT_EQ(error, QStringLiteral("\"%1\" leads round in a circle of symbolic links, or past 40 of them: Too many "
+                                    "levels of symbolic links")
+                         .arg(root.filePath(c.named)));
+    EXPECT_EQ(root.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), made);
+  }
   QString error;
-  EXPECT_FALSE(writeFileAtomically(loop, "new", &error));
-  EXPECT_EQ(error, "Too many levels of symbolic links");
-  EXPECT_TRUE(QFileInfo(loop).isSymLink());
+  EXPECT_TRUE(writeFileAtomically(root.filePath("chain1"), "new", &error)) << error.toStdString();
+  EXPECT_EQ(readFile(root.filePath("end.htm")), "new");
+  EXPECT_TRUE(QFileInfo(root.filePath("chain1")).isSymLink());
 }
 
 // A link in a sticky folder that every user may write to (such as /tmp) may have been planted there by
@@ -366,6 +391,72 @@ TEST(TextFile, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
     EXPECT_EQ(
         QDir(QFile::decodeName(home)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
         inHome);
+  }
+}
+
+// Another user who swaps a folder of theirs on the path for a link of theirs, over and over, in a folder
+// all users share (as /tmp), cannot lead a write through the link, however the moments fall: each save,
+// write in place (of a file with a second name) and backup goes whole into the folder that was found, or
+// is refused naming the link when the link was found; the folder the link leads to stays as it was, and
+// the folder on the path holds what the last write that went through wrote, and nothing else.
+TEST(TextFile, AFolderSwappedForALinkWhileWritingNeverLeadsAWriteThroughTheLink) {
+  constexpr int kWrites = 300;
+  struct Case {
+    const char* name;
+    bool secondName;  // the page has another name beside it, so it is written in place
+    bool backup;      // a backup of the page is written, beside it
+  };
+  const Case cases[] = {{"replaced whole", false, false}, {"written in place", true, false}, {"a backup", false, true}};
+  const auto entries = [](const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QDir root(QDir(testing::folders().scratch).filePath(QStringLiteral("swapped/") + c.name));
+    const QString folder = root.filePath("shared/site"), elsewhere = root.filePath("elsewhere");
+    const QString page = testing::writeFile(folder + "/page.htm", "the page"), backup = folder + "/page.BAK";
+    for (const QString& name : {"page.htm", "other.htm", "page.BAK"})
+      testing::writeFile(elsewhere + "/" + name, "elsewhere's " + name.toUtf8());
+    if (c.secondName) {
+      ASSERT_EQ(::link(QFile::encodeName(page).constData(), QFile::encodeName(folder + "/other.htm").constData()), 0);
+    }
+    const QStringList inElsewhere = entries(elsewhere);
+    const QString refusal = QStringLiteral(
+                                "\"%1\" is a symbolic link that another user made in a folder all users may write "
+                                "to: it is not followed")
+                                .arg(folder);
+    int made = 0;
+    QByteArray last = "the page";
+    QStringList otherwise;  // what the writes that were refused for another reason said
+    const bool ran = testing::whileAFolderIsSwappedForALink(folder, elsewhere, [&] {
+      for (int i = 0; i < kWrites; ++i) {
+        const QByteArray bytes = "write " + QByteArray::number(i);
+        QString error;
+        if (c.backup ? writeCopyOfFile(page, backup, &error) : writeFileAtomically(page, bytes, &error)) {
+          ++made;
+          if (!c.backup) last = bytes;
+        } else if (error != refusal && otherwise.size() < 5) {
+          otherwise << error;
+        }
+      }
+    });
+    if (!ran) GTEST_SKIP() << "needs root to act as another user";
+    EXPECT_TRUE(otherwise.isEmpty()) << otherwise.join("; ").toStdString();
+    // The link was found at times, the folder at others.
+    EXPECT_GT(made, 0);
+    EXPECT_LT(made, kWrites);
+    EXPECT_EQ(entries(elsewhere), inElsewhere);
+    for (const QString& name : inElsewhere) EXPECT_EQ(readFile(elsewhere + "/" + name), "elsewhere's " + name.toUtf8());
+    EXPECT_EQ(readFile(page), last);
+    if (c.secondName) {
+      EXPECT_EQ(readFile(folder + "/other.htm"), last);
+    }
+    if (c.backup) {
+      EXPECT_EQ(readFile(backup), "the page");
+      EXPECT_EQ(entries(folder), (QStringList{"page.BAK", "page.htm"}));
+    } else {
+      EXPECT_EQ(entries(folder), (c.secondName ? QStringList{"other.htm", "page.htm"} : QStringList{"page.htm"}));
+    }
   }
 }
 
