@@ -835,6 +835,8 @@ void frmEditor::saveSettings() {
 // --- the program's start -------------------------------------------------------------------------
 
 std::unique_ptr<frmEditor> startEditor(const QStringList& arguments) {
+  platform::ignoreFileSizeSignal();
+  platform::keepWindowsInShape();
   auto window = std::make_unique<frmEditor>();
   window->show();
   if (!arguments.isEmpty()) window->OpenNow(arguments.first());

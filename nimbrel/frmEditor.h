@@ -148,8 +148,10 @@ class frmEditor : public QMainWindow {
   QToolButton* balloonButton_ = nullptr;
 };
 
-// The program as its command line starts it: the main window shown, with the file named first opened
-// into it (further arguments are ignored).
+// The program as its command line starts it (main() calls it, once the application object exists): the
+// rules for the whole program (a write past the file size limit fails instead of ending the program,
+// every window keeps in shape on its screen), then the main window shown, with the file named first
+// opened into it (further arguments are ignored).
 std::unique_ptr<frmEditor> startEditor(const QStringList& arguments);
 
 }  // namespace nimbrel

@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include "testing/script.h"
+#include "testing/wait.h"
 
 namespace platform::testing {
 namespace {
@@ -169,13 +170,13 @@ void ChildProcess::ended() {
 }
 
 bool ChildProcess::waitUntil(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
   while (running() && std::chrono::steady_clock::now() < deadline) {
     if (condition()) return true;
     ::sched_yield();
   }
   ADD_FAILURE() << (ended_ ? "the child process ended before the moment the test waited for"
-                           : "the moment the test waited for did not come within a minute");
+                           : "the moment the test waited for did not come in time");
   return false;
 }
 
@@ -203,11 +204,11 @@ void ChildProcess::resume() {
 
 void ChildProcess::finish() {
   // The child's report comes before it ends; a child that hangs is stopped.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
   while (running() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   if (!ended_) {
     kill();
-    ADD_FAILURE() << "the child process did not finish within a minute";
+    ADD_FAILURE() << "the child process did not finish in time";
   } else if (!WIFEXITED(status_)) {
     ADD_FAILURE() << "the child process ended by signal " << (WIFSIGNALED(status_) ? WTERMSIG(status_) : 0);
   } else if (report_ != "ok") {

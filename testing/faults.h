@@ -20,7 +20,7 @@
 
 namespace platform::testing {
 
-// Runs body in a forked child and waits for it (a minute at most). Every failed expectation of the
+// Runs body in a forked child and waits for it (kPatienceMs at most). Every failed expectation of the
 // child, an unanswered scripted question, a crash or a hang fails the running test. Afterwards the
 // test's folders are the test's own again (readable and writable).
 void runInChild(const std::function<void()>& body);
@@ -41,12 +41,12 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   // Tests `condition` here, over and over, until it holds (true) while the child runs; false (a failure
-  // of the test) when the child ends first or a minute passes.
+  // of the test) when the child ends first or kPatienceMs pass.
   bool waitUntil(const std::function<bool()>& condition);
   void kill();    // ends the child at once (SIGKILL) and waits until it is gone
   void stop();    // halts the child (SIGSTOP): it keeps what it holds (open files, locks) and does nothing
   void resume();  // lets a halted child go on (SIGCONT)
-  // Waits for the child's end (a minute at most); its failed expectations, an unanswered question, a
+  // Waits for the child's end (kPatienceMs at most); its failed expectations, an unanswered question, a
   // crash or a hang fail the running test, as in runInChild.
   void finish();
 

@@ -11,10 +11,15 @@
 //   TEST_F(NimbrelTest, SaveAsAsksForAName) { choose({"File", "Save As..."}); ... }
 //
 // A test that must set the scene first (settings, files) overrides SetUp and calls start() itself.
+//
+// Every program's tests also check that its start sets up the rules every program keeps:
+//
+//   TEST_F(NimbrelTest, TheStartSetsUpTheRulesOfEveryProgram) { expectStartSetsUpProgramRules(); }
 
 #include <QApplication>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "testing/keys.h"
@@ -22,6 +27,13 @@
 #include "testing/user.h"
 
 namespace platform::testing {
+
+// Checks that `start`, a program's start as its main() makes it, sets up the rules for the whole program
+// that every program keeps (platform::ignoreFileSizeSignal, platform::keepWindowsInShape). In a child
+// process, where what the test program set up of them itself is undone first: a window larger than the
+// screen shows as large as it is; after `start`, one shows fitted onto the screen, and a write past the
+// file size limit fails with EFBIG instead of ending the program.
+void expectStartSetsUpProgramRules(const std::function<void()>& start);
 
 template <class Window>
 class ProgramTest : public ::testing::Test {
@@ -52,6 +64,13 @@ class ProgramTest : public ::testing::Test {
   }
 
   Window& window() { return *window_; }
+
+  // The program's start sets up the rules every program keeps (see above); the program is ended here
+  // first, and started in the child process alone.
+  void expectStartSetsUpProgramRules() {
+    stop();
+    platform::testing::expectStartSetsUpProgramRules([this] { start(); });
+  }
 
   // The user's steps on the main window: a menu item chosen with the mouse, a button clicked, keys
   // typed to the widget that has the focus. choose() and click() say false (and fail the test) when the

@@ -18,6 +18,7 @@
 #include "platform/base/app.h"
 #include "platform/dialogs/commondialogs.h"
 #include "platform/print/printer.h"
+#include "platform/windows/screenfit.h"
 #include "testing/fonts.h"
 #include "testing/script.h"
 
@@ -148,6 +149,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
+  // The rules every program sets up as it starts (each program's tests check that its start-up does).
+  platform::ignoreFileSizeSignal();
+  platform::keepWindowsInShape();
   fontError = platform::testing::fontSetProblem();
   if (!fontError.isEmpty()) {
     std::fprintf(stderr, "%s\n", fontError.toLocal8Bit().constData());

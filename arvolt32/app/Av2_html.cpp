@@ -84,7 +84,7 @@ TForm_HTMLView::TForm_HTMLView(QWidget* parent) : QMainWindow(parent), ui(std::m
   connect(v, &platform::PreviewView::navigationFinished, this, [this](const QUrl& url) {
     // The file ShowDocument asked for is shown: the window takes its name and title.
     if (shownFile_.isEmpty() || !url.isLocalFile() || QFileInfo(url.toLocalFile()) != QFileInfo(shownFile_)) return;
-    setWindowTitle(QFileInfo(shownFile_).fileName() + QStringLiteral(" [") + ui->Viewer->title() + QLatin1Char(']'));
+    setCaption(QFileInfo(shownFile_).fileName() + QStringLiteral(" [") + ui->Viewer->title() + QLatin1Char(']'));
     shownFile_.clear();
   });
   connect(v, &platform::PreviewView::navigationFailed, this, [this](const QUrl&, const QString& reason) {
@@ -232,7 +232,15 @@ void TForm_HTMLView::HistoryChange() {
       item->setVisible(false);
     }
   }
-  setWindowTitle(v->title());
+  setCaption(v->title());
+}
+
+void TForm_HTMLView::setCaption(const QString& caption) {
+  setWindowTitle(caption);
+  // The child window takes a caption from the window only when it is not empty; an empty one shows as a
+  // blank, in its title bar and in the frame's while it is maximised.
+  if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    child->setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
 }
 
 void TForm_HTMLView::FwdBackClick(QObject* Sender) {

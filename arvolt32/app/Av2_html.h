@@ -88,6 +88,9 @@ class TForm_HTMLView : public QMainWindow {
  private:
   void FormCreate();
   void updateBackForward(bool popUpToo);
+  // The window's caption, where the user sees it: in the title bar of its child window in the frame (and
+  // the frame's, while it is maximised), an empty one (a page without a title) too.
+  void setCaption(const QString& caption);
   void startLinkedProgram(const QString& Path, const QString& Arguments);
 
   const std::unique_ptr<Ui::TForm_HTMLView> ui;

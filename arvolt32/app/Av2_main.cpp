@@ -669,6 +669,8 @@ void TFrameForm::SelectPaletteGroup(int TabIndex) {
 // ---------------------------------------------------------------- program start
 
 std::unique_ptr<TFrameForm> startProgram(const QStringList& arguments) {
+  platform::ignoreFileSizeSignal();
+  platform::keepWindowsInShape();
   platform::setAppTitle(kTitle);
   auto frame = std::make_unique<TFrameForm>();
   if (!frame->FormCreate()) return nullptr;

@@ -294,7 +294,9 @@ QString programServiceName(const QString& ProgramFile);
 // text is the field and the rest is empty.
 void NextField(QString& Text, const QString& Separator, QString& Field);
 
-// The program's start after the application object exists: the title, the frame and its FormCreate,
+// The program's start after the application object exists (main() calls it): the rules for the whole
+// program (a write past the file size limit fails instead of ending the program, every window keeps in
+// shape on its screen), the title, the frame and its FormCreate,
 // the first command-line argument ("/ai" installs the program group, an existing file opens). Returns
 // the frame, not yet shown, or none when the program must end.
 std::unique_ptr<TFrameForm> startProgram(const QStringList& arguments);

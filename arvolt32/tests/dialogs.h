@@ -18,6 +18,7 @@
 #include "platform/controls/filelists.h"
 #include "testing/keys.h"
 #include "testing/script.h"
+#include "testing/wait.h"
 
 namespace arvolt32::testing {
 
@@ -60,7 +61,7 @@ inline void pressCancel(QDialog& d) {
 // The dialog made the active window, as the user sees it: the widget that gets the keys.
 inline QWidget* keyTarget(QDialog& d) {
   d.activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(&d)) << d.objectName().toStdString();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&d, platform::testing::kPatienceMs)) << d.objectName().toStdString();
   return QApplication::focusWidget();
 }
 

@@ -58,6 +58,12 @@ int paletteRows(QWidget* frame) {
   return box->height() / (QFontMetrics(box->font()).height() + 3);
 }
 
+using ArvoltStart = testing::ArvoltTest;
+
+// The program's start makes a write past the file size limit fail instead of ending the program, and
+// fits its windows to the screen.
+TEST_F(ArvoltStart, TheStartSetsUpTheRulesOfEveryProgram) { expectStartSetsUpProgramRules(); }
+
 TEST(ArvoltFrame, WithoutThePaletteFileItSaysSoAndWritesNothing) {
   script().answer("Arvolt.dat not found - Please reinstall Arvolt or contact vendor");
   auto frame = arvolt32::startProgram({});

@@ -13,6 +13,7 @@
 #include "testing/keys.h"
 #include "testing/paints.h"
 #include "testing/script.h"
+#include "testing/wait.h"
 
 namespace arvolt32 {
 namespace {
@@ -109,7 +110,7 @@ TEST(ArvoltXStrGrid, AnEqualAlignmentOrEdgeDoesNotRepaint) {
   TXStrGrid grid;
   grid.resize(200, 150);
   grid.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid, platform::testing::kPatienceMs));
   processEvents();
   const platform::testing::PaintCount paints(grid.viewport());
   grid.setAlignment(taLeftJustify);

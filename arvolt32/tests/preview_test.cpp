@@ -203,6 +203,38 @@ TEST_F(ArvoltPreview, ShowsTheDocumentWithItsImagesFollowsItsLinksAndLeadsBackTo
   EXPECT_EQ(editors().size(), 2);
 }
 
+// The caption follows the document shown, in the child window's title bar and, while it is maximised,
+// in the frame's: a followed link to a document without a title leaves it blank, and Back shows the
+// title of the document before again.
+TEST_F(ArvoltPreview, TheCaptionFollowsTheDocumentShownAlsoOneWithoutATitle) {
+  const QString untitled =
+      scratchFile("site/untitled.htm", "<html><body><p><a id=toa href=\"a.htm\">to a</a></p></body></html>");
+  const QString a = scratchFile("site/a.htm", page("Page A", "<p><a id=on href=\"untitled.htm\">on</a></p>").toUtf8());
+  TForm_HTMLView* view = showFile(a);
+  ASSERT_NE(view, nullptr);
+  platform::PreviewView& v = *viewer(view);
+  QMdiSubWindow* child = childOf(view);
+  EXPECT_EQ(child->windowTitle(), "a.htm [Page A]");
+  const QString frameTitle = frame->windowTitle();
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "as it opened");
+    if (maximised) child->showMaximized();
+    ASSERT_TRUE(shows([&] { click(v, "#on"); }));
+    ASSERT_EQ(v.currentFile(), untitled);
+    EXPECT_EQ(view->windowTitle(), "");
+    EXPECT_EQ(child->windowTitle().trimmed(), "");
+    EXPECT_FALSE(frame->windowTitle().contains("Page A")) << frame->windowTitle().toStdString();
+    ASSERT_TRUE(shows([&] { choose({"Browser", "Back"}); }));
+    ASSERT_EQ(v.currentFile(), a);
+    EXPECT_EQ(child->windowTitle(), "Page A");
+    if (maximised) {
+      EXPECT_EQ(frame->windowTitle(), frameTitle + " - [Page A]");
+    } else {
+      EXPECT_EQ(frame->windowTitle(), frameTitle);
+    }
+  }
+}
+
 // F11 (Back) and F12 (Forward) step through the history again and again with the focus in the page: a
 // step leaves the focus in the page, as a followed link does.
 TEST_F(ArvoltPreview, BackAndForwardKeysStepAgainAndAgain) {

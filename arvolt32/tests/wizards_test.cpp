@@ -45,6 +45,7 @@
 #include "testing/script.h"
 #include "testing/textinside.h"
 #include "testing/user.h"
+#include "testing/wait.h"
 
 namespace arvolt32 {
 namespace {
@@ -276,7 +277,7 @@ TEST_F(ArvoltWizards, HeadingCellsLookLikeButtons) {
   control<QSpinBox>(t, "RowsSE")->setValue(2);
   control<QSpinBox>(t, "ColumnSE")->setValue(2);
   t.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&t, platform::testing::kPatienceMs));
   TXStrGrid* grid = control<TXStrGrid>(t, "StringGrid1");
   grid->setCurrentCell(-1, -1);
   grid->clearSelection();
@@ -604,7 +605,7 @@ TEST_F(ArvoltWizards, CancelWritesNoMap) {
 TEST_F(ArvoltWizards, OnlyADragOfMoreThanFivePixelsEachWayMakesAHotSpot) {
   TForm_Imgm f;
   f.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, platform::testing::kPatienceMs));
   QTest::mouseClick(pictureOf(f), Qt::LeftButton, {}, QPoint(30, 30));
   drawSpot(f, QPoint(30, 30), QPoint(35, 80));
   drawSpot(f, QPoint(30, 30), QPoint(90, 25));

@@ -21,6 +21,14 @@ QKeySequence accessKeyOf(const QWidget* w) {
   return {};
 }
 
+// Alt (with Shift or not) and a key that types a character: an access key, the window's or none.
+bool altAndCharacter(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers =
+      key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  return (modifiers & ~Qt::ShiftModifier) == Qt::AltModifier && key.key() > Qt::Key_Space &&
+         key.key() < Qt::Key_Escape;
+}
+
 }  // namespace
 
 OwnedDialog::OwnedDialog(Document& document, QWidget* parent) : QDialog(parent), document_(document) {}
@@ -81,9 +89,10 @@ void OwnedDialog::pressAccessKey(const QList<QWidget*>& owners) {
 }
 
 bool OwnedDialog::event(QEvent* e) {
-  // The window's own access key is not a shortcut of the main window's (its menu bar's letters reach it
-  // from this window too): the key comes to this window as a key press instead.
-  if (e->type() == QEvent::ShortcutOverride && !accessKeyOwners(*static_cast<QKeyEvent*>(e)).isEmpty()) {
+  // Alt and a letter is no shortcut of the main window's here (its menu bar's letters would reach it
+  // from this window too and open its menu over this one): the key comes to this window as a key press
+  // instead.
+  if (e->type() == QEvent::ShortcutOverride && altAndCharacter(*static_cast<QKeyEvent*>(e))) {
     e->accept();
     return true;
   }
@@ -91,13 +100,16 @@ bool OwnedDialog::event(QEvent* e) {
 }
 
 bool OwnedDialog::eventFilter(QObject* watched, QEvent* e) {
-  // Before the focus widget takes it (a text box would type the letter): the window's own access key.
+  // Before the focus widget takes it (a text box would type the letter): the window's own access key
+  // does what it says, and any other Alt and a letter does nothing, as in a dialog.
   if (watched == windowHandle() && e->type() == QEvent::KeyPress) {
-    const QList<QWidget*> owners = accessKeyOwners(*static_cast<QKeyEvent*>(e));
+    const auto* key = static_cast<QKeyEvent*>(e);
+    const QList<QWidget*> owners = accessKeyOwners(*key);
     if (!owners.isEmpty()) {
       pressAccessKey(owners);
       return true;
     }
+    if (altAndCharacter(*key)) return true;
   }
   return QDialog::eventFilter(watched, e);
 }

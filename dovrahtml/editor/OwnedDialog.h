@@ -5,9 +5,9 @@
 // Color" showed the colour picker), else to the main window, as an owned window does on the original
 // platform: the keys go on where the user was, and the document's selection shows again.
 //
-// Its own access keys (Alt and the underlined letter of a button or of a label's control) are its own
-// first: the main window's keys still reach the main window from it, but where both have a key, the
-// menu of the main window does not open over the window the user is in.
+// Its own access keys (Alt and the underlined letter of a button or of a label's control) are its own;
+// Alt and any other letter does nothing in it, as in a dialog: the menus of the main window do not open
+// over the window the user is in. The main window's other keys still reach the main window from it.
 
 #include <QDialog>
 #include <QPointer>

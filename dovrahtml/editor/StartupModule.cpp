@@ -5,6 +5,7 @@
 #include "editor/ReadyMadeText.h"
 #include "editor/SettingsStore.h"
 #include "platform/base/app.h"
+#include "platform/windows/screenfit.h"
 
 namespace dovrahtml {
 
@@ -16,6 +17,8 @@ StartupModule::StartupModule() {
 StartupModule::~StartupModule() = default;
 
 void StartupModule::Main(const QStringList& arguments) {
+  platform::ignoreFileSizeSignal();
+  platform::keepWindowsInShape();
   commandLine_ = arguments.join(QLatin1Char(' '));
   StartUp();
   form1().LoadHistoryMenu();

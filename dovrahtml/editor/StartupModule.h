@@ -23,8 +23,10 @@ class StartupModule {
   StartupModule(const StartupModule&) = delete;
   StartupModule& operator=(const StartupModule&) = delete;
 
-  // The program's entry: StartUp, LoadHistoryMenu, OpenCommandLine. `arguments` are the words after
-  // the program name; together they are the path of the document to open.
+  // The program's entry: the rules for the whole program (a write past the file size limit fails
+  // instead of ending the program, every window keeps in shape on its screen), then StartUp,
+  // LoadHistoryMenu, OpenCommandLine. `arguments` are the words after the program name; together they
+  // are the path of the document to open.
   void Main(const QStringList& arguments);
 
   // NOLINTBEGIN(misc-non-private-member-variables-in-classes): the program-wide state the windows share

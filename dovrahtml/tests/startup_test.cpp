@@ -19,6 +19,13 @@ class DovrahStartup : public DovrahFixture {
   void SetUp() override {}
 };
 
+// The program's start makes a write past the file size limit fail instead of ending the program, and
+// fits its windows to the screen.
+TEST_F(DovrahStartup, TheStartSetsUpTheRulesOfEveryProgram) {
+  seedStore();
+  expectStartSetsUpProgramRules();
+}
+
 TEST_F(DovrahStartup, FirstRunWritesDefaultsShowsIntroductionThenMainWindow) {
   run();
   const QString help = QDir(folders().program).filePath(QStringLiteral("dovrahtml.hlp"));

@@ -479,6 +479,8 @@ TEST_F(DovrahWindows, AWindowsOwnAccessKeysGoToItsControlsBeforeTheMainWindowsMe
       {"browse1", "Text1", Qt::Key_E, "Command3", true, nullptr},               // "&Empty List" (Edit)
       {"browse1", "Check1", Qt::Key_B, "Option4", false, nullptr},              // "Set as &background sound"
       {"settings1", "Text1", Qt::Key_R, "Command6", false, nullptr},            // "&Reset Values"
+      {"replace1", "Text2", Qt::Key_C, "Command4", false, nullptr},             // "&Close"
+      {"anchor1", "Text1", Qt::Key_A, "Command1", false, nullptr},              // "C&ancel"
   };
   const auto mainMenuOf = [this](Qt::Key letter) {
     for (QAction* a : form().menuBar()->actions())
@@ -503,7 +505,7 @@ TEST_F(DovrahWindows, AWindowsOwnAccessKeysGoToItsControlsBeforeTheMainWindowsMe
     const QString held = box ? box->text() : QString();
     QSignalSpy clicks(button, &QAbstractButton::clicked);
     press(c.letter, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == 1; }));
+    EXPECT_TRUE(platform::testing::waitUntil([&] { return clicks.count() == 1; }));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
     if (box) {
@@ -514,6 +516,68 @@ TEST_F(DovrahWindows, AWindowsOwnAccessKeysGoToItsControlsBeforeTheMainWindowsMe
   }
   // Find found the word.
   EXPECT_EQ(editor().SelText(), QStringLiteral("two"));
+}
+
+// Alt and a letter that no control of a window of the program underlines does nothing there, as in a
+// dialog: the main window's menu of that letter does not open over the window, the box the user is in
+// takes no letter, no button is pressed and the focus stays. In the main window those letters still open
+// its menus.
+TEST_F(DovrahWindows, AnAltLetterAWindowDoesNotUseDoesNothingInIt) {
+  struct Case {
+    const char* window;
+    Qt::KeyboardModifiers modifiers;
+    Qt::Key letter;
+    bool mainMenuToo;  // the main window has a menu of that letter
+  };
+  const Case cases[] = {
+      {"find1", Qt::AltModifier, Qt::Key_E, true},                       // "&Edit..."
+      {"find1", Qt::AltModifier, Qt::Key_Q, false},                      // no menu, no control
+      {"replace1", Qt::AltModifier, Qt::Key_V, true},                    // "&View..."
+      {"browse1", Qt::AltModifier, Qt::Key_T, true},                     // "&Tools..." (Find Wizard)
+      {"settings1", Qt::AltModifier, Qt::Key_P, true},                   // "O&ptions..." (Preferences)
+      {"anchor1", Qt::AltModifier, Qt::Key_H, true},                     // "&HTML Tags..." and "&Help..."
+      {"anchor1", Qt::AltModifier | Qt::ShiftModifier, Qt::Key_F, true},  // "&File..."
+  };
+  const auto mainMenuOf = [this](Qt::Key letter) {
+    for (QAction* a : form().menuBar()->actions())
+      if (QKeySequence::mnemonic(a->text()) == QKeySequence(Qt::AltModifier | letter)) return a->menu();
+    return static_cast<QMenu*>(nullptr);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " " + QKeySequence(c.modifiers | c.letter).toString().toStdString());
+    EXPECT_EQ(mainMenuOf(c.letter) != nullptr, c.mainMenuToo);
+    QWidget* w = showWindow(QLatin1String(c.window));
+    ASSERT_NE(w, nullptr);
+    platform::testing::activate(w);
+    auto* box = control<QLineEdit>(w, QStringLiteral("Text1"));
+    ASSERT_NE(box, nullptr);
+    showPageOf(box);
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_EQ(focused(), box);
+    const QString held = box->text();
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+      clicks.push_back(std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked));
+    press(c.letter, c.modifiers);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    EXPECT_EQ(box->text(), held);
+    EXPECT_EQ(focused(), box);
+    EXPECT_EQ(QApplication::activeWindow(), w);
+    for (const auto& spy : clicks) EXPECT_TRUE(spy->isEmpty());
+    press(Qt::Key_Escape);
+  }
+
+  // In the main window the letters open its menus.
+  activate();
+  editor().setFocus();
+  for (const Qt::Key letter : {Qt::Key_E, Qt::Key_V, Qt::Key_P}) {
+    SCOPED_TRACE(QKeySequence(Qt::AltModifier | letter).toString().toStdString());
+    press(letter, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), mainMenuOf(letter));
+    press(Qt::Key_Escape);
+    if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+  }
 }
 
 // A letter that two shown controls of a window underline takes the focus from one to the other, in the

@@ -34,6 +34,10 @@ QStringList shownItems(QMenu* menu) {
   return items;
 }
 
+// The program's start makes a write past the file size limit fail instead of ending the program, and
+// fits its windows to the screen.
+TEST_F(NimbrelWindow, TheStartSetsUpTheRulesOfEveryProgram) { expectStartSetsUpProgramRules(); }
+
 TEST_F(NimbrelWindow, FirstStartShowsTheDesign) {
   EXPECT_EQ(caption(), "Nimbrel Edit");
   EXPECT_EQ(window().pos(), platform::twipsPoint(870, 1185));

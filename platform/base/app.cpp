@@ -10,12 +10,6 @@
 namespace platform {
 namespace {
 
-// A write past the file size limit (RLIMIT_FSIZE) fails with EFBIG, which the writers report like any
-// other refused write, instead of ending the program with all its unsaved work and leaving a part-written
-// file behind. Set when the application object is made, before any window or file exists.
-void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
-Q_COREAPP_STARTUP_FUNCTION(ignoreFileSizeSignal)
-
 QString& folderOverride() {
   static QString folder;
   return folder;
@@ -25,6 +19,8 @@ QString& title() {
   return t;
 }
 }  // namespace
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 QString programFolder() {
   if (!folderOverride().isEmpty()) return folderOverride();

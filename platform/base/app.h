@@ -1,9 +1,6 @@
 #pragma once
 // Program-wide facts that the original platform kept for a program: its folder, its file name and
-// the title its message boxes carry. Every program that links the platform also ignores SIGXFSZ from
-// the moment its application object is made, so that a write past the file size limit fails and is
-// reported instead of ending the program, and gives each window's texts the room its fonts need
-// (textroom.h).
+// the title its message boxes carry; and the signal a write past the file size limit sends.
 
 #include <QString>
 #include <functional>
@@ -11,6 +8,11 @@
 class QObject;
 
 namespace platform {
+
+// From now on a write past the file size limit (RLIMIT_FSIZE) fails with EFBIG, which the writers report
+// like any other refused write, instead of ending the program (SIGXFSZ) with all its unsaved work and a
+// part-written file behind. Every program calls it as it starts, before any window or file exists.
+void ignoreFileSizeSignal();
 
 // The folder the running program lives in ("beside the program"). Tests point it at a folder of their own.
 QString programFolder();

@@ -1,14 +1,19 @@
 #include "platform/dialogs/prompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <algorithm>
+#include <functional>
 
 #include "platform/base/app.h"
 
@@ -71,21 +76,95 @@ QString shownText(const QString& text) {
   return out;
 }
 
-// While `box` is open, what is copied from it (its text selected with the mouse, or the whole box) is the
-// message as it was written, without the marks where its long words may break.
-void copyWithoutBreakMarks(QWidget& box) {
-  QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &box, [] {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    QString copied = clipboard->text();
-    if (copied.contains(QChar(0x200B))) clipboard->setText(copied.remove(QChar(0x200B)));
-  });
+// The marks shownText puts where a long word may break, taken out again.
+QString withoutBreakMarks(QString shown) { return shown.remove(QChar(0x200B)); }
+
+// What is copied from a box is the message as it was written, without the marks where its long words may
+// break: the box does its own copying (Ctrl+C anywhere in it, the Copy of its text's menu) and puts that
+// text on the clipboard; what is copied anywhere else meanwhile, by this program or another, is left as
+// it is. Ctrl+C copies the part of the message the user selected, else `whole` (nothing when it is
+// empty). A child of the box, gone with it.
+class CopyFromBox final : public QObject {
+ public:
+  CopyFromBox(QDialog& box, std::function<QString()> whole) : QObject(&box), whole_(std::move(whole)) {
+    box.installEventFilter(this);
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+      if (!label->pixmap().isNull()) continue;
+      label->installEventFilter(this);
+      labels_ << label;
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::ShortcutOverride:
+        // Ctrl+C comes to the box (or its text) as a key, before anything else takes it.
+        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) event->accept();
+        return false;
+      case QEvent::KeyPress:
+        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) return false;
+        copy(selected().isEmpty() && whole_ ? whole_() : selected());
+        return true;
+      case QEvent::ContextMenu: {
+        auto* label = qobject_cast<QLabel*>(watched);
+        if (!label || !labels_.contains(label) || !(label->textInteractionFlags() & Qt::TextSelectableByMouse))
+          return false;
+        showMenu(*label, static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+      }
+      default: return false;
+    }
+  }
+
+ private:
+  // The part of the message the user selected, without the marks.
+  QString selected() const {
+    for (const QLabel* label : labels_)
+      if (label->hasSelectedText()) return withoutBreakMarks(label->selectedText());
+    return {};
+  }
+
+  static void copy(const QString& text) {
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+  }
+
+  // The menu of the box's text, as the toolkit's own: Copy (with something selected) and Select All.
+  void showMenu(QLabel& label, const QPoint& at) {
+    auto* menu = new QMenu(&label);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto withKey = [](const QString& caption, QKeySequence::StandardKey key) {
+      return caption + QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+    };
+    QAction* copyItem =
+        menu->addAction(withKey(QStringLiteral("&Copy"), QKeySequence::Copy), this, [this] { copy(selected()); });
+    copyItem->setEnabled(label.hasSelectedText());
+    menu->addSeparator();
+    menu->addAction(withKey(QStringLiteral("Select All"), QKeySequence::SelectAll), &label,
+                    [&label] { label.setSelection(0, int(label.text().size())); });
+    menu->popup(at);
+  }
+
+  std::function<QString()> whole_;
+  QList<QLabel*> labels_;
+};
+
+// The whole of a message box as Ctrl+C copies it where nothing is selected: its title, its message and
+// its buttons, each between lines of dashes.
+QString wholeBox(const QMessageBox& box) {
+  const QString rule = QStringLiteral("---------------------------\n");
+  QString buttons;
+  for (const QAbstractButton* button : box.buttons())
+    buttons += QString(button->text()).remove(QLatin1Char('&')) + QStringLiteral("   ");
+  return rule + box.windowTitle() + QLatin1Char('\n') + rule + withoutBreakMarks(box.text()) + QLatin1Char('\n') +
+         rule + buttons + QLatin1Char('\n') + rule;
 }
 
 // A message box's title, icon and buttons as the prompt asks for them; the buttons with their results.
 std::vector<std::pair<QPushButton*, int>> setUpBox(QMessageBox& box, const Prompt& p) {
   box.setWindowTitle(p.title);
   box.setTextFormat(Qt::PlainText);
-  copyWithoutBreakMarks(box);
+  new CopyFromBox(box, [&box] { return wholeBox(box); });
   switch (p.icon) {
     case PromptIcon::Critical: box.setIcon(QMessageBox::Critical); break;
     case PromptIcon::Question: box.setIcon(QMessageBox::Question); break;
@@ -208,8 +287,9 @@ class QtPrompter final : public Prompter {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(p.title);
     dialog.setLabelText(shownText(p.text));
-    copyWithoutBreakMarks(dialog);
     for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    // Ctrl+C in the text box copies what the user typed there, as it is.
+    new CopyFromBox(dialog, nullptr);
     dialog.setTextValue(p.value);
     if (dialog.exec() == QDialog::Accepted) return {mrOk, dialog.textValue()};
     return {mrCancel, {}};

@@ -190,6 +190,7 @@ struct VBPrinter::Impl {
   QString error;         // why the open document cannot be printed; reported by EndDoc
   QString lastError;
   QString target;  // the output file of the open document; "" for the printer
+  QMetaObject::Connection loopEnds;
 
   double ppt() const { return printer.resolution() / double(kTwipsPerInch); }
 
@@ -264,9 +265,16 @@ struct VBPrinter::Impl {
   }
 };
 
-VBPrinter::VBPrinter() : d_(std::make_unique<Impl>()) {}
+VBPrinter::VBPrinter() : d_(std::make_unique<Impl>()) {
+  // The document still open when the program's loop ends is sent, as the forms run time does.
+  if (QCoreApplication* app = QCoreApplication::instance())
+    d_->loopEnds = QObject::connect(app, &QCoreApplication::aboutToQuit, [this] {
+      if (isPrinting()) EndDoc();
+    });
+}
 
 VBPrinter::~VBPrinter() {
+  QObject::disconnect(d_->loopEnds);
   // A document still open when the program ends without its loop (the loop's end sends it) is
   // dropped; painting needs the application, which may be gone by now.
   if (d_->painter && !QCoreApplication::instance()) {
@@ -427,14 +435,6 @@ double VBPrinter::pixelsPerTwip() const { return d_->ppt(); }
 
 VBPrinter& Printer() {
   static VBPrinter printer;
-  // The document still open when the program's loop ends is sent, as the forms run time does.
-  static bool hooked = false;
-  if (!hooked && QCoreApplication::instance()) {
-    hooked = true;
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
-      if (Printer().isPrinting()) Printer().EndDoc();
-    });
-  }
   return printer;
 }
 

@@ -65,7 +65,7 @@ class VBPrinter {
   // is not there, ...) is reported by EndDoc, and so is one whose pages the system would not take whole
   // (a full disk, a limit on file size, a folder that may not be written): it replaces nothing and is
   // sent nowhere, and EndDoc's message gives the system's reason. A document still open when the
-  // program's event loop ends is sent.
+  // program's event loop ends is sent (by a printer made once the application object exists).
   int Page() const;        // the number of the page being written, from 1 (1 again after EndDoc/KillDoc)
   void NewPage();          // the next page; CurrentX and CurrentY go back to 0
   bool BeginDoc();         // the class library's BeginDoc: starts a document now; false when it cannot
@@ -92,7 +92,7 @@ class VBPrinter {
   std::unique_ptr<Impl> d_;
 };
 
-// The program's one Printer object.
+// The program's one Printer object, made on its first use (once the application object exists).
 VBPrinter& Printer();
 
 // Sends a finished PDF document where the printer prints: to its output file (a PDF printer, written as

@@ -233,14 +233,18 @@ TEST(QtFileDialog, ShowsEachFilterNameOnceAsWritten) {
   }
 }
 
-// The names the dialog's list shows, once the folder has been read.
-QStringList shownNames(QFileDialog& dialog, int filesInFolder) {
-  auto* view = dialog.findChild<QTreeView*>("treeView");
+// Waits until the dialog has read its folder, which holds that many entries.
+bool folderRead(QFileDialog& dialog, int entries) {
   auto* files = dialog.findChild<QFileSystemModel*>();
-  if (!view || !files) return {"no view"};
+  if (!files) return false;
   const QModelIndex folder = files->index(dialog.directory().absolutePath());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return files->rowCount(folder) == filesInFolder; }, testing::kPatienceMs));
-  QTest::qWait(20);
+  return testing::waitUntil([&] { return files->rowCount(folder) == entries; });
+}
+
+// The names the dialog's list shows.
+QStringList shownNames(QFileDialog& dialog) {
+  auto* view = dialog.findChild<QTreeView*>("treeView");
+  if (!view) return {"no view"};
   QStringList names;
   for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
     names << view->model()->index(row, 0, view->rootIndex()).data().toString();
@@ -263,13 +267,14 @@ TEST(QtFileDialog, AProgramFilterListsWhatCanBeRunAndAllFilesListsEverything) {
   withQtDialog<QFileDialog>(
       [&](QFileDialog& dialog) {
         EXPECT_EQ(dialog.directory().absolutePath(), folder);
-        EXPECT_EQ(shownNames(dialog, 4), (QStringList{"tools", "viewer"}));
+        ASSERT_TRUE(folderRead(dialog, 4));
+        EXPECT_EQ(shownNames(dialog), (QStringList{"tools", "viewer"}));
         // The user picks "All Files" with the keyboard, then types a name and presses Enter.
         auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
         types->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         EXPECT_EQ(types->currentText(), "All Files (*.*)");
-        EXPECT_EQ(shownNames(dialog, 4), (QStringList{"notes.txt", "setup.exe", "tools", "viewer"}));
+        EXPECT_EQ(shownNames(dialog), (QStringList{"notes.txt", "setup.exe", "tools", "viewer"}));
         dialog.findChild<QLineEdit*>("fileNameEdit")->setFocus();
         QTest::keyClicks(QApplication::focusWidget(), "notes.txt");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -318,7 +323,7 @@ TEST(QtFileDialog, AnOpenDialogOpensAFileNamedWithoutAnExtension) {
     });
     withQtDialog<QFileDialog>(
         [&](QFileDialog& dialog) {
-          shownNames(dialog, 3);
+          ASSERT_TRUE(folderRead(dialog, 3));
           dialog.findChild<QLineEdit*>("fileNameEdit")->setFocus();
           QTest::keyClicks(QApplication::focusWidget(), c.typed);
           answer.start();
@@ -343,20 +348,25 @@ TEST(QtFileDialog, EveryColumnShowsWhole) {
   d.initialDir = folder;
   withQtDialog<QFileDialog>(
       [&](QFileDialog& dialog) {
-        shownNames(dialog, 3);
+        ASSERT_TRUE(folderRead(dialog, 3));
         auto* view = dialog.findChild<QTreeView*>("treeView");
         QHeaderView* header = view->header();
-        QTest::qWait(50);  // the type column widens to the types shown
         const QFontMetrics fm(view->font());
         // What an item view keeps free on each side of a cell's text.
         const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
-        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
-          for (int column = 1; column <= 3; ++column) {
-            const QString text = view->model()->index(row, column, view->rootIndex()).data().toString();
-            EXPECT_LE(fm.horizontalAdvance(text) + margins, header->sectionSize(column))
-                << text.toStdString() << " in column " << column;
+        const auto cut = [&] {
+          QStringList texts;
+          for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+            for (int column = 1; column <= 3; ++column) {
+              const QString text = view->model()->index(row, column, view->rootIndex()).data().toString();
+              if (fm.horizontalAdvance(text) + margins > header->sectionSize(column))
+                texts << QString("%1 in column %2").arg(text).arg(column);
+            }
           }
-        }
+          return texts;
+        };
+        // The type column widens to the types shown once they are in the list.
+        EXPECT_TRUE(testing::waitUntil([&] { return cut().isEmpty(); })) << cut().join(", ").toStdString();
         EXPECT_LE(header->length(), view->viewport()->width());
       },
       [&] { runFileDialog(d); });

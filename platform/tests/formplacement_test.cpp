@@ -16,6 +16,7 @@
 #include "platform/windows/formplacement.h"
 #include "testing/faults.h"
 #include "testing/script.h"
+#include "testing/wait.h"
 
 namespace platform {
 namespace {
@@ -118,7 +119,7 @@ TEST(TFormPlacement, RestoresOnFirstShowAndSavesOnClose) {
   placement.setIniFileName(ini);
   EXPECT_EQ(placement.IniSection(), "Editor");
   form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, testing::kPatienceMs));
   EXPECT_EQ(form.size(), QSize(300, 200));
   form.resize(350, 260);
   form.close();

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QImage>
 #include <QImageWriter>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QPrinter>
 #include <QScrollBar>
@@ -571,11 +572,13 @@ TEST_F(HtmlViewTest, StopEndsALoadingPage) {
   EXPECT_FALSE(loading[1][0].toBool());
   // A new navigation replaces one still loading, which ends as failed.
   ASSERT_TRUE(view.openUrl(server.url("/slow.html")));
+  ASSERT_TRUE(testing::waitUntil([&] { return server.requests.size() == 2; }));
   const QString local = write(QStringLiteral("a.html"), "<title>Local</title>");
   ASSERT_TRUE(view.loadFile(local));
   EXPECT_EQ(failed.size(), 2);
   EXPECT_FALSE(view.isLoading());
-  QTest::qWait(100);
+  // Once the view has let both fetches go, nothing of them can come in any more.
+  ASSERT_TRUE(testing::waitUntil([&] { return view.findChildren<QNetworkReply*>().isEmpty(); }));
   EXPECT_EQ(view.currentFile(), local);
 }
 

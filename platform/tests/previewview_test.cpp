@@ -531,6 +531,43 @@ TEST_F(PreviewViewTest, ACancelledClickIsNotUsedLater) {
   }
 }
 
+// Within the turn of the user's click (the page's handlers of the click, and the promises they settle
+// before the page's next task), a page that cancels the click and goes to the link's own address itself
+// opens it, as the click would have: by going there, opening a window or a frame at it, or in a promise.
+// It opens once, with the address the user clicked. (After that turn the page opens nothing with it:
+// ACancelledClickIsNotUsedLater.)
+TEST_F(PreviewViewTest, ACancelledClickLendsItsAddressToThePageWithinItsTurn) {
+  scratchFile("site/side.htm", page("Side", "<p>side</p>"));
+  const struct {
+    const char* what;
+    QString replay;
+  } ways[] = {
+      {"going there", "location.href = to;"},
+      {"a new window", "window.open(to);"},
+      {"a frame", "document.getElementById('side').src = to;"},
+      {"a promise", "Promise.resolve().then(() => { location.href = to; });"},
+  };
+  QSignalSpy failed(view, &PreviewView::navigationFailed);
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.what);
+    script().launches.clear();
+    failed.clear();
+    ASSERT_TRUE(show(scratchFile(
+        "site/cancels.htm",
+        page("Cancels", QString("<a id=link href=\"%1link\" style=\"display: block; height: 40px\">a link</a>"
+                                "<iframe id=side src=\"side.htm\" style=\"height: 40px\"></iframe><script>"
+                                "const to = '%1link', link = document.getElementById('link');"
+                                "link.addEventListener('click', e => { e.preventDefault(); %2 });</script>")
+                            .arg(kWeb, w.replay)))));
+    click(*view, "#link");
+    ASSERT_TRUE(testing::waitUntil([&] { return !script().launches.isEmpty(); }));
+    testing::processEvents();
+    ASSERT_EQ(script().launches.size(), 1);
+    EXPECT_EQ(script().launches[0].program, "url:" + kWeb + "link");
+    EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
+  }
+}
+
 // A link inside a part of the page that the page closes to other scripts (a closed shadow root, nested
 // in another, in a frame) opens when the user clicks it or presses Enter on it, as one in an open part
 // does; the page's own scripts still find those parts closed. A handler inside such a part that changes

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
 #include <sys/stat.h>
@@ -153,6 +155,20 @@ TEST_F(PrinterTest, KillDocLeavesNoOutput) {
   // Ending a document that never started sends nothing.
   EXPECT_TRUE(p.EndDoc());
   EXPECT_EQ(testing::readFile(out), "earlier output");
+}
+
+// A document still open when the program's event loop ends is sent, as EndDoc sends it. (In a child
+// process: the loop of a program ends once.)
+TEST_F(PrinterTest, ADocumentStillOpenWhenTheLoopEndsIsSent) {
+  testing::runInChild([&] {
+    p.Print("Left open");
+    ASSERT_TRUE(p.isPrinting());
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    EXPECT_FALSE(p.isPrinting());
+    const PdfDocument doc = printed();
+    EXPECT_NE(doc.find("Left open"), nullptr) << doc.pageText(0).toStdString();
+  });
 }
 
 TEST_F(PrinterTest, EndDocReplacesAnEarlierOutputWhole) {

@@ -5,11 +5,14 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/base/app.h"
 #include "platform/base/memstatus.h"
@@ -18,6 +21,7 @@
 #include "platform/windows/handlers.h"
 #include "testing/keys.h"
 #include "testing/script.h"
+#include "testing/user.h"
 #include "testing/windowcheck.h"
 
 namespace platform {
@@ -122,7 +126,6 @@ TEST(Prompts, ALongPathInAMessageIsShownWhole) {
   const QString message = QStringLiteral("Unable to open the file \"/tmp/%1/%2\".\nNo such file or directory").arg(folder, name);
   QString shown;
   QString cut = QStringLiteral("<not looked at>");
-  QString copied;
   QRect box;
   QRect screen;
   QTimer::singleShot(0, [&] {
@@ -133,9 +136,6 @@ TEST(Prompts, ALongPathInAMessageIsShownWhole) {
     cut = testing::describe(testing::cutTexts(w));
     box = w->frameGeometry();
     screen = w->screen()->availableGeometry();
-    // Text copied from the box (as its selected text is) comes without the marks where it may break.
-    QGuiApplication::clipboard()->setText(shown);
-    copied = QGuiApplication::clipboard()->text();
     testing::press(Qt::Key_Escape);
   });
   setPrompter(nullptr);
@@ -143,7 +143,6 @@ TEST(Prompts, ALongPathInAMessageIsShownWhole) {
   setPrompter(&script());
   EXPECT_EQ(QString(shown).remove(QChar(0x200B)), message);
   EXPECT_NE(shown, message);  // it may break somewhere
-  EXPECT_EQ(copied, message);
   EXPECT_EQ(cut, QString());
   EXPECT_LE(box.width(), screen.width());
 }
@@ -212,6 +211,107 @@ TEST(Prompts, ANoticeShowsWithoutWaitingAndFitsTheScreen) {
   // The box goes with its notice.
   EXPECT_TRUE(shownBoxes().isEmpty());
   setPrompter(&script());
+}
+
+// What the user copies from a message box is the message as it was written, without the marks where its
+// long words may break: Ctrl+C copies the whole box (its title, message and buttons) or the part of the
+// message selected with the mouse, and so does Copy in the menu of the message. What is copied anywhere
+// else while a box is up, by this program or another, stays as it was, a zero width space in it too. For
+// a box that waits for the answer and for a notice that does not.
+TEST(Prompts, CopyingFromAMessageBoxGivesTheMessageAndLeavesOtherCopiesAlone) {
+  const QString message =
+      "Unable to open the file \"/tmp/" + QStringLiteral("averyveryverylongfoldername").repeated(4) + "/page.htm\".";
+  const QString others = QStringLiteral("a\u200Bb");
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const auto look = [&](QMessageBox& box) {
+    testing::activate(&box);
+    clipboard->setText(others);
+    EXPECT_EQ(clipboard->text(), others);
+
+    testing::press(Qt::Key_C, Qt::ControlModifier);
+    const QString rule = QStringLiteral("---------------------------\n");
+    EXPECT_EQ(clipboard->text(), rule + "The title\n" + rule + message + "\n" + rule + "OK   \n" + rule);
+
+    // The user drags the mouse over the message from its start into its second line.
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(label->text().contains(QChar(0x200B)));
+    QWindow* window = box.windowHandle();
+    const int line = label->fontMetrics().lineSpacing();
+    const QPoint from = label->mapTo(&box, QPoint(1, line / 2));
+    const QPoint to = label->mapTo(&box, QPoint(label->width() / 2, line * 3 / 2));
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(window, to);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    const QString part = QString(label->selectedText()).remove(QChar(0x200B));
+    ASSERT_TRUE(label->selectedText().contains(QChar(0x200B))) << label->selectedText().toStdString();
+    ASSERT_TRUE(message.startsWith(part));
+    clipboard->setText(others);
+    testing::press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), part);
+
+    // Copy in the menu of the message (a click of the right mouse button on it).
+    clipboard->setText(others);
+    QTest::mouseClick(window, Qt::RightButton, {}, label->mapTo(&box, QPoint(label->width() / 2, line / 2)));
+    EXPECT_TRUE(testing::chooseFromMenu(qobject_cast<QMenu*>(QApplication::activePopupWidget()), "Copy"));
+    EXPECT_EQ(clipboard->text(), part);
+    testing::press(Qt::Key_Escape);
+  };
+
+  setPrompter(nullptr);
+  {
+    SCOPED_TRACE("a box that waits for the answer");
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      look(*box);
+      looked = true;
+    });
+    MsgBox(message, vbOKOnly | vbExclamation, "The title");
+    EXPECT_TRUE(looked);
+  }
+  {
+    SCOPED_TRACE("a notice");
+    setAppTitle("The title");
+    QWidget owner;
+    owner.show();
+    MessageNotice notice(&owner);
+    notice.show(message);
+    ASSERT_EQ(shownBoxes().size(), 1);
+    look(*shownBoxes()[0]);
+  }
+  setPrompter(&script());
+  // Once the boxes are gone, as any time, a copy is left as it is.
+  clipboard->setText(others);
+  EXPECT_EQ(clipboard->text(), others);
+}
+
+// In an input box Ctrl+C copies what the user typed, as it was typed, and what is copied anywhere else
+// while the box is up stays as it was.
+TEST(Prompts, CopyingInAnInputBoxGivesWhatWasTyped) {
+  const QString typed = QStringLiteral("a\u200Bb");
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  QString copied, othersAfter;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    testing::activate(box);
+    clipboard->setText(QStringLiteral("x\u200By"));
+    othersAfter = clipboard->text();
+    ASSERT_NE(qobject_cast<QLineEdit*>(testing::focused()), nullptr);
+    testing::press(Qt::Key_A, Qt::ControlModifier);
+    testing::type(typed);
+    testing::press(Qt::Key_A, Qt::ControlModifier);
+    testing::press(Qt::Key_C, Qt::ControlModifier);
+    copied = clipboard->text();
+    testing::press(Qt::Key_Escape);
+  });
+  setPrompter(nullptr);
+  InputBox("Name of the " + QStringLiteral("averyveryverylongfoldername").repeated(3) + ":", "", "x");
+  setPrompter(&script());
+  EXPECT_EQ(othersAfter, QStringLiteral("x\u200By"));
+  EXPECT_EQ(copied, typed);
 }
 
 TEST(Script, AnUnexpectedQuestionFailsTheTestWithItsText) {

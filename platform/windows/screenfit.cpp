@@ -254,13 +254,14 @@ void fitToScreen(QWidget* window) {
   if (fitted.topLeft() != outer.topLeft()) window->move(fitted.topLeft());
 }
 
-void keepWindowsInShape() {
-  static bool installed = false;
-  if (installed || !qApp) return;
-  installed = true;
-  qApp->installEventFilter(new WindowsInShape(qApp));
+QObject* keepWindowsInShape() {
+  static QPointer<WindowsInShape> rule;
+  if (!rule && qApp) {
+    rule = new WindowsInShape(qApp);
+    qApp->installEventFilter(rule);
+  }
+  return rule;
 }
-Q_COREAPP_STARTUP_FUNCTION(keepWindowsInShape)
 
 void placeNewChild(QMdiSubWindow* child) {
   QMdiArea* area = child ? child->mdiArea() : nullptr;

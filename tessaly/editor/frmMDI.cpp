@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -109,6 +110,15 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::f
   qApp->installEventFilter(this);
 
   MDIForm_Load();
+}
+
+std::unique_ptr<frmMDI> startProgram() {
+  platform::ignoreFileSizeSignal();
+  platform::keepWindowsInShape();
+  auto frame = std::make_unique<frmMDI>();
+  // The picture is one of the toolbars', which are loaded with the frame.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/toolbar/body.svg")));
+  return frame;
 }
 
 frmMDI::~frmMDI() {

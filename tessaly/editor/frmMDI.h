@@ -26,6 +26,14 @@ namespace tessaly {
 // The frame's caption for a version: "TESSALY, v. " major "." minor revision ("TESSALY, v. 2.92").
 QString frameCaption(int major, int minor, int revision);
 
+class frmMDI;
+
+// The program's start (main() calls it, once the application object exists): the rules for the whole
+// program (a write past the file size limit fails instead of ending the program, every window keeps in
+// shape on its screen), then the frame, which starts the program as it is made; the program's windows
+// carry the picture of a page.
+std::unique_ptr<frmMDI> startProgram();
+
 // The frame offers the modules and its children what FrameWindow lists.
 class frmMDI : public QMainWindow, public FrameWindow {
   Q_OBJECT

@@ -41,7 +41,7 @@ class TessalyTest : public platform::testing::ProgramTest<frmMDI> {
   void SetUp() override {}
 
   frmMDI* startProgram(const QStringList&) override {
-    frame = std::make_unique<frmMDI>();
+    frame = tessaly::startProgram();
     return frame.get();
   }
   void stopProgram() override { frame.reset(); }

@@ -21,6 +21,10 @@ namespace {
 
 using TessalyFrame = TessalyTest;
 
+// The program's start makes a write past the file size limit fail instead of ending the program, and
+// fits its windows to the screen.
+TEST_F(TessalyFrame, TheStartSetsUpTheRulesOfEveryProgram) { expectStartSetsUpProgramRules(); }
+
 TEST_F(TessalyFrame, FirstStartShowsTheFrameWithOneUntitledChild) {
   SearchDirection = 0;
   start();

@@ -8,6 +8,7 @@
 #include "testing/paints.h"
 #include "testing/textinside.h"
 #include "testing/user.h"
+#include "testing/wait.h"
 #include <QTextBlock>
 #include <QTextFragment>
 
@@ -131,11 +132,11 @@ TEST_F(TessalyTags, ColouringOnOpeningGoesInWithThePageWhichAnswersAtOnce) {
       EXPECT_GT(painted.count(), 0);
       EXPECT_TRUE(editor()->isLoading());
     }
-    while (editor()->isLoading()) processEvents(1);
-    processEvents();
+    ASSERT_TRUE(platform::testing::waitUntil([&] { return !editor()->isLoading(); }));
     EXPECT_TRUE(editor()->Text().startsWith(QLatin1Char('y')));
     EXPECT_TRUE(DocumentStates[form->slot()].Changed);
-    EXPECT_TRUE(tagMask(editor(), red).mid(1) == expected);
+    // A page that ends in an open tag is coloured again whole once it is all in.
+    EXPECT_TRUE(platform::testing::waitUntil([&] { return tagMask(editor(), red).mid(1) == expected; }));
     stop();
   }
 }
