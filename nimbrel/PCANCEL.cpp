@@ -1,6 +1,7 @@
 #include "PCANCEL.h"
 
 #include "nimbrel.h"
+#include "platform/dialogs/modal.h"
 #include "ui_PCANCEL.h"
 
 namespace nimbrel {
@@ -12,17 +13,38 @@ PCANCEL::PCANCEL(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::PCA
   setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
   setWindowModality(Qt::ApplicationModal);
   connect(ui->Command1, &QPushButton::clicked, this, &PCANCEL::Command1_Click);
+  // A page each time the event loop comes round, while the window shows.
+  pages_.setInterval(0);
+  connect(&pages_, &QTimer::timeout, this, &PCANCEL::printNextPage);
 }
 
 PCANCEL::~PCANCEL() = default;
 
-void PCANCEL::Command1_Click() {
-  cancelled_ = true;
-  ui->Command1->setEnabled(false);
+bool PCANCEL::printPages(const std::function<bool()>& printPage) {
+  printPage_ = printPage;
+  cancelled_ = false;
+  pages_.start();
+  platform::execModal(*this);
+  pages_.stop();
+  printPage_ = nullptr;
+  return cancelled_;
 }
 
-void PCANCEL::reject() { Command1_Click(); }
+void PCANCEL::printNextPage() {
+  if (!printPage_ || !printPage_()) accept();
+}
 
-void PCANCEL::finish() { hide(); }
+void PCANCEL::Command1_Click() { reject(); }
+
+void PCANCEL::reject() {
+  cancelled_ = true;
+  QDialog::reject();
+}
+
+void PCANCEL::done(int result) {
+  // No page after the window went.
+  pages_.stop();
+  QDialog::done(result);
+}
 
 }  // namespace nimbrel

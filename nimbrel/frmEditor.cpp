@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QFileInfo>
@@ -566,20 +565,15 @@ void frmEditor::printCommand() {
   printer.qprinter().setDocName(QFileInfo(job.fileTitle).completeBaseName());
   // The text goes to the default printer; with none installed the print dialog asks where to.
   if (!platform::askWhereToPrintWithoutPrinter(printer.qprinter())) return;
-  QString error;
-  PrintResult result = PrintResult::Failed;
+  TextPrint print(printer, std::move(job));
   {
     PCANCEL cancelWindow(this);
-    cancelWindow.show();
-    result = printText(printer, job, [&cancelWindow] {
-      QCoreApplication::processEvents();
-      return !cancelWindow.cancelled();
-    }, &error);
-    // Gone before anything else is said.
-    cancelWindow.finish();
+    // The pages go out one each turn of the event loop while the window shows, so that its Cancel can
+    // be clicked between them; the window is gone before anything else is said.
+    if (cancelWindow.printPages([&print] { return print.printPage(); })) print.cancel();
   }
-  if (result == PrintResult::Failed)
-    MsgBox(QStringLiteral("The text could not be printed.\n") + error, platform::vbCritical);
+  if (print.result() == PrintResult::Failed)
+    MsgBox(QStringLiteral("The text could not be printed.\n") + print.error(), platform::vbCritical);
 }
 
 void frmEditor::timeDateCommand() {

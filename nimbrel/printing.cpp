@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/twips.h"
 #include "platform/base/vbformat.h"
@@ -83,74 +84,85 @@ QStringList linesOf(const QString& text) {
 
 }  // namespace
 
-PrintResult printText(platform::VBPrinter& printer, const PrintJob& job, const std::function<bool()>& keepGoing,
-                      QString* error) {
-  printer.setFont(job.font);
-  const double lineHeight = std::max(1, printer.TextHeight());
-  const double left = job.settings.left * platform::kTwipsPerInch;
-  const double right = job.settings.right * platform::kTwipsPerInch;
-  const double top = job.settings.top * platform::kTwipsPerInch;
-  const double bottom = job.settings.bottom * platform::kTwipsPerInch;
-  const double printableWidth = printer.ScaleWidth() - left - right;
-  const double pageBottom = printer.ScaleHeight() - bottom;
-  const bool hasHeader = !job.settings.header.isEmpty();
-  const bool hasFooter = !job.settings.footer.isEmpty();
-  const QString header = hasHeader ? headerText(job.settings.header, job.fileTitle, job.now) : QString();
-  const double bodyTop = top + (hasHeader ? 2 * lineHeight : 0);
-  const double bodyBottom = pageBottom - (hasFooter ? 2 * lineHeight : 0);
+TextPrint::TextPrint(platform::VBPrinter& printer, PrintJob job) : printer_(printer), job_(std::move(job)) {}
 
-  auto printCentred = [&](const QString& text, double y) {
-    printer.CurrentX = left + std::max(0.0, (printableWidth - printer.TextWidth(text)) / 2);
-    printer.CurrentY = y;
-    printer.Print(text);
-  };
-  auto startPage = [&] {
-    if (hasHeader) printCentred(header, top);
-    printer.CurrentY = bodyTop;
-  };
-  auto endPage = [&] {
-    if (hasFooter) printCentred(footerText(job.settings.footer, printer.Page()), pageBottom - lineHeight);
-  };
-  auto width = [&](const QString& s) { return double(printer.TextWidth(s)); };
+TextPrint::~TextPrint() { cancel(); }
 
-  if (!printer.BeginDoc()) {
-    if (error) *error = printer.lastError();
-    printer.KillDoc();
-    return PrintResult::Failed;
+bool TextPrint::begin() {
+  printer_.setFont(job_.font);
+  lineHeight_ = std::max(1, printer_.TextHeight());
+  left_ = job_.settings.left * platform::kTwipsPerInch;
+  const double right = job_.settings.right * platform::kTwipsPerInch;
+  top_ = job_.settings.top * platform::kTwipsPerInch;
+  const double bottom = job_.settings.bottom * platform::kTwipsPerInch;
+  printableWidth_ = printer_.ScaleWidth() - left_ - right;
+  pageBottom_ = printer_.ScaleHeight() - bottom;
+  const bool hasHeader = !job_.settings.header.isEmpty();
+  header_ = hasHeader ? headerText(job_.settings.header, job_.fileTitle, job_.now) : QString();
+  bodyTop_ = top_ + (hasHeader ? 2 * lineHeight_ : 0);
+  bodyBottom_ = pageBottom_ - (job_.settings.footer.isEmpty() ? 0 : 2 * lineHeight_);
+  lines_ = linesOf(job_.text);
+  if (!printer_.BeginDoc()) {
+    error_ = printer_.lastError();
+    printer_.KillDoc();
+    return false;
   }
-  startPage();
+  return true;
+}
+
+const QString* TextPrint::nextPiece() {
+  while (nextPiece_ >= pieces_.size()) {
+    if (nextLine_ >= lines_.size()) return nullptr;
+    pieces_ = breakLine(expandTabs(lines_.at(nextLine_++)), printableWidth_,
+                        [this](const QString& s) { return double(printer_.TextWidth(s)); });
+    nextPiece_ = 0;
+  }
+  return &pieces_.at(nextPiece_);
+}
+
+void TextPrint::printCentred(const QString& text, double y) {
+  printer_.CurrentX = left_ + std::max(0.0, (printableWidth_ - printer_.TextWidth(text)) / 2);
+  printer_.CurrentY = y;
+  printer_.Print(text);
+}
+
+bool TextPrint::printPage() {
+  if (state_ == State::NotBegun) state_ = begin() ? State::Running : State::Ended;
+  if (state_ != State::Running) return false;
+  if (!header_.isEmpty()) printCentred(header_, top_);
+  printer_.CurrentY = bodyTop_;
+  // A page holds at least one line, so that printing ends whatever the margins.
   int linesOnPage = 0;
-  for (const QString& line : linesOf(job.text)) {
-    for (const QString& piece : breakLine(expandTabs(line), printableWidth, width)) {
-      if (keepGoing && !keepGoing()) {
-        printer.KillDoc();
-        return PrintResult::Cancelled;
-      }
-      // A page holds at least one line, so that printing ends whatever the margins.
-      if (linesOnPage > 0 && printer.CurrentY + lineHeight > bodyBottom) {
-        endPage();
-        printer.NewPage();
-        startPage();
-        linesOnPage = 0;
-      }
-      const double y = printer.CurrentY;
-      printer.CurrentX = left;
-      printer.CurrentY = y;
-      printer.Print(piece);
-      printer.CurrentY = y + lineHeight;
-      ++linesOnPage;
-    }
+  for (const QString* piece = nextPiece(); piece; piece = nextPiece()) {
+    if (linesOnPage > 0 && printer_.CurrentY + lineHeight_ > bodyBottom_) break;
+    const double y = printer_.CurrentY;
+    printer_.CurrentX = left_;
+    printer_.CurrentY = y;
+    printer_.Print(*piece);
+    printer_.CurrentY = y + lineHeight_;
+    ++nextPiece_;
+    ++linesOnPage;
   }
-  if (keepGoing && !keepGoing()) {
-    printer.KillDoc();
-    return PrintResult::Cancelled;
+  if (!job_.settings.footer.isEmpty())
+    printCentred(footerText(job_.settings.footer, printer_.Page()), pageBottom_ - lineHeight_);
+  if (nextPiece()) {
+    printer_.NewPage();
+    return true;
   }
-  endPage();
-  if (!printer.EndDoc()) {
-    if (error) *error = printer.lastError();
-    return PrintResult::Failed;
+  state_ = State::Ended;
+  if (printer_.EndDoc()) {
+    result_ = PrintResult::Printed;
+  } else {
+    error_ = printer_.lastError();
   }
-  return PrintResult::Printed;
+  return false;
+}
+
+void TextPrint::cancel() {
+  if (state_ == State::Ended) return;
+  if (state_ == State::Running) printer_.KillDoc();
+  state_ = State::Ended;
+  result_ = PrintResult::Cancelled;
 }
 
 }  // namespace nimbrel

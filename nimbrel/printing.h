@@ -38,9 +38,53 @@ QString expandTabs(const QString& line);
 // character, so a line always comes to an end.
 QStringList breakLine(const QString& line, double width, const std::function<double(const QString&)>& textWidth);
 
-// Prints the job. `keepGoing` runs between lines (the cancel window's chance to be clicked); when it says
-// no, the document is dropped and nothing more is printed. *error says why a print failed.
-PrintResult printText(platform::VBPrinter& printer, const PrintJob& job, const std::function<bool()>& keepGoing,
-                      QString* error = nullptr);
+// A print of the job on the printer, a page at a time, so that the window that shows it answers between
+// two pages: each printPage() prints the next page (the first starts the document, the last ends it and
+// sends it); cancel() drops it. A print left unfinished is dropped.
+class TextPrint {
+ public:
+  TextPrint(platform::VBPrinter& printer, PrintJob job);
+  ~TextPrint();
+  TextPrint(const TextPrint&) = delete;
+  TextPrint& operator=(const TextPrint&) = delete;
+
+  // Prints the next page; after the last one the document is ended and sent. Whether pages are left:
+  // none once the print has ended (also when the document could not be started or sent).
+  bool printPage();
+  // Drops the document unless the print has ended: nothing more is printed, no page is sent.
+  void cancel();
+  // How the print ended, and why it failed.
+  PrintResult result() const { return result_; }
+  QString error() const { return error_; }
+
+ private:
+  // Starts the document; false when it cannot be printed.
+  bool begin();
+  // The next piece of a line to print (a line broken to the printable width), or none at the end.
+  const QString* nextPiece();
+  void printCentred(const QString& text, double y);
+
+  platform::VBPrinter& printer_;
+  PrintJob job_;
+  enum class State { NotBegun, Running, Ended };
+  State state_ = State::NotBegun;
+  PrintResult result_ = PrintResult::Failed;
+  QString error_;
+  // The page's measures, in twips.
+  double lineHeight_ = 1;
+  double left_ = 0;
+  double printableWidth_ = 0;
+  double top_ = 0;
+  double pageBottom_ = 0;
+  double bodyTop_ = 0;
+  double bodyBottom_ = 0;
+  QString header_;
+  // Where the print is: the text's lines, the next line, the pieces of the line before it and the next
+  // of them.
+  QStringList lines_;
+  qsizetype nextLine_ = 0;
+  QStringList pieces_;
+  qsizetype nextPiece_ = 0;
+};
 
 }  // namespace nimbrel

@@ -16,7 +16,6 @@
 #include "app/ChildActivation.h"
 #include "app/FrameServices.h"
 #include "app/H_utils.h"
-#include "app/LineEnds.h"
 #include "app/Settings.h"
 #include "platform/base/app.h"
 #include "platform/controls/tledit.h"
@@ -238,14 +237,14 @@ void TEditForm::New() {
   }
   platform::TLEdit* e = LEdit();
   const QString crlf = QStringLiteral("\r\n");
-  e->SetSelText(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN//3.0\">"));
-  e->SetSelText(QStringLiteral("<HTML>") + crlf);
-  e->SetSelText(QStringLiteral("<HEAD><TITLE> Put_Your_Title_Here </TITLE></HEAD>") + crlf);
-  e->SetSelText(QStringLiteral("<BODY>") + crlf);
-  e->SetSelText(crlf + crlf);
-  e->SetSelText(QStringLiteral("<HR>") + crlf);
-  e->SetSelText(QStringLiteral("</BODY>") + crlf);
-  e->SetSelText(QStringLiteral("</HTML>") + crlf);
+  InsertText(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN//3.0\">"));
+  InsertText(QStringLiteral("<HTML>") + crlf);
+  InsertText(QStringLiteral("<HEAD><TITLE> Put_Your_Title_Here </TITLE></HEAD>") + crlf);
+  InsertText(QStringLiteral("<BODY>") + crlf);
+  InsertText(crlf + crlf);
+  InsertText(QStringLiteral("<HR>") + crlf);
+  InsertText(QStringLiteral("</BODY>") + crlf);
+  InsertText(QStringLiteral("</HTML>") + crlf);
   e->StartLine = e->EndLine = 5;
   e->StartPos = e->EndPos = 0;
   e->ApplySelection();
@@ -405,7 +404,7 @@ void TEditForm::Print1Click() {
 }
 void TEditForm::ChangeFont1Click() { LEdit()->chooseFont(); }
 
-void TEditForm::InsertText(const QString& Text) { insertLines(*LEdit(), Text); }
+void TEditForm::InsertText(const QString& Text) { LEdit()->insertCommandText(Text); }
 
 void TEditForm::ChDirToDocument() {
   // The folder Save As opens in for this document: its file's folder (also when the file has gone since,

@@ -84,7 +84,7 @@ class TEditForm : public QMainWindow {
   void highlight(int StartLine, int StartPos, int EndLine, int EndPos);
 
   // Insertion primitives and tag commands used by the palettes and the frame's tag buttons. A line break
-  // they insert is the document's own line end (app/LineEnds.h).
+  // they insert ends as the document's lines do (TLEdit::insertCommandText).
   void InsertText(const QString& Text);
   void WrapSelection(const QString& Open, const QString& Close, bool NewLine);
   void WrapSelectionPlain(const QString& Name, bool Break);

@@ -7,7 +7,6 @@
 #include "app/Av2_edit.h"
 #include "app/FrameServices.h"
 #include "app/H_utils.h"
-#include "app/LineEnds.h"
 #include "app/Settings.h"
 #include "app/TagTables.h"
 #include "platform/controls/tledit.h"
@@ -21,7 +20,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 // caret, which ends between them. A selection made backwards or across lines is wrapped the same, and
 // afterwards the wrapped text is selected as a whole.
 void wrap(platform::TLEdit* e, const QString& Open, const QString& Closing) {
-  const TUndoStep step(*e);
+  const platform::PlainTextControl::UndoStep step(*e);
   const bool hadSelection = e->SelLength() > 0;
   e->FetchSelection();
   int sl = e->StartLine, sp = e->StartPos, el = e->EndLine, ep = e->EndPos;
@@ -29,9 +28,12 @@ void wrap(platform::TLEdit* e, const QString& Open, const QString& Closing) {
     SwapInts(sl, el);
     SwapInts(sp, ep);
   }
-  // The closing tag first, so that the start position stays valid; a line break before it is the
-  // document's own.
-  e->InsertAt(el, ep, withLineEnds(Closing, documentLineEnd(*e)));
+  // The closing tag first, so that the start position stays valid; a line break before it ends as the
+  // document's lines do.
+  e->StartLine = e->EndLine = el;
+  e->StartPos = e->EndPos = ep;
+  e->ApplySelection();
+  e->insertCommandText(Closing);
   e->FetchSelection();
   int endLine = e->EndLine, endPos = e->EndPos;
   const QString opening = QLatin1Char('<') + Open + QLatin1Char('>');

@@ -4,7 +4,6 @@
 
 #include "app/Av2_edit.h"
 #include "app/H_utils.h"
-#include "app/LineEnds.h"
 #include "platform/controls/tledit.h"
 #include "platform/dialogs/modal.h"
 #include "platform/dialogs/prompts.h"
@@ -19,7 +18,7 @@ void TEditForm::TableWizard() {
   const TBusy busy(this);
   TTableDialog dialog;
   if (platform::execModal(dialog) == platform::mrOk) {
-    const TUndoStep step(*LEdit());
+    const platform::PlainTextControl::UndoStep step(*LEdit());
     WriteTableMarkup(dialog, *LEdit());
   }
 }
@@ -28,7 +27,7 @@ void TEditForm::ListWizardUL() {
   const TBusy busy(this);
   TListDialog dialog;
   if (platform::execModal(dialog) == platform::mrOk) {
-    const TUndoStep step(*LEdit());
+    const platform::PlainTextControl::UndoStep step(*LEdit());
     WriteListMarkup(dialog, *LEdit(), QStringLiteral("UL"));
   }
 }
@@ -37,7 +36,7 @@ void TEditForm::ListWizardOL() {
   const TBusy busy(this);
   TListDialog dialog;
   if (platform::execModal(dialog) == platform::mrOk) {
-    const TUndoStep step(*LEdit());
+    const platform::PlainTextControl::UndoStep step(*LEdit());
     WriteListMarkup(dialog, *LEdit(), QStringLiteral("OL"));
   }
 }
@@ -48,7 +47,7 @@ void TEditForm::ImageMapWizard() {
   const TBusy busy(this);
   TForm_Imgm form;
   if (platform::execModal(form) == platform::mrOk) {
-    const TUndoStep step(*LEdit());
+    const platform::PlainTextControl::UndoStep step(*LEdit());
     WriteImageMap(form, *LEdit(), 1);
   }
 }
@@ -91,13 +90,13 @@ void TEditForm::EditImageMap1Click() {
   readImageMap(form, text);
   // A map left as it was keeps its text in the document.
   if (platform::execModal(form) == platform::mrOk && form.changed()) {
-    const TUndoStep step(*e);
+    const platform::PlainTextControl::UndoStep step(*e);
     WriteImageMap(form, *e, 0);
   }
 }
 
 void TEditForm::writeFrameset(const TForm_FrameWiz& Wizard) {
-  const TUndoStep step(*LEdit());
+  const platform::PlainTextControl::UndoStep step(*LEdit());
   WriteFrameset(Wizard, *LEdit());
 }
 

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "app/H_utils.h"
-#include "app/LineEnds.h"
 #include "platform/controls/tledit.h"
 #include "tags/AttributeText.h"
 #include "tags/Av2_imgm.h"
@@ -46,13 +45,13 @@ QStringList imageMapMarkup(const QString& Name, const QList<TMapArea>& Areas, bo
 
 void WriteImageMap(const TForm_Imgm& Form, platform::TLEdit& Editor, int Mode) {
   if (Mode == 0 && Form.mapRead()) {
-    Editor.SetSelText(Form.mapBlock(documentLineEnd(Editor)));
+    Editor.SetSelText(Form.mapBlock(Editor.typedLineEnd()));
     return;
   }
   // The picture's name relative to the folder that is current now; none when no picture was opened.
   const QString file = Mode == 1 ? Form.pictureFile() : QString();
   const QString src = file.isEmpty() ? QString() : RelativeFileName(file);
-  for (const QString& piece : imageMapMarkup(Form.mapName(), Form.areas(), Mode == 1, src)) insertLines(Editor, piece);
+  for (const QString& piece : imageMapMarkup(Form.mapName(), Form.areas(), Mode == 1, src)) Editor.insertCommandText(piece);
 }
 
 // ---------------------------------------------------------------- reading a map back

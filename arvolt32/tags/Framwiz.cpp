@@ -6,7 +6,6 @@
 
 #include "app/FrameServices.h"
 #include "app/H_utils.h"
-#include "app/LineEnds.h"
 #include "app/Settings.h"
 #include "platform/controls/tledit.h"
 #include "platform/dialogs/commondialogs.h"
@@ -275,7 +274,7 @@ TFramesetValues TForm_FrameWiz::values() const {
 }
 
 void WriteFrameset(const TForm_FrameWiz& Form, platform::TLEdit& Editor) {
-  for (const QString& line : framesetMarkup(Form.values())) insertLines(Editor, line);
+  for (const QString& line : framesetMarkup(Form.values())) Editor.insertCommandText(line);
 }
 
 }  // namespace arvolt32

@@ -1,6 +1,5 @@
 #include "tags/H_listd.h"
 
-#include "app/LineEnds.h"
 #include "platform/controls/tledit.h"
 #include "platform/dialogs/prompts.h"
 #include "ui_H_listd.h"
@@ -38,7 +37,7 @@ void TListDialog::Button3Click() { done(platform::mrOk); }
 void TListDialog::Button4Click() { done(platform::mrCancel); }
 
 void WriteListMarkup(const TListDialog& Dialog, platform::TLEdit& Editor, const QString& TagWord) {
-  for (const QString& piece : listMarkup(Dialog.items(), TagWord)) insertLines(Editor, piece);
+  for (const QString& piece : listMarkup(Dialog.items(), TagWord)) Editor.insertCommandText(piece);
 }
 
 }  // namespace arvolt32

@@ -2,7 +2,6 @@
 
 #include "app/FrameServices.h"
 #include "app/H_utils.h"
-#include "app/LineEnds.h"
 #include "app/Settings.h"
 #include "app/Ustrgrid.h"
 #include "platform/controls/tledit.h"
@@ -129,7 +128,7 @@ void TTableDialog::OKButtonClick() {
 void TTableDialog::CancelButtonClick() { done(platform::mrCancel); }
 
 void WriteTableMarkup(const TTableDialog& Dialog, platform::TLEdit& Editor) {
-  for (const QString& piece : tableMarkup(Dialog.values(), frameSettings().LowerCase)) insertLines(Editor, piece);
+  for (const QString& piece : tableMarkup(Dialog.values(), frameSettings().LowerCase)) Editor.insertCommandText(piece);
 }
 
 }  // namespace arvolt32

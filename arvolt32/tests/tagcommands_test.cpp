@@ -492,12 +492,13 @@ TEST_F(ArvoltPaletteRows, RowsInsertByTheirKind) {
   startWithItems(std::move(items));
 
   TEditForm* e = open("sel");
-  // A line break an item inserts is the document's own: CR LF here.
+  // A line break an item inserts ends as the document's lines do; a document with no line end yet takes
+  // the item's own, as the first text of a new document gives it its line ends: a bare CR here.
   clickRow("Comment");
-  EXPECT_EQ(text(e), "<!--  -->\r\nsel");
+  EXPECT_EQ(text(e), "<!--  -->\rsel");
   const QString today = platform::FormatDateTime("dd/mm/yyyy", QDateTime::currentDateTime());
   clickRow("Date");
-  EXPECT_EQ(text(e), "<!--  -->\r\n" + today + "sel");
+  EXPECT_EQ(text(e), "<!--  -->\r" + today + "sel");
 
   properties(frame, [](QDialog& d) {
     tick("LowerCaseCB", false)(d);
@@ -506,11 +507,11 @@ TEST_F(ArvoltPaletteRows, RowsInsertByTheirKind) {
   TEditForm* f = open("word");
   select(f, 1, 0, 1, 4);
   clickRow("b");  // the name as typed; a line break before the closing tag
-  EXPECT_EQ(text(f), "<b>word\r\n</b>");
+  EXPECT_EQ(text(f), "<b>word\r</b>");
   caret(f, 1, 0);
   clickRow("HR ");  // a name that is no tag of the table: bare, with its blank
   clickRow("Br");
-  EXPECT_EQ(text(f), "<HR ><Br>\r\n<b>word\r\n</b>");
+  EXPECT_EQ(text(f), "<HR ><Br>\r<b>word\r</b>");
 
   properties(frame, [](QDialog& d) {
     tick("LowerCaseCB", true)(d);

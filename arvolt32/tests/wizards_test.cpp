@@ -1020,6 +1020,31 @@ TEST_F(ArvoltWizards, TheWritersTakeTheDocumentsLineEnds) {
   }
 }
 
+TEST_F(ArvoltWizards, TheWritersTakeTheLineEndMostOfAMixedPagesLinesHave) {
+  const struct {
+    const char* name;
+    const char* page;
+    const char* end;
+  } pages[] = {
+      {"most CR LF", "<BODY>\r\n</BODY>\r\n<P>\n", "\r\n"},
+      {"most LF", "<BODY>\n</BODY>\n<P>\r\n", "\n"},
+      {"most CR", "<BODY>\r</BODY>\r<P>\n", "\r"},
+  };
+  int page = 0;
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.name);
+    TEditForm* e = open(p.page, 2, 0, QStringLiteral("mixed%1.htm").arg(++page));
+    script().modal("TableDialog", [](QDialog& d) { clickOn(control<QPushButton>(d, "OKButton")); });
+    EXPECT_TRUE(fromToolButton("Wizards", "Table..."));
+    EXPECT_TRUE(script().finished());
+    const QString text = QString::fromLatin1(p.page);
+    const qsizetype line2 = text.indexOf("</BODY>");
+    EXPECT_EQ(edit(e)->Text(),
+              text.left(line2) + withEnds("<table border>\r\n<tr>\r\n   <td> </td>\r\n</tr>\r\n</TABLE>\r\n", p.end) +
+                  text.mid(line2));
+  }
+}
+
 TEST_F(ArvoltWizards, AMapWithAClosingTagInACommentIsEditedWhole) {
   const QByteArray map =
       "<map name=\"nav\">\r\n"

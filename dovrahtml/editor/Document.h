@@ -2,7 +2,7 @@
 // The document as the program's other windows reach it: the main window (Form1) with its editor
 // RichText1 implements this, and the tag, style-sheet and tool windows, Find, Replace and the settings
 // window are given it, so that none of them needs the main window's own header. A window writes into the
-// document only through InsertText.
+// document only through InsertText (the program's text) and insertOutsideText (the user's).
 
 #include <QString>
 
@@ -16,7 +16,12 @@ class Document {
   // Replaces the selection with `text` (with nothing selected it goes in at the caret); with back > 0
   // the caret then stands `back` characters of the text before its end (a line feed counts one,
   // whatever the editor keeps for it); with focus the editor gets the keyboard focus.
+  // The text's line breaks end as the document's lines do, whatever line ends the program wrote
+  // (RichTextBox::insertCommandText).
   virtual void InsertText(const QString& text, int back = 0, bool focus = false) = 0;
+  // Replaces the selection with text that is not the program's (the user's replacement, a file's text):
+  // in a page of mixed line ends its line breaks keep their own, as a paste's do.
+  virtual void insertOutsideText(const QString& text) = 0;
   // Gives the editor the keyboard focus and its window the activation.
   virtual void focusDocument() = 0;
 

@@ -386,7 +386,7 @@ void Form1::showTagPopup() { ui->mnucommands->popup(QCursor::pos()); }
 
 void Form1::InsertText(const QString& text, int back, bool focus) {
   const int begin = ui->RichText1->SelStart();
-  ui->RichText1->setSelText(text);
+  ui->RichText1->insertCommandText(text);
   if (back > 0) {
     // The caret goes `back` characters of the text before its end; the editor may keep a line break
     // as more than one character, so the place is measured in the editor's own positions.
@@ -398,6 +398,8 @@ void Form1::InsertText(const QString& text, int back, bool focus) {
   }
   if (focus) ui->RichText1->setFocus();
 }
+
+void Form1::insertOutsideText(const QString& text) { ui->RichText1->setSelText(text); }
 
 void Form1::focusDocument() {
   activateWindow();
@@ -640,7 +642,7 @@ void Form1::mnuimtext_Click() {
   if (!state_.LastDialogFile.isEmpty()) {
     QString error;
     if (ui->rt2->LoadFile(state_.LastDialogFile, platform::RichTextBox::rtfText, &error)) {
-      InsertText(ui->rt2->Text());
+      insertOutsideText(ui->rt2->Text());
       state_.ChangeState = 2;
     } else {
       report(QStringLiteral("Unable to open the file \"%1\".\n%2").arg(state_.LastDialogFile, error));

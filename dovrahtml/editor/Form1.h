@@ -52,6 +52,7 @@ class Form1 : public QMainWindow, public Document {
 
   // --- the document as the other windows reach it (Document) ---
   void InsertText(const QString& text, int back = 0, bool focus = false) override;
+  void insertOutsideText(const QString& text) override;
   void focusDocument() override;
   int caretPosition() const override;
   void setCaretPosition(int position) override;

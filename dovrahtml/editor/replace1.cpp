@@ -39,7 +39,7 @@ bool replace1::checkTexts() {
 void replace1::replaceOne(int start) {
   Document& document = document_;
   if (document.findText(ui->Text1->text(), start, options()) >= 0) {
-    document.InsertText(ui->Text2->text());
+    document.insertOutsideText(ui->Text2->text());
     ui->Option2->setChecked(true);
   } else {
     platform::MsgBox(notFoundMessage(ui->Text1->text()), platform::vbOKOnly, kTitle);

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include "platform/base/app.h"
 #include "platform/help/help.h"
 #include "platform/help/helpwindow.h"
+#include "testing/textinside.h"
 
 namespace nimbrel::testing {
 namespace {
@@ -88,6 +91,53 @@ TEST_F(NimbrelInfo, LineCountFollowsWordWrap) {
   EXPECT_GT(wrapped, 1);
   choose({"Options", "Word Wrap"});
   EXPECT_EQ(box()->LineCount(), 1);
+}
+
+// With word wrap on, File Information counts every line as it wraps at the window's width now, whatever
+// part of the text was shown: just after the file opened, after the window was narrowed, after it was
+// widened again. The right count is the one the screen has once every line was shown at that width.
+TEST_F(NimbrelInfo, TheWrappedLineCountIsRightWhateverWasShown) {
+  QByteArray page;
+  for (int i = 0; i < 100; ++i) page += QByteArray("word ").repeated(112) + "\r\n";
+  const QString path = scratchFile("long lines.txt", page);
+  const QSize wide(800, 500);
+  const QSize narrow(420, 500);
+  const auto sized = [this](const QSize& size) {
+    window().resize(size);
+    platform::testing::processEvents();
+  };
+  // Every line shown (Ctrl+Home, then Page Down to the last line), and the screen lines they take.
+  const auto shownLines = [this] {
+    focusText();
+    const QTextDocument& doc = platform::testing::documentOf(*box());
+    press(Qt::Key_Home, Qt::ControlModifier);
+    for (int n = 0; n < 10000 && platform::testing::caretOf(*box()).block() != doc.lastBlock(); ++n)
+      press(Qt::Key_PageDown);
+    int lines = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) lines += b.layout()->lineCount();
+    return lines;
+  };
+  const auto fileInformationSays = [&](int lines) {
+    script().answer(fileInformationText(path, lines));
+    choose({"Help", "File Information"});
+    EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
+  };
+  restart({path});
+  sized(wide);
+  const int wideLines = shownLines();
+  sized(narrow);
+  const int narrowLines = shownLines();
+  EXPECT_GT(wideLines, 300);
+  EXPECT_GT(narrowLines, wideLines * 3 / 2);
+
+  restart({path});
+  sized(wide);
+  fileInformationSays(wideLines);
+  sized(narrow);
+  fileInformationSays(narrowLines);
+  EXPECT_EQ(shownLines(), narrowLines);
+  sized(wide);
+  fileInformationSays(wideLines);
 }
 
 TEST_F(NimbrelAbout, NameVersionAndMemoryLines) {

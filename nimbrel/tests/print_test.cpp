@@ -16,6 +16,7 @@
 #include "printing.h"
 #include "testing/faults.h"
 #include "testing/pdf.h"
+#include "testing/wait.h"
 
 namespace nimbrel::testing {
 namespace {
@@ -34,6 +35,13 @@ PdfDocument printed() { return readPdf(printedFile()); }
 PageSetupValues boxes(QDialog& d) {
   const auto box = [&d](const char* name) { return control<QLineEdit>(&d, name)->text(); };
   return {box("txtHeader"), box("txtFooter"), box("txtLeft"), box("txtRight"), box("txtTop"), box("txtBottom")};
+}
+
+// The user in the printing window, which shows while the pages are printed: waits until it goes.
+void untilPrinted(QDialog& d) {
+  EXPECT_EQ(d.windowTitle(), "Nimbrel Edit");
+  EXPECT_EQ(control<QLabel>(&d, "Label1")->text(), "Printing...");
+  EXPECT_TRUE(platform::testing::waitUntil([&d] { return !d.isVisible(); }));
 }
 
 // The printing windows on screen.
@@ -57,7 +65,7 @@ class NimbrelPrint : public NimbrelPageSetup {
  protected:
   // File > Print, to printedFile().
   void print() {
-    script().printToFile(printedFile());
+    script().printToFile(printedFile()).modal("PCANCEL", untilPrinted);
     choose({"File", "Print"});
   }
 };
@@ -269,37 +277,47 @@ TEST_F(NimbrelPrint, CancelDropsThePrint) {
   QByteArray lines;
   for (int i = 1; i <= 400; ++i) lines += "Line " + QByteArray::number(i) + "\r\n";
   open(scratchFile("long.txt", lines));
-  // The user clicks Cancel as soon as the printing window shows.
-  bool shown = false;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->objectName() == "PCANCEL" && top->isVisible()) {
-        watch.stop();
-        shown = top->windowTitle() == "Nimbrel Edit" && control<QLabel>(top, "Label1")->text() == "Printing...";
-        clickButton(top, "Cancel");
-      }
+  // The user clicks Cancel while the pages are printed, once the first two are.
+  int pageAtCancel = 0;
+  script().printToFile(printedFile()).modal("PCANCEL", [&](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Nimbrel Edit");
+    EXPECT_EQ(control<QLabel>(&d, "Label1")->text(), "Printing...");
+    QTimer eye;  // the user looks at the printer each time the event loop comes round
+    QObject::connect(&eye, &QTimer::timeout, [&] {
+      if (pageAtCancel > 0 || platform::Printer().Page() < 3) return;
+      pageAtCancel = platform::Printer().Page();
+      EXPECT_TRUE(d.isVisible());
+      clickButton(&d, "Cancel");
+    });
+    eye.start(0);
+    EXPECT_TRUE(platform::testing::waitUntil([&d] { return !d.isVisible(); }));
   });
-  watch.start(0);
-  print();
-  watch.stop();
-  EXPECT_TRUE(shown);
+  choose({"File", "Print"});
+  EXPECT_TRUE(script().finished()) << script().pendingText().toStdString();
+  // Nothing printed, nothing said.
+  EXPECT_GE(pageAtCancel, 3);
+  EXPECT_TRUE(script().prompts.isEmpty());
+  EXPECT_FALSE(platform::Printer().isPrinting());
   EXPECT_FALSE(QFile::exists(printedFile()));
+  EXPECT_EQ(shownPrintingWindows(), 0);
   // The text is untouched and the next print works.
   EXPECT_EQ(text().toLatin1(), lines);
   print();
-  EXPECT_GT(printed().pageCount(), 1);
+  EXPECT_GT(printed().pageCount(), pageAtCancel);
 }
 
 // A desktop without printers: Print asks where to with the print dialog, whose PDF file gets the pages.
 TEST_F(NimbrelPrint, WithNoPrinterThePrintDialogsPdfFileGetsThePages) {
   typeText("just this");
   const QString pdf = folders().scratch + "/text.pdf";
-  script().printToFile(pdf, [](const platform::PrintDialog& d) {
-    EXPECT_FALSE(d.allowSelection);
-    EXPECT_FALSE(d.allowPageNumbers);
-    EXPECT_EQ(d.printer->docName(), "Untitled");
-  });
+  script()
+      .printToFile(pdf,
+                   [](const platform::PrintDialog& d) {
+                     EXPECT_FALSE(d.allowSelection);
+                     EXPECT_FALSE(d.allowPageNumbers);
+                     EXPECT_EQ(d.printer->docName(), "Untitled");
+                   })
+      .modal("PCANCEL", untilPrinted);
   choose({"File", "Print"});
   const PdfDocument doc = readPdf(pdf);
   ASSERT_TRUE(doc.ok) << doc.error.toStdString();
@@ -319,7 +337,7 @@ TEST_F(NimbrelPrint, AFailedPrintSaysWhyWithThePrintingWindowGone) {
   typeText("lost");
   const QString pdf = folders().scratch + "/removed/text.pdf";
   int shownWithMessage = -1;
-  script().printToFile(pdf).answer(
+  script().printToFile(pdf).modal("PCANCEL", untilPrinted).answer(
       QString("The text could not be printed.\nCannot print to \"%1\": No such file or directory").arg(pdf),
       platform::vbOK, [&] { shownWithMessage = shownPrintingWindows(); });
   choose({"File", "Print"});
@@ -333,7 +351,7 @@ TEST_F(NimbrelPrint, AFailedPrintSaysWhyWithThePrintingWindowGone) {
 TEST_F(NimbrelPrint, CharactersALineCannotHoldPrintAsTheTextBoxShowsThem) {
   restart({scratchFile("odd.txt", "a\xE2\x80\xA9" "b\xEF\xB7\x90" "c\xEF\xB7\x91" "d\r\nnext line\r\n")});
   focusText();
-  script().printToFile(printedFile());
+  script().printToFile(printedFile()).modal("PCANCEL", untilPrinted);
   press(Qt::Key_P, Qt::ControlModifier);
   const PdfDocument pdf = printed();
   ASSERT_TRUE(pdf.ok) << pdf.error.toStdString();
@@ -348,12 +366,12 @@ TEST_F(NimbrelPrint, APrintTheSystemRefusesSaysWhyAndLeavesTheFolderAsItWas) {
   const QString folder = folders().scratch + "/out";
   QDir().mkpath(folder);
   const QString earlier = folder + "/x.pdf";
-  script().printToFile(earlier);
+  script().printToFile(earlier).modal("PCANCEL", untilPrinted);
   press(Qt::Key_P, Qt::ControlModifier);
   ASSERT_EQ(readPdf(earlier).pageText(0), "Untitled\nthe pages\nPage 1");
 
   platform::testing::checkRefusedWrites(earlier, [&](const platform::testing::WriteFault& fault, const QString& out) {
-    script().printToFile(out).answer(
+    script().printToFile(out).modal("PCANCEL", untilPrinted).answer(
         QString("The text could not be printed.\nCannot print to \"%1\": %2").arg(out, fault.error));
     focusText();
     press(Qt::Key_P, Qt::ControlModifier);

@@ -70,7 +70,9 @@ class RichTextBox : public PlainTextControl {
   void setSelection(const Selection& selection);
   QString SelText() const;
   // Replaces the selection (or inserts at the caret); the caret stands after the text, nothing selected.
-  // Its line breaks take the document's line end (textcontrol.h).
+  // Its line breaks take the document's line end where its lines all end alike, and keep their own in a
+  // page of mixed line ends (a selection put back); a command's text goes in with insertCommandText
+  // (textcontrol.h).
   void setSelText(const QString& text);
 
   // --- formatting of the selection, or of the insertion point when nothing is selected ---

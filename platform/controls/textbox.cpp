@@ -1,9 +1,9 @@
 #include "platform/controls/textbox.h"
 
 #include <QTextBlock>
-#include <QTextLayout>
 #include <algorithm>
 
+#include "platform/controls/textcontrollayout.h"
 #include "platform/text/textdocument.h"
 
 namespace platform {
@@ -53,12 +53,8 @@ int TextBox::LineCount() const {
       for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) lines -= continuesInNextBlock(b);
     return lines;
   }
-  int lines = 0;
-  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-    const QTextLayout* layout = b.layout();
-    lines += layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
-  }
-  return lines;
+  // Every line as it wraps at the box's width now, whether it was shown at that width or not.
+  return static_cast<const TextControlLayout*>(doc.documentLayout())->screenLineCount();
 }
 
 bool TextBox::WordWrap() const { return lineWrapMode() != QPlainTextEdit::NoWrap; }

@@ -27,7 +27,9 @@ class TextBox : public PlainTextControl {
   int SelLength() const;
   void setSelLength(int length);  // extends from SelStart
   QString SelText() const;
-  // Replaces the selection; the caret stands after the text. Its line breaks take the document's line end.
+  // Replaces the selection; the caret stands after the text. Its line breaks take the document's line end
+  // where its lines all end alike, and keep their own in a page of mixed line ends; a command's text goes
+  // in with insertCommandText (textcontrol.h).
   void setSelText(const QString& text);
 
   int TextLength() const;  // characters, a CR LF counting two

@@ -4,7 +4,9 @@
 // split for the screen. It owns what the three do alike with the user's keys and the clipboard:
 // - Line ends: a line break typed (Enter, also with Shift or Ctrl, on the main keys or the keypad), pasted,
 //   dropped or put in by the program (replaceSelection) is written as the document's line end; a pasted
-//   text's line breaks are made the document's first (TextDocument::withDocumentLineEnds).
+//   text's line breaks are made the document's first (TextDocument::withDocumentLineEnds). In a document
+//   of mixed line ends a typed line break and those of a command's text (insertCommandText) end as most
+//   of its lines do, while a pasted or dropped text and a text the program puts back keep their own.
 // - The keys that meet a split of a long line: Left, Right, Backspace and Delete act on the characters on
 //   either side of it.
 // - The clipboard: copying and dragging give the plain text with its line ends (none where a line is only
@@ -68,6 +70,16 @@ class PlainTextControl : public QPlainTextEdit {
   // does: its line breaks made the document's own (TextDocument::withDocumentLineEnds), one step of the
   // undo history, the caret behind it and in view. Nothing in a read-only control.
   void pasteText(const QString& text);
+  // Puts text a command of the program writes (a tag, a table, a ready-made page) in the selection's
+  // place, or at the caret: its line breaks end as the document's lines do, whatever line ends the
+  // command wrote (TextDocument::withCommandLineEnds); the caret ends behind it, nothing selected, and the
+  // face reports the change once. Text that is not the command's own (a file's, the user's replacement,
+  // a selection put back) goes in through the faces' SelText, and keeps its own line ends in a page of
+  // mixed line ends, as a paste does.
+  void insertCommandText(const QString& text);
+  // The same with the selection kept between the command's `before` and `after` (a tag pair around it):
+  // the selection keeps its own line ends.
+  void wrapSelection(const QString& before, const QString& after);
   // The place of the selection's two ends on the screen, in the viewport's coordinates (the caret's where
   // nothing is selected).
   QRect selectionRect() const;

@@ -88,6 +88,27 @@ void TextControlLayout::tellSize() const {
   tellingSize_ = false;
 }
 
+int TextControlLayout::screenLineCount() const {
+  const QTextDocument* doc = document();
+  QTextLayout measure;
+  measure.setFont(doc->defaultFont());
+  measure.setTextOption(doc->defaultTextOption());
+  int lines = 0;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    if (!b.isVisible()) continue;
+    measure.setText(b.text());
+    measure.setFormats(b.textFormats());
+    const qreal width = lineWidth(b);
+    measure.beginLayout();
+    for (QTextLine line = measure.createLine(); line.isValid(); line = measure.createLine()) {
+      line.setLineWidth(width);
+      ++lines;
+    }
+    measure.endLayout();
+  }
+  return lines;
+}
+
 QRectF TextControlLayout::blockBoundingRect(const QTextBlock& block) const {
   if (!block.isValid()) return {};
   if (!isLaidOut(block)) layOut(block);

@@ -29,6 +29,11 @@ class TextControlLayout final : public QPlainTextDocumentLayout {
   qreal width() const { return width_; }
   void setWidth(qreal width);
 
+  // How many lines of the screen the text takes at the width there is now: every line as it wraps at
+  // that width, whether it was laid out for it or not. The lines are measured in a layout of the count's
+  // own, which is kept for none of them.
+  int screenLineCount() const;
+
   QRectF blockBoundingRect(const QTextBlock& block) const override;
   QSizeF documentSize() const override;
   QRectF frameBoundingRect(QTextFrame* frame) const override;

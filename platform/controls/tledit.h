@@ -66,7 +66,9 @@ class TLEdit : public PlainTextControl {
   // Replaces the selection by a text (as SetSelText).
   void ReplaceSelFromBlock(const QString& block);
   // Replaces the selection by the text, or inserts it at the caret; the caret ends behind it. Line breaks
-  // in the text (CR LF, LF or CR) take the document's line end (textcontrol.h).
+  // in the text (CR LF, LF or CR) take the document's line end where its lines all end alike, and keep
+  // their own in a page of mixed line ends (a selection put back); a command's text goes in with
+  // insertCommandText (textcontrol.h).
   void SetSelText(const QString& text);
   // An empty selection at the clamped line and position, then SetSelText(text).
   void InsertAt(int line, int pos, const QString& text);

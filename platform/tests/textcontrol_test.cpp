@@ -620,6 +620,69 @@ TYPED_TEST(TextControls, UndoOfAPastedBareCrLeavesNoneBehind) {
   EXPECT_EQ(this->saved(), "ab\r\n\r\ncd\n");
 }
 
+// A command's text (insertCommandText) ends its lines as the document's lines end, whatever line ends the
+// command wrote: in a page of mixed line ends, as most of its lines do; a document with no line end yet
+// takes the command's own, as a new document takes those of the first text put in. Around the selection
+// (wrapSelection) the selection keeps its own line ends, and so does a selection put back with SelText.
+// The caret ends behind what went in, and one Undo takes the command back.
+TYPED_TEST(TextControls, ACommandsTextEndsItsLinesAsMostOfTheDocumentsLines) {
+  using Command = std::function<void(TypeParam&)>;
+  const auto insert = [](const char* text) -> Command {
+    return [text](TypeParam& c) { c.insertCommandText(QString::fromLatin1(text)); };
+  };
+  const auto wrap = [](const char* before, const char* after) -> Command {
+    return [before, after](TypeParam& c) { c.wrapSelection(QString::fromLatin1(before), QString::fromLatin1(after)); };
+  };
+  // The selection read and put back in upper case, as a tag-case command does.
+  const Command putBack = [](TypeParam& c) {
+    const QString selected = testing::documentOf(c).selectedText(testing::caretOf(c));
+    TestFixture::F::insert(c, selected.toUpper());
+  };
+  struct Case {
+    const char* what;
+    const char* document;  // nullptr: a new document
+    int caret;             // a line end counting with its own length
+    int selected;          // characters then selected with Shift+Right (a line end is one)
+    Command command;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"CR LF page", "p\r\nq\r\n", 1, 0, insert("<a>\n\n</a>\r"), "p<a>\r\n\r\n</a>\r\n\r\nq\r\n"},
+      {"LF page", "p\nq\n", 1, 0, insert("<a>\r\n</a>\r"), "p<a>\n</a>\n\nq\n"},
+      {"CR page", "p\rq\r", 1, 0, insert("<a>\r\n</a>\n"), "p<a>\r</a>\r\rq\r"},
+      {"mixed, most CR LF", "p\r\nq\nr\r\ns\r\n", 1, 0, insert("<!--\n\n\n-->"),
+       "p<!--\r\n\r\n\r\n-->\r\nq\nr\r\ns\r\n"},
+      {"mixed, most LF", "p\nq\r\nr\ns\n", 1, 0, insert("<a>\r\n</a>\r"), "p<a>\n</a>\n\nq\r\nr\ns\n"},
+      {"mixed, most CR", "p\rq\nr\rs\r", 1, 0, insert("<a>\r\n</a>\n"), "p<a>\r</a>\r\rq\nr\rs\r"},
+      {"mixed, in place of a selection", "p\r\nq\nr\r\ns\r\n", 3, 3, insert("<a>\n</a>"),
+       "p\r\n<a>\r\n</a>\r\ns\r\n"},
+      {"new document: the command's own", nullptr, 0, 0, insert("<HTML>\n<BODY>\r"), "<HTML>\n<BODY>\r"},
+      {"a line without a line end: the command's own", "abc", 3, 0, insert("\rx"), "abc\rx"},
+      {"wrapped in a mixed page", "p\r\nq\nr\r\ns\r\n", 3, 3, wrap("<b>\n", "\r</b>"),
+       "p\r\n<b>\r\nq\nr\r\n</b>\r\ns\r\n"},
+      {"wrapped in an LF page", "p\nq\nr\n", 2, 3, wrap("<b>\r\n", "\r\n</b>"), "p\n<b>\nq\nr\n</b>\n"},
+      {"wrapped, nothing selected", "p\r\nq\nr\r\ns\r\n", 1, 0, wrap("<i>\n", "\n</i>"),
+       "p<i>\r\n\r\n</i>\r\nq\nr\r\ns\r\n"},
+      {"a selection put back keeps its own", "p\r\nq\nr\r\ns\r\n", 3, 3, putBack, "p\r\nQ\nR\r\ns\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString document = QString::fromLatin1(c.document ? c.document : "");
+    TypeParam& control = c.document ? this->shown(QByteArray(c.document)) : this->shown();
+    this->caretAt(c.caret);
+    for (int i = 0; i < c.selected; ++i) press(Qt::Key_Right, Qt::ShiftModifier);
+    const int selectedLength = testing::documentOf(control).selLength(testing::caretOf(control));
+    c.command(control);
+    const QString after = QString::fromLatin1(c.after);
+    EXPECT_EQ(this->text(), after);
+    EXPECT_EQ(this->saved(), QByteArray(c.after));
+    // Behind what went in: the rest of the document follows the caret.
+    EXPECT_EQ(this->caret(), after.size() - (document.size() - c.caret - selectedLength));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(this->text(), document);
+  }
+}
+
 // --- the clipboard and drops ---
 
 // Copying gives the plain text with its line ends and nothing else; pasting another program's rich text

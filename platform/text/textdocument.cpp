@@ -612,6 +612,10 @@ bool holdsLineEnd(const TextDocument& doc) {
 }
 }  // namespace
 
+QString TextDocument::withCommandLineEnds(const QString& text) const {
+  return holdsLineEnd(*this) ? withLineEnds(text, lineEndText(lineEnd())) : text;
+}
+
 void TextDocument::insertText(QTextCursor& cursor, const QString& text) {
   TextDocument& doc = *this;
   // A long line goes on from the characters before the cursor in its line.

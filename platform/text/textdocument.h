@@ -59,6 +59,12 @@ class TextDocument : public QTextDocument {
   // where all its lines end alike, so that a page of CR LF lines stays one whatever line ends the other
   // program put on the clipboard. In a document of mixed line ends the text keeps its own.
   QString withDocumentLineEnds(const QString& text) const;
+  // Text a command of the program writes (a tag, a table, a ready-made page) with its line breaks made
+  // the one a line break typed gets (lineEnd(): in a document of mixed line ends, the one most of its
+  // lines have), whatever line ends the command wrote. A document that holds no line end yet leaves the
+  // text its own, so that it gives the document its line ends as the first text of a new document does
+  // (insertText).
+  QString withCommandLineEnds(const QString& text) const;
 
   // --- parts of the text ---
   // The text between two document positions, with line ends as above.

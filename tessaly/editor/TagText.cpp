@@ -9,7 +9,7 @@ namespace tessaly {
 QString inTagCase(const QString& text) { return UseLowercaseTags ? tagsInLowerCase(text) : text; }
 
 void WrapSelection(const QString& open, const QString& close) {
-  if (RichTextBox* editor = ActiveEditor()) editor->setSelText(open + editor->SelText() + close);
+  if (RichTextBox* editor = ActiveEditor()) editor->wrapSelection(open, close);
 }
 
 void wrapSelectionInTag(const QString& word) {
@@ -17,11 +17,11 @@ void wrapSelectionInTag(const QString& word) {
 }
 
 void appendToSelection(const QString& block) {
-  if (RichTextBox* editor = ActiveEditor()) editor->setSelText(editor->SelText() + block);
+  if (RichTextBox* editor = ActiveEditor()) editor->wrapSelection(QString(), block);
 }
 
 void replaceSelection(const QString& text) {
-  if (RichTextBox* editor = ActiveEditor()) editor->setSelText(text);
+  if (RichTextBox* editor = ActiveEditor()) editor->insertCommandText(text);
 }
 
 }  // namespace tessaly

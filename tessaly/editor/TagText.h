@@ -1,6 +1,8 @@
 #pragma once
 // Writing tags into the active child's editor (ActiveEditor) in the program's tag case: tag and attribute
-// names in lower case when UseLowercaseTags is on, otherwise as given (upper case).
+// names in lower case when UseLowercaseTags is on, otherwise as given (upper case). Their line breaks end
+// as the document's lines do (RichTextBox::insertCommandText); the selected text they wrap or follow
+// keeps its own.
 
 #include <QString>
 

@@ -68,7 +68,7 @@ void frmNotePad::mnuInsertStandardTemplate_Click() {
 void frmNotePad::mnuInsertRule_Click() { appendBlock({QStringLiteral("<HR WIDTH=\"95%\" ALIGN=\"CENTER\">")}); }
 
 void frmNotePad::mnuInsertTimeDate_Click() {
-  if (RichTextBox* editor = ActiveEditor()) editor->setSelText(platform::formatDate(QDateTime::currentDateTime(), QString()));
+  if (RichTextBox* editor = ActiveEditor()) editor->insertCommandText(platform::formatDate(QDateTime::currentDateTime(), QString()));
 }
 
 void frmNotePad::mnuInsertFile_Click() { InsertFileDialog(); }
