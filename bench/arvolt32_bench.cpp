@@ -1,5 +1,6 @@
 // arvolt32 with a large document: the program started with a page of 1, 10 or 40 MB on its command line
-// and a key typed as soon as the page's first screen shows; a 10 MB HTML file opened in an editor window
+// and a key typed as soon as the page's first screen shows, or (40 MB) up to 1 s later, also with every
+// core of the machine busy, each run reported; a 10 MB HTML file opened in an editor window
 // of the frame (tag colouring on, the first-run settings), one character typed at its end, Ctrl+End
 // before and after an edit near the top (10 and 40 MB, and the 20 MB one-line page). The memory the open
 // document takes, and the peak while it is opened, are reported against the file's size. Each benchmark
