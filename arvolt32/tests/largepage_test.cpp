@@ -1,5 +1,6 @@
 // Pages of megabytes in arvolt32: they show their first screen at once and go in behind it; opening
-// changes nothing, keys are taken at once, and a command that needs the whole page shows that it waits.
+// changes nothing, keys are taken at once, what reads the page does not wait, and a command that needs the
+// rest shows that it waits and runs nothing else of the program meanwhile.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -94,25 +95,37 @@ TEST_F(ArvoltLargePage, AKeyTypedWhileAPageGoesInLandsWhereTheCaretWas) {
   }
 }
 
-// Saving a page of megabytes while its rest still goes in waits for the rest, and meanwhile the status
-// line shows how far it has come under the busy pointer; the page is saved whole, and the status line
-// and the pointer are as before.
-TEST_F(ArvoltLargePage, ASaveThatWaitsForTheRestShowsHowFarItHasCome) {
+// Saving a page of megabytes while its rest still goes in writes the whole page at once, with what was
+// typed meanwhile, and the rest goes on going in.
+TEST_F(ArvoltLargePage, ASaveWhileTheRestGoesInWritesTheWholePageAtOnce) {
   const QByteArray bytes = page(200000);
   const QString path = scratchFile("big.htm", bytes);
   TEditForm* e = open(path);
   ASSERT_TRUE(edit(e)->isLoading());
-  PaintedLabel hint(platform::testing::control<QLabel>(frame, "hintPanel"));
+  QTest::keyClick(platform::testing::focused(), Qt::Key_X);
   save();
-  EXPECT_EQ(readFile(path), bytes);
+  EXPECT_EQ(readFile(path), "x" + bytes);
+  EXPECT_TRUE(edit(e)->isLoading());
+  EXPECT_FALSE(e->IsModified());
+}
+
+// Ctrl+End at the first screen of a page of megabytes waits for the rest, and meanwhile the status line
+// shows how far it has come under the busy pointer, painted as it changes; then the status line and the
+// pointer are as before.
+TEST_F(ArvoltLargePage, AKeyThatWaitsForTheRestShowsHowFarItHasCome) {
+  const QByteArray bytes = page(200000);
+  TEditForm* e = open(scratchFile("big.htm", bytes));
+  ASSERT_TRUE(edit(e)->isLoading());
+  PaintedLabel hint(platform::testing::control<QLabel>(frame, "hintPanel"));
+  platform::testing::typeAtOnce(Qt::Key_End, Qt::ControlModifier);
   EXPECT_FALSE(edit(e)->isLoading());
-  bool progress = false;
+  int progress = 0;
   for (const PaintedLabel::Shown& s : hint.shown()) {
     if (!s.text.startsWith(QLatin1String("Reading the page: "))) continue;
-    progress = true;
+    ++progress;
     EXPECT_TRUE(s.busy) << s.text.toStdString();
   }
-  EXPECT_TRUE(progress);
+  EXPECT_GT(progress, 1);
   processEvents();
   EXPECT_EQ(platform::testing::control<QLabel>(frame, "hintPanel")->text(), "");
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
