@@ -7,6 +7,7 @@
 #include "testing/keys.h"
 #include "testing/paints.h"
 #include "testing/textinside.h"
+#include "testing/wait.h"
 
 namespace dovrahtml::testing {
 namespace {
@@ -70,6 +71,25 @@ TEST_F(DovrahLargePage, SelectAllWaitsForTheRestAndShowsHowFarItHasCome) {
   EXPECT_GT(progress, 1);
   EXPECT_EQ(name->text(), "Veskar 4.01");
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Del (Edit, Delete Selected Text) with nothing selected takes the character behind the caret at once
+// while a page of megabytes goes in, and with what was typed meanwhile it is one step of the undo
+// history: once the page is in, one Ctrl+Z gives it back unchanged.
+TEST_F(DovrahLargePage, DeleteWhileAPageGoesInIsOneUndoStepWithWhatWasTyped) {
+  QByteArray bytes;
+  for (int i = 0; i < 200000; ++i) bytes += "<P>line <B>" + QByteArray::number(i) + "</B></P>\r\n";
+  open(scratchFile("big.htm", bytes));
+  ASSERT_TRUE(editor().isLoading());
+  ASSERT_EQ(platform::testing::focused(), &editor());
+  platform::testing::typeAtOnce('a');
+  platform::testing::typeAtOnce('b');
+  platform::testing::typeAtOnce(Qt::Key_Delete);
+  EXPECT_TRUE(editor().isLoading());
+  EXPECT_TRUE(platform::testing::sameText(editor().Text(), QString::fromLatin1("ab" + bytes.mid(1))));
+  ASSERT_TRUE(platform::testing::waitUntil([&] { return !editor().isLoading(); }));
+  platform::testing::typeAtOnce(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(platform::testing::sameText(editor().Text(), QString::fromLatin1(bytes)));
 }
 
 }  // namespace
