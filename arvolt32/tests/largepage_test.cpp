@@ -65,7 +65,7 @@ TEST_F(ArvoltLargePage, OpeningAPageOfAnySizeChangesNothing) {
     TEditForm* e = open(scratchFile("page.htm", page(lines)));
     ASSERT_NE(e, nullptr);
     ASSERT_EQ(edit(e)->isLoading(), lines > 100);
-    while (edit(e)->isLoading()) processEvents(1);
+    ASSERT_TRUE(platform::testing::waitUntil([&] { return !edit(e)->isLoading(); }));
     platform::testing::press(Qt::Key_Down);
     processEvents();
     EXPECT_EQ(panelText(e, "CursPosP"), "2 : 0");

@@ -1,6 +1,5 @@
 #include "platform/controls/textbox.h"
 
-#include <QTextBlock>
 #include <algorithm>
 
 #include "platform/controls/textcontrollayout.h"
