@@ -1,5 +1,6 @@
 // arvolt32 with a large document: the program started with a page of 1, 10 or 40 MB on its command line
-// and a key typed as soon as the page's first screen shows; a 10 MB HTML file opened in an editor window
+// and a key typed as soon as the page's first screen shows, or (40 MB) up to 1 s later, also with every
+// core of the machine busy, each run reported; a 10 MB HTML file opened in an editor window
 // of the frame (tag colouring on, the first-run settings), one character typed at its end, Ctrl+End
 // before and after an edit near the top (10 and 40 MB, and the 20 MB one-line page). The memory the open
 // document takes, and the peak while it is opened, are reported against the file's size. Each benchmark
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
@@ -154,6 +156,51 @@ void BM_StartAndType(benchmark::State& state) {
   state.counters["file_MB"] = double(size) / bench::kMB;
 }
 BENCHMARK(BM_StartAndType)->ArgName("MB")->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A key typed at the first screen of the 40 MB page: the program started with the page on its command
+// line, a key posted to the focused editor at once when the first screen is painted (waitTextPainted) or
+// 50 to 1000 ms later (first arg; the event loop runs meanwhile as the program's does), with the machine
+// as it is or every core kept busy meanwhile (second arg: BusyCores). The figure: from the key posted to
+// it drawn (waitKeyDrawn), while the rest of the page still goes in. Run 20 times (everyRun): every run
+// on its own row, then the median, the least and the most; counters: the first screen, and how much of
+// the page was in when the key came.
+// Aim: every run within a frame (17 ms) of a plain-text editor that has the whole page in, on the same
+// machine, quiet or busy.
+void BM_KeyAtFirstScreen(benchmark::State& state) {
+  sharedFixture.reset();  // one frame at a time
+  const QString path = documentOf(40);
+  const auto after = std::chrono::milliseconds(state.range(0));
+  std::optional<bench::BusyCores> busy;
+  if (state.range(1)) busy.emplace();
+  for (auto _ : state) {
+    bench::EventWatch watch;
+    const auto t0 = bench::Clock::now();
+    auto started = std::make_unique<Fixture>(QStringList{path}, false);
+    const auto shown = bench::waitTextPainted(watch, 0);
+    bench::runEventLoopUntil(shown + after);
+    platform::TLEdit* edit = started->frame->findChild<platform::TLEdit*>(QStringLiteral("LEdit"));
+    const double linesIn = edit ? double(platform::testing::documentOf(*edit).blockCount()) : 0;
+    const auto typed = bench::Clock::now();
+    bench::postKey(Qt::Key_X, QStringLiteral("x"));
+    state.SetIterationTime(bench::secondsBetween(typed, bench::waitKeyDrawn(watch)));
+    state.counters["first_screen_ms"] = bench::secondsBetween(t0, shown) * 1000.0;
+    state.counters["lines_in_at_key"] = linesIn;
+    const bool landed = edit && platform::testing::documentOf(*edit).characterAt(0) == QLatin1Char('x');
+    state.PauseTiming();
+    started.reset();
+    state.ResumeTiming();
+    if (!landed) {
+      state.SkipWithError("the key did not reach the page's start");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_KeyAtFirstScreen)
+    ->ArgNames({"after_ms", "busy"})
+    ->ArgsProduct({{0, 50, 200, 500, 1000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply([](benchmark::internal::Benchmark* b) { bench::everyRun(b, 20); });
 
 void BM_OpenDocument(benchmark::State& state) {
   Fixture& f = fixture();

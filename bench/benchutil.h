@@ -12,16 +12,20 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "peak_memory.h"
 #include "platform/controls/textcontrol.h"
@@ -356,6 +360,48 @@ inline void addFirstScreenCounters(benchmark::State& state, const FirstScreen& r
 }
 
 inline double secondsSince(Clock::time_point t0) { return secondsBetween(t0, Clock::now()); }
+
+// Runs the event loop until `until` as the program runs it between the user's actions: it sleeps until
+// something is due.
+inline void runEventLoopUntil(Clock::time_point until) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+  if (left.count() <= 0) return;
+  QEventLoop loop;
+  QTimer::singleShot(left, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// Every core of the machine kept busy while it stands, as by other programs at work: as many threads as
+// the machine has cores, each spinning until it ends.
+class BusyCores {
+ public:
+  BusyCores() {
+    const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+    for (unsigned k = 0; k < cores; ++k)
+      threads_.emplace_back([this] {
+        while (!stop_.load(std::memory_order_relaxed)) {
+        }
+      });
+  }
+  ~BusyCores() {
+    stop_ = true;
+    for (std::thread& t : threads_) t.join();
+  }
+  BusyCores(const BusyCores&) = delete;
+  BusyCores& operator=(const BusyCores&) = delete;
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> threads_;
+};
+
+// A benchmark run `runs` times, one iteration each, every run reported on its own row, then their mean,
+// median, spread, least and most (of the figure and of each counter).
+inline double leastOf(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+inline double mostOf(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); }
+inline benchmark::internal::Benchmark* everyRun(benchmark::internal::Benchmark* b, int runs) {
+  return b->Iterations(1)->Repetitions(runs)->ComputeStatistics("min", leastOf)->ComputeStatistics("max", mostOf);
+}
 
 // What a user waits for when the editor's width changes with a whole page in (a window maximized or
 // resized, a window shown at its real size): from the change to the text painted again; a key posted

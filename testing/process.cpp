@@ -52,7 +52,7 @@ FileOpens::FileOpens(const QString& path) : name_(QFile::encodeName(QFileInfo(pa
   const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
   // The closes are watched too: the system reports two like events in a row as one, and an open comes
   // after a close.
-  if (fd_ < 0 || ::inotify_add_watch(fd_, folder.constData(), IN_OPEN | IN_CLOSE) < 0)
+  if (fd_ < 0 || ::inotify_add_watch(fd_, folder.constData(), IN_OPEN | IN_CLOSE | IN_MOVED_TO) < 0)
     ADD_FAILURE() << "cannot watch " << folder.constData() << ": " << std::strerror(errno);
 }
 
@@ -61,14 +61,27 @@ FileOpens::~FileOpens() {
 }
 
 int FileOpens::count() {
+  readEvents();
+  return count_;
+}
+
+int FileOpens::replacements() {
+  readEvents();
+  return replacements_;
+}
+
+void FileOpens::readEvents() {
   alignas(inotify_event) char buffer[16384];
   for (;;) {
     const ssize_t n = fd_ < 0 ? -1 : ::read(fd_, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return count_;
+    if (n <= 0) return;
     for (ssize_t at = 0; at < n;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-      if ((event->mask & IN_OPEN) && event->len > 0 && name_ == event->name) ++count_;
+      if (event->len > 0 && name_ == event->name) {
+        if (event->mask & IN_OPEN) ++count_;
+        if (event->mask & IN_MOVED_TO) ++replacements_;
+      }
       at += ssize_t(sizeof(inotify_event) + event->len);
     }
   }

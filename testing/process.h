@@ -25,7 +25,8 @@ ToolRun runTool(const QString& program, const QStringList& arguments, int timeou
 void waitUntilUnchangedFor(const QString& path, int seconds);
 
 // How often the file at a path is opened from now on, by this process or any other, as the system
-// reports it (inotify on the file's folder): a file that takes the name's place is counted too.
+// reports it (inotify on the file's folder): a file that takes the name's place is counted too. And how
+// often a file takes the name's place (a write that replaces the file whole: a rename onto its name).
 class FileOpens {
  public:
   explicit FileOpens(const QString& path);
@@ -35,11 +36,16 @@ class FileOpens {
 
   // The opens so far (every one the system reported before this call).
   int count();
+  // The replacements so far, the same way.
+  int replacements();
 
  private:
+  void readEvents();
+
   int fd_ = -1;
   QByteArray name_;
   int count_ = 0;
+  int replacements_ = 0;
 };
 
 }  // namespace platform::testing

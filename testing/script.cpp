@@ -274,6 +274,15 @@ std::function<void(const QString&)> anotherProgramWrites(const QByteArray& bytes
   return [bytes, earlier](const QString& path) { writeFileAsAnotherProgram(path, bytes, earlier); };
 }
 
+QByteArray anotherProgramsSettings(int keys) {
+  QByteArray out = "; written by another program\r\n[Other Program]\r\n";
+  for (int k = 0; k < keys; ++k) {
+    const QByteArray n = QByteArray::number(k);
+    out += (k % 3 == 0 ? "Key" + n + " = \" quoted " + n + " \"" : "key" + n + "=value " + n + "  ") + "\r\n";
+  }
+  return out;
+}
+
 QString scratchFile(const QString& name, const QByteArray& bytes) {
   return writeFile(QDir(folders().scratch).filePath(name), bytes);
 }

@@ -124,6 +124,9 @@ QByteArray readFile(const QString& path);
 QString writeFileAsAnotherProgram(const QString& path, const QByteArray& bytes, const QDateTime& modified);
 // That write as a step a test takes on a file, with a time of change an hour before now.
 std::function<void(const QString&)> anotherProgramWrites(const QByteArray& bytes);
+// A section of another program's keys in a settings file the programs share, as that program wrote it:
+// a comment, keys with blanks around their values, quoted values, CR LF line ends, `keys` keys.
+QByteArray anotherProgramsSettings(int keys = 1000);
 // The bytes of a picture file of one colour.
 QByteArray pictureFile(const QSize& size, const QColor& colour, const char* format = "png");
 

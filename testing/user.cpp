@@ -135,16 +135,20 @@ QString shownText(const QString& text) {
   return out;
 }
 
-bool chooseMenu(QWidget* window, const QStringList& path) {
+QMenu* openMenuOf(QWidget* window, const QStringList& path) {
   QMenu* menu = nullptr;
   QString why;
-  QAction* item = walk(window, path, true, &menu, &why);
-  if (!item) {
+  if (!walk(window, path, true, &menu, &why)) {
     ADD_FAILURE() << "menu " << path.join(QStringLiteral(" > ")).toStdString() << ": " << why.toStdString();
     closeOpenMenus();
-    return false;
+    return nullptr;
   }
-  return click(menu, item, path.last());
+  return menu;
+}
+
+bool chooseMenu(QWidget* window, const QStringList& path) {
+  QMenu* menu = openMenuOf(window, path);
+  return menu && chooseFromMenu(menu, path.last());
 }
 
 QAction* menuItem(QWidget* window, const QStringList& path) {

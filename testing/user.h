@@ -30,6 +30,11 @@ bool chooseMenu(QWidget* window, const QStringList& path);
 // checked or enabled state); nullptr, without failing the test, when it is not there.
 QAction* menuItem(QWidget* window, const QStringList& path);
 
+// Opens the menu bar's menu named path[0] in `window` and each submenu named on the way, as chooseMenu
+// does, up to the item named last without clicking it: the menu that shows the item, to choose it from
+// later (chooseFromMenu); nullptr, failing the test, when the user could not reach it.
+QMenu* openMenuOf(QWidget* window, const QStringList& path);
+
 // Opens a shown pop-up menu's item by a click on it (a menu the program popped up, or a submenu).
 bool chooseFromMenu(QMenu* menu, const QString& item);
 

@@ -145,7 +145,7 @@ QMenu* TEditForm::textMenu() const { return ui->Text1; }
 void TEditForm::FormCreate() {
   // The window's place and size are kept in section "Editor" of the settings file.
   FormStorage1 = new platform::TFormStorage(this);
-  FormStorage1->setIniFileName(SettingsIniPath());
+  FormStorage1->setIniFile(frameSettingsFile());
   FormStorage1->setIniSection(QStringLiteral("Editor"));
   tagBuffer_.clear();
   if (!settings().Raw) LEdit()->OnKeyPress = [this](QChar& key) { LEditKeyPress(key); };

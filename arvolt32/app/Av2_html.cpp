@@ -140,7 +140,7 @@ QMenu* TForm_HTMLView::browserMenu() const { return ui->HistoryMenuItem; }
 
 void TForm_HTMLView::FormCreate() {
   FormStorage1 = new platform::TFormStorage(this);
-  FormStorage1->setIniFileName(SettingsIniPath());
+  FormStorage1->setIniFile(frameSettingsFile());
   FormStorage1->setIniSection(QStringLiteral("HTMLView"));
   const TSettings& s = settings();
   platform::PreviewView* v = ui->Viewer;

@@ -82,7 +82,10 @@ QIcon programIcon() {
   return QIcon(pm);
 }
 
-TFrameForm::TFrameForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TFrameForm>()) {
+TFrameForm::TFrameForm(QWidget* parent)
+    : QMainWindow(parent),
+      ui(std::make_unique<Ui::TFrameForm>()),
+      settingsFile_(std::make_shared<platform::IniFile>(SettingsIniPath())) {
   FrameForm = this;
   ui->setupUi(this);
   setObjectName(QStringLiteral("FrameForm"));
@@ -388,6 +391,7 @@ bool TFrameForm::FormCreate() {
   // The toolbars keep their places in the settings file.
   MainToolBar->Options()->setSaveFile(SettingsIniPath());
   FormatToolBar->Options()->setSaveFile(SettingsIniPath());
+  MainToolBar->shareIniFile(settingsFile_);
   setWindowTitle(platform::appTitle());
   FTagList = std::make_unique<TObjectlist>();
   FGroupItems.clear();
@@ -413,28 +417,30 @@ bool TFrameForm::FormCreate() {
   MainToolBar->Loaded();
   FormatToolBar->Loaded();
 
-  FSettings = std::make_unique<TSettings>(SettingsIniPath());
+  FSettings = std::make_unique<TSettings>(settingsFile_);
   created_ = true;
   // The document dialogs open where the last one chose, kept in the settings file; before any, in the
   // default folder when one is set.
   platform::setFolderStore(
-      {[] {
-         const QString last =
-             platform::IniFile(SettingsIniPath()).readString(QStringLiteral("Dialog"), QStringLiteral("LastFolder"));
+      {[file = settingsFile_] {
+         const QString last = file->readString(QStringLiteral("Dialog"), QStringLiteral("LastFolder"));
          return last.isEmpty() ? frameSettings().DefaultDir : last;
        },
-       [](const QString& folder) {
-         platform::IniFile(SettingsIniPath()).writeString(QStringLiteral("Dialog"), QStringLiteral("LastFolder"), folder);
+       [file = settingsFile_](const QString& folder) {
+         file->writeString(QStringLiteral("Dialog"), QStringLiteral("LastFolder"), folder);
        }});
   // The frame's place and the recent files live in the settings file too: read when the frame is first
   // shown, written when it closes.
   FormPlacement1 = new platform::TFormPlacement(this);
-  FormPlacement1->setIniFileName(SettingsIniPath());
+  FormPlacement1->setIniFile(settingsFile_);
   FormPlacement1->setIniSection(QStringLiteral("main"));
   MRUManager1 = new platform::TMRUManager(this);
   MRUManager1->setIniStorage(FormPlacement1);
   MRUManager1->setRecentMenu(ui->cmdReOpen);
   MRUManager1->setOnClick([this](const QString& name) { platform::runHandler([&] { MRUManager1Click(name); }); });
+  // The frame sees its close before the placement does (the filter installed last is asked first), so
+  // that the placement's writes are held with the rest of the closing's.
+  installEventFilter(this);
 
   if (!FSettings->DefaultDir.isEmpty()) {
     if (QDir::setCurrent(FSettings->DefaultDir)) {
@@ -478,7 +484,9 @@ void TFrameForm::FormDestroy() {
   FSettings->Explore = !ui->Explore->isHidden();
   FSettings->HTMLTB = !ui->HTMLToolBar->isHidden();
   FSettings->Status = !ui->StatusBar->isHidden();
-  // Whatever of the settings file could not be written, in this run or now, is told once.
+  // Whatever of the settings file could not be written, in this run or now, is told once. What is
+  // written now reaches the file in one replacement of it, with what the closing wrote before.
+  holdSettingsWrites();
   noteSettingsWriteOf(this);
   for (TDToolBar* bar : {MainToolBar, FormatToolBar}) {
     QString error;
@@ -486,9 +494,24 @@ void TFrameForm::FormDestroy() {
   }
   platform::runHandler([this] {
     FSettings->Save();
+    writeHeldSettings();
     if (!settingsError_.isEmpty()) throw iniWriteError(SettingsIniPath(), settingsError_);
   });
+  // After a Save that raised (and told why), the hold ends with nothing left to write.
+  writeHeldSettings();
   FSettings.reset();
+}
+
+void TFrameForm::holdSettingsWrites() {
+  if (holdingSettings_) return;
+  holdingSettings_ = true;
+  settingsFile_->holdWrites();
+}
+
+void TFrameForm::writeHeldSettings() {
+  if (!holdingSettings_) return;
+  holdingSettings_ = false;
+  if (!settingsFile_->writeHeld() && settingsError_.isEmpty()) settingsError_ = settingsFile_->lastError();
 }
 
 void TFrameForm::noteSettingsWriteOf(const QObject* window) {
@@ -508,6 +531,8 @@ void TFrameForm::closeEvent(QCloseEvent* event) {
   for (const QPointer<QMdiSubWindow>& w : followedChildren()) {
     if (w && !w->close()) {
       event->ignore();
+      // The frame stays open: what its closing wrote goes to the file now.
+      writeHeldSettings();
       return;
     }
     if (w) noteSettingsWriteOf(w->widget());
@@ -515,6 +540,7 @@ void TFrameForm::closeEvent(QCloseEvent* event) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   event->accept();
   FormDestroy();
+  writeHeldSettings();
   Q_EMIT closed();
 }
 

@@ -50,6 +50,7 @@ class TFrameForm : public QMainWindow, public TFrameServices {
 
   // ----- what the windows, palettes and dialogs ask of the frame (FrameForm)
   const TSettings& settings() const override;
+  std::shared_ptr<platform::IniFile> settingsFile() const override { return settingsFile_; }
   QString HelpFile() const override { return helpFile_; }
   TEditForm* ActiveEditor() const override;
   void ShowAppHint(const QString& hint) override;
@@ -84,6 +85,10 @@ class TFrameForm : public QMainWindow, public TFrameServices {
   // Keeps the reason the window's place could not be written to the settings file as it closed (the
   // first such reason of the run), to be told when the program closes.
   void noteSettingsWriteOf(const QObject* window);
+  // From the frame's close on, what is written to the settings file is held; writeHeldSettings writes it
+  // (a failure is kept as noteSettingsWriteOf keeps one).
+  void holdSettingsWrites();
+  void writeHeldSettings();
   void EnableTagButtons(bool On);
   void AddOrRenameTab(TEditForm* Editor);
   void RemoveTab(TEditForm* Editor);
@@ -278,6 +283,11 @@ class TFrameForm : public QMainWindow, public TFrameServices {
   platform::TFormPlacement* FormPlacement1 = nullptr;  // owned by the frame
   platform::TMRUManager* MRUManager1 = nullptr;
   QString settingsError_;  // why a write to the settings file failed in this run; empty while none did
+  // The settings file, read once as the program starts. What the frame and its windows write to it as
+  // the frame closes is held, from the close until the frame is done with it, and reaches it in one
+  // replacement of the file.
+  std::shared_ptr<platform::IniFile> settingsFile_;
+  bool holdingSettings_ = false;
 };
 
 // The width of the palette as the form has it; it grows where its names need more.

@@ -426,6 +426,7 @@ void TFrameForm::ExploreResize() {
 
 bool TFrameForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui->Explore && event->type() == QEvent::Resize) ExploreResize();
+  if (watched == this && event->type() == QEvent::Close && created_) holdSettingsWrites();
   return QMainWindow::eventFilter(watched, event);
 }
 

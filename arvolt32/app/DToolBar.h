@@ -137,6 +137,9 @@ class TDToolBar : public QWidget, public TDockedBar {
   // Writes the toolbar's place to its INI file now, as it is written when the toolbar goes; false, with
   // the reason in *error, when the file could not be written.
   bool saveState(QString* error);
+  // The INI file as the form keeps it, for every toolbar of the form to read and write the file named
+  // SaveFile through (it is then read once).
+  void shareIniFile(std::shared_ptr<platform::IniFile> file);
   bool initialized() const { return initialized_; }
 
   // ----- state

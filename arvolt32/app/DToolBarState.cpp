@@ -11,6 +11,8 @@ namespace arvolt32 {
 
 QString TDToolBar::IniPath() const { return site_ ? site_->IniPath() : QString(); }
 
+void TDToolBar::shareIniFile(std::shared_ptr<platform::IniFile> file) { site()->useIniFile(std::move(file)); }
+
 QString TDToolBar::section() const { return sectionPrefix_ + QLatin1Char('.') + objectName(); }
 
 QString TDToolBar::rowColSection() const {
@@ -30,9 +32,9 @@ void TDToolBar::readState() {
     floatIndex_ = -1;
     return;
   }
-  const QString path = site_ ? site_->iniFile() : QString();
-  if (path.isEmpty()) return;
-  const platform::IniFile ini(path);
+  const platform::IniFile* file = site_ ? site_->ini() : nullptr;
+  if (!file) return;
+  const platform::IniFile& ini = *file;
   const QString iniSection = section();
   floatIndex_ = ini.readInteger(iniSection, QStringLiteral("FloatIndex"), -1);
   if (floatIndex_ == -1) return;
@@ -51,14 +53,18 @@ void TDToolBar::readState() {
   savedRowCol_ = true;
 }
 
-bool TDToolBar::saveState(QString* error) { return !initialized_ || writeState(error); }
+bool TDToolBar::saveState(QString* error) {
+  if (!initialized_) return true;
+  // The row and column too, which the area writes as it goes.
+  return writeState(error) && (!currentArea_ || currentArea_->saveRowCols(this, error));
+}
 
 bool TDToolBar::writeState(QString* error) {
   if (!options_.SavePos()) return true;
-  const QString path = site_ ? site_->iniFile() : QString();
-  if (path.isEmpty()) return true;
+  platform::IniFile* file = site_ ? site_->ini() : nullptr;
+  if (!file) return true;
+  platform::IniFile& ini = *file;
   const QRect& shape = isHorizontal(lastDockedStatus_) ? horzShape_ : vertShape_;
-  platform::IniFile ini(path);
   const QList<QPair<QString, QString>> values = {
       {QStringLiteral("FloatIndex"), QString::number(floatIndex_)},
       {QStringLiteral("FloatLeft"), QString::number(floatRect_.left())},

@@ -8,6 +8,8 @@
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 
+#include "platform/files/inifile.h"
+
 namespace arvolt32 {
 
 // The outline that follows the pointer while a toolbar is dragged: one dotted ring, or F - 1 nested
@@ -71,6 +73,13 @@ void TDockSite::recomputeLook(TToolbarStyle style) {
 QString TDockSite::iniFile() const {
   if (iniPath_.isEmpty() || iniPath_.contains(QLatin1Char('/'))) return iniPath_;
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + iniPath_;
+}
+
+platform::IniFile* TDockSite::ini() {
+  const QString path = iniFile();
+  if (path.isEmpty()) return nullptr;
+  if (!ini_ || ini_->fileName() != path) ini_ = std::make_shared<platform::IniFile>(path);
+  return ini_.get();
 }
 
 void TDockSite::drawOutline() {

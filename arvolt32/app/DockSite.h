@@ -16,9 +16,14 @@
 #include <array>
 #include <memory>
 
+
 #include "app/DToolBarLayout.h"
 
 class QWidget;
+
+namespace platform {
+class IniFile;
+}
 
 namespace arvolt32 {
 
@@ -47,6 +52,10 @@ class TDockSite : public QObject {
   const QString& IniPath() const { return iniPath_; }
   void setIniPath(const QString& path) { iniPath_ = path; }
   QString iniFile() const;
+  // That file opened: one object for every toolbar and dock area of the form, so that it is read once;
+  // the form's own object when it gave the site one for that file (useIniFile). None without IniPath.
+  platform::IniFile* ini();
+  void useIniFile(std::shared_ptr<platform::IniFile> file) { ini_ = std::move(file); }
 
   // ----- the drag in progress (one at a time)
   struct TDragState {
@@ -89,6 +98,7 @@ class TDockSite : public QObject {
   bool newLook_ = true;
   bool win31Look_ = false;
   QString iniPath_;
+  std::shared_ptr<platform::IniFile> ini_;
   TDragState drag_;
   std::unique_ptr<TOutlineWindow> outline_;
   const TDToolBar* hookOwner_ = nullptr;

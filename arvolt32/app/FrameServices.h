@@ -5,6 +5,11 @@
 // internal preview has to tell the frame, they tell by their signals, which the frame connects.
 
 #include <QString>
+#include <memory>
+
+namespace platform {
+class IniFile;
+}
 
 namespace arvolt32 {
 
@@ -15,6 +20,9 @@ class TFrameServices {
  public:
   // The settings; their defaults before the frame read them and after it wrote them.
   virtual const TSettings& settings() const = 0;
+  // The settings file (SettingsIniPath) as the frame keeps it: read once as the program starts, and
+  // shared by everything the program keeps in it.
+  virtual std::shared_ptr<platform::IniFile> settingsFile() const = 0;
   // The program's help file.
   virtual QString HelpFile() const = 0;
   // The active child window when it is an editor window, else none.
@@ -35,5 +43,7 @@ extern TFrameServices* FrameForm;
 
 // The frame's settings; their defaults while there is no frame.
 const TSettings& frameSettings();
+// The frame's settings file; the file opened afresh while there is no frame.
+std::shared_ptr<platform::IniFile> frameSettingsFile();
 
 }  // namespace arvolt32

@@ -34,17 +34,28 @@ TMDocklist::TMDocklist(TDockSite* site, TDockStatus edge) : QWidget(site->form()
 
 TMDocklist::~TMDocklist() {
   destroying_ = true;
-  const QString path = site_ ? site_->iniFile() : QString();
-  for (const TDockRecord& r : rows_.Items) {
-    const QString section = r.ToolBar->rowColSection();
-    if (path.isEmpty() || section.isEmpty()) continue;
-    platform::IniFile(path).writeStrings(
-        section, {{QStringLiteral("DockRow"), QString::number(r.Row)}, {QStringLiteral("DockCol"), QString::number(r.Col)}});
-  }
+  saveRowCols();
   rows_.Items.clear();
   // The toolbars go while this is still an area.
   for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     if (dynamic_cast<TDockedBar*>(child)) delete child;
+}
+
+bool TMDocklist::saveRowCols(const TDockedBar* only, QString* error) {
+  platform::IniFile* ini = site_ ? site_->ini() : nullptr;
+  if (!ini) return true;
+  ini->holdWrites();
+  bool ok = true;
+  for (const TDockRecord& r : rows_.Items) {
+    const QString section = r.ToolBar->rowColSection();
+    if ((only && r.ToolBar != only) || section.isEmpty()) continue;
+    ok = ini->writeStrings(section, {{QStringLiteral("DockRow"), QString::number(r.Row)},
+                                     {QStringLiteral("DockCol"), QString::number(r.Col)}}) &&
+         ok;
+  }
+  ok = ini->writeHeld() && ok;
+  if (!ok && error) *error = ini->lastError();
+  return ok;
 }
 
 bool TMDocklist::newLook() const { return !site_ || site_->NewLook(); }

@@ -100,11 +100,18 @@ EIniFileException iniWriteError(const QString& file, const QString& reason) {
   return EIniFileException(QStringLiteral("Unable to write to %1.\n%2").arg(file, reason));
 }
 
-TSettings::TSettings(const QString& iniPath) : iniPath_(iniPath.isEmpty() ? SettingsIniPath() : iniPath) { Load(); }
+TSettings::TSettings(const QString& iniPath)
+    : TSettings(std::make_shared<platform::IniFile>(iniPath.isEmpty() ? SettingsIniPath() : iniPath)) {}
+
+TSettings::TSettings(std::shared_ptr<platform::IniFile> file) : file_(std::move(file)) { Load(); }
+
+TSettings::~TSettings() = default;
+
+QString TSettings::iniPath() const { return file_->fileName(); }
 
 void TSettings::Load() {
   static_cast<TSettingsValues&>(*this) = TSettingsValues();
-  const platform::IniFile ini(iniPath_);
+  const platform::IniFile& ini = *file_;
   QString section;
   QHash<QString, QString> values;  // the section's keys in lower case
   for (const Key& k : kKeys) {
@@ -141,16 +148,21 @@ QStringList TSettings::texts() const {
 }
 
 void TSettings::Save() {
-  platform::IniFile ini(iniPath_);
+  platform::IniFile& ini = *file_;
   const QStringList current = texts();
-  // One replacement of the file per section, in the table's order.
+  // The sections in the table's order, all in one replacement of the file.
+  ini.holdWrites();
   QString section;
   QSet<QString> present;  // the keys the section holds now, in lower case
   QList<QPair<QString, QString>> values;
   const auto flush = [&] {
     if (values.isEmpty()) return;
-    if (!ini.writeStrings(section, values)) throw iniWriteError(iniPath_, ini.lastError());
-    values.clear();
+    if (ini.writeStrings(section, values)) {
+      values.clear();
+      return;
+    }
+    ini.dropHeld();
+    throw iniWriteError(ini.fileName(), ini.lastError());
   };
   for (qsizetype i = 0; i < qsizetype(std::size(kKeys)); ++i) {
     const Key& k = kKeys[i];
@@ -164,6 +176,7 @@ void TSettings::Save() {
     values << qMakePair(QLatin1String(k.key), current[i]);
   }
   flush();
+  if (!ini.writeHeld()) throw iniWriteError(ini.fileName(), ini.lastError());
   loaded_ = current;
 }
 

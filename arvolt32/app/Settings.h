@@ -4,9 +4,14 @@
 // Creating the object reads every key; Save (run when the frame frees it) writes every key back.
 
 #include <QString>
+#include <memory>
 
 #include "app/Graphics.h"
 #include "platform/windows/handlers.h"
+
+namespace platform {
+class IniFile;
+}
 
 namespace arvolt32 {
 
@@ -67,19 +72,23 @@ class TSettings : public TSettingsValues {
  public:
   // Reads the settings from `iniPath` (SettingsIniPath when empty).
   explicit TSettings(const QString& iniPath = QString());
+  // Reads the settings from the file as the program keeps it.
+  explicit TSettings(std::shared_ptr<platform::IniFile> file);
+  ~TSettings();
   TSettings(const TSettings&) = delete;
   TSettings& operator=(const TSettings&) = delete;
 
   // Reads every key; a missing key or file gives the key's default.
   void Load();
-  // Writes every key that changed since Load, and every key the file lacks; a key left as it was loaded
-  // keeps what the file holds, which another copy of the program may have written meanwhile. Raises
+  // Writes every key that changed since Load, and every key the file lacks, in one replacement of the
+  // file (or with whatever else the program holds for the file); a key left as it was loaded keeps what
+  // the file holds, which another copy of the program may have written meanwhile. Raises
   // EIniFileException when the file cannot be written.
   void Save();
   // The Properties dialog on these settings (built with the dialog).
   void Edit();
 
-  const QString& iniPath() const { return iniPath_; }
+  QString iniPath() const;
 
   static constexpr int MaxFontName = 31;
 
@@ -87,7 +96,7 @@ class TSettings : public TSettingsValues {
   // The text of every key as Save would write it, in the table's order.
   QStringList texts() const;
 
-  QString iniPath_;
+  std::shared_ptr<platform::IniFile> file_;
   QStringList loaded_;  // Texts() right after Load
 };
 

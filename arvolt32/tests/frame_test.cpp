@@ -270,6 +270,32 @@ TEST(ArvoltFrame, StartingReadsTheSettingsFileOnce) {
   EXPECT_TRUE(frame->close());
 }
 
+// Closing writes the settings, the places of the frame, its windows and toolbars and the recent files in
+// one replacement of the settings file, there when the frame has closed (nothing more is written when it
+// goes); another program's section in the file keeps its bytes.
+TEST(ArvoltFrame, ClosingWritesTheSettingsFileInOneReplacement) {
+  const QByteArray other = platform::testing::anotherProgramsSettings();
+  platform::testing::writeFile(SettingsIniPath(), other);
+  auto frame = startArvolt();
+  platform::testing::activate(frame.get());
+  ASSERT_TRUE(chooseMenu(frame.get(), {"File", "New"}));
+  ASSERT_TRUE(chooseMenu(frame.get(), {"File", "New"}));
+  ASSERT_TRUE(chooseMenu(frame.get(), {"View", "HTML ToolBar"}));
+  platform::testing::FileOpens opens(SettingsIniPath());
+  for (int i = 0; i < 2; ++i) script().answer("Save Changes to 'Untitled'?", platform::mrNo);
+  ASSERT_TRUE(chooseMenu(frame.get(), {"File", "Exit"}));
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_EQ(opens.replacements(), 1);
+  const platform::IniFile ini(SettingsIniPath());
+  EXPECT_EQ(ini.readString("Window", "HTMLTB"), "0");
+  for (const char* section : {"Options", "main", "RecentFiles", "Editor", "TFrameForm.MainToolBar"})
+    EXPECT_TRUE(ini.sectionExists(section)) << section << "\n" << ini.readSections().join(' ').toStdString();
+  EXPECT_TRUE(ini.valueExists("TFrameForm.MainToolBar", "DockRow"));
+  frame.reset();
+  EXPECT_EQ(opens.replacements(), 1);
+  EXPECT_TRUE(readFile(SettingsIniPath()).startsWith(other + "\r\n["));
+}
+
 TEST(ArvoltFrame, APaletteThatFailedToLoadIsNeverWrittenOver) {
   QByteArray damaged = readFile(testing::dataFile("arvolt.dat"));
   damaged.chop(40);  // cut off part-way: the items before the cut load

@@ -1,19 +1,40 @@
 // Pages of megabytes in arvolt32: they show their first screen at once and go in behind it; opening
-// changes nothing, keys are taken at once, and a command that needs the whole page shows that it waits.
+// changes nothing, keys are taken at once, what reads the page does not wait, and a command that needs the
+// rest shows that it waits and runs nothing else of the program meanwhile.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocalSocket>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
 #include "fixture.h"
+#include "platform/base/app.h"
 #include "platform/controls/tledit.h"
+#include "platform/ipc/dde.h"
 #include "testing/keys.h"
 #include "testing/paints.h"
 #include "testing/script.h"
 #include "platform/tests/longtext.h"
 #include "testing/textinside.h"
+#include "testing/user.h"
+#include "testing/wait.h"
 
 namespace arvolt32 {
 namespace {
@@ -94,28 +115,265 @@ TEST_F(ArvoltLargePage, AKeyTypedWhileAPageGoesInLandsWhereTheCaretWas) {
   }
 }
 
-// Saving a page of megabytes while its rest still goes in waits for the rest, and meanwhile the status
-// line shows how far it has come under the busy pointer; the page is saved whole, and the status line
-// and the pointer are as before.
-TEST_F(ArvoltLargePage, ASaveThatWaitsForTheRestShowsHowFarItHasCome) {
+// Saving a page of megabytes while its rest still goes in writes the whole page at once, with what was
+// typed meanwhile, and the rest goes on going in.
+TEST_F(ArvoltLargePage, ASaveWhileTheRestGoesInWritesTheWholePageAtOnce) {
   const QByteArray bytes = page(200000);
   const QString path = scratchFile("big.htm", bytes);
   TEditForm* e = open(path);
   ASSERT_TRUE(edit(e)->isLoading());
-  PaintedLabel hint(platform::testing::control<QLabel>(frame, "hintPanel"));
+  QTest::keyClick(platform::testing::focused(), Qt::Key_X);
   save();
-  EXPECT_EQ(readFile(path), bytes);
+  EXPECT_EQ(readFile(path), "x" + bytes);
+  EXPECT_TRUE(edit(e)->isLoading());
+  EXPECT_FALSE(e->IsModified());
+}
+
+// Ctrl+End at the first screen of a page of megabytes waits for the rest, and meanwhile the status line
+// shows how far it has come under the busy pointer, painted as it changes; then the status line and the
+// pointer are as before.
+TEST_F(ArvoltLargePage, AKeyThatWaitsForTheRestShowsHowFarItHasCome) {
+  const QByteArray bytes = page(200000);
+  TEditForm* e = open(scratchFile("big.htm", bytes));
+  ASSERT_TRUE(edit(e)->isLoading());
+  PaintedLabel hint(platform::testing::control<QLabel>(frame, "hintPanel"));
+  platform::testing::typeAtOnce(Qt::Key_End, Qt::ControlModifier);
   EXPECT_FALSE(edit(e)->isLoading());
-  bool progress = false;
+  int progress = 0;
   for (const PaintedLabel::Shown& s : hint.shown()) {
     if (!s.text.startsWith(QLatin1String("Reading the page: "))) continue;
-    progress = true;
+    ++progress;
     EXPECT_TRUE(s.busy) << s.text.toStdString();
   }
-  EXPECT_TRUE(progress);
+  EXPECT_GT(progress, 1);
   processEvents();
   EXPECT_EQ(platform::testing::control<QLabel>(frame, "hintPanel")->text(), "");
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Another program of the user's, as a client of the command server in a thread of its own: it opens its
+// conversation at once, and on send() pokes its command line, then reads the answer and requests the
+// item's text, with its socket's blocking calls. What it sent waits unread in the server's socket for as
+// long as the program handles no event.
+class OtherProgram {
+ public:
+  explicit OtherProgram(const QString& command)
+      : command_(command),
+        socketPath_(platform::ddeSocketPath(programServiceName(platform::programFileName()))),
+        thread_([this] { run(); }) {}
+  ~OtherProgram() {
+    stop_ = true;
+    thread_.join();
+  }
+  OtherProgram(const OtherProgram&) = delete;
+  OtherProgram& operator=(const OtherProgram&) = delete;
+
+  // Whether the server took the conversation (the program's event loop must run for it).
+  bool connected() const { return connected_; }
+  // Pokes the command and returns once its bytes are in the server's socket: the program must handle
+  // no event meanwhile (this waits without its event loop).
+  void send() {
+    go_ = true;
+    QElapsedTimer clock;
+    clock.start();
+    while (!written_ && !failed_ && clock.elapsed() < platform::testing::kPatienceMs)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(written_) << error().toStdString();
+  }
+  // Whether the poke was answered (the program carried the command out), and the item's text after it.
+  bool poked() const { return poked_; }
+  bool answered() const { return answered_; }
+  QString answer() const {
+    const std::lock_guard lock(mutex_);
+    return answer_;
+  }
+  QString error() const {
+    const std::lock_guard lock(mutex_);
+    return error_;
+  }
+
+ private:
+  void run() {
+    QLocalSocket socket;
+    socket.connectToServer(socketPath_);
+    if (!socket.waitForConnected(platform::testing::kPatienceMs)) return fail("no connection");
+    if (!write(socket, {{"op", "connect"}, {"topic", "av_files"}}) || !read(socket)) return fail("not connected");
+    connected_ = true;
+    while (!go_)
+      if (stop_) return fail("not sent");
+      else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!write(socket, {{"op", "poke"}, {"item", "av_command"}, {"data", command_}})) return fail("not written");
+    written_ = true;
+    if (!read(socket)) return fail("the poke was not answered");
+    poked_ = true;
+    const std::optional<QJsonObject> text =
+        write(socket, {{"op", "request"}, {"item", "av_command"}}) ? read(socket) : std::nullopt;
+    if (!text) return fail("the request was not answered");
+    const std::lock_guard lock(mutex_);
+    answer_ = text->value("data").toString();
+    answered_ = true;
+  }
+  bool write(QLocalSocket& socket, const QJsonObject& message) {
+    socket.write(QJsonDocument(message).toJson(QJsonDocument::Compact) + "\n");
+    while (socket.bytesToWrite() > 0)
+      if (!socket.waitForBytesWritten(platform::testing::kPatienceMs)) return false;
+    return true;
+  }
+  // The next answer line, waited for until the test ends.
+  std::optional<QJsonObject> read(QLocalSocket& socket) {
+    while (!socket.canReadLine())
+      if (stop_ || (!socket.waitForReadyRead(20) && socket.state() != QLocalSocket::ConnectedState))
+        return std::nullopt;
+    const QJsonObject answer = QJsonDocument::fromJson(socket.readLine()).object();
+    if (!answer.value("ok").toBool()) return std::nullopt;
+    return answer;
+  }
+  void fail(const char* why) {
+    const std::lock_guard lock(mutex_);
+    error_ = QString::fromLatin1(why);
+    failed_ = true;
+  }
+
+  const QString command_;
+  const QString socketPath_;
+  std::atomic<bool> connected_{false}, go_{false}, written_{false}, poked_{false}, answered_{false}, failed_{false},
+      stop_{false};
+  mutable std::mutex mutex_;
+  QString answer_;
+  QString error_;
+  std::thread thread_;
+};
+
+// A command of another program that arrives while a command waits for the rest of a page of megabytes
+// (Ctrl+End, Edit > Select All, Find Next where the next match lies in the rest, Replace All in its
+// dialog) is read and answered once the wait is over, on the page as it then is: CLOSE of the page closes
+// it (asking about the text typed meanwhile) and INSERT lands where the waiting command left the caret;
+// a window whose dialog is open is the user's, and neither closes nor takes the text nor is saved from
+// outside. LIST is answered afterwards.
+TEST_F(ArvoltLargePage, ACommandOfAnotherProgramDuringAWaitIsAnsweredAfterIt) {
+  // A page with "far" on a line at its top and on one in its rest.
+  QByteArray bytes;
+  for (int i = 0; i < 150000; ++i)
+    bytes += i == 3 || i == 140000 ? QByteArray("<p>far</p>") : "<p>line <b>" + QByteArray::number(i) + "</b></p>";
+  bytes.replace("</p>", "</p>\r\n");
+  const QString path = scratchFile("big.htm", bytes);
+  const QString other = scratchFile("other.htm", "<p>other</p>\r\n");
+  const QByteArray typed = "x" + bytes;  // what the page holds once "x" is typed at its top
+  QByteArray farDown = typed;
+  farDown.replace(farDown.lastIndexOf("far"), 3, "DDE");
+  QByteArray replaced = typed;
+  replaced.replace("far", "FAR");
+
+  // How each waiting command is given, the other program's command sent (`send`) right before it starts;
+  // whether the window is busy with a dialog of its own when that command is read; the page it leaves,
+  // and the page once INSERT,DDE is carried out after it.
+  struct Wait {
+    const char* name;
+    std::function<void(OtherProgram& program, const std::function<void()>& send)> run;
+    bool dialogOpen;
+    QByteArray text;
+    QByteArray inserted;
+  };
+  const std::vector<Wait> waits = {
+      {"Ctrl+End",
+       [](OtherProgram&, const std::function<void()>& send) {
+         send();
+         platform::testing::typeAtOnce(Qt::Key_End, Qt::ControlModifier);
+       },
+       false, typed, typed + "DDE"},
+      {"Edit > Select All",
+       [this](OtherProgram&, const std::function<void()>& send) {
+         QMenu* menu = platform::testing::openMenuOf(frame, {"Edit", "Select All"});
+         send();
+         platform::testing::chooseFromMenu(menu, "Select All");
+       },
+       false, typed, "DDE"},
+      {"Find Next (F3), to the match in the rest",
+       [this](OtherProgram&, const std::function<void()>& send) {
+         platform::testing::script().modal("TLEditFindDialog", [](QDialog& d) {
+           d.findChild<QLineEdit*>("FindText")->setText("far");
+           d.findChild<QPushButton*>("FindNextButton")->click();
+           d.reject();
+         });
+         choose({"Edit", "Find"});
+         send();
+         platform::testing::typeAtOnce(Qt::Key_F3);
+       },
+       false, typed, farDown},
+      {"Replace All, in its dialog",
+       [this](OtherProgram& program, const std::function<void()>& send) {
+         platform::testing::script().modal("TLEditReplaceDialog", [&](QDialog& d) {
+           d.findChild<QLineEdit*>("FindText")->setText("far");
+           d.findChild<QLineEdit*>("ReplaceText")->setText("FAR");
+           d.findChild<QCheckBox*>("MatchCase")->setChecked(true);
+           send();
+           d.findChild<QPushButton*>("ReplaceAllButton")->click();
+           // The dialog stays open until the other program is answered.
+           EXPECT_TRUE(platform::testing::waitUntil([&] { return program.answered(); }));
+           d.reject();
+         });
+         choose({"Edit", "Replace"});
+       },
+       true, replaced, replaced},
+  };
+  enum class Command { Close, Insert, Save, Open };
+  for (const Wait& wait : waits) {
+    for (const Command command : {Command::Close, Command::Insert, Command::Save, Command::Open}) {
+      const char* const names[] = {"CLOSE", "INSERT", "SAVE", "OPEN"};
+      SCOPED_TRACE(std::string(wait.name) + ", " + names[int(command)]);
+      platform::testing::writeFile(path, bytes);
+      TEditForm* e = open(path);
+      ASSERT_TRUE(edit(e)->isLoading());
+      platform::testing::typeAtOnce('x');
+      const QString line = command == Command::Close    ? "CLOSE," + path
+                           : command == Command::Insert ? QStringLiteral("INSERT,DDE")
+                           : command == Command::Save   ? "SAVE," + path
+                                                        : "OPEN," + other;
+      OtherProgram program(line);
+      ASSERT_TRUE(platform::testing::waitUntil([&] { return program.connected(); })) << program.error().toStdString();
+      // Whether the other program's command was carried out while the page's rest went in.
+      int progress = 0;
+      bool answeredMeanwhile = false;
+      const QMetaObject::Connection watch = QObject::connect(edit(e), &platform::PlainTextControl::waitProgress, [&] {
+        ++progress;
+        answeredMeanwhile |= program.poked();
+      });
+      // CLOSE of the page asks about what was typed once the window is the user's again; No keeps the
+      // file as it was.
+      const bool refused = wait.dialogOpen && command != Command::Open;
+      const bool closes = command == Command::Close && !refused;
+      wait.run(program, [&] {
+        if (closes) platform::testing::script().answer("Save Changes to '" + path + "'?", platform::mrNo);
+        program.send();
+      });
+      QObject::disconnect(watch);
+      EXPECT_GT(progress, 1);
+      EXPECT_FALSE(answeredMeanwhile);
+      ASSERT_TRUE(platform::testing::waitUntil([&] { return program.answered(); })) << program.error().toStdString();
+      EXPECT_EQ(program.answer(), refused ? "FALSE" : "TRUE");
+      if (closes) {
+        EXPECT_TRUE(editors().isEmpty());
+      } else {
+        ASSERT_EQ(editorOf(path), e);
+        const QByteArray text = command == Command::Insert ? wait.inserted : wait.text;
+        EXPECT_TRUE(platform::testing::sameText(edit(e)->Text(), QString::fromLatin1(text)));
+      }
+      EXPECT_EQ(readFile(path), command == Command::Save && !refused ? typed : bytes);
+      // LIST is answered afterwards, as ever.
+      platform::DdeClientConv list;
+      ASSERT_TRUE(list.open(programServiceName(platform::programFileName()), "av_files"));
+      ASSERT_TRUE(list.poke("av_command", "LIST"));
+      QStringList listed;  // the front window first
+      if (command == Command::Open) listed << other + ",0";
+      if (!closes) listed << path + (command == Command::Save && !refused ? ",0" : ",1");
+      EXPECT_EQ(list.request("av_command").value_or("<no answer>"), listed.join("\r\n"));
+      for (TEditForm* left : editors()) {
+        edit(left)->setModified(false);
+        windowOf(left)->close();
+      }
+      processEvents();
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Pages of megabytes in dovrahtml: keys typed while the rest goes in land where the caret was, and a
-// command that needs the whole page while its rest still goes in shows that it waits.
+// Pages of megabytes in dovrahtml: keys typed while the rest goes in land where the caret was, what reads
+// the page does not wait, and a command that needs the rest while it still goes in shows that it waits.
 #include <QLabel>
 
 #include "DovrahFixture.h"
@@ -7,6 +7,7 @@
 #include "testing/keys.h"
 #include "testing/paints.h"
 #include "testing/textinside.h"
+#include "testing/wait.h"
 
 namespace dovrahtml::testing {
 namespace {
@@ -35,29 +36,60 @@ TEST_F(DovrahLargePage, AKeyTypedWhileAPageGoesInLandsWhereTheCaretWas) {
   }
 }
 
-// Saving a page of megabytes while its rest still goes in waits for the rest, and meanwhile the status
-// bar shows how far it has come under the busy pointer; the page is saved whole, and the status bar and
-// the pointer are as before.
-TEST_F(DovrahLargePage, ASaveThatWaitsForTheRestShowsHowFarItHasCome) {
+// Saving a page of megabytes while its rest still goes in writes the whole page at once, and the rest goes
+// on going in.
+TEST_F(DovrahLargePage, ASaveWhileTheRestGoesInWritesTheWholePageAtOnce) {
   QByteArray bytes;
   for (int i = 0; i < 200000; ++i) bytes += "<P>line <B>" + QByteArray::number(i) + "</B></P>\r\n";
   const QString path = scratchFile("big.htm", bytes);
   open(path);
   ASSERT_TRUE(editor().isLoading());
-  auto* name = control<QLabel>(&form(), QStringLiteral("Bar1_Name"));
-  PaintedLabel shown(name);
   ASSERT_TRUE(menu({"File...", "Save"}));
   EXPECT_EQ(readFile(path), bytes);
+  EXPECT_TRUE(editor().isLoading());
+}
+
+// Select All on a page of megabytes while its rest still goes in waits for the rest, and meanwhile the
+// status bar shows how far it has come under the busy pointer; then the whole page is selected, and the
+// status bar and the pointer are as before.
+TEST_F(DovrahLargePage, SelectAllWaitsForTheRestAndShowsHowFarItHasCome) {
+  QByteArray bytes;
+  for (int i = 0; i < 200000; ++i) bytes += "<P>line <B>" + QByteArray::number(i) + "</B></P>\r\n";
+  open(scratchFile("big.htm", bytes));
+  ASSERT_TRUE(editor().isLoading());
+  auto* name = control<QLabel>(&form(), QStringLiteral("Bar1_Name"));
+  PaintedLabel shown(name);
+  ASSERT_TRUE(menu({"Edit...", "Select All"}));
   EXPECT_FALSE(editor().isLoading());
-  bool progress = false;
+  EXPECT_EQ(editor().SelLength(), bytes.size());
+  int progress = 0;
   for (const PaintedLabel::Shown& s : shown.shown()) {
     if (!s.text.startsWith(QLatin1String("Reading the page: "))) continue;
-    progress = true;
+    ++progress;
     EXPECT_TRUE(s.busy) << s.text.toStdString();
   }
-  EXPECT_TRUE(progress);
+  EXPECT_GT(progress, 1);
   EXPECT_EQ(name->text(), "Veskar 4.01");
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Del (Edit, Delete Selected Text) with nothing selected takes the character behind the caret at once
+// while a page of megabytes goes in, and with what was typed meanwhile it is one step of the undo
+// history: once the page is in, one Ctrl+Z gives it back unchanged.
+TEST_F(DovrahLargePage, DeleteWhileAPageGoesInIsOneUndoStepWithWhatWasTyped) {
+  QByteArray bytes;
+  for (int i = 0; i < 200000; ++i) bytes += "<P>line <B>" + QByteArray::number(i) + "</B></P>\r\n";
+  open(scratchFile("big.htm", bytes));
+  ASSERT_TRUE(editor().isLoading());
+  ASSERT_EQ(platform::testing::focused(), &editor());
+  platform::testing::typeAtOnce('a');
+  platform::testing::typeAtOnce('b');
+  platform::testing::typeAtOnce(Qt::Key_Delete);
+  EXPECT_TRUE(editor().isLoading());
+  EXPECT_TRUE(platform::testing::sameText(editor().Text(), QString::fromLatin1("ab" + bytes.mid(1))));
+  ASSERT_TRUE(platform::testing::waitUntil([&] { return !editor().isLoading(); }));
+  platform::testing::typeAtOnce(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(platform::testing::sameText(editor().Text(), QString::fromLatin1(bytes)));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "DovrahFixture.h"
 #include "editor/ReadyMadeText.h"
 #include "testing/faults.h"
+#include "testing/process.h"
 
 namespace dovrahtml::testing {
 namespace {
@@ -83,6 +84,24 @@ TEST_F(DovrahSettingsStore, ARecentFileListThatCannotBeKeptSaysSoOnceAndTheDocum
     });
     EXPECT_EQ(readFile(file()), before);
   }
+}
+
+// Open writes the dialog's folder and the recent-file list in one replacement of the file, there when the
+// document shows; another program's section in the file keeps its bytes.
+TEST_F(DovrahSettingsStore, OpenWritesTheRecentFilesInOneReplacementKeepingTheRest) {
+  const QByteArray other = platform::testing::anotherProgramsSettings();
+  platform::testing::writeFile(file(), other);
+  seedStore();
+  start();
+  const QString path = scratchFile(QStringLiteral("page.htm"), "<P>opened</P>");
+  platform::testing::FileOpens opens(file());
+  script().chooseFile(path);
+  menu({"File...", "Open..."});
+  EXPECT_EQ(text(), QStringLiteral("<P>opened</P>"));
+  EXPECT_EQ(opens.replacements(), 1);
+  EXPECT_TRUE(readFile(file()).startsWith(other));
+  EXPECT_EQ(platform::GetSetting(kSettingsApp, QStringLiteral("History List"), QStringLiteral("1text")), path);
+  EXPECT_EQ(platform::GetSetting(kSettingsApp, QStringLiteral("History List"), QStringLiteral("1Exists")), "1");
 }
 
 // A store that was never started gets its first-run values at start; where it cannot, the user hears

@@ -9,6 +9,7 @@
 #include "nimbrel.h"
 #include "platform/files/settings.h"
 #include "testing/faults.h"
+#include "testing/process.h"
 
 namespace nimbrel::testing {
 namespace {
@@ -44,6 +45,23 @@ TEST_F(NimbrelSettingsStore, SettingsThatCannotBeKeptAtExitSaySoOnceAndTheWindow
     choose({"File", "Exit"});
     EXPECT_FALSE(window().isVisible());
   });
+}
+
+// Exit writes its dozen settings in one replacement of the file, there when the window has closed;
+// another program's section in the file keeps its bytes.
+TEST_F(NimbrelSettingsStore, ExitWritesItsSettingsInOneReplacementKeepingTheRest) {
+  const QByteArray other = platform::testing::anotherProgramsSettings();
+  platform::testing::writeFile(file(), other + "\r\n[Toolbar]\r\nBalloons=No\r\n");
+  restart();
+  choose({"Options", "Help Balloons"});
+  platform::testing::FileOpens opens(file());
+  choose({"File", "Exit"});
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_EQ(opens.replacements(), 1);
+  const QByteArray after = readFile(file());
+  EXPECT_TRUE(after.startsWith(other + "\r\n[Toolbar]\r\nBalloons=Yes\r\n")) << after.right(400).toStdString();
+  for (const char* section : {"Color", "Font", "WordWrap", "WindowPos"})
+    EXPECT_FALSE(platform::GetAllSettings(kAppTitle, section).isEmpty()) << section;
 }
 
 // Open writes the dialog's folder and the recent files; the file still opens.

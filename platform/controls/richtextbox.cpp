@@ -206,9 +206,8 @@ void RichTextBox::runAsOneChange(const std::function<void()>& change) {
 // --- text ---
 
 QString RichTextBox::Text() const {
-  const TextDocument& doc = wholeText();
   if (!textValid_ || batch_ > 0) {
-    text_ = doc.textWithLineEnds();
+    text_ = wholeText().withLineEnds();
     textValid_ = batch_ == 0;
   }
   return text_;
@@ -222,7 +221,11 @@ void RichTextBox::replaceWholeText(const QString& text) {
   replaceText(QString(text), /*keepUndo=*/true, /*keepFormat=*/true);
 }
 
-int RichTextBox::TextLength() const { return batch_ > 0 ? wholeText().externalLength() : int(Text().size()); }
+int RichTextBox::TextLength() const {
+  // The text held for Text where it is still the control's; else counted, without building the text.
+  if (textValid_ && batch_ == 0) return int(text_.size());
+  return wholeText().length();
+}
 
 // --- selection ---
 
@@ -383,7 +386,7 @@ std::vector<int> documentPositionsOf(const TextDocument& doc, const std::vector<
 
 void RichTextBox::setColorOf(const std::vector<Stretch>& stretches, const QColor& color) {
   if (stretches.empty()) return;
-  TextDocument& doc = wholeText();
+  TextDocument& doc = textAllIn();
   const std::vector<int> at = documentPositionsOf(doc, stretches);
   QTextCharFormat f;
   f.setForeground(color);
@@ -400,7 +403,7 @@ void RichTextBox::setColorOf(const std::vector<Stretch>& stretches, const QColor
 
 void RichTextBox::replaceStretches(const std::vector<std::pair<Stretch, QString>>& replacements) {
   if (replacements.empty()) return;
-  TextDocument& doc = wholeText();
+  TextDocument& doc = textAllIn();
   std::vector<Stretch> stretches;
   stretches.reserve(replacements.size());
   for (const auto& r : replacements) stretches.push_back(r.first);
@@ -494,7 +497,7 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error) {
     return false;
   }
   runAsOneChange([&] {
-    TextDocument& doc = wholeText();
+    TextDocument& doc = textAllIn();
     readRtf(bytes, doc);
     setTextCursor(QTextCursor(&doc));
   });
@@ -504,7 +507,7 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error) {
 
 bool RichTextBox::SaveFile(const QString& path, FileType type, QString* error) const {
   if (type == rtfText) return writeTextFile(path, Text(), encoding_, error);
-  return writeFileAtomically(path, writeRtf(wholeText()), error);
+  return writeFileAtomically(path, writeRtf(textAllIn()), error);
 }
 
 // --- printing ---
@@ -528,12 +531,12 @@ std::unique_ptr<QTextDocument> printedCopy(const QTextDocument& doc, const QText
 }  // namespace
 
 bool RichTextBox::SelPrint(VBPrinter& printer) const {
-  std::unique_ptr<QTextDocument> copy = printedCopy(wholeText(), textCursor());
+  std::unique_ptr<QTextDocument> copy = printedCopy(textAllIn(), textCursor());
   return printer.printDocument(*copy);
 }
 
 bool RichTextBox::printAll(VBPrinter& printer) const {
-  std::unique_ptr<QTextDocument> copy = printedCopy(wholeText(), QTextCursor());
+  std::unique_ptr<QTextDocument> copy = printedCopy(textAllIn(), QTextCursor());
   return printer.printDocument(*copy);
 }
 

@@ -316,8 +316,9 @@ class Replacing {
 
 int RichTextBox::Find(const QString& text, int start, int end, int options) {
   if (text.isEmpty()) return -1;
-  TextDocument& doc = wholeText();
-  const int length = doc.externalLength();
+  const WholeText whole = wholeText();
+  const TextDocument& doc = whole.in();
+  const int length = whole.length();
   const QTextCursor sel = textCursor();
   int from, until;
   if (start < 0) {
@@ -332,27 +333,38 @@ int RichTextBox::Find(const QString& text, int start, int end, int options) {
   const bool wholeWord = options & rtfWholeWord;
   const Needle needle(text, cs);
 
-  int found = -1;  // external position
-  int docFound = -1;
+  int found = -1;     // external position
+  int docFound = -1;  // its document position, where it was found among the lines that are in
   if (hasLineBreak(text)) {
     // A text with line ends can only be found in the whole text.
     found = findIn(Text(), needle, from, until, wholeWord);
-    if (found >= 0) docFound = doc.toDocumentPosition(found);
   } else {
-    // Line by line from the line of `from`: a search costs what it passes over.
-    const auto [line, at] =
-        findInTextLines(doc, needle, doc.toDocumentPosition(from), doc.toDocumentPosition(until), wholeWord);
-    if (line.isValid()) {
-      docFound = line.documentPosition(at);
-      found = doc.toExternalPosition(docFound);
+    // Line by line from the line of `from`: a search costs what it passes over. While a text goes in,
+    // so in the lines wholly in; the last line that is in, which goes on in the rest, and the rest are
+    // searched in the whole text.
+    QTextBlock last = doc.lastBlock();
+    while (isLoading() && last.previous().isValid() && continuesInNextBlock(last.previous())) last = last.previous();
+    const int restFrom = isLoading() ? doc.toExternalPosition(last.position()) : length + 1;
+    if (from < restFrom) {
+      int docUntil = doc.toDocumentPosition(until);
+      if (until >= restFrom) docUntil = last.position() - 1;  // the end of the line before the last
+      const auto [line, at] = findInTextLines(doc, needle, doc.toDocumentPosition(from), docUntil, wholeWord);
+      if (line.isValid()) {
+        docFound = line.documentPosition(at);
+        found = doc.toExternalPosition(docFound);
+      }
     }
+    if (found < 0 && until >= restFrom) found = findIn(Text(), needle, std::max(from, restFrom), until, wholeWord);
   }
   if (found < 0) return -1;
   if (!(options & rtfNoHighlight)) {
+    // A match in the rest is selected once the rest is in.
+    TextDocument& in = textThrough(found + int(text.size()));
+    if (docFound < 0) docFound = in.toDocumentPosition(found);
     runAsOneChange([&] {
-      QTextCursor c(&doc);
+      QTextCursor c(&in);
       c.setPosition(docFound);
-      c.setPosition(doc.toDocumentPosition(found + int(text.size())), QTextCursor::KeepAnchor);
+      c.setPosition(in.toDocumentPosition(found + int(text.size())), QTextCursor::KeepAnchor);
       setTextCursor(c);
     });
   }
@@ -362,7 +374,7 @@ int RichTextBox::Find(const QString& text, int start, int end, int options) {
 long long RichTextBox::ReplaceAll(const QString& text, const QString& replacement, int start, int options,
                                   ResumeAt resume, long long backUps) {
   if (text.isEmpty()) return 0;
-  TextDocument& doc = wholeText();
+  TextDocument& doc = textAllIn();
   Replacing all(doc, text, replacement, options, resume, backUps);
   // The first search: from `start` to the end, in the selection, or in the whole text.
   const QTextCursor sel = textCursor();

@@ -12,7 +12,7 @@ TextBox::TextBox(QWidget* parent) : PlainTextControl(parent) {
   connect(&textInSoFar(), &QTextDocument::contentsChanged, this, &TextBox::Change);
 }
 
-QString TextBox::Text() const { return wholeText().textWithLineEnds(); }
+QString TextBox::Text() const { return wholeText().withLineEnds(); }
 
 void TextBox::setText(const QString& text) { replaceText(QString(text), /*keepUndo=*/false, /*keepFormat=*/false); }
 
@@ -42,18 +42,14 @@ QString TextBox::SelText() const { return textInSoFar().selectedText(textCursor(
 
 void TextBox::setSelText(const QString& text) { replaceSelection(text); }
 
-int TextBox::TextLength() const { return wholeText().externalLength(); }
+int TextBox::TextLength() const { return wholeText().length(); }
 
 int TextBox::LineCount() const {
-  const TextDocument& doc = wholeText();
-  if (!WordWrap()) {
-    // A long line split for the screen (text/textdocument.h) is one line.
-    int lines = doc.blockCount();
-    if (doc.hasSplitLines())
-      for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) lines -= continuesInNextBlock(b);
-    return lines;
-  }
-  // Every line as it wraps at the box's width now, whether it was shown at that width or not.
+  // A long line split for the screen (text/textdocument.h) is one line.
+  if (!WordWrap()) return wholeText().lineCount();
+  // Every line as it wraps at the box's width now, whether it was shown at that width or not: all of
+  // them in.
+  const TextDocument& doc = textAllIn();
   return static_cast<const TextControlLayout*>(doc.documentLayout())->screenLineCount();
 }
 

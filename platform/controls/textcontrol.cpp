@@ -65,7 +65,7 @@ void PlainTextControl::replaceText(QString&& text, bool keepUndo, bool keepForma
   runAsOneChange([&] {
     const QTextCharFormat format = keepFormat ? currentCharFormat() : QTextCharFormat();
     if (keepUndo) {
-      wholeText().setText(std::move(text), keepUndo, format);
+      textAllIn().setText(std::move(text), keepUndo, format);
     } else {
       startLoad(TextLoad::ofText(textInSoFar(), std::move(text), format, pieceWatch()));
     }
@@ -160,7 +160,7 @@ bool PlainTextControl::canUndo() const {
   return isLoading() ? textInSoFar().isModified() : textInSoFar().isUndoAvailable();
 }
 
-PlainTextControl::UndoStep::UndoStep(PlainTextControl& control) : cursor_(&control.wholeText()) {
+PlainTextControl::UndoStep::UndoStep(PlainTextControl& control) : cursor_(&control.textAllIn()) {
   cursor_.beginEditBlock();
 }
 

@@ -26,11 +26,19 @@
 // text, pastes (keyboard and middle button) and drops land at once where the caret or the mouse is (a
 // caret at the end of what is in stays there as the rest goes in behind it) and are, with the text that
 // went in, one step of the undo history; a key that needs the rest (Ctrl+End, a change of the last line
-// that is in, a command key) has the rest put in first. The faces reach the text only in one of two
-// ways, each named for what it gives: the whole text (wholeText, textThrough...), for which the rest is put
-// in first, or the lines that are in so far (textInSoFar), for what needs only them (the caret's line and
-// place, a selection among them, a line that is in, Modified), which does not wait. A wait for a long rest
-// shows the busy pointer and how far it has come (waitProgress), and the program's windows stay painted.
+// that is in, a command key) has the rest put in first. The faces reach the text in one of three ways,
+// each named for what it gives: the whole text to read (wholeText), which answers at once from the lines
+// that are in and the rest still to go in (the loader holds it); the text to change or select anywhere
+// (textAllIn, textThrough...), for which the rest is put in first; or the lines that are in so far
+// (textInSoFar), for what concerns only them (the caret and a selection among them, a line that is in,
+// Modified). So reading the whole text, its length and its lines, saving and copying it and searching it
+// never wait; moving into the rest or changing it does.
+//
+// Putting the rest in runs nothing else of the program: no event is handled meanwhile (no timer, queued
+// call, socket message, deletion or close), so no other command can come in under the one that waits. A
+// wait for a long rest shows the busy pointer and how far it has come (waitProgress), which the window
+// paints at once; what else the window system asks for meanwhile (a part of a window uncovered, a window
+// closed) is done once the wait is over.
 
 #include <QPlainTextEdit>
 #include <QTextCharFormat>
@@ -119,19 +127,45 @@ class PlainTextControl : public QPlainTextEdit {
 
  Q_SIGNALS:
   // While a command waits for the rest of a text that is going in: how much of it is in, in percent, a
-  // few times a second (the window shows it where it has a status bar), and 100 once it is all in.
+  // few times a second, and 100 once it is all in. The window shows it where it has a status bar: the
+  // parts of the control's window that changed are painted right after each, while the wait goes on.
   void waitProgress(int percent);
 
  protected:
   // --- the text, as the faces reach it ---
-  // The whole text: the rest of a text that is going in is put in first. It changes what the control
-  // holds, not what its text is, and so is const.
-  TextDocument& wholeText() const;
-  // The text as far as a place (counted as SelStart counts, a line end with its own length): the rest is
-  // put in first unless the place lies before the end of what is in.
+  // The whole text as it reads, without waiting for the rest of a text that is going in: the lines that
+  // are in, then the rest still to go in (TextLoad::toGoIn), each line with its own line end, as the
+  // document holds them once they are all in. It reads from the control, where nothing changes while a
+  // face uses it (no event is handled meanwhile).
+  class WholeText {
+   public:
+    // The lines that are in (the last of them may go on in the rest).
+    const TextDocument& in() const { return in_; }
+    // The text with each line's own line end, as TextDocument::textWithLineEnds gives it.
+    QString withLineEnds() const;
+    // Its length, a line end counting with its own (as TextDocument::externalLength counts it).
+    int length() const;
+    // Its lines (a line split for the screen is one).
+    int lineCount() const;
+    // The text still to go in, with its own line ends: the last line that is in goes on with its first
+    // line. Empty where the whole text is in.
+    QString rest() const;
+
+   private:
+    friend class PlainTextControl;
+    WholeText(const TextDocument& in, TextLoad* rest) : in_(in), rest_(rest) {}
+    const TextDocument& in_;
+    TextLoad* rest_;
+  };
+  WholeText wholeText() const;
+  // The text to change or select anywhere in, or to lay out whole: the rest of a text that is going in is
+  // put in first. It changes what the control holds, not what its text is, and so is const.
+  TextDocument& textAllIn() const;
+  // The text as far as a place (counted as SelStart counts, a line end with its own length), to change or
+  // select there: the rest is put in first unless the place lies before the end of what is in.
   TextDocument& textThrough(int place) const;
-  // The text with the whole line of a document position: the rest is put in first where that line is the
-  // last one that is in (the next piece goes on it).
+  // The text with the whole line of a document position, to change or select there: the rest is put in
+  // first where that line is the last one that is in (the next piece goes on it).
   TextDocument& textThroughLineOf(int position) const;
   // The lines that are in so far, without waiting for the rest: for what concerns only them (the caret
   // and a selection among them, a line that is in, what is on the screen, Modified, the document's

@@ -1,15 +1,20 @@
 // How the text control takes a whole new text of megabytes: its first lines at once, the rest a piece at a
 // time from the control's own timer, while the user reads, scrolls and types in the lines that are in.
 //
-// The control guards its text at its own surface. The faces reach it as the whole text (wholeText,
-// textThrough...), which puts the rest in first, or as the lines in so far (textInSoFar); the programs reach
-// it through nothing but the faces. The user's changes come through the control's own event handlers: a
-// key, an input method's text, a paste (keyboard or middle button) or a drop lands at once where what it
-// changes lies between whole lines that are in, never in the last line (where the next piece goes on);
-// each such change's lines are noted before and after it, so that once the whole text is in, what was
-// done meanwhile is one step of the undo history. A key that needs more (Ctrl+End, Ctrl+A, Undo) and a
-// change of the last line first wait for the rest. The caret and the selection keep their places as
-// pieces go in behind them, also at the very end of what is in, so that what is typed next lands there.
+// The control guards its text at its own surface. The faces read it whole (wholeText), which answers at
+// once from the lines that are in and the rest the loader still holds; they change or select anywhere in it
+// through textAllIn and textThrough..., which put the rest in first; and they reach the lines in so far
+// through textInSoFar. The programs reach the text through nothing but the faces. The user's changes come
+// through the control's own event handlers: a key, an input method's text, a paste (keyboard or middle
+// button) or a drop lands at once where what it changes lies between whole lines that are in, never in the
+// last line (where the next piece goes on); each such change's lines are noted before and after it, so
+// that once the whole text is in, what was done meanwhile is one step of the undo history. A key that
+// needs more (Ctrl+End, Ctrl+A, Undo) and a change of the last line first wait for the rest. The caret and
+// the selection keep their places as pieces go in behind them, also at the very end of what is in, so that
+// what is typed next lands there.
+//
+// Waiting for the rest runs no event loop: the rest goes in with nothing else of the program running
+// meanwhile, and only the busy pointer and the progress are drawn (Waiting).
 
 #include <QAbstractTextDocumentLayout>
 #include <QAbstractUndoItem>
@@ -20,7 +25,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QCloseEvent>
 #include <QSignalBlocker>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -242,34 +246,24 @@ class CaretKept {
   const int position_;
 };
 
-// A command waiting for the rest of a long text: the busy pointer shows, and the program's windows are
-// painted now and then (what changed, what another window uncovers) while the user's input and the
-// timers wait for the command's end. The control's window does not close meanwhile (the command works on
-// the control it holds): a close asked for then is not done, and the user asks again once the program
-// answers.
-class Waiting final : public QObject {
+// A command waiting for the rest of a long text: the busy pointer shows, and the parts of the control's
+// window that changed (the progress the window shows, the scroll bar) are painted now and then, at once,
+// with no event handled: no timer, queued call, socket message or deletion of the program's runs under the
+// command, and no other command comes in. What the window system asks for meanwhile waits in its queue
+// until the wait is over: a part of a window uncovered is painted then, and a window closed then closes
+// (with the question a changed page asks), never under the command.
+class Waiting {
  public:
-  explicit Waiting(QWidget& control) : window_(control.window()) {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    window_->installEventFilter(this);
-  }
-  ~Waiting() override {
-    if (window_) window_->removeEventFilter(this);
-    QGuiApplication::restoreOverrideCursor();
-  }
+  explicit Waiting(QWidget& control) : window_(control.window()) { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~Waiting() { QGuiApplication::restoreOverrideCursor(); }
   Waiting(const Waiting&) = delete;
   Waiting& operator=(const Waiting&) = delete;
 
-  static void paintWindows() {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
-                                    QEventLoop::X11ExcludeTimers);
-  }
-
- protected:
-  bool eventFilter(QObject* /*watched*/, QEvent* e) override {
-    if (e->type() != QEvent::Close) return false;
-    e->ignore();
-    return true;
+  // Paints what changed in the window and shows it, as the window's own update does.
+  void paint() {
+    if (!window_) return;
+    QEvent update(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window_, &update);
   }
 
  private:
@@ -291,6 +285,8 @@ class PlainTextControl::Loading final : public QObject {
   Loading& operator=(const Loading&) = delete;
 
   bool undoAfter() const { return undoAfter_; }
+  // The text that goes in, with the rest it still holds.
+  TextLoad& load() const { return *load_; }
 
   // A piece went in: those who follow the text as it goes in are told.
   void seen(QStringView lines, int at, const std::vector<int>& splits) {
@@ -316,9 +312,8 @@ class PlainTextControl::Loading final : public QObject {
 
   // Pieces for one turn of the event loop (all the rest with `all`), unseen by the document's watchers:
   // it is still the text that went in, not a change of it. True when the whole text is in. All of a long
-  // rest goes in with the busy pointer, the program's windows painted and the progress told a few times
-  // a second; false when, meanwhile, this text ended or gave way to another (the loading may then be
-  // gone).
+  // rest goes in with the busy pointer and the progress told and painted a few times a second; false
+  // when, meanwhile, this text ended or gave way to another (the loading may then be gone).
   bool putInMore(bool all) {
     QElapsedTimer clock;
     clock.start();
@@ -327,8 +322,9 @@ class PlainTextControl::Loading final : public QObject {
     // length is found by laying out the last screenful of lines); lines going in on the screen show.
     const bool endShown = control_.cursorRect(QTextCursor(doc_.lastBlock())).top() < control_.viewport()->height();
     bool done = false;
-    // A wait for a long rest: the user sees that the program works, and how far it has come. (A command
-    // that the painting runs meanwhile and that needs the text too puts the rest in itself.)
+    // A wait for a long rest: the user sees that the program works, and how far it has come. (What the
+    // window's handler of the progress or its painting does meanwhile may need the rest too: it puts the
+    // rest in itself.)
     std::optional<Waiting> waiting;
     if (all && !waiting_ && load_->rest() > kBusyRest) waiting.emplace(control_);
     const QPointer<Loading> self(this);
@@ -337,7 +333,7 @@ class PlainTextControl::Loading final : public QObject {
       if (!waiting) return true;
       waiting_ = true;
       Q_EMIT control_.waitProgress(std::min(99, int(load_->doneFraction() * 100)));
-      Waiting::paintWindows();
+      waiting->paint();
       if (self) waiting_ = false;
       if (self && !settled_) return true;
       if (control) Q_EMIT control->waitProgress(100);
@@ -382,10 +378,13 @@ class PlainTextControl::Loading final : public QObject {
     abandon();
     doc_.setUndoRedoEnabled(undoAfter_);
     if (undoAfter_ && !edits_.empty() && undoable_ && !capturing_) {
-      // Undo leads back to the text as it went in, unmodified where it was so before the first change.
-      // (Nothing is told: the document is as modified as it was.)
+      // Undo leads back to the text as it went in, unmodified where it was so before the first change and
+      // not saved since (a save while the text went in wrote the changes made before it). The text as it
+      // is now stays unmodified where it was saved after the last change. (Nothing is told: the document
+      // is as modified as it was.)
       const QSignalBlocker quiet(&doc_);
-      if (!modifiedBeforeEdits_) doc_.setModified(false);
+      const bool savedSince = !doc_.isModified();
+      doc_.setModified(modifiedBeforeEdits_ || savedMeanwhile_ || savedSince);
       doc_.appendUndoItem(
           new EditsWhileLoading(doc_, std::move(edits_), [control = QPointer<PlainTextControl>(&control_)](int at) {
             if (control) control->caretAfterUndo_ = at;
@@ -394,6 +393,7 @@ class PlainTextControl::Loading final : public QObject {
       QTextCursor step(&doc_);
       step.beginEditBlock();
       step.endEditBlock();
+      if (savedSince) doc_.setModified(false);
     }
     // Those who followed the text hear that it is all in once control is back in the event loop (they
     // may change the text, which whatever put the rest in now may be reading).
@@ -451,6 +451,7 @@ class PlainTextControl::Loading final : public QObject {
     } else {
       edit.after = imagesOf(doc_, first, count);
       if (edits_.empty()) modifiedBeforeEdits_ = modified;
+      else if (!modified) savedMeanwhile_ = true;  // the changes before were saved (Modified was cleared)
       edits_.push_back(std::move(edit));
     }
     return delivered;
@@ -487,6 +488,7 @@ class PlainTextControl::Loading final : public QObject {
   std::vector<LoadEdit> edits_;
   bool undoable_ = true;
   bool modifiedBeforeEdits_ = false;
+  bool savedMeanwhile_ = false;  // Modified was cleared between two changes
   bool capturing_ = false;
   int captureFrom_ = 0;
   int captureTail_ = 0;
@@ -538,7 +540,27 @@ void PlainTextControl::putInRest() const {
   while (self->loading_) self->putInLoadPieces(/*all=*/true);
 }
 
-TextDocument& PlainTextControl::wholeText() const {
+PlainTextControl::WholeText PlainTextControl::wholeText() const {
+  return WholeText(*text_, loading_ ? &loading_->load() : nullptr);
+}
+
+QString PlainTextControl::WholeText::withLineEnds() const {
+  QString text = in_.textWithLineEnds();
+  if (rest_) rest_->appendToGoIn(text);
+  return text;
+}
+
+int PlainTextControl::WholeText::length() const {
+  return in_.externalLength() + (rest_ ? int(rest_->lengthToGoIn()) : 0);
+}
+
+int PlainTextControl::WholeText::lineCount() const {
+  return in_.lineCount() + (rest_ ? int(rest_->lineBreaksToGoIn()) : 0);
+}
+
+QString PlainTextControl::WholeText::rest() const { return rest_ ? rest_->toGoIn() : QString(); }
+
+TextDocument& PlainTextControl::textAllIn() const {
   putInRest();
   return *text_;
 }

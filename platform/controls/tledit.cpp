@@ -191,14 +191,6 @@ void followComments(QStringView lines, bool& inComment, const std::function<void
 // Lines, for the control's line and position, are the text's: a long line split into several blocks
 // for the screen (text/textdocument.h) is one line.
 
-int lineCount(const TextDocument& doc) {
-  if (!doc.hasSplitLines()) return doc.blockCount();
-  int lines = 1;
-  for (QTextBlock b = doc.begin(); b.next().isValid(); b = b.next())
-    if (!continuesInNextBlock(b)) ++lines;
-  return lines;
-}
-
 // The first block of a line (from 1, clamped to the lines there are).
 QTextBlock blockOfLine(const TextDocument& doc, int line) {
   if (!doc.hasSplitLines()) return doc.findBlockByNumber(std::clamp(line, 1, doc.blockCount()) - 1);
@@ -557,7 +549,7 @@ void TLEdit::paintEvent(QPaintEvent* e) {
 
 QTextCursor TLEdit::cursorAt(int line, int pos) const {
   // The place may lie in lines still to go in.
-  const TextDocument& doc = lineIsIn(line) ? textInSoFar() : wholeText();
+  const TextDocument& doc = lineIsIn(line) ? textInSoFar() : textAllIn();
   QTextBlock b = blockOfLine(doc, line);
   pos = std::max(0, pos);
   while (pos > b.length() - 1 && continuesInNextBlock(b)) {
@@ -621,28 +613,35 @@ void TLEdit::InsertAt(int line, int pos, const QString& text) {
 
 // --- lines and text ---
 
-int TLEdit::LineCount() const { return lineCount(wholeText()); }
+int TLEdit::LineCount() const { return wholeText().lineCount(); }
 
 // Whether a line is wholly in while the rest of a text goes in (the last line that is in may go on in
-// the next piece): it is read without waiting for the rest.
-bool TLEdit::lineIsIn(int line) const { return isLoading() && line >= 1 && line < lineCount(textInSoFar()); }
+// the next piece).
+bool TLEdit::lineIsIn(int line) const { return isLoading() && line >= 1 && line < textInSoFar().lineCount(); }
 
 int TLEdit::LineLength(int line) const {
-  const bool in = lineIsIn(line);
-  const TextDocument& doc = in ? textInSoFar() : wholeText();
-  if (!in && (line < 1 || line > lineCount(doc))) return 0;
+  const TextDocument& doc = textInSoFar();
+  if (isLoading() && !lineIsIn(line)) return int(LineText(line).size());
+  if (line < 1 || line > doc.lineCount()) return 0;
   if (!doc.hasSplitLines()) return doc.findBlockByNumber(line - 1).length() - 1;
   return int(LineText(line).size());
 }
 
 QString TLEdit::LineText(int line) const {
-  const bool in = lineIsIn(line);
-  const TextDocument& doc = in ? textInSoFar() : wholeText();
-  if (!in && (line < 1 || line > lineCount(doc))) return {};
-  return lineText(blockOfLine(doc, line));
+  const TextDocument& doc = textInSoFar();
+  const int in = doc.lineCount();
+  if (line < 1 || (line > in && !isLoading())) return {};
+  if (line < in || !isLoading()) return lineText(blockOfLine(doc, line));
+  // While a text goes in: the last line that is in goes on in the rest, and the lines after it are
+  // read from the rest.
+  const WholeText whole = wholeText();
+  if (line > whole.lineCount()) return {};
+  const QString rest = whole.rest();
+  const QStringView inRest = lineOfText(rest, line - in);
+  return line == in ? lineText(blockOfLine(doc, in)).append(inRest) : inRest.toString();
 }
 
-QString TLEdit::Text() const { return wholeText().textWithLineEnds(); }
+QString TLEdit::Text() const { return wholeText().withLineEnds(); }
 
 // --- files ---
 
@@ -715,17 +714,20 @@ void TLEdit::noteLoadedComments(QStringView lines, int at) {
 bool TLEdit::SaveToFile(const QString& name) {
   lastError_.clear();
   if (isNoFileName(name)) return false;
-  const TextDocument& doc = wholeText();
+  const WholeText whole = wholeText();
   QString text;
   if (MacStyleSave || UnixStyleSave) {
     const QString end = MacStyleSave ? QStringLiteral("\r") : QStringLiteral("\n");
+    const TextDocument& doc = whole.in();
     text.reserve(doc.characterCount() + doc.blockCount());
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
       text += blockText(b);
       if (b.next().isValid() && !continuesInNextBlock(b)) text += end;
     }
+    // The rest of a text still going in, its line ends made the same.
+    text += withLineEnds(whole.rest(), end);
   } else {
-    text = Text();
+    text = whole.withLineEnds();
   }
   TextEncoding used = encoding_;
   if (!writeTextFile(name, text, encoding_, &lastError_, &used)) return false;

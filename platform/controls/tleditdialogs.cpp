@@ -131,12 +131,19 @@ namespace {
 
 // The text as the search commands see it: the document's characters without the splits for the screen
 // (text/textdocument.h), so that an occurrence a split cuts is found whole, with the way back to document
-// positions.
+// positions. While a text goes in, its rest follows as the document will hold it, as far as the search
+// sees it (its line breaks as the document's, U+2029; the characters the document holds as stand-ins as
+// those): the positions of what is found there are those of the document once the rest is in.
 struct SearchText {
   QString text;
   std::vector<int> splits;  // places in text where a split for the screen stands
+  qsizetype in = 0;         // the characters of the document's text, before those of the rest
 
-  explicit SearchText(const TextDocument& doc) { text = doc.textWithoutSplits(splits); }
+  explicit SearchText(const TextDocument& doc, const QString& rest = QString()) {
+    text = doc.textWithoutSplits(splits);
+    in = text.size();
+    if (!rest.isEmpty()) text += splitText(rest).lines;
+  }
   // The place in text of a document position.
   int placeOf(int position) const {
     // The block after split i starts at document position splits[i] + i + 1.
@@ -182,8 +189,8 @@ void reportNotFound(const QString& text) {
 
 bool TLEdit::findNext(const Search& s, bool quiet) {
   if (s.text.isEmpty()) return false;
-  TextDocument& doc = wholeText();
-  const SearchText text(doc);
+  const WholeText whole = wholeText();
+  SearchText text(whole.in(), whole.rest());
   const QTextCursor c = textCursor();
   const int from = text.placeOf(s.down ? c.selectionEnd() : c.selectionStart());
   const int at =
@@ -192,6 +199,11 @@ bool TLEdit::findNext(const Search& s, bool quiet) {
     if (!quiet) reportNotFound(s.text);
     return false;
   }
+  // A match that reaches into the rest is selected once the rest is in (the same text, now with the
+  // splits of the rest's long lines).
+  const bool inRest = at + s.text.size() > text.in;
+  TextDocument& doc = inRest ? textAllIn() : textInSoFar();
+  if (inRest) text = SearchText(doc);
   QTextCursor found(&doc);
   found.setPosition(text.startAt(at));
   found.setPosition(text.endAt(at + int(s.text.size())), QTextCursor::KeepAnchor);
@@ -201,7 +213,7 @@ bool TLEdit::findNext(const Search& s, bool quiet) {
 
 int TLEdit::replaceAll(const Search& s) {
   if (s.text.isEmpty()) return 0;
-  TextDocument& doc = wholeText();
+  TextDocument& doc = textAllIn();
   const Qt::CaseSensitivity cs = s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
   // Every occurrence in the text as it was, left to right; replaced from the last on, so that the places
   // of those before stay where they were.

@@ -4,12 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMutex>
+#include <QStringView>
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <memory>
+#include <functional>
+#include <string_view>
 #include <utility>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,19 +20,35 @@
 
 #include "platform/files/fileread.h"
 #include "platform/files/filewrite.h"
+#include "platform/text/textencoding.h"
 
 namespace platform {
 
 struct IniFileLine {
-  QString text;
-  // The line end it had ("\r\n", "\n" or "\r"); empty for the last line of a file that does not end in
-  // one, and for a new line, which takes the file's usual end.
-  QString end;
+  // How a line ends. A line read last in a file that does not end in a line end has none; a new line
+  // has none until it is written, when it takes the file's usual end.
+  enum End : quint8 { None, CrLf, Lf, Cr };
+  QStringView text;  // in the file's text as read, or in the text of a line written since
+  End end = None;
 };
 
 namespace {
 
 using Lines = QList<IniFileLine>;
+
+QStringView endText(IniFileLine::End end) {
+  switch (end) {
+    case IniFileLine::CrLf:
+      return u"\r\n";
+    case IniFileLine::Lf:
+      return u"\n";
+    case IniFileLine::Cr:
+      return u"\r";
+    case IniFileLine::None:
+      break;
+  }
+  return {};
+}
 
 struct Line {
   enum Kind { Other, Section, Entry };
@@ -38,14 +57,14 @@ struct Line {
   QString value;  // raw value of an entry
 };
 
-Line parse(const QString& raw) {
+Line parse(QStringView raw) {
   Line l;
-  const QString t = raw.trimmed();
+  const QStringView t = raw.trimmed();
   if (t.startsWith(QLatin1Char('['))) {
     const int close = t.indexOf(QLatin1Char(']'));
     if (close > 0) {
       l.kind = Line::Section;
-      l.name = t.mid(1, close - 1).trimmed();
+      l.name = t.mid(1, close - 1).trimmed().toString();
     }
     return l;
   }
@@ -53,9 +72,17 @@ Line parse(const QString& raw) {
   const int eq = t.indexOf(QLatin1Char('='));
   if (eq < 0) return l;
   l.kind = Line::Entry;
-  l.name = t.left(eq).trimmed();
-  l.value = t.mid(eq + 1).trimmed();
+  l.name = t.left(eq).trimmed().toString();
+  l.value = t.mid(eq + 1).trimmed().toString();
   return l;
+}
+
+// Whether the line is a section's header. Only a header starts with "[" (after blanks): other lines are
+// passed over without parsing them, so that a file of a million keys is looked through at once.
+bool isHeader(QStringView raw) {
+  qsizetype first = 0;
+  while (first < raw.size() && raw.at(first).isSpace()) ++first;
+  return first < raw.size() && raw.at(first) == QLatin1Char('[') && parse(raw).kind == Line::Section;
 }
 
 QString unquote(const QString& v) {
@@ -73,106 +100,151 @@ QString quoteIfNeeded(QString v) {
   return edges || quoted ? QLatin1Char('"') + v + QLatin1Char('"') : v;
 }
 
-bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+qsizetype endLength(IniFileLine::End end) { return end == IniFileLine::CrLf ? 2 : end == IniFileLine::None ? 0 : 1; }
 
 // The text's lines, each with its own end: CR LF, LF or CR alone.
-Lines splitLines(const QString& text) {
+Lines splitLines(QStringView text) {
+  const char16_t* const chars = text.utf16();
+  const qsizetype size = text.size();
   Lines lines;
+  lines.reserve(std::count(chars, chars + size, u'\n') + 1);
   qsizetype start = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
-    const bool pair = c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n');
-    lines.append(IniFileLine{text.mid(start, i - start), pair ? QStringLiteral("\r\n") : QString(c)});
+  for (qsizetype i = 0; i < size; ++i) {
+    const char16_t c = chars[i];
+    if (c != u'\r' && c != u'\n') continue;
+    const bool pair = c == u'\r' && i + 1 < size && chars[i + 1] == u'\n';
+    const IniFileLine::End end = pair ? IniFileLine::CrLf : c == u'\n' ? IniFileLine::Lf : IniFileLine::Cr;
+    lines.append(IniFileLine{text.sliced(start, i - start), end});
     if (pair) ++i;
     start = i + 1;
   }
-  if (start < text.size()) lines.append(IniFileLine{text.mid(start), QString()});
+  if (start < size) lines.append(IniFileLine{text.sliced(start), IniFileLine::None});
   return lines;
 }
 
 // The line end most of the lines have (of two as common, the one that comes first); LF where none has one.
-QString usualLineEnd(const Lines& lines) {
-  QList<std::pair<QString, int>> counts;  // each end, in the order it first comes, and how many lines have it
-  for (const IniFileLine& l : lines) {
-    if (l.end.isEmpty()) continue;
-    auto it = std::find_if(counts.begin(), counts.end(), [&l](const auto& c) { return c.first == l.end; });
-    if (it == counts.end()) counts.append({l.end, 1});
-    else ++it->second;
+IniFileLine::End usualLineEnd(const Lines& lines) {
+  std::array<int, 4> count{};  // by end
+  std::array<qsizetype, 4> first{};
+  first.fill(lines.size());
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const IniFileLine::End end = lines[i].end;
+    if (end == IniFileLine::None) continue;
+    if (count[end]++ == 0) first[end] = i;
   }
-  if (counts.isEmpty()) return QStringLiteral("\n");
-  const auto fewer = [](const auto& a, const auto& b) { return a.second < b.second; };
-  return std::max_element(counts.begin(), counts.end(), fewer)->first;
+  IniFileLine::End usual = IniFileLine::Lf;
+  int most = 0;
+  for (const IniFileLine::End end : {IniFileLine::CrLf, IniFileLine::Lf, IniFileLine::Cr}) {
+    if (count[end] > most || (count[end] == most && most > 0 && first[end] < first[usual])) {
+      usual = end;
+      most = count[end];
+    }
+  }
+  return usual;
 }
 
-// The index of the section's header line, or -1.
-int findSection(const Lines& lines, const QString& section) {
-  for (int i = 0; i < lines.size(); ++i) {
-    const Line l = parse(lines[i].text);
-    if (l.kind == Line::Section && same(l.name, section)) return i;
+// Whether the bytes are all ASCII (the usual settings file), looked through a word at a time.
+bool isAscii(const QByteArray& bytes) {
+  const char* data = bytes.constData();
+  const qsizetype size = bytes.size();
+  quint64 any = 0;
+  qsizetype i = 0;
+  for (; i + 8 <= size; i += 8) {
+    quint64 word = 0;
+    std::memcpy(&word, data + i, sizeof word);
+    any |= word;
   }
-  return -1;
-}
-
-// The end of the section that starts at header: the next header, or the end of the file.
-int sectionEnd(const Lines& lines, int header) {
-  for (int i = header + 1; i < lines.size(); ++i)
-    if (parse(lines[i].text).kind == Line::Section) return i;
-  return lines.size();
-}
-
-int findKey(const Lines& lines, int header, const QString& key) {
-  const int end = sectionEnd(lines, header);
-  for (int i = header + 1; i < end; ++i) {
-    const Line l = parse(lines[i].text);
-    if (l.kind == Line::Entry && same(l.name, key)) return i;
-  }
-  return -1;
-}
-
-void setKey(Lines& lines, const QString& section, const QString& key, const QString& value) {
-  const QString entry = key + QLatin1Char('=') + quoteIfNeeded(value);
-  int header = findSection(lines, section);
-  if (header < 0) {
-    if (!lines.isEmpty() && !lines.last().text.trimmed().isEmpty()) lines.append(IniFileLine());
-    lines.append(IniFileLine{QLatin1Char('[') + section + QLatin1Char(']'), QString()});
-    lines.append(IniFileLine{entry, QString()});
-    return;
-  }
-  const int at = findKey(lines, header, key);
-  if (at >= 0) {
-    const Line present = parse(lines[at].text);
-    // A value written again as it is leaves its line as it is.
-    if (unquote(present.value) == unquote(parse(entry).value)) return;
-    // The key keeps the case it was first written with, and the line its end.
-    lines[at].text = present.name + QLatin1Char('=') + quoteIfNeeded(value);
-    return;
-  }
-  // After the section's last non-blank line.
-  int insert = sectionEnd(lines, header);
-  while (insert > header + 1 && lines[insert - 1].text.trimmed().isEmpty()) --insert;
-  lines.insert(insert, IniFileLine{entry, QString()});
+  for (; i < size; ++i) any |= quint8(data[i]);
+  return (any & 0x8080808080808080ULL) == 0;
 }
 
 }  // namespace
 
 // The text of the file as lines, and how it was written, so that it is written back the same way.
 struct IniFileText {
+  QString read;     // the file's text as read, in which the lines that were read stand
+  QStringList own;  // the texts of the lines written since
   Lines lines;
   TextEncoding encoding = TextEncoding::Utf8;
-  QString lineEnd = QStringLiteral("\n");  // the end of a new line
+  IniFileLine::End lineEnd = IniFileLine::Lf;  // the end of a new line
   bool finalLineEnd = true;
   bool utf8MarkBefore = false;  // UTF-8's byte-order mark before text of another encoding
 
   // The file's text read into lines, as the file holds it.
   static IniFileText fromBytes(const QByteArray& bytes);
+  // A line's text written now: kept for the line to stand in.
+  QStringView keep(QString text) {
+    own.append(std::move(text));
+    return own.constLast();
+  }
+  // The lines as the file holds them, in the file's encoding: each line read as it was read, with its
+  // own end.
+  QByteArray toBytes() const;
 };
 
-// One reading of the file, for readers: its text and where its sections and keys stand.
+IniFileText IniFileText::fromBytes(const QByteArray& bytes) {
+  IniFileText read;
+  if (isAscii(bytes)) {
+    // Plain ASCII goes on as UTF-8 (it has no byte-order mark).
+    read.read = QString::fromLatin1(bytes);
+    read.encoding = TextEncoding::Utf8;
+  } else {
+    // A byte-order mark before the first line is the encoding's (written back by it): the first section
+    // is a section for all that. A second UTF-8 mark after it is text of the first line, kept as it is.
+    read.read = decodeText(bytes, &read.encoding);
+    static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+    if (read.encoding == TextEncoding::Windows1252 && bytes.startsWith(kUtf8Mark)) {
+      // UTF-8's mark before text of single bytes (an editor put it in front of them): kept apart, and
+      // written back in front of them.
+      read.utf8MarkBefore = true;
+      read.read = decodeText(bytes.mid(kUtf8Mark.size()), &read.encoding);
+    }
+  }
+  read.lines = splitLines(read.read);
+  read.lineEnd = usualLineEnd(read.lines);
+  read.finalLineEnd = read.lines.isEmpty() || read.lines.last().end != IniFileLine::None;
+  return read;
+}
+
+QByteArray IniFileText::toBytes() const {
+  qsizetype size = 0;
+  for (const IniFileLine& l : lines) size += l.text.size() + 2;
+  QString text;
+  text.reserve(size);
+  // Lines that follow each other in the text read, with their ends, are copied from it at once.
+  const std::less<const char16_t*> before;
+  const char16_t* const readStart = QStringView(read).utf16();
+  const char16_t* const readEnd = readStart + read.size();
+  const char16_t* runStart = nullptr;
+  const char16_t* runEnd = nullptr;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const IniFileLine& l = lines[i];
+    // The last line ends as the file's last line ended: a file without a final line end gets none.
+    const bool ended = i + 1 < lines.size() || finalLineEnd;
+    const char16_t* at = l.text.utf16();
+    if (ended && l.end != IniFileLine::None && !before(at, readStart) && before(at, readEnd)) {
+      if (at != runEnd) {
+        if (runStart) text += QStringView(runStart, runEnd);
+        runStart = at;
+      }
+      runEnd = at + l.text.size() + endLength(l.end);
+      continue;
+    }
+    if (runStart) text += QStringView(runStart, runEnd);
+    runStart = runEnd = nullptr;
+    text += l.text;
+    if (ended) text += endText(l.end == IniFileLine::None ? lineEnd : l.end);
+  }
+  if (runStart) text += QStringView(runStart, runEnd);
+  return (utf8MarkBefore ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + encodeText(text, encoding);
+}
+
+// The file's text and where its sections and keys stand, kept up to date as the text is changed.
 class IniFileContents {
  public:
-  explicit IniFileContents(IniFileText text);
+  explicit IniFileContents(IniFileText text) : text_(std::move(text)) { findSections(); }
 
+  const IniFileText& text() const { return text_; }
   const Lines& lines() const { return text_.lines; }
   // The line of the section's header (the first section of that name), and the line after its last;
   // false when there is none.
@@ -180,56 +252,38 @@ class IniFileContents {
   // The line of the key in the section (the first of that name), or -1.
   int keyLine(const QString& section, const QString& key) const;
 
+  // The changes; each says whether it changed the text.
+  bool setKey(const QString& section, const QString& key, const QString& value);
+  bool deleteKey(const QString& section, const QString& key);
+  bool eraseSection(const QString& section);
+
  private:
   struct Section {
     int header = -1;
     int end = -1;
   };
 
+  void findSections();
+  // A line put in or taken out inside a section (the sections after it move by one line).
+  void insertLine(int at, IniFileLine line);
+  void removeLine(int at);
+
   IniFileText text_;
   QHash<QString, Section> sections_;  // by their names in lower case
   // The keys of each section by their names in lower case, found when one of its keys is first looked
-  // for (a large section that is never read costs nothing); readers in several threads find them once.
-  mutable QMutex keysMutex_;
-  mutable QHash<QString, std::shared_ptr<const QHash<QString, int>>> keys_;
+  // for (a large section that is never read costs nothing).
+  mutable QHash<QString, QHash<QString, int>> keys_;
 };
 
-IniFileText IniFileText::fromBytes(const QByteArray& bytes) {
-  IniFileText read;
-  // A byte-order mark before the first line is the encoding's (written back by it): the first section is
-  // a section for all that. A second UTF-8 mark after it is text of the first line, kept as it is.
-  TextEncoding encoding = TextEncoding::Windows1252;
-  QString text = decodeText(bytes, &encoding);
-  static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-  if (encoding == TextEncoding::Windows1252 && bytes.startsWith(kUtf8Mark)) {
-    // UTF-8's mark before text of single bytes (an editor put it in front of them): kept apart, and
-    // written back in front of them.
-    read.utf8MarkBefore = true;
-    text = decodeText(bytes.mid(kUtf8Mark.size()), &encoding);
-  }
-  // Windows-1252 only for a file that has characters in it; plain ASCII goes on as UTF-8.
-  const bool ascii =
-      std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  read.encoding = ascii ? TextEncoding::Utf8 : encoding;
-  read.lines = splitLines(text);
-  read.lineEnd = usualLineEnd(read.lines);
-  read.finalLineEnd = read.lines.isEmpty() || !read.lines.last().end.isEmpty();
-  return read;
-}
-
-IniFileContents::IniFileContents(IniFileText text) : text_(std::move(text)) {
+void IniFileContents::findSections() {
+  sections_.clear();
+  keys_.clear();
   QString current;  // the section being read, when it is the first of its name
   for (int i = 0; i < text_.lines.size(); ++i) {
-    // Only a header starts with "[" (after blanks): other lines are passed over without parsing them.
-    const QString& raw = text_.lines[i].text;
-    qsizetype first = 0;
-    while (first < raw.size() && raw.at(first).isSpace()) ++first;
-    if (first == raw.size() || raw.at(first) != QLatin1Char('[')) continue;
-    const Line l = parse(raw);
-    if (l.kind != Line::Section) continue;
+    if (!isHeader(text_.lines[i].text)) continue;
     if (!current.isEmpty()) sections_[current].end = i;
     // A later header of a name already seen ends the section before it, but starts none of its own.
-    current = l.name.toLower();
+    current = parse(text_.lines[i].text).name.toLower();
     if (sections_.contains(current)) current.clear();
     else sections_.insert(current, Section{i, int(text_.lines.size())});
   }
@@ -247,22 +301,77 @@ int IniFileContents::keyLine(const QString& section, const QString& key) const {
   const QString name = section.toLower();
   const auto it = sections_.constFind(name);
   if (it == sections_.constEnd()) return -1;
-  std::shared_ptr<const QHash<QString, int>> keys;
-  {
-    const QMutexLocker lock(&keysMutex_);
-    keys = keys_.value(name);
-    if (!keys) {
-      auto found = std::make_shared<QHash<QString, int>>();
-      for (int i = it->header + 1; i < it->end; ++i) {
-        const Line l = parse(text_.lines[i].text);
-        // The first of each name stays.
-        if (l.kind == Line::Entry && !found->contains(l.name.toLower())) found->insert(l.name.toLower(), i);
-      }
-      keys = found;
-      keys_.insert(name, keys);
+  auto keys = keys_.find(name);
+  if (keys == keys_.end()) {
+    QHash<QString, int> found;
+    for (int i = it->header + 1; i < it->end; ++i) {
+      const Line l = parse(text_.lines[i].text);
+      // The first of each name stays.
+      if (l.kind == Line::Entry && !found.contains(l.name.toLower())) found.insert(l.name.toLower(), i);
     }
+    keys = keys_.insert(name, found);
   }
   return keys->value(key.toLower(), -1);
+}
+
+void IniFileContents::insertLine(int at, IniFileLine line) {
+  text_.lines.insert(at, std::move(line));
+  for (Section& s : sections_) {
+    if (s.header >= at) ++s.header;
+    if (s.end >= at) ++s.end;
+  }
+  keys_.clear();
+}
+
+void IniFileContents::removeLine(int at) {
+  text_.lines.removeAt(at);
+  for (Section& s : sections_) {
+    if (s.header > at) --s.header;
+    if (s.end > at) --s.end;
+  }
+  keys_.clear();
+}
+
+bool IniFileContents::setKey(const QString& section, const QString& key, const QString& value) {
+  Lines& lines = text_.lines;
+  const QString entry = key + QLatin1Char('=') + quoteIfNeeded(value);
+  int header = -1, end = -1;
+  if (!this->section(section, header, end)) {
+    if (!lines.isEmpty() && !lines.last().text.trimmed().isEmpty()) lines.append(IniFileLine());
+    lines.append(IniFileLine{text_.keep(QLatin1Char('[') + section + QLatin1Char(']'))});
+    lines.append(IniFileLine{text_.keep(entry)});
+    findSections();
+    return true;
+  }
+  const int at = keyLine(section, key);
+  if (at >= 0) {
+    const Line present = parse(lines[at].text);
+    // A value written again as it is leaves its line as it is.
+    if (unquote(present.value) == unquote(parse(entry).value)) return false;
+    // The key keeps the case it was first written with, and the line its end.
+    lines[at].text = text_.keep(present.name + QLatin1Char('=') + quoteIfNeeded(value));
+    return true;
+  }
+  // After the section's last non-blank line.
+  int insert = end;
+  while (insert > header + 1 && lines[insert - 1].text.trimmed().isEmpty()) --insert;
+  insertLine(insert, IniFileLine{text_.keep(entry)});
+  return true;
+}
+
+bool IniFileContents::deleteKey(const QString& section, const QString& key) {
+  const int at = keyLine(section, key);
+  if (at < 0) return false;
+  removeLine(at);
+  return true;
+}
+
+bool IniFileContents::eraseSection(const QString& section) {
+  int header = -1, end = -1;
+  if (!this->section(section, header, end)) return false;
+  text_.lines.erase(text_.lines.begin() + header, text_.lines.begin() + end);
+  findSections();
+  return true;
 }
 
 namespace {
@@ -281,109 +390,129 @@ struct DiskStamp {
   }
 };
 
-// The file's stamp, when it is there and settled: last changed long enough ago that a change made now
-// would show in its times however coarse the file system keeps them (a change within the same tick of
-// the file system's clock, to the same size, would otherwise go unseen).
-bool settledStamp(const QString& path, DiskStamp& stamp) {
+// The file's stamp; false when there is no file to stamp.
+bool stampOf(const QString& path, DiskStamp& stamp) {
   struct stat st {};
-  if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
   stamp = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-  constexpr time_t kTick = 2;  // seconds: the coarsest clock a local file system keeps times with
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  return st.st_mtim.tv_sec + kTick < now.tv_sec && st.st_ctim.tv_sec + kTick < now.tv_sec;
+  return true;
 }
 
-// The files read lately, each as it was when read, so that a file is read again only when it changed on
-// disk (a settings file is read by every reader of a key, and a large one took seconds each time).
-class ReadFiles {
- public:
-  std::shared_ptr<const IniFileContents> find(const QString& path, const DiskStamp& stamp) {
-    const QMutexLocker lock(&mutex_);
-    const auto it = files_.constFind(path);
-    return it != files_.constEnd() && it->stamp == stamp ? it->contents : nullptr;
-  }
-  void keep(const QString& path, const DiskStamp& stamp, std::shared_ptr<const IniFileContents> contents) {
-    const QMutexLocker lock(&mutex_);
-    if (files_.size() >= kMostFiles && !files_.contains(path)) files_.clear();
-    files_.insert(path, {stamp, std::move(contents)});
-  }
+qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
- private:
-  static constexpr int kMostFiles = 16;
-  struct File {
-    DiskStamp stamp;
-    std::shared_ptr<const IniFileContents> contents;
-  };
-  QMutex mutex_;
-  QHash<QString, File> files_;
-};
+// Whether every change made to the file from `now` on shows in its stamp: its last change (which no one
+// can set back) is older than a tick of the clock the file system takes its times from, so that a change
+// now gets a later time. A file system that keeps nanoseconds takes them from a clock that ticks at
+// least every hundredth of a second; one that keeps whole seconds (its times have no fraction) may
+// keep two seconds as one.
+bool settledAt(const DiskStamp& stamp, const timespec& now) {
+  const qint64 tick = stamp.changed.tv_nsec == 0 ? 2'000'000'000 : 20'000'000;
+  return nanoseconds(stamp.changed) + tick <= nanoseconds(now);
+}
 
-ReadFiles& readFiles() {
-  static ReadFiles files;
-  return files;
+size_t hashOf(const QByteArray& bytes) {
+  return std::hash<std::string_view>()(std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
 }  // namespace
 
-IniFile::IniFile(QString path) : path_(std::move(path)) {}
+// What was on disk when the file was last read or written by the object.
+struct IniFileRead {
+  bool there = false;  // whether there was a file
+  DiskStamp stamp;     // its stamp, taken before its bytes were read
+  // Whether every later change of the file shows in the stamp; until it does, the file's bytes tell.
+  bool settled = false;
+  qsizetype size = 0;  // its bytes: how many, and their hash
+  size_t hash = 0;
+};
 
-std::shared_ptr<const IniFileContents> IniFile::contents(QString* error) const {
+IniFile::IniFile(QString path) : path_(std::move(path)), read_(std::make_unique<IniFileRead>()) {}
+
+IniFile::~IniFile() {
+  if (!held_.empty()) writeChanges();
+}
+
+const IniFileContents* IniFile::contents(QString* error) const {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
   DiskStamp stamp;
-  const bool settled = settledStamp(path_, stamp);
-  if (settled) {
-    if (auto kept = readFiles().find(path_, stamp)) return kept;
-  }
+  const bool there = stampOf(path_, stamp);
+  if (contents_ && read_->settled && read_->there == there && (!there || read_->stamp == stamp)) return contents_.get();
   QByteArray bytes;
-  if (!readFileToRewrite(path_, bytes, error)) return nullptr;
-  auto read = std::make_shared<const IniFileContents>(IniFileText::fromBytes(bytes));
-  // Kept as read when the file had settled before it was read: the stamp, taken first, is then older
-  // than or as old as what was read, and a change since shows in the file's stamp.
-  if (settled) readFiles().keep(path_, stamp, read);
-  return read;
-}
-
-bool IniFile::store(const IniFileText& written, const QByteArray& present) {
-  QString text;
-  const Lines& lines = written.lines;
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    text += lines[i].text;
-    // The last line ends as the file's last line ended: a file without a final line end gets none.
-    if (i + 1 < lines.size() || written.finalLineEnd) text += lines[i].end.isEmpty() ? written.lineEnd : lines[i].end;
+  if (!readFileToRewrite(path_, bytes, error)) {
+    contents_.reset();
+    return nullptr;
   }
-  const QByteArray bytes =
-      (written.utf8MarkBefore ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + encodeText(text, written.encoding);
-  // A file that holds these very bytes already is not written (not even touched).
-  if ((bytes != present || !QFileInfo(path_).isFile()) && !writeFileAtomically(path_, bytes, &error_)) return false;
-  error_.clear();
-  return true;
+  // The same bytes as before (the file written again as it was, or changed so lately that its stamp
+  // could not tell): what was read stays.
+  const size_t hash = hashOf(bytes);
+  if (!contents_ || read_->size != bytes.size() || read_->hash != hash) load(bytes);
+  // The stamp was taken before the bytes were read: a change since shows in it once it has settled.
+  *read_ = {there, stamp, !there || settledAt(stamp, now), bytes.size(), hash};
+  return contents_.get();
 }
 
-bool IniFile::change(const std::function<bool(Lines&)>& edit) {
+void IniFile::load(const QByteArray& bytes) const {
+  contents_ = std::make_unique<IniFileContents>(IniFileText::fromBytes(bytes));
+  for (const Change& edit : held_) edit(*contents_);
+}
+
+bool IniFile::change(const Change& edit) {
+  error_.clear();
+  if (!contents(&error_)) return false;
+  if (!edit(*contents_)) return true;
+  held_.push_back(edit);
+  return holds_ > 0 || writeChanges();
+}
+
+bool IniFile::writeChanges() {
+  error_.clear();
+  if (held_.empty()) return true;
   // Writers of one file, in this process or another, take turns from reading to replacing it, so that
   // none writes back a file without another's change.
-  error_.clear();
   const QFileInfo info(path_);
-  if (!QDir().mkpath(info.absolutePath())) {
-    error_ = QStringLiteral("Cannot create the folder %1").arg(info.absolutePath());
-    return false;
-  }
-  const int lock = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  bool ok = QDir().mkpath(info.absolutePath());
+  if (!ok) error_ = QStringLiteral("Cannot create the folder %1").arg(info.absolutePath());
+  const int lock = ok ? ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
   if (lock >= 0)
     while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {}
-  // Read again under the lock, whatever was read before: what is written back is the file as it is now.
+  // Read again under the lock: the changes are made to the file as it is now (to what was read before
+  // only when the file holds those bytes still).
   QByteArray present;
-  bool ok = readFileToRewrite(path_, present, &error_);
+  ok = ok && readFileToRewrite(path_, present, &error_);
   if (ok) {
-    IniFileText text = IniFileText::fromBytes(present);
-    ok = !edit(text.lines) || store(text, present);
+    const size_t hash = hashOf(present);
+    if (!contents_ || read_->size != present.size() || read_->hash != hash) load(present);
+    const QByteArray bytes = contents_->text().toBytes();
+    // A file that holds these very bytes already is not written (not even touched).
+    ok = (bytes == present && QFileInfo(path_).isFile()) || writeFileAtomically(path_, bytes, &error_);
+    // What is there now is what this object holds; until the next read finds the file's bytes as they
+    // were written, another program's change made at once after them might not show in the stamp.
+    if (ok) *read_ = {true, {}, false, bytes.size(), bytes == present ? hash : hashOf(bytes)};
   }
+  held_.clear();
+  // A file that could not be written stays as it was, and is read as it is.
+  if (!ok) contents_.reset();
   if (lock >= 0) ::close(lock);
   return ok;
 }
 
+void IniFile::holdWrites() { ++holds_; }
+
+bool IniFile::writeHeld() {
+  if (holds_ > 0 && --holds_ > 0) return true;
+  return writeChanges();
+}
+
+void IniFile::dropHeld() {
+  holds_ = 0;
+  if (held_.empty()) return;
+  held_.clear();
+  contents_.reset();
+}
+
 QString IniFile::readString(const QString& section, const QString& key, const QString& fallback) const {
-  const auto read = contents(nullptr);
+  const IniFileContents* read = contents(nullptr);
   const int at = read ? read->keyLine(section, key) : -1;
   return at < 0 ? fallback : unquote(parse(read->lines()[at].text).value);
 }
@@ -411,20 +540,19 @@ bool IniFile::writeInteger(const QString& section, const QString& key, int value
 }
 
 bool IniFile::writeStrings(const QString& section, const QList<QPair<QString, QString>>& values) {
-  return change([&](Lines& lines) {
-    for (const auto& [key, value] : values) setKey(lines, section, key, value);
-    return true;
+  return change([section, values](IniFileContents& file) {
+    bool changed = false;
+    for (const auto& [key, value] : values) changed = file.setKey(section, key, value) || changed;
+    return changed;
   });
 }
 
 QStringList IniFile::readSections() const {
   QStringList out;
-  const auto read = contents(nullptr);
+  const IniFileContents* read = contents(nullptr);
   if (!read) return out;
-  for (const IniFileLine& raw : read->lines()) {
-    const Line l = parse(raw.text);
-    if (l.kind == Line::Section) out << l.name;
-  }
+  for (const IniFileLine& raw : read->lines())
+    if (isHeader(raw.text)) out << parse(raw.text).name;
   return out;
 }
 
@@ -436,7 +564,7 @@ QStringList IniFile::readSection(const QString& section) const {
 
 QList<QPair<QString, QString>> IniFile::readSectionValues(const QString& section) const {
   QList<QPair<QString, QString>> out;
-  const auto read = contents(nullptr);
+  const IniFileContents* read = contents(nullptr);
   int header = -1, end = -1;
   if (!read || !read->section(section, header, end)) return out;
   for (int i = header + 1; i < end; ++i) {
@@ -447,33 +575,22 @@ QList<QPair<QString, QString>> IniFile::readSectionValues(const QString& section
 }
 
 bool IniFile::sectionExists(const QString& section) const {
-  const auto read = contents(nullptr);
+  const IniFileContents* read = contents(nullptr);
   int header = -1, end = -1;
   return read && read->section(section, header, end);
 }
 
 bool IniFile::valueExists(const QString& section, const QString& key) const {
-  const auto read = contents(nullptr);
+  const IniFileContents* read = contents(nullptr);
   return read && read->keyLine(section, key) >= 0;
 }
 
 bool IniFile::eraseSection(const QString& section) {
-  return change([&](Lines& lines) {
-    const int header = findSection(lines, section);
-    if (header < 0) return false;
-    lines.erase(lines.begin() + header, lines.begin() + sectionEnd(lines, header));
-    return true;
-  });
+  return change([section](IniFileContents& file) { return file.eraseSection(section); });
 }
 
 bool IniFile::deleteKey(const QString& section, const QString& key) {
-  return change([&](Lines& lines) {
-    const int header = findSection(lines, section);
-    const int at = header < 0 ? -1 : findKey(lines, header, key);
-    if (at < 0) return false;
-    lines.removeAt(at);
-    return true;
-  });
+  return change([section, key](IniFileContents& file) { return file.deleteKey(section, key); });
 }
 
 }  // namespace platform

@@ -6,11 +6,15 @@
 //   Key=Value
 //
 // Section and key names compare without regard to case and keep the case they were first written with.
-// Every read finds the file as it is on disk: a file is read once and read again only when it changed
-// there (its identity, size or times of change), by this program or another. Every write reads the file
-// again and replaces it whole and atomically, keeping the other sections and keys, comments, blank lines
-// and their order; so several writers (several objects, or several programs) can share one file without
-// one losing another's sections.
+// Every read finds the file as it is on disk: an IniFile reads its file when first asked and again only
+// when it changed there, by this program or another (its identity, its size or its time of change, to
+// the nanosecond; a file changed so lately that a change within the same tick of the file system's clock
+// would not show in it is told by its bytes). A program that keeps one IniFile for a file so reads a
+// large file once. Every write reads the file again and replaces it whole and atomically, keeping the
+// other sections and keys, comments, blank lines and their order; so several writers (several objects,
+// or several programs) can share one file without one losing another's sections.
+// Writes may be held (holdWrites): they change what the object reads at once and reach the disk
+// together, in one replacement of the file, when the hold ends (writeHeld).
 // Values are trimmed of surrounding blanks on reading, and one pair of surrounding double quotes is
 // removed; a value that needs them to keep its blanks or quotes is written inside double quotes.
 // A file is read and written in its own encoding (Windows-1252 when it has bytes that are not valid UTF-8,
@@ -27,18 +31,20 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
-
-#include "platform/text/textencoding.h"
+#include <vector>
 
 namespace platform {
 
-struct IniFileLine;     // one line of the file, with its line end
-struct IniFileText;     // the file's lines and how it was written
-class IniFileContents;  // one reading of the file
+class IniFileContents;  // the file's lines and where its sections and keys stand
+struct IniFileRead;     // what was on disk when the file was last read or written
 
 class IniFile {
  public:
   explicit IniFile(QString path);
+  // Changes still held are written (with no one to tell of a failure: end a hold with writeHeld).
+  ~IniFile();
+  IniFile(const IniFile&) = delete;
+  IniFile& operator=(const IniFile&) = delete;
 
   const QString& fileName() const { return path_; }
 
@@ -50,6 +56,8 @@ class IniFile {
 
   // Each returns false, with lastError(), when the file could not be written; also when it is there but
   // could not be read, so that writing one key never replaces the others. The file then stays as it was.
+  // While writes are held, a write changes what this object reads and returns true (false only when the
+  // file is there but cannot be read); whether the disk took it is told by writeHeld.
   bool writeString(const QString& section, const QString& key, const QString& value);
   bool writeInteger(const QString& section, const QString& key, int value);
 
@@ -65,23 +73,40 @@ class IniFile {
   bool eraseSection(const QString& section);
   bool deleteKey(const QString& section, const QString& key);
 
+  // Holds the writes from now on, until as many writeHeld() calls as holdWrites() calls.
+  void holdWrites();
+  bool holdsWrites() const { return holds_ > 0; }
+  // Ends one hold. The last one writes the changes held, all in one replacement of the file: the file is
+  // read again under its folder's lock and the changes are made to it as it is then. False, with
+  // lastError(), when that failed: the changes are then forgotten, the file stays as it was and reads
+  // find it so.
+  bool writeHeld();
+  // Forgets the changes held and every hold: reads find the file as it is on disk.
+  void dropHeld();
+
   QString lastError() const { return error_; }
 
  private:
-  using Lines = QList<IniFileLine>;
+  // One change of the file's lines; false when it changes nothing.
+  using Change = std::function<bool(IniFileContents&)>;
 
-  // The file as it is on disk, read once for as long as it does not change there; none, with the
-  // system's reason in *error, when it is there and cannot be read (readers take it as empty). A file
-  // that is not there reads as empty.
-  std::shared_ptr<const IniFileContents> contents(QString* error) const;
-  // Writes the text, unless the file holds those bytes already (`present`, as read).
-  bool store(const IniFileText& written, const QByteArray& present);
-  // Reads the file, lets edit change its lines and writes them back (unless edit returns false), all
-  // under the folder's lock.
-  bool change(const std::function<bool(Lines&)>& edit);
+  // The file as it is on disk with the held changes made to it, read again only when it changed there;
+  // none, with the system's reason in *error, when it is there and cannot be read (readers take it as
+  // empty). A file that is not there reads as empty.
+  const IniFileContents* contents(QString* error) const;
+  // Reads the bytes as the file's text and makes the held changes to it.
+  void load(const QByteArray& bytes) const;
+  // Makes the change to the file as it is, and writes it unless writes are held.
+  bool change(const Change& edit);
+  // Writes the held changes, under the folder's lock, to the file as it is then.
+  bool writeChanges();
 
   QString path_;
   QString error_;
+  int holds_ = 0;
+  std::vector<Change> held_;  // made since the file was last written, in order
+  mutable std::unique_ptr<IniFileContents> contents_;
+  mutable std::unique_ptr<IniFileRead> read_;
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <functional>
+#include <map>
+#include <memory>
 
 #include "platform/dialogs/prompts.h"
 #include "platform/files/inifile.h"
@@ -22,29 +24,60 @@ OpenAction& openAction() {
   return action;
 }
 
+// The settings files of the application names the program uses, by file. Each is read once and again
+// only when another program changed it, and holds the writes of the open action until it ends. The
+// store's functions are the run time's, called from anywhere in the program with nothing but an
+// application name, so the run time keeps the files.
+std::map<QString, std::unique_ptr<IniFile>>& storeFiles() {
+  static std::map<QString, std::unique_ptr<IniFile>> files;
+  return files;
+}
+
+IniFile& storeFile(const QString& file) {
+  std::unique_ptr<IniFile>& ini = storeFiles()[file];
+  if (!ini) ini = std::make_unique<IniFile>(file);
+  return *ini;
+}
+
 void report(const QString& file, const QString& error) {
   MsgBox(QStringLiteral("Unable to save the settings to \"%1\".\n%2").arg(file, error), vbOKOnly | vbExclamation);
 }
 
-// Runs one write of the store to `file`: not at all when a write of the open action to the same file has
-// failed already. The action's first failure is kept for its end; any other is reported at once.
-bool write(const QString& file, const std::function<bool(IniFile&)>& change, QString* error) {
+// A write to the file that failed: the open action's first failure is kept for its end, and what the
+// action held for that file is forgotten (the file stays as it was); any other is reported at once.
+void noteFailure(const QString& file, const QString& error) {
   OpenAction& action = openAction();
+  if (action.depth > 0 && action.file.isEmpty()) {
+    action.file = file;
+    action.error = error;
+    storeFile(file).dropHeld();
+  } else {
+    // Outside an action, or another application's file than the one the action has failed on already.
+    report(file, error);
+  }
+}
+
+// Runs one write of the store to `file`: not at all when a write of the open action to the same file has
+// failed already. Inside an action the write waits for the action's end, with the action's others.
+bool write(const QString& file, const std::function<bool(IniFile&)>& change, QString* error) {
+  const OpenAction& action = openAction();
   if (action.depth > 0 && !action.file.isEmpty() && action.file == file) {
     if (error) *error = action.error;
     return false;
   }
-  IniFile ini(file);
+  IniFile& ini = storeFile(file);
+  if (action.depth > 0 && !ini.holdsWrites()) ini.holdWrites();
   if (change(ini)) return true;
   if (error) *error = ini.lastError();
-  if (action.depth > 0 && action.file.isEmpty()) {
-    action.file = file;
-    action.error = ini.lastError();
-  } else {
-    // Outside an action, or another application's file than the one the action has failed on already.
-    report(file, ini.lastError());
-  }
+  noteFailure(file, ini.lastError());
   return false;
+}
+
+// At the end of an action: what it wrote reaches the disk, one replacement of each file.
+void writeHeld() {
+  for (const auto& [file, ini] : storeFiles()) {
+    if (ini->holdsWrites() && !ini->writeHeld()) noteFailure(file, ini->lastError());
+  }
 }
 
 }  // namespace
@@ -56,7 +89,7 @@ QString settingsFilePath(const QString& appName) {
 }
 
 QString GetSetting(const QString& appName, const QString& section, const QString& key, const QString& fallback) {
-  return IniFile(settingsFilePath(appName)).readString(section, key, fallback);
+  return storeFile(settingsFilePath(appName)).readString(section, key, fallback);
 }
 
 bool SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value,
@@ -65,7 +98,7 @@ bool SaveSetting(const QString& appName, const QString& section, const QString& 
 }
 
 QList<QPair<QString, QString>> GetAllSettings(const QString& appName, const QString& section) {
-  return IniFile(settingsFilePath(appName)).readSectionValues(section);
+  return storeFile(settingsFilePath(appName)).readSectionValues(section);
 }
 
 bool DeleteSetting(const QString& appName, const QString& section, const QString& key) {
@@ -84,6 +117,10 @@ FolderStore settingsFolderStore(const QString& appName) {
 SettingsAction::SettingsAction() { ++openAction().depth; }
 
 SettingsAction::~SettingsAction() {
+  try {
+    writeHeld();
+  } catch (...) {
+  }
   OpenAction& action = openAction();
   const OpenAction failed = action;
   const bool tell = !failed.file.isEmpty() && !failed.reported;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <utility>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -68,6 +69,25 @@ TEST(IniFile, TwoWritersOnOneFileLoseNothing) {
   EXPECT_EQ(second.readString("Window", "Left"), "1");
   EXPECT_EQ(first.readString("MRU", "File1"), "/a.htm");
   EXPECT_EQ(first.readSections(), (QStringList{"Window", "MRU"}));
+}
+
+// Writes held by one object reach the file in one replacement of it when the hold ends, made to the file
+// as it is then: what another writer changed meanwhile stays, and the object reads it with its own.
+TEST(IniFile, HeldWritesReachTheFileTogetherOverAnotherWritersChange) {
+  const QString path = scratchFile("held.ini", "[A]\r\nx=1\r\n");
+  IniFile ini(path);
+  testing::FileOpens opens(path);
+  ini.holdWrites();
+  ASSERT_TRUE(ini.writeString("A", "x", "2"));
+  ASSERT_TRUE(ini.writeStrings("B", {{"k", "v"}, {"j", "w"}}));
+  EXPECT_EQ(ini.readString("A", "x"), "2");
+  testing::runInChild([&] { ASSERT_TRUE(IniFile(path).writeString("C", "other", "1")); });
+  EXPECT_EQ(readFile(path), "[A]\r\nx=1\r\n\r\n[C]\r\nother=1\r\n");
+  EXPECT_EQ(ini.readString("C", "other"), "1");
+  EXPECT_EQ(ini.readString("A", "x"), "2");
+  EXPECT_TRUE(ini.writeHeld());
+  EXPECT_EQ(readFile(path), "[A]\r\nx=2\r\n\r\n[C]\r\nother=1\r\n\r\n[B]\r\nk=v\r\nj=w\r\n");
+  EXPECT_EQ(opens.replacements(), 2);  // the other writer's and this one's
 }
 
 TEST(IniFile, AWriteKeepsTheFilesEncodingAndLastLine) {
@@ -345,26 +365,27 @@ TEST(IniFile, AFileThatCannotBeReadIsNeverWrittenOver) {
   EXPECT_EQ(readFile(fresh.fileName()), "[S]\nk=1\n");
 }
 
-// One action that writes several settings into a store the system refuses: one message, and the file
-// stays as it was, even where a later, shorter write would have fitted under the limit.
+// One action that writes several settings into a store the system refuses: the action reads what it
+// wrote, the file is written when it ends, and then one message, the file as it was and read as it is.
 TEST(SettingsStore, TheWritesOfOneActionThatFailAreReportedOnceAndNothingChanges) {
   const QString file = settingsFilePath("App");
-  const QByteArray old = "[S]\nlong=0123456789\n";
+  const QByteArray old = "[S]\nlong=0123456789\nkept=1\n";
   testing::writeFile(file, old);
   testing::runInChild([&] {
     testing::limitFileSize(old.size());
     testing::script().answer(QStringLiteral("Unable to save the settings to \"%1\".\nFile too large").arg(file));
     runHandler([] {
-      QString error;
-      EXPECT_FALSE(SaveSetting("App", "S", "more", "x", &error));
-      EXPECT_EQ(error, "File too large");
-      EXPECT_FALSE(SaveSetting("App", "S", "long", "1"));
-      EXPECT_FALSE(DeleteSetting("App", "S", "long"));
+      EXPECT_TRUE(SaveSetting("App", "S", "more", "a value too long for the limit"));
+      EXPECT_TRUE(SaveSetting("App", "S", "long", "1"));
+      EXPECT_TRUE(DeleteSetting("App", "S", "kept"));
+      EXPECT_EQ(GetSetting("App", "S", "more"), "a value too long for the limit");
+      EXPECT_EQ(GetSetting("App", "S", "kept", "gone"), "gone");
       EXPECT_TRUE(testing::script().prompts.isEmpty());
     });
     EXPECT_EQ(testing::script().prompts.size(), 1);
     EXPECT_EQ(testing::script().prompts.last().icon, PromptIcon::Exclamation);
     EXPECT_EQ(readFile(file), old);
+    EXPECT_EQ(GetAllSettings("App", "S"), (QList<QPair<QString, QString>>{{"long", "0123456789"}, {"kept", "1"}}));
   });
   EXPECT_EQ(readFile(file), old);
 }
@@ -386,7 +407,7 @@ TEST(SettingsStore, AFailedWriteIsToldAtTheEndOfItsActionAndOnlyOnce) {
       const SettingsAction outer;
       {
         const SettingsAction inner;
-        EXPECT_FALSE(SaveSetting("App", "S", "k", "3"));
+        EXPECT_TRUE(SaveSetting("App", "S", "k", "3"));
         EXPECT_EQ(testing::script().prompts.size(), 1);
       }
       EXPECT_EQ(testing::script().prompts.size(), 2);
@@ -417,7 +438,6 @@ TEST(SettingsStore, AFileIsReadOnceUntilItChangesOnDisk) {
     ASSERT_EQ(GetSetting("App", "S", key), QStringLiteral("v%1").arg(k, 3, 10, QLatin1Char('0')));
   }
   EXPECT_EQ(GetAllSettings("App", "Other"), (QList<QPair<QString, QString>>{{"x", "1"}}));
-  EXPECT_EQ(IniFile(file).readInteger("Other", "x", 0), 1);
   EXPECT_EQ(opens.count(), 1);
 
   // Another program writes a value in place, the file's size and time of change as they were.
@@ -436,6 +456,62 @@ TEST(SettingsStore, AFileIsReadOnceUntilItChangesOnDisk) {
   testing::waitUntilUnchangedFor(file, 3);
   EXPECT_EQ(GetSetting("App", "S", "k008"), "other");
   EXPECT_EQ(GetSetting("App", "S", "k007"), "new");
+}
+
+// The writes of one action (a program writing its settings as it closes) reach the file together, in one
+// replacement of it, by the time the action ends: another program's section and every line not written
+// keep their bytes, and a read inside the action finds what it wrote.
+TEST(SettingsStore, TheWritesOfOneActionReachTheFileInOneReplacement) {
+  const QString file = settingsFilePath("App");
+  const QByteArray other = testing::anotherProgramsSettings();
+  testing::writeFile(file, other + "\r\n[Window]\r\nLeft=1\r\nTop=2\r\nGone=x\r\n[Font]\nName=Arial\n");
+  EXPECT_EQ(GetSetting("App", "Window", "Left"), "1");
+  testing::FileOpens opens(file);
+  runHandler([] {
+    const QList<QPair<QString, QString>> window = {{"Left", "10"}, {"Top", "20"}, {"Width", "300"}};
+    for (const auto& [key, value] : window) EXPECT_TRUE(SaveSetting("App", "Window", key, value));
+    EXPECT_TRUE(DeleteSetting("App", "Window", "Gone"));
+    EXPECT_TRUE(SaveSetting("App", "Font", "Name", "Serif"));
+    EXPECT_TRUE(SaveSetting("App", "Toolbar", "Balloons", "Yes"));
+    EXPECT_EQ(GetSetting("App", "Window", "Left"), "10");
+    EXPECT_EQ(GetSetting("App", "Window", "Gone", "none"), "none");
+  });
+  EXPECT_EQ(opens.replacements(), 1);
+  EXPECT_EQ(readFile(file), other + "\r\n[Window]\r\nLeft=10\r\nTop=20\r\nWidth=300\r\n[Font]\nName=Serif\n"
+                                    "\r\n[Toolbar]\r\nBalloons=Yes\r\n");
+  EXPECT_EQ(GetSetting("App", "Other Program", "Key999"), " quoted 999 ");
+}
+
+// Another program that changes the file between two reads of this one is read at the second, however
+// soon after the first it comes: in the same second, at the same size and with the same time of change,
+// writing the file in place or replacing it, also just after this program wrote the file itself.
+TEST(SettingsStore, AnotherProgramsChangeIsReadAtTheNextReadHoweverSoonItComes) {
+  const QString file = settingsFilePath("App");
+  const QByteArray changed = "[S]\nk=new\n";
+  struct Case {
+    const char* name;
+    bool writtenHere;  // this program wrote the file last
+    bool inPlace;      // the other program writes into the file (else it replaces it)
+  };
+  const Case cases[] = {{"in place", false, true}, {"replaced", false, false},
+                        {"in place after this program's write", true, true},
+                        {"replaced after this program's write", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::writeFile(file, "[S]\nk=old\n");
+    if (c.writtenHere) ASSERT_TRUE(SaveSetting("App", "S", "k", "one"));
+    EXPECT_EQ(GetSetting("App", "S", "k"), c.writtenHere ? "one" : "old");
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &before), 0);
+    testing::runInChild([&] {
+      const QString written = c.inPlace ? file : file + ".new";
+      testing::writeFile(written, changed);
+      const timespec times[2] = {before.st_atim, before.st_mtim};
+      ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(written).constData(), times, 0), 0);
+      if (!c.inPlace) ASSERT_EQ(::rename(QFile::encodeName(written).constData(), QFile::encodeName(file).constData()), 0);
+    });
+    EXPECT_EQ(GetSetting("App", "S", "k"), "new");
+  }
 }
 
 TEST(SettingsStore, OneFilePerApplicationUnderXdgConfig) {

@@ -18,6 +18,12 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QStringEncoder>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QLocalSocket>
+#include <QLocalServer>
+#include <QLabel>
 #include <QPushButton>
 #include <QWheelEvent>
 #include <functional>
@@ -39,6 +45,7 @@
 #include "testing/pdf.h"
 #include "testing/script.h"
 #include "testing/textinside.h"
+#include "testing/wait.h"
 
 namespace platform {
 namespace {
@@ -72,8 +79,43 @@ QByteArray bigPage(int lines, const QByteArray& end = "\r\n") {
   return page;
 }
 
-// The lines of the page the whole-text operations are tried on: more than go in at once.
+// The lines of the pages the whole-text operations are tried on: more than go in at once.
 constexpr int kOperationLines = 3000;
+
+// The characters of a page the control puts in at once, with its first screen.
+constexpr qsizetype kFirstPiece = 64 * 1024;
+
+// A page the whole-text operations are tried on: its bytes, and what it is.
+struct OperationPage {
+  const char* what;
+  QByteArray bytes;
+};
+
+// The pages the whole-text operations are tried on, each with what a read of the rest of a page that is
+// still going in must get right: lines of CR LF; UTF-8 with lines of LF first and of CR LF after, and in
+// the rest a line long enough to be split for the screen and characters the document holds as stand-ins;
+// the first page in UTF-16; and one whose first piece ends between the CR and the LF of a line end.
+std::vector<OperationPage> operationPages() {
+  const QByteArray crlf = bigPage(kOperationLines);
+  QByteArray mixed;
+  for (int i = 0; i < kOperationLines; ++i) {
+    if (i == 2500) mixed += minified(40000).toLatin1() + "\r\n";
+    if (i == 2800) mixed += "<p>caf\xC3\xA9 \xE2\x80\xA9 \xEF\xB7\x90 end</p>\r\n";
+    mixed += "<p>line " + QByteArray::number(i) + " of the page</p>" + (i < 100 ? "\n" : "\r\n");
+  }
+  QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+  const QByteArray wide = utf16.encode(QString::fromLatin1(crlf));
+  // The lines before the first piece's end, then one that ends with its CR there, then the others.
+  QByteArray cut;
+  int line = 0;
+  for (; cut.size() + 40 < kFirstPiece; ++line) cut += "<p>line " + QByteArray::number(line) + " of the page</p>\r\n";
+  cut += "<p>" + QByteArray(kFirstPiece - 1 - cut.size() - 7, 'x') + "</p>\r\n";
+  for (; line < kOperationLines; ++line) cut += "<p>line " + QByteArray::number(line) + " of the page</p>\r\n";
+  return {{"CR LF lines", crlf},
+          {"UTF-8, LF and CR LF lines, a long line and stand-ins", mixed},
+          {"UTF-16", wide},
+          {"a CR LF cut by the first piece", cut}};
+}
 
 // A public operation of a face that reads or changes the whole text, and what it gave (its result, what
 // it put on the clipboard or into a file), as a string.
@@ -81,6 +123,9 @@ template <class Control>
 struct WholeTextOperation {
   const char* name;
   std::function<QString(Control&)> run;
+  // Whether it moves into the rest of a page that is still going in, or changes it, and so puts the rest
+  // in first; an operation that only reads the page does not.
+  bool waits = false;
 };
 
 // What a print into a PDF file gave: its pages and the last page's lines.
@@ -105,14 +150,16 @@ struct Face<TLEdit> {
   static bool save(TLEdit& e, const QString& path) { return e.SaveToFile(path); }
   static QString text(const TLEdit& e) { return e.Text(); }
   static void insert(TLEdit& e, const QString& text) { e.SetSelText(text); }
-  // The editor's own Find and Replace All, through its dialogs (matching case).
-  static void find(TLEdit& e, const QString& what) {
+  // The editor's own Find and Replace All, through its dialogs (matching case); `notFound`: the message
+  // Find is to show.
+  static void find(TLEdit& e, const QString& what, const QString& notFound = {}) {
     testing::script().modal("TLEditFindDialog", [&](QDialog& d) {
       d.findChild<QLineEdit*>("FindText")->setText(what);
       d.findChild<QCheckBox*>("MatchCase")->setChecked(true);
       d.findChild<QPushButton*>("FindNextButton")->click();
       d.reject();
     });
+    if (!notFound.isEmpty()) testing::script().answer(notFound, mrOk);
     e.Find();
   }
   static void replaceAll(TLEdit& e, const QString& what, const QString& with) {
@@ -154,57 +201,67 @@ std::vector<WholeTextOperation<TLEdit>> Face<TLEdit>::wholeTextOperations() {
          e.SelectAll();
          e.CopyToClipboard();
          return clipboardText();
-       }},
+       },
+       true},
       {"SelectAll, SelLength, FetchSelection",
        [](TLEdit& e) {
          e.SelectAll();
          return QString::number(e.SelLength()) + " " + selection(e);
-       }},
+       },
+       true},
       {"SelectAll, GetSelText and SelTextBlock",
        [](TLEdit& e) {
          e.SelectAll();
          return e.GetSelText() + "|" + e.SelTextBlock().value_or("none");
-       }},
+       },
+       true},
       {"SelectAll, CutToClipboard",
        [](TLEdit& e) {
          e.SelectAll();
          e.CutToClipboard();
          return clipboardText();
-       }},
+       },
+       true},
       {"SelectAll, PasteFromClipboard",
        [](TLEdit& e) {
          setClipboardText("pasted\r\nover all");
          e.SelectAll();
          e.PasteFromClipboard();
          return QString();
-       }},
+       },
+       true},
       {"SelectAll, SetSelText",
        [](TLEdit& e) {
          e.SelectAll();
          e.SetSelText("replaced");
          return QString();
-       }},
+       },
+       true},
       {"SelectAll, clearSelection",
        [](TLEdit& e) {
          e.SelectAll();
          e.clearSelection();
          return QString();
-       }},
+       },
+       true},
       {"ApplySelection far down, GetSelText",
        [=](TLEdit& e) {
          far(e, last - 5, 3, last - 2, 6);
          return e.GetSelText() + "|" + selection(e);
-       }},
+       },
+       true},
       {"GetSelText of the rest of a line far down",
        [=](TLEdit& e) {
          far(e, last - 1, 4, last - 1, 4);
          return e.GetSelText() + "|" + selection(e);
-       }},
+       },
+       true},
       {"InsertAt far down",
        [last](TLEdit& e) {
          e.InsertAt(last - 1, 2, "XY\r\n");
          return selection(e);
-       }},
+       },
+       true},
       {"Undo and Redo of a key typed",
        [](TLEdit& e) {
          typeAtOnce('k');
@@ -212,12 +269,44 @@ std::vector<WholeTextOperation<TLEdit>> Face<TLEdit>::wholeTextOperations() {
          const QString undone = e.Text();
          e.Redo();
          return undone;
-       }},
+       },
+       true},
       {"SaveToFile",
        [](TLEdit& e) {
          const QString path = testing::scratchFile("saved.htm", "");
          e.SaveToFile(path);
          return QString::fromLatin1(testing::readFile(path));
+       }},
+      {"SaveToFile with LF and with CR line ends",
+       [](TLEdit& e) {
+         const QString path = testing::scratchFile("saved.htm", "");
+         e.UnixStyleSave = true;
+         e.SaveToFile(path);
+         QByteArray saved = testing::readFile(path);
+         e.UnixStyleSave = false;
+         e.MacStyleSave = true;
+         e.SaveToFile(path);
+         return QString::fromLatin1(saved + testing::readFile(path));
+       }},
+      {"LineText and LineLength of each line about the end of the first piece, and of the last ones",
+       [](TLEdit& e) {
+         QString lines;
+         const auto read = [&](int line) {
+           lines += e.LineText(line) + "|" + QString::number(e.LineLength(line)) + "\n";
+         };
+         for (int line = 2250; line < 2450; ++line) read(line);
+         for (int line = e.LineCount() - 2; line <= e.LineCount() + 1; ++line) read(line);
+         return lines;
+       }},
+      {"Find near the top",
+       [](TLEdit& e) {
+         Face<TLEdit>::find(e, "line 5 of");
+         return selection(e);
+       }},
+      {"Find of what is nowhere",
+       [](TLEdit& e) {
+         Face<TLEdit>::find(e, "nowhere", "Search string 'nowhere' not found");
+         return selection(e);
        }},
       {"Find far down, FindNext",
        [](TLEdit& e) {
@@ -227,12 +316,14 @@ std::vector<WholeTextOperation<TLEdit>> Face<TLEdit>::wholeTextOperations() {
                                   mrOk);
          e.FindNext();
          return found + " " + selection(e);
-       }},
+       },
+       true},
       {"Replace All",
        [](TLEdit& e) {
          replaceAll(e, "line 29", "LINE 29");
          return selection(e);
-       }},
+       },
+       true},
       {"Print",
        [](TLEdit& e) {
          const QString pdf = testing::scratchFile("printed.pdf", "");
@@ -277,24 +368,28 @@ std::vector<WholeTextOperation<RichTextBox>> Face<RichTextBox>::wholeTextOperati
        [](RichTextBox& e) {
          e.setSelStart(int(kOperationLines) * 28);
          return selection(e);
-       }},
+       },
+       true},
       {"setSelLength beyond the end, SelText",
        [](RichTextBox& e) {
          e.setSelStart(3);
          e.setSelLength(100000000);
          return selection(e) + e.SelText();
-       }},
+       },
+       true},
       {"select all, SelText",
        [all](RichTextBox& e) {
          all(e);
          return selection(e) + e.SelText();
-       }},
+       },
+       true},
       {"select all, setSelText",
        [all](RichTextBox& e) {
          all(e);
          e.setSelText("replaced");
          return selection(e);
-       }},
+       },
+       true},
       {"select all, setSelColor and SelBold far down",
        [all, farDown](RichTextBox& e) {
          all(e);
@@ -303,11 +398,29 @@ std::vector<WholeTextOperation<RichTextBox>> Face<RichTextBox>::wholeTextOperati
          e.setSelStart(farDown(e));
          e.setSelLength(4);
          return e.SelColor().name() + (e.SelBold() ? " bold" : " plain");
-       }},
+       },
+       true},
       {"Find far down",
        [](RichTextBox& e) {
          const int at = e.Find(QStringLiteral("line %1 of").arg(kOperationLines - 3));
          return QString::number(at) + " " + selection(e);
+       },
+       true},
+      {"Find near the top",
+       [](RichTextBox& e) {
+         const int at = e.Find("line 5 of");
+         return QString::number(at) + " " + selection(e);
+       }},
+      {"Find of what is nowhere", [](RichTextBox& e) { return QString::number(e.Find("nowhere")); }},
+      {"Find each occurrence from before the end of the first piece without selecting it, and one across a "
+       "line end",
+       [](RichTextBox& e) {
+         QString found;
+         for (int at = e.Find("OF THE PAGE", int(kFirstPiece) - 2000, -1, RichTextBox::rtfNoHighlight), n = 0;
+              at >= 0 && n < 200; at = e.Find("OF THE PAGE", at + 1, -1, RichTextBox::rtfNoHighlight), ++n)
+           found += QString::number(at) + " ";
+         return found + QString::number(e.Find("</p>\r\n<p>line 2990", -1, -1, RichTextBox::rtfNoHighlight)) + " " +
+                selection(e);
        }},
       {"Find from a place far down",
        [farDown](RichTextBox& e) {
@@ -317,7 +430,8 @@ std::vector<WholeTextOperation<RichTextBox>> Face<RichTextBox>::wholeTextOperati
       {"ReplaceAll",
        [](RichTextBox& e) {
          return QString::number(e.ReplaceAll("line 29", "LINE 29", -1, RichTextBox::rtfMatchCase)) + " " + selection(e);
-       }},
+       },
+       true},
       {"setColorOf far down",
        [farDown](RichTextBox& e) {
          const int at = farDown(e);
@@ -325,20 +439,23 @@ std::vector<WholeTextOperation<RichTextBox>> Face<RichTextBox>::wholeTextOperati
          e.setSelStart(at);
          e.setSelLength(4);
          return e.SelColor().name();
-       }},
+       },
+       true},
       {"replaceStretches far down",
        [farDown](RichTextBox& e) {
          const int at = farDown(e);
          e.replaceStretches({{{at, 4}, "LINE"}, {{at + 20, 0}, "\r\nnew line"}});
          return selection(e);
-       }},
+       },
+       true},
       {"replaceWholeText and Undo",
        [](RichTextBox& e) {
          e.replaceWholeText("new");
          const QString replaced = e.Text();
          e.undoLastChange();
          return replaced;
-       }},
+       },
+       true},
       {"SaveFile as text",
        [](RichTextBox& e) {
          const QString path = testing::scratchFile("saved.htm", "");
@@ -350,7 +467,8 @@ std::vector<WholeTextOperation<RichTextBox>> Face<RichTextBox>::wholeTextOperati
          const QString path = testing::scratchFile("saved.rtf", "");
          e.SaveFile(path, RichTextBox::rtfRTF);
          return QString::fromLatin1(testing::readFile(path));
-       }},
+       },
+       true},
       {"printAll and SelPrint",
        [](RichTextBox& e) {
          QString out;
@@ -364,7 +482,8 @@ std::vector<WholeTextOperation<RichTextBox>> Face<RichTextBox>::wholeTextOperati
            out += printed(pdf);
          }
          return out;
-       }},
+       },
+       true},
   };
 }
 
@@ -401,26 +520,33 @@ struct Face<TextBox> {
 
 std::vector<WholeTextOperation<TextBox>> Face<TextBox>::wholeTextOperations() {
   return {
-      {"Text, TextLength and LineCount",
-       [](TextBox& e) { return e.Text() + QString::number(e.TextLength()) + " " + QString::number(e.LineCount()); }},
+      {"Text and TextLength", [](TextBox& e) { return e.Text() + QString::number(e.TextLength()); }},
+      {"LineCount without word wrap",
+       [](TextBox& e) {
+         e.setWordWrap(false);
+         return QString::number(e.LineCount());
+       }},
       {"setSelStart far down",
        [](TextBox& e) {
          e.setSelStart(int(kOperationLines) * 28);
          return selection(e);
-       }},
+       },
+       true},
       {"setSelLength beyond the end, SelText",
        [](TextBox& e) {
          e.setSelStart(3);
          e.setSelLength(100000000);
          return selection(e) + e.SelText();
-       }},
+       },
+       true},
       {"select all, setSelText",
        [](TextBox& e) {
          e.setSelStart(0);
          e.setSelLength(e.TextLength());
          e.setSelText("replaced");
          return selection(e);
-       }},
+       },
+       true},
       {"replaceWholeText and Undo",
        [](TextBox& e) {
          QString text = e.Text();
@@ -428,12 +554,14 @@ std::vector<WholeTextOperation<TextBox>> Face<TextBox>::wholeTextOperations() {
          const QString replaced = e.Text();
          e.undoLastChange();
          return replaced;
-       }},
+       },
+       true},
       {"LineCount with word wrap",
        [](TextBox& e) {
          e.setWordWrap(true);
          return QString::number(e.LineCount());
-       }},
+       },
+       true},
   };
 }
 
@@ -1014,8 +1142,7 @@ TYPED_TEST(TextControls, TypingOverTheTextReplacesTheCharactersBeyondASplit) {
 // Runs the event loop as the user waits, until the rest of the page is in.
 template <class Control>
 void waitForTheWholePage(const Control& control) {
-  for (int turns = 0; control.isLoading() && turns < 100000; ++turns) QApplication::processEvents();
-  ASSERT_FALSE(control.isLoading());
+  ASSERT_TRUE(testing::waitUntil([&] { return !control.isLoading(); }));
 }
 
 // A page of megabytes shows its first lines at once and takes the keys typed there while the rest goes
@@ -1043,9 +1170,9 @@ TYPED_TEST(TextControls, ABigPageTakesKeysAtOnceAndKeepsThemWhole) {
 }
 
 // The program's own work goes on while the rest of a page goes in (its timers, its queued calls, work
-// that has nothing to do with the text): what it reads through the control is the whole page, which it
-// then waits for. Ctrl+End, and a key typed in the last line that is in, wait for the rest too.
-TYPED_TEST(TextControls, WhatNeedsTheWholePageWaitsForIt) {
+// that has nothing to do with the text): what it reads through the control is the whole page, at once,
+// and the rest goes on going in. Ctrl+End, and a key typed in the last line that is in, wait for the rest.
+TYPED_TEST(TextControls, WhatReadsThePageGetsItAtOnceWhatMovesIntoTheRestWaits) {
   const QByteArray page = bigPage(60000, "\n");
   auto& c = this->loadedWhenShown(page);
   ASSERT_TRUE(c.isLoading());
@@ -1063,11 +1190,11 @@ TYPED_TEST(TextControls, WhatNeedsTheWholePageWaitsForIt) {
   QTimer clock;
   QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
   clock.start(0);
-  while (!queued || ticks < 3) QApplication::processEvents();
+  ASSERT_TRUE(testing::waitUntil([&] { return queued && ticks >= 3; }));
   EXPECT_TRUE(loadingMeanwhile);
   EXPECT_TRUE(c.isLoading());
   EXPECT_TRUE(sameText(this->text(), QString::fromLatin1(page)));
-  EXPECT_FALSE(c.isLoading());
+  EXPECT_TRUE(c.isLoading());
 
   this->loadedWhenShown(page);
   ASSERT_TRUE(this->control().isLoading());
@@ -1137,42 +1264,72 @@ TYPED_TEST(TextControls, ANewWidthLaysOutOnlyTheLinesItShows) {
   }
 }
 
-// A command that needs the whole of a page that is still going in waits for the rest under the busy
-// pointer, while the program's windows are painted (another window's part that needs it too, as one that
-// another window uncovers does) and told how far the rest has come: a few times a second, from what was
-// in when the wait began, and 100 once it is all in; the pointer is as before then. The program's timers
-// wait for the command's end, and the control's window does not close under it: a close the window system
-// asks for meanwhile is refused, and one asked for after the wait is done.
-TYPED_TEST(TextControls, AWaitForTheRestOfAPageShowsThatTheProgramWorks) {
+// A command that needs the rest of a page that is still going in puts it in with nothing else of the
+// program running meanwhile. It shows the busy pointer and tells how far the rest has come a few times a
+// second (from what was in when the wait began, and 100 once it is all in), which the control's window
+// paints at once (here a label of its own shows it); the pointer is as before then. The program's timers,
+// queued calls, deletions and socket messages, and the painting of its other windows, wait for the
+// command's end; so does a close the window system asks for meanwhile, which is then carried out.
+TYPED_TEST(TextControls, AWaitForTheRestOfAPageRunsNothingElseOfTheProgram) {
   const QByteArray page = bigPage(120000);
   QWidget other;
   other.resize(200, 100);
   other.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+  // Another program's message, sent before the command starts, waits unread in its socket.
+  QLocalServer server;
+  const QString name = QStringLiteral("textcontrol-test-%1").arg(QCoreApplication::applicationPid());
+  QLocalServer::removeServer(name);
+  ASSERT_TRUE(server.listen(name));
+  QLocalSocket client;
+  client.connectToServer(server.fullServerName());
+  ASSERT_TRUE(testing::waitUntil([&] { return server.hasPendingConnections(); }));
+  QLocalSocket* received = server.nextPendingConnection();
+  bool messageRead = false;
+  QObject::connect(received, &QLocalSocket::readyRead, [&] { messageRead = true; });
   auto& c = this->loadedWhenShown(page);
   ASSERT_TRUE(c.isLoading());
+  QLabel status(&c);
+  status.setGeometry(0, 0, 300, 30);
+  status.show();
+  const testing::PaintedLabel statusShown(&status);
   struct Told {
     int percent;
     bool busy;
-    int paints;
-    int ticks;
+    int otherPaints;
   };
   std::vector<Told> told;
-  const testing::PaintCount painted(&other);
+  const testing::PaintCount otherPainted(&other);
   int ticks = 0;
-  bool closedMeanwhile = true;
   QTimer clock;
   QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
   clock.start(0);
+  QObject program;
+  bool queued = false;
+  QMetaObject::invokeMethod(
+      &program, [&] { queued = true; }, Qt::QueuedConnection);
+  const QPointer<QObject> doomed(new QObject);
+  doomed->deleteLater();
+  ASSERT_EQ(client.write("a message\n"), 10);
+  ASSERT_TRUE(client.waitForBytesWritten());
+  bool closeAsked = false;
+  bool closedMeanwhile = false;
+  bool ranMeanwhile = false;
   QObject::connect(&c, &PlainTextControl::waitProgress, [&](int percent) {
     const QCursor* pointer = QGuiApplication::overrideCursor();
-    told.push_back({percent, pointer && pointer->shape() == Qt::WaitCursor, painted.count(), ticks});
-    if (told.size() == 1) {
+    told.push_back({percent, pointer && pointer->shape() == Qt::WaitCursor, otherPainted.count()});
+    status.setText(waitProgressText(percent));
+    if (!closeAsked) {
+      // As the window system asks: through the window's own queue.
       other.update();
-      closedMeanwhile = c.window()->windowHandle()->close();
+      QCoreApplication::postEvent(c.window()->windowHandle(), new QCloseEvent);
+      closeAsked = true;
     }
+    closedMeanwhile |= !c.isVisible();
+    ranMeanwhile |= ticks > 0 || queued || !doomed || messageRead;
   });
-  EXPECT_TRUE(sameText(this->text(), QString::fromLatin1(page)));
+  typeAtOnce(Qt::Key_End, Qt::ControlModifier);
+  EXPECT_FALSE(c.isLoading());
   ASSERT_GE(told.size(), 2u);
   EXPECT_LT(told.front().percent, 100);
   EXPECT_GT(told.front().percent, 0);
@@ -1184,19 +1341,30 @@ TYPED_TEST(TextControls, AWaitForTheRestOfAPageShowsThatTheProgramWorks) {
     }
   }
   EXPECT_EQ(told.back().percent, 100);
-  EXPECT_GT(told.back().paints, told.front().paints);
-  EXPECT_EQ(told.back().ticks, told.front().ticks);
+  EXPECT_EQ(told.back().otherPaints, told.front().otherPaints);
+  // Each progress was painted as it was told, under the busy pointer.
+  std::vector<QString> shown;
+  for (const Told& t : told)
+    if (t.percent < 100 && (shown.empty() || shown.back() != waitProgressText(t.percent)))
+      shown.push_back(waitProgressText(t.percent));
+  std::vector<QString> painted;
+  for (const testing::PaintedLabel::Shown& p : statusShown.shown())
+    if (p.busy && (painted.empty() || painted.back() != p.text)) painted.push_back(p.text);
+  EXPECT_EQ(painted, shown);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(ranMeanwhile);
   EXPECT_FALSE(closedMeanwhile);
   EXPECT_TRUE(c.isVisible());
-  EXPECT_TRUE(c.window()->windowHandle()->close());
-  EXPECT_FALSE(c.isVisible());
+  // Once the program answers again, all that waited is done, in order.
+  EXPECT_TRUE(testing::waitUntil([&] { return ticks > 0 && queued && !doomed && messageRead && !c.isVisible(); }));
+  EXPECT_GT(otherPainted.count(), told.back().otherPaints);
 }
 
 // Every public operation of a face that reads or changes the whole text (and the control's own
 // select-all, clipboard and undo commands) gives, done at once on a page that is still going in, what it
 // gives on the page once it is all in: what it returns, puts on the clipboard or into a file, the text it
-// leaves and the selection.
+// leaves and the selection. One that only reads the page leaves its rest going in; one that moves into
+// the rest or changes it puts the rest in first.
 TYPED_TEST(TextControls, AWholeTextOperationOnAPageGoingInIsAsOnThePageIn) {
   using F = typename TestFixture::F;
   std::vector<WholeTextOperation<TypeParam>> operations = F::wholeTextOperations();
@@ -1206,20 +1374,23 @@ TYPED_TEST(TextControls, AWholeTextOperationOnAPageGoingInIsAsOnThePageIn) {
          c.selectWholeText();
          c.copyToClipboard();
          return clipboardText() + F::selection(c);
-       }},
+       },
+       true},
       {"selectWholeText, cutToClipboard",
        [](TypeParam& c) {
          c.selectWholeText();
          c.cutToClipboard();
          return clipboardText();
-       }},
+       },
+       true},
       {"selectWholeText, pasteFromClipboard",
        [](TypeParam& c) {
          setClipboardText("pasted\nover all");
          c.selectWholeText();
          c.pasteFromClipboard();
          return F::selection(c);
-       }},
+       },
+       true},
       {"a key typed, undoLastChange and redoLastChange",
        [](TypeParam& c) {
          typeAtOnce('k');
@@ -1228,31 +1399,42 @@ TYPED_TEST(TextControls, AWholeTextOperationOnAPageGoingInIsAsOnThePageIn) {
          const QString undone = F::text(c);
          c.redoLastChange();
          return undone + (could ? "could undo" : "could not undo");
-       }},
+       },
+       true},
   };
   operations.insert(operations.end(), common.begin(), common.end());
-  const QByteArray page = bigPage(kOperationLines);
-  for (const WholeTextOperation<TypeParam>& op : operations) {
-    SCOPED_TRACE(op.name);
-    struct Outcome {
-      QString result, text, selection;
-    };
-    const auto outcome = [&](bool whilePageGoesIn) {
-      setClipboardText("clipboard");
-      TypeParam& c = this->loadedWhenShown(page);
-      EXPECT_TRUE(c.isLoading());
-      if (!whilePageGoesIn) waitForTheWholePage(c);
-      Outcome o;
-      o.result = op.run(c);
-      o.text = F::text(c);
-      o.selection = F::selection(c);
-      return o;
-    };
-    const Outcome in = outcome(false);
-    const Outcome goingIn = outcome(true);
-    EXPECT_TRUE(sameText(goingIn.result, in.result));
-    EXPECT_TRUE(sameText(goingIn.text, in.text));
-    EXPECT_EQ(goingIn.selection, in.selection);
+  for (const OperationPage& page : operationPages()) {
+    SCOPED_TRACE(page.what);
+    // The page of a CR LF cut by the first piece: what is in ends with that line, its CR held back.
+    if (page.bytes.at(kFirstPiece - 1) == '\r') {
+      this->loadedWhenShown(page.bytes);
+      EXPECT_TRUE(this->doc().lastBlock().text().endsWith("</p>"));
+    }
+    for (const WholeTextOperation<TypeParam>& op : operations) {
+      SCOPED_TRACE(op.name);
+      struct Outcome {
+        QString result, text, selection;
+      };
+      const auto outcome = [&](bool whilePageGoesIn) {
+        setClipboardText("clipboard");
+        TypeParam& c = this->loadedWhenShown(page.bytes);
+        EXPECT_TRUE(c.isLoading());
+        if (!whilePageGoesIn) waitForTheWholePage(c);
+        Outcome o;
+        o.result = op.run(c);
+        if (whilePageGoesIn) {
+          EXPECT_EQ(c.isLoading(), !op.waits);
+        }
+        o.text = F::text(c);
+        o.selection = F::selection(c);
+        return o;
+      };
+      const Outcome in = outcome(false);
+      const Outcome goingIn = outcome(true);
+      EXPECT_TRUE(sameText(goingIn.result, in.result));
+      EXPECT_TRUE(sameText(goingIn.text, in.text));
+      EXPECT_EQ(goingIn.selection, in.selection);
+    }
   }
 }
 
@@ -1368,12 +1550,18 @@ TYPED_TEST(TextControls, WhatIsDoneWhileAPageGoesInIsExactlyWhatTheTextGets) {
           }
           ASSERT_EQ(testing::caretOf(c).position(), doc.characterCount() - 1);
         } else if (end == End::Find) {
+          // Found in what is in, and selected there: the page goes on going in.
           TestFixture::F::find(c, "of the page");
+          EXPECT_TRUE(c.isLoading());
+          break;
         } else if (end == End::ReplaceAll) {
           TestFixture::F::replaceAll(c, "line 1", "LINE 1");
           expected.replace("line 1", "LINE 1");
         } else if (end == End::Save) {
+          // The whole page, its rest read as it is still to go in, which then goes in from what was read.
           ASSERT_TRUE(sameText(QString::fromLatin1(this->saved()), expected));
+          EXPECT_TRUE(c.isLoading());
+          break;
         } else {
           closed = true;
           break;

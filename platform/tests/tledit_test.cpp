@@ -254,6 +254,38 @@ TEST(TLEditFiles, MacAndUnixStyleSave) {
   EXPECT_EQ(edit.Text(), "a\r\nb\nc\r");  // the text keeps its own line ends
 }
 
+// A page saved while it still goes in (its rest read, not waited for) is unmodified once it is all in,
+// where nothing was typed after the save: Undo, which takes back all that was typed meanwhile, then leads
+// to the page as it was opened, which differs from the file now (modified), and Redo back to what was
+// saved. Where something was typed after the save, the page stays modified, and so does the page as it
+// was opened.
+TEST(TLEditFiles, ASaveWhileAPageGoesInCountsOnceItIsIn) {
+  QByteArray page;
+  for (int i = 0; i < 100000; ++i) page += "<p>line " + QByteArray::number(i) + "</p>\r\n";
+  for (const bool typedAfter : {false, true}) {
+    SCOPED_TRACE(typedAfter ? "typed after the save" : "saved last");
+    TLEdit edit;
+    edit.resize(400, 300);
+    testing::activate(&edit);
+    const QString path = scratchFile("big.htm", page);
+    ASSERT_TRUE(edit.LoadFromFile(path));
+    ASSERT_TRUE(edit.isLoading());
+    testing::typeAtOnce('a');
+    ASSERT_TRUE(edit.SaveToFile(path));
+    edit.setModified(false);  // as the programs do after a save
+    EXPECT_TRUE(edit.isLoading());
+    EXPECT_EQ(readFile(path), "a" + page);
+    if (typedAfter) testing::typeAtOnce('b');
+    ASSERT_TRUE(testing::waitUntil([&] { return !edit.isLoading(); }));
+    EXPECT_EQ(edit.Modified(), typedAfter);
+    testing::press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit.Text(), QString::fromLatin1(page));
+    EXPECT_TRUE(edit.Modified());
+    testing::press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(edit.Modified(), typedAfter);
+  }
+}
+
 TEST(TLEditFiles, TextTypedIntoANewDocumentIsSavedWithCrLfAndFallsBackToUtf8) {
   TLEdit edit;
   edit.SetSelText("<p>\r\n");
@@ -531,7 +563,7 @@ TEST(TLEditColouring, OnlyThePaintedLinesAreColouredAndCommentsReachFarLines) {
   colourLikeTheEditorWindow(edit);
   showAndPaint(edit);
   // The rest of the page goes in, a piece at a time, while the first screen shows.
-  while (edit.isLoading()) QApplication::processEvents();
+  ASSERT_TRUE(testing::waitUntil([&] { return !edit.isLoading(); }));
   EXPECT_EQ(colourAt(edit, 1, 0), kTag);
   EXPECT_EQ(colourAt(edit, 3, 0), kComment);
   EXPECT_FALSE(hasFormats(edit, 10000));

@@ -390,6 +390,14 @@ QString TextDocument::textWithLineEnds() const {
   return out;
 }
 
+int TextDocument::lineCount() const {
+  if (!lines_.softBreaks) return blockCount();
+  int lines = 1;
+  for (QTextBlock b = begin(); b.next().isValid(); b = b.next())
+    if (!isContinuation(b.next())) ++lines;
+  return lines;
+}
+
 QString fragmentText(const QTextFragment& fragment) { return originalText(fragment); }
 
 QString blockText(const QTextBlock& block) {

@@ -45,6 +45,8 @@ class TextDocument : public QTextDocument {
   void setText(QString&& text, bool keepUndo = false, const QTextCharFormat& format = QTextCharFormat());
   // The whole text with each line's own line end.
   QString textWithLineEnds() const;
+  // Its lines (a line split for the screen is one).
+  int lineCount() const;
 
   // --- line ends ---
   // The line end the document gives to lines without one of their own: the one a line break typed gets

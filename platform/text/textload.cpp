@@ -2,6 +2,7 @@
 
 #include <QTextCursor>
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <utility>
 
@@ -24,19 +25,32 @@ LineEndCounts countLineEnds(const ByteChunks& chunks, TextEncoding encoding) {
 }  // namespace
 
 // Where a load's text comes from: a file's bytes, in pieces of about a megabyte that are let go once they
-// are decoded, or a text.
+// are decoded, or a text. The bytes still to go in are decoded at once where a read of them asks for it
+// (decodeRest): they then go in as text, in the pieces they were decoded in, each let go once it is given.
 struct TextLoad::Source {
   ByteChunks chunks;
-  qsizetype chunkAt = 0;  // what of the first chunk was decoded
+  qsizetype chunkAt = 0;    // what of the first chunk was decoded
+  qsizetype bytesLeft = 0;  // in the chunks
   std::optional<TextDecoder> decoder;
   int bytesPerCharacter = 1;
-  QString text;
-  qsizetype at = 0;  // bytes or characters given so far
-  qsizetype total = 0;
-  LineEndCounts ends;  // of the whole text
+  std::deque<QString> text;
+  qsizetype textAt = 0;    // what of the first piece of text was given
+  qsizetype textLeft = 0;  // the characters of text still to give
+  // What the text stands for, to tell how much is still to go in: the bytes it was decoded from (a text
+  // given as such: its characters), and its characters then.
+  qsizetype textUnits = 0;
+  qsizetype textCharacters = 0;
+  qsizetype total = 0;  // bytes of a file, characters of a text
+  LineEndCounts ends;   // of the whole text
 
-  bool atEnd() const { return at >= total; }
-  // About `characters` characters more (up to the end of a chunk of the file); what is given is let go.
+  bool atEnd() const { return chunks.empty() && text.empty(); }
+  // How much is still to go in, as `total` counts it.
+  qsizetype left() const {
+    return bytesLeft +
+           (textCharacters > 0 ? qsizetype(double(textLeft) * double(textUnits) / double(textCharacters)) : 0);
+  }
+  // About `characters` characters more (up to the end of a chunk of the file, or of a piece of text); what
+  // is given is let go.
   QString next(qsizetype characters) {
     if (decoder) {
       if (chunks.empty()) return {};
@@ -44,18 +58,42 @@ struct TextLoad::Source {
       const qsizetype n = std::min(chunk.size() - chunkAt, characters * bytesPerCharacter);
       QString out = decoder->decode(QByteArrayView(chunk).sliced(chunkAt, n));
       chunkAt += n;
-      at += n;
+      bytesLeft -= n;
       if (chunkAt >= chunk.size()) {
         chunks.pop_front();
         chunkAt = 0;
       }
       return out;
     }
-    const qsizetype n = std::min(text.size() - at, characters);
-    QString out = at == 0 && n == text.size() ? std::exchange(text, QString()) : text.mid(at, n);
-    at += n;
-    if (atEnd()) text = QString();
+    if (text.empty()) return {};
+    QString& piece = text.front();
+    const qsizetype n = std::min(piece.size() - textAt, characters);
+    QString out = textAt == 0 && n == piece.size() ? std::exchange(piece, QString()) : piece.mid(textAt, n);
+    textAt += n;
+    textLeft -= n;
+    if (textAt >= piece.size()) {
+      text.pop_front();
+      textAt = 0;
+    }
     return out;
+  }
+  // The bytes still to go in, decoded (once).
+  void decodeRest() {
+    if (!decoder) return;
+    textUnits = bytesLeft;
+    for (; !chunks.empty(); chunks.pop_front()) {
+      QString piece = decoder->decode(QByteArrayView(chunks.front()).sliced(chunkAt));
+      chunkAt = 0;
+      textLeft += piece.size();
+      if (!piece.isEmpty()) text.push_back(std::move(piece));
+    }
+    textCharacters = textLeft;
+    bytesLeft = 0;
+    decoder.reset();
+  }
+  // The text still to give, appended to `out`.
+  void appendText(QString& out) const {
+    for (std::size_t k = 0; k < text.size(); ++k) out += QStringView(text[k]).sliced(k == 0 ? textAt : 0);
   }
 };
 
@@ -68,6 +106,7 @@ std::unique_ptr<TextLoad> TextLoad::ofBytes(TextDocument& doc, ByteChunks&& byte
   source->decoder.emplace(found);
   if (found == TextEncoding::Utf16LE || found == TextEncoding::Utf16BE) source->bytesPerCharacter = 2;
   for (const QByteArray& c : source->chunks) source->total += c.size();
+  source->bytesLeft = source->total;
   source->ends = countLineEnds(source->chunks, found);
   return std::unique_ptr<TextLoad>(new TextLoad(doc, std::move(source), format, std::move(seen)));
 }
@@ -75,9 +114,9 @@ std::unique_ptr<TextLoad> TextLoad::ofBytes(TextDocument& doc, ByteChunks&& byte
 std::unique_ptr<TextLoad> TextLoad::ofText(TextDocument& doc, QString&& text, const QTextCharFormat& format,
                                            Seen seen) {
   auto source = std::make_unique<Source>();
-  source->text = std::move(text);
-  source->total = source->text.size();
-  source->ends.add(source->text);
+  source->ends.add(text);
+  source->total = source->textLeft = source->textUnits = source->textCharacters = text.size();
+  if (!text.isEmpty()) source->text.push_back(std::move(text));
   return std::unique_ptr<TextLoad>(new TextLoad(doc, std::move(source), format, std::move(seen)));
 }
 
@@ -90,11 +129,33 @@ TextLoad::TextLoad(TextDocument& doc, std::unique_ptr<Source> source, const QTex
 
 TextLoad::~TextLoad() = default;
 
-qsizetype TextLoad::rest() const { return done_ ? 0 : source_->total - source_->at; }
+qsizetype TextLoad::rest() const { return done_ ? 0 : source_->left(); }
 
 double TextLoad::doneFraction() const {
-  return done_ || source_->total == 0 ? 1.0 : double(source_->at) / double(source_->total);
+  return done_ || source_->total == 0 ? 1.0 : 1.0 - double(source_->left()) / double(source_->total);
 }
+
+void TextLoad::appendToGoIn(QString& out) {
+  if (done_) return;
+  source_->decodeRest();
+  out.reserve(out.size() + held_.size() + source_->textLeft);
+  out += held_;
+  source_->appendText(out);
+}
+
+QString TextLoad::toGoIn() {
+  QString out;
+  appendToGoIn(out);
+  return out;
+}
+
+qsizetype TextLoad::lengthToGoIn() {
+  if (done_) return 0;
+  source_->decodeRest();
+  return held_.size() + source_->textLeft;
+}
+
+qsizetype TextLoad::lineBreaksToGoIn() const { return done_ ? 0 : source_->ends.total() - lineBreaksIn_; }
 
 bool TextLoad::putIn(qsizetype characters) {
   if (done_) return true;
@@ -127,6 +188,7 @@ void TextLoad::insert(QString&& text) {
   SplitText piece = splitText(std::move(text), &line);
   lineLength_ = line.length;
   sinceSplit_ = line.sinceSplit;
+  lineBreaksIn_ += qsizetype(piece.counts[0]) + piece.counts[1] + piece.counts[2];
   if (!started_) start();
   const int at = doc_.appendPiece(piece, formatted_ ? &format_ : nullptr);
   if (seen_) seen_(piece.lines, at, piece.softBreaks);

@@ -50,6 +50,19 @@ class TextLoad {
   double doneFraction() const;
   qsizetype rest() const;
 
+  // --- the text still to go in, read as it will go in ---
+  // It goes on the document's last line: its first characters are the rest of that line (a CR held back
+  // as the possible first half of a CR LF among them), and its lines keep their own line ends. A file's
+  // bytes still to go in are decoded for it on the first read that needs its characters, once: the rest
+  // then goes in from that text, each piece of it let go as it goes in, as the bytes were.
+  // Its characters, appended to `out` or as a text of their own.
+  void appendToGoIn(QString& out);
+  QString toGoIn();
+  // How many characters it has.
+  qsizetype lengthToGoIn();
+  // How many line breaks it holds (a CR LF is one), without reading it.
+  qsizetype lineBreaksToGoIn() const;
+
  private:
   struct Source;
   TextLoad(TextDocument& doc, std::unique_ptr<Source> source, const QTextCharFormat& format, Seen seen);
@@ -63,7 +76,8 @@ class TextLoad {
   Seen seen_;
   bool started_ = false;
   bool done_ = false;
-  QString held_;  // a line waiting for its rest, or a CR that may be the first half of a CR LF
+  QString held_;                // a line waiting for its rest, or a CR that may be the first half of a CR LF
+  qsizetype lineBreaksIn_ = 0;  // the line breaks put in so far
   qsizetype lineLength_ = 0;
   qsizetype sinceSplit_ = 0;
 };

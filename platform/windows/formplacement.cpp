@@ -36,6 +36,12 @@ QString TFormPlacement::IniSection() const {
   return form_->objectName().isEmpty() ? QString::fromLatin1(form_->metaObject()->className()) : form_->objectName();
 }
 
+QString TFormPlacement::IniFileName() const { return ini_ ? ini_->fileName() : QString(); }
+
+void TFormPlacement::setIniFileName(const QString& path) {
+  ini_ = path.isEmpty() ? nullptr : std::make_shared<IniFile>(path);
+}
+
 QWidget* TFormPlacement::placed() const {
   if (!form_) return nullptr;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(form_->parentWidget())) return sub;
@@ -56,7 +62,9 @@ bool TFormPlacement::eventFilter(QObject* watched, QEvent* event) {
 
 bool TFormPlacement::SaveFormPlacement() {
   error_.clear();
-  if (iniFileName_.isEmpty()) return true;
+  if (!ini_) return true;
+  // One replacement of the file for all of them.
+  ini_->holdWrites();
   bool ok = saveValues(&error_);
   for (const Client& c : clients_) {
     if (!c.owner || !c.save) continue;
@@ -66,12 +74,16 @@ bool TFormPlacement::SaveFormPlacement() {
       error_ = error;
     }
   }
+  if (!ini_->writeHeld() && ok) {
+    ok = false;
+    error_ = ini_->lastError();
+  }
   return ok;
 }
 
 void TFormPlacement::RestoreFormPlacement() {
   restored_ = true;
-  if (iniFileName_.isEmpty()) return;
+  if (!ini_) return;
   restoreValues();
   for (const Client& c : clients_)
     if (c.owner && c.restore) c.restore();
@@ -86,20 +98,19 @@ bool TFormPlacement::saveValues(QString* error) {
   // The place the window returns to from maximised or minimised.
   QRect r = w->geometry();
   if (w->isWindow() && state != StateNormal && w->normalGeometry().isValid()) r = w->normalGeometry();
-  IniFile ini(iniFileName_);
-  const bool ok = ini.writeStrings(IniSection(), {{kLeft, QString::number(r.x())},
-                                                  {kTop, QString::number(r.y())},
-                                                  {kWidth, QString::number(r.width())},
-                                                  {kHeight, QString::number(r.height())},
-                                                  {kState, QString::number(state)}});
-  if (!ok && error) *error = ini.lastError();
+  const bool ok = ini_->writeStrings(IniSection(), {{kLeft, QString::number(r.x())},
+                                                     {kTop, QString::number(r.y())},
+                                                     {kWidth, QString::number(r.width())},
+                                                     {kHeight, QString::number(r.height())},
+                                                     {kState, QString::number(state)}});
+  if (!ok && error) *error = ini_->lastError();
   return ok;
 }
 
 void TFormPlacement::restoreValues() {
   QWidget* w = placed();
   if (!w) return;
-  const IniFile ini(iniFileName_);
+  const IniFile& ini = *ini_;
   const QString section = IniSection();
   const int width = ini.readInteger(section, kWidth, 0);
   const int height = ini.readInteger(section, kHeight, 0);
@@ -133,15 +144,14 @@ bool TFormStorage::saveValues(QString* error) {
   QList<QPair<QString, QString>> values;
   for (const Stored& s : stored_)
     if (s.save) values << qMakePair(s.key, s.save());
-  IniFile ini(IniFileName());
-  const bool ok = ini.writeStrings(IniSection(), values);
-  if (!ok && error) *error = ini.lastError();
+  const bool ok = iniFile().writeStrings(IniSection(), values);
+  if (!ok && error) *error = iniFile().lastError();
   return ok;
 }
 
 void TFormStorage::restoreValues() {
   TFormPlacement::restoreValues();
-  const IniFile ini(IniFileName());
+  const IniFile& ini = iniFile();
   for (const Stored& s : stored_)
     if (s.restore && ini.valueExists(IniSection(), s.key)) s.restore(ini.readString(IniSection(), s.key));
 }
@@ -190,8 +200,8 @@ void TMRUManager::setIniStorage(TFormPlacement* placement) {
 }
 
 void TMRUManager::LoadFromIni() {
-  if (!storage_ || storage_->IniFileName().isEmpty()) return;
-  const IniFile ini(storage_->IniFileName());
+  if (!storage_ || !storage_->ini_) return;
+  const IniFile& ini = *storage_->ini_;
   // The entries File1, File2, ... in the order of their numbers.
   QList<QPair<int, QString>> entries;
   for (const auto& [key, value] : ini.readSectionValues(kRecentFilesSection)) {
@@ -208,11 +218,11 @@ void TMRUManager::LoadFromIni() {
 }
 
 bool TMRUManager::SaveToIni(QString* error) {
-  if (!storage_ || storage_->IniFileName().isEmpty()) return true;
+  if (!storage_ || !storage_->ini_) return true;
   QList<QPair<QString, QString>> values;
   for (int i = 0; i < capacity_; ++i)
     values << qMakePair(QStringLiteral("File%1").arg(i + 1), i < strings_.size() ? strings_[i] : QString());
-  IniFile ini(storage_->IniFileName());
+  IniFile& ini = *storage_->ini_;
   const bool ok = ini.writeStrings(kRecentFilesSection, values);
   if (!ok && error) *error = ini.lastError();
   return ok;

@@ -1,6 +1,7 @@
 #pragma once
 // Window placement and recent files, kept in a section of an INI file (platform::IniFile, so several
-// writers can share one file):
+// writers can share one file; a program that keeps one IniFile for the file gives it to each, so that
+// the file is read once):
 //
 //   TFormPlacement  saves a window's place, size and state (normal, minimised, maximised) to a section and
 //                   restores them: it restores them when the window is first shown and saves them when
@@ -21,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -29,19 +31,24 @@ class QWidget;
 
 namespace platform {
 
+class IniFile;
+
 class TFormPlacement : public QObject {
  public:
   // Watches the form (and is owned by it).
   explicit TFormPlacement(QWidget* form);
 
-  QString IniFileName() const { return iniFileName_; }
-  void setIniFileName(const QString& path) { iniFileName_ = path; }
+  QString IniFileName() const;
+  void setIniFileName(const QString& path);
+  // The INI file as the program keeps it, read and written through that object.
+  void setIniFile(std::shared_ptr<IniFile> file) { ini_ = std::move(file); }
   // The section; empty means the form's objectName, or its class name when it has none.
   QString IniSection() const;
   void setIniSection(const QString& section) { iniSection_ = section; }
 
   // Each returns false, with LastError(), when the INI file could not be written; nothing happens
-  // without an INI file name.
+  // without an INI file name. The place, the stored values and the clients' values (the recent files)
+  // reach the file in one replacement of it (or with whatever else the program holds for it).
   bool SaveFormPlacement();
   void RestoreFormPlacement();
   QString lastError() const { return error_; }
@@ -50,6 +57,8 @@ class TFormPlacement : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
   virtual bool saveValues(QString* error);
   virtual void restoreValues();
+  // The INI file; there whenever the values are saved or restored.
+  IniFile& iniFile() const { return *ini_; }
 
  private:
   friend class TMRUManager;
@@ -57,7 +66,7 @@ class TFormPlacement : public QObject {
   void addStorageClient(QObject* client, std::function<bool(QString*)> save, std::function<void()> restore);
 
   QWidget* form_;
-  QString iniFileName_;
+  std::shared_ptr<IniFile> ini_;
   QString iniSection_;
   QString error_;
   bool restored_ = false;

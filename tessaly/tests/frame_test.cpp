@@ -14,6 +14,7 @@
 #include "editor/ToolForms.h"
 #include "platform/base/app.h"
 #include "testing/faults.h"
+#include "testing/process.h"
 #include "testing/user.h"
 
 namespace tessaly::testing {
@@ -142,6 +143,23 @@ TEST_F(TessalyFrame, QuitStoresSizeAndPlaceAndEndsTheProgram) {
   EXPECT_TRUE(frame->close());
   EXPECT_EQ(stored("FormHeight", "FormHeight"), QStringLiteral("5172"));
   EXPECT_EQ(stored("FormLeft", "FormLeft"), QStringLiteral("1500"));
+}
+
+// Quitting writes the frame's size and place in one replacement of the settings file, there when the
+// program has ended; another program's section in the file keeps its bytes.
+TEST_F(TessalyFrame, QuitWritesItsPlaceInOneReplacementKeepingTheRest) {
+  const QString file = platform::settingsFilePath(QStringLiteral("tessaly"));
+  const QByteArray other = platform::testing::anotherProgramsSettings();
+  platform::testing::writeFile(file, other);
+  start();
+  frame->move(100, 50);
+  platform::testing::FileOpens opens(file);
+  QSignalSpy ended(frame.get(), &frmMDI::programEnded);
+  EXPECT_TRUE(frame->close());
+  EXPECT_EQ(ended.count(), 1);
+  EXPECT_EQ(opens.replacements(), 1);
+  EXPECT_EQ(readFile(file), other + "\r\n[FormHeight]\r\nFormHeight=5172\r\n\r\n[FormWidth]\r\nFormWidth=7152\r\n\r\n"
+                                    "[FormTop]\r\nFormTop=750\r\n\r\n[FormLeft]\r\nFormLeft=1500\r\n");
 }
 
 // Quitting when the store cannot be written or read: one message names the settings file and the

@@ -109,12 +109,14 @@ TEST_F(TessalyTags, ColouringOnOpeningGoesInWithThePageWhichAnswersAtOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const QString path = scratchFile("page.htm", c.page);
-    // The colours Color Tags Now gives the page.
+    // The colours Color Tags Now gives the page (which waits for the rest of it only where it colours
+    // there).
     store("ColorTags", "ColorTags", "False");
     start();
     script().chooseFile(path);
     choose({"File", "Open"});
     ColorAllTags();
+    ASSERT_TRUE(platform::testing::waitUntil([&] { return !editor()->isLoading(); }));
     const QString expected = tagMask(editor(), red);
     stop();
 
