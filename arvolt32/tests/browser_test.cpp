@@ -238,7 +238,7 @@ TEST_F(ArvoltBrowser, ARunningBrowserIsAskedByDdeToShowThePreviewAndComeForward)
   const QString temp = folders().scratch + "/site dir/arvotmp.htm";
   EXPECT_TRUE(script().launches.isEmpty());
   EXPECT_EQ(browser.heard(), QStringList({"connect WWW_OpenURL", "request file://" + temp + ",,-1,1,,,",
-                                        "connect WWW_Activate", "request 0xFFFFFFFF"}));
+                                          "connect WWW_Activate", "request 0xFFFFFFFF"}));
   EXPECT_EQ(readFile(temp), "<p>typed</p><p>saved</p>");
 }
 
@@ -266,9 +266,9 @@ TEST_F(ArvoltBrowser, WhileTheBrowserIsAskedNothingElseOfTheProgramRuns) {
   timer.start(0);
   platform::testing::press(Qt::Key_F5);
 
-  EXPECT_EQ(browser.heard(), QStringList({"connect WWW_OpenURL", "request file://" + folders().scratch +
-                                              "/site/arvotmp.htm,,-1,1,,,", "connect WWW_Activate",
-                                          "request 0xFFFFFFFF"}));
+  EXPECT_EQ(browser.heard(),
+            QStringList({"connect WWW_OpenURL", "request file://" + folders().scratch + "/site/arvotmp.htm,,-1,1,,,",
+                         "connect WWW_Activate", "request 0xFFFFFFFF"}));
   EXPECT_FALSE(firedDuringPreview);
   EXPECT_FALSE(closeAnsweredDuringPreview);
   EXPECT_TRUE(platform::testing::waitUntil([&] { return fired.load(); }));

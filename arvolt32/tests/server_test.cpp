@@ -64,7 +64,6 @@ class ArvoltServer : public testing::ArvoltTest {
     return client.request(kItem).value_or(QStringLiteral("<no answer>"));
   }
 
-
   // Another program's conversation, in a thread of its own: the program's server answers from this
   // thread's event loop while the client waits.
   platform::testing::DdePeer client;

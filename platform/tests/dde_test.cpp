@@ -33,8 +33,8 @@
 namespace platform {
 namespace {
 
-using testing::folders;
 using testing::DdePeer;
+using testing::folders;
 using testing::kPatienceMs;
 using testing::script;
 using testing::waitUntil;
@@ -72,8 +72,8 @@ bool closedByPeer(const QLocalSocket& socket) {
   return ::poll(&p, 1, 0) == 1 && (p.revents & (POLLRDHUP | POLLHUP)) != 0;
 }
 
-// The command server's shape: service "TestSrv" (or another), topic "av_files", item "av_command"; pokes and commands
-// are recorded.
+// The command server's shape: service "TestSrv" (or another), topic "av_files", item "av_command"; pokes and
+// commands are recorded.
 struct Served {
   DdeServer server;
   DdeServerTopic* topic = server.addTopic(QStringLiteral("av_files"));
@@ -92,7 +92,7 @@ struct Served {
 };
 
 DdePeer& openedClient(DdePeer& client, const QString& service = QStringLiteral("testsrv"),
-                            const QString& topic = QStringLiteral("av_files")) {
+                      const QString& topic = QStringLiteral("av_files")) {
   EXPECT_TRUE(client.open(service, topic)) << client.errorString().toStdString();
   return client;
 }
@@ -311,7 +311,8 @@ TEST(Dde, ACallRunsNothingElseOfItsThreadWhileItWaits) {
   timer.setSingleShot(true);
   QObject::connect(&timer, &QTimer::timeout, [&] { timerFired = true; });
   timer.start(0);
-  QMetaObject::invokeMethod(&timer, [&] { postedRan = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &timer, [&] { postedRan = true; }, Qt::QueuedConnection);
   QPointer<QObject> doomed = new QObject;
   doomed->deleteLater();
 
