@@ -11,6 +11,9 @@
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
+#include <atomic>
+#include <functional>
 
 #include "app/Av2_edit.h"
 #include "app/Av2_main.h"
@@ -18,12 +21,14 @@
 #include "app/Settings.h"
 #include "dialogs.h"
 #include "fixture.h"
+#include "platform/base/app.h"
 #include "platform/controls/tledit.h"
 #include "platform/files/inifile.h"
 #include "platform/files/textfile.h"
 #include "platform/ipc/dde.h"
 #include "platform/windows/handlers.h"
 #include "testing/faults.h"
+#include "testing/peers.h"
 #include "testing/script.h"
 #include "testing/user.h"
 
@@ -36,34 +41,49 @@ using platform::testing::readFile;
 using platform::testing::scratchFile;
 using platform::testing::script;
 
-// A browser that answers the DDE conversation of the previews: it hears each message ("connect TOPIC",
-// "request ITEM") and answers every one.
+// A browser, in a thread of its own as another program is, that answers the DDE conversation of the
+// previews: it hears each message ("connect TOPIC", "request ITEM") and answers every one. `beforeAnswer`
+// runs in the browser's thread when a request has come, before it is answered.
 class FakeBrowser {
  public:
-  explicit FakeBrowser(const QString& service) {
-    EXPECT_TRUE(platform::prepareDdeFolder());
-    EXPECT_TRUE(server_.listen(platform::ddeSocketPath(service))) << server_.errorString().toStdString();
-    QObject::connect(&server_, &QLocalServer::newConnection, [this] {
-      while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        auto answer = [this, socket] {
-          while (socket->canReadLine()) {
-            const QJsonObject m = QJsonDocument::fromJson(socket->readLine()).object();
-            const QString op = m.value("op").toString();
-            heard << op + ' ' + m.value(op == "connect" ? "topic" : "item").toString();
-            QJsonObject reply{{"ok", true}};
-            if (op == "request") reply.insert("data", "");
-            socket->write(QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n');
-          }
-        };
-        QObject::connect(socket, &QLocalSocket::readyRead, socket, answer);
-        answer();
-      }
-    });
+  explicit FakeBrowser(const QString& service, const std::function<void(const QString& item)>& beforeAnswer = {})
+      : listener_(service, beforeAnswer) {}
+  QStringList heard() {
+    return listener_.call([](Listener& l) { return l.heard; });
   }
-  QStringList heard;
 
  private:
-  QLocalServer server_;
+  struct Listener {
+    QLocalServer server;
+    QStringList heard;
+    std::function<void(const QString&)> beforeAnswer;
+
+    Listener(const QString& service, const std::function<void(const QString&)>& before) : beforeAnswer(before) {
+      EXPECT_TRUE(platform::prepareDdeFolder());
+      EXPECT_TRUE(server.listen(platform::ddeSocketPath(service))) << server.errorString().toStdString();
+      QObject::connect(&server, &QLocalServer::newConnection, [this] {
+        while (QLocalSocket* socket = server.nextPendingConnection()) {
+          auto answer = [this, socket] {
+            while (socket->canReadLine()) {
+              const QJsonObject m = QJsonDocument::fromJson(socket->readLine()).object();
+              const QString op = m.value("op").toString();
+              const QString name = m.value(op == "connect" ? "topic" : "item").toString();
+              heard << op + ' ' + name;
+              QJsonObject reply{{"ok", true}};
+              if (op == "request") {
+                if (beforeAnswer) beforeAnswer(name);
+                reply.insert("data", "");
+              }
+              socket->write(QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n');
+            }
+          };
+          QObject::connect(socket, &QLocalSocket::readyRead, socket, answer);
+          answer();
+        }
+      });
+    }
+  };
+  platform::testing::Apart<Listener> listener_;
 };
 
 class ArvoltBrowser : public testing::ArvoltTest {
@@ -206,8 +226,8 @@ TEST_F(ArvoltBrowser, EachBrowserFollowsItsOwnDdeSetting) {
   click("Refresh Ext Browser 2");  // started, not asked by DDE
   ASSERT_EQ(script().launches.size(), 1);
   EXPECT_EQ(script().launches[0].program, "/usr/bin/two");
-  EXPECT_TRUE(two.heard.isEmpty());
-  EXPECT_TRUE(one.heard.isEmpty());
+  EXPECT_TRUE(two.heard().isEmpty());
+  EXPECT_TRUE(one.heard().isEmpty());
 }
 
 TEST_F(ArvoltBrowser, ARunningBrowserIsAskedByDdeToShowThePreviewAndComeForward) {
@@ -217,9 +237,50 @@ TEST_F(ArvoltBrowser, ARunningBrowserIsAskedByDdeToShowThePreviewAndComeForward)
   choose({"File", "Refresh Ext Viewer 1"});
   const QString temp = folders().scratch + "/site dir/arvotmp.htm";
   EXPECT_TRUE(script().launches.isEmpty());
-  EXPECT_EQ(browser.heard, QStringList({"connect WWW_OpenURL", "request file://" + temp + ",,-1,1,,,",
-                                        "connect WWW_Activate", "request 0xFFFFFFFF"}));
+  EXPECT_EQ(browser.heard(), QStringList({"connect WWW_OpenURL", "request file://" + temp + ",,-1,1,,,",
+                                          "connect WWW_Activate", "request 0xFFFFFFFF"}));
   EXPECT_EQ(readFile(temp), "<p>typed</p><p>saved</p>");
+}
+
+// While the program waits for the browser's answer, nothing else of it runs: another program's CLOSE of
+// the page, sent meanwhile, is carried out and answered once the preview has ended, and a timer of the
+// program that is due does not fire before that either.
+TEST_F(ArvoltBrowser, WhileTheBrowserIsAskedNothingElseOfTheProgramRuns) {
+  const QString doc = scratchFile("site/a.htm", "<p>a</p>");
+  ASSERT_NE(open(doc), nullptr);
+  setBrowser({1, "/opt/tools/SlowBrowser.bin", true});  // service "SlowBrowser"
+  platform::testing::PlainDdeConversation other(programServiceName(platform::programFileName()), "av_files");
+  ASSERT_TRUE(other.isOpen());
+  std::atomic<bool> fired = false, firedDuringPreview = false, closeAnsweredDuringPreview = false;
+  FakeBrowser browser("slowbrowser", [&](const QString& item) {
+    if (item == "0xFFFFFFFF") {  // the preview's last step: it has not ended yet
+      firedDuringPreview = fired.load();
+      closeAnsweredDuringPreview = other.answerWaiting();
+      return;
+    }
+    other.send({{"op", "poke"}, {"item", "av_command"}, {"data", "CLOSE," + doc}});
+  });
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, [&] { fired = true; });
+  timer.start(0);
+  platform::testing::press(Qt::Key_F5);
+
+  EXPECT_EQ(browser.heard(),
+            QStringList({"connect WWW_OpenURL", "request file://" + folders().scratch + "/site/arvotmp.htm,,-1,1,,,",
+                         "connect WWW_Activate", "request 0xFFFFFFFF"}));
+  EXPECT_FALSE(firedDuringPreview);
+  EXPECT_FALSE(closeAnsweredDuringPreview);
+  EXPECT_TRUE(platform::testing::waitUntil([&] { return fired.load(); }));
+  EXPECT_EQ(other.answer(), QJsonObject({{"ok", true}}));
+  other.send({{"op", "request"}, {"item", "av_command"}});
+  EXPECT_EQ(other.answer(), QJsonObject({{"ok", true}, {"data", "TRUE"}}));
+  platform::testing::processEvents();
+  EXPECT_EQ(editorOf(doc), nullptr);
+  other.send({{"op", "poke"}, {"item", "av_command"}, {"data", "LIST"}});
+  EXPECT_EQ(other.answer(), QJsonObject({{"ok", true}}));
+  other.send({{"op", "request"}, {"item", "av_command"}});
+  EXPECT_EQ(other.answer(), QJsonObject({{"ok", true}, {"data", ""}}));
 }
 
 TEST_F(ArvoltBrowser, ABrowserThatDoesNotAnswerByDdeIsStartedWithThePreviewFile) {
@@ -258,7 +319,7 @@ TEST_F(ArvoltBrowser, APreviewFileThatCannotBeWrittenStartsNothing) {
     EXPECT_FALSE(QFile::exists(temp));
     EXPECT_TRUE(e->IsModified());
   });
-  EXPECT_TRUE(browser.heard.isEmpty());
+  EXPECT_TRUE(browser.heard().isEmpty());
 }
 
 // Without an editor window, or with the preview active, the browser commands start nothing.

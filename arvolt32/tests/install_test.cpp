@@ -15,6 +15,7 @@
 #include "platform/base/app.h"
 #include "platform/ipc/dde.h"
 #include "testing/faults.h"
+#include "testing/peers.h"
 #include "testing/preview.h"
 #include "testing/script.h"
 
@@ -23,19 +24,39 @@ namespace {
 
 using platform::testing::script;
 
-// A program manager: service "progman", the empty topic, every execute command heard.
-struct FakeProgMan {
-  platform::DdeServer server{QStringLiteral("progman")};
-  QStringList commands;
-  std::function<bool(const QString&)> accepts = [](const QString&) { return true; };
-
-  FakeProgMan() {
-    server.addTopic(QString())->setOnExecute([this](const QString& command) {
-      commands << command;
-      return accepts(command);
-    });
-    EXPECT_TRUE(server.start()) << server.errorString().toStdString();
+// A program manager, in a thread of its own as another program is: service "progman", the empty topic,
+// every execute command heard.
+class FakeProgMan {
+ public:
+  QStringList commands() {
+    return server_.call([](Server& s) { return s.commands; });
   }
+  void clearCommands() {
+    server_.call([](Server& s) { s.commands.clear(); });
+  }
+  // Which commands it carries out (at first every one); the others it refuses.
+  void accept(const std::function<bool(const QString&)>& accepts) {
+    server_.call([&](Server& s) { s.accepts = accepts; });
+  }
+  void stop() {
+    server_.call([](Server& s) { s.server.stop(); });
+  }
+
+ private:
+  struct Server {
+    platform::DdeServer server{QStringLiteral("progman")};
+    QStringList commands;
+    std::function<bool(const QString&)> accepts = [](const QString&) { return true; };
+
+    Server() {
+      server.addTopic(QString())->setOnExecute([this](const QString& command) {
+        commands << command;
+        return accepts(command);
+      });
+      EXPECT_TRUE(server.start()) << server.errorString().toStdString();
+    }
+  };
+  platform::testing::Apart<Server> server_;
 };
 
 // The user's own menu folders, for the test alone.
@@ -74,7 +95,7 @@ TEST(ArvoltInstall, SlashAiInAnyCaseCreatesTheGroupWithTheProgramAndStartsNormal
     auto frame = testing::startArvolt({c.argument});
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
-    EXPECT_EQ(progman.commands, c.installs ? install : QStringList());
+    EXPECT_EQ(progman.commands(), c.installs ? install : QStringList());
     EXPECT_TRUE(testing::editorsOf(frame.get()).isEmpty());  // the argument names no document
     EXPECT_TRUE(script().prompts.isEmpty());
     EXPECT_TRUE(frame->close());
@@ -283,7 +304,7 @@ TEST(ArvoltInstall, TheDesktopsMenuStartsTheProgramWhateverItsFolderIsCalled) {
 TEST(ArvoltInstall, AProgramManagerGetsAPathWithACommaInQuotes) {
   FakeProgMan progman;
   InstallProgramGroup("/opt/a,b/arvolt32");
-  EXPECT_EQ(progman.commands.value(2), "[AddItem(\"/opt/a,b/arvolt32\"," + platform::appTitle() + ")]\r\n");
+  EXPECT_EQ(progman.commands().value(2), "[AddItem(\"/opt/a,b/arvolt32\"," + platform::appTitle() + ")]\r\n");
 }
 
 TEST(ArvoltInstall, AGroupWhoseFileCannotBeWrittenLeavesNoneOfItsFiles) {
@@ -324,7 +345,7 @@ TEST(ArvoltInstall, AGroupWhoseFileCannotBeWrittenLeavesNoneOfItsFiles) {
 
 TEST(ArvoltInstall, ItemsAndRefusals) {
   FakeProgMan progman;
-  progman.accepts = [](const QString& c) { return !c.startsWith("[AddItem(refused"); };
+  progman.accept([](const QString& c) { return !c.startsWith("[AddItem(refused"); });
   TProgMan pm;
   int groupErrors = 0, itemErrors = 0;
   pm.OnGroupError = [&](TProgMan*) { ++groupErrors; };
@@ -333,7 +354,7 @@ TEST(ArvoltInstall, ItemsAndRefusals) {
   pm.ShowGroup = iconizeNoActivate;
   pm.programItems << "/bin/tool" << "/bin/x,Name" << "refused,R," << ",,icon.ico";
   pm.ProgManInstall();
-  EXPECT_EQ(progman.commands,
+  EXPECT_EQ(progman.commands(),
             QStringList({"[CreateGroup(My Group)]\r\n", "[ShowGroup(My Group,7)]\r\n", "[AddItem(/bin/tool)]\r\n",
                          "[AddItem(/bin/x,Name)]\r\n", "[AddItem(refused,R)]\r\n", "[AddItem(,icon.ico)]\r\n"}));
   EXPECT_EQ(groupErrors, 0);
@@ -341,16 +362,16 @@ TEST(ArvoltInstall, ItemsAndRefusals) {
   EXPECT_FALSE(pm.isOpen());
 
   // A refused group command is reported; the show command's outcome is not looked at.
-  progman.commands.clear();
-  progman.accepts = [](const QString& c) { return !c.startsWith("[CreateGroup") && !c.startsWith("[ShowGroup"); };
+  progman.clearCommands();
+  progman.accept([](const QString& c) { return !c.startsWith("[CreateGroup") && !c.startsWith("[ShowGroup"); });
   pm.programItems.clear();
   pm.ProgManInstall();
-  EXPECT_EQ(progman.commands.size(), 2);
+  EXPECT_EQ(progman.commands().size(), 2);
   EXPECT_EQ(groupErrors, 1);
 
   // Nobody answers: the desktop's menu takes the commands, and refuses them where its files cannot be
   // written (its folder is a file here).
-  progman.server.stop();
+  progman.stop();
   const MenuFolders folders;
   pm.programItems << "/bin/tool";
   pm.ProgManInstall();
@@ -372,13 +393,13 @@ TEST(ArvoltInstall, ShowGroupCarriesTheNumberOfTheWayOfShowing) {
   const std::pair<TActivateType, const char*> cases[] = {
       {activateNormalSize, "1"}, {activateAndIconize, "2"}, {activateMaximize, "3"}, {iconizeNoActivate, "7"}};
   for (const auto& [type, number] : cases) {
-    progman.commands.clear();
+    progman.clearCommands();
     TProgMan pm;
     pm.programGroup = "G";
     pm.ShowGroup = type;
     pm.ProgManInstall();
-    ASSERT_EQ(progman.commands.size(), 2);
-    EXPECT_EQ(progman.commands[1], QStringLiteral("[ShowGroup(G,%1)]\r\n").arg(number));
+    ASSERT_EQ(progman.commands().size(), 2);
+    EXPECT_EQ(progman.commands()[1], QStringLiteral("[ShowGroup(G,%1)]\r\n").arg(number));
   }
 }
 

@@ -30,6 +30,7 @@
 #include "platform/ipc/dde.h"
 #include "testing/keys.h"
 #include "testing/paints.h"
+#include "testing/peers.h"
 #include "testing/script.h"
 #include "platform/tests/longtext.h"
 #include "testing/textinside.h"
@@ -360,7 +361,7 @@ TEST_F(ArvoltLargePage, ACommandOfAnotherProgramDuringAWaitIsAnsweredAfterIt) {
       }
       EXPECT_EQ(readFile(path), command == Command::Save && !refused ? typed : bytes);
       // LIST is answered afterwards, as ever.
-      platform::DdeClientConv list;
+      platform::testing::DdePeer list;  // another program's, in a thread of its own
       ASSERT_TRUE(list.open(programServiceName(platform::programFileName()), "av_files"));
       ASSERT_TRUE(list.poke("av_command", "LIST"));
       QStringList listed;  // the front window first

@@ -32,6 +32,7 @@
 #include "platform/files/textfile.h"
 #include "platform/ipc/dde.h"
 #include "testing/faults.h"
+#include "testing/peers.h"
 #include "testing/process.h"
 #include "testing/preview.h"
 #include "testing/script.h"
@@ -63,8 +64,9 @@ class ArvoltServer : public testing::ArvoltTest {
     return client.request(kItem).value_or(QStringLiteral("<no answer>"));
   }
 
-
-  platform::DdeClientConv client;
+  // Another program's conversation, in a thread of its own: the program's server answers from this
+  // thread's event loop while the client waits.
+  platform::testing::DdePeer client;
 };
 
 TEST(ArvoltServerName, IsTheProgramFileNameUpToItsFirstDot) {
@@ -188,11 +190,15 @@ TEST_F(ArvoltServer, SaveAnswersTrueOnlyWhenTheDocumentWasWritten) {
   TEditForm* e = editorOf(doc);
   typeInto(e, "new");
 
-  // The disk refuses the write: the document stays changed and the client hears FALSE.
+  // The disk refuses the write: the document stays changed and the client hears FALSE. (The child process
+  // has a client of its own: the thread of the fixture's is not in it.)
   platform::testing::runInChild([&] {
     platform::testing::limitFileSize(4);
     script().answer(QStringLiteral("Cannot save file %1.\nFile too large").arg(doc));
-    EXPECT_EQ(command("SAVE," + doc), "FALSE");
+    platform::testing::DdePeer inChild;
+    ASSERT_TRUE(inChild.open(serviceOfThisProgram(), "av_files")) << inChild.errorString().toStdString();
+    EXPECT_TRUE(inChild.poke(kItem, "SAVE," + doc)) << inChild.errorString().toStdString();
+    EXPECT_EQ(inChild.request(kItem), "FALSE");
     EXPECT_EQ(readFile(doc), "<p>old</p>");
     EXPECT_TRUE(e->IsModified());
   });

@@ -34,6 +34,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/busypointer.h"
 #include "platform/controls/textcontrol.h"
 #include "platform/text/textdocument.h"
 #include "platform/text/textload.h"
@@ -254,8 +255,7 @@ class CaretKept {
 // (with the question a changed page asks), never under the command.
 class Waiting {
  public:
-  explicit Waiting(QWidget& control) : window_(control.window()) { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Waiting() { QGuiApplication::restoreOverrideCursor(); }
+  explicit Waiting(QWidget& control) : window_(control.window()) {}
   Waiting(const Waiting&) = delete;
   Waiting& operator=(const Waiting&) = delete;
 
@@ -267,6 +267,7 @@ class Waiting {
   }
 
  private:
+  const BusyPointer pointer_;
   const QPointer<QWidget> window_;
 };
 

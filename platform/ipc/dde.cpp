@@ -1,7 +1,6 @@
 #include "platform/ipc/dde.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,7 +8,7 @@
 #include <QLocalSocket>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QTimer>
+#include <QThread>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -18,6 +17,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "platform/base/busypointer.h"
 #include "platform/ipc/launcher.h"
 
 namespace platform {
@@ -473,13 +473,45 @@ void DdeServer::reply(const std::shared_ptr<Conversation>& c, const Answer& answ
 
 // --- client ---
 
-DdeClientConv::DdeClientConv() : alive_(std::make_shared<bool>(true)) {}
+namespace {
 
-DdeClientConv::~DdeClientConv() {
-  *alive_ = false;
-  if (waiting_) waiting_->quit();
-  dropSocket();
-}
+// A wait longer than this shows the busy pointer; a shorter one passes unnoticed, and the pointer does not
+// flicker at every quick answer.
+constexpr qint64 kBusyAfterMs = 250;
+
+// How long a started service program is given between two tries to reach it.
+constexpr qint64 kServiceRetryMs = 100;
+
+}  // namespace
+
+// The busy pointer while a call has waited longer than an instant, until the call ends.
+class DdeClientConv::Busy {
+ public:
+  Busy() { clock_.start(); }
+
+  // The next stretch of a wait that may last `ms` more: it ends at the latest when the pointer is due, and
+  // shows the pointer once it is.
+  int stretch(qint64 ms) {
+    ms = std::max<qint64>(ms, 0);
+    if (pointer_) return int(ms);
+    const qint64 due = kBusyAfterMs - clock_.elapsed();
+    if (due > 0) return int(std::min(ms, due));
+    pointer_.emplace();
+    return int(ms);
+  }
+
+ private:
+  QElapsedTimer clock_;
+  std::optional<BusyPointer> pointer_;
+};
+
+// Every wait of a call is on the conversation's own socket (or a plain sleep while a started service
+// program comes up): no event loop turns, so no other code of the program runs during a call, and neither
+// close() nor the destruction of the conversation can come while one waits.
+
+DdeClientConv::DdeClientConv() = default;
+
+DdeClientConv::~DdeClientConv() { dropSocket(); }
 
 void DdeClientConv::setTimeouts(int connectMs, int transactionMs) {
   connectMs_ = connectMs;
@@ -505,72 +537,27 @@ void DdeClientConv::dropSocket() {
   open_ = false;
   buffer_.clear();
   if (socket_) {
-    socket_->disconnect();
     socket_->abort();
     socket_.reset();
   }
 }
 
-void DdeClientConv::close() {
-  if (waiting_) {  // the waiting transaction ends and closes
-    closeRequested_ = true;
-    waiting_->quit();
-    return;
-  }
-  dropSocket();
-}
+void DdeClientConv::close() { dropSocket(); }
 
-DdeClientConv::Outcome DdeClientConv::wait(int ms) {
-  QEventLoop loop;
-  QTimer timer;
-  timer.setSingleShot(true);
-  QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-  if (socket_) {
-    QObject::connect(socket_.get(), &QLocalSocket::readyRead, &loop, &QEventLoop::quit);
-    QObject::connect(socket_.get(), &QLocalSocket::connected, &loop, &QEventLoop::quit);
-    QObject::connect(socket_.get(), &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
-    QObject::connect(socket_.get(), &QLocalSocket::errorOccurred, &loop, &QEventLoop::quit);
-  }
-  timer.start(std::max(ms, 0));
-  const std::shared_ptr<bool> alive = alive_;
-  waiting_ = &loop;
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
-  if (!*alive) return Outcome::Destroyed;
-  waiting_ = nullptr;
-  if (closeRequested_) {
-    closeRequested_ = false;
-    dropSocket();
-    error_ = QStringLiteral("The conversation with the DDE service %1 was closed.").arg(quoted(service_));
-    return Outcome::Failed;
-  }
-  return Outcome::Done;
-}
-
-DdeClientConv::Outcome DdeClientConv::tryConnect(const QString& path) {
+bool DdeClientConv::tryConnect(const QString& path, Busy& busy) {
   const QString noServer = QStringLiteral("No DDE server is running for the service %1.").arg(quoted(service_));
   const QString folder = ddeFolder();
   struct stat st;
-  if (::lstat(QFile::encodeName(folder).constData(), &st) != 0) {
-    error_ = noServer;
-    return Outcome::Failed;
-  }
-  if (QString why; !checkDdeFolder(folder, &why)) {
-    error_ = why;
-    return Outcome::Failed;
-  }
-  if (socketState(path) != SocketState::Socket) {
-    error_ = noServer;
-    return Outcome::Failed;
-  }
+  if (::lstat(QFile::encodeName(folder).constData(), &st) != 0) return fail(noServer);
+  if (QString why; !checkDdeFolder(folder, &why)) return fail(why);
+  if (socketState(path) != SocketState::Socket) return fail(noServer);
   socket_ = std::make_unique<QLocalSocket>();
   socket_->connectToServer(path);
   QElapsedTimer clock;
   clock.start();
-  while (socket_->state() == QLocalSocket::ConnectingState && clock.elapsed() < connectMs_) {
-    const Outcome w = wait(int(connectMs_ - clock.elapsed()));
-    if (w != Outcome::Done) return w;
-  }
-  if (socket_->state() == QLocalSocket::ConnectedState) return Outcome::Done;
+  while (socket_->state() == QLocalSocket::ConnectingState && clock.elapsed() < connectMs_)
+    socket_->waitForConnected(busy.stretch(connectMs_ - clock.elapsed()));
+  if (socket_->state() == QLocalSocket::ConnectedState) return true;
   const auto error = socket_->error();
   if (error == QLocalSocket::ServerNotFoundError || error == QLocalSocket::ConnectionRefusedError) {
     error_ = noServer;
@@ -582,11 +569,10 @@ DdeClientConv::Outcome DdeClientConv::tryConnect(const QString& path) {
     error_ = QStringLiteral("Cannot reach the DDE service %1: %2").arg(quoted(service_), socket_->errorString());
   }
   dropSocket();
-  return Outcome::Failed;
+  return false;
 }
 
 bool DdeClientConv::open(const QString& service, const QString& topic) {
-  if (waiting_) return fail(QStringLiteral("A DDE transaction is still waiting for its answer."));
   dropSocket();
   error_.clear();
   service_ = service;
@@ -594,26 +580,25 @@ bool DdeClientConv::open(const QString& service, const QString& topic) {
   if (const QString p = socketProblem(service); !p.isEmpty()) return fail(p);
   const QString path = ddeSocketPath(service);
 
-  Outcome w = tryConnect(path);
-  if (w == Outcome::Destroyed) return false;
-  if (w != Outcome::Done && !serviceProgram_.isEmpty()) {
+  Busy busy;
+  bool connected = tryConnect(path, busy);
+  if (!connected && !serviceProgram_.isEmpty()) {
     // Start the service's program, then give it time to come up.
     const QString noAnswer = error_;
     QString launchError;
     if (!launch(serviceProgram_, serviceArguments_, &launchError)) return fail(noAnswer + QLatin1Char(' ') + launchError);
     QElapsedTimer clock;
     clock.start();
-    while (w != Outcome::Done && clock.elapsed() < serviceWaitMs_) {
-      if (wait(int(std::min<qint64>(100, serviceWaitMs_ - clock.elapsed()))) != Outcome::Done) return false;
-      w = tryConnect(path);
-      if (w == Outcome::Destroyed) return false;
+    while (!connected && clock.elapsed() < serviceWaitMs_) {
+      QThread::msleep(busy.stretch(std::min(kServiceRetryMs, serviceWaitMs_ - clock.elapsed())));
+      connected = tryConnect(path, busy);
     }
   }
-  if (w != Outcome::Done) return false;
+  if (!connected) return false;
 
   QJsonObject answer;
   if (!transact({{QStringLiteral("op"), QStringLiteral("connect")}, {QStringLiteral("topic"), topic}}, &answer,
-                connectMs_)) {
+                connectMs_, busy)) {
     return false;
   }
   if (!answer.value(QLatin1String("ok")).toBool()) {
@@ -625,15 +610,16 @@ bool DdeClientConv::open(const QString& service, const QString& topic) {
   return true;
 }
 
-bool DdeClientConv::transact(const QJsonObject& message, QJsonObject* answer, int timeoutMs) {
-  if (waiting_) return fail(QStringLiteral("A DDE transaction is still waiting for its answer."));
-  if (!socket_ || socket_->state() != QLocalSocket::ConnectedState) {
+bool DdeClientConv::transact(const QJsonObject& message, QJsonObject* answer, int timeoutMs, Busy& busy) {
+  if (!socket_) return fail(QStringLiteral("No DDE conversation is open."));
+  if (socket_->state() != QLocalSocket::ConnectedState) {
+    // The server ended the conversation since the last call (this thread's event loop saw it go).
     dropSocket();
-    return fail(QStringLiteral("No DDE conversation is open."));
+    return fail(QStringLiteral("The DDE service %1 closed the conversation.").arg(quoted(service_)));
   }
   buffer_.clear();
   socket_->write(encodeLine(message));
-  socket_->flush();
+  socket_->flush();  // what the system does not take now goes out while the answer is awaited
 
   QElapsedTimer clock;
   clock.start();
@@ -654,7 +640,7 @@ bool DdeClientConv::transact(const QJsonObject& message, QJsonObject* answer, in
       dropSocket();
       return fail(QStringLiteral("The DDE service %1 did not answer within %2 ms.").arg(quoted(service_)).arg(timeoutMs));
     }
-    if (wait(int(left)) != Outcome::Done) return false;
+    socket_->waitForReadyRead(busy.stretch(left));
   }
   if (!parseObject(line, answer) || !answer->value(QLatin1String("ok")).isBool()) {
     dropSocket();
@@ -668,8 +654,9 @@ std::optional<QJsonObject> DdeClientConv::call(const QJsonObject& message, const
     fail(QStringLiteral("No DDE conversation is open."));
     return std::nullopt;
   }
+  Busy busy;
   QJsonObject answer;
-  if (!transact(message, &answer, transactionMs_)) return std::nullopt;
+  if (!transact(message, &answer, transactionMs_, busy)) return std::nullopt;
   if (!answer.value(QLatin1String("ok")).toBool()) {
     fail(QStringLiteral("The DDE service %1 refused %2: %3.")
              .arg(quoted(service_), what, answer.value(QLatin1String("error")).toString()));

@@ -17,10 +17,12 @@
 // DdeServer::kWaitingBytesBudget, the conversation holding the most is answered {"ok":false,"error":"..."}
 // and closed (one with answers still untaken is closed at once), and the others go on.
 //
-// Both sides run on the Qt event loop of the calling thread. The server handles one message at a time: a
-// poke or execute answers after its handler has ended (also when the handler waits for the user), and
-// messages that arrive meanwhile wait for it. The client waits for each answer by running the event loop
-// (user input excluded) with a time-out, so a server in the same thread goes on answering.
+// The server runs on the Qt event loop of its thread and handles one message at a time: a poke or execute
+// answers after its handler has ended (also when the handler waits for the user), and messages that arrive
+// meanwhile wait for it. The client waits for each answer on its own socket alone, with a time-out: no
+// event loop turns meanwhile, so nothing else of its thread runs during a call (no timer, posted call,
+// deletion, nor another socket's message, such as one to a server of the same program). A client and a
+// server therefore talk only across threads or programs.
 
 #include <QJsonObject>
 #include <QObject>
@@ -31,7 +33,6 @@
 #include <optional>
 #include <vector>
 
-class QEventLoop;
 class QLocalServer;
 class QLocalSocket;
 
@@ -195,6 +196,11 @@ class DdeServer final : public QObject {
 
 // A client conversation (the class library's TDdeClientConv). Every call returns false (or no value) on
 // failure and leaves the reason in errorString(). Needs a QCoreApplication (or QApplication).
+//
+// A call returns when it is done: it waits on the conversation's socket alone and runs nothing else of the
+// program meanwhile, so nothing can close or destroy the conversation under it. In the thread of a program
+// with windows, a wait that lasts longer than an instant shows the busy pointer until it ends; the windows
+// are painted again once it has ended.
 class DdeClientConv {
  public:
   DdeClientConv();
@@ -227,12 +233,11 @@ class DdeClientConv {
   QString errorString() const { return error_; }
 
  private:
-  enum class Outcome { Done, Failed, Destroyed };
-  // Runs the event loop (no user input) until the socket has news or `ms` pass. Failed: close() was called
-  // meanwhile; Destroyed: this object is gone (touch nothing).
-  Outcome wait(int ms);
-  Outcome tryConnect(const QString& path);
-  bool transact(const QJsonObject& message, QJsonObject* answer, int timeoutMs);
+  class Busy;
+  // Connects the socket to the path; false with the reason in errorString().
+  bool tryConnect(const QString& path, Busy& busy);
+  // Sends the message and waits for its answer line, at most timeoutMs.
+  bool transact(const QJsonObject& message, QJsonObject* answer, int timeoutMs, Busy& busy);
   // One poke, request or execute on the open conversation: the answer when the server carried it out.
   std::optional<QJsonObject> call(const QJsonObject& message, const QString& what);
   bool fail(const QString& error);
@@ -249,9 +254,6 @@ class DdeClientConv {
   std::unique_ptr<QLocalSocket> socket_;
   DdeLineBuffer buffer_;
   bool open_ = false;
-  QEventLoop* waiting_ = nullptr;    // the loop of the transaction in progress
-  bool closeRequested_ = false;      // close() came while a transaction was waiting
-  std::shared_ptr<bool> alive_;      // false once destroyed (checked after a wait)
 };
 
 }  // namespace platform

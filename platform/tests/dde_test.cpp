@@ -3,10 +3,13 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
@@ -22,6 +25,7 @@
 #include <unistd.h>
 
 #include "platform/ipc/dde.h"
+#include "testing/peers.h"
 #include "testing/process.h"
 #include "testing/script.h"
 #include "testing/wait.h"
@@ -29,6 +33,7 @@
 namespace platform {
 namespace {
 
+using testing::DdePeer;
 using testing::folders;
 using testing::kPatienceMs;
 using testing::script;
@@ -67,16 +72,16 @@ bool closedByPeer(const QLocalSocket& socket) {
   return ::poll(&p, 1, 0) == 1 && (p.revents & (POLLRDHUP | POLLHUP)) != 0;
 }
 
-// The command server's shape: service "TestSrv", topic "av_files", item "av_command"; pokes and commands
-// are recorded.
+// The command server's shape: service "TestSrv" (or another), topic "av_files", item "av_command"; pokes and
+// commands are recorded.
 struct Served {
-  DdeServer server{QStringLiteral("TestSrv")};
+  DdeServer server;
   DdeServerTopic* topic = server.addTopic(QStringLiteral("av_files"));
   DdeServerItem* item = topic->addItem(QStringLiteral("av_command"), QStringLiteral("Awaiting Commands "));
   QStringList pokes;
   QStringList commands;
 
-  Served() {
+  explicit Served(const QString& service = QStringLiteral("TestSrv")) : server(service) {
     item->setOnPoke([this](const QString& data) { pokes << data; });
     topic->setOnExecute([this](const QString& command) {
       commands << command;
@@ -86,8 +91,8 @@ struct Served {
   }
 };
 
-DdeClientConv& openedClient(DdeClientConv& client, const QString& service = QStringLiteral("testsrv"),
-                            const QString& topic = QStringLiteral("av_files")) {
+DdePeer& openedClient(DdePeer& client, const QString& service = QStringLiteral("testsrv"),
+                      const QString& topic = QStringLiteral("av_files")) {
   EXPECT_TRUE(client.open(service, topic)) << client.errorString().toStdString();
   return client;
 }
@@ -104,7 +109,7 @@ TEST(Dde, PokeAnswersAfterItsHandlerSoARequestReadsTheFinalValue) {
     s.item->setLines({QStringLiteral("/w/a.htm,0"), QStringLiteral(",1")});
   });
 
-  DdeClientConv client;
+  DdePeer client;
   openedClient(client, QStringLiteral("testsrv"), QStringLiteral("AV_Files"));
   EXPECT_EQ(client.request(QStringLiteral("av_command")), QStringLiteral("Awaiting Commands "));
   ASSERT_TRUE(client.poke(QStringLiteral("AV_COMMAND"), QStringLiteral("LIST\r\nsecond line")))
@@ -121,7 +126,7 @@ TEST(Dde, PokeAnswersAfterItsHandlerSoARequestReadsTheFinalValue) {
 TEST(Dde, TextOfAnyKindCrossesUnchanged) {
   Served s;
   DdeServerItem* echo = s.topic->addItem(QStringLiteral("echo"));
-  DdeClientConv client;
+  DdePeer client;
   openedClient(client);
   const QString texts[] = {QString(),
                            QStringLiteral("quote \" backslash \\ tab \t"),
@@ -164,7 +169,7 @@ TEST(Dde, RefusalsAreReportedAndKeepTheConversation) {
   DdeServerItem* failing = s.topic->addItem(QStringLiteral("failing"));
   failing->setOnPoke([](const QString&) { throw std::runtime_error("disk full"); });
 
-  DdeClientConv client;
+  DdePeer client;
   EXPECT_FALSE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST")));
   EXPECT_TRUE(client.errorString().contains(QStringLiteral("No DDE conversation is open")));
 
@@ -215,7 +220,7 @@ TEST(Dde, ServerAnswersMalformedMessagesAndClosesThem) {
     EXPECT_TRUE(waitUntil([&] { return raw.state() == QLocalSocket::UnconnectedState; })) << c.send.toStdString();
   }
   EXPECT_TRUE(waitUntil([&] { return s.server.conversationCount() == 0; }));
-  DdeClientConv client;
+  DdePeer client;
   EXPECT_TRUE(openedClient(client).request(QStringLiteral("av_command")).has_value());
 }
 
@@ -280,25 +285,65 @@ TEST(Dde, ClientThatLeavesDoesNotStopTheServer) {
   EXPECT_TRUE(waitUntil([&] { return s.pokes.size() == 2; }));
   EXPECT_TRUE(waitUntil([&] { return s.server.conversationCount() == 0; }));
 
-  DdeClientConv client;
+  DdePeer client;
   EXPECT_EQ(openedClient(client).request(QStringLiteral("av_command")), QStringLiteral("CLOSE,x"));
 }
 
-TEST(Dde, ClientClosedOrDestroyedWhileWaiting) {
-  Served s;
+// A client in this thread and its server in another: while a call waits for its answer, nothing else of
+// this thread runs (no timer, posted call or deletion, nor a message that another program sends to this
+// thread's own server meanwhile); all of that comes once the call has returned.
+TEST(Dde, ACallRunsNothingElseOfItsThreadWhileItWaits) {
+  Served own;  // this program's own server
+  testing::PlainDdeConversation other(QStringLiteral("TestSrv"), QStringLiteral("av_files"));
+  ASSERT_TRUE(other.isOpen());
+  testing::Apart<Served> far(QStringLiteral("Far"));
+  far.call([&](Served& s) {
+    s.item->setOnPoke([served = &s, &other](const QString& data) {
+      served->pokes << data;
+      other.send({{"op", "poke"}, {"item", "av_command"}, {"data", "CLOSE,/w/a.htm"}});
+    });
+  });
   DdeClientConv client;
-  openedClient(client);
-  s.item->setOnPoke([&](const QString&) { client.close(); });
-  EXPECT_FALSE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST")));
-  EXPECT_TRUE(client.errorString().contains(QStringLiteral("was closed"))) << client.errorString().toStdString();
-  EXPECT_FALSE(client.isOpen());
-  ASSERT_TRUE(client.open(QStringLiteral("testsrv"), QStringLiteral("av_files")));
+  ASSERT_TRUE(client.open(QStringLiteral("Far"), QStringLiteral("av_files"))) << client.errorString().toStdString();
 
-  auto* doomed = new DdeClientConv;
-  openedClient(*doomed);
-  s.item->setOnPoke([&](const QString&) { delete doomed; });
-  EXPECT_FALSE(doomed->poke(QStringLiteral("av_command"), QStringLiteral("LIST")));
-  EXPECT_EQ(s.server.isRunning(), true);
+  bool timerFired = false, postedRan = false;
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, [&] { timerFired = true; });
+  timer.start(0);
+  QMetaObject::invokeMethod(
+      &timer, [&] { postedRan = true; }, Qt::QueuedConnection);
+  QPointer<QObject> doomed = new QObject;
+  doomed->deleteLater();
+
+  ASSERT_TRUE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST"))) << client.errorString().toStdString();
+  EXPECT_FALSE(timerFired);
+  EXPECT_FALSE(postedRan);
+  EXPECT_FALSE(doomed.isNull());
+  EXPECT_TRUE(own.pokes.isEmpty());
+  EXPECT_FALSE(other.answerWaiting());
+
+  EXPECT_EQ(other.answer(), (QJsonObject{{"ok", true}}));
+  EXPECT_EQ(own.pokes, QStringList{QStringLiteral("CLOSE,/w/a.htm")});
+  EXPECT_TRUE(timerFired);
+  EXPECT_TRUE(postedRan);
+  EXPECT_TRUE(doomed.isNull());
+  EXPECT_EQ(far.call([](Served& s) { return s.pokes; }), QStringList{QStringLiteral("LIST")});
+}
+
+// A call that waits longer than an instant shows the busy pointer meanwhile (on a screen); the pointer goes
+// when the call returns, answered or not.
+TEST(Dde, ASlowAnswerLeavesNoBusyPointerBehind) {
+  testing::Apart<Served> far(QStringLiteral("Far"));
+  far.call([](Served& s) { s.item->setOnPoke([](const QString&) { QThread::msleep(500); }); });
+  DdeClientConv client;
+  ASSERT_TRUE(client.open(QStringLiteral("Far"), QStringLiteral("av_files"))) << client.errorString().toStdString();
+  EXPECT_TRUE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST"))) << client.errorString().toStdString();
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  client.setTimeouts(kPatienceMs, 300);
+  EXPECT_FALSE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST")));
+  EXPECT_EQ(client.errorString(), QStringLiteral("The DDE service \"Far\" did not answer within 300 ms."));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // --- failures without a server ---
@@ -346,7 +391,7 @@ TEST(Dde, SilentServerTimesOut) {
     }
   });
 
-  DdeClientConv client;
+  DdePeer client;
   client.setTimeouts(200, 200);
   EXPECT_FALSE(client.open(QStringLiteral("mute"), QStringLiteral("t")));
   EXPECT_EQ(client.errorString(), QStringLiteral("The DDE service \"mute\" did not answer within 200 ms."));
@@ -364,7 +409,7 @@ TEST(Dde, ServiceApplicationIsStartedWhenNoServerAnswers) {
   // It comes up a little after the start.
   std::unique_ptr<Served> later;
   QTimer::singleShot(150, [&] { later = std::make_unique<Served>(); });
-  DdeClientConv client;
+  DdePeer client;
   client.setServiceApplication(QStringLiteral("/opt/testsrv/testsrv"), {QStringLiteral("-quiet")}, kPatienceMs);
   ASSERT_TRUE(client.open(QStringLiteral("TestSrv"), QStringLiteral("av_files"))) << client.errorString().toStdString();
   ASSERT_EQ(script().launches.size(), 1);
@@ -483,7 +528,7 @@ TEST(Dde, ServiceNamesIgnoreCase) {
   Served s;  // "TestSrv"
   EXPECT_TRUE(QFileInfo(ddeFolder() + QStringLiteral("/testsrv")).exists());
   for (const QString& name : {QStringLiteral("TESTSRV"), QStringLiteral("testsrv"), QStringLiteral("tEsTsRv")}) {
-    DdeClientConv client;
+    DdePeer client;
     EXPECT_TRUE(client.open(name, QStringLiteral("av_files"))) << name.toStdString();
   }
 
@@ -492,7 +537,7 @@ TEST(Dde, ServiceNamesIgnoreCase) {
   EXPECT_EQ(second.errorString(),
             QStringLiteral("Cannot start the DDE service \"TESTSRV\": a server of this service is already running."));
   // The first goes on answering.
-  DdeClientConv client;
+  DdePeer client;
   EXPECT_EQ(openedClient(client).request(QStringLiteral("av_command")), QStringLiteral("Awaiting Commands "));
 }
 
@@ -502,7 +547,7 @@ TEST(Dde, StaleSocketIsReplacedButNothingElse) {
   {
     Served s;
     ASSERT_TRUE(s.server.isRunning());
-    DdeClientConv client;
+    DdePeer client;
     EXPECT_TRUE(openedClient(client).execute(QStringLiteral("[ShowGroup(X,1)]\r\n")));
     EXPECT_EQ(s.commands.size(), 1);
   }
@@ -528,7 +573,7 @@ TEST(Dde, UnusableServiceNamesAreRefused) {
 
 TEST(Dde, StopEndsTheConversations) {
   Served s;
-  DdeClientConv client;
+  DdePeer client;
   openedClient(client);
   s.server.stop();
   EXPECT_FALSE(s.server.isRunning());
@@ -635,7 +680,7 @@ TEST(Dde, ClientsSendingMoreThanTheServerHoldsAreRefusedAndTheOthersAnswered) {
     flood.push_back(std::make_unique<LongLineClient>(s.server.socketPath(), length, false));
     ASSERT_TRUE(flood.back()->connected());
   }
-  DdeClientConv client;
+  DdePeer client;
   openedClient(client);
   Feeder feeder(flood);
 
@@ -704,7 +749,7 @@ TEST(Dde, AClientThatDoesNotTakeItsAnswersIsClosedAndTheOthersAnswered) {
   DdeServerItem* big = s.topic->addItem(QStringLiteral("big"), QString(4 * 1024 * 1024, QLatin1Char('x')));
   // Asks for the big item over and over, more answers than the server holds, and reads none of them.
   const int requests = int(DdeServer::kWaitingBytesBudget / big->text().size()) + 8;
-  DdeClientConv client;  // a conversation that is open all along
+  DdePeer client;  // a conversation that is open all along
   openedClient(client);
   QLocalSocket greedy;
   greedy.connectToServer(s.server.socketPath());
@@ -720,7 +765,7 @@ TEST(Dde, AClientThatDoesNotTakeItsAnswersIsClosedAndTheOthersAnswered) {
 
   EXPECT_TRUE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST"))) << client.errorString().toStdString();
   EXPECT_EQ(client.request(QStringLiteral("av_command")), QStringLiteral("LIST"));
-  DdeClientConv later;
+  DdePeer later;
   EXPECT_EQ(openedClient(later).request(QStringLiteral("av_command")), QStringLiteral("LIST"));
   EXPECT_EQ(s.server.conversationCount(), 2);
 }

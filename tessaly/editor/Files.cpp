@@ -9,7 +9,7 @@
 #include "editor/Settings.h"
 #include "editor/TagColoring.h"
 #include "editor/Toolbars.h"
-#include "editor/WaitCursor.h"
+#include "platform/base/busypointer.h"
 #include "platform/dialogs/commondialogs.h"
 #include "platform/dialogs/prompts.h"
 #include "platform/files/textfile.h"
@@ -67,7 +67,7 @@ void noteDiskState(DocumentWindow* form, const QString& path) {
 }
 
 bool writePlainDocument(const DocumentWindow* form, const QString& path, QString* error) {
-  WaitCursor wait;
+  const platform::BusyPointer busy;
   RichTextBox* box = form->editor();
   const QString text = form->keepsFileEnding() ? box->Text() : plainFileText(box->Text());
   platform::TextEncoding used = box->encoding();
@@ -100,7 +100,7 @@ DocumentWindow* OpenDocumentFile(const QString& path) {
   }
   DocumentWindow* form = nullptr;
   {
-    WaitCursor wait;
+    const platform::BusyPointer busy;
     const int s = FindFreeSlot();
     form = frame->newChild();
     form->setTag(QString::number(s));

@@ -10,7 +10,7 @@
 #include "editor/FrameWindow.h"
 #include "editor/Settings.h"
 #include "editor/TextCase.h"
-#include "editor/WaitCursor.h"
+#include "platform/base/busypointer.h"
 #include "platform/base/vbcolor.h"
 #include "platform/windows/handlers.h"
 
@@ -89,7 +89,7 @@ void scanTags(TagPass pass) {
   ColoringTags = true;
   bool anyTag = false;
   {
-    WaitCursor wait;
+    const platform::BusyPointer busy;
     const QString t = editor->Text();
     anyTag = t.contains(QLatin1Char('<'));
     // The whole run is one change: the editor lays out its text once, and one Undo takes it back.
