@@ -5,21 +5,14 @@
 
 #include <QCheckBox>
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocalSocket>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <atomic>
-#include <chrono>
 #include <functional>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "app/Av2_edit.h"
@@ -27,7 +20,6 @@
 #include "fixture.h"
 #include "platform/base/app.h"
 #include "platform/controls/tledit.h"
-#include "platform/ipc/dde.h"
 #include "testing/keys.h"
 #include "testing/paints.h"
 #include "testing/peers.h"
@@ -152,97 +144,31 @@ TEST_F(ArvoltLargePage, AKeyThatWaitsForTheRestShowsHowFarItHasCome) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-// Another program of the user's, as a client of the command server in a thread of its own: it opens its
-// conversation at once, and on send() pokes its command line, then reads the answer and requests the
-// item's text, with its socket's blocking calls. What it sent waits unread in the server's socket for as
-// long as the program handles no event.
+// Another program of the user's, talking to the command server on a socket of its own
+// (testing/peers.h): its conversation opens at once, and its poke, sent right before a waiting command
+// starts, lies unread in the server's socket for as long as the program handles no event.
 class OtherProgram {
  public:
-  explicit OtherProgram(const QString& command)
-      : command_(command),
-        socketPath_(platform::ddeSocketPath(programServiceName(platform::programFileName()))),
-        thread_([this] { run(); }) {}
-  ~OtherProgram() {
-    stop_ = true;
-    thread_.join();
-  }
-  OtherProgram(const OtherProgram&) = delete;
-  OtherProgram& operator=(const OtherProgram&) = delete;
+  explicit OtherProgram(QString command)
+      : command_(std::move(command)), conv_(programServiceName(platform::programFileName()), "av_files") {}
 
-  // Whether the server took the conversation (the program's event loop must run for it).
-  bool connected() const { return connected_; }
-  // Pokes the command and returns once its bytes are in the server's socket: the program must handle
-  // no event meanwhile (this waits without its event loop).
-  void send() {
-    go_ = true;
-    QElapsedTimer clock;
-    clock.start();
-    while (!written_ && !failed_ && clock.elapsed() < platform::testing::kPatienceMs)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(written_) << error().toStdString();
-  }
-  // Whether the poke was answered (the program carried the command out), and the item's text after it.
-  bool poked() const { return poked_; }
-  bool answered() const { return answered_; }
-  QString answer() const {
-    const std::lock_guard lock(mutex_);
-    return answer_;
-  }
-  QString error() const {
-    const std::lock_guard lock(mutex_);
-    return error_;
+  bool connected() const { return conv_.isOpen(); }
+  void send() { conv_.send({{"op", "poke"}, {"item", "av_command"}, {"data", command_}}); }
+  // Whether the server has answered the poke (looked at without waiting).
+  bool poked() const { return conv_.answerWaiting(); }
+  // The item's text once the poke was carried out; nothing when the poke or the request went unanswered.
+  std::optional<QString> answer() {
+    const std::optional<QJsonObject> poke = conv_.answer();
+    if (!poke || !poke->value("ok").toBool()) return std::nullopt;
+    conv_.send({{"op", "request"}, {"item", "av_command"}});
+    const std::optional<QJsonObject> text = conv_.answer();
+    if (!text || !text->value("ok").toBool()) return std::nullopt;
+    return text->value("data").toString();
   }
 
  private:
-  void run() {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath_);
-    if (!socket.waitForConnected(platform::testing::kPatienceMs)) return fail("no connection");
-    if (!write(socket, {{"op", "connect"}, {"topic", "av_files"}}) || !read(socket)) return fail("not connected");
-    connected_ = true;
-    while (!go_)
-      if (stop_) return fail("not sent");
-      else std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (!write(socket, {{"op", "poke"}, {"item", "av_command"}, {"data", command_}})) return fail("not written");
-    written_ = true;
-    if (!read(socket)) return fail("the poke was not answered");
-    poked_ = true;
-    const std::optional<QJsonObject> text =
-        write(socket, {{"op", "request"}, {"item", "av_command"}}) ? read(socket) : std::nullopt;
-    if (!text) return fail("the request was not answered");
-    const std::lock_guard lock(mutex_);
-    answer_ = text->value("data").toString();
-    answered_ = true;
-  }
-  bool write(QLocalSocket& socket, const QJsonObject& message) {
-    socket.write(QJsonDocument(message).toJson(QJsonDocument::Compact) + "\n");
-    while (socket.bytesToWrite() > 0)
-      if (!socket.waitForBytesWritten(platform::testing::kPatienceMs)) return false;
-    return true;
-  }
-  // The next answer line, waited for until the test ends.
-  std::optional<QJsonObject> read(QLocalSocket& socket) {
-    while (!socket.canReadLine())
-      if (stop_ || (!socket.waitForReadyRead(20) && socket.state() != QLocalSocket::ConnectedState))
-        return std::nullopt;
-    const QJsonObject answer = QJsonDocument::fromJson(socket.readLine()).object();
-    if (!answer.value("ok").toBool()) return std::nullopt;
-    return answer;
-  }
-  void fail(const char* why) {
-    const std::lock_guard lock(mutex_);
-    error_ = QString::fromLatin1(why);
-    failed_ = true;
-  }
-
   const QString command_;
-  const QString socketPath_;
-  std::atomic<bool> connected_{false}, go_{false}, written_{false}, poked_{false}, answered_{false}, failed_{false},
-      stop_{false};
-  mutable std::mutex mutex_;
-  QString answer_;
-  QString error_;
-  std::thread thread_;
+  platform::testing::PlainDdeConversation conv_;
 };
 
 // A command of another program that arrives while a command waits for the rest of a page of megabytes
@@ -310,7 +236,7 @@ TEST_F(ArvoltLargePage, ACommandOfAnotherProgramDuringAWaitIsAnsweredAfterIt) {
            send();
            d.findChild<QPushButton*>("ReplaceAllButton")->click();
            // The dialog stays open until the other program is answered.
-           EXPECT_TRUE(platform::testing::waitUntil([&] { return program.answered(); }));
+           EXPECT_TRUE(platform::testing::waitUntil([&] { return program.poked(); }));
            d.reject();
          });
          choose({"Edit", "Replace"});
@@ -331,7 +257,7 @@ TEST_F(ArvoltLargePage, ACommandOfAnotherProgramDuringAWaitIsAnsweredAfterIt) {
                            : command == Command::Save   ? "SAVE," + path
                                                         : "OPEN," + other;
       OtherProgram program(line);
-      ASSERT_TRUE(platform::testing::waitUntil([&] { return program.connected(); })) << program.error().toStdString();
+      ASSERT_TRUE(program.connected());
       // Whether the other program's command was carried out while the page's rest went in.
       int progress = 0;
       bool answeredMeanwhile = false;
@@ -350,8 +276,7 @@ TEST_F(ArvoltLargePage, ACommandOfAnotherProgramDuringAWaitIsAnsweredAfterIt) {
       QObject::disconnect(watch);
       EXPECT_GT(progress, 1);
       EXPECT_FALSE(answeredMeanwhile);
-      ASSERT_TRUE(platform::testing::waitUntil([&] { return program.answered(); })) << program.error().toStdString();
-      EXPECT_EQ(program.answer(), refused ? "FALSE" : "TRUE");
+      EXPECT_EQ(program.answer().value_or("<no answer>"), refused ? "FALSE" : "TRUE");
       if (closes) {
         EXPECT_TRUE(editors().isEmpty());
       } else {
