@@ -177,8 +177,12 @@ bool onItsScreen(const QWidget* window) {
   return !screen || screen->availableGeometry().contains(window->frameGeometry());
 }
 
-// The program's windows as they show (keepWindowsInShape). Only the program sees every window: they come
-// from the programs' own forms and from the toolkit's dialogs alike, and no window has to remember them.
+// The program's windows as they show (keepWindowsInShape). The rule is the application's own, as only the
+// application sees every window: besides the programs' forms and the platform's dialogs there are windows
+// the toolkit makes inside its own dialogs, which no code of ours creates or holds (the print dialog's
+// Properties, the file dialog's question before it replaces a file), and a rule that each window class
+// had to take on would be lost by the first one that forgot it. Of all the events it passes, it looks at
+// a widget's Show and Resize alone.
 class WindowsInShape final : public QObject {
  public:
   using QObject::QObject;
