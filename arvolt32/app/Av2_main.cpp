@@ -503,15 +503,13 @@ void TFrameForm::FormDestroy() {
 }
 
 void TFrameForm::holdSettingsWrites() {
-  if (holdingSettings_) return;
-  holdingSettings_ = true;
-  settingsFile_->holdWrites();
+  if (!closingWrites_) closingWrites_.emplace(*settingsFile_);
 }
 
 void TFrameForm::writeHeldSettings() {
-  if (!holdingSettings_) return;
-  holdingSettings_ = false;
-  if (!settingsFile_->writeHeld() && settingsError_.isEmpty()) settingsError_ = settingsFile_->lastError();
+  if (!closingWrites_) return;
+  if (!closingWrites_->end() && settingsError_.isEmpty()) settingsError_ = settingsFile_->lastError();
+  closingWrites_.reset();
 }
 
 void TFrameForm::noteSettingsWriteOf(const QObject* window) {

@@ -11,11 +11,13 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/FrameServices.h"
 #include "app/HTagDef.h"
 #include "app/Settings.h"
 #include "platform/dialogs/prompts.h"
+#include "platform/files/inifile.h"
 #include "platform/ipc/dde.h"
 
 namespace Ui {
@@ -287,7 +289,7 @@ class TFrameForm : public QMainWindow, public TFrameServices {
   // the frame closes is held, from the close until the frame is done with it, and reaches it in one
   // replacement of the file.
   std::shared_ptr<platform::IniFile> settingsFile_;
-  bool holdingSettings_ = false;
+  std::optional<platform::IniFile::HeldWrites> closingWrites_;
 };
 
 // The width of the palette as the form has it; it grows where its names need more.

@@ -53,11 +53,7 @@ void TDToolBar::readState() {
   savedRowCol_ = true;
 }
 
-bool TDToolBar::saveState(QString* error) {
-  if (!initialized_) return true;
-  // The row and column too, which the area writes as it goes.
-  return writeState(error) && (!currentArea_ || currentArea_->saveRowCols(this, error));
-}
+bool TDToolBar::saveState(QString* error) { return !initialized_ || writeState(error); }
 
 bool TDToolBar::writeState(QString* error) {
   if (!options_.SavePos()) return true;
@@ -65,7 +61,7 @@ bool TDToolBar::writeState(QString* error) {
   if (!file) return true;
   platform::IniFile& ini = *file;
   const QRect& shape = isHorizontal(lastDockedStatus_) ? horzShape_ : vertShape_;
-  const QList<QPair<QString, QString>> values = {
+  QList<QPair<QString, QString>> values = {
       {QStringLiteral("FloatIndex"), QString::number(floatIndex_)},
       {QStringLiteral("FloatLeft"), QString::number(floatRect_.left())},
       {QStringLiteral("FloatTop"), QString::number(floatRect_.top())},
@@ -74,6 +70,12 @@ bool TDToolBar::writeState(QString* error) {
       {QStringLiteral("DockLeft"), QString::number(shape.left())},
       {QStringLiteral("DockTop"), QString::number(shape.top())},
   };
+  // Docked, its row and column too, as its area writes them when it goes.
+  if (!rowColSection().isEmpty() && currentArea_ && currentArea_->holds(this)) {
+    const auto [row, col] = currentArea_->rowColOf(this);
+    values << qMakePair(QStringLiteral("DockRow"), QString::number(row))
+           << qMakePair(QStringLiteral("DockCol"), QString::number(col));
+  }
   const bool written = ini.writeStrings(section(), values);
   if (!written && error) *error = ini.lastError();
   return written;

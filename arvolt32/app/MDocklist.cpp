@@ -41,21 +41,16 @@ TMDocklist::~TMDocklist() {
     if (dynamic_cast<TDockedBar*>(child)) delete child;
 }
 
-bool TMDocklist::saveRowCols(const TDockedBar* only, QString* error) {
+void TMDocklist::saveRowCols() {
   platform::IniFile* ini = site_ ? site_->ini() : nullptr;
-  if (!ini) return true;
-  ini->holdWrites();
-  bool ok = true;
+  if (!ini) return;
+  const platform::IniFile::HeldWrites held(*ini);
   for (const TDockRecord& r : rows_.Items) {
     const QString section = r.ToolBar->rowColSection();
-    if ((only && r.ToolBar != only) || section.isEmpty()) continue;
-    ok = ini->writeStrings(section, {{QStringLiteral("DockRow"), QString::number(r.Row)},
-                                     {QStringLiteral("DockCol"), QString::number(r.Col)}}) &&
-         ok;
+    if (section.isEmpty()) continue;
+    ini->writeStrings(section, {{QStringLiteral("DockRow"), QString::number(r.Row)},
+                                {QStringLiteral("DockCol"), QString::number(r.Col)}});
   }
-  ok = ini->writeHeld() && ok;
-  if (!ok && error) *error = ini->lastError();
-  return ok;
 }
 
 bool TMDocklist::newLook() const { return !site_ || site_->NewLook(); }

@@ -48,10 +48,6 @@ class TMDocklist : public QWidget {
 
   // Arranges the rows, fits the area to them and repaints (nothing while suspended).
   void realign();
-  // Writes the rows and columns of the records (of the toolbar's alone when one is named) to the INI
-  // file, as the area writes them when it goes, in one replacement of the file; false, with the reason
-  // in *error, when the file could not be written.
-  bool saveRowCols(const TDockedBar* only = nullptr, QString* error = nullptr);
   void disableAlign() { ++disabled_; }
   void enableAlign();
 
@@ -65,6 +61,9 @@ class TMDocklist : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Writes the rows and columns of the records to the INI file as the area goes, in one replacement of
+  // the file.
+  void saveRowCols();
   bool newLook() const;
   void fitArea();
   bool topAreaFilled() const;

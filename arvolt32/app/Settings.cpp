@@ -151,18 +151,14 @@ void TSettings::Save() {
   platform::IniFile& ini = *file_;
   const QStringList current = texts();
   // The sections in the table's order, all in one replacement of the file.
-  ini.holdWrites();
+  platform::IniFile::HeldWrites held(ini);
   QString section;
   QSet<QString> present;  // the keys the section holds now, in lower case
   QList<QPair<QString, QString>> values;
   const auto flush = [&] {
     if (values.isEmpty()) return;
-    if (ini.writeStrings(section, values)) {
-      values.clear();
-      return;
-    }
-    ini.dropHeld();
-    throw iniWriteError(ini.fileName(), ini.lastError());
+    if (!ini.writeStrings(section, values)) throw iniWriteError(ini.fileName(), ini.lastError());
+    values.clear();
   };
   for (qsizetype i = 0; i < qsizetype(std::size(kKeys)); ++i) {
     const Key& k = kKeys[i];
@@ -176,7 +172,7 @@ void TSettings::Save() {
     values << qMakePair(QLatin1String(k.key), current[i]);
   }
   flush();
-  if (!ini.writeHeld()) throw iniWriteError(ini.fileName(), ini.lastError());
+  if (!held.end()) throw iniWriteError(ini.fileName(), ini.lastError());
   loaded_ = current;
 }
 

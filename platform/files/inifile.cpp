@@ -416,6 +416,9 @@ size_t hashOf(const QByteArray& bytes) {
 
 }  // namespace
 
+// How many lines an object writes before it reads its file again from what it wrote (IniFileText::own).
+constexpr qsizetype kMostLinesWritten = 1000;
+
 // What was on disk when the file was last read or written by the object.
 struct IniFileRead {
   bool there = false;  // whether there was a file
@@ -489,6 +492,10 @@ bool IniFile::writeChanges() {
     // What is there now is what this object holds; until the next read finds the file's bytes as they
     // were written, another program's change made at once after them might not show in the stamp.
     if (ok) *read_ = {true, {}, false, bytes.size(), bytes == present ? hash : hashOf(bytes)};
+    held_.clear();
+    // The texts of lines written over the run would pile up: now and then the file is read again from
+    // the bytes just written, which hold them as the lines read.
+    if (ok && contents_->text().own.size() > kMostLinesWritten) load(bytes);
   }
   held_.clear();
   // A file that could not be written stays as it was, and is read as it is.

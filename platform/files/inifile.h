@@ -13,8 +13,8 @@
 // large file once. Every write reads the file again and replaces it whole and atomically, keeping the
 // other sections and keys, comments, blank lines and their order; so several writers (several objects,
 // or several programs) can share one file without one losing another's sections.
-// Writes may be held (holdWrites): they change what the object reads at once and reach the disk
-// together, in one replacement of the file, when the hold ends (writeHeld).
+// Writes may be held (HeldWrites): they change what the object reads at once and reach the disk
+// together, in one replacement of the file, when the last hold ends.
 // Values are trimmed of surrounding blanks on reading, and one pair of surrounding double quotes is
 // removed; a value that needs them to keep its blanks or quotes is written inside double quotes.
 // A file is read and written in its own encoding (Windows-1252 when it has bytes that are not valid UTF-8,
@@ -31,6 +31,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -81,8 +82,28 @@ class IniFile {
   // lastError(), when that failed: the changes are then forgotten, the file stays as it was and reads
   // find it so.
   bool writeHeld();
-  // Forgets the changes held and every hold: reads find the file as it is on disk.
+  // Forgets the changes held and every hold (for the file's only holder): reads find the file as it is
+  // on disk.
   void dropHeld();
+
+  // One hold of the file's writes, for as long as it lives or until end(): however a piece of work ends,
+  // it ends its own hold and no other.
+  class HeldWrites {
+   public:
+    explicit HeldWrites(IniFile& file) : file_(&file) { file.holdWrites(); }
+    ~HeldWrites() { end(); }
+    HeldWrites(const HeldWrites&) = delete;
+    HeldWrites& operator=(const HeldWrites&) = delete;
+    // Ends the hold (writeHeld), once: false, with the file's lastError(), when the changes held could
+    // not be written.
+    bool end() {
+      IniFile* file = std::exchange(file_, nullptr);
+      return !file || file->writeHeld();
+    }
+
+   private:
+    IniFile* file_;
+  };
 
   QString lastError() const { return error_; }
 

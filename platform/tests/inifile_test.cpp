@@ -9,6 +9,7 @@
 #include <ctime>
 #include <sys/stat.h>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -88,6 +89,57 @@ TEST(IniFile, HeldWritesReachTheFileTogetherOverAnotherWritersChange) {
   EXPECT_TRUE(ini.writeHeld());
   EXPECT_EQ(readFile(path), "[A]\r\nx=2\r\n\r\n[C]\r\nother=1\r\n\r\n[B]\r\nk=v\r\nj=w\r\n");
   EXPECT_EQ(opens.replacements(), 2);  // the other writer's and this one's
+}
+
+// A hold ends its own hold only, however the work that took it ends: what an outer piece of work holds
+// stays held when an inner one ends, also by an exception, and reaches the file, with the inner ones'
+// writes, in one replacement as the outer one ends.
+TEST(IniFile, AHoldEndsItsOwnHoldOnly) {
+  const QString path = scratchFile("nested.ini", "[A]\nx=1\n");
+  IniFile ini(path);
+  testing::FileOpens opens(path);
+  IniFile::HeldWrites outer(ini);
+  ASSERT_TRUE(ini.writeString("A", "x", "2"));
+  {
+    IniFile::HeldWrites inner(ini);
+    ASSERT_TRUE(ini.writeString("A", "y", "3"));
+    EXPECT_TRUE(inner.end());
+  }
+  EXPECT_THROW(
+      {
+        const IniFile::HeldWrites inner(ini);
+        ini.writeString("A", "z", "4");
+        throw std::runtime_error("the work failed");
+      },
+      std::runtime_error);
+  EXPECT_EQ(readFile(path), "[A]\nx=1\n");
+  EXPECT_EQ(ini.readString("A", "z"), "4");
+  EXPECT_TRUE(outer.end());
+  EXPECT_EQ(readFile(path), "[A]\nx=2\ny=3\nz=4\n");
+  EXPECT_EQ(opens.replacements(), 1);
+}
+
+// An object that writes many lines over its life (the settings of a long run) goes on reading and
+// writing its file as before: every line it wrote, and each line's end, as the file has them.
+TEST(IniFile, ManyLinesWrittenByOneObjectAreReadAndWrittenOnAsBefore) {
+  const QByteArray start = "; kept\r\n[A]\r\nx=1\r\n";
+  const QString path = scratchFile("many.ini", start);
+  IniFile ini(path);
+  QByteArray expected = start;
+  {
+    IniFile::HeldWrites held(ini);
+    for (int i = 0; i < 2500; ++i) {
+      ASSERT_TRUE(ini.writeString("A", "k" + QString::number(i), QString::number(i)));
+      expected += "k" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+    }
+  }
+  EXPECT_EQ(readFile(path), expected);
+  ASSERT_TRUE(ini.writeString("A", "k7", "seven"));
+  ASSERT_TRUE(ini.writeString("B", "after", "1"));
+  expected.replace("\r\nk7=7\r\n", "\r\nk7=seven\r\n");
+  EXPECT_EQ(readFile(path), expected + "\r\n[B]\r\nafter=1\r\n");
+  EXPECT_EQ(ini.readString("A", "k2499"), "2499");
+  EXPECT_EQ(ini.readString("a", "K7"), "seven");
 }
 
 TEST(IniFile, AWriteKeepsTheFilesEncodingAndLastLine) {
@@ -483,8 +535,11 @@ TEST(SettingsStore, TheWritesOfOneActionReachTheFileInOneReplacement) {
 }
 
 // Another program that changes the file between two reads of this one is read at the second, however
-// soon after the first it comes: in the same second, at the same size and with the same time of change,
-// writing the file in place or replacing it, also just after this program wrote the file itself.
+// soon after the first it comes: in the same second, at the same size and with the time of modification
+// set back to what it was, writing the file in place or replacing it, also just after this program wrote
+// the file itself. (A change that leaves even the time of the inode's change as it was, within one tick
+// of a coarse file system clock, is told by the file's bytes; a file system that keeps its times finer
+// than that cannot make one for a test.)
 TEST(SettingsStore, AnotherProgramsChangeIsReadAtTheNextReadHoweverSoonItComes) {
   const QString file = settingsFilePath("App");
   const QByteArray changed = "[S]\nk=new\n";
@@ -499,7 +554,9 @@ TEST(SettingsStore, AnotherProgramsChangeIsReadAtTheNextReadHoweverSoonItComes) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::writeFile(file, "[S]\nk=old\n");
-    if (c.writtenHere) ASSERT_TRUE(SaveSetting("App", "S", "k", "one"));
+    if (c.writtenHere) {
+      ASSERT_TRUE(SaveSetting("App", "S", "k", "one"));
+    }
     EXPECT_EQ(GetSetting("App", "S", "k"), c.writtenHere ? "one" : "old");
     struct stat before {};
     ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &before), 0);
@@ -508,7 +565,9 @@ TEST(SettingsStore, AnotherProgramsChangeIsReadAtTheNextReadHoweverSoonItComes) 
       testing::writeFile(written, changed);
       const timespec times[2] = {before.st_atim, before.st_mtim};
       ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(written).constData(), times, 0), 0);
-      if (!c.inPlace) ASSERT_EQ(::rename(QFile::encodeName(written).constData(), QFile::encodeName(file).constData()), 0);
+      if (!c.inPlace) {
+        ASSERT_EQ(::rename(QFile::encodeName(written).constData(), QFile::encodeName(file).constData()), 0);
+      }
     });
     EXPECT_EQ(GetSetting("App", "S", "k"), "new");
   }

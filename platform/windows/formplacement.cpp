@@ -64,7 +64,7 @@ bool TFormPlacement::SaveFormPlacement() {
   error_.clear();
   if (!ini_) return true;
   // One replacement of the file for all of them.
-  ini_->holdWrites();
+  IniFile::HeldWrites held(*ini_);
   bool ok = saveValues(&error_);
   for (const Client& c : clients_) {
     if (!c.owner || !c.save) continue;
@@ -74,7 +74,7 @@ bool TFormPlacement::SaveFormPlacement() {
       error_ = error;
     }
   }
-  if (!ini_->writeHeld() && ok) {
+  if (!held.end() && ok) {
     ok = false;
     error_ = ini_->lastError();
   }
