@@ -16,34 +16,28 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Puts "<" + Open + ">" before the selection and Closing after it; with no selection both go in at the
-// caret, which ends between them. A selection made backwards or across lines is wrapped the same, and
-// afterwards the wrapped text is selected as a whole.
+// Puts "<" + Open + ">" before the selection and Closing after it, in one step of the undo history; with
+// no selection both go in at the caret, which ends between them. A selection made backwards or across
+// lines is wrapped the same, and afterwards the wrapped text is selected as a whole.
 void wrap(platform::TLEdit* e, const QString& Open, const QString& Closing) {
-  const platform::PlainTextControl::UndoStep step(*e);
   const bool hadSelection = e->SelLength() > 0;
   e->FetchSelection();
-  int sl = e->StartLine, sp = e->StartPos, el = e->EndLine, ep = e->EndPos;
-  if (sl > el || (sl == el && sp > ep)) {
-    SwapInts(sl, el);
-    SwapInts(sp, ep);
+  // Where the selection starts, whichever end it was made from.
+  int sl = e->StartLine, sp = e->StartPos;
+  if (e->EndLine < sl || (e->EndLine == sl && e->EndPos < sp)) {
+    sl = e->EndLine;
+    sp = e->EndPos;
   }
-  // The closing tag first, so that the start position stays valid; a line break before it ends as the
-  // document's lines do.
-  e->StartLine = e->EndLine = el;
-  e->StartPos = e->EndPos = ep;
-  e->ApplySelection();
-  e->insertCommandText(Closing);
-  e->FetchSelection();
-  int endLine = e->EndLine, endPos = e->EndPos;
   const QString opening = QLatin1Char('<') + Open + QLatin1Char('>');
-  e->InsertAt(sl, sp, opening);
-  if (!hadSelection) return;
-  if (endLine == sl) endPos += int(opening.size());
+  e->wrapSelection(opening, Closing);
+  // The caret stands behind the closing tag.
+  e->FetchSelection();
   e->StartLine = sl;
   e->StartPos = sp;
-  e->EndLine = endLine;
-  e->EndPos = endPos;
+  if (!hadSelection) {
+    e->EndLine = sl;
+    e->StartPos = e->EndPos = sp + int(opening.size());
+  }
   e->ApplySelection();
 }
 

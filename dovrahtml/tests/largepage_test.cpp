@@ -18,11 +18,17 @@ using platform::testing::scratchFile;
 
 using DovrahLargePage = DovrahFixture;
 
+// A page of megabytes, of CR LF lines, that goes in a piece at a time.
+QByteArray bigPage() {
+  QByteArray bytes;
+  for (int i = 0; i < 200000; ++i) bytes += "<P>line <B>" + QByteArray::number(i) + "</B></P>\r\n";
+  return bytes;
+}
+
 // A key typed while a page of megabytes goes in lands where the caret was: at the top, a few pages down,
 // and at the very end of what is in, where the pieces that go in behind the caret once took it along.
 TEST_F(DovrahLargePage, AKeyTypedWhileAPageGoesInLandsWhereTheCaretWas) {
-  QByteArray bytes;
-  for (int i = 0; i < 200000; ++i) bytes += "<P>line <B>" + QByteArray::number(i) + "</B></P>\r\n";
+  const QByteArray bytes = bigPage();
   const QString path = scratchFile("big.htm", bytes);
   for (const int pages : {0, 5, -1}) {
     SCOPED_TRACE(pages);
@@ -39,8 +45,7 @@ TEST_F(DovrahLargePage, AKeyTypedWhileAPageGoesInLandsWhereTheCaretWas) {
 // Saving a page of megabytes while its rest still goes in writes the whole page at once, and the rest goes
 // on going in.
 TEST_F(DovrahLargePage, ASaveWhileTheRestGoesInWritesTheWholePageAtOnce) {
-  QByteArray bytes;
-  for (int i = 0; i < 200000; ++i) bytes += "<P>line <B>" + QByteArray::number(i) + "</B></P>\r\n";
+  const QByteArray bytes = bigPage();
   const QString path = scratchFile("big.htm", bytes);
   open(path);
   ASSERT_TRUE(editor().isLoading());
@@ -53,8 +58,7 @@ TEST_F(DovrahLargePage, ASaveWhileTheRestGoesInWritesTheWholePageAtOnce) {
 // status bar shows how far it has come under the busy pointer; then the whole page is selected, and the
 // status bar and the pointer are as before.
 TEST_F(DovrahLargePage, SelectAllWaitsForTheRestAndShowsHowFarItHasCome) {
-  QByteArray bytes;
-  for (int i = 0; i < 200000; ++i) bytes += "<P>line <B>" + QByteArray::number(i) + "</B></P>\r\n";
+  const QByteArray bytes = bigPage();
   open(scratchFile("big.htm", bytes));
   ASSERT_TRUE(editor().isLoading());
   auto* name = control<QLabel>(&form(), QStringLiteral("Bar1_Name"));
@@ -77,8 +81,7 @@ TEST_F(DovrahLargePage, SelectAllWaitsForTheRestAndShowsHowFarItHasCome) {
 // while a page of megabytes goes in, and with what was typed meanwhile it is one step of the undo
 // history: once the page is in, one Ctrl+Z gives it back unchanged.
 TEST_F(DovrahLargePage, DeleteWhileAPageGoesInIsOneUndoStepWithWhatWasTyped) {
-  QByteArray bytes;
-  for (int i = 0; i < 200000; ++i) bytes += "<P>line <B>" + QByteArray::number(i) + "</B></P>\r\n";
+  const QByteArray bytes = bigPage();
   open(scratchFile("big.htm", bytes));
   ASSERT_TRUE(editor().isLoading());
   ASSERT_EQ(platform::testing::focused(), &editor());

@@ -195,9 +195,6 @@ void RichTextBox::reportSelection() {
   Q_EMIT SelChange();
 }
 
-// A later piece of a new text went in: the text held for Text() is no longer the control's.
-void RichTextBox::afterLoadPiece() { textValid_ = false; }
-
 void RichTextBox::runAsOneChange(const std::function<void()>& change) {
   Batch batch(this);
   change();

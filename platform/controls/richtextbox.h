@@ -180,7 +180,6 @@ class RichTextBox : public PlainTextControl {
 
  protected:
   bool event(QEvent* e) override;
-  void afterLoadPiece() override;
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;

@@ -342,9 +342,8 @@ int RichTextBox::Find(const QString& text, int start, int end, int options) {
     // Line by line from the line of `from`: a search costs what it passes over. While a text goes in,
     // so in the lines wholly in; the last line that is in, which goes on in the rest, and the rest are
     // searched in the whole text.
-    QTextBlock last = doc.lastBlock();
-    while (isLoading() && last.previous().isValid() && continuesInNextBlock(last.previous())) last = last.previous();
-    const int restFrom = isLoading() ? doc.toExternalPosition(last.position()) : length + 1;
+    const QTextBlock last = lineGoingOn();
+    const int restFrom = last.isValid() ? doc.toExternalPosition(last.position()) : length + 1;
     if (from < restFrom) {
       int docUntil = doc.toDocumentPosition(until);
       if (until >= restFrom) docUntil = last.position() - 1;  // the end of the line before the last

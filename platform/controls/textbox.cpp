@@ -48,8 +48,7 @@ int TextBox::LineCount() const {
   if (!WordWrap()) return wholeText().lineCount();
   // Every line as it wraps at the box's width now, whether it was shown at that width or not: all of
   // them in.
-  const TextDocument& doc = textAllIn();
-  return static_cast<const TextControlLayout*>(doc.documentLayout())->screenLineCount();
+  return TextControlLayout::of(textAllIn()).screenLineCount();
 }
 
 bool TextBox::WordWrap() const { return lineWrapMode() != QPlainTextEdit::NoWrap; }

@@ -150,6 +150,9 @@ class PlainTextControl : public QPlainTextEdit {
     // The text still to go in, with its own line ends: the last line that is in goes on with its first
     // line. Empty where the whole text is in.
     QString rest() const;
+    // Line k of the rest, without its line end (line 0 goes on the last line that is in): lines read one
+    // after another read the rest once (TextLoad::lineToGoIn).
+    QString restLine(int k) const;
 
    private:
     friend class PlainTextControl;
@@ -167,6 +170,9 @@ class PlainTextControl : public QPlainTextEdit {
   // The text with the whole line of a document position, to change or select there: the rest is put in
   // first where that line is the last one that is in (the next piece goes on it).
   TextDocument& textThroughLineOf(int position) const;
+  // While a text goes in, the first block of the line the next piece goes on (the last line that is in,
+  // which may be split for the screen into the last blocks); invalid while none goes in.
+  QTextBlock lineGoingOn() const;
   // The lines that are in so far, without waiting for the rest: for what concerns only them (the caret
   // and a selection among them, a line that is in, what is on the screen, Modified, the document's
   // signals).

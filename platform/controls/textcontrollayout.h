@@ -23,6 +23,10 @@ class TextControlLayout final : public QPlainTextDocumentLayout {
   Q_OBJECT
  public:
   explicit TextControlLayout(QTextDocument* document);
+  // The layout of a text control's document (which always has one).
+  static TextControlLayout& of(const QTextDocument& doc) {
+    return *static_cast<TextControlLayout*>(doc.documentLayout());
+  }
 
   // The width of the text area the lines are laid out for (where they wrap when the document's text
   // option wraps them); 0, as made, for none: lines are laid out as wide as they are.

@@ -561,6 +561,8 @@ int PlainTextControl::WholeText::lineCount() const {
 
 QString PlainTextControl::WholeText::rest() const { return rest_ ? rest_->toGoIn() : QString(); }
 
+QString PlainTextControl::WholeText::restLine(int k) const { return rest_ ? rest_->lineToGoIn(k) : QString(); }
+
 TextDocument& PlainTextControl::textAllIn() const {
   putInRest();
   return *text_;
@@ -572,13 +574,16 @@ TextDocument& PlainTextControl::textThrough(int place) const {
 }
 
 TextDocument& PlainTextControl::textThroughLineOf(int position) const {
-  if (!loading_) return *text_;
-  // The line the next piece goes on begins at the last block, or where a long line split into the last
-  // blocks begins.
+  if (loading_ && position >= lineGoingOn().position()) putInRest();
+  return *text_;
+}
+
+QTextBlock PlainTextControl::lineGoingOn() const {
+  if (!loading_) return {};
+  // The last block, or where a long line split into the last blocks begins.
   QTextBlock last = text_->lastBlock();
   while (last.previous().isValid() && continuesInNextBlock(last.previous())) last = last.previous();
-  if (position >= last.position()) putInRest();
-  return *text_;
+  return last;
 }
 
 void PlainTextControl::endLoad() {

@@ -8,14 +8,10 @@
 
 namespace platform {
 
-namespace {
-TextControlLayout& layoutOf(const QTextDocument& doc) { return *static_cast<TextControlLayout*>(doc.documentLayout()); }
-}  // namespace
-
 void PlainTextControl::resizeEvent(QResizeEvent* e) {
   // The editor would lay out every line of the text again for a new width: the layout takes it and lays
   // out the lines as they are needed. The editor then fits its scroll bars.
-  layoutOf(textInSoFar()).setWidth(viewport()->width());
+  TextControlLayout::of(textInSoFar()).setWidth(viewport()->width());
   QResizeEvent sameWidth(e->size(), QSize(e->size().width(), e->oldSize().height()));
   QPlainTextEdit::resizeEvent(&sameWidth);
 }
@@ -29,7 +25,7 @@ void PlainTextControl::setLineWrapMode(LineWrapMode mode) {
   // The editor's own switch would lay out every line of the text again: the document's text option
   // wraps or not, which drops the layouts the lines have and lays out none.
   setWordWrapMode(mode == NoWrap ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
-  TextControlLayout& layout = layoutOf(textInSoFar());
+  TextControlLayout& layout = TextControlLayout::of(textInSoFar());
   Q_EMIT layout.documentSizeChanged(layout.documentSize());
   ensureCursorVisible();
 }

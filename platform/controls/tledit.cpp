@@ -636,9 +636,8 @@ QString TLEdit::LineText(int line) const {
   // read from the rest.
   const WholeText whole = wholeText();
   if (line > whole.lineCount()) return {};
-  const QString rest = whole.rest();
-  const QStringView inRest = lineOfText(rest, line - in);
-  return line == in ? lineText(blockOfLine(doc, in)).append(inRest) : inRest.toString();
+  const QString inRest = whole.restLine(line - in);
+  return line == in ? lineText(blockOfLine(doc, in)).append(inRest) : inRest;
 }
 
 QString TLEdit::Text() const { return wholeText().withLineEnds(); }

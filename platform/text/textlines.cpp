@@ -138,18 +138,6 @@ LineEnd LineEndCounts::common() const {
 
 qsizetype LineEndCounts::total() const { return qsizetype(counts_[0]) + counts_[1] + counts_[2] + (crBefore_ ? 1 : 0); }
 
-QStringView lineOfText(QStringView text, qsizetype k) {
-  qsizetype from = 0;
-  for (;;) {
-    qsizetype end = from;
-    while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n')) ++end;
-    if (k == 0) return text.sliced(from, end - from);
-    if (end >= text.size()) return {};
-    from = end + (text.sliced(end).startsWith(u"\r\n") ? 2 : 1);
-    --k;
-  }
-}
-
 void LineEndCounts::add(QStringView text) {
   qsizetype from = 0;
   if (crBefore_ && !text.isEmpty()) {

@@ -57,10 +57,6 @@ SplitText splitText(QString&& text, LineProgress* line = nullptr);
 // The line end most lines of a split text have (counts: CR LF, LF, CR): the document's own for them.
 LineEnd commonLineEnd(const int* counts);
 
-// Line `k` (from 0) of a text whose lines end with CR LF, LF or CR, without its line end; empty where the
-// text has fewer lines.
-QStringView lineOfText(QStringView text, qsizetype k);
-
 // The line ends of a text counted as splitText counts them, a piece of the text at a time (a CR at the end
 // of one piece and an LF at the start of the next are one CR LF): what the line end most lines of a text
 // have is, before the text is split.

@@ -157,8 +157,32 @@ qsizetype TextLoad::lengthToGoIn() {
 
 qsizetype TextLoad::lineBreaksToGoIn() const { return done_ ? 0 : source_->ends.total() - lineBreaksIn_; }
 
+QString TextLoad::lineToGoIn(qsizetype k) {
+  if (!linesToGoIn_) {
+    LinesToGoIn lines{toGoIn(), {0}};
+    const QString& text = lines.text;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n')) continue;
+      if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+      lines.starts.push_back(i + 1);
+    }
+    linesToGoIn_ = std::move(lines);
+  }
+  const LinesToGoIn& lines = *linesToGoIn_;
+  if (k < 0 || k >= qsizetype(lines.starts.size())) return {};
+  const qsizetype from = lines.starts[size_t(k)];
+  qsizetype end = lines.text.size();
+  if (k + 1 < qsizetype(lines.starts.size())) {
+    // Before its line end: a CR, an LF, or a CR LF.
+    end = lines.starts[size_t(k) + 1] - 1;
+    if (lines.text[end] == QLatin1Char('\n') && end > from && lines.text[end - 1] == QLatin1Char('\r')) --end;
+  }
+  return lines.text.sliced(from, end - from);
+}
+
 bool TextLoad::putIn(qsizetype characters) {
   if (done_) return true;
+  linesToGoIn_.reset();
   QString text = source_->next(std::max<qsizetype>(characters, 1));
   if (!held_.isEmpty()) text = std::exchange(held_, QString()) + text;
   if (source_->atEnd()) {

@@ -7,6 +7,7 @@
 #include <QTextCharFormat>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/text/textencoding.h"
@@ -62,6 +63,10 @@ class TextLoad {
   qsizetype lengthToGoIn();
   // How many line breaks it holds (a CR LF is one), without reading it.
   qsizetype lineBreaksToGoIn() const;
+  // Its line k, without its line end (line 0 goes on the document's last line); empty past its last.
+  // Its lines are found once until the next piece goes in, so that reading them one after another reads
+  // the text once.
+  QString lineToGoIn(qsizetype k);
 
  private:
   struct Source;
@@ -77,6 +82,13 @@ class TextLoad {
   bool started_ = false;
   bool done_ = false;
   QString held_;                // a line waiting for its rest, or a CR that may be the first half of a CR LF
+  // The text still to go in and where each of its lines starts, once a line of it was asked for; gone
+  // as the next piece goes in.
+  struct LinesToGoIn {
+    QString text;
+    std::vector<qsizetype> starts;
+  };
+  std::optional<LinesToGoIn> linesToGoIn_;
   qsizetype lineBreaksIn_ = 0;  // the line breaks put in so far
   qsizetype lineLength_ = 0;
   qsizetype sinceSplit_ = 0;

@@ -51,7 +51,7 @@ TEST_F(TessalyLineEnds, TheSelectionAndAnInsertedFileKeepTheirOwn) {
   EXPECT_EQ(editor()->Text(), QStringLiteral("p\r\nq\nr") + kHeader + QStringLiteral("\r\ns\r\n"));
 
   setTextAndSelect(page, 1, 0);
-  script().chooseFile(scratchFile("part.htm", "<p>\n</p>\r<br>"));
+  script().chooseFile(scratchFile("piece.htm", "<p>\n</p>\r<br>"));
   choose({"Insert", "File"});
   EXPECT_EQ(editor()->Text(), QStringLiteral("p<p>\n</p>\r<br>\r\nq\nr\r\ns\r\n"));
 }
