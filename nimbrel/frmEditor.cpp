@@ -36,6 +36,7 @@
 #include "platform/ipc/clipboard.h"
 #include "platform/print/printer.h"
 #include "platform/windows/handlers.h"
+#include "platform/windows/programrules.h"
 #include "platform/windows/screenfit.h"
 #include "printing.h"
 #include "recentfiles.h"
@@ -829,8 +830,7 @@ void frmEditor::saveSettings() {
 // --- the program's start -------------------------------------------------------------------------
 
 std::unique_ptr<frmEditor> startEditor(const QStringList& arguments) {
-  platform::ignoreFileSizeSignal();
-  platform::keepWindowsInShape();
+  platform::setUpProgramRules();
   auto window = std::make_unique<frmEditor>();
   window->show();
   if (!arguments.isEmpty()) window->OpenNow(arguments.first());

@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/base/app.h"
 #include "platform/windows/screenfit.h"
 #include "testing/faults.h"
 

@@ -29,7 +29,7 @@
 namespace platform::testing {
 
 // Checks that `start`, a program's start as its main() makes it, sets up the rules for the whole program
-// that every program keeps (platform::ignoreFileSizeSignal, platform::keepWindowsInShape). In a child
+// that every program keeps (platform::setUpProgramRules). In a child
 // process, where what the test program set up of them itself is undone first: a window larger than the
 // screen shows as large as it is; after `start`, one shows fitted onto the screen, and a write past the
 // file size limit fails with EFBIG instead of ending the program.

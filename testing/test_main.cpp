@@ -18,7 +18,7 @@
 #include "platform/base/app.h"
 #include "platform/dialogs/commondialogs.h"
 #include "platform/print/printer.h"
-#include "platform/windows/screenfit.h"
+#include "platform/windows/programrules.h"
 #include "testing/fonts.h"
 #include "testing/script.h"
 
@@ -150,8 +150,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   // The rules every program sets up as it starts (each program's tests check that its start-up does).
-  platform::ignoreFileSizeSignal();
-  platform::keepWindowsInShape();
+  platform::setUpProgramRules();
   fontError = platform::testing::fontSetProblem();
   if (!fontError.isEmpty()) {
     std::fprintf(stderr, "%s\n", fontError.toLocal8Bit().constData());

@@ -36,7 +36,7 @@
 #include "platform/print/printer.h"
 #include "platform/windows/formplacement.h"
 #include "platform/windows/handlers.h"
-#include "platform/windows/screenfit.h"
+#include "platform/windows/programrules.h"
 #include "ui_Av2_main.h"
 
 namespace arvolt32 {
@@ -693,8 +693,7 @@ void TFrameForm::SelectPaletteGroup(int TabIndex) {
 // ---------------------------------------------------------------- program start
 
 std::unique_ptr<TFrameForm> startProgram(const QStringList& arguments) {
-  platform::ignoreFileSizeSignal();
-  platform::keepWindowsInShape();
+  platform::setUpProgramRules();
   platform::setAppTitle(kTitle);
   auto frame = std::make_unique<TFrameForm>();
   if (!frame->FormCreate()) return nullptr;

@@ -21,11 +21,14 @@ QKeySequence accessKeyOf(const QWidget* w) {
   return {};
 }
 
+// The key's Shift, Ctrl, Alt and Meta (not the keypad's mark).
+Qt::KeyboardModifiers keyModifiers(const QKeyEvent& key) {
+  return key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
 // Alt (with Shift or not) and a key that types a character: an access key, the window's or none.
 bool altAndCharacter(const QKeyEvent& key) {
-  const Qt::KeyboardModifiers modifiers =
-      key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  return (modifiers & ~Qt::ShiftModifier) == Qt::AltModifier && key.key() > Qt::Key_Space &&
+  return (keyModifiers(key) & ~Qt::ShiftModifier) == Qt::AltModifier && key.key() > Qt::Key_Space &&
          key.key() < Qt::Key_Escape;
 }
 
@@ -47,8 +50,7 @@ void OwnedDialog::setVisible(bool visible) {
 }
 
 QList<QWidget*> OwnedDialog::accessKeyOwners(const QKeyEvent& key) const {
-  const Qt::KeyboardModifiers modifiers =
-      key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  const Qt::KeyboardModifiers modifiers = keyModifiers(key);
   if (!(modifiers & Qt::AltModifier)) return {};
   const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key.key())));
   // In the window's tab order.

@@ -5,7 +5,7 @@
 #include "editor/ReadyMadeText.h"
 #include "editor/SettingsStore.h"
 #include "platform/base/app.h"
-#include "platform/windows/screenfit.h"
+#include "platform/windows/programrules.h"
 
 namespace dovrahtml {
 
@@ -17,8 +17,7 @@ StartupModule::StartupModule() {
 StartupModule::~StartupModule() = default;
 
 void StartupModule::Main(const QStringList& arguments) {
-  platform::ignoreFileSizeSignal();
-  platform::keepWindowsInShape();
+  platform::setUpProgramRules();
   commandLine_ = arguments.join(QLatin1Char(' '));
   StartUp();
   form1().LoadHistoryMenu();

@@ -11,7 +11,8 @@ namespace platform {
 
 // From now on a write past the file size limit (RLIMIT_FSIZE) fails with EFBIG, which the writers report
 // like any other refused write, instead of ending the program (SIGXFSZ) with all its unsaved work and a
-// part-written file behind. Every program calls it as it starts, before any window or file exists.
+// part-written file behind. Every program sets it up as it starts (setUpProgramRules,
+// windows/programrules.h).
 void ignoreFileSizeSignal();
 
 // The folder the running program lives in ("beside the program"). Tests point it at a folder of their own.

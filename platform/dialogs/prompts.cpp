@@ -82,8 +82,8 @@ QString withoutBreakMarks(QString shown) { return shown.remove(QChar(0x200B)); }
 // What is copied from a box is the message as it was written, without the marks where its long words may
 // break: the box does its own copying (Ctrl+C anywhere in it, the Copy of its text's menu) and puts that
 // text on the clipboard; what is copied anywhere else meanwhile, by this program or another, is left as
-// it is. Ctrl+C copies the part of the message the user selected, else `whole` (nothing when it is
-// empty). A child of the box, gone with it.
+// it is. Ctrl+C copies the part of the message the user selected, else `whole`. A child of the box, gone
+// with it.
 class CopyFromBox final : public QObject {
  public:
   CopyFromBox(QDialog& box, std::function<QString()> whole) : QObject(&box), whole_(std::move(whole)) {
@@ -104,7 +104,7 @@ class CopyFromBox final : public QObject {
         return false;
       case QEvent::KeyPress:
         if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) return false;
-        copy(selected().isEmpty() && whole_ ? whole_() : selected());
+        copy(selected().isEmpty() ? whole_() : selected());
         return true;
       case QEvent::ContextMenu: {
         auto* label = qobject_cast<QLabel*>(watched);
@@ -288,8 +288,6 @@ class QtPrompter final : public Prompter {
     dialog.setWindowTitle(p.title);
     dialog.setLabelText(shownText(p.text));
     for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
-    // Ctrl+C in the text box copies what the user typed there, as it is.
-    new CopyFromBox(dialog, nullptr);
     dialog.setTextValue(p.value);
     if (dialog.exec() == QDialog::Accepted) return {mrOk, dialog.textValue()};
     return {mrCancel, {}};

@@ -1,3 +1,4 @@
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -12,6 +13,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -331,14 +333,24 @@ TEST(Dde, ACallRunsNothingElseOfItsThreadWhileItWaits) {
   EXPECT_EQ(far.call([](Served& s) { return s.pokes; }), QStringList{QStringLiteral("LIST")});
 }
 
-// A call that waits longer than an instant shows the busy pointer meanwhile (on a screen); the pointer goes
-// when the call returns, answered or not.
-TEST(Dde, ASlowAnswerLeavesNoBusyPointerBehind) {
+// A call that waits longer than an instant shows the busy pointer meanwhile; the pointer goes when the
+// call returns, answered or not.
+TEST(Dde, ASlowAnswerShowsTheBusyPointerUntilItComes) {
   testing::Apart<Served> far(QStringLiteral("Far"));
-  far.call([](Served& s) { s.item->setOnPoke([](const QString&) { QThread::msleep(500); }); });
+  // What the pointer was half a second into the call. (The program's thread only waits on its socket
+  // meanwhile, and changes nothing the server's thread reads.)
+  std::atomic<bool> busyMeanwhile = false;
+  far.call([&busyMeanwhile](Served& s) {
+    s.item->setOnPoke([&busyMeanwhile](const QString&) {
+      QThread::msleep(500);
+      const QCursor* pointer = QGuiApplication::overrideCursor();
+      busyMeanwhile = pointer && pointer->shape() == Qt::WaitCursor;
+    });
+  });
   DdeClientConv client;
   ASSERT_TRUE(client.open(QStringLiteral("Far"), QStringLiteral("av_files"))) << client.errorString().toStdString();
   EXPECT_TRUE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST"))) << client.errorString().toStdString();
+  EXPECT_TRUE(busyMeanwhile);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   client.setTimeouts(kPatienceMs, 300);
   EXPECT_FALSE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST")));

@@ -268,13 +268,17 @@ TEST(QtFileDialog, AProgramFilterListsWhatCanBeRunAndAllFilesListsEverything) {
       [&](QFileDialog& dialog) {
         EXPECT_EQ(dialog.directory().absolutePath(), folder);
         ASSERT_TRUE(folderRead(dialog, 4));
-        EXPECT_EQ(shownNames(dialog), (QStringList{"tools", "viewer"}));
+        // The list shows them once it has sorted and filtered what it read.
+        const auto shows = [&](const QStringList& names) {
+          return testing::waitUntil([&] { return shownNames(dialog) == names; });
+        };
+        EXPECT_TRUE(shows({"tools", "viewer"})) << shownNames(dialog).join(' ').toStdString();
         // The user picks "All Files" with the keyboard, then types a name and presses Enter.
         auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
         types->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         EXPECT_EQ(types->currentText(), "All Files (*.*)");
-        EXPECT_EQ(shownNames(dialog), (QStringList{"notes.txt", "setup.exe", "tools", "viewer"}));
+        EXPECT_TRUE(shows({"notes.txt", "setup.exe", "tools", "viewer"})) << shownNames(dialog).join(' ').toStdString();
         dialog.findChild<QLineEdit*>("fileNameEdit")->setFocus();
         QTest::keyClicks(QApplication::focusWidget(), "notes.txt");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -31,9 +31,9 @@ void fitToScreen(QWidget* window);
 // The rules every window of the program keeps, from now on: as a window (or a child window of a
 // multiple-document area) shows, it makes room for its texts (makeRoomForTexts), and then a top-level
 // window is fitted to its screen (fitToScreen); one that has grown out of its screen while shown is
-// fitted again. Every program calls it as it starts, once its application object exists and before its
-// first window (a later call changes nothing). Returns the object that keeps the rules, which the
-// application owns: they hold until it is deleted.
+// fitted again. Every program sets it up as it starts (setUpProgramRules, windows/programrules.h); a later
+// call changes nothing. Returns the object that keeps the rules, which the application owns: they hold
+// until it is deleted.
 QObject* keepWindowsInShape();
 
 // Fits a window to its screen at once, by the rule above: for a place the program gives it (one read from

@@ -25,6 +25,7 @@
 #include "platform/dialogs/commondialogs.h"
 #include "platform/files/settings.h"
 #include "platform/windows/handlers.h"
+#include "platform/windows/programrules.h"
 #include "platform/windows/screenfit.h"
 #include "ui_frmMDI.h"
 
@@ -113,8 +114,7 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::f
 }
 
 std::unique_ptr<frmMDI> startProgram() {
-  platform::ignoreFileSizeSignal();
-  platform::keepWindowsInShape();
+  platform::setUpProgramRules();
   auto frame = std::make_unique<frmMDI>();
   // The picture is one of the toolbars', which are loaded with the frame.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/toolbar/body.svg")));
