@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -31,6 +32,7 @@
 #include "testing/script.h"
 #include "testing/textinside.h"
 #include "testing/user.h"
+#include "testing/wait.h"
 #include "testing/windowcheck.h"
 
 namespace arvolt32 {
@@ -338,15 +340,24 @@ TEST_F(ArvoltEditor, SavesWhileAnotherUserSwapsAFolderOnThePathForALinkNeverGoTh
                               .arg(folder);
   GoOnSaving user;
   platform::setPrompter(&user);
+  const auto changedQuestion = [&](const QString& told) { return told == platform::changedByAnotherProgramQuestion(path); };
+  int saves = 0;
+  bool savedWhole = false;
+  QElapsedTimer waited;
+  waited.start();
   const bool ran = platform::testing::whileAFolderIsSwappedForALink(folder, elsewhere, [&] {
-    for (int i = 0; i < kSaves; ++i) {
+    // The swapper runs only when the system gives it a turn: on a machine with few cores every save of a
+    // long stretch may find the same one. So the saves go on until each was found.
+    const auto refusedOnce = [&] { return !std::all_of(user.told.begin(), user.told.end(), changedQuestion); };
+    while ((saves < kSaves || !savedWhole || !refusedOnce()) && !waited.hasExpired(platform::testing::kPatienceMs)) {
       typeAtEnd(e, "s");
       platform::testing::press(Qt::Key_S, Qt::ControlModifier);
       processEvents();
+      ++saves;
+      if (!e->IsModified()) savedWhole = true;
     }
   });
   const QStringList toldWhileSwapped = std::exchange(user.told, {});
-  const auto changedQuestion = [&](const QString& told) { return told == platform::changedByAnotherProgramQuestion(path); };
   if (!ran) {
     platform::setPrompter(&script());
     GTEST_SKIP() << "needs root to act as another user";
@@ -375,7 +386,7 @@ TEST_F(ArvoltEditor, SavesWhileAnotherUserSwapsAFolderOnThePathForALinkNeverGoTh
   platform::setPrompter(&script());
   EXPECT_TRUE(std::all_of(user.told.begin(), user.told.end(), changedQuestion)) << user.told.join('\n').toStdString();
   EXPECT_FALSE(e->IsModified());
-  EXPECT_EQ(readFile(path), "<P>mine</P>\r\n" + QByteArray(kSaves, 's') + "!");
+  EXPECT_EQ(readFile(path), "<P>mine</P>\r\n" + QByteArray(saves, 's') + "!");
   EXPECT_EQ(readFile(folder + "/page.BAK"), before);
   EXPECT_EQ(entries(folder), (QStringList{"page.BAK", "page.htm"}));
 }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "platform/files/textfile.h"
 #include "testing/faults.h"
 #include "testing/script.h"
+#include "testing/wait.h"
 
 namespace platform {
 namespace {
@@ -415,7 +417,7 @@ TEST(TextFile, AFolderSwappedForALinkWhileWritingNeverLeadsAWriteThroughTheLink)
     const QDir root(QDir(testing::folders().scratch).filePath(QStringLiteral("swapped/") + c.name));
     const QString folder = root.filePath("shared/site"), elsewhere = root.filePath("elsewhere");
     const QString page = testing::writeFile(folder + "/page.htm", "the page"), backup = folder + "/page.BAK";
-    for (const QString& name : {"page.htm", "other.htm", "page.BAK"})
+    for (const QString& name : QStringList{"page.htm", "other.htm", "page.BAK"})
       testing::writeFile(elsewhere + "/" + name, "elsewhere's " + name.toUtf8());
     if (c.secondName) {
       ASSERT_EQ(::link(QFile::encodeName(page).constData(), QFile::encodeName(folder + "/other.htm").constData()), 0);
@@ -425,26 +427,32 @@ TEST(TextFile, AFolderSwappedForALinkWhileWritingNeverLeadsAWriteThroughTheLink)
                                 "\"%1\" is a symbolic link that another user made in a folder all users may write "
                                 "to: it is not followed")
                                 .arg(folder);
-    int made = 0;
+    int made = 0, refused = 0;
     QByteArray last = "the page";
     QStringList otherwise;  // what the writes that were refused for another reason said
+    QElapsedTimer waited;
+    waited.start();
     const bool ran = testing::whileAFolderIsSwappedForALink(folder, elsewhere, [&] {
-      for (int i = 0; i < kWrites; ++i) {
+      // The swapper runs only when the system gives it a turn: on a machine with few cores every write of a
+      // long stretch may find the same one. So the writes go on until each was found.
+      for (int i = 0; (i < kWrites || made == 0 || refused == 0) && !waited.hasExpired(testing::kPatienceMs); ++i) {
         const QByteArray bytes = "write " + QByteArray::number(i);
         QString error;
         if (c.backup ? writeCopyOfFile(page, backup, &error) : writeFileAtomically(page, bytes, &error)) {
           ++made;
           if (!c.backup) last = bytes;
-        } else if (error != refusal && otherwise.size() < 5) {
+        } else if (error == refusal) {
+          ++refused;
+        } else if (otherwise.size() < 5) {
           otherwise << error;
         }
       }
     });
     if (!ran) GTEST_SKIP() << "needs root to act as another user";
     EXPECT_TRUE(otherwise.isEmpty()) << otherwise.join("; ").toStdString();
-    // The link was found at times, the folder at others.
+    // The folder was found at times, the link at others.
     EXPECT_GT(made, 0);
-    EXPECT_LT(made, kWrites);
+    EXPECT_GT(refused, 0);
     EXPECT_EQ(entries(elsewhere), inElsewhere);
     for (const QString& name : inElsewhere) EXPECT_EQ(readFile(elsewhere + "/" + name), "elsewhere's " + name.toUtf8());
     EXPECT_EQ(readFile(page), last);
