@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <poll.h>
@@ -337,23 +338,38 @@ TEST(Dde, ACallRunsNothingElseOfItsThreadWhileItWaits) {
 // call returns, answered or not.
 TEST(Dde, ASlowAnswerShowsTheBusyPointerUntilItComes) {
   testing::Apart<Served> far(QStringLiteral("Far"));
-  // What the pointer was half a second into the call. (The program's thread only waits on its socket
-  // meanwhile, and changes nothing the server's thread reads.)
-  std::atomic<bool> busyMeanwhile = false;
-  far.call([&busyMeanwhile](Served& s) {
-    s.item->setOnPoke([&busyMeanwhile](const QString&) {
-      QThread::msleep(500);
-      const QCursor* pointer = QGuiApplication::overrideCursor();
-      busyMeanwhile = pointer && pointer->shape() == Qt::WaitCursor;
+  // The first call is answered once the caller shows the busy pointer (or the patience runs out); the
+  // second only once the caller has given up on it. (The program's thread only waits on its socket
+  // meanwhile, and changes nothing the server's thread reads but the pointer, once.)
+  std::atomic<bool> busyMeanwhile = false, gaveUp = false;
+  std::atomic<int> calls = 0;
+  far.call([&](Served& s) {
+    s.item->setOnPoke([&](const QString&) {
+      const auto until = [](const std::function<bool()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < kPatienceMs) QThread::msleep(10);
+        return done();
+      };
+      if (calls++ == 0) {
+        busyMeanwhile = until([] {
+          const QCursor* pointer = QGuiApplication::overrideCursor();
+          return pointer && pointer->shape() == Qt::WaitCursor;
+        });
+      } else {
+        until([&] { return gaveUp.load(); });
+      }
     });
   });
   DdeClientConv client;
+  client.setTimeouts(kPatienceMs, kPatienceMs);
   ASSERT_TRUE(client.open(QStringLiteral("Far"), QStringLiteral("av_files"))) << client.errorString().toStdString();
   EXPECT_TRUE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST"))) << client.errorString().toStdString();
   EXPECT_TRUE(busyMeanwhile);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   client.setTimeouts(kPatienceMs, 300);
   EXPECT_FALSE(client.poke(QStringLiteral("av_command"), QStringLiteral("LIST")));
+  gaveUp = true;
   EXPECT_EQ(client.errorString(), QStringLiteral("The DDE service \"Far\" did not answer within 300 ms."));
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
