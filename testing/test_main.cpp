@@ -38,7 +38,11 @@ class PerTestSetup final : public ::testing::EmptyTestEventListener {
   // Gives the test its folders and its scripted user. (The child process of a death test hears of no
   // test starting: main calls this for it.)
   static void startTest() {
-    gRoot = std::make_unique<QTemporaryDir>();
+    // In the system's temporary folder, named after the program the tests are of and six random letters:
+    // short enough that a folder list, which shows each folder of the path, shows it whole whatever the
+    // letters are ("dovrahtml_tests-" and six wide letters did not fit the narrowest).
+    static const QString name = QCoreApplication::applicationName().section(QLatin1Char('_'), 0, 0);
+    gRoot = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral("-XXXXXX"));
     const QDir root(gRoot->path());
     gFolders.root = root.path();
     gFolders.home = root.filePath(QStringLiteral("home"));
