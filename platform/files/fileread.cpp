@@ -11,10 +11,13 @@
 #include <unistd.h>
 
 namespace platform {
+namespace {
 
-bool readFilePieces(const QString& path, const std::function<bool(QByteArrayView)>& piece, QString* error,
-                    qint64* size) {
+// readFilePieces, with the system's number for what failed in *failed (0 for a file that is no regular one).
+bool readPieces(const QString& path, const std::function<bool(QByteArrayView)>& piece, QString* error, qint64* size,
+                int* failed) {
   const auto fail = [&](int why, const QString& text = QString()) {
+    *failed = why;
     if (error) *error = text.isEmpty() ? QString::fromLocal8Bit(std::strerror(why)) : text;
     return false;
   };
@@ -49,17 +52,30 @@ bool readFilePieces(const QString& path, const std::function<bool(QByteArrayView
   return true;
 }
 
-bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
+bool readBytes(const QString& path, QByteArray& bytes, QString* error, int* failed) {
   QByteArray out;
   qint64 size = 0;
-  if (!readFilePieces(path, [&](QByteArrayView piece) {
+  if (!readPieces(path, [&](QByteArrayView piece) {
         if (out.isEmpty()) out.reserve(qsizetype(size));
         out.append(piece);
         return true;
-      }, error, &size))
+      }, error, &size, failed))
     return false;
   bytes = std::move(out);
   return true;
+}
+
+}  // namespace
+
+bool readFilePieces(const QString& path, const std::function<bool(QByteArrayView)>& piece, QString* error,
+                    qint64* size) {
+  int failed = 0;
+  return readPieces(path, piece, error, size, &failed);
+}
+
+bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
+  int failed = 0;
+  return readBytes(path, bytes, error, &failed);
 }
 
 bool readFileChunks(const QString& path, ByteChunks& chunks, QString* error) {
@@ -83,13 +99,13 @@ bool readFileChunks(const QString& path, ByteChunks& chunks, QString* error) {
 }
 
 bool readFileToRewrite(const QString& path, QByteArray& bytes, QString* error) {
-  if (readFileBytes(path, bytes, error)) return true;
-  struct stat st {};
-  if (::stat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT) {
-    bytes.clear();
-    return true;
-  }
-  return false;
+  // Whether the file is there is told by the read's own open: a look afterwards may find the file another
+  // program has made meanwhile, and take a file that was not there for one that cannot be read.
+  int failed = 0;
+  if (readBytes(path, bytes, error, &failed)) return true;
+  if (failed != ENOENT) return false;
+  bytes.clear();
+  return true;
 }
 
 }  // namespace platform

@@ -851,6 +851,42 @@ TEST(TextFile, MissingFileIsAnError) {
   EXPECT_FALSE(error.isEmpty());
 }
 
+// A file read to be written back whole (a settings file) that another program makes and removes over and
+// over is read as it is at that moment: not there (as empty) or whole, never as one that cannot be read.
+TEST(TextFile, AFileToRewriteThatComesAndGoesIsReadAsNotThereOrWhole) {
+  const QString path = QDir(testing::folders().scratch).filePath("settings.ini");
+  const QByteArray bytes = "[Window]\nTop=10\n", name = QFile::encodeName(path), made = name + ".new";
+  testing::ChildProcess other([&] {
+    for (;;) {
+      const int fd = ::open(made.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size() || ::close(fd) != 0 ||
+          ::rename(made.constData(), name.constData()) != 0 || ::unlink(name.constData()) != 0)
+        ::_exit(1);
+    }
+  });
+  int empty = 0, whole = 0;
+  QStringList failures;
+  QElapsedTimer waited;
+  waited.start();
+  // At least a thousand reads, and on until the file was found there and not there.
+  for (int i = 0; (i < 1000 || empty == 0 || whole == 0) && !waited.hasExpired(testing::kPatienceMs); ++i) {
+    QByteArray read = "unread";
+    QString error;
+    if (!readFileToRewrite(path, read, &error)) {
+      if (failures.size() < 5) failures << error;
+    } else if (read.isEmpty()) {
+      ++empty;
+    } else {
+      EXPECT_EQ(read, bytes);
+      ++whole;
+    }
+  }
+  other.kill();
+  EXPECT_TRUE(failures.isEmpty()) << failures.join("; ").toStdString();
+  EXPECT_GT(empty, 0);
+  EXPECT_GT(whole, 0);
+}
+
 TEST(TextFile, AStampTellsWhetherAnotherProgramChangedTheFile) {
   const QDateTime taken = QDateTime::fromSecsSinceEpoch(1600000000);
   struct Case {
