@@ -18,4 +18,12 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
   return true;
 }
 
+int repeatUntil(int times, const std::function<bool()>& enough, const std::function<void()>& step) {
+  QElapsedTimer clock;
+  clock.start();
+  int taken = 0;
+  for (; (taken < times || !enough()) && !clock.hasExpired(kPatienceMs); ++taken) step();
+  return taken;
+}
+
 }  // namespace platform::testing

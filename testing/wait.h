@@ -15,4 +15,9 @@ inline constexpr int kPatienceMs = 60000;
 // many round trips, a socket's bytes) are handled as they come.
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = kPatienceMs);
 
+// Takes `step` at least `times` times, and on until `enough` holds (kPatienceMs at most); returns how many
+// steps were taken. For steps that race another process: the system may give that process no turn for a
+// long stretch, so that every step of it finds the same.
+int repeatUntil(int times, const std::function<bool()>& enough, const std::function<void()>& step);
+
 }  // namespace platform::testing

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -343,19 +342,14 @@ TEST_F(ArvoltEditor, SavesWhileAnotherUserSwapsAFolderOnThePathForALinkNeverGoTh
   const auto changedQuestion = [&](const QString& told) { return told == platform::changedByAnotherProgramQuestion(path); };
   int saves = 0;
   bool savedWhole = false;
-  QElapsedTimer waited;
-  waited.start();
   const bool ran = platform::testing::whileAFolderIsSwappedForALink(folder, elsewhere, [&] {
-    // The swapper runs only when the system gives it a turn: on a machine with few cores every save of a
-    // long stretch may find the same one. So the saves go on until each was found.
     const auto refusedOnce = [&] { return !std::all_of(user.told.begin(), user.told.end(), changedQuestion); };
-    while ((saves < kSaves || !savedWhole || !refusedOnce()) && !waited.hasExpired(platform::testing::kPatienceMs)) {
+    saves = platform::testing::repeatUntil(kSaves, [&] { return savedWhole && refusedOnce(); }, [&] {
       typeAtEnd(e, "s");
       platform::testing::press(Qt::Key_S, Qt::ControlModifier);
       processEvents();
-      ++saves;
       if (!e->IsModified()) savedWhole = true;
-    }
+    });
   });
   const QStringList toldWhileSwapped = std::exchange(user.told, {});
   if (!ran) {

@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -430,13 +429,10 @@ TEST(TextFile, AFolderSwappedForALinkWhileWritingNeverLeadsAWriteThroughTheLink)
     int made = 0, refused = 0;
     QByteArray last = "the page";
     QStringList otherwise;  // what the writes that were refused for another reason said
-    QElapsedTimer waited;
-    waited.start();
     const bool ran = testing::whileAFolderIsSwappedForALink(folder, elsewhere, [&] {
-      // The swapper runs only when the system gives it a turn: on a machine with few cores every write of a
-      // long stretch may find the same one. So the writes go on until each was found.
-      for (int i = 0; (i < kWrites || made == 0 || refused == 0) && !waited.hasExpired(testing::kPatienceMs); ++i) {
-        const QByteArray bytes = "write " + QByteArray::number(i);
+      int i = 0;
+      testing::repeatUntil(kWrites, [&] { return made > 0 && refused > 0; }, [&] {
+        const QByteArray bytes = "write " + QByteArray::number(i++);
         QString error;
         if (c.backup ? writeCopyOfFile(page, backup, &error) : writeFileAtomically(page, bytes, &error)) {
           ++made;
@@ -446,7 +442,7 @@ TEST(TextFile, AFolderSwappedForALinkWhileWritingNeverLeadsAWriteThroughTheLink)
         } else if (otherwise.size() < 5) {
           otherwise << error;
         }
-      }
+      });
     });
     if (!ran) GTEST_SKIP() << "needs root to act as another user";
     EXPECT_TRUE(otherwise.isEmpty()) << otherwise.join("; ").toStdString();
@@ -866,10 +862,7 @@ TEST(TextFile, AFileToRewriteThatComesAndGoesIsReadAsNotThereOrWhole) {
   });
   int empty = 0, whole = 0;
   QStringList failures;
-  QElapsedTimer waited;
-  waited.start();
-  // At least a thousand reads, and on until the file was found there and not there.
-  for (int i = 0; (i < 1000 || empty == 0 || whole == 0) && !waited.hasExpired(testing::kPatienceMs); ++i) {
+  testing::repeatUntil(1000, [&] { return empty > 0 && whole > 0; }, [&] {
     QByteArray read = "unread";
     QString error;
     if (!readFileToRewrite(path, read, &error)) {
@@ -880,7 +873,7 @@ TEST(TextFile, AFileToRewriteThatComesAndGoesIsReadAsNotThereOrWhole) {
       EXPECT_EQ(read, bytes);
       ++whole;
     }
-  }
+  });
   other.kill();
   EXPECT_TRUE(failures.isEmpty()) << failures.join("; ").toStdString();
   EXPECT_GT(empty, 0);
