@@ -149,6 +149,16 @@ QString TextLoad::toGoIn() {
   return out;
 }
 
+std::vector<QStringView> TextLoad::piecesToGoIn() {
+  std::vector<QStringView> pieces;
+  if (done_) return pieces;
+  source_->decodeRest();
+  if (!held_.isEmpty()) pieces.emplace_back(held_);
+  for (std::size_t k = 0; k < source_->text.size(); ++k)
+    pieces.push_back(QStringView(source_->text[k]).sliced(k == 0 ? source_->textAt : 0));
+  return pieces;
+}
+
 qsizetype TextLoad::lengthToGoIn() {
   if (done_) return 0;
   source_->decodeRest();

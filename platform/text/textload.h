@@ -59,6 +59,9 @@ class TextLoad {
   // Its characters, appended to `out` or as a text of their own.
   void appendToGoIn(QString& out);
   QString toGoIn();
+  // Its characters as the pieces they are held in, in order, without copying them: views that stay valid
+  // until the next putIn.
+  std::vector<QStringView> piecesToGoIn();
   // How many characters it has.
   qsizetype lengthToGoIn();
   // How many line breaks it holds (a CR LF is one), without reading it.
