@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
 #include <QStringView>
 #include <algorithm>
 #include <array>
@@ -30,6 +31,10 @@ struct IniFileLine {
   enum End : quint8 { None, CrLf, Lf, Cr };
   QStringView text;  // in the file's text as read, or in the text of a line written since
   End end = None;
+  // Where a line read stands in the file's bytes: `size` bytes from `at`, its end with them; -1 for a
+  // line written since.
+  qsizetype at = -1;
+  qsizetype size = 0;
 };
 
 namespace {
@@ -38,14 +43,10 @@ using Lines = QList<IniFileLine>;
 
 QStringView endText(IniFileLine::End end) {
   switch (end) {
-    case IniFileLine::CrLf:
-      return u"\r\n";
-    case IniFileLine::Lf:
-      return u"\n";
-    case IniFileLine::Cr:
-      return u"\r";
-    case IniFileLine::None:
-      break;
+    case IniFileLine::CrLf: return u"\r\n";
+    case IniFileLine::Lf: return u"\n";
+    case IniFileLine::Cr: return u"\r";
+    case IniFileLine::None: break;
   }
   return {};
 }
@@ -102,23 +103,31 @@ QString quoteIfNeeded(QString v) {
 
 qsizetype endLength(IniFileLine::End end) { return end == IniFileLine::CrLf ? 2 : end == IniFileLine::None ? 0 : 1; }
 
-// The text's lines, each with its own end: CR LF, LF or CR alone.
-Lines splitLines(QStringView text) {
-  const char16_t* const chars = text.utf16();
-  const qsizetype size = text.size();
-  Lines lines;
-  lines.reserve(std::count(chars, chars + size, u'\n') + 1);
+// Calls line(start, length, end) for each line of the characters (of a text, or of bytes in which a
+// line end is a byte of its own), each with its own end: CR LF, LF or CR alone.
+template <typename Char, typename OnLine>
+void forEachLine(const Char* chars, qsizetype size, OnLine line) {
   qsizetype start = 0;
   for (qsizetype i = 0; i < size; ++i) {
-    const char16_t c = chars[i];
-    if (c != u'\r' && c != u'\n') continue;
-    const bool pair = c == u'\r' && i + 1 < size && chars[i + 1] == u'\n';
-    const IniFileLine::End end = pair ? IniFileLine::CrLf : c == u'\n' ? IniFileLine::Lf : IniFileLine::Cr;
-    lines.append(IniFileLine{text.sliced(start, i - start), end});
+    const Char c = chars[i];
+    if (c != Char('\r') && c != Char('\n')) continue;
+    const bool pair = c == Char('\r') && i + 1 < size && chars[i + 1] == Char('\n');
+    line(start, i - start, pair ? IniFileLine::CrLf : c == Char('\n') ? IniFileLine::Lf : IniFileLine::Cr);
     if (pair) ++i;
     start = i + 1;
   }
-  if (start < size) lines.append(IniFileLine{text.sliced(start), IniFileLine::None});
+  if (start < size) line(start, size - start, IniFileLine::None);
+}
+
+// The text's lines, each with its own end, and where each stands in the file's bytes: `unit` bytes to a
+// character, after `skip` bytes (a byte-order mark).
+Lines splitLines(QStringView text, qsizetype skip, qsizetype unit) {
+  const char16_t* const chars = text.utf16();
+  Lines lines;
+  lines.reserve(std::count(chars, chars + text.size(), u'\n') + 1);
+  forEachLine(chars, text.size(), [&](qsizetype start, qsizetype length, IniFileLine::End end) {
+    lines.append(IniFileLine{text.sliced(start, length), end, skip + start * unit, (length + endLength(end)) * unit});
+  });
   return lines;
 }
 
@@ -158,85 +167,152 @@ bool isAscii(const QByteArray& bytes) {
   return (any & 0x8080808080808080ULL) == 0;
 }
 
+// UTF-8 bytes as text, a byte-order mark at their start a character of it as anywhere else.
+QString fromUtf8Text(QByteArrayView bytes) {
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  return decoder.decode(bytes);
+}
+
+bool isUtf16(TextEncoding encoding) { return encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE; }
+
 }  // namespace
 
-// The text of the file as lines, and how it was written, so that it is written back the same way.
+// The file's bytes as lines of text. A line that was read is written back as the bytes it was read
+// from; a line written since is encoded in the file's encoding.
 struct IniFileText {
-  QString read;     // the file's text as read, in which the lines that were read stand
-  QStringList own;  // the texts of the lines written since
+  QByteArray bytes;  // the file's bytes as read, in which the lines that were read stand
+  QString read;      // the texts of the lines read
+  QStringList own;   // the texts of the lines written since
   Lines lines;
-  TextEncoding encoding = TextEncoding::Utf8;
+  TextEncoding encoding = TextEncoding::Utf8;  // of a line written
+  qsizetype markSize = 0;                      // of the byte-order mark before the first line
   IniFileLine::End lineEnd = IniFileLine::Lf;  // the end of a new line
   bool finalLineEnd = true;
-  bool utf8MarkBefore = false;  // UTF-8's byte-order mark before text of another encoding
 
-  // The file's text read into lines, as the file holds it.
+  // The file's bytes read into lines.
   static IniFileText fromBytes(const QByteArray& bytes);
   // A line's text written now: kept for the line to stand in.
   QStringView keep(QString text) {
     own.append(std::move(text));
     return own.constLast();
   }
-  // The lines as the file holds them, in the file's encoding: each line read as it was read, with its
-  // own end.
+  // The lines as the file holds them: each line read as the bytes it was read from, with its own end.
   QByteArray toBytes() const;
+
+ private:
+  // Reads single-byte or UTF-8 encoded bytes line by line: each line that is valid UTF-8 as UTF-8, any
+  // other as Windows-1252.
+  void readLines(QByteArrayView body);
+  // A text as the bytes of a line written in the file's encoding.
+  QByteArray encode(QStringView text) const;
 };
 
 IniFileText IniFileText::fromBytes(const QByteArray& bytes) {
   IniFileText read;
+  read.bytes = bytes;
   if (isAscii(bytes)) {
-    // Plain ASCII goes on as UTF-8 (it has no byte-order mark).
+    // The usual settings file: its text is its bytes, and a line written with letters beyond ASCII is
+    // written in UTF-8.
     read.read = QString::fromLatin1(bytes);
-    read.encoding = TextEncoding::Utf8;
+    read.lines = splitLines(read.read, 0, 1);
+  } else if (read.encoding = detectEncoding(bytes); isUtf16(read.encoding)) {
+    read.markSize = 2;
+    read.read = TextDecoder(read.encoding).decode(bytes);
+    read.lines = splitLines(read.read, read.markSize, 2);
   } else {
-    // A byte-order mark before the first line is the encoding's (written back by it): the first section
-    // is a section for all that. A second UTF-8 mark after it is text of the first line, kept as it is.
-    read.read = decodeText(bytes, &read.encoding);
-    static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-    if (read.encoding == TextEncoding::Windows1252 && bytes.startsWith(kUtf8Mark)) {
-      // UTF-8's mark before text of single bytes (an editor put it in front of them): kept apart, and
-      // written back in front of them.
-      read.utf8MarkBefore = true;
-      read.read = decodeText(bytes.mid(kUtf8Mark.size()), &read.encoding);
-    }
+    // A byte-order mark before the first line is the file's (written back with it): the first section
+    // is a section for all that. A second UTF-8 mark after it is text of the first line.
+    read.markSize = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    read.readLines(QByteArrayView(bytes).sliced(read.markSize));
   }
-  read.lines = splitLines(read.read);
   read.lineEnd = usualLineEnd(read.lines);
   read.finalLineEnd = read.lines.isEmpty() || read.lines.last().end != IniFileLine::None;
   return read;
 }
 
+void IniFileText::readLines(QByteArrayView body) {
+  // Valid UTF-8 as a whole is valid UTF-8 line by line.
+  const bool utf8 = encoding != TextEncoding::Windows1252;
+  struct Span {
+    qsizetype from, length;  // in the text
+    IniFileLine::End end;
+    qsizetype at, size;  // in the bytes
+  };
+  std::vector<Span> spans;
+  read.reserve(body.size());
+  forEachLine(body.data(), body.size(), [&](qsizetype start, qsizetype length, IniFileLine::End end) {
+    const QByteArrayView line = body.sliced(start, length);
+    const qsizetype from = read.size();
+    read += utf8 || isValidUtf8(QByteArray::fromRawData(line.data(), line.size())) ? fromUtf8Text(line)
+                                                                                   : decodeWindows1252(line);
+    spans.push_back({from, read.size() - from, end, markSize + start, length + endLength(end)});
+  });
+  lines.reserve(qsizetype(spans.size()));
+  const QStringView text(read);
+  for (const Span& s : spans) lines.append(IniFileLine{text.sliced(s.from, s.length), s.end, s.at, s.size});
+}
+
+QByteArray IniFileText::encode(QStringView text) const {
+  switch (encoding) {
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: {
+      const bool little = encoding == TextEncoding::Utf16LE;
+      QByteArray out(text.size() * 2, Qt::Uninitialized);
+      for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        out[2 * i + (little ? 0 : 1)] = char(c & 0xFF);
+        out[2 * i + (little ? 1 : 0)] = char(c >> 8);
+      }
+      return out;
+    }
+    case TextEncoding::Windows1252: {
+      bool ok = false;
+      QByteArray single = encodeWindows1252(text.toString(), &ok);
+      // A line that is valid UTF-8 is read as UTF-8: a text that Windows-1252 cannot hold, or whose
+      // Windows-1252 bytes happen to be valid UTF-8 ("ß»", DF BB), is written as UTF-8.
+      if (ok && !isValidUtf8(single)) return single;
+      return text.toUtf8();
+    }
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8Bom: break;
+  }
+  return text.toUtf8();
+}
+
 QByteArray IniFileText::toBytes() const {
-  qsizetype size = 0;
-  for (const IniFileLine& l : lines) size += l.text.size() + 2;
-  QString text;
-  text.reserve(size);
-  // Lines that follow each other in the text read, with their ends, are copied from it at once.
-  const std::less<const char16_t*> before;
-  const char16_t* const readStart = QStringView(read).utf16();
-  const char16_t* const readEnd = readStart + read.size();
-  const char16_t* runStart = nullptr;
-  const char16_t* runEnd = nullptr;
+  const qsizetype unit = isUtf16(encoding) ? 2 : 1;
+  qsizetype size = bytes.size() + 8;
+  for (const QString& text : own) size += (text.size() + 2) * 3;
+  QByteArray out;
+  out.reserve(size);
+  out.append(bytes.constData(), markSize);
+  // Lines read that follow each other in the bytes, with their ends, are copied from them at once.
+  qsizetype runStart = -1;
+  qsizetype runEnd = -1;
+  const auto copyRun = [&] {
+    if (runStart >= 0) out.append(bytes.constData() + runStart, runEnd - runStart);
+    runStart = runEnd = -1;
+  };
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const IniFileLine& l = lines[i];
     // The last line ends as the file's last line ended: a file without a final line end gets none.
     const bool ended = i + 1 < lines.size() || finalLineEnd;
-    const char16_t* at = l.text.utf16();
-    if (ended && l.end != IniFileLine::None && !before(at, readStart) && before(at, readEnd)) {
-      if (at != runEnd) {
-        if (runStart) text += QStringView(runStart, runEnd);
-        runStart = at;
+    if (l.at >= 0 && ended == (l.end != IniFileLine::None)) {
+      if (l.at != runEnd) {
+        copyRun();
+        runStart = l.at;
       }
-      runEnd = at + l.text.size() + endLength(l.end);
+      runEnd = l.at + l.size;
       continue;
     }
-    if (runStart) text += QStringView(runStart, runEnd);
-    runStart = runEnd = nullptr;
-    text += l.text;
-    if (ended) text += endText(l.end == IniFileLine::None ? lineEnd : l.end);
+    copyRun();
+    // A line read that gains or loses its end, or a line written.
+    if (l.at >= 0) out.append(bytes.constData() + l.at, l.size - endLength(l.end) * unit);
+    else out += encode(l.text);
+    if (ended) out += encode(endText(l.end == IniFileLine::None ? lineEnd : l.end));
   }
-  if (runStart) text += QStringView(runStart, runEnd);
-  return (utf8MarkBefore ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + encodeText(text, encoding);
+  copyRun();
+  return out;
 }
 
 // The file's text and where its sections and keys stand, kept up to date as the text is changed.
@@ -349,7 +425,7 @@ bool IniFileContents::setKey(const QString& section, const QString& key, const Q
     // A value written again as it is leaves its line as it is.
     if (unquote(present.value) == unquote(parse(entry).value)) return false;
     // The key keeps the case it was first written with, and the line its end.
-    lines[at].text = text_.keep(present.name + QLatin1Char('=') + quoteIfNeeded(value));
+    lines[at] = IniFileLine{text_.keep(present.name + QLatin1Char('=') + quoteIfNeeded(value)), lines[at].end};
     return true;
   }
   // After the section's last non-blank line.
@@ -414,6 +490,30 @@ size_t hashOf(const QByteArray& bytes) {
   return std::hash<std::string_view>()(std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
+// How long a writer waits for another to let go of the folder's lock (a program stopped, or hung on a
+// network disk, may hold it for ever) before it gives up.
+constexpr int kLockWaitSeconds = 5;
+
+// Takes the lock on the open folder, waiting `seconds` at most for another writer to let go of it; false
+// when another held it all that time. A folder that cannot be locked at all (a file system without such
+// locks) is written without.
+bool lockFolder(int folder, int seconds) {
+  timespec start{};
+  ::clock_gettime(CLOCK_MONOTONIC, &start);
+  long pause = 1'000'000;  // nanoseconds, doubled up to a twentieth of a second
+  for (;;) {
+    if (::flock(folder, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return true;
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    if (nanoseconds(now) - nanoseconds(start) >= qint64(seconds) * 1'000'000'000) return false;
+    const timespec wait{0, pause};
+    ::nanosleep(&wait, nullptr);
+    pause = std::min(pause * 2, 50'000'000L);
+  }
+}
+
 }  // namespace
 
 // How many lines an object writes before it reads its file again from what it wrote (IniFileText::own).
@@ -432,7 +532,8 @@ struct IniFileRead {
 IniFile::IniFile(QString path) : path_(std::move(path)), read_(std::make_unique<IniFileRead>()) {}
 
 IniFile::~IniFile() {
-  if (!held_.empty()) writeChanges();
+  // A folder that another program held at the last write is tried once more, without waiting again.
+  if (!held_.empty()) writeChanges(!keepsChanges_);
 }
 
 const IniFileContents* IniFile::contents(QString* error) const {
@@ -465,20 +566,27 @@ bool IniFile::change(const Change& edit) {
   if (!contents(&error_)) return false;
   if (!edit(*contents_)) return true;
   held_.push_back(edit);
-  return holds_ > 0 || writeChanges();
+  return holds_ > 0 || writeChanges(true);
 }
 
-bool IniFile::writeChanges() {
+bool IniFile::writeChanges(bool wait) {
   error_.clear();
+  keepsChanges_ = false;
   if (held_.empty()) return true;
   // Writers of one file, in this process or another, take turns from reading to replacing it, so that
   // none writes back a file without another's change.
   const QFileInfo info(path_);
   bool ok = QDir().mkpath(info.absolutePath());
   if (!ok) error_ = QStringLiteral("Cannot create the folder %1").arg(info.absolutePath());
-  const int lock = ok ? ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
-  if (lock >= 0)
-    while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {}
+  const int lock =
+      ok ? ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+  if (lock >= 0 && !lockFolder(lock, wait ? kLockWaitSeconds : 0)) {
+    ::close(lock);
+    // Nothing was tried: the changes stay, read as made, for the next write.
+    keepsChanges_ = true;
+    error_ = QStringLiteral("Another program holds it: its folder stayed locked for %1 seconds").arg(kLockWaitSeconds);
+    return false;
+  }
   // Read again under the lock: the changes are made to the file as it is now (to what was read before
   // only when the file holds those bytes still).
   QByteArray present;
@@ -508,11 +616,19 @@ void IniFile::holdWrites() { ++holds_; }
 
 bool IniFile::writeHeld() {
   if (holds_ > 0 && --holds_ > 0) return true;
-  return writeChanges();
+  return writeChanges(true);
 }
+
+bool IniFile::writeKept() {
+  if (!keepsChanges_ || holds_ > 0) return true;
+  return writeChanges(false) || keepsChanges_;
+}
+
+void IniFile::keepHeld() { holds_ = 0; }
 
 void IniFile::dropHeld() {
   holds_ = 0;
+  keepsChanges_ = false;
   if (held_.empty()) return;
   held_.clear();
   contents_.reset();

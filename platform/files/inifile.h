@@ -17,12 +17,18 @@
 // together, in one replacement of the file, when the last hold ends.
 // Values are trimmed of surrounding blanks on reading, and one pair of surrounding double quotes is
 // removed; a value that needs them to keep its blanks or quotes is written inside double quotes.
-// A file is read and written in its own encoding (Windows-1252 when it has bytes that are not valid UTF-8,
-// else UTF-8; a byte-order mark at its start stays, and a second one is text of the first line). A line
-// ends in CR LF, LF or CR alone, all read alike, and every line keeps its own end: a write that changes no
-// value changes no byte, and a new line takes the end most of the file's lines have (LF in a file that
-// has none). A writer holds a lock on the file's folder from reading the file to replacing it, so
-// writers in several programs at once keep each other's changes.
+// A file is read line by line, and every line the program does not change is written back as the bytes
+// it was read from, whatever its encoding: a file that several programs write may hold lines of several.
+// A file that begins with UTF-16's byte-order mark (and is whole code units) is UTF-16; otherwise each
+// line that is valid UTF-8 is read as UTF-8, any other as Windows-1252. A line written is written in the
+// file's encoding: UTF-16 in a UTF-16 file; Windows-1252 in a file with a line that is not UTF-8, save a
+// line that Windows-1252 cannot hold or whose Windows-1252 bytes would read as UTF-8, which is written as
+// UTF-8; UTF-8 in any other file. A byte-order mark at the file's start stays, and a second one is text
+// of the first line. A line ends in CR LF, LF or CR alone, all read alike, and every line keeps its own
+// end: a write that changes no value changes no byte, and a new line takes the end most of the file's
+// lines have (LF in a file that has none). A writer holds a lock on the file's folder from reading the
+// file to replacing it, so that writers in several programs at once keep each other's changes; it waits
+// a few seconds at most for another to let go of it (keepsChanges).
 
 #include <QByteArray>
 #include <QList>
@@ -56,7 +62,8 @@ class IniFile {
   bool readBool(const QString& section, const QString& key, bool fallback) const;
 
   // Each returns false, with lastError(), when the file could not be written; also when it is there but
-  // could not be read, so that writing one key never replaces the others. The file then stays as it was.
+  // could not be read, so that writing one key never replaces the others. The file then stays as it was;
+  // a change that found the folder locked is kept (keepsChanges), any other forgotten.
   // While writes are held, a write changes what this object reads and returns true (false only when the
   // file is there but cannot be read); whether the disk took it is told by writeHeld.
   bool writeString(const QString& section, const QString& key, const QString& value);
@@ -79,9 +86,20 @@ class IniFile {
   bool holdsWrites() const { return holds_ > 0; }
   // Ends one hold. The last one writes the changes held, all in one replacement of the file: the file is
   // read again under its folder's lock and the changes are made to it as it is then. False, with
-  // lastError(), when that failed: the changes are then forgotten, the file stays as it was and reads
-  // find it so.
+  // lastError(), when that failed: the file stays as it was, and the changes are kept when the lock did
+  // not come (keepsChanges), else forgotten, reads finding the file so.
   bool writeHeld();
+  // Whether the last write found the file's folder held by another program for longer than a writer
+  // waits (lastError says so and names no system fault): nothing was tried, and the changes it was to
+  // write are kept, read as made, and written with the next write or writeHeld, by writeKept, or when the
+  // object goes (then without waiting again).
+  bool keepsChanges() const { return keepsChanges_; }
+  // Writes the changes kept when no other program holds the folder now, without waiting; true also when
+  // it does (they stay kept). False, with lastError(), when the write was tried and failed.
+  bool writeKept();
+  // Ends every hold without writing, for a holder whose write found the folder locked: the changes held
+  // join those kept.
+  void keepHeld();
   // Forgets the changes held and every hold (for the file's only holder): reads find the file as it is
   // on disk.
   void dropHeld();
@@ -119,12 +137,14 @@ class IniFile {
   void load(const QByteArray& bytes) const;
   // Makes the change to the file as it is, and writes it unless writes are held.
   bool change(const Change& edit);
-  // Writes the held changes, under the folder's lock, to the file as it is then.
-  bool writeChanges();
+  // Writes the held changes, under the folder's lock, to the file as it is then; waits for the lock a few
+  // seconds at most, or not at all.
+  bool writeChanges(bool wait);
 
   QString path_;
   QString error_;
   int holds_ = 0;
+  bool keepsChanges_ = false;
   std::vector<Change> held_;  // made since the file was last written, in order
   mutable std::unique_ptr<IniFileContents> contents_;
   mutable std::unique_ptr<IniFileRead> read_;

@@ -44,13 +44,16 @@ void report(const QString& file, const QString& error) {
 }
 
 // A write to the file that failed: the open action's first failure is kept for its end, and what the
-// action held for that file is forgotten (the file stays as it was); any other is reported at once.
+// action held for that file is forgotten (the file stays as it was), or kept for a later action when
+// another program held the file's folder; any other failure is reported at once.
 void noteFailure(const QString& file, const QString& error) {
   OpenAction& action = openAction();
   if (action.depth > 0 && action.file.isEmpty()) {
     action.file = file;
     action.error = error;
-    storeFile(file).dropHeld();
+    IniFile& ini = storeFile(file);
+    if (ini.keepsChanges()) ini.keepHeld();
+    else ini.dropHeld();
   } else {
     // Outside an action, or another application's file than the one the action has failed on already.
     report(file, error);
@@ -58,14 +61,20 @@ void noteFailure(const QString& file, const QString& error) {
 }
 
 // Runs one write of the store to `file`: not at all when a write of the open action to the same file has
-// failed already. Inside an action the write waits for the action's end, with the action's others.
+// failed already (but kept with the changes kept, untried, when another program held the file's folder).
+// Inside an action the write waits for the action's end, with the action's others.
 bool write(const QString& file, const std::function<bool(IniFile&)>& change, QString* error) {
   const OpenAction& action = openAction();
+  IniFile& ini = storeFile(file);
   if (action.depth > 0 && !action.file.isEmpty() && action.file == file) {
     if (error) *error = action.error;
+    if (ini.keepsChanges()) {
+      ini.holdWrites();
+      change(ini);
+      ini.keepHeld();
+    }
     return false;
   }
-  IniFile& ini = storeFile(file);
   if (action.depth > 0 && !ini.holdsWrites()) ini.holdWrites();
   if (change(ini)) return true;
   if (error) *error = ini.lastError();
@@ -77,6 +86,16 @@ bool write(const QString& file, const std::function<bool(IniFile&)>& change, QSt
 void writeHeld() {
   for (const auto& [file, ini] : storeFiles()) {
     if (ini->holdsWrites() && !ini->writeHeld()) noteFailure(file, ini->lastError());
+  }
+}
+
+// At the end of the outermost action: changes kept while another program held a file's folder are
+// written when it has let go of it, without waiting for it (the file the action failed on waits for the
+// next action).
+void writeKept() {
+  const OpenAction& action = openAction();
+  for (const auto& [file, ini] : storeFiles()) {
+    if (file != action.file && ini->keepsChanges() && !ini->writeKept()) noteFailure(file, ini->lastError());
   }
 }
 
@@ -94,7 +113,8 @@ QString GetSetting(const QString& appName, const QString& section, const QString
 
 bool SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value,
                  QString* error) {
-  return write(settingsFilePath(appName), [&](IniFile& ini) { return ini.writeString(section, key, value); }, error);
+  return write(
+      settingsFilePath(appName), [&](IniFile& ini) { return ini.writeString(section, key, value); }, error);
 }
 
 QList<QPair<QString, QString>> GetAllSettings(const QString& appName, const QString& section) {
@@ -119,8 +139,8 @@ SettingsAction::SettingsAction() { ++openAction().depth; }
 SettingsAction::~SettingsAction() {
   try {
     writeHeld();
-  } catch (...) {
-  }
+    if (openAction().depth == 1) writeKept();
+  } catch (...) {}
   OpenAction& action = openAction();
   const OpenAction failed = action;
   const bool tell = !failed.file.isEmpty() && !failed.reported;
@@ -130,8 +150,7 @@ SettingsAction::~SettingsAction() {
   if (!tell) return;
   try {
     report(failed.file, failed.error);
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 }  // namespace platform

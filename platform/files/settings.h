@@ -8,7 +8,10 @@
 // reach the disk together, in one replacement of the file, when the action ends (SettingsAction); a read
 // in the action finds what it wrote. A write the system refuses leaves the file as it was, byte for
 // byte, and the user is told with one message: "Unable to save the settings to "<file>".\n<the system's
-// reason>". The writes of one user action share that message.
+// reason>". The writes of one user action share that message. A file whose folder another program holds
+// (a writer waits a few seconds for it) is told of so, and the writes are kept, read as written: they
+// reach the disk at the end of the next action (without waiting, unless that action writes the file
+// too), or when the program closes.
 
 #include <QList>
 #include <QPair>

@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 #include <utility>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -212,6 +213,78 @@ TEST(IniFile, ASecondByteOrderMarkIsKeptAsTextOfTheFirstLine) {
   EXPECT_EQ(readFile(path), marks + "[S]\r\nk=1\r\n\r\n[T]\r\nk=3\r\n");
 }
 
+// A file that several programs write may hold lines of several encodings. Every line a write does not
+// change keeps its bytes, whatever its encoding; a line written is in the file's encoding, or in UTF-8
+// where that cannot hold it; and each line reads back as it was written, by this object and by another.
+TEST(IniFile, EveryLineAWriteDoesNotChangeKeepsItsBytes) {
+  const auto utf16 = [](const char16_t* text) {
+    QByteArray bytes("\xFF\xFE");
+    for (const char16_t* c = text; *c; ++c) bytes += QByteArray(1, char(*c & 0xFF)) + QByteArray(1, char(*c >> 8));
+    return bytes;
+  };
+  const QString japanese = QString::fromUtf8("/home/u/\xE6\x97\xA5\xE6\x9C\xAC.txt");
+  struct Case {
+    const char* name;
+    QByteArray before;
+    const char* section;
+    const char* key;
+    QString value;
+    QByteArray after;
+  };
+  const Case cases[] = {
+      {"a stray Windows-1252 byte beside another program's UTF-8",
+       "[WindowPos]\r\nWidth=8010\xE9\r\n[Other program]\r\nname=caf\xC3\xA9\r\n", "WindowPos", "Width", "640",
+       "[WindowPos]\r\nWidth=640\r\n[Other program]\r\nname=caf\xC3\xA9\r\n"},
+      {"letters Windows-1252 cannot hold, in a Windows-1252 file",
+       "[Other program]\nname=M\xFCller\n[Recent]\nFile1=/a.txt\n", "Recent", "File1", japanese,
+       "[Other program]\nname=M\xFCller\n[Recent]\nFile1=/home/u/\xE6\x97\xA5\xE6\x9C\xAC.txt\n"},
+      {"a new key in a file of both encodings", "[A]\nx=\xE9\n[B]\ny=\xC3\xA9\n", "B", "z",
+       QString::fromUtf8("\xC3\xBC"), "[A]\nx=\xE9\n[B]\ny=\xC3\xA9\nz=\xFC\n"},
+      {"Windows-1252 bytes that would read as UTF-8", "[A]\nx=\xE9\n", "A", "y", QString::fromUtf8("\xC3\x9F\xC2\xBB"),
+       "[A]\nx=\xE9\ny=\xC3\x9F\xC2\xBB\n"},
+      {"CR, LF and CR LF lines", "[A]\rx=\xE9\r\n[B]\ny=\xC3\xA9\n\r[C]\rz=1\r", "C", "z", "2",
+       "[A]\rx=\xE9\r\n[B]\ny=\xC3\xA9\n\r[C]\rz=2\r"},
+      {"a last line without an end gains one", "[A]\nx=\xC3\xA9\ny=\xE9", "A", "z", "1",
+       "[A]\nx=\xC3\xA9\ny=\xE9\nz=1"},
+      {"a UTF-8 file", "[A]\r\nx=caf\xC3\xA9\r\n", "A", "x", QString::fromUtf8("M\xC3\xBCller"),
+       "[A]\r\nx=M\xC3\xBCller\r\n"},
+      {"UTF-8's mark before Windows-1252 and UTF-8 lines", "\xEF\xBB\xBF[A]\nx=\xE9\ny=\xC3\xA9\n", "A", "x", "1",
+       "\xEF\xBB\xBF[A]\nx=1\ny=\xC3\xA9\n"},
+      {"UTF-16", utf16(u"[A]\r\nx=\u00E9\r\n[B]\r\ny=1\r\n"), "B", "y", QString::fromUtf8("\xE6\x97\xA5"),
+       utf16(u"[A]\r\nx=\u00E9\r\n[B]\r\ny=\u65E5\r\n")},
+      {"a value written as it was read (UTF-8 in Windows-1252)", "[A]\nx=\xE9\n[B]\ny=caf\xC3\xA9\n", "B", "y",
+       QString::fromUtf8("caf\xC3\xA9"), "[A]\nx=\xE9\n[B]\ny=caf\xC3\xA9\n"},
+      {"a value written as it was read (Windows-1252)", "[A]\r\nx=caf\xE9\r\n[B]\r\ny=\xC3\xA9\r\n", "A", "x",
+       QString::fromUtf8("caf\xC3\xA9"), "[A]\r\nx=caf\xE9\r\n[B]\r\ny=\xC3\xA9\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = scratchFile("lines.ini", c.before);
+    IniFile ini(path);
+    ASSERT_TRUE(ini.writeString(c.section, c.key, c.value)) << ini.lastError().toStdString();
+    EXPECT_EQ(readFile(path), c.after);
+    EXPECT_EQ(IniFile(path).readString(c.section, c.key), c.value);
+    // Written again, by the same object or another, it changes no byte.
+    ASSERT_TRUE(ini.writeString(c.section, c.key, c.value));
+    ASSERT_TRUE(IniFile(path).writeString(c.section, c.key, c.value));
+    EXPECT_EQ(readFile(path), c.after);
+  }
+}
+
+// Each line of a file of several encodings is read in its own: a line that is valid UTF-8 as UTF-8, any
+// other as Windows-1252.
+TEST(IniFile, EachLineIsReadInItsOwnEncoding) {
+  const QString path = scratchFile("mixed.ini",
+                                   "[Other program]\r\nname=caf\xC3\xA9\r\nold=M\xFCller\r\n"
+                                   "mark=\xEF\xBB\xBFx\r\n[\xC3\xA9t\xE9]\r\nk=1\r\n");
+  const IniFile ini(path);
+  EXPECT_EQ(ini.readSectionValues("Other program"),
+            (QList<QPair<QString, QString>>{{"name", QString::fromUtf8("caf\xC3\xA9")},
+                                            {"old", QString::fromUtf8("M\xC3\xBCller")},
+                                            {"mark", QChar(QChar::ByteOrderMark) + QStringLiteral("x")}}));
+  EXPECT_EQ(ini.readSections(), (QStringList{"Other program", QString::fromUtf8("\xC3\x83\xC2\xA9t\xC3\xA9")}));
+}
+
 // Every line keeps its own line end, so that a write that changes no value changes no byte, the first
 // time or the second: a line that is not changed stays as it was read.
 TEST(IniFile, AWriteOfTheSameValueChangesNoByte) {
@@ -305,15 +378,13 @@ TEST(IniFile, ProgramsWritingOneFileAtOnceKeepEachOthersSections) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
   IniFile ini(path);
-  for (int w = 0; w < kWriters; ++w)
-    EXPECT_EQ(ini.readSection(QString("Writer%1").arg(w)).size(), kKeys) << w;
+  for (int w = 0; w < kWriters; ++w) EXPECT_EQ(ini.readSection(QString("Writer%1").arg(w)).size(), kKeys) << w;
 }
 
 // A section or a key named twice is read from its first: a second section of a name is no part of the
 // first, and ends the section before it.
 TEST(IniFile, ASectionOrKeyNamedTwiceIsReadFromTheFirst) {
-  const QString path = scratchFile("twice.ini",
-                                   "[A]\nk=1\nK=2\n  [B]  \nx=1\nnot[a]=header\n[a]\nk=3\nj=4\n[C]\n");
+  const QString path = scratchFile("twice.ini", "[A]\nk=1\nK=2\n  [B]  \nx=1\nnot[a]=header\n[a]\nk=3\nj=4\n[C]\n");
   const IniFile ini(path);
   EXPECT_EQ(ini.readString("a", "K"), "1");
   EXPECT_EQ(ini.readString("A", "j", "none"), "none");
@@ -396,7 +467,10 @@ TEST(IniFile, AFileThatCannotBeReadIsNeverWrittenOver) {
   const QString path = testing::writeFile(folder + "/x.ini", old);
   const std::vector<std::pair<const char*, std::function<bool(IniFile&)>>> writes = {
       {"write a key", [](IniFile& ini) { return ini.writeString("S", "k", "2"); }},
-      {"write keys", [](IniFile& ini) { return ini.writeStrings("New", {{"a", "1"}, {"b", "2"}}); }},
+      {"write keys",
+       [](IniFile& ini) {
+         return ini.writeStrings("New", {{"a", "1"}, {"b", "2"}});
+       }},
       {"erase a section", [](IniFile& ini) { return ini.eraseSection("T"); }},
       {"delete a key", [](IniFile& ini) { return ini.deleteKey("S", "other"); }},
   };
@@ -415,6 +489,99 @@ TEST(IniFile, AFileThatCannotBeReadIsNeverWrittenOver) {
   IniFile fresh(QDir(folder).filePath("new.ini"));
   EXPECT_TRUE(fresh.writeString("S", "k", "1"));
   EXPECT_EQ(readFile(fresh.fileName()), "[S]\nk=1\n");
+}
+
+// Another program holding the lock of a folder, for as long as it lives: an open file description of its
+// own, as a program stopped or hung on a network disk holds it.
+class FolderLock {
+ public:
+  explicit FolderLock(const QString& folder)
+      : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    EXPECT_GE(fd_, 0);
+    EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+  }
+  ~FolderLock() { release(); }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  void release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+};
+
+const char* const kFolderHeld = "Another program holds it: its folder stayed locked for 5 seconds";
+
+// A write whose folder another program holds and does not let go of gives up after a few seconds, says
+// so and changes nothing; the change is kept, read as made, and written when the object goes, once the
+// folder is free (then without waiting: the object's end is bounded too).
+TEST(IniFile, AWriteGivesUpOnAFolderHeldByAnotherAndKeepsTheChange) {
+  const QString folder = QDir(folders().scratch).filePath("held");
+  const QString path = testing::writeFile(folder + "/x.ini", "[S]\r\nk=1\r\n");
+  FolderLock holder(folder);
+  {
+    IniFile ini(path);
+    EXPECT_FALSE(ini.writeString("S", "k", "2"));
+    EXPECT_EQ(ini.lastError(), kFolderHeld);
+    EXPECT_TRUE(ini.keepsChanges());
+    EXPECT_EQ(readFile(path), "[S]\r\nk=1\r\n");
+    EXPECT_EQ(ini.readString("S", "k"), "2");
+    // Tried again without waiting, while the folder is held still: kept.
+    EXPECT_TRUE(ini.writeKept());
+    EXPECT_TRUE(ini.keepsChanges());
+    EXPECT_EQ(readFile(path), "[S]\r\nk=1\r\n");
+    holder.release();
+    {
+      IniFile::HeldWrites held(ini);
+      ASSERT_TRUE(ini.writeString("S", "j", "3"));
+    }
+    EXPECT_EQ(readFile(path), "[S]\r\nk=2\r\nj=3\r\n");
+    EXPECT_FALSE(ini.keepsChanges());
+  }
+  // When the object goes.
+  FolderLock again(folder);
+  {
+    IniFile ini(path);
+    EXPECT_FALSE(ini.writeString("S", "k", "4"));
+    again.release();
+  }
+  EXPECT_EQ(readFile(path), "[S]\r\nk=4\r\nj=3\r\n");
+}
+
+// A settings folder that another program holds and does not let go of: the action that writes gives up
+// after a few seconds and says which file and why, once; the file stays as it was; what the action
+// wrote is kept and read as written, with what the rest of the action writes to that file (untried), and
+// reaches the file at the end of the next action once the folder is free, an action that writes nothing
+// of its own too.
+TEST(SettingsStore, WritesThatFindTheFolderHeldAreToldOnceAndWrittenByTheNextAction) {
+  const QString file = settingsFilePath("App");
+  testing::writeFile(file, "[S]\nk=1\n");
+  FolderLock holder(QFileInfo(file).absolutePath());
+  testing::script().answer(QStringLiteral("Unable to save the settings to \"%1\".\n%2").arg(file, kFolderHeld));
+  {
+    const SettingsAction outer;
+    {
+      const SettingsAction inner;
+      EXPECT_TRUE(SaveSetting("App", "S", "k", "2"));
+    }
+    EXPECT_EQ(testing::script().prompts.size(), 1);
+    QString error;
+    EXPECT_FALSE(SaveSetting("App", "S", "j", "3", &error));
+    EXPECT_EQ(error, kFolderHeld);
+    EXPECT_EQ(GetSetting("App", "S", "j"), "3");
+  }
+  EXPECT_EQ(testing::script().prompts.size(), 1);
+  EXPECT_EQ(readFile(file), "[S]\nk=1\n");
+  EXPECT_EQ(GetSetting("App", "S", "k"), "2");
+  // An action while the folder is held still ends with the writes kept, and says nothing.
+  runHandler([] {});
+  EXPECT_EQ(testing::script().prompts.size(), 1);
+  EXPECT_EQ(readFile(file), "[S]\nk=1\n");
+  holder.release();
+  runHandler([] {});
+  EXPECT_EQ(readFile(file), "[S]\nk=2\nj=3\n");
 }
 
 // One action that writes several settings into a store the system refuses: the action reads what it
@@ -529,8 +696,9 @@ TEST(SettingsStore, TheWritesOfOneActionReachTheFileInOneReplacement) {
     EXPECT_EQ(GetSetting("App", "Window", "Gone", "none"), "none");
   });
   EXPECT_EQ(opens.replacements(), 1);
-  EXPECT_EQ(readFile(file), other + "\r\n[Window]\r\nLeft=10\r\nTop=20\r\nWidth=300\r\n[Font]\nName=Serif\n"
-                                    "\r\n[Toolbar]\r\nBalloons=Yes\r\n");
+  EXPECT_EQ(readFile(file), other +
+                                "\r\n[Window]\r\nLeft=10\r\nTop=20\r\nWidth=300\r\n[Font]\nName=Serif\n"
+                                "\r\n[Toolbar]\r\nBalloons=Yes\r\n");
   EXPECT_EQ(GetSetting("App", "Other Program", "Key999"), " quoted 999 ");
 }
 
@@ -548,7 +716,8 @@ TEST(SettingsStore, AnotherProgramsChangeIsReadAtTheNextReadHoweverSoonItComes) 
     bool writtenHere;  // this program wrote the file last
     bool inPlace;      // the other program writes into the file (else it replaces it)
   };
-  const Case cases[] = {{"in place", false, true}, {"replaced", false, false},
+  const Case cases[] = {{"in place", false, true},
+                        {"replaced", false, false},
                         {"in place after this program's write", true, true},
                         {"replaced after this program's write", true, false}};
   for (const Case& c : cases) {
