@@ -6,9 +6,11 @@
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMutex>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -47,6 +49,11 @@ bool parseObject(const QByteArray& line, QJsonObject* out) {
 
 QString quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
+// What a client hears when no server takes its conversation.
+QString noServerFor(const QString& service) {
+  return QStringLiteral("No DDE server is running for the service %1.").arg(quoted(service));
+}
+
 // Why the service cannot have a socket: a bad name or a path too long for a socket address.
 QString socketProblem(const QString& service) {
   if (const QString p = ddeServiceNameProblem(service); !p.isEmpty()) return p;
@@ -75,6 +82,41 @@ bool someoneListens(const QString& path) {
   return probe.error() != QLocalSocket::ServerNotFoundError && probe.error() != QLocalSocket::ConnectionRefusedError;
 }
 
+// The servers of this process that answer, each with the socket it listens on. A client conversation
+// looks here before it connects: a server that answers in the client's own thread could not answer while
+// the client waits, since the client turns no event loop meanwhile.
+class RunningServers {
+ public:
+  void add(const DdeServer* server, const QString& path) {
+    const QMutexLocker lock(&mutex_);
+    servers_.push_back({server, path});
+  }
+  void remove(const DdeServer* server) {
+    const QMutexLocker lock(&mutex_);
+    std::erase_if(servers_, [&](const Entry& e) { return e.server == server; });
+  }
+  // Whether a server of this process answers on the socket in the calling thread.
+  bool answersHere(const QString& path) {
+    const QMutexLocker lock(&mutex_);
+    return std::any_of(servers_.begin(), servers_.end(), [&](const Entry& e) {
+      return e.path == path && e.server->thread() == QThread::currentThread();
+    });
+  }
+
+ private:
+  struct Entry {
+    const DdeServer* server;
+    QString path;
+  };
+  QMutex mutex_;
+  std::vector<Entry> servers_;
+};
+
+RunningServers& runningServers() {
+  static RunningServers servers;
+  return servers;
+}
+
 }  // namespace
 
 // --- folder and names ---
@@ -93,7 +135,8 @@ QString ddeServiceNameProblem(const QString& service) {
     return QStringLiteral("%1 is not a DDE service name.").arg(quoted(service));
   for (const QChar c : service) {
     if (c == QLatin1Char('/') || c.category() == QChar::Other_Control)
-      return QStringLiteral("The DDE service name %1 holds a character a service name cannot hold.").arg(quoted(service));
+      return QStringLiteral("The DDE service name %1 holds a character a service name cannot hold.")
+          .arg(quoted(service));
   }
   return QString();
 }
@@ -109,7 +152,8 @@ bool checkDdeFolder(const QString& folder, QString* error) {
                     .arg(quoted(folder), QString::fromLocal8Bit(std::strerror(errno))));
   }
   if (S_ISLNK(st.st_mode))
-    return fail(QStringLiteral("The DDE folder %1 is a symbolic link; it must be a folder of its own.").arg(quoted(folder)));
+    return fail(
+        QStringLiteral("The DDE folder %1 is a symbolic link; it must be a folder of its own.").arg(quoted(folder)));
   if (!S_ISDIR(st.st_mode)) return fail(QStringLiteral("The DDE folder %1 is not a folder.").arg(quoted(folder)));
   if (st.st_uid != ::geteuid())
     return fail(QStringLiteral("The DDE folder %1 belongs to another user.").arg(quoted(folder)));
@@ -212,8 +256,8 @@ struct DdeServer::Conversation {
 
 struct DdeServer::Answer {
   bool ok = true;
-  QString text;           // the error, or the data of a request
-  bool withData = false;  // ok with "data"
+  QString text;            // the error, or the data of a request
+  bool withData = false;   // ok with "data"
   bool thenClose = false;  // the conversation ends after the answer
 };
 
@@ -251,10 +295,8 @@ bool DdeServer::start() {
 
   const QString path = socketPath();
   switch (socketState(path)) {
-    case SocketState::Missing:
-      break;
-    case SocketState::Other:
-      return fail(QStringLiteral("%1 is in the way and is not a socket.").arg(quoted(path)));
+    case SocketState::Missing: break;
+    case SocketState::Other: return fail(QStringLiteral("%1 is in the way and is not a socket.").arg(quoted(path)));
     case SocketState::Socket:
       if (someoneListens(path)) return fail(QStringLiteral("a server of this service is already running."));
       if (!QLocalServer::removeServer(path))
@@ -265,12 +307,14 @@ bool DdeServer::start() {
   auto* listener = new QLocalServer(this);
   if (!listener->listen(path)) {
     const bool inUse = listener->serverError() == QAbstractSocket::AddressInUseError;
-    const QString reason = inUse ? QStringLiteral("a server of this service is already running.") : listener->errorString();
+    const QString reason =
+        inUse ? QStringLiteral("a server of this service is already running.") : listener->errorString();
     delete listener;
     return fail(reason);
   }
   listener_ = listener;
   connect(listener_, &QLocalServer::newConnection, this, &DdeServer::onNewConnection);
+  runningServers().add(this, path);
   return true;
 }
 
@@ -279,6 +323,7 @@ void DdeServer::stop() {
   conversations_.clear();
   for (const auto& c : conversations) c->closed = true;
   if (listener_) {
+    runningServers().remove(this);
     listener_->disconnect(this);
     listener_->close();  // removes the socket file
     listener_->deleteLater();
@@ -524,9 +569,7 @@ void DdeClientConv::setServiceApplication(const QString& program, const QStringL
   serviceWaitMs_ = waitMs;
 }
 
-bool DdeClientConv::isOpen() const {
-  return open_ && socket_ && socket_->state() == QLocalSocket::ConnectedState;
-}
+bool DdeClientConv::isOpen() const { return open_ && socket_ && socket_->state() == QLocalSocket::ConnectedState; }
 
 bool DdeClientConv::fail(const QString& error) {
   error_ = error;
@@ -545,7 +588,7 @@ void DdeClientConv::dropSocket() {
 void DdeClientConv::close() { dropSocket(); }
 
 bool DdeClientConv::tryConnect(const QString& path, Busy& busy) {
-  const QString noServer = QStringLiteral("No DDE server is running for the service %1.").arg(quoted(service_));
+  const QString noServer = noServerFor(service_);
   const QString folder = ddeFolder();
   struct stat st;
   if (::lstat(QFile::encodeName(folder).constData(), &st) != 0) return fail(noServer);
@@ -579,6 +622,9 @@ bool DdeClientConv::open(const QString& service, const QString& topic) {
   topic_ = topic;
   if (const QString p = socketProblem(service); !p.isEmpty()) return fail(p);
   const QString path = ddeSocketPath(service);
+  // This thread's own server would answer only after the wait for its answer had ended: the conversation
+  // is refused as one that no server takes, and no program is started for it.
+  if (runningServers().answersHere(path)) return fail(noServerFor(service_));
 
   Busy busy;
   bool connected = tryConnect(path, busy);
@@ -586,7 +632,8 @@ bool DdeClientConv::open(const QString& service, const QString& topic) {
     // Start the service's program, then give it time to come up.
     const QString noAnswer = error_;
     QString launchError;
-    if (!launch(serviceProgram_, serviceArguments_, &launchError)) return fail(noAnswer + QLatin1Char(' ') + launchError);
+    if (!launch(serviceProgram_, serviceArguments_, &launchError))
+      return fail(noAnswer + QLatin1Char(' ') + launchError);
     QElapsedTimer clock;
     clock.start();
     while (!connected && clock.elapsed() < serviceWaitMs_) {
@@ -638,7 +685,8 @@ bool DdeClientConv::transact(const QJsonObject& message, QJsonObject* answer, in
     const qint64 left = timeoutMs - clock.elapsed();
     if (left <= 0) {
       dropSocket();
-      return fail(QStringLiteral("The DDE service %1 did not answer within %2 ms.").arg(quoted(service_)).arg(timeoutMs));
+      return fail(
+          QStringLiteral("The DDE service %1 did not answer within %2 ms.").arg(quoted(service_)).arg(timeoutMs));
     }
     socket_->waitForReadyRead(busy.stretch(left));
   }
@@ -666,7 +714,9 @@ std::optional<QJsonObject> DdeClientConv::call(const QJsonObject& message, const
 }
 
 bool DdeClientConv::poke(const QString& item, const QString& data) {
-  return call({{QStringLiteral("op"), QStringLiteral("poke")}, {QStringLiteral("item"), item}, {QStringLiteral("data"), data}},
+  return call({{QStringLiteral("op"), QStringLiteral("poke")},
+               {QStringLiteral("item"), item},
+               {QStringLiteral("data"), data}},
               QStringLiteral("the poke of %1").arg(quoted(item)))
       .has_value();
 }
@@ -679,7 +729,8 @@ std::optional<QString> DdeClientConv::request(const QString& item) {
 }
 
 bool DdeClientConv::execute(const QString& command) {
-  return call({{QStringLiteral("op"), QStringLiteral("execute")}, {QStringLiteral("data"), command}}, QStringLiteral("the command"))
+  return call({{QStringLiteral("op"), QStringLiteral("execute")}, {QStringLiteral("data"), command}},
+              QStringLiteral("the command"))
       .has_value();
 }
 

@@ -22,7 +22,8 @@
 // meanwhile wait for it. The client waits for each answer on its own socket alone, with a time-out: no
 // event loop turns meanwhile, so nothing else of its thread runs during a call (no timer, posted call,
 // deletion, nor another socket's message, such as one to a server of the same program). A client and a
-// server therefore talk only across threads or programs.
+// server therefore talk only across threads or programs: a conversation with a service that a server of
+// the client's own thread offers is refused at once, as one that no server takes.
 
 #include <QJsonObject>
 #include <QObject>
@@ -218,7 +219,9 @@ class DdeClientConv {
   void setServiceApplication(const QString& program, const QStringList& arguments = {}, int waitMs = 3000);
 
   // Opens a conversation with the topic of the service (closing one that is open). Fails at once when no
-  // server runs for the service, and when the server refuses the topic.
+  // server runs for the service, when the service is offered by a server of this thread (which could not
+  // answer while the call waits: no service program is started for it either), and when the server
+  // refuses the topic.
   bool open(const QString& service, const QString& topic);
   void close();
   bool isOpen() const;
