@@ -534,9 +534,11 @@ TEST_F(PreviewViewTest, ACancelledClickIsNotUsedLater) {
 // Within the turn of the user's click (the page's handlers of the click, and the promises they settle
 // before the page's next task), a page that cancels the click and goes to the link's own address itself
 // opens it, as the click would have: by going there, opening a window or a frame at it, or in a promise.
-// It opens once, with the address the user clicked. (After that turn the page opens nothing with it:
-// ACancelledClickIsNotUsedLater.)
+// It opens once, with the address the user clicked: the page goes on to a local document in its next
+// task, and once that is shown, every step of the page before it has been taken. (After that turn the page
+// opens nothing with it: ACancelledClickIsNotUsedLater.)
 TEST_F(PreviewViewTest, ACancelledClickLendsItsAddressToThePageWithinItsTurn) {
+  const QString done = scratchFile("site/done.htm", page("Done", "<p>done</p>"));
   scratchFile("site/side.htm", page("Side", "<p>side</p>"));
   const struct {
     const char* what;
@@ -557,14 +559,56 @@ TEST_F(PreviewViewTest, ACancelledClickLendsItsAddressToThePageWithinItsTurn) {
         page("Cancels", QString("<a id=link href=\"%1link\" style=\"display: block; height: 40px\">a link</a>"
                                 "<iframe id=side src=\"side.htm\" style=\"height: 40px\"></iframe><script>"
                                 "const to = '%1link', link = document.getElementById('link');"
-                                "link.addEventListener('click', e => { e.preventDefault(); %2 });</script>")
+                                "link.addEventListener('click', e => { e.preventDefault(); %2"
+                                "  setTimeout(() => location.href = 'done.htm', 0); });</script>")
                             .arg(kWeb, w.replay)))));
-    click(*view, "#link");
-    ASSERT_TRUE(testing::waitUntil([&] { return !script().launches.isEmpty(); }));
-    testing::processEvents();
+    ASSERT_TRUE(waitForPage(*view, [&] { click(*view, "#link"); }));
+    EXPECT_EQ(view->currentFile(), done);
     ASSERT_EQ(script().launches.size(), 1);
     EXPECT_EQ(script().launches[0].program, "url:" + kWeb + "link");
     EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(1).toString().toStdString();
+  }
+}
+
+// The user's input that waits in the engine's queue while the page still handles a click it cancelled
+// (the page's handler runs until more input comes) may be handled before anything else of the page: its
+// first event ends the click's turn, so the page that goes to the link's address in that input's handlers
+// (as the button goes down, or in the click) opens nothing, and nothing is said.
+TEST_F(PreviewViewTest, ACancelledClickLendsNothingToTheInputQueuedBehindIt) {
+  const QString done = scratchFile("site/done.htm", page("Done", "<p>done</p>"));
+  QSignalSpy failed(view, &PreviewView::navigationFailed);
+  const struct {
+    const char* what;
+    const char* event;
+    QString replay;
+  } ways[] = {
+      {"going there as the button goes down", "pointerdown", "location.href = to;"},
+      {"going there in the click", "click", "location.href = to;"},
+      {"a new window in the click", "click", "window.open(to);"},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.what);
+    script().launches.clear();
+    failed.clear();
+    ASSERT_TRUE(show(scratchFile(
+        "site/queued.htm",
+        page("Queued", QString("<a id=link href=\"%1link\" style=\"display: block; height: 40px\">a link</a>"
+                               "<p id=plain style=\"height: 40px\">plain</p><script>"
+                               "const to = '%1link', link = document.getElementById('link');"
+                               "link.addEventListener('click', e => { e.preventDefault();"
+                               "  const until = Date.now() + 2000;"
+                               "  while (!navigator.scheduling.isInputPending() && Date.now() < until); });"
+                               "document.getElementById('plain').addEventListener('%2', () => { %3"
+                               "  setTimeout(() => location.href = 'done.htm', 0); });</script>")
+                           .arg(kWeb, w.event, w.replay)))));
+    const QPoint link = testing::elementCentre(*view, "#link"), plain = testing::elementCentre(*view, "#plain");
+    QWidget* input = testing::inputWidget(*view);
+    ASSERT_TRUE(waitForPage(*view, [&] {
+      QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, link);
+      QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, plain);
+    }));
+    EXPECT_EQ(view->currentFile(), done);
+    expectNothingOpenedOrSaid(failed);
   }
 }
 

@@ -292,11 +292,12 @@ const char kSubmitSourceCode[] = R"JS((() => {
 // no link the script can see is reported too (unseen): the engine may find a link there that the page
 // hides.
 //
-// Once the turn of the click is over (in the script's next task), the script says whether the click went
-// where it was reported to go: not when the page cancelled it (the click, the submission or the
-// navigation that followed), when the link leads elsewhere by then or the form is gone or sent elsewhere,
-// or when the click asked for a download. Only a click that went lends its address, and only to the
-// navigation that it started (see UserClicks).
+// Once the turn of the click is over (in the script's next task, or when the user's next input reaches the
+// document, if that comes first: the engine may handle queued input before any task), the script says
+// whether the click went where it was reported to go: not when the page cancelled it (the click, the
+// submission or the navigation that followed), when the link leads elsewhere by then or the form is gone
+// or sent elsewhere, or when the click asked for a download. Only a click that went lends its address, and
+// only to the navigation that it started (see UserClicks). Each press of a button or key is said too.
 //
 // A document shown in a frame reports where (see framesLed_ below).
 //
@@ -321,16 +322,37 @@ const char kClicksSourceCode[] = R"JS((() => {
   // cancelled the one the user's click started.
   let navigations = null;
   if (self.navigation) navigation.addEventListener('navigate', e => navigations && navigations.push(e));
-  let turns = 0;
+  // The turn of the last click, until it is over: in the document's next task (a timer), or as soon as
+  // the user's next input reaches the document, whichever comes first. Input waiting in the engine's queue
+  // may be handled before any timer; its first event ends the turn before the page hears of it.
+  let turns = 0, open = null;
+  const endTurn = () => {
+    if (!open) return;
+    const {turn, started, went} = open;
+    open = null;
+    if (navigations === started) navigations = null;
+    report({over: turn, went: went() && !started.some(n => n.userInitiated && n.defaultPrevented)});
+  };
   const reportForTurn = (what, went) => {
+    endTurn();
     const turn = ++turns + ':' + Math.random();
     report(Object.assign({turn}, what));
-    const started = navigations = [];
-    setTimeout(() => {
-      if (navigations === started) navigations = null;
-      report({over: turn, went: went() && !started.some(n => n.userInitiated && n.defaultPrevented)});
-    }, 0);
+    open = {turn, started: navigations = [], went};
+    setTimeout(() => open && open.turn === turn && endTurn(), 0);
   };
+  // Every event of the user's input, registered before anything else of the page listens: the press of a
+  // button or key also tells the view, which ends the clicks of the other documents (a frame may be
+  // handled elsewhere).
+  for (const type of ['pointerover', 'pointermove', 'pointerup', 'pointercancel', 'mouseover', 'mousemove',
+                      'mousedown', 'mouseup', 'click', 'auxclick', 'dblclick', 'contextmenu', 'keypress', 'keyup',
+                      'wheel', 'touchstart', 'touchmove', 'touchend'])
+    addEventListener(type, e => e.isTrusted && endTurn(), {capture: true, passive: true});
+  for (const type of ['pointerdown', 'keydown'])
+    addEventListener(type, e => {
+      if (!e.isTrusted) return;
+      endTurn();
+      report({input: true});
+    }, {capture: true, passive: true});
   const addressOf = n => {
     if ((n instanceof HTMLAnchorElement || n instanceof HTMLAreaElement) && n.hasAttribute('href')) return n.href;
     if (n instanceof SVGAElement && n.href.baseVal) return new URL(n.href.baseVal, n.baseURI).href;
@@ -384,18 +406,22 @@ const char kClicksSourceCode[] = R"JS((() => {
 // The links the user clicked and the forms the user sent, each until the engine goes there (once); and
 // the links that the engine found under the mouse where the user clicked and the clicks script saw none
 // (Unseen). A click lends its address only to the navigation that the click itself starts: one whose
-// turn ended without going (the page cancelled it, the link leads elsewhere) is dropped then; one that
-// went and whose navigation has not come (it may come after the turn's end) is dropped at the user's
-// next click or when the document is left.
+// turn ended without going (the page cancelled it, the link leads elsewhere) is dropped then, and so is
+// one whose turn has not been said to end when the user presses a button or key again, in any document
+// of the page; one that went and whose navigation has not come (it may come after the turn's end) is
+// dropped at the user's next click or when the document is left.
 class UserClicks {
  public:
   enum class Kind { Link, Form, Unseen };
 
-  // The user clicked again: a click before that which went and whose navigation has not come starts
-  // nothing any more.
-  void clickedAgain() {
-    std::erase_if(clicks_, [](const Click& c) { return c.went; });
+  // The user pressed a button or key: the turns of the clicks before are over, and those not said to
+  // have gone (a document handled elsewhere may not have said so yet) start nothing.
+  void pressedAgain() {
+    std::erase_if(clicks_, [](const Click& c) { return !c.went; });
   }
+
+  // The user clicked again: no click before starts anything any more.
+  void clickedAgain() { clicks_.clear(); }
 
   void add(Kind kind, const QUrl& url, const QString& turn) {
     if (clicks_.size() >= kKept) clicks_.pop_front();
@@ -557,6 +583,7 @@ class Page final : public QWebEnginePage {
   void userClicked(const QString& message) {
     const QJsonObject report = QJsonDocument::fromJson(message.toUtf8()).object();
     if (report.value(QLatin1String("word")).toString() != word_) return;
+    if (report.contains(QLatin1String("input"))) return clicks_.pressedAgain();
     const QString turn = report.value(QLatin1String("turn")).toString();
     if (!turn.isEmpty()) clicks_.clickedAgain();
     if (report.contains(QLatin1String("frame"))) {
