@@ -128,7 +128,7 @@ Fixture& fixture() {
   return *sharedFixture;
 }
 
-// The program started with a page of 1, 10 or 40 MB (arg) on its command line, as a user starts it by
+// The program started with a page of 1, 10, 40 or 200 MB (arg) on its command line, as a user starts it by
 // opening the file; a key posted to the focused editor as soon as the page's first screen is painted.
 // The figure: from the start to the key drawn (waitTextPainted, then waitKeyDrawn); counters: the first
 // screen, the key after it, and how long the program stays busy after the first screen (waitIdle).
@@ -155,7 +155,7 @@ void BM_StartAndType(benchmark::State& state) {
   }
   state.counters["file_MB"] = double(size) / bench::kMB;
 }
-BENCHMARK(BM_StartAndType)->ArgName("MB")->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartAndType)->ArgName("MB")->Arg(1)->Arg(10)->Arg(40)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A key typed at the first screen of the 40 MB page: the program started with the page on its command
 // line, a key posted to the focused editor at once when the first screen is painted (waitTextPainted) or
@@ -439,6 +439,47 @@ void BM_LongLineSave(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LongLineSave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A key the editor does nothing with (Escape) pressed at the first screen of the 40 MB page, until the
+// window answers again: the program started with the page on its command line, Escape posted to the
+// focused editor as soon as the first screen is painted, and once it was handled, a printable key posted
+// after it. The figure: from Escape posted to the printable key drawn (waitKeyDrawn). Counters: the
+// first screen, and whether the rest of the page was still going in once the key was drawn (1: Escape
+// did not wait for it).
+// Aim: within a frame (17 ms), as a key typed at the first screen.
+void BM_KeyNeedingNothingAtFirstScreen(benchmark::State& state) {
+  sharedFixture.reset();  // one frame at a time
+  const QString path = documentOf(40);
+  double stillLoading = 1;
+  for (auto _ : state) {
+    bench::EventWatch watch;
+    const auto t0 = bench::Clock::now();
+    auto started = std::make_unique<Fixture>(QStringList{path}, false);
+    const auto shown = bench::waitTextPainted(watch, 0);
+    platform::TLEdit* edit = started->frame->findChild<platform::TLEdit*>(QStringLiteral("LEdit"));
+    const auto pressed = bench::Clock::now();
+    const int keysBefore = watch.keyPresses;
+    bench::postKey(Qt::Key_Escape, QStringLiteral("\x1b"));
+    while (watch.keyPresses == keysBefore) watch.pass();
+    bench::postKey(Qt::Key_X, QStringLiteral("x"));
+    state.SetIterationTime(bench::secondsBetween(pressed, bench::waitKeyDrawn(watch)));
+    state.counters["first_screen_ms"] = bench::secondsBetween(t0, shown) * 1000.0;
+    if (!edit || !edit->isLoading()) stillLoading = 0;
+    const bool landed = edit && platform::testing::documentOf(*edit).characterAt(0) == QLatin1Char('x');
+    state.PauseTiming();
+    started.reset();
+    state.ResumeTiming();
+    if (!landed) {
+      state.SkipWithError("the key did not reach the page's start");
+      break;
+    }
+  }
+  state.counters["still_loading"] = stillLoading;
+}
+BENCHMARK(BM_KeyNeedingNothingAtFirstScreen)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply([](benchmark::internal::Benchmark* b) { bench::everyRun(b, 10); });
 
 }  // namespace
 

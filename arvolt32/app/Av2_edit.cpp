@@ -108,7 +108,8 @@ TEditForm::TEditForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
           [this](int v) { platform::runHandler([&] { ScrollBar1Change(v); }); });
   connect(ui->LEdit, &QPlainTextEdit::modificationChanged, this, &TEditForm::modifiedChanged);
   // A command that waits for the rest of a page of megabytes shows on the frame's status line how far it
-  // has come.
+  // has come. This runs during the wait, when no other event of the program is handled: the frame's
+  // painting of what changed (the status line, the editor) follows it at once.
   connect(ui->LEdit, &platform::PlainTextControl::waitProgress, this,
           [this](int percent) { Q_EMIT hint(platform::waitProgressText(percent)); });
 

@@ -303,7 +303,9 @@ void Form1::buildStatusBar() {
   };
   namePanel_ = panel(QStringLiteral("Veskar 4.01"), 1);
   namePanel_->setObjectName(QStringLiteral("Bar1_Name"));
-  // A command that waits for the rest of a page of megabytes shows there how far it has come.
+  // A command that waits for the rest of a page of megabytes shows there how far it has come. This runs
+  // during the wait, when no other event of the program is handled: the window's painting of what changed
+  // (the status bar, the editor) follows it at once.
   connect(ui->RichText1, &platform::PlainTextControl::waitProgress, this, [this](int percent) {
     namePanel_->setText(percent < 100 ? platform::waitProgressText(percent) : QStringLiteral("Veskar 4.01"));
   });

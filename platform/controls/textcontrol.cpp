@@ -79,9 +79,12 @@ bool PlainTextControl::loadText(const QString& path, TextEncoding* encoding, QSt
   // At least a character for every three bytes of the file (UTF-8).
   const ScrollBarFirst bar(this, QFileInfo(path).size() / 3);
   const QTextCharFormat format = keepFormat ? currentCharFormat() : QTextCharFormat();
-  ByteChunks bytes;
-  if (!readFileChunks(path, bytes, error)) return false;
-  startLoad(TextLoad::ofBytes(textInSoFar(), std::move(bytes), format, pieceWatch(), encoding), seen);
+  auto file = std::make_unique<FileReader>();
+  if (!file->open(path, error)) return false;
+  std::unique_ptr<TextLoad> load =
+      TextLoad::ofFile(textInSoFar(), std::move(file), format, pieceWatch(), encoding, error);
+  if (!load) return false;
+  startLoad(std::move(load), seen);
   setTextCursor(QTextCursor(document()));
   if (keepFormat) setCurrentCharFormat(format);
   return true;

@@ -34,11 +34,17 @@
 // Modified). So reading the whole text, its length and its lines, saving and copying it and searching it
 // never wait; moving into the rest or changing it does.
 //
-// Putting the rest in runs nothing else of the program: no event is handled meanwhile (no timer, queued
-// call, socket message, deletion or close), so no other command can come in under the one that waits. A
-// wait for a long rest shows the busy pointer and how far it has come (waitProgress), which the window
-// paints at once; what else the window system asks for meanwhile (a part of a window uncovered, a window
-// closed) is done once the wait is over.
+// A key waits for the rest only where the editor moves the caret or the view into it, or selects or
+// changes it; a key the editor does nothing with (Escape, a function key, a shortcut of the program's that
+// falls through to the control, a modifier alone) is answered at once on what is in.
+//
+// Putting the rest in handles no event: no timer, queued call, socket message, deletion or close, key or
+// click, so no other command can come in under the one that waits. Of the program, only two things run
+// meanwhile, a few times a second: the handlers of waitProgress, and the painting of the window the control
+// is in where it changed (with it a face's colouring callback for the lines on the screen); no other
+// window is painted. A wait for a long rest shows the busy pointer and how far it has come (waitProgress);
+// what else the window system asks for meanwhile (a part of a window uncovered, a window closed) is done
+// once the wait is over.
 
 #include <QPlainTextEdit>
 #include <QTextCharFormat>
@@ -128,7 +134,9 @@ class PlainTextControl : public QPlainTextEdit {
  Q_SIGNALS:
   // While a command waits for the rest of a text that is going in: how much of it is in, in percent, a
   // few times a second, and 100 once it is all in. The window shows it where it has a status bar: the
-  // parts of the control's window that changed are painted right after each, while the wait goes on.
+  // parts of the window the control is in that changed are painted right after each, while the wait goes
+  // on. Its handlers and that painting are all of the program that runs during the wait: a handler must
+  // not count on any other event being handled meanwhile.
   void waitProgress(int percent);
 
  protected:

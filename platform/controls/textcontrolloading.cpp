@@ -8,13 +8,18 @@
 // through the control's own event handlers: a key, an input method's text, a paste (keyboard or middle
 // button) or a drop lands at once where what it changes lies between whole lines that are in, never in the
 // last line (where the next piece goes on); each such change's lines are noted before and after it, so
-// that once the whole text is in, what was done meanwhile is one step of the undo history. A key that
-// needs more (Ctrl+End, Ctrl+A, Undo) and a change of the last line first wait for the rest. The caret and
-// the selection keep their places as pieces go in behind them, also at the very end of what is in, so that
-// what is typed next lands there.
+// that once the whole text is in, what was done meanwhile is one step of the undo history. A key waits for
+// the rest only where the editor moves the caret or the view into it, or selects or changes it (Ctrl+End,
+// Ctrl+A, Undo), and so does a change of the last line; a key the editor does nothing with (Escape, a
+// function key, a shortcut of the program's that falls through to it) is answered at once on what is in
+// (keyWhileLoading). The caret and the selection keep their places as pieces go in behind them, also at
+// the very end of what is in, so that what is typed next lands there.
 //
-// Waiting for the rest runs no event loop: the rest goes in with nothing else of the program running
-// meanwhile, and only the busy pointer and the progress are drawn (Waiting).
+// Waiting for the rest runs no event loop. While the rest goes in, exactly two things of the program run,
+// a few times a second: the handlers of waitProgress (a status line, a status bar), and the painting of
+// the window the control is in, where it changed (the progress it shows, the control's scroll bar and
+// lines on the screen, and with them a face's colouring of those lines). Nothing else: no timer, queued
+// call, socket message, deletion or close, no key or click, and no other window is painted (Waiting).
 
 #include <QAbstractTextDocumentLayout>
 #include <QAbstractUndoItem>
@@ -49,7 +54,8 @@ constexpr qsizetype kFirstPiece = 64 * 1024;
 constexpr qsizetype kLaterPiece = 8 * 1024;
 constexpr qint64 kTurnNanoseconds = 4'000'000;
 constexpr qint64 kSizeIntervalMilliseconds = 100;
-// While a command waits for the rest, the program's windows are painted and the progress told this often.
+// While a command waits for the rest, the progress is told (waitProgress) and the window the control is in
+// painted this often.
 constexpr qint64 kWaitPaintMilliseconds = 100;
 // A command that waits for more than this much of a text (bytes of a file, characters of a text) shows
 // the busy pointer and how far the rest has come.
@@ -153,8 +159,69 @@ class EditsWhileLoading final : public QAbstractUndoItem {
   int doneCaret_;
 };
 
-// What a key does to the text while it goes in.
-enum class KeyWhileLoading { Moves, Types, Waits };
+// What a key does to the text while it goes in: moves the caret or the view among the lines that are in,
+// types there (a change noted as one), needs the rest (it moves or the view goes into it, or it selects or
+// changes it), or is nothing the editor acts on (the program's own keys, Escape, a function key, a
+// modifier alone), which goes on at once on what is in.
+enum class KeyWhileLoading { Moves, Types, Waits, Other };
+
+// The editor's own commands among the standard keys (besides the clipboard's and those of the keys
+// classed by name below): what the editor does with them moves, selects or changes anywhere in the text.
+constexpr QKeySequence::StandardKey kEditorKeys[] = {
+    QKeySequence::SelectAll,
+    QKeySequence::Undo,
+    QKeySequence::Redo,
+    QKeySequence::Delete,
+    QKeySequence::Backspace,
+    QKeySequence::DeleteEndOfWord,
+    QKeySequence::DeleteStartOfWord,
+    QKeySequence::DeleteEndOfLine,
+    QKeySequence::DeleteCompleteLine,
+    QKeySequence::InsertParagraphSeparator,
+    QKeySequence::InsertLineSeparator,
+    QKeySequence::MoveToNextChar,
+    QKeySequence::MoveToPreviousChar,
+    QKeySequence::MoveToNextWord,
+    QKeySequence::MoveToPreviousWord,
+    QKeySequence::MoveToNextLine,
+    QKeySequence::MoveToPreviousLine,
+    QKeySequence::MoveToNextPage,
+    QKeySequence::MoveToPreviousPage,
+    QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToEndOfLine,
+    QKeySequence::MoveToStartOfBlock,
+    QKeySequence::MoveToEndOfBlock,
+    QKeySequence::MoveToStartOfDocument,
+    QKeySequence::MoveToEndOfDocument,
+    QKeySequence::SelectNextChar,
+    QKeySequence::SelectPreviousChar,
+    QKeySequence::SelectNextWord,
+    QKeySequence::SelectPreviousWord,
+    QKeySequence::SelectNextLine,
+    QKeySequence::SelectPreviousLine,
+    QKeySequence::SelectNextPage,
+    QKeySequence::SelectPreviousPage,
+    QKeySequence::SelectStartOfLine,
+    QKeySequence::SelectEndOfLine,
+    QKeySequence::SelectStartOfBlock,
+    QKeySequence::SelectEndOfBlock,
+    QKeySequence::SelectStartOfDocument,
+    QKeySequence::SelectEndOfDocument,
+    QKeySequence::Deselect,
+};
+
+// Whether the editor types the key's text, as it decides it: text with Ctrl (and Shift) alone is a
+// command's, not typed; AltGr (Ctrl with Alt) and Alt type theirs.
+bool typesText(const QKeyEvent* e) {
+  const QString text = e->text();
+  if (text.isEmpty()) return false;
+  const QChar c = text.at(0);
+  if (c.category() == QChar::Other_Format) return true;
+  const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+  if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+  return c.isPrint() || c.category() == QChar::Other_PrivateUse || c == QLatin1Char('\t') ||
+         (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
 
 KeyWhileLoading keyWhileLoading(const QKeyEvent* e) {
   const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
@@ -188,15 +255,21 @@ KeyWhileLoading keyWhileLoading(const QKeyEvent* e) {
     case Qt::Key_Enter:
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return plain ? KeyWhileLoading::Types : KeyWhileLoading::Waits;
+    // A change of the line's writing direction.
+    case Qt::Key_Direction_L:
+    case Qt::Key_Direction_R: return KeyWhileLoading::Waits;
     default: break;
   }
-  const QString text = e->text();
-  return plain && !text.isEmpty() && text.at(0).isPrint() ? KeyWhileLoading::Types : KeyWhileLoading::Waits;
+  for (const QKeySequence::StandardKey key : kEditorKeys)
+    if (e->matches(key)) return KeyWhileLoading::Waits;
+  return typesText(e) ? KeyWhileLoading::Types : KeyWhileLoading::Other;
 }
 
 // What an event to the control (or its viewport) does while the text goes in: a change of the text
-// that the user makes (noted as one), something that needs the whole text first, or neither.
-enum class EventWhileLoading { Other, UserEdit, NeedsAll };
+// that the user makes (noted as one), something that needs the whole text first, a key the editor does
+// nothing with (which the face or the program may still answer with a change at the caret: noted as one
+// where it can be, never waiting), or none of these.
+enum class EventWhileLoading { Other, UserEdit, NeedsAll, ForeignKey };
 
 EventWhileLoading eventWhileLoading(const QEvent* e, bool readOnly) {
   switch (e->type()) {
@@ -205,6 +278,7 @@ EventWhileLoading eventWhileLoading(const QEvent* e, bool readOnly) {
         case KeyWhileLoading::Moves: return EventWhileLoading::Other;
         case KeyWhileLoading::Types: return readOnly ? EventWhileLoading::Other : EventWhileLoading::UserEdit;
         case KeyWhileLoading::Waits: return EventWhileLoading::NeedsAll;
+        case KeyWhileLoading::Other: return readOnly ? EventWhileLoading::Other : EventWhileLoading::ForeignKey;
       }
       break;
     case QEvent::InputMethod:
@@ -247,12 +321,13 @@ class CaretKept {
   const int position_;
 };
 
-// A command waiting for the rest of a long text: the busy pointer shows, and the parts of the control's
-// window that changed (the progress the window shows, the scroll bar) are painted now and then, at once,
-// with no event handled: no timer, queued call, socket message or deletion of the program's runs under the
-// command, and no other command comes in. What the window system asks for meanwhile waits in its queue
-// until the wait is over: a part of a window uncovered is painted then, and a window closed then closes
-// (with the question a changed page asks), never under the command.
+// A command waiting for the rest of a long text: the busy pointer shows, and the parts of the window the
+// control is in that changed (the progress the window shows, the scroll bar, the lines on the screen with
+// a face's colouring of them) are painted now and then, at once, by that window's own paint events alone:
+// no other event is handled, so no timer, queued call, socket message or deletion of the program's runs
+// under the command, no other window is painted, and no other command comes in. What the window system
+// asks for meanwhile waits in its queue until the wait is over: a part of a window uncovered is painted
+// then, and a window closed then closes (with the question a changed page asks), never under the command.
 class Waiting {
  public:
   explicit Waiting(QWidget& control) : window_(control.window()) {}
@@ -413,7 +488,11 @@ class PlainTextControl::Loading final : public QObject {
   // where it is given (where a drop or the middle button puts text; a drag that moves the selection there
   // takes the selection away too), made by `deliver`: noted, or, where it would change the last line that
   // is in, made once the rest is in.
-  bool deliverEdit(const std::function<bool()>& deliver, int at = -1) {
+  // With `mayWait` false (a key the editor does nothing with, which the face or the program may still
+  // answer with a change), what reaches the last line that is in is made at once all the same: the text
+  // stays whole (the next piece goes on behind it), only the undo step of what was done meanwhile is
+  // then given up, as for any change not noted.
+  bool deliverEdit(const std::function<bool()>& deliver, int at = -1, bool mayWait = true) {
     const QTextCursor caret = control_.textCursor();
     int from = at;
     int to = at;
@@ -424,6 +503,16 @@ class PlainTextControl::Loading final : public QObject {
     const int first = std::max(0, doc_.findBlock(from).blockNumber() - 1);
     const int last = doc_.findBlock(to).blockNumber() + 1;
     if (last >= doc_.blockCount() - 1) {
+      if (!mayWait) {
+        const int revision = doc_.revision();
+        const QPointer<Loading> self(this);
+        const bool delivered = deliver();
+        if (self && !settled_ && doc_.revision() != revision) {
+          undoable_ = false;
+          doc_.setModified(true);
+        }
+        return delivered;
+      }
       control_.putInRest();  // (this loading is then over)
       return deliver();
     }
@@ -598,6 +687,7 @@ bool PlainTextControl::deliverUserEdit(QEvent* e, const std::function<bool()>& d
   switch (loading_ ? eventWhileLoading(e, isReadOnly()) : EventWhileLoading::Other) {
     case EventWhileLoading::Other: return deliver();
     case EventWhileLoading::NeedsAll: putInRest(); return deliver();
+    case EventWhileLoading::ForeignKey: return loading_->deliverEdit(deliver, -1, /*mayWait=*/false);
     case EventWhileLoading::UserEdit: {
       // What a drop or the middle button brings goes in where the mouse is.
       int at = -1;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
@@ -11,55 +12,77 @@
 #include <unistd.h>
 
 namespace platform {
+
+FileReader::~FileReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool FileReader::fail(int why, QString* error, int* failed, const QString& text) {
+  if (failed) *failed = why;
+  if (error) *error = text.isEmpty() ? QString::fromLocal8Bit(std::strerror(why)) : text;
+  return false;
+}
+
+bool FileReader::open(const QString& path, QString* error, int* failed) {
+  // Opened without waiting (a pipe would wait for a writer), then read only when it is a regular file:
+  // a pipe, device or socket given as a document never ends.
+  fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd_ < 0) return fail(errno, error, failed);
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return fail(errno, error, failed);
+  if (!S_ISREG(st.st_mode))
+    return S_ISDIR(st.st_mode) ? fail(EISDIR, error, failed)
+                               : fail(0, error, failed, QStringLiteral("Not a regular file"));
+  size_ = qint64(st.st_size);
+  return true;
+}
+
+qint64 FileReader::read(char* to, qint64 n, QString* error, int* failed) {
+  qint64 filled = 0;
+  while (filled < n) {
+    const ssize_t got = ::read(fd_, to + filled, size_t(n - filled));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return fail(errno, error, failed) ? 0 : -1;
+    if (got == 0) break;
+    filled += got;
+  }
+  return filled;
+}
+
+bool FileReader::rewind(QString* error) {
+  if (::lseek(fd_, 0, SEEK_SET) == 0) return true;
+  return fail(errno, error, nullptr);
+}
+
 namespace {
 
 // readFilePieces, with the system's number for what failed in *failed (0 for a file that is no regular one).
 bool readPieces(const QString& path, const std::function<bool(QByteArrayView)>& piece, QString* error, qint64* size,
                 int* failed) {
-  const auto fail = [&](int why, const QString& text = QString()) {
-    *failed = why;
-    if (error) *error = text.isEmpty() ? QString::fromLocal8Bit(std::strerror(why)) : text;
-    return false;
-  };
-  // Opened without waiting (a pipe would wait for a writer), then read only when it is a regular file:
-  // a pipe, device or socket given as a document never ends.
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return fail(errno);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    const int why = errno;
-    ::close(fd);
-    return fail(why);
-  }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return S_ISDIR(st.st_mode) ? fail(EISDIR) : fail(0, QStringLiteral("Not a regular file"));
-  }
-  if (size) *size = qint64(st.st_size);
+  FileReader file;
+  if (!file.open(path, error, failed)) return false;
+  if (size) *size = file.size();
   char buffer[65536];
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int why = errno;
-      ::close(fd);
-      return fail(why);
-    }
+    const qint64 n = file.read(buffer, sizeof buffer, error, failed);
+    if (n < 0) return false;
     if (n == 0) break;
     if (!piece(QByteArrayView(buffer, n))) break;
   }
-  ::close(fd);
   return true;
 }
 
 bool readBytes(const QString& path, QByteArray& bytes, QString* error, int* failed) {
   QByteArray out;
   qint64 size = 0;
-  if (!readPieces(path, [&](QByteArrayView piece) {
-        if (out.isEmpty()) out.reserve(qsizetype(size));
-        out.append(piece);
-        return true;
-      }, error, &size, failed))
+  if (!readPieces(
+          path,
+          [&](QByteArrayView piece) {
+            if (out.isEmpty()) out.reserve(qsizetype(size));
+            out.append(piece);
+            return true;
+          },
+          error, &size, failed))
     return false;
   bytes = std::move(out);
   return true;
@@ -79,21 +102,28 @@ bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
 }
 
 bool readFileChunks(const QString& path, ByteChunks& chunks, QString* error) {
-  constexpr qsizetype kChunk = 1 << 20;
+  constexpr qint64 kChunk = 1 << 20;
+  // What is read past the size the file had when it was opened (it grew meanwhile) comes in pieces of
+  // this size.
+  constexpr qint64 kGrown = 64 * 1024;
+  FileReader file;
+  int failed = 0;
+  if (!file.open(path, error, &failed)) return false;
+  const qint64 size = file.size();
+  // Each chunk is read straight into its own bytes, as large as what is still to come of the file: the
+  // bytes are copied once, from the system to the chunk.
   ByteChunks out;
-  if (!readFilePieces(path, [&](QByteArrayView piece) {
-        while (!piece.isEmpty()) {
-          if (out.empty() || out.back().size() >= kChunk) {
-            out.emplace_back();
-            out.back().reserve(kChunk);
-          }
-          const qsizetype n = std::min(piece.size(), kChunk - out.back().size());
-          out.back().append(piece.first(n));
-          piece = piece.sliced(n);
-        }
-        return true;
-      }, error))
-    return false;
+  for (qint64 read = 0;;) {
+    QByteArray chunk(qsizetype(read < size ? std::min(kChunk, size - read) : kGrown), Qt::Uninitialized);
+    const qint64 filled = file.read(chunk.data(), chunk.size(), error, &failed);
+    if (filled < 0) return false;
+    read += filled;
+    if (filled == 0) break;
+    const bool full = filled == chunk.size();
+    chunk.truncate(qsizetype(filled));
+    out.push_back(std::move(chunk));
+    if (!full) break;
+  }
   chunks = std::move(out);
   return true;
 }

@@ -350,5 +350,78 @@ TEST(PlainText, LineEndsCountedPieceByPieceGiveTheCommonOne) {
   }
 }
 
+// A file of megabytes is read in chunks straight from the system and looked through once for its encoding
+// and its line ends. Whatever its size (around the chunks' edges too) its bytes are read whole, and a byte
+// that decides the encoding found wherever it lies: at any place of a run of ASCII (the look goes through
+// such runs sixteen bytes at a time), across a chunk's edge, or far behind the first screen. The page
+// that goes in is the file's text, and written back in the encoding found it gives the file's bytes; a CR
+// LF cut by a chunk's edge counts as one line end.
+TEST(PlainText, AFilesEncodingAndLineEndsAreFoundWhereverItsBytesLie) {
+  constexpr qsizetype kChunk = 1 << 20;
+  const QByteArray line = "<p>a line of the page</p>\r\n";
+  // The file's bytes with `bytes` put in at `at`.
+  const auto page = [&](qsizetype size, qsizetype at, const QByteArray& bytes) {
+    QByteArray out = line.repeated(size / line.size() + 1).left(size);
+    out.replace(at, bytes.size(), bytes);
+    return out;
+  };
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    TextEncoding encoding;
+  };
+  std::vector<Case> cases = {
+      {"empty", "", TextEncoding::Windows1252},
+      {"a byte", "a", TextEncoding::Windows1252},
+      {"a chunk less a byte", page(kChunk - 1, 0, "a"), TextEncoding::Windows1252},
+      {"a chunk", page(kChunk, 0, "a"), TextEncoding::Windows1252},
+      {"a chunk and a byte", page(kChunk + 1, 0, "a"), TextEncoding::Windows1252},
+      {"UTF-8 cut by a chunk's edge", page(2 * kChunk + 17, kChunk - 1, "\xC3\xA9"), TextEncoding::Utf8},
+      {"Windows-1252 past two chunks", page(2 * kChunk + 17, 2 * kChunk + 3, "\xE9"), TextEncoding::Windows1252},
+      {"UTF-8 far behind, then a byte that is not", page(3 * kChunk, kChunk + 5, "\xC3\xA9") + "\xFF",
+       TextEncoding::Windows1252},
+      {"CR LF cut by a chunk's edge", page(kChunk + 40, kChunk - 1, "\r\n"), TextEncoding::Windows1252},
+      {"UTF-16 past a chunk", "\xFF\xFE" + QByteArray("a\0\r\0\n\0", 6).repeated(kChunk / 5) + QByteArray("\xE9\0", 2),
+       TextEncoding::Utf16LE},
+  };
+  for (qsizetype at = 0; at < 40; ++at) {
+    cases.push_back({"UTF-8 in a run of ASCII", page(64, at, "\xE2\x82\xAC"), TextEncoding::Utf8});
+    cases.push_back({"Windows-1252 in a run of ASCII", page(64, at, "\x80"), TextEncoding::Windows1252});
+    cases.push_back({"a UTF-8 lead byte alone in a run of ASCII", page(64, at, "\xC3"), TextEncoding::Windows1252});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.name << " (" << c.bytes.size() << " bytes)");
+    const QString path = testing::scratchFile(QStringLiteral("chunks.htm"), c.bytes);
+    ByteChunks chunks;
+    ASSERT_TRUE(readFileChunks(path, chunks));
+    QByteArray read;
+    for (const QByteArray& chunk : chunks) read += chunk;
+    EXPECT_TRUE(read == c.bytes);
+    TextDocument whole;
+    whole.setText(decodeText(c.bytes));
+    // Put in from the chunks read, and from the file as it goes in.
+    for (const bool fromFile : {false, true}) {
+      SCOPED_TRACE(fromFile ? "read as it goes in" : "read first");
+      TextDocument doc;
+      TextEncoding found{};
+      std::unique_ptr<TextLoad> load;
+      if (fromFile) {
+        auto file = std::make_unique<FileReader>();
+        ASSERT_TRUE(file->open(path));
+        load = TextLoad::ofFile(doc, std::move(file), {}, {}, &found, nullptr);
+        ASSERT_TRUE(load);
+      } else {
+        load = TextLoad::ofBytes(doc, ByteChunks(chunks), {}, {}, &found);
+      }
+      EXPECT_EQ(found, c.encoding);
+      bool done = load->putIn(64 * 1024);
+      EXPECT_EQ(load->lineBreaksToGoIn() + doc.lineCount() - 1, whole.lineCount() - 1);
+      EXPECT_EQ(doc.lineEnd(), whole.lineEnd());
+      while (!done) done = load->putIn(64 * 1024);
+      EXPECT_TRUE(encodeText(doc.textWithLineEnds(), found) == c.bytes);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform

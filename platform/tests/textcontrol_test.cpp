@@ -782,8 +782,7 @@ TYPED_TEST(TextControls, ACommandsTextEndsItsLinesAsMostOfTheDocumentsLines) {
        "p<!--\r\n\r\n\r\n-->\r\nq\nr\r\ns\r\n"},
       {"mixed, most LF", "p\nq\r\nr\ns\n", 1, 0, insert("<a>\r\n</a>\r"), "p<a>\n</a>\n\nq\r\nr\ns\n"},
       {"mixed, most CR", "p\rq\nr\rs\r", 1, 0, insert("<a>\r\n</a>\n"), "p<a>\r</a>\r\rq\nr\rs\r"},
-      {"mixed, in place of a selection", "p\r\nq\nr\r\ns\r\n", 3, 3, insert("<a>\n</a>"),
-       "p\r\n<a>\r\n</a>\r\ns\r\n"},
+      {"mixed, in place of a selection", "p\r\nq\nr\r\ns\r\n", 3, 3, insert("<a>\n</a>"), "p\r\n<a>\r\n</a>\r\ns\r\n"},
       {"new document: the command's own", nullptr, 0, 0, insert("<HTML>\n<BODY>\r"), "<HTML>\n<BODY>\r"},
       {"a line without a line end: the command's own", "abc", 3, 0, insert("\rx"), "abc\rx"},
       {"wrapped in a mixed page", "p\r\nq\nr\r\ns\r\n", 3, 3, wrap("<b>\n", "\r</b>"),
@@ -1216,6 +1215,114 @@ TYPED_TEST(TextControls, WhatReadsThePageGetsItAtOnceWhatMovesIntoTheRestWaits) 
   for (int i = 0; i < line; ++i) at = expected.indexOf('\n', at) + 1;
   expected.insert(at, 'x');
   EXPECT_TRUE(this->saved() == expected);
+}
+
+// While a page goes in, a key waits for the rest only where the editor moves the caret or the view into
+// it, or selects or changes it. A key the editor does nothing with (Escape, Pause, a function key, a
+// shortcut of the program's that falls through to the control, a modifier alone) is answered at once on
+// what is in: no busy pointer, no progress, the page unchanged and its rest still going in.
+TYPED_TEST(TextControls, OnlyAKeyThatNeedsTheRestOfAPageWaitsForIt) {
+  struct Case {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool waits;
+  };
+  const Case cases[] = {
+      {"Escape", Qt::Key_Escape, Qt::NoModifier, false},
+      {"Pause", Qt::Key_Pause, Qt::NoModifier, false},
+      {"F5", Qt::Key_F5, Qt::NoModifier, false},
+      {"Shift+F12", Qt::Key_F12, Qt::ShiftModifier, false},
+      {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, false},
+      {"Ctrl+F", Qt::Key_F, Qt::ControlModifier, false},
+      {"Ctrl+Shift+S", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, false},
+      {"Ctrl+F4", Qt::Key_F4, Qt::ControlModifier, false},
+      {"Shift alone", Qt::Key_Shift, Qt::ShiftModifier, false},
+      {"Ctrl alone", Qt::Key_Control, Qt::ControlModifier, false},
+      {"Alt alone", Qt::Key_Alt, Qt::AltModifier, false},
+      {"Scroll Lock", Qt::Key_ScrollLock, Qt::NoModifier, false},
+      {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, false},
+      {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, true},
+      {"Ctrl+Shift+End", Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier, true},
+      {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, true},
+      {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, true},
+      {"Redo", QKeySequence(QKeySequence::Redo)[0].key(), QKeySequence(QKeySequence::Redo)[0].keyboardModifiers(),
+       true},
+  };
+  const QByteArray page = bigPage(120000);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto& c = this->loadedWhenShown(page);
+    ASSERT_TRUE(c.isLoading());
+    int progress = 0;
+    bool busy = false;
+    QObject::connect(&c, &PlainTextControl::waitProgress, [&](int) {
+      ++progress;
+      const QCursor* pointer = QGuiApplication::overrideCursor();
+      busy |= pointer && pointer->shape() == Qt::WaitCursor;
+    });
+    typeAtOnce(k.key, k.modifiers);
+    EXPECT_EQ(!c.isLoading(), k.waits);
+    EXPECT_EQ(progress > 0, k.waits);
+    EXPECT_EQ(busy, k.waits);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    if (!k.waits) {
+      // The rest goes on going in once the program answers again, and the page is as it was.
+      EXPECT_TRUE(c.isLoading());
+      EXPECT_TRUE(this->saved() == page);
+      EXPECT_TRUE(c.isLoading());
+    }
+  }
+}
+
+// A page of megabytes is looked through whole before its first screen (its encoding, the line end most of
+// its lines have) and read behind that screen as it goes in: what decides either may lie far behind the
+// first screen, or at the edge of a piece that is read or put in. Saved while it goes in, saved once it is
+// all in, the page gives back the file's bytes; a line break typed at its top at once is the line end
+// most of the whole file's lines have, also where the first lines end otherwise.
+TYPED_TEST(TextControls, APageReadBehindItsFirstScreenIsTheFileByteForByte) {
+  constexpr qsizetype kReadChunk = 256 * 1024;
+  // Lines of ASCII, `size` bytes of them, ending with `end`.
+  const auto lines = [](qsizetype size, const QByteArray& end) {
+    const QByteArray line = "<p>a line of the page</p>" + end;
+    return line.repeated(size / line.size() + 1).left(size);
+  };
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    const char* typedEnd;  // the line end a line break typed gets (nullptr: not tried)
+  };
+  const QByteArray euro = "\xE2\x82\xAC";
+  const Case cases[] = {
+      {"UTF-8 behind the first screen, a character cut by a read's edge",
+       lines(kReadChunk - 1, "\r\n") + euro + lines(100000, "\r\n") + "caf\xC3\xA9\r\n", "\r\n"},
+      {"a Windows-1252 byte behind the first screen", lines(3 * kReadChunk, "\n") + "na\xEFve\n" + lines(1000, "\n"),
+       "\n"},
+      {"UTF-8 behind the first screen, then a byte that is not",
+       lines(200000, "\r\n") + euro + lines(kReadChunk, "\r\n") + "\x96", "\r\n"},
+      {"the first lines LF, most of them CR LF", lines(300000, "\n") + lines(900000, "\r\n"), "\r\n"},
+      {"the first lines CR LF, most of them CR", lines(200000, "\r\n") + lines(700000, "\r"), "\r"},
+      {"a CR LF cut by a read's edge", lines(kReadChunk - 1, "\n") + "\r\n" + lines(2 * kReadChunk, "\r\n"), "\r\n"},
+      {"a CR at the end of the first piece",
+       QByteArray(64 * 1024 - 1, 'a') + "\r" + "\n" + lines(kReadChunk, "\r") + "\r", "\r"},
+      {"UTF-16 with its mark, a character cut by a read's edge",
+       "\xFF\xFE" + QByteArray("a\0\r\0\n\0", 6).repeated(kReadChunk / 6) + QByteArray("\x3D\xD8\x00\xDE", 4) +
+           QByteArray("\xE9\0\r\0\n\0", 6).repeated(kReadChunk / 3),
+       nullptr},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto& c = this->loadedWhenShown(k.bytes);
+    EXPECT_TRUE(this->saved() == k.bytes);
+    waitForTheWholePage(c);
+    EXPECT_TRUE(this->saved() == k.bytes);
+    if (!k.typedEnd) continue;
+    this->loadedWhenShown(k.bytes);
+    typeAtOnce(Qt::Key_Return);
+    EXPECT_TRUE(this->saved() == k.typedEnd + k.bytes);
+    waitForTheWholePage(this->control());
+    EXPECT_TRUE(this->saved() == k.typedEnd + k.bytes);
+  }
 }
 
 // The bytes of the heap in use: its small blocks, where a text's lines and their layouts are.

@@ -2,6 +2,10 @@
 
 #include <QStringDecoder>
 #include <array>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 namespace {
@@ -60,6 +64,17 @@ class EncodingCheck {
       if (!continues(p[i++])) return;
     }
     while (i < n) {
+#ifdef __SSE2__
+      // Runs of ASCII, sixteen bytes at a time (a file of megabytes is looked through before its first
+      // screen shows).
+      while (i + 16 <= n) {
+        __m128i block;
+        std::memcpy(&block, p + i, sizeof block);
+        if (_mm_movemask_epi8(block) != 0) break;
+        i += 16;
+      }
+      if (i >= n) break;
+#endif
       const unsigned char c = p[i];
       if (c < 0x80) {
         ++i;
@@ -152,15 +167,31 @@ TextEncoding detectEncoding(const QByteArray& bytes) {
 }
 
 TextEncoding detectEncoding(const ByteChunks& chunks) {
-  qint64 size = 0;
-  for (const QByteArray& c : chunks) size += c.size();
-  QByteArray head;  // the first three bytes, where a byte-order mark stands
-  for (auto c = chunks.begin(); c != chunks.end() && head.size() < 3; ++c) head += c->left(3 - head.size());
-  const TextEncoding mark = markOf(head);
-  if (isUtf16(mark) && isValidUtf16(size)) return mark;
-  EncodingCheck check;
-  for (const QByteArray& c : chunks) check.feed(c);
-  return check.validUtf8() ? utf8Encoding(mark, check.ascii()) : TextEncoding::Windows1252;
+  EncodingScan scan;
+  for (const QByteArray& c : chunks) scan.feed(c);
+  return scan.encoding();
+}
+
+struct EncodingScan::Check : EncodingCheck {};
+
+EncodingScan::EncodingScan() : check_(std::make_unique<Check>()) {}
+
+EncodingScan::~EncodingScan() = default;
+
+void EncodingScan::feed(QByteArrayView bytes) {
+  if (head_.size() < 3) head_ += bytes.first(std::min<qsizetype>(3 - head_.size(), bytes.size()));
+  size_ += bytes.size();
+  // Bytes that begin with a UTF-16 mark are not looked through as UTF-8: their encoding is decided by
+  // their length alone (and Windows-1252 where it is odd, whatever they hold).
+  if (!utf16Marked()) check_->feed(bytes);
+}
+
+bool EncodingScan::utf16Marked() const { return isUtf16(markOf(head_)); }
+
+TextEncoding EncodingScan::encoding() const {
+  const TextEncoding mark = markOf(head_);
+  if (isUtf16(mark)) return isValidUtf16(size_) ? mark : TextEncoding::Windows1252;
+  return check_->validUtf8() ? utf8Encoding(mark, check_->ascii()) : TextEncoding::Windows1252;
 }
 
 QString decodeText(const QByteArray& bytes, TextEncoding* encoding) {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringDecoder>
 #include <deque>
+#include <memory>
 
 namespace platform {
 
@@ -31,11 +32,44 @@ bool isValidUtf8(const QByteArray& bytes);
 // they begin with it and are valid UTF-8; UTF-8 when they are valid UTF-8 and not all ASCII; Windows-1252
 // otherwise.
 TextEncoding detectEncoding(const QByteArray& bytes);
+// Bytes of a text read in order from their start (a file's, files/fileread.h), and again from their start.
+class ByteReader {
+ public:
+  virtual ~ByteReader() = default;
+  // Reads the next `n` bytes into `to`, fewer only at their end: how many it read, or -1 with the reason
+  // in *error.
+  virtual qint64 read(char* to, qint64 n, QString* error) = 0;
+  // Reads from their start again; false with the reason in *error.
+  virtual bool rewind(QString* error) = 0;
+};
+
 // A file's bytes in pieces of about a megabyte, in order: a reader that lets each piece go once it is
 // used never holds the whole file twice.
 using ByteChunks = std::deque<QByteArray>;
 // The same for bytes held in pieces, as if they were one.
 TextEncoding detectEncoding(const ByteChunks& chunks);
+// detectEncoding a piece at a time, for a reader that looks through each piece for more than its
+// encoding while it has it at hand: fed the bytes in order, it tells their encoding at the end.
+class EncodingScan {
+ public:
+  EncodingScan();
+  ~EncodingScan();
+  EncodingScan(const EncodingScan&) = delete;
+  EncodingScan& operator=(const EncodingScan&) = delete;
+
+  void feed(QByteArrayView bytes);
+  // Whether the bytes fed so far begin with a UTF-16 byte-order mark (the encoding is then UTF-16 where
+  // the bytes are whole code units, and Windows-1252 otherwise).
+  bool utf16Marked() const;
+  // The encoding of the bytes fed (detectEncoding).
+  TextEncoding encoding() const;
+
+ private:
+  struct Check;
+  std::unique_ptr<Check> check_;
+  QByteArray head_;  // the first three bytes, where a byte-order mark stands
+  qint64 size_ = 0;
+};
 QString decodeText(const QByteArray& bytes, TextEncoding* encoding = nullptr);
 // A text in a known encoding decoded a piece of its bytes at a time, as decodeText decodes it whole: a
 // character cut at a piece's end comes with the next piece.

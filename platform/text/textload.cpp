@@ -11,26 +11,76 @@
 namespace platform {
 namespace {
 
-// The line ends of a file's bytes in the encoding they are read in.
-LineEndCounts countLineEnds(const ByteChunks& chunks, TextEncoding encoding) {
-  LineEndCounts counts;
-  const bool utf16 = encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
-  for (const QByteArray& chunk : chunks) {
-    if (utf16) counts.addUtf16(chunk, encoding == TextEncoding::Utf16BE);
-    else counts.addBytes(chunk);
+// A file's encoding (detectEncoding) and its line ends in that encoding, found in one pass over its bytes:
+// each piece is looked through for both while it is at hand. (Bytes that are not UTF-16 count their line
+// ends alike in every other encoding: a CR and an LF are one byte each.)
+class BytesScan {
+ public:
+  void feed(QByteArrayView bytes) {
+    encoding_.feed(bytes);
+    if (started_) {
+      count(bytes);
+      return;
+    }
+    // Whether the bytes may be UTF-16 is told by their first two, the place of its mark: till then they
+    // wait.
+    head_ += bytes;
+    if (head_.size() >= 2) start();
   }
-  return counts;
-}
+  // All the bytes were fed: their encoding and line ends are known.
+  TextEncoding encoding() {
+    if (!started_) start();
+    return encoding_.encoding();
+  }
+  LineEndCounts lineEnds() {
+    const TextEncoding e = encoding();
+    return e == TextEncoding::Utf16LE || e == TextEncoding::Utf16BE ? utf16Ends_ : bytes_;
+  }
+
+ private:
+  void start() {
+    started_ = true;
+    const QByteArray head = std::exchange(head_, QByteArray());
+    const auto b0 = head.size() >= 2 ? static_cast<unsigned char>(head[0]) : 0;
+    const auto b1 = head.size() >= 2 ? static_cast<unsigned char>(head[1]) : 0;
+    // Counted both ways where they begin with the mark: they are UTF-16 only where they are whole code
+    // units, which their end tells.
+    utf16_ = (b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF);
+    bigEndian_ = b0 == 0xFE;
+    count(head);
+  }
+  void count(QByteArrayView bytes) {
+    bytes_.addBytes(bytes);
+    if (utf16_) utf16Ends_.addUtf16(bytes, bigEndian_);
+  }
+
+  EncodingScan encoding_;
+  QByteArray head_;
+  bool started_ = false;
+  bool utf16_ = false;
+  bool bigEndian_ = false;
+  LineEndCounts bytes_;
+  LineEndCounts utf16Ends_;
+};
+
+// The bytes a load reads from a file at a time, behind its first screen.
+constexpr qint64 kReadChunk = 256 * 1024;
 
 }  // namespace
 
-// Where a load's text comes from: a file's bytes, in pieces of about a megabyte that are let go once they
-// are decoded, or a text. The bytes still to go in are decoded at once where a read of them asks for it
-// (decodeRest): they then go in as text, in the pieces they were decoded in, each let go once it is given.
+// Where a load's text comes from: a file's bytes, in pieces that are let go once they are decoded (read
+// from the file as they are needed, or all read before), or a text. The bytes still to go in are decoded
+// at once where a read of them asks for it (decodeRest): they then go in as text, in the pieces they were
+// decoded in, each let go once it is given.
 struct TextLoad::Source {
   ByteChunks chunks;
   qsizetype chunkAt = 0;    // what of the first chunk was decoded
   qsizetype bytesLeft = 0;  // in the chunks
+  // The file the bytes are still read from, a chunk at a time as they are needed, and how many of its
+  // bytes are still to read: those the look through the whole file found (the file read further, had it
+  // grown since, would bring lines that look did not count).
+  std::unique_ptr<ByteReader> file;
+  qint64 fileLeft = 0;
   std::optional<TextDecoder> decoder;
   int bytesPerCharacter = 1;
   std::deque<QString> text;
@@ -43,16 +93,32 @@ struct TextLoad::Source {
   qsizetype total = 0;  // bytes of a file, characters of a text
   LineEndCounts ends;   // of the whole text
 
-  bool atEnd() const { return chunks.empty() && text.empty(); }
+  bool atEnd() const { return chunks.empty() && fileLeft == 0 && text.empty(); }
   // How much is still to go in, as `total` counts it.
   qsizetype left() const {
-    return bytesLeft +
+    return bytesLeft + qsizetype(fileLeft) +
            (textCharacters > 0 ? qsizetype(double(textLeft) * double(textUnits) / double(textCharacters)) : 0);
+  }
+  // The next chunk of the file read, where there is more of it. A file that ends sooner than it did (it
+  // was cut short since), or cannot be read further, ends there.
+  void readChunk() {
+    if (!file || fileLeft == 0) return;
+    const qint64 asked = std::min(kReadChunk, fileLeft);
+    QByteArray chunk(qsizetype(asked), Qt::Uninitialized);
+    const qint64 n = file->read(chunk.data(), asked, nullptr);
+    if (n > 0) {
+      chunk.truncate(qsizetype(n));
+      bytesLeft += chunk.size();
+      chunks.push_back(std::move(chunk));
+    }
+    fileLeft = n == asked ? fileLeft - n : 0;
+    if (fileLeft == 0) file.reset();
   }
   // About `characters` characters more (up to the end of a chunk of the file, or of a piece of text); what
   // is given is let go.
   QString next(qsizetype characters) {
     if (decoder) {
+      if (chunks.empty()) readChunk();
       if (chunks.empty()) return {};
       const QByteArray& chunk = chunks.front();
       const qsizetype n = std::min(chunk.size() - chunkAt, characters * bytesPerCharacter);
@@ -80,9 +146,10 @@ struct TextLoad::Source {
   // The bytes still to go in, decoded (once).
   void decodeRest() {
     if (!decoder) return;
-    textUnits = bytesLeft;
-    for (; !chunks.empty(); chunks.pop_front()) {
+    textUnits = bytesLeft + qsizetype(fileLeft);
+    for (readChunk(); !chunks.empty(); readChunk()) {
       QString piece = decoder->decode(QByteArrayView(chunks.front()).sliced(chunkAt));
+      chunks.pop_front();
       chunkAt = 0;
       textLeft += piece.size();
       if (!piece.isEmpty()) text.push_back(std::move(piece));
@@ -101,13 +168,45 @@ std::unique_ptr<TextLoad> TextLoad::ofBytes(TextDocument& doc, ByteChunks&& byte
                                             Seen seen, TextEncoding* encoding) {
   auto source = std::make_unique<Source>();
   source->chunks = std::move(bytes);
-  const TextEncoding found = detectEncoding(source->chunks);
+  BytesScan scan;
+  for (const QByteArray& c : source->chunks) scan.feed(c);
+  const TextEncoding found = scan.encoding();
+  source->ends = scan.lineEnds();
   if (encoding) *encoding = found;
   source->decoder.emplace(found);
   if (found == TextEncoding::Utf16LE || found == TextEncoding::Utf16BE) source->bytesPerCharacter = 2;
   for (const QByteArray& c : source->chunks) source->total += c.size();
   source->bytesLeft = source->total;
-  source->ends = countLineEnds(source->chunks, found);
+  return std::unique_ptr<TextLoad>(new TextLoad(doc, std::move(source), format, std::move(seen)));
+}
+
+std::unique_ptr<TextLoad> TextLoad::ofFile(TextDocument& doc, std::unique_ptr<ByteReader> file,
+                                           const QTextCharFormat& format, Seen seen, TextEncoding* encoding,
+                                           QString* error) {
+  // The whole file looked through once, a chunk at a time in one buffer (nothing of it kept), for what
+  // needs all of it: its encoding and the line end most of its lines have.
+  BytesScan scan;
+  qint64 total = 0;
+  {
+    QByteArray buffer(qsizetype(kReadChunk), Qt::Uninitialized);
+    for (;;) {
+      const qint64 n = file->read(buffer.data(), buffer.size(), error);
+      if (n < 0) return nullptr;
+      scan.feed(QByteArrayView(buffer.data(), qsizetype(n)));
+      total += n;
+      if (n < buffer.size()) break;
+    }
+  }
+  if (!file->rewind(error)) return nullptr;
+  auto source = std::make_unique<Source>();
+  const TextEncoding found = scan.encoding();
+  source->ends = scan.lineEnds();
+  if (encoding) *encoding = found;
+  source->decoder.emplace(found);
+  if (found == TextEncoding::Utf16LE || found == TextEncoding::Utf16BE) source->bytesPerCharacter = 2;
+  source->total = qsizetype(total);
+  source->fileLeft = total;
+  if (total > 0) source->file = std::move(file);
   return std::unique_ptr<TextLoad>(new TextLoad(doc, std::move(source), format, std::move(seen)));
 }
 

@@ -36,6 +36,16 @@ class TextLoad {
   // time: each piece of the bytes goes once it is decoded. *encoding, when asked, gets the encoding found.
   static std::unique_ptr<TextLoad> ofBytes(TextDocument& doc, ByteChunks&& bytes, const QTextCharFormat& format,
                                            Seen seen, TextEncoding* encoding);
+  // A text file's bytes (an open file, files/fileread.h), read as they go in: looked through whole first
+  // for their encoding and their line ends (the line end most of the lines have, the number of lines),
+  // which are then known from the first piece on; then read again from their start, a chunk at a time as
+  // the pieces need them (all of the rest at once where a read of the text still to go in asks for it),
+  // decoded as decodeText decodes them. So no more than a chunk of them is held before the first piece
+  // goes in. Null, with the reason in *error, when the file cannot be read (nothing then changes in the
+  // document). *encoding, when asked, gets the encoding found.
+  static std::unique_ptr<TextLoad> ofFile(TextDocument& doc, std::unique_ptr<ByteReader> file,
+                                          const QTextCharFormat& format, Seen seen, TextEncoding* encoding,
+                                          QString* error);
   // A text whose lines end with CR LF, LF or CR.
   static std::unique_ptr<TextLoad> ofText(TextDocument& doc, QString&& text, const QTextCharFormat& format,
                                           Seen seen = {});
@@ -84,7 +94,7 @@ class TextLoad {
   Seen seen_;
   bool started_ = false;
   bool done_ = false;
-  QString held_;                // a line waiting for its rest, or a CR that may be the first half of a CR LF
+  QString held_;  // a line waiting for its rest, or a CR that may be the first half of a CR LF
   // The text still to go in and where each of its lines starts, once a line of it was asked for; gone
   // as the next piece goes in.
   struct LinesToGoIn {
