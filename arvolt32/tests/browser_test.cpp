@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -281,6 +282,21 @@ TEST_F(ArvoltBrowser, WhileTheBrowserIsAskedNothingElseOfTheProgramRuns) {
   EXPECT_EQ(other.answer(), QJsonObject({{"ok", true}}));
   other.send({{"op", "request"}, {"item", "av_command"}});
   EXPECT_EQ(other.answer(), QJsonObject({{"ok", true}, {"data", ""}}));
+}
+
+// The program set as its own browser, with DDE: its own command server cannot answer while the program waits
+// for the answer, so the conversation is refused at once (no wait for its time-outs) and the program is
+// started with the preview file, as a browser that does not answer by DDE.
+TEST_F(ArvoltBrowser, ThisProgramAsItsOwnBrowserIsStartedWithThePreviewFileAtOnce) {
+  changedDocument("a.htm");
+  setBrowser({1, platform::programFileName(), true});
+  QElapsedTimer clock;
+  clock.start();
+  choose({"File", "Refresh Ext Viewer 1"});
+  EXPECT_LT(clock.elapsed(), 5000) << "waited for its own answer";
+  ASSERT_EQ(script().launches.size(), 1);
+  EXPECT_EQ(script().launches[0].program, platform::programFileName());
+  EXPECT_EQ(script().launches[0].arguments, QStringList{folders().scratch + "/arvotmp.htm"});
 }
 
 TEST_F(ArvoltBrowser, ABrowserThatDoesNotAnswerByDdeIsStartedWithThePreviewFile) {
