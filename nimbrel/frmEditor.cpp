@@ -503,14 +503,15 @@ bool frmEditor::findText(const Search& search) {
   if (search.text.isEmpty()) return false;
   lastSearch_ = search;
   platform::TextBox* box = activeBox();
-  const QString text = box->Text();
-  const Qt::CaseSensitivity cs = search.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  qsizetype at = -1;
+  // Read from the caret's line on (or back), where the text lies: a match near the caret is found at
+  // once, whatever the page's length.
+  const platform::TextSearch what(search.text, search.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
+  int at = -1;
   if (search.down) {
-    at = text.indexOf(search.text, box->SelStart() + box->SelLength(), cs);
+    at = box->search(what, box->SelStart() + box->SelLength(), true);
   } else {
     const qsizetype from = qsizetype(box->SelStart()) - search.text.size();
-    if (from >= 0) at = text.lastIndexOf(search.text, from, cs);
+    if (from >= 0) at = box->search(what, int(from), false);
   }
   if (at < 0) {
     MsgBox(QStringLiteral("Cannot find \"%1\"").arg(search.text), platform::vbInformation);

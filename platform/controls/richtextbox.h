@@ -125,6 +125,12 @@ class RichTextBox : public PlainTextControl {
   // must lie wholly inside. Options: rtfWholeWord (2), rtfMatchCase (4; otherwise case is ignored),
   // rtfNoHighlight (8).
   int Find(const QString& text, int start = -1, int end = -1, int options = 0);
+  // Where `what` is found first, counted as SelStart counts, without selecting it: down, the first match
+  // that starts at or after `from`; up, the last that starts at or before it; -1 where there is none. It
+  // reads the text from the line of `from` on, and waits for nothing (wholeText).
+  int search(const TextSearch& what, int from, bool down) const;
+  // The search Find makes for its options.
+  static TextSearch searchFor(const QString& text, int options);
 
   // Where the search goes on after a replacement of ReplaceAll.
   enum class ResumeAt {

@@ -5,10 +5,13 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/controls/richtextbox.h"
+#include "platform/controls/textsearch.h"
 #include "platform/text/textdocument.h"
 
 namespace platform {
@@ -318,56 +321,46 @@ int RichTextBox::Find(const QString& text, int start, int end, int options) {
   if (text.isEmpty()) return -1;
   const WholeText whole = wholeText();
   const TextDocument& doc = whole.in();
-  const int length = whole.length();
   const QTextCursor sel = textCursor();
+  // The end of the text needs no counting: a match ends by it anyway.
+  constexpr int kTextEnd = std::numeric_limits<int>::max() / 2;
   int from, until;
   if (start < 0) {
     from = sel.hasSelection() ? doc.toExternalPosition(sel.selectionStart()) : 0;
-    until = sel.hasSelection() ? doc.toExternalPosition(sel.selectionEnd()) : length;
+    until = sel.hasSelection() ? doc.toExternalPosition(sel.selectionEnd()) : kTextEnd;
   } else {
     from = start;
-    until = end < 0 ? length : std::min(end, length);
+    until = end < 0 ? kTextEnd : end;
   }
   if (from > until) return -1;
-  const Qt::CaseSensitivity cs = (options & rtfMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  const bool wholeWord = options & rtfWholeWord;
-  const Needle needle(text, cs);
-
-  int found = -1;     // external position
-  int docFound = -1;  // its document position, where it was found among the lines that are in
-  if (hasLineBreak(text)) {
-    // A text with line ends can only be found in the whole text.
-    found = findIn(Text(), needle, from, until, wholeWord);
-  } else {
-    // Line by line from the line of `from`: a search costs what it passes over. While a text goes in,
-    // so in the lines wholly in; the last line that is in, which goes on in the rest, and the rest are
-    // searched in the whole text.
-    const QTextBlock last = lineGoingOn();
-    const int restFrom = last.isValid() ? doc.toExternalPosition(last.position()) : length + 1;
-    if (from < restFrom) {
-      int docUntil = doc.toDocumentPosition(until);
-      if (until >= restFrom) docUntil = last.position() - 1;  // the end of the line before the last
-      const auto [line, at] = findInTextLines(doc, needle, doc.toDocumentPosition(from), docUntil, wholeWord);
-      if (line.isValid()) {
-        docFound = line.documentPosition(at);
-        found = doc.toExternalPosition(docFound);
-      }
-    }
-    if (found < 0 && until >= restFrom) found = findIn(Text(), needle, std::max(from, restFrom), until, wholeWord);
-  }
-  if (found < 0) return -1;
+  // From the line of `from` on, as far as a match is found: the lines that are in, then the rest as the
+  // control holds it while it goes in.
+  const std::optional<WholeText::Found> found = whole.find(searchFor(text, options), from, true, until);
+  if (!found) return -1;
   if (!(options & rtfNoHighlight)) {
     // A match in the rest is selected once the rest is in.
-    TextDocument& in = textThrough(found + int(text.size()));
-    if (docFound < 0) docFound = in.toDocumentPosition(found);
+    const int place = found->place;
+    TextDocument& in = found->to >= 0 ? textInSoFar() : textThrough(place + int(text.size()));
+    const int docFrom = found->from >= 0 ? found->from : in.toDocumentPosition(place);
+    const int docTo = found->to >= 0 ? found->to : in.toDocumentPosition(place + int(text.size()));
     runAsOneChange([&] {
       QTextCursor c(&in);
-      c.setPosition(docFound);
-      c.setPosition(in.toDocumentPosition(found + int(text.size())), QTextCursor::KeepAnchor);
+      c.setPosition(docFrom);
+      c.setPosition(docTo, QTextCursor::KeepAnchor);
       setTextCursor(c);
     });
   }
-  return found;
+  return found->place;
+}
+
+int RichTextBox::search(const TextSearch& what, int from, bool down) const {
+  const std::optional<WholeText::Found> found = wholeText().find(what, from, down);
+  return found ? found->place : -1;
+}
+
+TextSearch RichTextBox::searchFor(const QString& text, int options) {
+  return TextSearch(text, (options & rtfMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive,
+                    (options & rtfWholeWord) ? TextSearch::Words::LettersDigitsAndUnderscore : TextSearch::Words::Any);
 }
 
 long long RichTextBox::ReplaceAll(const QString& text, const QString& replacement, int start, int options,

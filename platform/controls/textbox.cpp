@@ -1,6 +1,7 @@
 #include "platform/controls/textbox.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/controls/textcontrollayout.h"
 #include "platform/text/textdocument.h"
@@ -42,6 +43,11 @@ QString TextBox::SelText() const { return textInSoFar().selectedText(textCursor(
 void TextBox::setSelText(const QString& text) { replaceSelection(text); }
 
 int TextBox::TextLength() const { return wholeText().length(); }
+
+int TextBox::search(const TextSearch& what, int from, bool down) const {
+  const std::optional<WholeText::Found> found = wholeText().find(what, from, down);
+  return found ? found->place : -1;
+}
 
 int TextBox::LineCount() const {
   // A long line split for the screen (text/textdocument.h) is one line.

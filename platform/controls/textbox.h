@@ -33,6 +33,11 @@ class TextBox : public PlainTextControl {
   void setSelText(const QString& text);
 
   int TextLength() const;  // characters, a CR LF counting two
+  // Where `what` is found first, counted as SelStart counts, without selecting it: down, the first match
+  // that starts at or after `from`; up, the last that starts at or before it; -1 where there is none. It
+  // reads the text from the line of `from` on, and waits for nothing (the rest of a page that goes in is
+  // read as it is held).
+  int search(const TextSearch& what, int from, bool down) const;
   // Lines as the box shows them: with word wrap on, a wrapped line counts once per screen line.
   int LineCount() const;
 

@@ -48,10 +48,12 @@
 
 #include <QPlainTextEdit>
 #include <QTextCharFormat>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "platform/controls/textsearch.h"
 #include "platform/text/textdocument.h"
 #include "platform/text/textencoding.h"
 #include "platform/text/textload.h"
@@ -162,9 +164,32 @@ class PlainTextControl : public QPlainTextEdit {
     // after another read the rest once (TextLoad::lineToGoIn).
     QString restLine(int k) const;
 
+    // A match of a search (TextSearch) in the whole text: where it starts, in the places the search was
+    // given in; where it starts and ends among the lines that are in (document positions), or else in
+    // the rest (places in rest()), -1 where not.
+    struct Found {
+      int place = -1;
+      int from = -1;
+      int to = -1;
+      qsizetype restFrom = -1;
+      qsizetype restTo = -1;
+    };
+    // Where `what` is found from a place on, reading the text where it lies: the lines that are in from
+    // the line of that place on, then the pieces of the rest (TextLoad::piecesToGoIn), never a copy of
+    // the whole text. Places count as length() does. Down: the first match that starts at or after
+    // `from` and ends at or before `until`; up: the last that starts at or before `from`.
+    std::optional<Found> find(const TextSearch& what, int from, bool down, int until = INT_MAX) const;
+    // The same from a document position among the lines that are in (the caret's), without counting the
+    // places before it: down, a match that starts at or after it; up, one that starts before it. `place`
+    // counts as the document positions in the block of the position do (nothing before it is counted).
+    std::optional<Found> findAt(const TextSearch& what, int position, bool down) const;
+
    private:
     friend class PlainTextControl;
     WholeText(const TextDocument& in, TextLoad* rest) : in_(in), rest_(rest) {}
+    // A search from the block `start`, whose first character stands at place `base` (textcontrolfind.cpp).
+    std::optional<Found> findFrom(const TextSearch& what, const QTextBlock& start, int base, int from, int last,
+                                  int until, bool down) const;
     const TextDocument& in_;
     TextLoad* rest_;
   };

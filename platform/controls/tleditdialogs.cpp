@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/controls/tledit.h"
+#include "platform/controls/textsearch.h"
 #include "platform/dialogs/commondialogs.h"
 #include "platform/dialogs/modal.h"
 #include "platform/dialogs/prompts.h"
@@ -129,58 +130,6 @@ class TLEdit::SearchDialog final : public QDialog {
 
 namespace {
 
-// The text as the search commands see it: the document's characters without the splits for the screen
-// (text/textdocument.h), so that an occurrence a split cuts is found whole, with the way back to document
-// positions. While a text goes in, its rest follows as the document will hold it, as far as the search
-// sees it (its line breaks as the document's, U+2029; the characters the document holds as stand-ins as
-// those): the positions of what is found there are those of the document once the rest is in.
-struct SearchText {
-  QString text;
-  std::vector<int> splits;  // places in text where a split for the screen stands
-  qsizetype in = 0;         // the characters of the document's text, before those of the rest
-
-  explicit SearchText(const TextDocument& doc, const QString& rest = QString()) {
-    text = doc.textWithoutSplits(splits);
-    in = text.size();
-    if (!rest.isEmpty()) text += splitText(rest).lines;
-  }
-  // The place in text of a document position.
-  int placeOf(int position) const {
-    // The block after split i starts at document position splits[i] + i + 1.
-    int lo = 0, hi = int(splits.size());
-    while (lo < hi) {
-      const int mid = (lo + hi) / 2;
-      if (splits[mid] + mid + 1 <= position) lo = mid + 1;
-      else hi = mid;
-    }
-    return position - lo;
-  }
-  // The document position of the start of an occurrence at `place` (behind a split there), and of the
-  // end of one that ends at `place` (before a split there).
-  int startAt(int place) const {
-    return place + int(std::upper_bound(splits.begin(), splits.end(), place) - splits.begin());
-  }
-  int endAt(int place) const {
-    return place + int(std::lower_bound(splits.begin(), splits.end(), place) - splits.begin());
-  }
-};
-
-// Where the text holds `what` from `from` on (down) or starting before `from` (up), as the document's own
-// search finds it: a whole word has no letter or digit on either side. -1 when nowhere.
-int findInText(const QString& text, const QString& what, int from, bool down, Qt::CaseSensitivity cs, bool wholeWord) {
-  int at = down ? from : from - 1;
-  while (at >= 0) {
-    at = int(down ? text.indexOf(what, at, cs) : text.lastIndexOf(what, at, cs));
-    if (at < 0) return -1;
-    const int end = at + int(what.size());
-    if (!wholeWord ||
-        ((at == 0 || !text.at(at - 1).isLetterOrNumber()) && (end >= text.size() || !text.at(end).isLetterOrNumber())))
-      return at;
-    at += down ? 1 : -1;
-  }
-  return -1;
-}
-
 void reportNotFound(const QString& text) {
   MessageDlg(QStringLiteral("Search string '%1' not found").arg(text), mtInformation, mbOK);
 }
@@ -189,47 +138,54 @@ void reportNotFound(const QString& text) {
 
 bool TLEdit::findNext(const Search& s, bool quiet) {
   if (s.text.isEmpty()) return false;
+  const TextSearch what(s.text, s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive,
+                        s.wholeWord ? TextSearch::Words::LettersAndDigits : TextSearch::Words::Any);
   const WholeText whole = wholeText();
-  SearchText text(whole.in(), whole.rest());
   const QTextCursor c = textCursor();
-  const int from = text.placeOf(s.down ? c.selectionEnd() : c.selectionStart());
-  const int at =
-      findInText(text.text, s.text, from, s.down, s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive, s.wholeWord);
-  if (at < 0) {
+  const std::optional<WholeText::Found> found =
+      whole.findAt(what, s.down ? c.selectionEnd() : c.selectionStart(), s.down);
+  if (!found) {
     if (!quiet) reportNotFound(s.text);
     return false;
   }
-  // A match that reaches into the rest is selected once the rest is in (the same text, now with the
-  // splits of the rest's long lines).
-  const bool inRest = at + s.text.size() > text.in;
-  TextDocument& doc = inRest ? textAllIn() : textInSoFar();
-  if (inRest) text = SearchText(doc);
-  QTextCursor found(&doc);
-  found.setPosition(text.startAt(at));
-  found.setPosition(text.endAt(at + int(s.text.size())), QTextCursor::KeepAnchor);
-  setTextCursor(found);
+  int from = found->from;
+  int to = found->to;
+  TextDocument* doc = &textInSoFar();
+  if (to < 0) {
+    // A match that reaches into the rest is selected once the rest is in: its places there counted from
+    // where the rest goes on the lines that are in.
+    const int restAt = doc->toExternalPosition(doc->characterCount() - 1);
+    doc = &textThrough(restAt + int(found->restTo));
+    if (from < 0) from = doc->toDocumentPosition(restAt + int(found->restFrom));
+    to = doc->toDocumentPosition(restAt + int(found->restTo));
+  }
+  QTextCursor selected(doc);
+  selected.setPosition(from);
+  selected.setPosition(to, QTextCursor::KeepAnchor);
+  setTextCursor(selected);
   return true;
 }
 
 int TLEdit::replaceAll(const Search& s) {
   if (s.text.isEmpty()) return 0;
   TextDocument& doc = textAllIn();
-  const Qt::CaseSensitivity cs = s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  const TextSearch what(s.text, s.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive,
+                        s.wholeWord ? TextSearch::Words::LettersAndDigits : TextSearch::Words::Any);
   // Every occurrence in the text as it was, left to right; replaced from the last on, so that the places
   // of those before stay where they were.
-  const SearchText text(doc);
-  std::vector<int> places;
-  for (int at = findInText(text.text, s.text, 0, true, cs, s.wholeWord); at >= 0;
-       at = findInText(text.text, s.text, at + int(s.text.size()), true, cs, s.wholeWord))
-    places.push_back(at);
+  std::vector<std::pair<int, int>> places;
+  const WholeText whole = wholeText();
+  for (std::optional<WholeText::Found> found = whole.findAt(what, 0, true); found;
+       found = whole.findAt(what, found->to, true))
+    places.emplace_back(found->from, found->to);
   if (places.empty()) return 0;
   beginQuiet();
   QTextCursor edit(&doc);
   edit.beginEditBlock();
   for (auto it = places.rbegin(); it != places.rend(); ++it) {
     QTextCursor found(&doc);
-    found.setPosition(text.startAt(*it));
-    found.setPosition(text.endAt(*it + int(s.text.size())), QTextCursor::KeepAnchor);
+    found.setPosition(it->first);
+    found.setPosition(it->second, QTextCursor::KeepAnchor);
     doc.insertText(found, s.replacement);
   }
   edit.endEditBlock();

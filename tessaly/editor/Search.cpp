@@ -4,6 +4,7 @@
 
 #include "editor/FrameWindow.h"
 #include "editor/TextCase.h"
+#include "platform/controls/textsearch.h"
 #include "platform/dialogs/prompts.h"
 #include "platform/windows/handlers.h"
 
@@ -26,21 +27,32 @@ namespace {
 // The editor UndoText was taken from.
 QPointer<RichTextBox> undoEditor;
 
-// The position of the occurrence the search finds, or -1. Positions are those of the editor's Text.
-qsizetype findOccurrence(const QString& wholeText, int selStart) {
+// The case rule of a search without MatchCase: a character matches where its upper case (ansiUpperCase,
+// one character at a time) is that of the text's.
+const platform::TextSearch::CaseTable& upperCaseRule() {
+  static const platform::TextSearch::CaseTable table = [] {
+    QString all(0x10000, Qt::Uninitialized);
+    for (int c = 0; c < 0x10000; ++c) all[c] = QChar(char16_t(c));
+    const QString upper = ansiUpperCase(all);
+    platform::TextSearch::CaseTable t{};
+    for (int c = 0; c < 0x10000; ++c) t[std::size_t(c)] = upper[c].unicode();
+    return t;
+  }();
+  return table;
+}
+
+// The position of the occurrence the search finds in the editor, or -1. Positions are those of the
+// editor's Text. The text is read from the caret's line on (down) or back (up), where it lies.
+int findOccurrence(const RichTextBox& editor, int selStart) {
   const int offset = (selStart == SearchPosition && !NewSearch) ? 1 : 0;
-  const qsizetype start = qsizetype(selStart) + offset;
-  QString needle = SearchText;
-  QString text = wholeText;
-  if (MatchCase == 0) {
-    needle = ansiUpperCase(needle);
-    text = ansiUpperCase(text);
-  }
-  if (needle.isEmpty()) return -1;  // an empty text is found nowhere
-  if (SearchDirection == 1) return start <= text.size() ? text.indexOf(needle, start) : -1;
+  const int start = selStart + offset;
+  if (SearchText.isEmpty()) return -1;  // an empty text is found nowhere
+  const platform::TextSearch what = MatchCase == 0 ? platform::TextSearch(SearchText, upperCaseRule())
+                                                   : platform::TextSearch(SearchText, Qt::CaseSensitive);
+  if (SearchDirection == 1) return editor.search(what, start, true);
   // Upwards: the beginnings start - 2, start - 3, ..., 0.
   if (start - 2 < 0) return -1;
-  return text.lastIndexOf(needle, start - 2);
+  return editor.search(what, start - 2, false);
 }
 
 void searchNext(const QString* replacement) {
@@ -48,7 +60,7 @@ void searchNext(const QString* replacement) {
   if (!editor) return;
   platform::resumeNext([&] { editor->setHideSelection(false); });
   qsizetype found = -1;
-  platform::resumeNext([&] { found = findOccurrence(editor->Text(), editor->SelStart()); });
+  platform::resumeNext([&] { found = findOccurrence(*editor, editor->SelStart()); });
   if (found >= 0) {
     platform::resumeNext([&] {
       editor->setSelStart(int(found));
