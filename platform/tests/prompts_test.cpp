@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 
 #include "platform/base/app.h"
 #include "platform/base/memstatus.h"
@@ -123,7 +124,8 @@ TEST(Prompts, TheBoxesShowTheMessageWordForWord) {
 TEST(Prompts, ALongPathInAMessageIsShownWhole) {
   const QString folder = QStringLiteral("averyveryverylongfoldername").repeated(10);
   const QString name = QStringLiteral("pagewithalongname").repeated(12) + QStringLiteral("\u00e9\U0001F600.htm");
-  const QString message = QStringLiteral("Unable to open the file \"/tmp/%1/%2\".\nNo such file or directory").arg(folder, name);
+  const QString message =
+      QStringLiteral("Unable to open the file \"/tmp/%1/%2\".\nNo such file or directory").arg(folder, name);
   QString shown;
   QString cut = QStringLiteral("<not looked at>");
   QRect box;
@@ -287,6 +289,101 @@ TEST(Prompts, CopyingFromAMessageBoxGivesTheMessageAndLeavesOtherCopiesAlone) {
   EXPECT_EQ(clipboard->text(), others);
 }
 
+// What the user copies from a message box is the message as it was given: the zero width spaces and line
+// ends of its own in it, without the marks the box put in where its long words may break, and all of it
+// where the box shows it cut with "…". Ctrl+C with nothing selected copies the whole box; with the whole
+// message selected (Select All in the message's menu) Ctrl+C and Copy give the message; with its first
+// line selected by a drag of the mouse, that line. For a box that waits for the answer and for a notice.
+TEST(Prompts, CopyingFromAMessageBoxGivesTheMessageAsItWasGiven) {
+  const QString markedFolder = QStringLiteral("averyveryverylongfolder\u200Bnamewithamarkinit");
+  const struct {
+    const char* shape;
+    QString message;
+    QString firstLine;
+    bool cut;  // too long for the screen (only a notice is cut)
+  } cases[] = {
+      {"a command's own mark", QStringLiteral("NOSUCHCOMMAND,a\u200Bb"), QStringLiteral("NOSUCHCOMMAND,a\u200Bb"),
+       false},
+      {"a path through a folder named with a mark",
+       "Unable to write\r\n\"/srv/" + markedFolder + "/" + QString(60, QLatin1Char('x')) +
+           "/page.htm\".\r\nPermission denied",
+       "Unable to write", false},
+      {"a long word with a mark of its own, lines of each end",
+       "a\u200Bb\r" + QString(100, QLatin1Char('y')) + "\u200B" + QString(50, QLatin1Char('z')) + "\nend\r\n",
+       QStringLiteral("a\u200Bb"), false},
+      {"a command too long for the screen",
+       "NOSUCHCOMMAND,a\u200Bb\r\n" + ("word\u200B " + QString(50, QLatin1Char('w')) + "/ ").repeated(700),
+       QStringLiteral("NOSUCHCOMMAND,a\u200Bb"), true},
+  };
+  const QString others = QStringLiteral("x\u200By");
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const auto copied = [&](const std::function<void()>& copy) {
+    clipboard->setText(others);
+    copy();
+    return clipboard->text();
+  };
+  const auto ctrlC = [] { testing::press(Qt::Key_C, Qt::ControlModifier); };
+  const auto look = [&](QMessageBox& box, const QString& message, const QString& firstLine, bool cut) {
+    testing::activate(&box);
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().endsWith(QChar(0x2026)), cut);
+    QWindow* window = box.windowHandle();
+    const int line = label->fontMetrics().lineSpacing();
+    const auto fromMenu = [&](const QString& item) {
+      return [&, item] {
+        QTest::mouseClick(window, Qt::RightButton, {}, label->mapTo(&box, QPoint(label->width() / 2, line / 2)));
+        EXPECT_TRUE(testing::chooseFromMenu(qobject_cast<QMenu*>(QApplication::activePopupWidget()), item));
+      };
+    };
+
+    const QString rule = QStringLiteral("---------------------------\n");
+    EXPECT_EQ(copied(ctrlC), rule + "The title\n" + rule + message + "\n" + rule + "OK   \n" + rule);
+
+    // The user drags the mouse from the start of the message past the end of its first line.
+    const QPoint from = label->mapTo(&box, QPoint(1, line / 2));
+    const QPoint to = label->mapTo(&box, QPoint(label->width() - 1, line / 2));
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(window, to);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    ASSERT_TRUE(label->hasSelectedText());
+    EXPECT_EQ(copied(fromMenu("Copy")), firstLine);
+    EXPECT_EQ(copied(ctrlC), firstLine);
+
+    fromMenu("Select All")();
+    EXPECT_EQ(label->selectedText().size(), label->text().size());
+    EXPECT_EQ(copied(ctrlC), message);
+    EXPECT_EQ(copied(fromMenu("Copy")), message);
+    testing::press(Qt::Key_Escape);
+  };
+
+  setPrompter(nullptr);
+  setAppTitle("The title");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    if (!c.cut) {
+      SCOPED_TRACE("a box that waits for the answer");
+      bool looked = false;
+      QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        look(*box, c.message, c.firstLine, false);
+        looked = true;
+      });
+      MsgBox(c.message, vbOKOnly | vbExclamation);
+      EXPECT_TRUE(looked);
+    }
+    SCOPED_TRACE("a notice");
+    QWidget owner;
+    owner.show();
+    MessageNotice notice(&owner);
+    notice.show(c.message);
+    ASSERT_EQ(shownBoxes().size(), 1);
+    look(*shownBoxes()[0], c.message, c.firstLine, c.cut);
+  }
+  setPrompter(&script());
+}
+
 // In an input box Ctrl+C copies what the user typed, as it was typed, and what is copied anywhere else
 // while the box is up stays as it was.
 TEST(Prompts, CopyingInAnInputBoxGivesWhatWasTyped) {
@@ -334,7 +431,10 @@ TEST(Script, ModalWindowsAreAnsweredByName) {
 
 TEST(Errors, ResumeNextAndTheDefaultHandler) {
   int steps = 0;
-  EXPECT_FALSE(resumeNext([&] { ++steps; throw std::runtime_error("x"); }));
+  EXPECT_FALSE(resumeNext([&] {
+    ++steps;
+    throw std::runtime_error("x");
+  }));
   EXPECT_TRUE(resumeNext([&] { ++steps; }));
   EXPECT_EQ(steps, 2);
   setAppTitle("Arvolt32");
