@@ -16,6 +16,8 @@ namespace arvolt32 {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+// The writer ends its lines with a line feed alone; the editor gives them the page's line ends.
+const QString kLf = QStringLiteral("\n");
 const QChar kQuote = QLatin1Char('"');
 
 QString coordsOf(const QRect& r) {
@@ -33,12 +35,12 @@ QString areaTag(const TMapArea& a) {
 
 QStringList imageMapMarkup(const QString& Name, const QList<TMapArea>& Areas, bool WithImage, const QString& ImageSrc) {
   QStringList pieces;
-  pieces << QStringLiteral("<MAP NAME=") + kQuote + Name + kQuote + QLatin1Char('>') + kCrLf;
-  for (const TMapArea& a : Areas) pieces << QStringLiteral("   ") + areaTag(a) + kCrLf;
+  pieces << QStringLiteral("<MAP NAME=") + kQuote + Name + kQuote + QLatin1Char('>') + kLf;
+  for (const TMapArea& a : Areas) pieces << QStringLiteral("   ") + areaTag(a) + kLf;
   pieces << QStringLiteral("</MAP>");
   if (WithImage) {
-    pieces << kCrLf + QStringLiteral("<IMG BORDER=0 USEMAP=") + kQuote + QLatin1Char('#') + Name + kQuote +
-                  QStringLiteral(" SRC=") + kQuote + ImageSrc + kQuote + QStringLiteral("> ") + kCrLf;
+    pieces << kLf + QStringLiteral("<IMG BORDER=0 USEMAP=") + kQuote + QLatin1Char('#') + Name + kQuote +
+                  QStringLiteral(" SRC=") + kQuote + ImageSrc + kQuote + QStringLiteral("> ") + kLf;
   }
   return pieces;
 }
@@ -51,7 +53,8 @@ void WriteImageMap(const TForm_Imgm& Form, platform::TLEdit& Editor, int Mode) {
   // The picture's name relative to the folder that is current now; none when no picture was opened.
   const QString file = Mode == 1 ? Form.pictureFile() : QString();
   const QString src = file.isEmpty() ? QString() : RelativeFileName(file);
-  for (const QString& piece : imageMapMarkup(Form.mapName(), Form.areas(), Mode == 1, src)) Editor.insertCommandText(piece);
+  for (const QString& piece : imageMapMarkup(Form.mapName(), Form.areas(), Mode == 1, src))
+    Editor.insertCommandText(piece);
 }
 
 // ---------------------------------------------------------------- reading a map back
@@ -140,7 +143,8 @@ void readImageMap(TForm_Imgm& Form, const QString& Block) { Form.readMap(Block);
 
 void TForm_Imgm::parseMapTag(const QString& Text) {
   const TAttributeText attributes(Text);
-  if (const int name = attributes.find(QStringLiteral("name"), true)) ui->NameE->setText(valueOf(attributes.field(name)));
+  if (const int name = attributes.find(QStringLiteral("name"), true))
+    ui->NameE->setText(valueOf(attributes.field(name)));
   readName_ = ui->NameE->text();
 }
 
@@ -256,7 +260,8 @@ QString TForm_Imgm::mapBlock(const QString& LineEnd) const {
     }
     if (spot->hRef() != r.HRef) {
       const QString field = QStringLiteral("HREF=") + kQuote + spot->hRef() + kQuote;
-      if (const int href = area.find(QStringLiteral("href"), true)) area.replace(href, withValue(area.field(href), spot->hRef()));
+      if (const int href = area.find(QStringLiteral("href"), true))
+        area.replace(href, withValue(area.field(href), spot->hRef()));
       else if (coords) area.insertAfter(coords, field);
       else if (area.count() > 0) area.insertBefore(1, field);
       else area.insertAfter(0, field);
@@ -274,7 +279,8 @@ QString TForm_Imgm::mapBlock(const QString& LineEnd) const {
   const qsizetype close = end.Start >= 0 ? end.Start : block_.size();
   const std::optional<QString> closeIndent = indentOf(close);
   for (const THotSpot* s : hotSpots()) {
-    const bool read = std::any_of(readAreas_.begin(), readAreas_.end(), [s](const TReadArea& r) { return r.Spot == s; });
+    const bool read =
+        std::any_of(readAreas_.begin(), readAreas_.end(), [s](const TReadArea& r) { return r.Spot == s; });
     if (read) continue;
     const QString tag = areaTag({spotRect(s), s->hRef()});
     drawn += closeIndent ? indent + tag + LineEnd : tag;
@@ -296,7 +302,8 @@ bool TForm_Imgm::changed() const {
     if (!r.Spot || spotRect(r.Spot) != r.Rect || r.Spot->hRef() != r.HRef) return true;  // deleted, moved, readdressed
   }
   // An area drawn.
-  return hotSpots().size() != std::count_if(readAreas_.begin(), readAreas_.end(), [](const TReadArea& r) { return r.Spot; });
+  return hotSpots().size() !=
+         std::count_if(readAreas_.begin(), readAreas_.end(), [](const TReadArea& r) { return r.Spot; });
 }
 
 }  // namespace arvolt32

@@ -52,8 +52,8 @@ namespace {
 
 using platform::testing::folders;
 using platform::testing::processEvents;
-using platform::testing::script;
 using platform::testing::scratchFile;
+using platform::testing::script;
 using namespace arvolt32::testing;
 
 class ArvoltWizards : public ArvoltTest {
@@ -614,10 +614,12 @@ TEST_F(ArvoltWizards, OnlyADragOfMoreThanFivePixelsEachWayMakesAHotSpot) {
   ASSERT_EQ(spotsOf(f).size(), 1);
   EXPECT_EQ(shownFor(f, spotsOf(f)[0]), "24, 24, 30, 30 ");
   // Without a name or a picture: the name is empty, and mode 0 writes no IMG tag.
-  EXPECT_EQ(writeMap(f, 0), "<MAP NAME=\"\">\r\n   <AREA COORDS=\"24,24,30,30\" HREF=\"\">\r\n</MAP>");
+  // (An empty editor has no line end yet: it takes the writer's own, a line feed.)
+  EXPECT_EQ(writeMap(f, 0), "<MAP NAME=\"\">\n   <AREA COORDS=\"24,24,30,30\" HREF=\"\">\n</MAP>");
   // A new map without a picture: the IMG tag names no picture rather than a made-up path.
-  EXPECT_EQ(writeMap(f, 1), "<MAP NAME=\"\">\r\n   <AREA COORDS=\"24,24,30,30\" HREF=\"\">\r\n</MAP>\r\n"
-                            "<IMG BORDER=0 USEMAP=\"#\" SRC=\"\"> \r\n");
+  EXPECT_EQ(writeMap(f, 1),
+            "<MAP NAME=\"\">\n   <AREA COORDS=\"24,24,30,30\" HREF=\"\">\n</MAP>\n"
+            "<IMG BORDER=0 USEMAP=\"#\" SRC=\"\"> \n");
 }
 
 TEST_F(ArvoltWizards, SpotsDrawnInAScrolledViewAreWrittenInImageCoordinates) {
@@ -638,7 +640,7 @@ TEST_F(ArvoltWizards, SpotsDrawnInAScrolledViewAreWrittenInImageCoordinates) {
   drawSpot(f, QPoint(100, 50), QPoint(150, 90));
   ASSERT_EQ(spotsOf(f).size(), 1);
   EXPECT_EQ(spotsOf(f)[0]->mapTo(box->viewport(), QPoint(0, 0)), QPoint(60, 50));
-  EXPECT_EQ(writeMap(f, 0), "<MAP NAME=\"\">\r\n   <AREA COORDS=\"100,50,150,90\" HREF=\"\">\r\n</MAP>");
+  EXPECT_EQ(writeMap(f, 0), "<MAP NAME=\"\">\n   <AREA COORDS=\"100,50,150,90\" HREF=\"\">\n</MAP>");
   // The mouse over the spot shows its rectangle and address.
   QTest::mouseClick(spotsOf(f)[0], Qt::LeftButton, {}, QPoint(3, 3));
   giveAddress(f, "a.htm");
@@ -994,8 +996,8 @@ TEST_F(ArvoltWizards, TheWritersTakeTheDocumentsLineEnds) {
   int page = 0;
   for (const LineEndKind& kind : kLineEnds) {
     SCOPED_TRACE(kind.name);
-    TEditForm* e = open(withEnds("<BODY>\r\n</BODY>\r\n", kind.end).toLatin1(), 2, 0,
-                        QStringLiteral("writers%1.htm").arg(++page));
+    TEditForm* e =
+        open(withEnds("<BODY>\r\n</BODY>\r\n", kind.end).toLatin1(), 2, 0, QStringLiteral("writers%1.htm").arg(++page));
     script().modal("TableDialog", [](QDialog& d) { clickOn(control<QPushButton>(d, "OKButton")); });
     EXPECT_TRUE(fromToolButton("Wizards", "Table..."));
     script().modal("ListDialog", [](QDialog& d) {
@@ -1012,11 +1014,47 @@ TEST_F(ArvoltWizards, TheWritersTakeTheDocumentsLineEnds) {
     EXPECT_TRUE(fromToolButton("Insert Image", "Map Wizard..."));
     EXPECT_TRUE(script().finished());
     EXPECT_EQ(edit(e)->Text(), withEnds("<BODY>\r\n"
-                                           "<table border>\r\n<tr>\r\n   <td> </td>\r\n</tr>\r\n</TABLE>\r\n"
-                                           "<UL>\r\n   <LI>a</LI>\r\n   <LI>b</LI>\r\n</UL>\r\n"
-                                           "<MAP NAME=\"m\">\r\n</MAP>\r\n<IMG BORDER=0 USEMAP=\"#m\" SRC=\"\"> \r\n"
-                                           "</BODY>\r\n",
-                                           kind.end));
+                                        "<table border>\r\n<tr>\r\n   <td> </td>\r\n</tr>\r\n</TABLE>\r\n"
+                                        "<UL>\r\n   <LI>a</LI>\r\n   <LI>b</LI>\r\n</UL>\r\n"
+                                        "<MAP NAME=\"m\">\r\n</MAP>\r\n<IMG BORDER=0 USEMAP=\"#m\" SRC=\"\"> \r\n"
+                                        "</BODY>\r\n",
+                                        kind.end));
+  }
+}
+
+TEST_F(ArvoltWizards, TheMapWizardsLinesTakeThePagesLineEndsAndLineFeedsOnAPageWithoutOne) {
+  const struct {
+    const char* name;
+    QByteArray page;
+    int line, pos;  // where the caret stands
+    QString written;
+  } pages[] = {
+      {"CR LF lines", "<P>\r\n", 2, 0,
+       "<P>\r\n<MAP NAME=\"m\">\r\n   <AREA COORDS=\"10,10,40,30\" HREF=\"\">\r\n</MAP>\r\n"
+       "<IMG BORDER=0 USEMAP=\"#m\" SRC=\"\"> \r\n"},
+      {"LF lines", "<P>\n", 2, 0,
+       "<P>\n<MAP NAME=\"m\">\n   <AREA COORDS=\"10,10,40,30\" HREF=\"\">\n</MAP>\n"
+       "<IMG BORDER=0 USEMAP=\"#m\" SRC=\"\"> \n"},
+      {"a line without an end", "<P>", 1, 3,
+       "<P><MAP NAME=\"m\">\n   <AREA COORDS=\"10,10,40,30\" HREF=\"\">\n</MAP>\n"
+       "<IMG BORDER=0 USEMAP=\"#m\" SRC=\"\"> \n"},
+      {"an empty page", "", 1, 0,
+       "<MAP NAME=\"m\">\n   <AREA COORDS=\"10,10,40,30\" HREF=\"\">\n</MAP>\n"
+       "<IMG BORDER=0 USEMAP=\"#m\" SRC=\"\"> \n"},
+  };
+  int page = 0;
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.name);
+    TEditForm* e = open(p.page, p.line, p.pos, QStringLiteral("mapends%1.htm").arg(++page));
+    script().modal("Form_Imgm", [](QDialog& d) {
+      platform::testing::activate(&d);
+      drawSpot(d, QPoint(10, 10), QPoint(40, 30));
+      control<QLineEdit>(d, "NameE")->setText("m");
+      EXPECT_TRUE(platform::testing::clickButton(&d, "Ok"));
+    });
+    EXPECT_TRUE(fromToolButton("Insert Image", "Map Wizard..."));
+    EXPECT_TRUE(script().finished());
+    EXPECT_EQ(edit(e)->Text(), p.written);
   }
 }
 
@@ -1039,9 +1077,9 @@ TEST_F(ArvoltWizards, TheWritersTakeTheLineEndMostOfAMixedPagesLinesHave) {
     EXPECT_TRUE(script().finished());
     const QString text = QString::fromLatin1(p.page);
     const qsizetype line2 = text.indexOf("</BODY>");
-    EXPECT_EQ(edit(e)->Text(),
-              text.left(line2) + withEnds("<table border>\r\n<tr>\r\n   <td> </td>\r\n</tr>\r\n</TABLE>\r\n", p.end) +
-                  text.mid(line2));
+    EXPECT_EQ(edit(e)->Text(), text.left(line2) +
+                                   withEnds("<table border>\r\n<tr>\r\n   <td> </td>\r\n</tr>\r\n</TABLE>\r\n", p.end) +
+                                   text.mid(line2));
   }
 }
 
