@@ -3,7 +3,11 @@
 // as it was, whether the system refuses the write or the file is there but cannot be read.
 #include "fixture.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <functional>
 
 #include "nimbrel.h"
@@ -72,6 +76,31 @@ TEST_F(NimbrelSettingsStore, RecentFilesThatCannotBeKeptSaySoOnceAndTheFileStill
     choose({"File", "Open"});
     EXPECT_EQ(text(), "opened");
   });
+}
+
+// Another program holds the settings folder and does not let go of it while a file is opened: the one
+// message names the file and the reason, the file opens, and the recent files are kept and written at
+// the end of the next command once the folder is free.
+TEST_F(NimbrelSettingsStore, RecentFilesWhoseFolderAnotherProgramHoldsAreWrittenByTheNextCommand) {
+  const QString path = scratchFile("page.txt", "opened");
+  platform::SaveSetting(kAppTitle, "Recent Files", "File1", "/docs/old.txt");
+  restart();
+  const QByteArray before = readFile(file());
+  const QByteArray folder = QFile::encodeName(QFileInfo(file()).absolutePath());
+  const int holder = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+  script().chooseFile(path).answer(QStringLiteral("Unable to save the settings to \"%1\".\nAnother program holds it: "
+                                                  "its folder stayed locked for 5 seconds")
+                                       .arg(file()));
+  choose({"File", "Open"});
+  EXPECT_EQ(text(), "opened");
+  EXPECT_EQ(script().prompts.size(), 1);
+  EXPECT_EQ(readFile(file()), before);
+  EXPECT_EQ(platform::GetSetting(kAppTitle, "Recent Files", "File1"), path);
+  ::close(holder);
+  choose({"Options", "Help Balloons"});
+  EXPECT_EQ(script().prompts.size(), 1);
+  EXPECT_TRUE(readFile(file()).contains(QFile::encodeName(path))) << readFile(file()).toStdString();
 }
 
 // Page Setup's Save writes six values.
