@@ -61,7 +61,8 @@ QByteArray readAllFrom(int fd) {
 template <typename F>
 void forTree(const QString& root, F f) {
   f(root, true);
-  QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                  QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QFileInfo info(it.next());
     if (!info.isSymLink()) f(info.filePath(), info.isDir());
@@ -85,7 +86,8 @@ bool openTestFolders() {
   forTree(folders().root, [](const QString& p, bool dir) { addMode(p, dir ? 0755 : 0644); });
   bool ok = true;
   for (const QString& own : {folders().config, folders().runtime})
-    forTree(own, [&ok](const QString& p, bool) { ok &= ::chown(QFile::encodeName(p).constData(), kNobody, kNobody) == 0; });
+    forTree(own,
+            [&ok](const QString& p, bool) { ok &= ::chown(QFile::encodeName(p).constData(), kNobody, kNobody) == 0; });
   return ok;
 }
 
@@ -130,15 +132,18 @@ ChildProcess::ChildProcess(const std::function<void()>& body) {
     ::close(pipeFds[0]);
     ::testing::TestPartResultArray results;
     {
-      ::testing::ScopedFakeTestPartResultReporter reporter(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
+      ::testing::ScopedFakeTestPartResultReporter reporter(
+          ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
       body();
-      if (!script().finished()) ADD_FAILURE() << "these expected questions or dialogs never came: " << script().pendingText().toStdString();
+      if (!script().finished())
+        ADD_FAILURE() << "these expected questions or dialogs never came: " << script().pendingText().toStdString();
     }
     QByteArray report;
     for (int i = 0; i < results.size(); ++i) {
       const ::testing::TestPartResult& r = results.GetTestPartResult(i);
       if (!r.failed()) continue;
-      report += QByteArray(r.file_name() ? r.file_name() : "?") + ":" + QByteArray::number(r.line_number()) + ": " + r.message() + '\n';
+      report += QByteArray(r.file_name() ? r.file_name() : "?") + ":" + QByteArray::number(r.line_number()) + ": " +
+                r.message() + '\n';
     }
     writeAllTo(pipeFds[1], report.isEmpty() ? QByteArray("ok") : "failed\n" + report);
     ::close(pipeFds[1]);
@@ -205,7 +210,8 @@ void ChildProcess::resume() {
 void ChildProcess::finish() {
   // The child's report comes before it ends; a child that hangs is stopped.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
-  while (running() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  while (running() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   if (!ended_) {
     kill();
     ADD_FAILURE() << "the child process did not finish in time";
@@ -317,17 +323,21 @@ bool checkSavesThroughPlantedLinks(const QByteArray& bytes, const std::function<
   return true;
 }
 
-bool whileAFolderIsSwappedForALink(const QString& folder, const QString& to, const std::function<void()>& saves) {
-  if (::geteuid() != 0) return false;
-  const QByteArray name = QFile::encodeName(folder), link = name + " link",
-                   parent = QFile::encodeName(QFileInfo(folder).absolutePath());
-  EXPECT_TRUE(QDir().mkpath(folder));
+namespace {
+
+// Another user exchanging the name of `path` (a folder or a file, there already) with a link to `to`
+// beside it, over and over, while `saves` runs (whileAFolderIsSwappedForALink).
+void whileANameIsSwappedForALink(const QString& path, const QString& to, const std::function<void()>& saves) {
+  const QByteArray name = QFile::encodeName(path), link = name + " link",
+                   parent = QFile::encodeName(QFileInfo(path).absolutePath());
   EXPECT_EQ(::chown(parent.constData(), 0, 0), 0);
   EXPECT_EQ(::chmod(parent.constData(), 01777), 0);
   EXPECT_EQ(::chown(name.constData(), kNobody, kNobody), 0);
   EXPECT_EQ(::symlink(QFile::encodeName(to).constData(), link.constData()), 0) << std::strerror(errno);
   EXPECT_EQ(::lchown(link.constData(), kNobody, kNobody), 0);
-  const auto exchange = [&] { return ::renameat2(AT_FDCWD, name.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE) == 0; };
+  const auto exchange = [&] {
+    return ::renameat2(AT_FDCWD, name.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE) == 0;
+  };
   // What the two processes share: when to stop, and how many exchanges were made.
   struct Swaps {
     std::atomic<bool> stop{false};
@@ -336,7 +346,7 @@ bool whileAFolderIsSwappedForALink(const QString& folder, const QString& to, con
   void* memory = ::mmap(nullptr, sizeof(Swaps), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (memory == MAP_FAILED) {
     ADD_FAILURE() << "mmap: " << std::strerror(errno);
-    return true;
+    return;
   }
   auto* swaps = new (memory) Swaps;
   {
@@ -356,6 +366,21 @@ bool whileAFolderIsSwappedForALink(const QString& folder, const QString& to, con
   }
   swaps->~Swaps();
   ::munmap(memory, sizeof(Swaps));
+}
+
+}  // namespace
+
+bool whileAFolderIsSwappedForALink(const QString& folder, const QString& to, const std::function<void()>& saves) {
+  if (::geteuid() != 0) return false;
+  EXPECT_TRUE(QDir().mkpath(folder));
+  whileANameIsSwappedForALink(folder, to, saves);
+  return true;
+}
+
+bool whileAFileIsSwappedForALink(const QString& file, const QString& to, const std::function<void()>& saves) {
+  if (::geteuid() != 0) return false;
+  EXPECT_TRUE(QFileInfo(file).isFile());
+  whileANameIsSwappedForALink(file, to, saves);
   return true;
 }
 
@@ -400,8 +425,7 @@ bool fillDisk(const QString& folder) {
   if (fd < 0) return false;
   const QByteArray block(4096, 'x');
   for (int size = 4096; size > 0; size /= 2)
-    while (::write(fd, block.constData(), size_t(size)) == size) {
-    }
+    while (::write(fd, block.constData(), size_t(size)) == size) {}
   ::close(fd);
   return true;
 }
@@ -448,7 +472,8 @@ bool makeFolderReadOnlyButFilesWritable(const QString& folder) {
 bool makeFolderUnreadable(const QString& folder) {
   const QByteArray name = QFile::encodeName(folder);
   if (::geteuid() == 0)
-    return openTestFolders() && ::chown(name.constData(), 0, 0) == 0 && ::chmod(name.constData(), 0700) == 0 && switchToNobody();
+    return openTestFolders() && ::chown(name.constData(), 0, 0) == 0 && ::chmod(name.constData(), 0700) == 0 &&
+           switchToNobody();
   return ::chmod(name.constData(), 0) == 0;
 }
 
@@ -464,7 +489,8 @@ bool makeFolderWriteOnly(const QString& folder) {
 bool makeFilesUnreadable(const QString& folder) {
   const bool root = ::geteuid() == 0;
   // The folder is the child's own, so that its files can still be replaced.
-  if (root && (!openTestFolders() || ::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) != 0)) return false;
+  if (root && (!openTestFolders() || ::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) != 0))
+    return false;
   const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
   for (const QFileInfo& file : files) {
     const QByteArray name = QFile::encodeName(file.filePath());
@@ -476,12 +502,14 @@ bool makeFilesUnreadable(const QString& folder) {
 
 std::vector<WriteFault> writeFaults() {
   std::vector<WriteFault> faults;
-  faults.push_back({QStringLiteral("write limit"), [](const QString&) {
+  faults.push_back({QStringLiteral("write limit"),
+                    [](const QString&) {
                       limitFileSize(4);
                       return true;
                     },
                     QStringLiteral("File too large")});
-  if (canMountFileSystems()) faults.push_back({QStringLiteral("full disk"), fillDisk, QStringLiteral("No space left on device")});
+  if (canMountFileSystems())
+    faults.push_back({QStringLiteral("full disk"), fillDisk, QStringLiteral("No space left on device")});
   faults.push_back({QStringLiteral("read-only folder"), makeFolderReadOnly, QStringLiteral("Permission denied")});
   return faults;
 }

@@ -92,6 +92,10 @@ bool checkSavesThroughPlantedLinks(const QByteArray& bytes, const std::function<
 // now through the link. The saves start once the first exchange is made; afterwards the folder has its
 // name again and the link its own. False (nothing run) when the test does not run as root.
 bool whileAFolderIsSwappedForALink(const QString& folder, const QString& to, const std::function<void()>& saves);
+// The same for a file of user "nobody"'s that the user saves (as root may save another user's file): the
+// file at `file` becomes nobody's (it must be there), its folder as /tmp is, and nobody exchanges the
+// file's name with a link to `to` in a loop. False (nothing run) when the test does not run as root.
+bool whileAFileIsSwappedForALink(const QString& file, const QString& to, const std::function<void()>& saves);
 
 // Whether this test may mount file systems (it runs as root): fillDisk needs it.
 bool canMountFileSystems();
@@ -149,6 +153,7 @@ std::vector<WriteFault> rewriteFaults();
 // the file `earlier` and, where the fault refuses new files, for a new file beside it, `write` runs in a child process where the fault is made
 // in earlier's folder and writes `file` as the user would (checking what the user is told); then, in
 // the child and afterwards, the folder's files must be as they were, `earlier` byte for byte.
-void checkRefusedWrites(const QString& earlier, const std::function<void(const WriteFault& fault, const QString& file)>& write);
+void checkRefusedWrites(const QString& earlier,
+                        const std::function<void(const WriteFault& fault, const QString& file)>& write);
 
 }  // namespace platform::testing

@@ -286,12 +286,9 @@ void TEditForm::SetFileName(const QString& Name) {
 bool TEditForm::IsModified() const { return LEdit()->Modified(); }
 bool TEditForm::IsReadOnly() const { return LEdit()->ReadOnly(); }
 
-bool TEditForm::MakeBackup(const QString& Name, QString* error) {
-  // The previous version is copied (not moved) to the backup name, so that the document file stays whole
-  // whatever happens to the write that follows. The copy has the document's permissions and owner. The
-  // first save of a new file has nothing to keep.
-  if (!QFileInfo::exists(Name)) return true;
-  return platform::writeCopyOfFile(Name, backupName(Name), error);
+bool TEditForm::MakeBackup(platform::SaveTarget& target, QString* error) {
+  // A new file beside the document's name, with the document's permissions and owner.
+  return target.writeOldBeside(QFileInfo(backupName(target.path())).fileName(), error);
 }
 
 bool TEditForm::Save1Click() {
@@ -307,14 +304,20 @@ bool TEditForm::Save1Click() {
                          platform::mbOK);
     return false;
   };
-  // A save that is refused (a file the user may not write, a link another user planted on the way) writes
+  // The path is walked once: whether there is a file to back up, its old text, the save and the backup
+  // all go through the folders that walk found, whatever becomes of the path meanwhile. A save that is
+  // refused (a file the user may not write, a link another user planted on the way) or fails writes
   // nothing, not even the backup.
-  QString refused;
-  if (!platform::mayWriteFile(FileName, &refused)) return cannotSave(refused);
+  platform::SaveTarget target(FileName);
+  if (!target.isAllowed()) return cannotSave(target.refusal());
+  // The previous version is read before the save and kept as the backup once the save is made, so that a
+  // save that fails leaves the backup as it was. The first save of a new file has nothing to keep.
   QString noBackup;
-  const bool backedUp = !settings().CreateBAK || MakeBackup(FileName, &noBackup);
+  const bool backUp = settings().CreateBAK && target.exists();
+  bool backedUp = !backUp || target.readOld(&noBackup);
   // The text goes to a temporary file that replaces the document only when it was written whole.
-  if (!LEdit()->SaveToFile(FileName)) return cannotSave(LEdit()->lastError());
+  if (!LEdit()->SaveToFile(target)) return cannotSave(LEdit()->lastError());
+  if (backUp && backedUp) backedUp = MakeBackup(target, &noBackup);
   fileStamp_ = platform::fileStampOf(FileName);
   LEdit()->setModified(false);
   ui->StateP->clear();

@@ -167,9 +167,10 @@ class TEditForm : public QMainWindow {
   void SetFileName(const QString& Name);
   // The Save As dialog as this document sets it up (where it opens included: startFolder).
   platform::FileDialog saveAsDialog() const;
-  // Keeps the document file's present text as its backup (backupName); true also when there is no file
-  // yet. False, with the system's reason in *error, when the backup could not be written.
-  bool MakeBackup(const QString& Name, QString* error);
+  // Keeps the document file's text from before the save (the target's readOld) as its backup
+  // (backupName), beside the document's name. False, with the system's reason in *error, when the backup
+  // could not be written.
+  bool MakeBackup(platform::SaveTarget& target, QString* error);
   void UpdateEditItems();
   // The colouring of the editor control: the text and background colours of one token.
   void LEditControlHighlight32(int Kind, const QString& Token, TColor& TextCol, TColor& BkCol);
@@ -200,8 +201,8 @@ class TEditForm : public QMainWindow {
   TColor TextColor = clBlack;
   platform::TFormStorage* FormStorage1 = nullptr;  // owned by the window
   bool destroyed_ = false;
-  int busy_ = 0;              // the window's commands running (TBusy)
-  bool syncBrowser_ = false;  // the checks of SyncBrowser1 and SyncBrowser2
+  int busy_ = 0;                   // the window's commands running (TBusy)
+  bool syncBrowser_ = false;       // the checks of SyncBrowser1 and SyncBrowser2
   platform::FileStamp fileStamp_;  // the document's file as this window last read or wrote it
 };
 

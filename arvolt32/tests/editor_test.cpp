@@ -37,14 +37,14 @@
 namespace arvolt32 {
 namespace {
 
+using platform::testing::control;
 using platform::testing::folders;
+using platform::testing::menuItem;
 using platform::testing::processEvents;
 using platform::testing::readFile;
-using platform::testing::script;
 using platform::testing::scratchFile;
+using platform::testing::script;
 using platform::testing::writeFile;
-using platform::testing::control;
-using platform::testing::menuItem;
 using testing::edit;
 using testing::panelText;
 using testing::popUpMenu;
@@ -316,73 +316,136 @@ class GoOnSaving final : public platform::Prompter {
   QStringList told;
 };
 
+// Reads a file in a folder held open (by its handle, whatever has the folder's name meanwhile), with its
+// inode: none and 0 when it is not there.
+std::pair<QByteArray, ino_t> readIn(int folder, const char* name) {
+  const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return {};
+  struct stat st {};
+  ::fstat(fd, &st);
+  QFile file;
+  QByteArray bytes;
+  if (file.open(fd, QIODevice::ReadOnly)) bytes = file.readAll();
+  file.close();
+  ::close(fd);
+  return {bytes, st.st_ino};
+}
+
 // Another user who swaps a folder of theirs on the page's path for a link of theirs to another folder, over
-// and over, in a folder all users share (as /tmp): each Ctrl+S saves the page, and its backup, into the
-// folder, or is refused naming the link, however the moments fall; never through the link. The folder it
-// leads to stays as it was, and once the swaps end the page and its backup are whole in their folder.
+// and over, in a folder all users share (as /tmp): each Ctrl+S saves the page into the folder, with the
+// text it held before as its backup beside it, or is refused naming the link, touching neither the page
+// nor its backup, however the moments fall; never through the link, whether the folder the link leads to
+// has a page of that name (which a save through the link would back up) or none (which would make the
+// page look new, to be saved without a backup). That folder stays as it was, and once the swaps end the
+// page and its backup are whole in their folder.
 TEST_F(ArvoltEditor, SavesWhileAnotherUserSwapsAFolderOnThePathForALinkNeverGoThroughTheLink) {
   constexpr int kSaves = 100;
-  const QDir root(QDir(folders().scratch).filePath("swapped"));
-  const QString folder = root.filePath("shared/site"), elsewhere = root.filePath("elsewhere");
-  const QString path = writeFile(folder + "/page.htm", "<P>mine</P>\r\n");
-  writeFile(elsewhere + "/page.htm", "elsewhere's page");
-  writeFile(elsewhere + "/page.BAK", "elsewhere's backup");
-  const auto entries = [](const QString& in) {
-    return QDir(in).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-  };
-  const QStringList inElsewhere = entries(elsewhere);
+  for (const bool pageElsewhere : {true, false}) {
+    SCOPED_TRACE(pageElsewhere ? "a page of that name elsewhere" : "no page of that name elsewhere");
+    const QDir root(QDir(folders().scratch).filePath(QStringLiteral("swapped %1").arg(pageElsewhere)));
+    const QString folder = root.filePath("shared/site"), elsewhere = root.filePath("elsewhere");
+    const QString path = writeFile(folder + "/page.htm", "<P>mine</P>\r\n");
+    if (pageElsewhere) writeFile(elsewhere + "/page.htm", "elsewhere's page");
+    writeFile(elsewhere + "/page.BAK", "elsewhere's backup");
+    const auto entries = [](const QString& in) {
+      return QDir(in).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    const QStringList inElsewhere = entries(elsewhere);
+    // The folder itself, whatever has its name while the swaps go on.
+    const int held = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    TEditForm* e = open(path);
+    ASSERT_NE(e, nullptr);
+    const QString refusal = QStringLiteral(
+                                "\"%1\" is a symbolic link that another user made in a folder all users may write "
+                                "to: it is not followed")
+                                .arg(folder);
+    GoOnSaving user;
+    platform::setPrompter(&user);
+    const auto changedQuestion = [&](const QString& told) {
+      return told == platform::changedByAnotherProgramQuestion(path);
+    };
+    int saves = 0, saved = 0, refused = 0;
+    int savedWithoutBackup = 0, refusedButChanged = 0;  // what never happens
+    const bool ran = platform::testing::whileAFolderIsSwappedForALink(folder, elsewhere, [&] {
+      saves = platform::testing::repeatUntil(
+          kSaves, [&] { return saved > 0 && refused > 0; },
+          [&] {
+            const auto page = readIn(held, "page.htm"), backup = readIn(held, "page.BAK");
+            typeAtEnd(e, "s");
+            platform::testing::press(Qt::Key_S, Qt::ControlModifier);
+            processEvents();
+            const auto pageAfter = readIn(held, "page.htm"), backupAfter = readIn(held, "page.BAK");
+            if (!e->IsModified()) {
+              ++saved;
+              if (backupAfter.first != page.first || backupAfter.second == backup.second) ++savedWithoutBackup;
+            } else {
+              ++refused;
+              if (pageAfter != page || backupAfter != backup) ++refusedButChanged;
+            }
+          });
+    });
+    ::close(held);
+    const QStringList toldWhileSwapped = std::exchange(user.told, {});
+    if (!ran) {
+      platform::setPrompter(&script());
+      GTEST_SKIP() << "needs root to act as another user";
+    }
+    EXPECT_GT(saved, 0);
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(savedWithoutBackup, 0) << "of " << saved << " saves";
+    EXPECT_EQ(refusedButChanged, 0) << "of " << refused << " refused saves";
+    // What was said: a save refused for the link, or a question whether to save over a page that seemed
+    // changed (its time read through the link).
+    QStringList otherwise;
+    for (const QString& told : toldWhileSwapped)
+      if (!changedQuestion(told) && told != saveError(path, refusal)) otherwise << told;
+    EXPECT_TRUE(otherwise.isEmpty()) << otherwise.join('\n').toStdString();
+    EXPECT_EQ(entries(elsewhere), inElsewhere);
+    if (pageElsewhere) {
+      EXPECT_EQ(readFile(elsewhere + "/page.htm"), "elsewhere's page");
+    }
+    EXPECT_EQ(readFile(elsewhere + "/page.BAK"), "elsewhere's backup");
+    // With the folder in its place, the page saves whole, with what it held before as its backup.
+    const QByteArray before = readFile(path);
+    EXPECT_TRUE(before.startsWith("<P>mine</P>\r\ns")) << before.toStdString();
+    typeAtEnd(e, "!");
+    platform::testing::press(Qt::Key_S, Qt::ControlModifier);
+    processEvents();
+    platform::setPrompter(&script());
+    EXPECT_TRUE(std::all_of(user.told.begin(), user.told.end(), changedQuestion)) << user.told.join('\n').toStdString();
+    EXPECT_FALSE(e->IsModified());
+    EXPECT_EQ(readFile(path), "<P>mine</P>\r\n" + QByteArray(saves, 's') + "!");
+    EXPECT_EQ(readFile(folder + "/page.BAK"), before);
+    EXPECT_EQ(entries(folder), (QStringList{"page.BAK", "page.htm"}));
+    windowOf(e)->close();
+    processEvents();
+  }
+}
+
+// A save that fails where its backup could have been written (a write limit that the old text is within
+// and the new one is not): the page and the backup it had are as they were; the save is told as failed.
+TEST_F(ArvoltEditor, AFailedSaveKeepsTheBackupItHadThoughANewOneCouldBeWritten) {
+  const QString folder = folders().scratch + "/limited";
+  const QString path = writeFile(folder + "/page.htm", "on disk\r\n");
+  const QString backup = writeFile(folder + "/page.BAK", "the version before");
   TEditForm* e = open(path);
   ASSERT_NE(e, nullptr);
-  const QString refusal = QStringLiteral(
-                              "\"%1\" is a symbolic link that another user made in a folder all users may write "
-                              "to: it is not followed")
-                              .arg(folder);
-  GoOnSaving user;
-  platform::setPrompter(&user);
-  const auto changedQuestion = [&](const QString& told) { return told == platform::changedByAnotherProgramQuestion(path); };
-  int saves = 0;
-  bool savedWhole = false;
-  const bool ran = platform::testing::whileAFolderIsSwappedForALink(folder, elsewhere, [&] {
-    const auto refusedOnce = [&] { return !std::all_of(user.told.begin(), user.told.end(), changedQuestion); };
-    saves = platform::testing::repeatUntil(kSaves, [&] { return savedWhole && refusedOnce(); }, [&] {
-      typeAtEnd(e, "s");
-      platform::testing::press(Qt::Key_S, Qt::ControlModifier);
-      processEvents();
-      if (!e->IsModified()) savedWhole = true;
-    });
+  typeAtEnd(e, "a text too long for the limit");
+  platform::testing::runInChild([&] {
+    platform::testing::limitFileSize(20);
+    script().answer(saveError(path));
+    platform::testing::press(Qt::Key_S, Qt::ControlModifier);
+    processEvents();
+    EXPECT_TRUE(e->IsModified());
   });
-  const QStringList toldWhileSwapped = std::exchange(user.told, {});
-  if (!ran) {
-    platform::setPrompter(&script());
-    GTEST_SKIP() << "needs root to act as another user";
-  }
-  // What was said: a save or a backup refused for the link, or a question whether to save over a page that
-  // seemed changed (its time read through the link).
-  int refused = 0;
-  for (const QString& told : toldWhileSwapped) {
-    if (changedQuestion(told)) continue;
-    ++refused;
-    EXPECT_TRUE(told == saveError(path, refusal) ||
-                told == QStringLiteral("Cannot create file %1.\n%2\n%3 was saved without a backup.")
-                            .arg(folder + "/page.BAK", refusal, path))
-        << told.toStdString();
-  }
-  EXPECT_GT(refused, 0);
-  EXPECT_EQ(entries(elsewhere), inElsewhere);
-  EXPECT_EQ(readFile(elsewhere + "/page.htm"), "elsewhere's page");
-  EXPECT_EQ(readFile(elsewhere + "/page.BAK"), "elsewhere's backup");
-  // With the folder in its place, the page saves whole, with what it held before as its backup.
-  const QByteArray before = readFile(path);
-  EXPECT_TRUE(before.startsWith("<P>mine</P>\r\ns")) << before.toStdString();
-  typeAtEnd(e, "!");
-  platform::testing::press(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(readFile(path), "on disk\r\n");
+  EXPECT_EQ(readFile(backup), "the version before");
+  EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"page.BAK", "page.htm"}));
+  script().answer(QStringLiteral("Save Changes to '%1'?").arg(path), platform::mrNo);
+  windowOf(e)->close();
   processEvents();
-  platform::setPrompter(&script());
-  EXPECT_TRUE(std::all_of(user.told.begin(), user.told.end(), changedQuestion)) << user.told.join('\n').toStdString();
-  EXPECT_FALSE(e->IsModified());
-  EXPECT_EQ(readFile(path), "<P>mine</P>\r\n" + QByteArray(saves, 's') + "!");
-  EXPECT_EQ(readFile(folder + "/page.BAK"), before);
-  EXPECT_EQ(entries(folder), (QStringList{"page.BAK", "page.htm"}));
 }
 
 // A backup that cannot be written (a read-only one of the user's, one the system keeps from every change,
@@ -659,8 +722,7 @@ TEST_F(ArvoltEditor, AWordTypedAtTheStartChangesNoOtherByteAndUndoGivesTheFileBa
     EXPECT_EQ(panelText(e, "CursPosP"), "1 : 3");
     platform::testing::press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(readFile(path), c.typed);
-    for (int undo = 0; undo < 3 && text(e) != opened; ++undo)
-      platform::testing::press(Qt::Key_Z, Qt::ControlModifier);
+    for (int undo = 0; undo < 3 && text(e) != opened; ++undo) platform::testing::press(Qt::Key_Z, Qt::ControlModifier);
     platform::testing::press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(readFile(path), c.bytes);
     choose({"File", "Close"});
@@ -689,9 +751,9 @@ TEST_F(ArvoltEditor, LineEndsOfTheSettings) {
 TEST_F(ArvoltEditor, EnterOverASelectionIndentsLikeTheLineItStartsIn) {
   restartWith({{"Edit", "AutoIndent", "1"}});
   struct Case {
-    int line, pos;        // where the caret is put
-    Qt::Key extend;       // pressed twice with Shift
-    bool thenEnd;         // Shift+End after it
+    int line, pos;   // where the caret is put
+    Qt::Key extend;  // pressed twice with Shift
+    bool thenEnd;    // Shift+End after it
   };
   const Case cases[] = {{1, 3, Qt::Key_Down, true}, {3, 7, Qt::Key_Up, false}};
   for (const Case& c : cases) {
@@ -823,9 +885,9 @@ TEST_F(ArvoltEditor, ColouringOfTokens) {
     const char* token;
     QColor want;
   } cases[] = {
-      {"<TABLE", QColor(0, 128, 0)}, {"<b", QColor(0, 128, 0)}, {"<FOO", QColor(128, 0, 0)},
-      {"</B", QColor(128, 0, 0)}, {"<!DOCTYPE", QColor(0, 128, 0)}, {" TABLE ", QColor(0, 0, 0)},
-      {"<!-- x -->", QColor(0, 0, 255)}, {"&amp;", QColor(128, 0, 0)}, {"text", QColor(0, 0, 0)},
+      {"<TABLE", QColor(0, 128, 0)},     {"<b", QColor(0, 128, 0)},        {"<FOO", QColor(128, 0, 0)},
+      {"</B", QColor(128, 0, 0)},        {"<!DOCTYPE", QColor(0, 128, 0)}, {" TABLE ", QColor(0, 0, 0)},
+      {"<!-- x -->", QColor(0, 0, 255)}, {"&amp;", QColor(128, 0, 0)},     {"text", QColor(0, 0, 0)},
   };
   const QString line = edit(e)->LineText(1);
   for (const auto& c : cases) {

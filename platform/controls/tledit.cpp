@@ -713,6 +713,13 @@ void TLEdit::noteLoadedComments(QStringView lines, int at) {
 bool TLEdit::SaveToFile(const QString& name) {
   lastError_.clear();
   if (isNoFileName(name)) return false;
+  SaveTarget target(name);
+  return SaveToFile(target);
+}
+
+bool TLEdit::SaveToFile(SaveTarget& target) {
+  lastError_.clear();
+  if (isNoFileName(target.path())) return false;
   const WholeText whole = wholeText();
   QString text;
   if (MacStyleSave || UnixStyleSave) {
@@ -729,7 +736,7 @@ bool TLEdit::SaveToFile(const QString& name) {
     text = whole.withLineEnds();
   }
   TextEncoding used = encoding_;
-  if (!writeTextFile(name, text, encoding_, &lastError_, &used)) return false;
+  if (!writeTextFile(target, text, encoding_, &lastError_, &used)) return false;
   encoding_ = used;
   return true;
 }

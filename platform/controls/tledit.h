@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/controls/textcontrol.h"
+#include "platform/files/filewrite.h"
 #include "platform/text/textencoding.h"
 
 namespace platform {
@@ -91,6 +92,8 @@ class TLEdit : public PlainTextControl {
   // when it holds characters Windows-1252 lacks). Returns false, with LastError(), when the file could not
   // be written; the old file is then untouched. Modified is not changed: the caller clears it.
   bool SaveToFile(const QString& name);
+  // The same, through a save's target (one walk of the path for all the save's steps).
+  bool SaveToFile(SaveTarget& target);
   QString lastError() const { return lastError_; }
 
   bool Modified() const;

@@ -13,6 +13,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -44,6 +45,10 @@ class Handle {
 
   int fd() const { return fd_; }
   bool isOpen() const { return fd_ >= 0; }
+  // A second descriptor of the same open file (or folder); closed when the first one is not.
+  Handle duplicate() const { return Handle(fd_ >= 0 ? ::fcntl(fd_, F_DUPFD_CLOEXEC, 0) : -1); }
+  // The descriptor, which its caller closes from now on.
+  int release() { return std::exchange(fd_, -1); }
 
  private:
   void close() {
@@ -90,42 +95,28 @@ QString loops(const QByteArray& link) {
 // renamed, another thing put at its name), what is made, replaced and synced through the handle is in the
 // folder that was found, and nowhere else.
 struct Place {
-  Handle folder;      // the folder itself (O_PATH)
-  QByteArray path;    // the folder's path as it was found, without links; empty for the root
-  QByteArray name;    // in the folder
+  Handle folder;    // the folder itself (O_PATH)
+  QByteArray path;  // the folder's path as it was found, without links; empty for the root
+  QByteArray name;  // in the folder
   bool exists = false;
   struct stat found {};  // what had the name when the folder was found (not followed, when a link)
+  int links = 0;         // the symbolic links passed on the way
+
+  // The file's path as it was found, without links.
+  QString filePath() const { return QFile::decodeName(path + '/' + name); }
 
   // The folder opened for reading (its names listed, synced), or -1; the caller closes it.
   int openToRead() const { return ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
 };
 
-// Finds the place a write to path reaches, as the system finds it, but a folder at a time: each part of
-// the path is opened in the folder before it (never followed, O_PATH | O_NOFOLLOW) from the root (or the
-// current folder), and each symbolic link on the way, a folder's or the file's, is replaced by what it
-// holds: a relative one read from the folder the link is in, its own links in turn, ".." taken as the
-// system takes it (the folder above the one reached: after a linked folder ".." leads out of the folder
-// linked to). With `followLast` false a link that is the last part is the name itself (a new file that
-// takes the name replaces it). A link is read from the link that was looked at, and each folder is held
-// from the moment it is found, so that what is written is in the folder that was checked, though another
-// user swap a folder on the way for a link meanwhile. False, with the reason in *error, where the path
-// leads to no name in a folder: links that do not end (naming the link where the way gives up), a link
-// on the way that is not followed for this user (mayFollow; nothing is written through it, nor in its
-// place), a folder on the way that is not there or may not be passed, and a path that ends at a folder.
-bool reach(const QString& path, bool followLast, Place& place, QString* error) {
+// The walk goes on from the folder `at` (whose path, without links, is `reached`), through the parts
+// still to go, having passed `links` links.
+bool walk(Handle at, QByteArray reached, std::deque<QByteArray> parts, int links, bool followLast, Place& place,
+          QString* error) {
   const auto fail = [error](const QString& reason) {
     *error = reason;
     return false;
   };
-  QByteArray whole = QFile::encodeName(path);
-  if (!whole.startsWith('/')) whole = QFile::encodeName(QDir::currentPath()) + '/' + whole;
-  std::deque<QByteArray> parts;
-  for (const QByteArray& part : whole.split('/'))
-    if (!part.isEmpty() && part != ".") parts.push_back(part);
-  Handle at = rootFolder();
-  if (!at.isOpen()) return fail(systemError(errno));
-  QByteArray reached;  // the folders passed, without links; empty for the root
-  int links = 0;
   while (!parts.empty()) {
     const QByteArray part = parts.front();
     parts.pop_front();
@@ -143,7 +134,7 @@ bool reach(const QString& path, bool followLast, Place& place, QString* error) {
       const int why = errno;
       if (why != ENOENT || !parts.empty()) return fail(systemError(why));
       // Nothing has the last name: the write makes the file.
-      place = {std::move(at), reached, part, false, {}};
+      place = {std::move(at), reached, part, false, {}, links};
       return true;
     }
     if (S_ISLNK(st.st_mode) && (followLast || !parts.empty())) {
@@ -166,7 +157,7 @@ bool reach(const QString& path, bool followLast, Place& place, QString* error) {
       continue;
     }
     if (parts.empty()) {
-      place = {std::move(at), reached, part, true, st};
+      place = {std::move(at), reached, part, true, st, links};
       return true;
     }
     if (!S_ISDIR(st.st_mode)) return fail(systemError(ENOTDIR));
@@ -175,6 +166,74 @@ bool reach(const QString& path, bool followLast, Place& place, QString* error) {
   }
   // The path ends at a folder (the root, or a path ending in ".."): no file takes its place.
   return fail(systemError(EISDIR));
+}
+
+// Finds the place a write to path reaches, as the system finds it, but a folder at a time: each part of
+// the path is opened in the folder before it (never followed, O_PATH | O_NOFOLLOW) from the root (or the
+// current folder), and each symbolic link on the way, a folder's or the file's, is replaced by what it
+// holds: a relative one read from the folder the link is in, its own links in turn, ".." taken as the
+// system takes it (the folder above the one reached: after a linked folder ".." leads out of the folder
+// linked to). With `followLast` false a link that is the last part is the name itself (a new file that
+// takes the name replaces it). A link is read from the link that was looked at, and each folder is held
+// from the moment it is found, so that what is written is in the folder that was checked, though another
+// user swap a folder on the way for a link meanwhile. False, with the reason in *error, where the path
+// leads to no name in a folder: links that do not end (naming the link where the way gives up), a link
+// on the way that is not followed for this user (mayFollow; nothing is written through it, nor in its
+// place), a folder on the way that is not there or may not be passed, and a path that ends at a folder.
+bool reach(const QString& path, bool followLast, Place& place, QString* error) {
+  QByteArray whole = QFile::encodeName(path);
+  if (!whole.startsWith('/')) whole = QFile::encodeName(QDir::currentPath()) + '/' + whole;
+  std::deque<QByteArray> parts;
+  for (const QByteArray& part : whole.split('/'))
+    if (!part.isEmpty() && part != ".") parts.push_back(part);
+  Handle root = rootFolder();
+  if (!root.isOpen()) {
+    *error = systemError(errno);
+    return false;
+  }
+  return walk(std::move(root), {}, std::move(parts), 0, followLast, place, error);
+}
+
+// Follows the link that has the place's name (found by a walk that did not follow it) from the folder
+// held: `file` is the place at its end, reached through that folder alone.
+bool followFrom(const Place& place, Place& file, QString* error) {
+  Handle from = place.folder.duplicate();
+  if (!from.isOpen()) {
+    *error = systemError(errno);
+    return false;
+  }
+  return walk(std::move(from), place.path, {place.name}, place.links, true, file, error);
+}
+
+// What a save says when the name it checked has another file, a link or nothing at it by the time the
+// file is opened: another user or program changed the path in between.
+QString changedDuringSave(const Place& place) {
+  return QStringLiteral("\"%1\" changed during the save: another file or a link took its name after it was checked")
+      .arg(place.filePath());
+}
+
+// Opens the file a walk found at the place, the very file that was found: never a link (O_NOFOLLOW), nor
+// another file that took the name since. Refused, with changedDuringSave in *error, when the name now
+// leads elsewhere or nowhere; the system's reason for any other failure.
+Handle openFound(const Place& place, int flags, QString* error) {
+  Handle file(::openat(place.folder.fd(), place.name.constData(), flags | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+  struct stat st {};
+  if (!file.isOpen()) {
+    const int why = errno;
+    // A link (ELOOP), nothing, or a folder has the name now.
+    *error =
+        why == ELOOP || why == ENOENT || why == EISDIR || why == ENXIO ? changedDuringSave(place) : systemError(why);
+    return {};
+  }
+  if (::fstat(file.fd(), &st) != 0) {
+    *error = systemError(errno);
+    return {};
+  }
+  if (st.st_dev != place.found.st_dev || st.st_ino != place.found.st_ino) {
+    *error = changedDuringSave(place);
+    return {};
+  }
+  return file;
 }
 
 // Reads the whole of an open regular file, from its start, onto the end of out.
@@ -198,7 +257,8 @@ bool readAllAt(int fd, QByteArray& out, int* error) {
 bool writeAllAt(int fd, const QByteArray& bytes, int* error) {
   qsizetype done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(std::min<qsizetype>(bytes.size() - done, 1 << 30)), off_t(done));
+    const ssize_t n =
+        ::pwrite(fd, bytes.constData() + done, size_t(std::min<qsizetype>(bytes.size() - done, 1 << 30)), off_t(done));
     if (n < 0) {
       if (errno == EINTR) continue;
       *error = errno;
@@ -223,8 +283,7 @@ bool syncFile(int fd, int* error) {
 void syncFolder(const Place& place) {
   const int dir = place.openToRead();
   if (dir < 0) return;
-  while (::fsync(dir) != 0 && errno == EINTR) {
-  }
+  while (::fsync(dir) != 0 && errno == EINTR) {}
   ::close(dir);
 }
 
@@ -253,7 +312,8 @@ void removeLeftovers(const Place& place) {
     if (name.size() != prefix.size() + kRandomLetters || !name.startsWith(prefix)) continue;
     const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
-    struct stat held {}, named {};
+    struct stat held {};
+    struct stat named {};
     // Removed under the lock, and only while the name is still that file's.
     if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -278,14 +338,14 @@ QByteArray randomLetters(int count) {
 int makeNewFile(const Place& place, QByteArray& made, int* error) {
   for (int tries = 0; tries < 100; ++tries) {
     made = newFilePrefix(place.name) + randomLetters(kRandomLetters);
-    const int fd = ::openat(place.folder.fd(), made.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd =
+        ::openat(place.folder.fd(), made.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) {
       *error = errno;
       return -1;
     }
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {}
     // Another write that found the file before it was locked took it for a leftover and removed it: the
     // file has no name any more, and another one is made.
     struct stat st {};
@@ -310,10 +370,10 @@ void takeAccessOf(int fd, const struct stat& original) {
 }
 
 enum class Made {
-  Whole,      // the new file has the name
-  NotMade,    // no new file could be made in the folder (*error says why)
-  Failed,     // it was made but could not be written or take the name (*error says why); it is gone
-  NoAccess,   // `access` refused the new file; it is gone
+  Whole,     // the new file has the name
+  NotMade,   // no new file could be made in the folder (*error says why)
+  Failed,    // it was made but could not be written or take the name (*error says why); it is gone
+  NoAccess,  // `access` refused the new file; it is gone
 };
 
 // Writes bytes into a new file that is made beside the name, in the place's folder, and, once it is whole
@@ -419,15 +479,13 @@ bool moveToFreeCopyName(const Place& place, const QByteArray& made, QByteArray& 
 // is stopped half way (the program killed, the machine down) leaves the old text whole in the copy; where
 // no copy can be made (no room, a folder the user may not write to) nothing is written and *error says
 // so. The room for the new bytes is reserved first, so that a full disk or a write limit refuses the
-// write before any old byte is overwritten; a write that still fails puts the old bytes back. False, with
-// the reason in *error, when the file is then as it was.
+// write before any old byte is overwritten; a write that still fails puts the old bytes back. The file
+// opened is the one the walk found and checked, or nothing is written (openFound). False, with the reason
+// in *error, when the file is then as it was.
 bool writeInPlace(const Place& place, const QByteArray& bytes, QString* error) {
-  // The name was found to be no link: one put there since is not followed.
-  const int fd = ::openat(place.folder.fd(), place.name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) {
-    *error = systemError(errno);
-    return false;
-  }
+  // Opened without waiting, as a pipe that took the name since would wait for a reader; then refused.
+  const int fd = openFound(place, O_RDWR | O_NONBLOCK, error).release();
+  if (fd < 0) return false;
   QByteArray copy;  // its name in the folder, once it is made
   const auto failed = [&](int reason) {
     ::close(fd);
@@ -440,10 +498,13 @@ bool writeInPlace(const Place& place, const QByteArray& bytes, QString* error) {
   int why = 0;
   if (::fstat(fd, &before) != 0) return failed(errno);
   if (!readAllAt(fd, old, &why)) return failed(why);
-  const Made kept = writeNewFile(place, old, [&](int copyFd) {
-    takeAccessOf(copyFd, before);
-    return true;
-  }, &why, [&](const QByteArray& made, int* error) { return moveToFreeCopyName(place, made, copy, error); });
+  const Made kept = writeNewFile(
+      place, old,
+      [&](int copyFd) {
+        takeAccessOf(copyFd, before);
+        return true;
+      },
+      &why, [&](const QByteArray& made, int* error) { return moveToFreeCopyName(place, made, copy, error); });
   if (kept != Made::Whole) {
     copy.clear();
     ::close(fd);
@@ -483,70 +544,31 @@ bool writeInPlace(const Place& place, const QByteArray& bytes, QString* error) {
   return true;
 }
 
-// Finds the place a write to path replaces, at the end of every link on the way. False, with the reason
-// in *error, where the write is refused before any byte is written: a link on the way that is not
-// followed, links that do not end, something there that is not a regular file, a file this user may not
-// write (whatever its folder allows).
-bool checkTarget(const QString& path, Place& place, QString* error) {
-  QString why;
-  const auto fail = [&](const QString& reason) {
-    if (error) *error = reason;
-    return false;
-  };
-  if (!reach(path, true, place, &why)) return fail(why);
+// Whether a write may replace what a walk found at the place: false, with the reason in *error, where the
+// write is refused before any byte is written: something there that is not a regular file, a file this
+// user may not write (whatever its folder allows).
+bool mayWriteAt(const Place& place, QString* error) {
   if (!place.exists) return true;
-  if (!S_ISREG(place.found.st_mode))
-    return fail(S_ISDIR(place.found.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a regular file"));
-  if (::faccessat(place.folder.fd(), place.name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
-    return fail(systemError(errno));
+  if (!S_ISREG(place.found.st_mode)) {
+    *error = S_ISDIR(place.found.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a regular file");
+    return false;
+  }
+  if (::faccessat(place.folder.fd(), place.name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
+    *error = systemError(errno);
+    return false;
+  }
   return true;
 }
 
-// Reads the whole regular file at the end of path's links, found as a write finds it, with its status.
-bool readFound(const QString& path, QByteArray& bytes, struct stat& st, QString* error) {
+// Writes the bytes at the place a walk found and mayWriteAt allowed, as writeFileAtomically tells.
+bool writeAt(const Place& place, const QByteArray& bytes, QString* error) {
   const auto fail = [error](const QString& reason) {
     *error = reason;
     return false;
   };
-  Place place;
-  if (!reach(path, true, place, error)) return false;
-  if (!place.exists) return fail(systemError(ENOENT));
-  // Opened without waiting, as a pipe that took the name since would wait for a writer.
-  const Handle file(::openat(place.folder.fd(), place.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (!file.isOpen() || ::fstat(file.fd(), &st) != 0) return fail(systemError(errno));
-  if (!S_ISREG(st.st_mode)) return fail(S_ISDIR(st.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a regular file"));
-  int why = 0;
-  return readAllAt(file.fd(), bytes, &why) || fail(systemError(why));
-}
-
-}  // namespace
-
-bool mayOverwrite(const QString& path, QString* error) {
-  const QByteArray name = QFile::encodeName(path);
-  struct stat st {};
-  // The system's own rule: root may write any file on a writable disk.
-  if (::stat(name.constData(), &st) != 0 || ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0) return true;
-  if (error) *error = systemError(errno);
-  return false;
-}
-
-bool mayWriteFile(const QString& path, QString* error) {
-  Place place;
-  return checkTarget(path, place, error);
-}
-
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-  QString why;
-  const auto fail = [&](const QString& reason) {
-    if (error) *error = reason;
-    return false;
-  };
-  // Everything is written through the folder that was checked, held open since.
-  Place place;
-  if (!checkTarget(path, place, error)) return false;
   const struct stat& old = place.found;
   const bool exists = place.exists;
-  const auto inPlace = [&] { return writeInPlace(place, bytes, &why) || fail(why); };
+  const auto inPlace = [&] { return writeInPlace(place, bytes, error); };
   // A file with other names (hard links) would lose them to a new file: it is written in place.
   if (exists && old.st_nlink > 1) return inPlace();
 
@@ -562,7 +584,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     struct stat made {};
     if (::fstat(fd, &made) != 0) return false;
     // Another user's file (or one whose group this user is not in): a new file could not be theirs.
-    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0) return false;
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+      return false;
     ::fchmod(fd, old.st_mode & 07777);
     return true;
   };
@@ -577,6 +600,164 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     case Made::Failed: return fail(systemError(system));
   }
   return false;
+}
+
+// Reads the whole regular file a walk found at the place (openFound), with its status.
+bool readFoundAt(const Place& place, QByteArray& bytes, struct stat& st, QString* error) {
+  const auto fail = [error](const QString& reason) {
+    *error = reason;
+    return false;
+  };
+  if (!place.exists) return fail(systemError(ENOENT));
+  // Only a regular file is opened: a device or pipe found there is never opened at all.
+  st = place.found;
+  if (!S_ISREG(st.st_mode))
+    return fail(S_ISDIR(st.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a regular file"));
+  // Opened without waiting, as a pipe that took the name since would wait for a writer; then refused.
+  const Handle file = openFound(place, O_RDONLY | O_NONBLOCK, error);
+  if (!file.isOpen()) return false;
+  int why = 0;
+  return readAllAt(file.fd(), bytes, &why) || fail(systemError(why));
+}
+
+// Reads the whole regular file at the end of path's links, found as a write finds it, with its status.
+bool readFound(const QString& path, QByteArray& bytes, struct stat& st, QString* error) {
+  Place place;
+  return reach(path, true, place, error) && readFoundAt(place, bytes, st, error);
+}
+
+// Writes bytes as a copy of a file whose status is `from` (a backup) to the place, as a new file that
+// takes the name once it is whole: whatever had the name (an older copy, a symbolic or hard link) is
+// replaced, never followed or written through; but a folder or a device is no copy, and a copy there
+// before that this user may not write (a read-only one) is left as it is.
+bool writeCopyAt(const Place& place, const QByteArray& bytes, const struct stat& from, QString* error) {
+  const auto fail = [error](const QString& reason) {
+    *error = reason;
+    return false;
+  };
+  if (place.exists) {
+    const mode_t type = place.found.st_mode;
+    if (S_ISDIR(type)) return fail(systemError(EISDIR));
+    if (S_ISREG(type) &&
+        ::faccessat(place.folder.fd(), place.name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+      return fail(systemError(errno));
+    if (!S_ISREG(type) && !S_ISLNK(type)) return fail(QStringLiteral("Not a regular file"));
+  }
+  int system = 0;
+  const Made made = writeNewFile(
+      place, bytes,
+      [&](int fd) {
+        takeAccessOf(fd, from);
+        return true;
+      },
+      &system);
+  return made == Made::Whole || fail(systemError(system));
+}
+
+}  // namespace
+
+bool mayOverwrite(const QString& path, QString* error) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat st {};
+  // The system's own rule: root may write any file on a writable disk.
+  if (::stat(name.constData(), &st) != 0 || ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0) return true;
+  if (error) *error = systemError(errno);
+  return false;
+}
+
+// What a save holds from its walk on: the folder that has the path's last name, and the place at the end
+// of the links from there (the same folder, where the name is no link).
+struct SaveTarget::Held {
+  Place named;  // the path's last name in its folder, not followed
+  Place file;   // the file a write writes, at the end of the name's links
+  QByteArray old;
+  struct stat oldStatus {};
+  bool oldRead = false;
+  bool written = false;
+};
+
+SaveTarget::SaveTarget(const QString& path) : path_(path), held_(std::make_unique<Held>()) {
+  Place& named = held_->named;
+  Place& file = held_->file;
+  if (!reach(path, false, named, &refusal_)) return;
+  if (named.exists && S_ISLNK(named.found.st_mode)) {
+    if (!followFrom(named, file, &refusal_)) return;
+  } else {
+    file = {named.folder.duplicate(), named.path, named.name, named.exists, named.found, named.links};
+    if (!file.folder.isOpen()) {
+      refusal_ = systemError(errno);
+      return;
+    }
+  }
+  if (mayWriteAt(file, &refusal_)) allowed_ = true;
+}
+
+SaveTarget::~SaveTarget() = default;
+
+bool SaveTarget::exists() const { return allowed_ && held_->file.exists; }
+
+bool SaveTarget::readOld(QString* error) {
+  QString why;
+  if (!allowed_) why = refusal_;
+  if (allowed_ && !held_->written && readFoundAt(held_->file, held_->old, held_->oldStatus, &why)) {
+    held_->oldRead = true;
+    return true;
+  }
+  held_->old.clear();
+  if (error) *error = why.isEmpty() ? systemError(EALREADY) : why;
+  return false;
+}
+
+bool SaveTarget::write(const QByteArray& bytes, QString* error) {
+  QString why = refusal_;
+  if (allowed_ && held_->written) why = systemError(EALREADY);
+  if (allowed_ && !held_->written && writeAt(held_->file, bytes, &why)) {
+    held_->written = true;
+    return true;
+  }
+  if (error) *error = why;
+  return false;
+}
+
+bool SaveTarget::writeOldBeside(const QString& name, QString* error) {
+  const auto fail = [error](const QString& reason) {
+    if (error) *error = reason;
+    return false;
+  };
+  if (!held_->oldRead) return fail(allowed_ ? systemError(ENODATA) : refusal_);
+  const QByteArray encoded = QFile::encodeName(name);
+  if (encoded.isEmpty() || encoded.contains('/') || encoded == "." || encoded == "..") return fail(systemError(EINVAL));
+  const Place& named = held_->named;
+  const Place& file = held_->file;
+  // The name the file itself has (the path's own name, or the one its link leads to in the same
+  // folder) keeps what was written: the file is its own copy.
+  struct stat folder {
+  }, fileFolder{};
+  if (encoded == file.name && ::fstat(named.folder.fd(), &folder) == 0 && ::fstat(file.folder.fd(), &fileFolder) == 0 &&
+      folder.st_dev == fileFolder.st_dev && folder.st_ino == fileFolder.st_ino)
+    return true;
+  if (encoded == named.name) return true;
+  Place copy{named.folder.duplicate(), named.path, encoded};
+  if (!copy.folder.isOpen()) return fail(systemError(errno));
+  if (::fstatat(copy.folder.fd(), encoded.constData(), &copy.found, AT_SYMLINK_NOFOLLOW) == 0) {
+    copy.exists = true;
+  } else if (errno != ENOENT) {
+    return fail(systemError(errno));
+  }
+  QString why;
+  return writeCopyAt(copy, held_->old, held_->oldStatus, &why) || fail(why);
+}
+
+bool mayWriteFile(const QString& path, QString* error) {
+  const SaveTarget target(path);
+  if (!target.isAllowed() && error) *error = target.refusal();
+  return target.isAllowed();
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+  // Everything is written through the folder that was checked, held open since.
+  SaveTarget target(path);
+  return target.write(bytes, error);
 }
 
 bool writeFileIfChanged(const QString& path, const QByteArray& bytes, QString* error) {
@@ -640,23 +821,8 @@ bool writeCopyOfFile(const QString& original, const QString& copy, QString* erro
   struct stat from {};
   if (!readFound(original, bytes, from, &why)) return fail(why);
   Place place;
-  if (!reach(copy, false, place, &why)) return fail(why);
-  // Whatever has the copy's name is replaced, a link too (never followed); but a folder or a device is no
-  // copy, and a copy there before that this user may not write (a read-only one) is left as it is.
-  if (place.exists) {
-    const mode_t type = place.found.st_mode;
-    if (S_ISDIR(type)) return fail(systemError(EISDIR));
-    if (S_ISREG(type) &&
-        ::faccessat(place.folder.fd(), place.name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
-      return fail(systemError(errno));
-    if (!S_ISREG(type) && !S_ISLNK(type)) return fail(QStringLiteral("Not a regular file"));
-  }
-  int system = 0;
-  const Made made = writeNewFile(place, bytes, [&](int fd) {
-    takeAccessOf(fd, from);
-    return true;
-  }, &system);
-  return made == Made::Whole || fail(systemError(system));
+  if (!reach(copy, false, place, &why) || !writeCopyAt(place, bytes, from, &why)) return fail(why);
+  return true;
 }
 
 }  // namespace platform

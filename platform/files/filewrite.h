@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace platform {
 
@@ -35,8 +36,58 @@ bool mayOverwrite(const QString& path, QString* error = nullptr);
 // way, as the system counts them) are refused naming the link where the way gave up. The path is walked a
 // folder at a time, each held open as it is found, and the file is made, renamed and synced in the last
 // folder held: what was checked is what is written, though another user swap a folder on the way for a
-// link meanwhile. Only a regular file is written, never a folder, device or pipe.
+// link meanwhile. A file written in place is opened in that folder and must be the very file that was
+// checked: where another file, a link or nothing has taken its name since, nothing is written and *error
+// says that the file ("FOLDER/NAME", as found) "changed during the save". Only a regular file is written,
+// never a folder, device or pipe. A save that does more than write (arvolt32's keeps a backup) takes a
+// SaveTarget, which walks the path once for all its steps.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// A file about to be saved, with every step of the save going through what one walk of its path found.
+// The walk (as writeFileAtomically's) reaches the folder that holds the path's last name and holds it,
+// and follows a link at that name from there; whether there is a file, its old bytes, the new bytes and a
+// copy of the old ones beside it are all read and written through the folders held, so that a folder on
+// the path swapped for a link meanwhile changes none of them, and a save the walk refuses reads and
+// writes nothing. A target is for one save: it writes once.
+//
+//   SaveTarget target(path);
+//   if (!target.isAllowed()) return refuse(target.refusal());
+//   const bool backUp = target.exists() && target.readOld(&why);
+//   if (!target.write(bytes, &why)) return fail(why);
+//   if (backUp) target.writeOldBeside("page.BAK", &why);
+class SaveTarget {
+ public:
+  explicit SaveTarget(const QString& path);
+  ~SaveTarget();
+  SaveTarget(const SaveTarget&) = delete;
+  SaveTarget& operator=(const SaveTarget&) = delete;
+
+  const QString& path() const { return path_; }
+  // Whether the save may go on, as mayWriteFile tells; refusal() says why not.
+  bool isAllowed() const { return allowed_; }
+  const QString& refusal() const { return refusal_; }
+  // Whether the walk found a file to save over (at the end of the name's links); false for a new file.
+  bool exists() const;
+  // Reads the bytes of the file that was found and checked, before the write replaces them, and keeps
+  // them for writeOldBeside. False, with the reason in *error, when they cannot be read (a file the user
+  // may not read; another file or a link took its name since: "changed during the save").
+  bool readOld(QString* error = nullptr);
+  // Writes the bytes as writeFileAtomically does, in the folder held; false, with the reason, when the
+  // save is refused or fails, and then nothing is changed.
+  bool write(const QByteArray& bytes, QString* error = nullptr);
+  // Writes the old bytes readOld kept, as writeCopyOfFile writes a copy, to `name` (a name, not a path)
+  // in the folder that holds the path's last name: beside the file, or beside the link to it. A name
+  // that is the file's own (the file keeps what was written) is left alone. False, with the reason in
+  // *error, when the copy cannot be written; what had the name is then as it was.
+  bool writeOldBeside(const QString& name, QString* error = nullptr);
+
+ private:
+  struct Held;
+  QString path_;
+  QString refusal_;
+  bool allowed_ = false;
+  std::unique_ptr<Held> held_;
+};
 // Whether writeFileAtomically would write path, as far as can be told before a byte is written: false,
 // with the reason in *error, where it would refuse at once (a link on the way that is not followed,
 // something there that is not a regular file, a file this user may not write). A write that passes may

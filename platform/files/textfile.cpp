@@ -16,8 +16,13 @@ bool readTextFile(const QString& path, QString& text, TextEncoding* encoding, QS
   return true;
 }
 
-bool writeTextFile(const QString& path, const QString& text, TextEncoding encoding, QString* error, TextEncoding* used) {
+bool writeTextFile(const QString& path, const QString& text, TextEncoding encoding, QString* error,
+                   TextEncoding* used) {
   return writeFileAtomically(path, encodeText(text, encoding, used), error);
+}
+
+bool writeTextFile(SaveTarget& target, const QString& text, TextEncoding encoding, QString* error, TextEncoding* used) {
+  return target.write(encodeText(text, encoding, used), error);
 }
 
 void tellOfCopiesBeforeSaving(const QString& path) {

@@ -23,6 +23,9 @@ void tellOfCopiesBeforeSaving(const QString& path);
 // Encodes the text (encodeText) and writes it with writeFileAtomically.
 bool writeTextFile(const QString& path, const QString& text, TextEncoding encoding = TextEncoding::Windows1252,
                    QString* error = nullptr, TextEncoding* used = nullptr);
+// The same, through a save's target (its one walk of the path).
+bool writeTextFile(SaveTarget& target, const QString& text, TextEncoding encoding = TextEncoding::Windows1252,
+                   QString* error = nullptr, TextEncoding* used = nullptr);
 
 // A file as a window last read or wrote it: its path, its time of change (to the nanosecond, as the file
 // system keeps it) and its size. A stamp with size -1 knows no file (a new document, or a file that was

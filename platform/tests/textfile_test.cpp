@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <vector>
@@ -93,7 +95,8 @@ TEST(TextFile, EncodingIsDetectedAndKeptByteForByte) {
     EXPECT_EQ(detectEncoding(chunks), c.encoding) << c.name;
     EXPECT_TRUE(std::accumulate(chunks.begin(), chunks.end(), QByteArray()) == c.bytes) << c.name;
     for (qsizetype cut = 0; cut <= c.bytes.size(); cut = cut < 24 ? cut + 1 : std::max(cut + 1, c.bytes.size() - 3))
-      EXPECT_EQ(detectEncoding(ByteChunks{c.bytes.left(cut), c.bytes.mid(cut)}), c.encoding) << c.name << " cut at " << cut;
+      EXPECT_EQ(detectEncoding(ByteChunks{c.bytes.left(cut), c.bytes.mid(cut)}), c.encoding)
+          << c.name << " cut at " << cut;
     const QString out = QDir(testing::folders().scratch).filePath(QString(c.name) + ".out");
     ASSERT_TRUE(writeTextFile(out, text, enc)) << c.name;
     EXPECT_EQ(readFile(out), c.bytes) << c.name;
@@ -158,7 +161,8 @@ TEST(TextFile, AByteOrderMarkIsNoCharacterOfTheText) {
 TEST(TextFile, TextThatWindows1252CannotHoldIsWrittenAsUtf8) {
   const QString path = QDir(testing::folders().scratch).filePath("wide.txt");
   TextEncoding used{};
-  ASSERT_TRUE(writeTextFile(path, QString::fromUtf8("\xE4\xB8\xAD caf\xC3\xA9"), TextEncoding::Windows1252, nullptr, &used));
+  ASSERT_TRUE(
+      writeTextFile(path, QString::fromUtf8("\xE4\xB8\xAD caf\xC3\xA9"), TextEncoding::Windows1252, nullptr, &used));
   EXPECT_EQ(used, TextEncoding::Utf8);
   EXPECT_EQ(readFile(path), "\xE4\xB8\xAD caf\xC3\xA9");
 }
@@ -244,11 +248,14 @@ TEST(TextFile, ALinkIsFollowedAsTheSystemFollowsIt) {
     QString opened, written;
   };
   const std::vector<Case> cases = {
-      {"a link to a link", {{"site/index.htm", "../work/index.htm"}, {"work/index.htm", "../real/index.htm"}},
-       "site/index.htm", "real/index.htm"},
+      {"a link to a link",
+       {{"site/index.htm", "../work/index.htm"}, {"work/index.htm", "../real/index.htm"}},
+       "site/index.htm",
+       "real/index.htm"},
       {"a relative link in a linked folder",
        {{"site/pages", "../real/pages"}, {"real/pages/index.htm", "../index.htm"}},
-       "site/pages/index.htm", "real/index.htm"},
+       "site/pages/index.htm",
+       "real/index.htm"},
       {"a link to a file not made yet", {{"real/index.htm", "new.htm"}}, "real/index.htm", "real/new.htm"},
       {"\"..\" after a linked folder", {{"site/pages", "../real/pages"}}, "site/pages/../index.htm", "real/index.htm"},
       {"a link whose own path passes links",
@@ -269,7 +276,8 @@ TEST(TextFile, ALinkIsFollowedAsTheSystemFollowsIt) {
     QString error;
     EXPECT_TRUE(writeFileAtomically(root.filePath(c.opened), "new", &error)) << error.toStdString();
     EXPECT_EQ(readFile(root.filePath(c.written)), "new");
-    for (const auto& [link, to] : c.links) EXPECT_TRUE(QFileInfo(root.filePath(link)).isSymLink()) << link.toStdString();
+    for (const auto& [link, to] : c.links)
+      EXPECT_TRUE(QFileInfo(root.filePath(link)).isSymLink()) << link.toStdString();
     if (!QFileInfo(root.filePath("site/index.htm")).isSymLink()) {
       EXPECT_EQ(readFile(root.filePath("site/index.htm")), "another page");
     }
@@ -287,7 +295,8 @@ TEST(TextFile, LinksThatDoNotEndAreRefusedNamingTheLinkWhereTheWayGaveUp) {
   ASSERT_TRUE(link("self.htm", "self.htm"));
   ASSERT_TRUE(link("a.htm", "b.htm") && link("b.htm", "./a.htm"));
   // "chain0" leads through "chain1" and on to "chain40", which leads to the file: 41 links.
-  for (int i = 0; i <= 40; ++i) ASSERT_TRUE(link(QStringLiteral("chain%1").arg(i), i < 40 ? QStringLiteral("chain%1").arg(i + 1) : "end.htm"));
+  for (int i = 0; i <= 40; ++i)
+    ASSERT_TRUE(link(QStringLiteral("chain%1").arg(i), i < 40 ? QStringLiteral("chain%1").arg(i + 1) : "end.htm"));
   const struct {
     const char* saved;
     const char* named;
@@ -431,18 +440,20 @@ TEST(TextFile, AFolderSwappedForALinkWhileWritingNeverLeadsAWriteThroughTheLink)
     QStringList otherwise;  // what the writes that were refused for another reason said
     const bool ran = testing::whileAFolderIsSwappedForALink(folder, elsewhere, [&] {
       int i = 0;
-      testing::repeatUntil(kWrites, [&] { return made > 0 && refused > 0; }, [&] {
-        const QByteArray bytes = "write " + QByteArray::number(i++);
-        QString error;
-        if (c.backup ? writeCopyOfFile(page, backup, &error) : writeFileAtomically(page, bytes, &error)) {
-          ++made;
-          if (!c.backup) last = bytes;
-        } else if (error == refusal) {
-          ++refused;
-        } else if (otherwise.size() < 5) {
-          otherwise << error;
-        }
-      });
+      testing::repeatUntil(
+          kWrites, [&] { return made > 0 && refused > 0; },
+          [&] {
+            const QByteArray bytes = "write " + QByteArray::number(i++);
+            QString error;
+            if (c.backup ? writeCopyOfFile(page, backup, &error) : writeFileAtomically(page, bytes, &error)) {
+              ++made;
+              if (!c.backup) last = bytes;
+            } else if (error == refusal) {
+              ++refused;
+            } else if (otherwise.size() < 5) {
+              otherwise << error;
+            }
+          });
     });
     if (!ran) GTEST_SKIP() << "needs root to act as another user";
     EXPECT_TRUE(otherwise.isEmpty()) << otherwise.join("; ").toStdString();
@@ -474,6 +485,171 @@ QStringList filesIn(const QString& folder) {
   QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
   names.removeAll(".filler");
   return names;
+}
+
+// A save walks its path once (SaveTarget) and then writes, or first reads the old text for a backup, as
+// arvolt32 does; meanwhile another program may give the name to something else: another file's second
+// name (a hard link), a symbolic link to it, or nothing. The page has a second name of its own, so that it
+// is written in place (opened by its name). Whatever had the name, nothing is read or written through it:
+// the reason names the file and says that it changed during the save, the other file keeps its bytes and
+// its time of change, the page its bytes, and no copy is left beside it.
+TEST(TextFile, ANameThatChangesAfterTheSavesWalkIsNeitherWrittenNorReadThrough) {
+  struct Case {
+    const char* name;
+    // Gives the page's name to something else (`spare` is a free name beside it).
+    std::function<bool(const char* victim, const char* page, const char* spare)> change;
+    QStringList left;  // in the page's folder afterwards
+  };
+  const Case cases[] = {
+      {"another file's second name",
+       [](const char* victim, const char* page, const char* spare) {
+         return ::link(victim, spare) == 0 && ::rename(spare, page) == 0;
+       },
+       {"other.htm", "page.htm"}},
+      {"a symbolic link to another file",
+       [](const char* victim, const char* page, const char* spare) {
+         return ::symlink(victim, spare) == 0 && ::rename(spare, page) == 0;
+       },
+       {"other.htm", "page.htm"}},
+      {"nothing", [](const char*, const char* page, const char*) { return ::unlink(page) == 0; }, {"other.htm"}}};
+  const auto timeOf = [](const QString& path) {
+    const struct stat st = statOf(path);
+    return std::pair(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
+  };
+  for (const Case& c : cases) {
+    for (const bool writing : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (writing ? ", writing" : ", reading the old text"));
+      const QString folder =
+          QDir(testing::folders().scratch).filePath(QStringLiteral("changed/%1 %2").arg(c.name).arg(writing));
+      const QString page = testing::writeFile(folder + "/site/page.htm", "the page");
+      ASSERT_EQ(::link(QFile::encodeName(page).constData(), QFile::encodeName(folder + "/site/other.htm").constData()),
+                0);
+      const QString victim = testing::writeFile(folder + "/private/victim.txt", "the victim's bytes");
+      const auto victimTime = timeOf(victim);
+      SaveTarget target(page);
+      ASSERT_TRUE(target.isAllowed()) << target.refusal().toStdString();
+      ASSERT_TRUE(target.exists());
+      // Another program, between the walk and the open.
+      testing::runInChild([&] {
+        EXPECT_TRUE(c.change(QFile::encodeName(victim).constData(), QFile::encodeName(page).constData(),
+                             QFile::encodeName(folder + "/site/spare").constData()))
+            << std::strerror(errno);
+      });
+      QString error;
+      EXPECT_FALSE(writing ? target.write("new bytes", &error) : target.readOld(&error));
+      EXPECT_EQ(error, QStringLiteral("\"%1\" changed during the save: another file or a link took its name after it "
+                                      "was checked")
+                           .arg(QFileInfo(folder).canonicalFilePath() + "/site/page.htm"));
+      EXPECT_EQ(readFile(victim), "the victim's bytes");
+      EXPECT_EQ(timeOf(victim), victimTime);
+      EXPECT_EQ(readFile(folder + "/site/other.htm"), "the page");
+      EXPECT_EQ(QDir(folder + "/site").entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                c.left);
+      // Nor is the old text kept for a copy.
+      if (!writing) {
+        EXPECT_FALSE(target.writeOldBeside("page.BAK"));
+      }
+    }
+  }
+}
+
+// Another user who swaps their file, which the user saves (root saving another user's page), for a link of
+// theirs to the user's private file, over and over, in a folder all users share (as /tmp). The page has a
+// second name, so it is written in place (opened by its name after the walk). Each write writes the page,
+// or is refused: for the link, where the walk found it, or because the file changed during the save,
+// where the link took the name between the walk and the open; the private file is never written.
+TEST(TextFile, AFileSwappedForALinkWhileWritingInPlaceNeverLeadsAWriteThroughTheLink) {
+  constexpr int kWrites = 300;
+  const QDir root(QDir(testing::folders().scratch).filePath("file swapped"));
+  const QString page = testing::writeFile(root.filePath("shared/page.htm"), "the page");
+  const QString other = root.filePath("shared/other.htm");
+  ASSERT_EQ(::link(QFile::encodeName(page).constData(), QFile::encodeName(other).constData()), 0);
+  const QString victim = testing::writeFile(root.filePath("private/victim.txt"), "the victim's bytes");
+  ASSERT_EQ(::chmod(QFile::encodeName(victim).constData(), 0600), 0);
+  const struct stat victimBefore = statOf(victim);
+  const QString real = QFileInfo(root.filePath("shared")).canonicalFilePath() + "/page.htm";
+  const QString linkFound = QStringLiteral(
+                                "\"%1\" is a symbolic link that another user made in a folder all users may write "
+                                "to: it is not followed")
+                                .arg(real);
+  const QString changed =
+      QStringLiteral("\"%1\" changed during the save: another file or a link took its name after it was checked")
+          .arg(real);
+  int made = 0, refusedForTheLink = 0, refusedAsChanged = 0;
+  QByteArray last = "the page";
+  QStringList otherwise;  // what the writes that were refused for another reason said
+  const bool ran = testing::whileAFileIsSwappedForALink(page, victim, [&] {
+    int i = 0;
+    testing::repeatUntil(
+        kWrites, [&] { return made > 0 && refusedForTheLink > 0 && refusedAsChanged > 0; },
+        [&] {
+          const QByteArray bytes = "write " + QByteArray::number(i++);
+          QString error;
+          if (writeFileAtomically(page, bytes, &error)) {
+            ++made;
+            last = bytes;
+          } else if (error == linkFound) {
+            ++refusedForTheLink;
+          } else if (error == changed) {
+            ++refusedAsChanged;
+          } else if (otherwise.size() < 5) {
+            otherwise << error;
+          }
+        });
+  });
+  if (!ran) GTEST_SKIP() << "needs root to act as another user";
+  EXPECT_TRUE(otherwise.isEmpty()) << otherwise.join("; ").toStdString();
+  EXPECT_GT(made, 0);
+  EXPECT_GT(refusedForTheLink, 0);
+  EXPECT_GT(refusedAsChanged, 0);
+  EXPECT_EQ(readFile(victim), "the victim's bytes");
+  const struct stat victimAfter = statOf(victim);
+  EXPECT_EQ(victimAfter.st_mtim.tv_sec, victimBefore.st_mtim.tv_sec);
+  EXPECT_EQ(victimAfter.st_mtim.tv_nsec, victimBefore.st_mtim.tv_nsec);
+  EXPECT_EQ(readFile(page), last);
+  EXPECT_EQ(readFile(other), last);
+  EXPECT_EQ(
+      QDir(root.filePath("shared")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+      (QStringList{"other.htm", "page.htm", "page.htm link"}));
+}
+
+// The old text a save read is kept beside the path's own name, also where that name is a link to a file
+// in another folder; a copy's name that is the saved file's own (a page named as its backup, or a link to
+// the backup's name) leaves the saved file as the save wrote it.
+TEST(TextFile, TheOldTextIsKeptBesideTheNameAndNeverOverTheSavedFile) {
+  struct Case {
+    const char* name;
+    const char* page;      // in "site"
+    const char* linkTo;    // the page is a link to this, when given
+    const char* saved;     // the file the save writes (from the folder above "site")
+    QByteArray copyHolds;  // what "site/page.BAK" holds afterwards
+  };
+  const Case cases[] = {
+      {"a file", "page.htm", nullptr, "site/page.htm", "old"},
+      {"a link to a file in another folder", "page.htm", "../real/index.htm", "real/index.htm", "old"},
+      {"a file named as its copy", "page.BAK", nullptr, "site/page.BAK", "new"},
+      {"a link to its copy's name", "page.htm", "page.BAK", "site/page.BAK", "new"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QDir folder(QDir(testing::folders().scratch).filePath(QStringLiteral("beside/") + c.name));
+    const QString saved = testing::writeFile(folder.filePath(c.saved), "old");
+    const QString page = folder.filePath(QStringLiteral("site/") + c.page);
+    ASSERT_TRUE(folder.mkpath("site"));
+    if (c.linkTo) {
+      ASSERT_EQ(::symlink(c.linkTo, QFile::encodeName(page).constData()), 0);
+    }
+    SaveTarget target(page);
+    QString error;
+    ASSERT_TRUE(target.exists());
+    ASSERT_TRUE(target.readOld(&error)) << error.toStdString();
+    ASSERT_TRUE(target.write("new", &error)) << error.toStdString();
+    EXPECT_TRUE(target.writeOldBeside("page.BAK", &error)) << error.toStdString();
+    EXPECT_EQ(readFile(saved), "new");
+    EXPECT_EQ(readFile(folder.filePath("site/page.BAK")), c.copyHolds);
+    if (c.linkTo) {
+      EXPECT_EQ(QFileInfo(page).symLinkTarget(), QFileInfo(folder.filePath(c.saved)).absoluteFilePath());
+    }
+  }
 }
 
 // A file the user may write, in a folder the user may not (a shared folder of another user's): no new
@@ -681,7 +857,8 @@ TEST(TextFile, TheNextSaveRemovesWhatAKilledSaveLeftButNotTheFileOfARunningSave)
     return names;
   };
   const auto written = [&](const QStringList& names) {
-    return std::any_of(names.begin(), names.end(), [&](const QString& name) { return QFileInfo(folder + "/" + name).size() > 0; });
+    return std::any_of(names.begin(), names.end(),
+                       [&](const QString& name) { return QFileInfo(folder + "/" + name).size() > 0; });
   };
   QStringList left;
   for (int attempt = 0; attempt < 5 && left.isEmpty(); ++attempt) {
@@ -758,10 +935,12 @@ TEST(TextFile, AnInPlaceWriteTheSystemRefusesFailsBeforeItWritesAnything) {
     QString error;
     bool full = false;  // the disk is full to the last byte when the write starts
   };
-  std::vector<Fault> faults = {{"write limit", [](const QString&) {
+  std::vector<Fault> faults = {{"write limit",
+                                [](const QString&) {
                                   testing::limitFileSize(1000);
                                   return true;
-                                }, "File too large"}};
+                                },
+                                "File too large"}};
   if (testing::canMountFileSystems()) {
     faults.push_back({"full disk", testing::fillDisk, "No space left on device"});
     faults.push_back({"full disk, no room for a copy", testing::fillDisk,
@@ -780,10 +959,8 @@ TEST(TextFile, AnInPlaceWriteTheSystemRefusesFailsBeforeItWritesAnything) {
         // The room the copy of the second name left goes too.
         QFile filler(folder + "/.filler");
         ASSERT_TRUE(filler.open(QIODevice::Append | QIODevice::Unbuffered));
-        while (filler.write(QByteArray(512, 'x')) > 0) {
-        }
-        while (filler.write("x", 1) > 0) {
-        }
+        while (filler.write(QByteArray(512, 'x')) > 0) {}
+        while (filler.write("x", 1) > 0) {}
       }
       const struct stat before = statOf(path);
       QString error;
@@ -862,18 +1039,20 @@ TEST(TextFile, AFileToRewriteThatComesAndGoesIsReadAsNotThereOrWhole) {
   });
   int empty = 0, whole = 0;
   QStringList failures;
-  testing::repeatUntil(1000, [&] { return empty > 0 && whole > 0; }, [&] {
-    QByteArray read = "unread";
-    QString error;
-    if (!readFileToRewrite(path, read, &error)) {
-      if (failures.size() < 5) failures << error;
-    } else if (read.isEmpty()) {
-      ++empty;
-    } else {
-      EXPECT_EQ(read, bytes);
-      ++whole;
-    }
-  });
+  testing::repeatUntil(
+      1000, [&] { return empty > 0 && whole > 0; },
+      [&] {
+        QByteArray read = "unread";
+        QString error;
+        if (!readFileToRewrite(path, read, &error)) {
+          if (failures.size() < 5) failures << error;
+        } else if (read.isEmpty()) {
+          ++empty;
+        } else {
+          EXPECT_EQ(read, bytes);
+          ++whole;
+        }
+      });
   other.kill();
   EXPECT_TRUE(failures.isEmpty()) << failures.join("; ").toStdString();
   EXPECT_GT(empty, 0);
@@ -900,13 +1079,25 @@ TEST(TextFile, AStampTellsWhetherAnotherProgramChangedTheFile) {
   const Case cases[] = {
       {"untouched", [](const QString&) {}, false},
       {"read again", [](const QString& path) { readFile(path); }, false},
-      {"same size, later time", [&](const QString& path) { rewrite(path, "OTHER"); setTime(path, taken.addSecs(1)); }, true},
-      {"same time, other size", [&](const QString& path) { rewrite(path, "longer"); setTime(path, taken); }, true},
+      {"same size, later time",
+       [&](const QString& path) {
+         rewrite(path, "OTHER");
+         setTime(path, taken.addSecs(1));
+       },
+       true},
+      {"same time, other size",
+       [&](const QString& path) {
+         rewrite(path, "longer");
+         setTime(path, taken);
+       },
+       true},
       {"a millisecond later", [&](const QString& path) { setTime(path, taken.addMSecs(1)); }, true},
-      {"replaced by a new file", [&](const QString& path) {
+      {"replaced by a new file",
+       [&](const QString& path) {
          ASSERT_TRUE(writeFileAtomically(path, "again"));
          setTime(path, taken.addSecs(-60));
-       }, true},
+       },
+       true},
       {"removed", [](const QString& path) { QFile::remove(path); }, false},
   };
   for (const Case& c : cases) {
