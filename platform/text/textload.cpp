@@ -81,6 +81,7 @@ struct TextLoad::Source {
   // grown since, would bring lines that look did not count).
   std::unique_ptr<ByteReader> file;
   qint64 fileLeft = 0;
+  QByteArray spare;  // a chunk decoded whole, whose memory the next chunk read takes
   std::optional<TextDecoder> decoder;
   int bytesPerCharacter = 1;
   std::deque<QString> text;
@@ -104,7 +105,10 @@ struct TextLoad::Source {
   void readChunk() {
     if (!file || fileLeft == 0) return;
     const qint64 asked = std::min(kReadChunk, fileLeft);
-    QByteArray chunk(qsizetype(asked), Qt::Uninitialized);
+    // Read into the memory of the chunk decoded last, where there is one: memory the program has used
+    // already costs less than new memory.
+    QByteArray chunk = std::exchange(spare, QByteArray());
+    chunk.resize(qsizetype(asked));
     const qint64 n = file->read(chunk.data(), asked, nullptr);
     if (n > 0) {
       chunk.truncate(qsizetype(n));
@@ -126,6 +130,7 @@ struct TextLoad::Source {
       chunkAt += n;
       bytesLeft -= n;
       if (chunkAt >= chunk.size()) {
+        if (file) spare = std::move(chunks.front());
         chunks.pop_front();
         chunkAt = 0;
       }
@@ -149,6 +154,7 @@ struct TextLoad::Source {
     textUnits = bytesLeft + qsizetype(fileLeft);
     for (readChunk(); !chunks.empty(); readChunk()) {
       QString piece = decoder->decode(QByteArrayView(chunks.front()).sliced(chunkAt));
+      if (file) spare = std::move(chunks.front());
       chunks.pop_front();
       chunkAt = 0;
       textLeft += piece.size();
