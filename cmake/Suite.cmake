@@ -76,8 +76,10 @@ function(suite_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testing)
   # Qt Test defines the test's build folder, so each test program has precompiled headers of its own.
   suite_precompiled(${name} HEADERS ${CMAKE_SOURCE_DIR}/testing/printers.h <gtest/gtest.h> <gmock/gmock.h> <QTest>)
+  # A test's own waits give up after testing/wait.h's ceiling; this one only ends a test program that
+  # hangs outside them, and leaves room for the longest tests on a machine busy with other work.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120)
+    PROPERTIES TIMEOUT 300)
 endfunction()
 
 # The file name of the preview engine plugin (platform/preview/webengine/), looked up beside the program.
