@@ -423,6 +423,72 @@ TEST_F(ArvoltEditor, SavesWhileAnotherUserSwapsAFolderOnThePathForALinkNeverGoTh
   }
 }
 
+// Another user who swaps their page, which the user saves (root editing another user's page, which has a
+// second name and so is written in place), for a link of theirs to the user's private file, over and
+// over, in a folder all users share (as /tmp): each Ctrl+S saves the page, with its backup, or is refused,
+// naming the page, for the link or because the page changed during the save, and then makes no backup;
+// the private file is never written, nor copied into the backup.
+TEST_F(ArvoltEditor, SavesWhileAnotherUserSwapsThePageForALinkNeverWriteOrCopyWhatItLeadsTo) {
+  constexpr int kSaves = 100;
+  const QDir root(QDir(folders().scratch).filePath("page swapped"));
+  const QString path = writeFile(root.filePath("shared/page.htm"), "<P>theirs</P>\r\n");
+  ASSERT_EQ(
+      ::link(QFile::encodeName(path).constData(), QFile::encodeName(root.filePath("shared/index.htm")).constData()), 0);
+  const QString victim = writeFile(root.filePath("private/victim.txt"), "the victim's bytes");
+  ASSERT_EQ(::chmod(QFile::encodeName(victim).constData(), 0600), 0);
+  const int held = ::open(QFile::encodeName(root.filePath("shared")).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  TEditForm* e = open(path);
+  ASSERT_NE(e, nullptr);
+  const QString real = QFileInfo(root.filePath("shared")).canonicalFilePath() + "/page.htm";
+  const QStringList refusals = {
+      saveError(path, QStringLiteral("\"%1\" is a symbolic link that another user made in a folder all users may "
+                                     "write to: it is not followed")
+                          .arg(real)),
+      saveError(path, QStringLiteral("\"%1\" changed during the save: another file or a link took its name after it "
+                                     "was checked")
+                          .arg(real))};
+  GoOnSaving user;
+  platform::setPrompter(&user);
+  int saved = 0, refused = 0, savedWithoutBackup = 0, refusedButChanged = 0, backupOfTheVictim = 0;
+  const bool ran = platform::testing::whileAFileIsSwappedForALink(path, victim, [&] {
+    platform::testing::repeatUntil(
+        kSaves, [&] { return saved > 0 && refused > 0; },
+        [&] {
+          const auto page = readIn(held, "index.htm"), backup = readIn(held, "page.BAK");
+          typeAtEnd(e, "s");
+          platform::testing::press(Qt::Key_S, Qt::ControlModifier);
+          processEvents();
+          const auto pageAfter = readIn(held, "index.htm"), backupAfter = readIn(held, "page.BAK");
+          if (backupAfter.first.contains("victim")) ++backupOfTheVictim;
+          if (!e->IsModified()) {
+            ++saved;
+            if (backupAfter.first != page.first || backupAfter.second == backup.second) ++savedWithoutBackup;
+          } else {
+            ++refused;
+            if (pageAfter != page || backupAfter != backup) ++refusedButChanged;
+          }
+        });
+  });
+  ::close(held);
+  const QStringList told = std::exchange(user.told, {});
+  platform::setPrompter(&script());
+  if (!ran) GTEST_SKIP() << "needs root to act as another user";
+  EXPECT_GT(saved, 0);
+  EXPECT_GT(refused, 0);
+  EXPECT_EQ(savedWithoutBackup, 0) << "of " << saved << " saves";
+  EXPECT_EQ(refusedButChanged, 0) << "of " << refused << " refused saves";
+  EXPECT_EQ(backupOfTheVictim, 0);
+  EXPECT_EQ(readFile(victim), "the victim's bytes");
+  QStringList otherwise;
+  for (const QString& said : told)
+    if (said != platform::changedByAnotherProgramQuestion(path) && !refusals.contains(said)) otherwise << said;
+  EXPECT_TRUE(otherwise.isEmpty()) << otherwise.join('\n').toStdString();
+  if (e->IsModified()) script().answer(QStringLiteral("Save Changes to '%1'?").arg(path), platform::mrNo);
+  windowOf(e)->close();
+  processEvents();
+}
+
 // A save that fails where its backup could have been written (a write limit that the old text is within
 // and the new one is not): the page and the backup it had are as they were; the save is told as failed.
 TEST_F(ArvoltEditor, AFailedSaveKeepsTheBackupItHadThoughANewOneCouldBeWritten) {

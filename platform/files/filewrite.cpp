@@ -704,6 +704,11 @@ bool SaveTarget::readOld(QString* error) {
     return true;
   }
   held_->old.clear();
+  // The name no longer leads to the file that was checked: nothing is written through it either.
+  if (allowed_ && why == changedDuringSave(held_->file)) {
+    allowed_ = false;
+    refusal_ = why;
+  }
   if (error) *error = why.isEmpty() ? systemError(EALREADY) : why;
   return false;
 }

@@ -70,7 +70,8 @@ class SaveTarget {
   bool exists() const;
   // Reads the bytes of the file that was found and checked, before the write replaces them, and keeps
   // them for writeOldBeside. False, with the reason in *error, when they cannot be read (a file the user
-  // may not read; another file or a link took its name since: "changed during the save").
+  // may not read; another file or a link took its name since: "changed during the save", and then the
+  // save is refused with that reason: isAllowed() is false from then on and nothing is written).
   bool readOld(QString* error = nullptr);
   // Writes the bytes as writeFileAtomically does, in the folder held; false, with the reason, when the
   // save is refused or fails, and then nothing is changed.

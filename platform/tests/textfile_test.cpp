@@ -545,9 +545,14 @@ TEST(TextFile, ANameThatChangesAfterTheSavesWalkIsNeitherWrittenNorReadThrough) 
       EXPECT_EQ(readFile(folder + "/site/other.htm"), "the page");
       EXPECT_EQ(QDir(folder + "/site").entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                 c.left);
-      // Nor is the old text kept for a copy.
+      // Nor is the old text kept for a copy, nor a write made through the name once it was found changed.
       if (!writing) {
         EXPECT_FALSE(target.writeOldBeside("page.BAK"));
+        EXPECT_FALSE(target.isAllowed());
+        QString refusal;
+        EXPECT_FALSE(target.write("new bytes", &refusal));
+        EXPECT_EQ(refusal, error);
+        EXPECT_EQ(readFile(victim), "the victim's bytes");
       }
     }
   }
