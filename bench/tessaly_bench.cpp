@@ -333,6 +333,56 @@ void BM_LongLineSave(benchmark::State& state) {
 }
 BENCHMARK(BM_LongLineSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Find Next in a window of a page of 1, 10 or 40 MB (first arg, bench::htmlPage), from the caret at the
+// page's start: a word one screen below it (second arg 0) or a word that is not there (1), while the rest
+// of the page still goes in (third arg 0: at its first screen) or once it is in (1). The figure: from the
+// command to the found word selected and painted (or the "not found" message answered). Counter: whether
+// the page was still going in.
+// Aim: the near word within a frame (16 ms) at every size; the absent word at most 0.15 s at 40 MB.
+void BM_FindNext(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString path = bench::pageFile(int(state.range(0)));
+  const QString word = state.range(1) ? QStringLiteral("zebra") : QStringLiteral("item7.htm");
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.closeAll();
+    f.user.paths = {path};
+    tessaly::OpenDocumentDialog();
+    if (state.range(2)) bench::waitWholePages();
+    tessaly::frmNotePad* form = f.frame->ActiveForm();
+    platform::RichTextBox* editor = form ? form->editor() : nullptr;
+    if (!editor) {
+      state.SkipWithError("no window");
+      break;
+    }
+    editor->viewport()->repaint();
+    // Search, Find with the word (any case, downwards), as the find window leaves it.
+    tessaly::SearchText = word;
+    tessaly::MatchCase = 0;
+    tessaly::SearchDirection = 1;
+    tessaly::NewSearch = true;
+    f.user.messages.clear();
+    const bool loading = editor->isLoading();
+    state.ResumeTiming();
+    const auto t0 = bench::Clock::now();
+    tessaly::FindNextMatch();
+    editor->viewport()->repaint();
+    state.SetIterationTime(bench::secondsBetween(t0, bench::Clock::now()));
+    state.counters["loading"] = loading;
+    const bool right = state.range(1) ? f.user.messages.size() == 1 : editor->SelText() == word;
+    if (!right) {
+      state.SkipWithError("the search found the wrong text");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_FindNext)
+    ->ArgNames({"MB", "absent", "loaded"})
+    ->ArgsProduct({{1, 10, 40}, {0, 1}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {

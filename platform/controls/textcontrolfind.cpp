@@ -4,6 +4,8 @@
 // the caret is found after reading a few lines, whatever the text's length, and a text that is not there
 // costs one pass over the text, with nothing of it copied or converted for the search.
 #include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
 #include <deque>
 #include <limits>
 #include <vector>
@@ -18,7 +20,8 @@ namespace {
 
 enum class Kind { Chars, LineEnd, Rest };
 
-// A piece of the text as the search reads it: its characters (its own, or a view of the rest's), what it
+// A piece of the text as the search reads it: its characters (its own, or a view of a stretch of the
+// document's or of the rest's), what it
 // is, and where it stands: the document position of its first character (a line end: of the block break
 // it is), and its place in the text.
 struct Piece {
@@ -29,7 +32,7 @@ struct Piece {
   qint64 place = 0;
   qsizetype length = 0;  // once only where it stood is kept
 
-  QStringView text() const { return kind == Kind::Rest ? view : QStringView(own); }
+  QStringView text() const { return view.isNull() ? QStringView(own) : view; }
   qsizetype size() const { return text().size(); }
 };
 
@@ -133,6 +136,45 @@ std::optional<PlainTextControl::WholeText::Found> PlainTextControl::WholeText::f
     p.kind = Kind::Rest;
     return p;
   };
+  // Where the lines all end alike and no long line is split for the screen, the lines are read a stretch
+  // of many at a time (the document's characters, one U+2029 for each line end), each line a view of it:
+  // one pass over the document's pieces rather than a look-up of each line. `stretchPieces` gets the lines and
+  // line ends of the stretch between two document positions, in order.
+  const bool stretches = !in.hasSplitLines() && !mixed;
+  QString stretch;
+  std::vector<Piece> stretchPieces;
+  const auto readStretch = [&](int from, int to) {
+    QTextCursor c(const_cast<TextDocument*>(&in));
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    stretch = c.selectedText();
+    QStringView lineEnd(u"\u2029");
+    if (stretch.contains(QChar(kStandIn))) {
+      // Characters held as stand-ins: the stretch as the text reads.
+      stretch = in.textBetween(from, to);
+      lineEnd = common;
+    }
+    stretchPieces.clear();
+    int position = from;
+    for (qsizetype at = 0;;) {
+      const qsizetype found = stretch.indexOf(lineEnd, at);
+      const qsizetype stop = found < 0 ? stretch.size() : found;
+      Piece line;
+      line.view = QStringView(stretch).sliced(at, stop - at);
+      line.position = position;
+      stretchPieces.push_back(std::move(line));
+      position += int(stop - at);
+      if (found < 0) break;
+      Piece end;
+      end.kind = Kind::LineEnd;
+      end.own = common;
+      end.position = position++;
+      stretchPieces.push_back(std::move(end));
+      at = found + lineEnd.size();
+    }
+  };
+  constexpr int kStretch = 64 * 1024;
+
   qint64 restPlace = -1;  // where the rest begins, once the search reached it
   std::optional<qint64> found;
   const qsizetype length = what.size();
@@ -149,9 +191,20 @@ std::optional<PlainTextControl::WholeText::Found> PlainTextControl::WholeText::f
     }
     search.emplace(what, true, base, from, last, until, before);
     reading.emplace(*search, true, length);
-    for (QTextBlock b = start; b.isValid() && search->wantsMore(); b = b.next()) {
-      reading->give(charsOf(b));
-      if (b.next().isValid()) reading->give(lineEndAfter(b));
+    if (stretches) {
+      const int end = in.characterCount() - 1;
+      for (int position = start.position(); position < end && search->wantsMore();) {
+        const int to = std::min(end, position + kStretch);
+        readStretch(position, to);
+        for (Piece& p : stretchPieces)
+          if (!reading->give(std::move(p))) break;
+        position = to;
+      }
+    } else {
+      for (QTextBlock b = start; b.isValid() && search->wantsMore(); b = b.next()) {
+        reading->give(charsOf(b));
+        if (b.next().isValid()) reading->give(lineEndAfter(b));
+      }
     }
     if (search->wantsMore() && rest_) {
       restPlace = search->frontier();
@@ -206,9 +259,19 @@ std::optional<PlainTextControl::WholeText::Found> PlainTextControl::WholeText::f
     search->take(chunkView);
     for (std::size_t k = first; k < ahead.size() && ahead[k].place < need; ++k) reading->note(Piece(ahead[k]));
     for (std::size_t k = first; k-- > 0 && search->wantsMore();) reading->give(std::move(ahead[k]));
-    for (QTextBlock b = start.previous(); b.isValid() && search->wantsMore(); b = b.previous()) {
-      reading->give(lineEndAfter(b));
-      reading->give(charsOf(b));
+    if (stretches) {
+      for (int position = start.position(); position > 0 && search->wantsMore();) {
+        const int from = std::max(0, position - kStretch);
+        readStretch(from, position);
+        for (auto it = stretchPieces.rbegin(); it != stretchPieces.rend(); ++it)
+          if (!reading->give(std::move(*it))) break;
+        position = from;
+      }
+    } else {
+      for (QTextBlock b = start.previous(); b.isValid() && search->wantsMore(); b = b.previous()) {
+        reading->give(lineEndAfter(b));
+        reading->give(charsOf(b));
+      }
     }
   }
   search->end();

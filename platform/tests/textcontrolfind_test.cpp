@@ -37,11 +37,11 @@ using testing::scratchFile;
 // A page of numbered lines ending as `end` has them (the first 100 with LF where `end` is empty: mixed),
 // with words to find: "needle" in its cases and in longer words, characters held as stand-ins, and a line
 // of 40000 characters, split for the screen, across the end of the page's first piece.
-QByteArray findPage(const QByteArray& end) {
+QByteArray findPage(const QByteArray& end, bool longLine = true) {
   QByteArray page;
   for (int i = 0; i < 4000; ++i) {
     const QByteArray lineEnd = !end.isEmpty() ? end : i < 100 ? QByteArray("\n") : QByteArray("\r\n");
-    if (i == 1000) {
+    if (i == 1000 && longLine) {
       QString line = testing::minified(40000);
       for (int at = 500; at + 20 < line.size(); at += 997) line.replace(at, 8, QStringLiteral(" Needle "));
       page += line.toUtf8() + lineEnd;
@@ -241,8 +241,11 @@ TYPED_TEST_SUITE(ControlFind, Controls, ControlNames);
 
 TYPED_TEST(ControlFind, FindsWhatTheWholeTextSearchFindsWhileThePageGoesInAndOnceItIsIn) {
   using S = Searching<TypeParam>;
-  const std::vector<std::pair<const char*, QByteArray>> pages = {
-      {"CR LF", findPage("\r\n")}, {"LF", findPage("\n")}, {"mixed", findPage("")}};
+  const std::vector<std::pair<const char*, QByteArray>> pages = {{"CR LF", findPage("\r\n")},
+                                                                 {"LF", findPage("\n")},
+                                                                 {"mixed", findPage("")},
+                                                                 {"CR LF, no long line", findPage("\r\n", false)},
+                                                                 {"LF, no long line", findPage("\n", false)}};
   int found = 0;
   for (const auto& [pageName, page] : pages) {
     for (const bool loaded : {false, true}) {
@@ -253,7 +256,14 @@ TYPED_TEST(ControlFind, FindsWhatTheWholeTextSearchFindsWhileThePageGoesInAndOnc
         if (!e.isLoading()) places.inEnd = int(places.text.indexOf(QStringLiteral(" Needle ")) + 3000);
         for (QTextBlock b = doc.begin(); b.isValid() && places.split == 0; b = b.next())
           if (continuesInNextBlock(b)) places.split = doc.toExternalPosition(b.next().position());
-        ASSERT_GT(places.split, 0);
+        // A page without long lines, or whose first piece ends with a line: the places inside a line.
+        const auto insideALine = [&](int& place) {
+          const QString around = places.text.mid(place - 4, 9);
+          if (place == 0 || around.contains(QLatin1Char('\n')) || around.contains(QLatin1Char('\r')))
+            place = int(places.text.indexOf(QStringLiteral("line 2000 of")) + 6);
+        };
+        insideALine(places.split);
+        insideALine(places.inEnd);
         const QString& whole = places.text;
         const QString what = c.needle(places);
         ASSERT_FALSE(what.contains(QLatin1Char('\n')) || what.contains(QLatin1Char('\r'))) << c.what;
