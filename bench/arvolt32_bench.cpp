@@ -18,11 +18,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -480,6 +485,57 @@ BENCHMARK(BM_KeyNeedingNothingAtFirstScreen)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Apply([](benchmark::internal::Benchmark* b) { bench::everyRun(b, 10); });
+
+// Find Next in an editor window of a page of 1, 10 or 40 MB (first arg, bench::htmlPage), from the caret at
+// the page's start: a word one screen below it (second arg 0) or a word that is not there (1), while the
+// rest of the page still goes in (third arg 0: at its first screen) or once it is in (1). The word is
+// given in the editor's Find dialog and its Find Next clicked; the figure: from the click to the found
+// word selected and painted (or the "not found" message answered). Counter: whether the page was still
+// going in.
+// Aim: the near word within a frame (16 ms) at every size; the absent word at most 0.15 s at 40 MB.
+void BM_FindNext(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString path = bench::pageFile(int(state.range(0)));
+  const QString word = state.range(1) ? QStringLiteral("zebra") : QStringLiteral("item7.htm");
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::TLEdit* edit = editorOf(f.frame->OpenFile(path));
+    edit->viewport()->repaint();
+    if (state.range(2)) bench::waitWholePages();
+    state.ResumeTiming();
+    double seconds = -1;
+    bool loading = false;
+    QTimer::singleShot(0, edit, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      dialog->findChild<QLineEdit*>(QStringLiteral("FindText"))->setText(word);
+      loading = edit->isLoading();
+      const auto t0 = bench::Clock::now();
+      dialog->findChild<QPushButton*>(QStringLiteral("FindNextButton"))->click();
+      edit->viewport()->repaint();
+      seconds = bench::secondsBetween(t0, bench::Clock::now());
+      dialog->reject();
+    });
+    edit->Find();
+    state.SetIterationTime(std::max(seconds, 0.0));
+    state.counters["loading"] = loading;
+    const QTextCursor found = platform::testing::caretOf(*edit);
+    const bool right = state.range(1) ? !found.hasSelection() : found.selectedText() == word;
+    state.PauseTiming();
+    f.closeAll();
+    state.ResumeTiming();
+    if (seconds < 0 || !right) {
+      state.SkipWithError("the search did not run, or found the wrong text");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_FindNext)
+    ->ArgNames({"MB", "absent", "loaded"})
+    ->ArgsProduct({{1, 10, 40}, {0, 1}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 
