@@ -1,8 +1,9 @@
 // The text control's search through its whole text (WholeText::find): the lines that are in, read a line at
-// a time from the one the search starts in, then the rest of a text that is going in, in the pieces the
-// loader holds it in (TextLoad::piecesToGoIn). Each is searched where it lies (PieceSearch): a match near
-// the caret is found after reading a few lines, whatever the text's length, and a text that is not there
-// costs one pass over the text, with nothing of it copied or converted for the search.
+// a time (where the lines all end alike, a stretch of many at a time) from the one the search starts in,
+// then the rest of a text that is going in, in the pieces the loader holds it in (TextLoad::piecesToGoIn).
+// Each is searched where it lies (PieceSearch): a match near the caret is found after reading a few lines,
+// whatever the text's length, and a text that is not there costs one pass over the text, with never more
+// than a stretch of it copied for the search.
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
@@ -18,10 +19,11 @@
 namespace platform {
 namespace {
 
-enum class Kind { Chars, LineEnd, Rest };
+// What a piece is: characters of a line (or of a long line's piece), a line end, a stretch of whole lines
+// with their line ends (`own`, each line end as the document's common one), or characters of the rest.
+enum class Kind { Chars, LineEnd, Stretch, Rest };
 
-// A piece of the text as the search reads it: its characters (its own, or a view of a stretch of the
-// document's or of the rest's), what it
+// A piece of the text as the search reads it: its characters (its own, or a view of the rest's), what it
 // is, and where it stands: the document position of its first character (a line end: of the block break
 // it is), and its place in the text.
 struct Piece {
@@ -30,11 +32,30 @@ struct Piece {
   Kind kind = Kind::Chars;
   int position = -1;
   qint64 place = 0;
-  qsizetype length = 0;  // once only where it stood is kept
+  qsizetype length = 0;   // once only where it stood is kept
+  qsizetype lineEnd = 0;  // a stretch's line end's length
 
   QStringView text() const { return view.isNull() ? QStringView(own) : view; }
   qsizetype size() const { return text().size(); }
 };
+
+// The document position of `offset` in a stretch (the lines from document position `position` on, with
+// their line ends of `lineEnd` characters each): a line end is one block break there, and a place inside a
+// line end is the block break's. (A line holds no CR or LF of its own: each is a line end.)
+int stretchPosition(QStringView text, int position, qsizetype offset, qsizetype lineEnd) {
+  const auto isBreak = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+  for (qsizetype i = 0; i < offset;) {
+    if (!isBreak(text[i])) {
+      ++i;
+      ++position;
+      continue;
+    }
+    if (i + lineEnd > offset) return position;
+    i += lineEnd;
+    ++position;
+  }
+  return position;
+}
 
 // What the search reads, noted as it goes, so that the match found is placed in the document: the pieces
 // near the place the search has come to (a match is found among the last ones read).
@@ -56,7 +77,8 @@ class Reading {
   // Notes a piece given to the search as part of another.
   void note(Piece&& piece) {
     piece.length = piece.size();
-    piece.own.clear();  // only where it stood is kept
+    // Only where it stood is kept; a stretch keeps its characters too, whose line ends place a match in it.
+    if (piece.kind != Kind::Stretch) piece.own.clear();
     read_.push_back(std::move(piece));
     // The pieces far behind the search are let go.
     const qint64 frontier = search_.frontier();
@@ -74,6 +96,7 @@ class Reading {
       switch (p.kind) {
         case Kind::Chars: return p.position + int(place - from);
         case Kind::LineEnd: return end && place == to ? p.position + 1 : p.position;
+        case Kind::Stretch: return stretchPosition(p.own, p.position, place - from, p.lineEnd);
         case Kind::Rest: return -1;
       }
     }
@@ -137,41 +160,26 @@ std::optional<PlainTextControl::WholeText::Found> PlainTextControl::WholeText::f
     return p;
   };
   // Where the lines all end alike and no long line is split for the screen, the lines are read a stretch
-  // of many at a time (the document's characters, one U+2029 for each line end), each line a view of it:
-  // one pass over the document's pieces rather than a look-up of each line. `stretchPieces` gets the lines and
-  // line ends of the stretch between two document positions, in order.
+  // of many at a time, as one piece with their line ends: one pass over the document's pieces rather than
+  // a look-up of each line, and one search of each stretch where it lies.
   const bool stretches = !in.hasSplitLines() && !mixed;
-  QString stretch;
-  std::vector<Piece> stretchPieces;
   const auto readStretch = [&](int from, int to) {
+    Piece p;
+    p.kind = Kind::Stretch;
+    p.position = from;
+    p.lineEnd = common.size();
     QTextCursor c(const_cast<TextDocument*>(&in));
     c.setPosition(from);
     c.setPosition(to, QTextCursor::KeepAnchor);
-    stretch = c.selectedText();
-    QStringView lineEnd(u"\u2029");
-    if (stretch.contains(QChar(kStandIn))) {
+    p.own = c.selectedText();
+    if (p.own.contains(QChar(kStandIn))) {
       // Characters held as stand-ins: the stretch as the text reads.
-      stretch = in.textBetween(from, to);
-      lineEnd = common;
+      p.own = in.textBetween(from, to);
+    } else {
+      // The document's characters, one U+2029 for each line end.
+      p.own.replace(QChar::ParagraphSeparator, common);
     }
-    stretchPieces.clear();
-    int position = from;
-    for (qsizetype at = 0;;) {
-      const qsizetype found = stretch.indexOf(lineEnd, at);
-      const qsizetype stop = found < 0 ? stretch.size() : found;
-      Piece line;
-      line.view = QStringView(stretch).sliced(at, stop - at);
-      line.position = position;
-      stretchPieces.push_back(std::move(line));
-      position += int(stop - at);
-      if (found < 0) break;
-      Piece end;
-      end.kind = Kind::LineEnd;
-      end.own = common;
-      end.position = position++;
-      stretchPieces.push_back(std::move(end));
-      at = found + lineEnd.size();
-    }
+    return p;
   };
   constexpr int kStretch = 64 * 1024;
 
@@ -195,9 +203,7 @@ std::optional<PlainTextControl::WholeText::Found> PlainTextControl::WholeText::f
       const int end = in.characterCount() - 1;
       for (int position = start.position(); position < end && search->wantsMore();) {
         const int to = std::min(end, position + kStretch);
-        readStretch(position, to);
-        for (Piece& p : stretchPieces)
-          if (!reading->give(std::move(p))) break;
+        reading->give(readStretch(position, to));
         position = to;
       }
     } else {
@@ -262,9 +268,7 @@ std::optional<PlainTextControl::WholeText::Found> PlainTextControl::WholeText::f
     if (stretches) {
       for (int position = start.position(); position > 0 && search->wantsMore();) {
         const int from = std::max(0, position - kStretch);
-        readStretch(from, position);
-        for (auto it = stretchPieces.rbegin(); it != stretchPieces.rend(); ++it)
-          if (!reading->give(std::move(*it))) break;
+        reading->give(readStretch(from, position));
         position = from;
       }
     } else {

@@ -21,10 +21,31 @@ QString joined(std::initializer_list<QStringView> parts) {
   return out;
 }
 
+// Qt's case rule as a table: the case-folded form of every UTF-16 unit. (Qt folds a surrogate pair as
+// the character it makes, into another pair; a text without surrogates is matched alike unit by unit.)
+const TextSearch::CaseTable& qtCaseFolding() {
+  static const TextSearch::CaseTable table = [] {
+    TextSearch::CaseTable t{};
+    for (std::size_t u = 0; u < t.size(); ++u) t[u] = QChar::toCaseFolded(char16_t(u));
+    return t;
+  }();
+  return table;
+}
+
+bool hasSurrogates(const QString& text) {
+  return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); });
+}
+
 }  // namespace
 
-TextSearch::TextSearch(const QString& what, Qt::CaseSensitivity cs, Words words)
-    : what_(what), cs_(cs), words_(words) {}
+TextSearch::TextSearch(const QString& what, Qt::CaseSensitivity cs, Words words) : what_(what), cs_(cs), words_(words) {
+  // Case-blind, a table look-up of each character is quicker than Qt's search, and finds the same.
+  if (cs == Qt::CaseInsensitive && !hasSurrogates(what)) {
+    fold_ = &qtCaseFolding();
+    folded_ = what;
+    for (QChar& c : folded_) c = QChar((*fold_)[c.unicode()]);
+  }
+}
 
 TextSearch::TextSearch(const QString& what, const CaseTable& fold, Words words)
     : what_(what), fold_(&fold), folded_(what), words_(words) {

@@ -183,3 +183,33 @@ TEST(PieceSearch, WordEdgesAtTheCutsBetweenPieces) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// Case-blind, a search finds what Qt's own case-blind search finds, also where Qt folds characters other
+// than a letter's capital and small forms (the Kelvin sign, the long s, the final sigma) and where the text
+// holds characters of two UTF-16 units.
+TEST(TextSearch, CaseBlindFindsWhatQtsCaseBlindSearchFinds) {
+  const QString text = QString::fromUtf8(
+      "Temperature: 300 \u212A (kelvin); Stra\u00DFe, stra\u017Fe, STRASSE; \u03BF\u03B4\u03CC\u03C2 "
+      "\u039F\u0394\u038C\u03A3; \u0130stanbul istanbul; \U00010400\U00010428 end");
+  const char* const words[] = {"k",           "K (",         "kelvin",     "STRASSE",    "strasse",
+                               "stra\u00DFe", "STRA\u017FE", "s",          "\u03C3",     "\u0394\u038C\u03C3",
+                               "istanbul",    "\u0130",      "\U00010428", "\U00010400", "END",
+                               "zebra"};
+  for (const char* w : words) {
+    const QString what = QString::fromUtf8(w);
+    const TextSearch search(what, Qt::CaseInsensitive);
+    for (qsizetype from = 0; from <= text.size(); ++from) {
+      SCOPED_TRACE(std::string(w) + " from " + std::to_string(from));
+      const qsizetype qt = text.indexOf(what, from, Qt::CaseInsensitive);
+      EXPECT_EQ(search.matchIn(text, from, text.size(), true), qt);
+    }
+    const qsizetype lastQt = text.lastIndexOf(what, -1, Qt::CaseInsensitive);
+    EXPECT_EQ(search.matchIn(text, text.size(), 0, false), lastQt) << w;
+  }
+}
+
+}  // namespace
+}  // namespace platform
