@@ -168,10 +168,7 @@ std::optional<PlainTextControl::WholeText::Found> PlainTextControl::WholeText::f
     p.kind = Kind::Stretch;
     p.position = from;
     p.lineEnd = common.size();
-    QTextCursor c(const_cast<TextDocument*>(&in));
-    c.setPosition(from);
-    c.setPosition(to, QTextCursor::KeepAnchor);
-    p.own = c.selectedText();
+    p.own = in.charactersBetween(from, to);
     if (p.own.contains(QChar(kStandIn))) {
       // Characters held as stand-ins: the stretch as the text reads.
       p.own = in.textBetween(from, to);

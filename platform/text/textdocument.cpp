@@ -13,6 +13,7 @@
 #include <vector>
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <private/qtextdocument_p.h>
 #endif
 
 namespace platform {
@@ -415,6 +416,28 @@ QString TextDocument::textBetween(int from, int to) const {
     const int end = std::min(to, b.position() + b.length() - 1) - b.position();
     out += blockTextBetween(b, start, end);
     if (b.position() + b.length() - 1 < to && b.next().isValid()) out += breakText(*this, b, lines_.softBreaks);
+  }
+  return out;
+}
+
+QString TextDocument::charactersBetween(int from, int to) const {
+  from = std::max(0, from);
+  to = std::min(to, characterCount());
+  QString out;
+  if (from >= to) return out;
+  out.reserve(to - from);
+  // The document's storage: its characters in one buffer, and its fragments (runs of that buffer in the
+  // document's order), walked from the one that holds `from`, each one's place counted on from there.
+  const QTextDocumentPrivate* storage = QTextDocumentPrivate::get(this);
+  const QString buffer = storage->buffer();
+  auto it = storage->find(from);
+  for (int at = it.atEnd() ? to : int(it.position()); !it.atEnd() && at < to; ++it) {
+    const QTextFragmentData* fragment = it.value();
+    const int size = int(fragment->size_array[0]);
+    const int first = std::max(from, at);
+    const int last = std::min(to, at + size);
+    if (first < last) out += QStringView(buffer).sliced(fragment->stringPosition + (first - at), last - first);
+    at += size;
   }
   return out;
 }

@@ -73,6 +73,10 @@ class TextDocument : public QTextDocument {
   QString textBetween(int from, int to) const;
   // The selection of a cursor on this document, with line ends as above.
   QString selectedText(const QTextCursor& cursor) const;
+  // The characters between two document positions as the document holds them (as QTextCursor's
+  // selectedText gives them: one U+2029 for each block break, stand-ins as they are), read straight from
+  // its storage: a pass over megabytes of many lines costs what their characters do, not a look-up of each.
+  QString charactersBetween(int from, int to) const;
 
   // --- positions ---
   // "External" positions count every line end with its own length (CR LF = 2); "document" positions
