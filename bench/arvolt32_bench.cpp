@@ -48,13 +48,17 @@ QByteArray makeDocument(int mb) {
   const qint64 size = qint64(mb) * 1024 * 1024;
   QByteArray out;
   out.reserve(size + 4096);
-  out += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<HTML>\r\n<HEAD><TITLE>Big page</TITLE></HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n";
+  out +=
+      "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<HTML>\r\n<HEAD><TITLE>Big "
+      "page</TITLE></HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n";
   for (int n = 0; out.size() < size - 200; ++n) {
     const QByteArray i = QByteArray::number(n);
     out += "<H2>Section " + i + "</H2>\r\n";
     out += "<!-- section " + i + " starts here -->\r\n";
-    out += "<P ALIGN=\"left\">Some paragraph text that goes on for a while, with <B>bold</B>, <I>italic</I> and "
-           "<A HREF=\"page" + i + ".htm\">a link</A> &amp; an entity.</P>\r\n";
+    out +=
+        "<P ALIGN=\"left\">Some paragraph text that goes on for a while, with <B>bold</B>, <I>italic</I> and "
+        "<A HREF=\"page" +
+        i + ".htm\">a link</A> &amp; an entity.</P>\r\n";
     out += "<TABLE BORDER=\"1\" CELLPADDING=\"2\">\r\n";
     for (int r = 0; r < 3; ++r)
       out += "  <TR><TD ALIGN=\"right\">" + QByteArray::number(r) + "</TD><TD><FONT COLOR=\"#FF0000\">cell " + i +
@@ -69,8 +73,8 @@ QByteArray makeDocument(int mb) {
 platform::TLEdit* editorOf(arvolt32::TEditForm* e) { return e->findChild<platform::TLEdit*>(QStringLiteral("LEdit")); }
 
 using bench::peakBytes;
-using bench::residentBytes;
 using bench::resetPeak;
+using bench::residentBytes;
 
 // The files the benchmarks open, made on first use; they outlive every fixture.
 QTemporaryDir& files() {
@@ -143,9 +147,8 @@ void BM_StartAndType(benchmark::State& state) {
   const qint64 size = QFileInfo(path).size();
   for (auto _ : state) {
     std::unique_ptr<Fixture> started;
-    const bench::FirstScreen r = bench::measureFirstScreen([&] {
-      started = std::make_unique<Fixture>(QStringList{path}, false);
-    });
+    const bench::FirstScreen r =
+        bench::measureFirstScreen([&] { started = std::make_unique<Fixture>(QStringList{path}, false); });
     state.SetIterationTime(r.commandToKey);
     bench::addFirstScreenCounters(state, r);
     state.PauseTiming();
@@ -160,7 +163,15 @@ void BM_StartAndType(benchmark::State& state) {
   }
   state.counters["file_MB"] = double(size) / bench::kMB;
 }
-BENCHMARK(BM_StartAndType)->ArgName("MB")->Arg(1)->Arg(10)->Arg(40)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartAndType)
+    ->ArgName("MB")
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(40)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // A key typed at the first screen of the 40 MB page: the program started with the page on its command
 // line, a key posted to the focused editor at once when the first screen is painted (waitTextPainted) or
@@ -252,7 +263,13 @@ void BM_OpenMemory(benchmark::State& state) {
   }
   f.closeAll();
 }
-BENCHMARK(BM_OpenMemory)->ArgName("MB")->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_OpenMemory)
+    ->ArgName("MB")
+    ->Arg(10)
+    ->Arg(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 // A page of 10 or 40 MB (first arg) opened and all in, then its editor window maximized in the frame
 // (or made smaller, where it opened maximized), with word wrap on (the first-run setting) or off (second arg 0) (measureWidthChange: the figure is
@@ -339,7 +356,13 @@ void BM_FirstCtrlEnd(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FirstCtrlEnd)->ArgName("MB")->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstCtrlEnd)
+    ->ArgName("MB")
+    ->Arg(10)
+    ->Arg(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // Ctrl+End after a key typed at the top of a page opened and left idle: 10 or 40 MB (arg), or the 20 MB
 // one-line page (arg 0). The key and Ctrl+End are posted to the focused editor; the figure is from
@@ -378,7 +401,14 @@ void BM_CtrlEndAfterEdit(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_CtrlEndAfterEdit)->ArgName("MB")->Arg(10)->Arg(40)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CtrlEndAfterEdit)
+    ->ArgName("MB")
+    ->Arg(10)
+    ->Arg(40)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // A 20 MB page that is one line (minified): opened until painted, a key typed at its end until painted,
 // saved. Aims: < 3 s, < 100 ms, < 1 s, the saved file the same bytes as the file plus the key.
@@ -392,7 +422,8 @@ void BM_LongLineOpen(benchmark::State& state) {
   const QString path = bench::longLinePage(files());
   for (auto _ : state) {
     user.paths = {path};
-    const bench::FirstScreen r = bench::measureFirstScreen([&] { f.frame->findChild<QAction*>(QStringLiteral("cmdOpen"))->trigger(); });
+    const bench::FirstScreen r =
+        bench::measureFirstScreen([&] { f.frame->findChild<QAction*>(QStringLiteral("cmdOpen"))->trigger(); });
     state.SetIterationTime(r.firstScreen);
     bench::addFirstScreenCounters(state, r);
     state.PauseTiming();
@@ -497,8 +528,10 @@ void BM_FindNext(benchmark::State& state) {
   Fixture& f = fixture();
   const QString path = bench::pageFile(int(state.range(0)));
   const QString word = state.range(1) ? QStringLiteral("zebra") : QStringLiteral("item7.htm");
+  bench::User user;  // answers "not found"
   for (auto _ : state) {
     state.PauseTiming();
+    user.messages.clear();
     platform::TLEdit* edit = editorOf(f.frame->OpenFile(path));
     edit->viewport()->repaint();
     if (state.range(2)) bench::waitWholePages();
@@ -520,7 +553,8 @@ void BM_FindNext(benchmark::State& state) {
     state.SetIterationTime(std::max(seconds, 0.0));
     state.counters["loading"] = loading;
     const QTextCursor found = platform::testing::caretOf(*edit);
-    const bool right = state.range(1) ? !found.hasSelection() : found.selectedText() == word;
+    const bool right =
+        state.range(1) ? !found.hasSelection() && user.messages.size() == 1 : found.selectedText() == word;
     state.PauseTiming();
     f.closeAll();
     state.ResumeTiming();
@@ -542,4 +576,3 @@ BENCHMARK(BM_FindNext)
 int main(int argc, char** argv) {
   return bench::runBenchmarks(argc, argv, QStringLiteral("arvolt32"), [] { sharedFixture.reset(); });
 }
-
