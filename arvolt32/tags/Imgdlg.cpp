@@ -41,8 +41,18 @@ class PathLabel final : public QObject {
 
  private:
   void show() {
-    const int room = label_->contentsRect().width() - 2 * std::max(label_->margin(), 0);
-    label_->setText(label_->fontMetrics().elidedText(path_, Qt::ElideMiddle, std::max(room, 0)));
+    const int room = std::max(label_->contentsRect().width() - 2 * std::max(label_->margin(), 0), 0);
+    const QFontMetrics fm = label_->fontMetrics();
+    // The eliding measures the characters' advance; the text as the label draws it may reach a pixel or
+    // two further (a glyph's overhang), so the path is cut shorter until what is drawn fits.
+    const auto drawnWidth = [&](const QString& text) {
+      return fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, text)
+          .width();
+    };
+    int width = room;
+    QString shown = fm.elidedText(path_, Qt::ElideMiddle, width);
+    while (width > 0 && drawnWidth(shown) > room) shown = fm.elidedText(path_, Qt::ElideMiddle, --width);
+    label_->setText(shown);
   }
   QLabel* label_;
   QString path_;
@@ -86,8 +96,8 @@ class WrappedFolderNames final : public QStyledItemDelegate {
     const int height = lay(name, opt.font, layout);
     const QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     painter->save();
-    painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                                 : QPalette::Text));
+    painter->setPen(
+        opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     const QPointF at(name.Left, opt.rect.top() + (opt.rect.height() - height) / 2.0);
     for (int i = 0; i < layout.lineCount(); ++i) layout.lineAt(i).draw(painter, at);
     painter->restore();
